@@ -1,0 +1,32 @@
+# Helpers that give every target the same include root and the same precompiled headers.
+
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/empty.cpp" CONTENT "")
+add_library(standard_headers OBJECT "${PROJECT_BINARY_DIR}/empty.cpp")
+target_precompile_headers(standard_headers PRIVATE "${PROJECT_SOURCE_DIR}/cmake/standard_headers.h")
+
+function(zarvolun_defaults target)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    if(NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM standard_headers)
+    endif()
+endfunction()
+
+# A static library of every source under `folder`, but for a program's main.cpp.
+function(zarvolun_library target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC "${PROJECT_BINARY_DIR}/empty.cpp" ${sources})
+    zarvolun_defaults(${target})
+    target_link_libraries(${target} ${ARGN})
+endfunction()
+
+# A program of every source that matches `pattern`.
+function(zarvolun_program target pattern)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${pattern}")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    zarvolun_defaults(${target})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()

@@ -1,0 +1,120 @@
+#include "engine/files/file_system.h"
+
+#include <fcntl.h>
+#include <json/reader.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace engine::files {
+namespace {
+
+constexpr zip_uint64_t kLargestZipMember = 64u << 20;
+
+std::string assetRoot;
+std::string writableRoot;
+float packPixelsPerPoint = 1;
+
+std::string asDirectory(std::string_view directory) {
+    return (std::filesystem::absolute(directory) / "").string();
+}
+
+float readPixelsPerPoint() {
+    Json::Value pack;
+    if (!Json::Reader().parse(read("pack.json").value_or(""), pack) || !pack.isObject()) return 1;
+    const Json::Value& declared = pack["pixelsPerPoint"];
+    return declared.isNumeric() && declared.asFloat() > 0 ? declared.asFloat() : 1;
+}
+
+bool writeAll(int file, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        content.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+void setAssetRoot(std::string_view directory) {
+    assetRoot = asDirectory(directory);
+    packPixelsPerPoint = readPixelsPerPoint();
+}
+
+void setWritablePath(std::string_view directory) {
+    writableRoot = asDirectory(directory);
+}
+
+const std::string& writablePath() {
+    return writableRoot;
+}
+
+float pixelsPerPoint() {
+    return packPixelsPerPoint;
+}
+
+std::string fullPath(std::string_view path) {
+    return path.starts_with('/') ? std::string(path) : assetRoot + std::string(path);
+}
+
+std::string besideFile(std::string_view neighbour, std::string_view name) {
+    return (std::filesystem::path(neighbour).parent_path() / name).string();
+}
+
+bool exists(std::string_view path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(fullPath(path), error);
+}
+
+std::optional<std::string> read(std::string_view path) {
+    const std::string full = fullPath(path);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(full, error);
+    std::ifstream file(full, std::ios::binary);
+    if (error || !file) return std::nullopt;
+    std::string content(size, '\0');
+    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+std::optional<std::string> readZipMember(std::string_view zipPath, std::string_view member) {
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open(fullPath(zipPath).c_str(), ZIP_RDONLY, nullptr), &zip_discard);
+    zip_stat_t entry;
+    if (!archive || zip_stat(archive.get(), std::string(member).c_str(), 0, &entry) != 0) return std::nullopt;
+    if (entry.size > kLargestZipMember) return std::nullopt;
+
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
+                                                                  &zip_fclose);
+    if (!file) return std::nullopt;
+    std::string content(entry.size, '\0');
+    if (zip_fread(file.get(), content.data(), entry.size) != static_cast<zip_int64_t>(entry.size)) return std::nullopt;
+    // The checksum is compared only by the read that meets the end.
+    char surplus = 0;
+    if (zip_fread(file.get(), &surplus, 1) != 0) return std::nullopt;
+    return content;
+}
+
+bool writeAtomically(std::string_view path, std::string_view content) {
+    const std::string target = fullPath(path);
+    const std::string temporary = target + ".tmp";
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    const bool synced = writeAll(file, content) && ::fdatasync(file) == 0;
+    const bool closed = ::close(file) == 0;
+    if (synced && closed && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool remove(std::string_view path) {
+    return ::unlink(fullPath(path).c_str()) == 0;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,25 @@
+// The log, and the one place where missing content is reported.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Something that went wrong and that the game survives. Always written to standard error.
+void logError(std::string_view message);
+
+/// A trace of normal operation. Written only after `setVerboseLog(true)`.
+void log(std::string_view message);
+void setVerboseLog(bool on);
+
+/// Says that the pack lacks, or holds a corrupt, `kind` ("picture", "sound", "text"...) called `name`.
+/// Each is logged once; the game goes on.
+void reportMissing(std::string_view kind, std::string_view name);
+
+/// Hears of every report, as "kind name". The test driver fails on it.
+using MissingHandler = std::function<void(const std::string& what)>;
+void setMissingHandler(MissingHandler handler);
+
+}  // namespace engine
