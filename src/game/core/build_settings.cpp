@@ -1,0 +1,21 @@
+#include "game/core/build_settings.h"
+
+namespace buildSettings {
+
+std::string_view saveSalt() {
+    return ZARVOLUN_SAVE_SALT;
+}
+std::string_view requestKey() {
+    return ZARVOLUN_REQUEST_KEY;
+}
+std::string_view liveServerRoot() {
+    return ZARVOLUN_LIVE_ROOT;
+}
+std::string_view testServerRoot() {
+    return ZARVOLUN_TEST_ROOT;
+}
+int gameMode() {
+    return ZARVOLUN_GAME_MODE;
+}
+
+}  // namespace buildSettings

@@ -1,0 +1,22 @@
+// What is chosen when the game is built.
+#pragma once
+
+#include <string_view>
+
+namespace buildSettings {
+
+/// Salts the digest of the save file.
+std::string_view saveSalt();
+/// Tells the game server that a request comes from the game.
+std::string_view requestKey();
+/// The game server's addresses; empty for the local server.
+std::string_view liveServerRoot();
+std::string_view testServerRoot();
+
+/// 1 for the live server, 2 for the test server with debug output.
+int gameMode();
+inline bool isTestMode() {
+    return gameMode() == 2;
+}
+
+}  // namespace buildSettings

@@ -1,0 +1,226 @@
+#include "game/core/json_manager.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <filesystem>
+#include <utility>
+
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+#include "game/core/build_settings.h"
+#include "game/core/json_reader.h"
+#include "game/core/numbers.h"
+#include "game/core/save_document.h"
+
+namespace {
+
+constexpr std::string_view kDigestKey = "MD5";
+constexpr std::string_view kSaltKey = "PASSWORD";
+
+Json::Value salt() {
+    return std::string(buildSettings::saveSalt());
+}
+
+std::string pathOf(const std::string& fileName) {
+    return engine::files::writablePath() + fileName;
+}
+
+std::string readSaveFile(const std::string& fileName) {
+    return engine::files::read(pathOf(fileName)).value_or("");
+}
+
+bool writeSaveFile(const std::string& fileName, std::string_view text) {
+    if (engine::files::writeAtomically(pathOf(fileName), text)) return true;
+    engine::logError("could not write " + fileName);
+    return false;
+}
+
+/// Loads the file's object; false, with the document empty, when there is none.
+bool load(const std::string& fileName, SaveDocument& document) {
+    const JsonReader parsed = JsonReader::parse(readSaveFile(fileName));
+    if (parsed.isObject()) {
+        document.assign(parsed.value());
+        return true;
+    }
+    document.clear();
+    if (engine::files::exists(pathOf(fileName))) {
+        engine::logError(fileName + " is damaged and has been set aside");
+        std::error_code ignored;
+        std::filesystem::rename(pathOf(fileName), pathOf(fileName + ".broken"), ignored);
+    }
+    return false;
+}
+
+std::string digestOf(SaveDocument& document) {
+    const std::string text = document.styledText();
+    std::array<unsigned char, 16> bytes{};
+    EVP_Digest(text.data(), text.size(), bytes.data(), nullptr, EVP_md5(), nullptr);
+    std::string digest = fmt::format("{:02x}", fmt::join(bytes, ""));
+    if (buildSettings::isTestMode()) engine::log(digest);
+    return digest;
+}
+
+double numberOf(const Json::Value& value) {
+    return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
+}
+
+/// The record, leaving an empty one of its kind behind.
+Json::Value take(Json::Value& record) {
+    return record.isObject() || record.isArray() ? std::exchange(record, Json::Value(record.type())) : record;
+}
+
+}  // namespace
+
+C_JSON_MGR::C_JSON_MGR() : user_(std::make_unique<SaveDocument>()), time_(std::make_unique<SaveDocument>()) {}
+
+C_JSON_MGR::~C_JSON_MGR() = default;
+
+void C_JSON_MGR::flush() {
+    saveJson();
+    readJson(false);
+}
+
+void C_JSON_MGR::saveJson() {
+    // The salt enters only through a read, so a new or imported document is written with a digest that won't match.
+    writtenDigestMatches_ = user_->get(kSaltKey) == salt() && !user_->contains(kDigestKey);
+    user_->set(kDigestKey, digestOf(*user_));
+    user_->remove(kSaltKey);
+    sync_ = writeSaveFile(kUserFile, user_->styledText()) ? Sync::JustWritten : Sync::WriteFailed;
+    addSalt();
+}
+
+void C_JSON_MGR::readJson(bool ignoreDigest) {
+    hasBeenRead_ = true;
+    if (sync_ == Sync::WriteFailed) return;  // Memory holds flushed changes that the file lacks.
+    bool digestMatches = writtenDigestMatches_;
+    if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
+        if (!load(kUserFile, *user_)) return;
+        const std::string storedDigest = getStringForKey(kDigestKey, "");
+        addSalt();
+        digestMatches = digestOf(*user_) == storedDigest;
+    }
+    if (!digestMatches && !ignoreDigest && onDigestMismatch_) onDigestMismatch_();
+}
+
+void C_JSON_MGR::addSalt() {
+    user_->remove(kDigestKey);
+    user_->set(kSaltKey, salt());
+}
+
+std::string C_JSON_MGR::getUserData(const std::string& fileName) const {
+    return readSaveFile(fileName);
+}
+
+bool C_JSON_MGR::getBoolForKey(std::string_view key) const {
+    return getDoubleForKey(key) != 0.0;
+}
+
+int C_JSON_MGR::getIntegerForKey(std::string_view key) const {
+    return truncateToInt(getDoubleForKey(key));
+}
+
+double C_JSON_MGR::getDoubleForKey(std::string_view key) const {
+    return numberOf(peek(key));
+}
+
+std::string C_JSON_MGR::getStringForKey(std::string_view key, std::string_view fallback) const {
+    const Json::Value& value = peek(key);
+    return value.isString() ? value.asString() : std::string(fallback);
+}
+
+Json::Value C_JSON_MGR::getArrayForKey(std::string_view key) {
+    if (!user_->contains(key)) set(key, Json::nullValue, kNoFlush);
+    return peek(key);
+}
+
+const Json::Value& C_JSON_MGR::peek(std::string_view key) const {
+    return user_->get(key);
+}
+
+void C_JSON_MGR::setBoolForKey(std::string_view key, bool value, bool flush) {
+    set(key, value, flush);
+}
+
+void C_JSON_MGR::setIntegerForKey(std::string_view key, int value, bool flush) {
+    set(key, value, flush);
+}
+
+void C_JSON_MGR::setDoubleForKey(std::string_view key, double value, bool flush) {
+    set(key, value, flush);
+}
+
+void C_JSON_MGR::setStringForKey(std::string_view key, const std::string& value, bool flush) {
+    set(key, value, flush);
+}
+
+void C_JSON_MGR::setArrayForKey(std::string_view key, Json::Value& value, bool flush) {
+    if (value.isNull()) return engine::logError("item data is broken");
+    set(key, take(value), flush);
+}
+
+void C_JSON_MGR::setArrayForKeyItem(const char* key, Json::Value& value, bool flush) {
+    if (!key) return engine::logError("item data is broken");
+    constexpr std::string_view kListKey = "item";
+    Json::Value list = peek(kListKey).isArray() ? peek(kListKey) : Json::Value(Json::arrayValue);
+    list.append(Json::objectValue)[key] = take(value);
+    set(kListKey, std::move(list), flush);
+}
+
+void C_JSON_MGR::setRemoveForKey(std::string_view key, bool flush) {
+    user_->remove(key);
+    changed(flush);
+}
+
+void C_JSON_MGR::set(std::string_view key, Json::Value value, bool flush) {
+    user_->set(key, std::move(value));
+    changed(flush);
+}
+
+void C_JSON_MGR::changed(bool flush) {
+    if (sync_ == Sync::JustWritten) sync_ = Sync::Unknown;
+    if (flush) this->flush();
+}
+
+bool C_JSON_MGR::backupJson(const std::string& text) {
+    return writeSaveFile(kImportFile, text.c_str()) && backupReadAndSaveJson();
+}
+
+bool C_JSON_MGR::backupReadAndSaveJson() {
+    const JsonReader backup = JsonReader::parse(readSaveFile(kImportFile));
+    if (!backup.isObject()) {
+        engine::logError("backup_data_parsing_error_!!!");
+        return false;
+    }
+    SaveDocument previous = std::exchange(*user_, {});
+    const Sync previousSync = sync_;
+    user_->assign(backup.value());
+    saveJson();
+    if (sync_ == Sync::WriteFailed) {
+        *user_ = std::move(previous);
+        sync_ = previousSync == Sync::WriteFailed ? previousSync : Sync::Unknown;
+        return false;
+    }
+    readJson(true);
+    engine::files::remove(pathOf(kImportFile));
+    return true;
+}
+
+void C_JSON_MGR::readTimeJson() {
+    if (!timeWriteFailed_) load(kTimeFile, *time_);
+}
+
+void C_JSON_MGR::saveTimeJson() {
+    if (buildSettings::isTestMode()) engine::log("file data = " + readSaveFile(kTimeFile));
+    timeWriteFailed_ = !writeSaveFile(kTimeFile, time_->styledText());
+}
+
+int C_JSON_MGR::getIntegerForTimeKey(std::string_view key) const {
+    return truncateToInt(numberOf(time_->get(key)));
+}
+
+void C_JSON_MGR::setIntegerForTimeKey(std::string_view key, int value, bool flush) {
+    time_->set(key, value);
+    if (flush) saveTimeJson();
+}

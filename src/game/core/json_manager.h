@@ -1,0 +1,95 @@
+// The save store: the user document and the time document, held in memory and read and written by key.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/core/singleton.h"
+
+class SaveDocument;
+
+// Names for the `flush` argument of the store and the player state.
+inline constexpr bool kFlush = true;
+inline constexpr bool kNoFlush = false;
+
+/// A set without flush changes memory only; it reaches the file with the next flush, and a bare read discards it.
+/// Files are replaced in one step, so a killed process leaves the old save or the new one. A failed write keeps the
+/// document in memory and the next flush tries again.
+class C_JSON_MGR : public Singleton<C_JSON_MGR> {
+public:
+    static constexpr const char* kUserFile = "user_data.json";
+    static constexpr const char* kTimeFile = "user_time_data.json";
+    static constexpr const char* kImportFile = "user_data1.json";
+    /// What a text that was never written reads as.
+    static constexpr const char* kMissingText = "Default";
+
+    C_JSON_MGR();
+    ~C_JSON_MGR();
+
+    // The user document's file
+    /// saveJson, then readJson(false).
+    void flush();
+    void saveJson();
+    /// A file that does not parse is set aside as "<name>.broken" and an empty document is loaded.
+    void readJson(bool ignoreDigest);
+    /// False until the first read: flushing before that would replace the player's save with an empty one.
+    bool hasBeenRead() const { return hasBeenRead_; }
+    /// Called by a read that finds the digest wrong. The document stays loaded.
+    void onDigestMismatch(std::function<void()> reaction) { onDigestMismatch_ = std::move(reaction); }
+    /// The text of a file in the save directory; empty when there is none.
+    std::string getUserData(const std::string& fileName) const;
+
+    // Members. One that is absent or of the wrong kind reads as false, 0 or the fallback.
+    bool getBoolForKey(std::string_view key) const;
+    int getIntegerForKey(std::string_view key) const;
+    double getDoubleForKey(std::string_view key) const;
+    std::string getStringForKey(std::string_view key, std::string_view fallback = kMissingText) const;
+    /// A copy of a record. Asking for an absent one adds a null member.
+    Json::Value getArrayForKey(std::string_view key);
+    /// A record without the copy, valid until the next change; null when absent.
+    const Json::Value& peek(std::string_view key) const;
+
+    void setBoolForKey(std::string_view key, bool value, bool flush);
+    void setIntegerForKey(std::string_view key, int value, bool flush);
+    void setDoubleForKey(std::string_view key, double value, bool flush);
+    void setStringForKey(std::string_view key, const std::string& value, bool flush);
+    /// Stores a record and empties the caller's. A null record is refused.
+    void setArrayForKey(std::string_view key, Json::Value& value, bool flush);
+    /// Appends {key: value} to the array "item" and empties the caller's value.
+    void setArrayForKeyItem(const char* key, Json::Value& value, bool flush);
+    void setRemoveForKey(std::string_view key, bool flush);
+
+    // Importing a backup. Both tell whether it replaced the save; if not, the save is as it was.
+    bool backupJson(const std::string& text);
+    bool backupReadAndSaveJson();
+
+    // The time document
+    void readTimeJson();
+    void saveTimeJson();
+    int getIntegerForTimeKey(std::string_view key) const;
+    void setIntegerForTimeKey(std::string_view key, int value, bool flush);
+
+private:
+    /// How the user document relates to its file.
+    enum class Sync { Unknown, JustWritten, WriteFailed };
+
+    void set(std::string_view key, Json::Value value, bool flush);
+    void changed(bool flush);
+    void addSalt();
+
+    std::unique_ptr<SaveDocument> user_;
+    std::unique_ptr<SaveDocument> time_;
+    std::function<void()> onDigestMismatch_;
+    Sync sync_ = Sync::Unknown;
+    bool writtenDigestMatches_ = false;
+    bool timeWriteFailed_ = false;
+    bool hasBeenRead_ = false;
+};
+
+inline C_JSON_MGR& saveStore() {
+    return C_JSON_MGR::instance();
+}

@@ -1,0 +1,34 @@
+// One JSON object in the format of the save files. Each member's text is kept between writes, so that writing a large
+// save costs little more than copying it.
+#pragma once
+
+#include <json/value.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class SaveDocument {
+public:
+    /// Replaces the members with those of a JSON object.
+    void assign(const Json::Value& object);
+    void clear() { members_.clear(); }
+
+    /// Null (the JSON value) when absent.
+    const Json::Value& get(std::string_view key) const;
+    bool contains(std::string_view key) const { return members_.contains(key); }
+    void set(std::string_view key, Json::Value value);
+    void remove(std::string_view key);
+
+    /// The file's text: members in key order, three spaces a level, reals with 16 significant digits. Reals held in
+    /// the document are rounded to what the text says, as if it had been read back.
+    std::string styledText();
+
+private:
+    struct Member {
+        Json::Value value;
+        std::string line;  // Empty until styledText has seen this value.
+    };
+
+    std::map<std::string, Member, std::less<>> members_;
+};

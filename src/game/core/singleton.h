@@ -1,0 +1,33 @@
+// The life cycle shared by the process-wide managers.
+#pragma once
+
+#include <memory>
+
+/// `class C_X_MGR : public Singleton<C_X_MGR>` gains init, getInstance and release.
+template <class Manager>
+class Singleton {
+public:
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+
+    /// Creates the manager unless it exists.
+    static void init() {
+        if (!instance_) instance_ = std::make_unique<Manager>();
+    }
+    /// Null before init.
+    static Manager* getInstance() { return instance_.get(); }
+    static void release() { instance_.reset(); }
+
+    /// The manager, created first if need be.
+    static Manager& instance() {
+        init();
+        return *instance_;
+    }
+
+protected:
+    Singleton() = default;
+    ~Singleton() = default;
+
+private:
+    static inline std::unique_ptr<Manager> instance_;
+};

@@ -1,0 +1,118 @@
+#include "game/core/xml_manager.h"
+
+#include <fmt/format.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <span>
+#include <unordered_map>
+
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+
+namespace {
+
+using Rows = C_XML_MGR::Rows;
+
+constexpr int kFirstLanguage = 1;
+const Rows kNoRows;
+
+class NameIndex {
+public:
+    explicit NameIndex(std::span<const std::string_view> names) {
+        for (std::string_view name : names) positions_.emplace(name, static_cast<int>(positions_.size()));
+    }
+
+    int find(std::string_view name) const {
+        const auto found = positions_.find(name);
+        return found == positions_.end() ? -1 : found->second;
+    }
+
+private:
+    std::unordered_map<std::string_view, int> positions_;
+};
+
+const std::string* findCell(const Rows& rows, int row, int column) {
+    const auto rowIndex = static_cast<std::size_t>(std::max(row, 1) - 1);
+    const auto columnIndex = static_cast<std::size_t>(std::max(column, 0));
+    if (rowIndex >= rows.size() || columnIndex >= rows[rowIndex].size()) return nullptr;
+    return &rows[rowIndex][columnIndex];
+}
+
+const std::string& cellOrReport(const Rows& rows, const char* kind, std::string_view name, int row, int column) {
+    static const std::string kEmpty;
+    if (const std::string* found = findCell(rows, row, column)) return *found;
+    engine::reportMissing(kind, fmt::format("{} row {} column {}", name, row, column));
+    return kEmpty;
+}
+
+Rows load(std::string_view folder, std::string_view name) {
+    return C_XML_MGR::parse(engine::files::read(fmt::format("data/{}/{}.xml", folder, name)).value_or(""));
+}
+
+}  // namespace
+
+bool C_XML_MGR::loadXmlDataAll() {
+    for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i] = load("game_data", kTableNames[i]);
+    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = load("game_text", kTextGroupNames[i]);
+    sounds_ = load("game_sounds", "soundlist");
+    return true;
+}
+
+const std::string& C_XML_MGR::cell(Table table, int row, int column) const {
+    return cellOrReport(rows(table), "table cell", tableName(table), row, column);
+}
+
+const std::string& C_XML_MGR::getXmlGameData(std::string_view name, int row, int column) const {
+    const int index = getXmlGameDataFileName(name);
+    return cellOrReport(index < 0 ? kNoRows : tables_[index], "table cell", name, row, column);
+}
+
+const std::string& C_XML_MGR::getXmlGameText(std::string_view group, int id, int language) const {
+    const int index = getXmlGameTextFileName(group);
+    const Rows& texts = index < 0 ? kNoRows : texts_[index];
+    if (const std::string* translated = findCell(texts, id, language)) return *translated;
+    return cellOrReport(texts, "text", group, id, kFirstLanguage);
+}
+
+const std::string& C_XML_MGR::getXmlGameSounds(std::string_view, int row, int column) const {
+    return cellOrReport(sounds_, "table cell", "soundlist", row, column);
+}
+
+int C_XML_MGR::textCount(std::string_view group) const {
+    const int index = getXmlGameTextFileName(group);
+    return index < 0 ? 0 : static_cast<int>(texts_[index].size());
+}
+
+int C_XML_MGR::getXmlGameDataFileName(std::string_view name) {
+    static const NameIndex kIndex(kTableNames);
+    return kIndex.find(name);
+}
+
+int C_XML_MGR::getXmlGameTextFileName(std::string_view name) {
+    static const NameIndex kIndex(kTextGroupNames);
+    return kIndex.find(name);
+}
+
+Rows C_XML_MGR::parse(std::string_view xml) {
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    document.Parse(xml.data(), xml.size());
+    Rows rows;
+    const tinyxml2::XMLElement* table = document.FirstChildElement();
+    if (!table) return rows;
+    for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
+        auto& cells = rows.emplace_back();
+        for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
+            cells.emplace_back(cell->GetText() ? cell->GetText() : "");
+        }
+    }
+    return rows;
+}
+
+void C_XML_MGR::setTable(Table table, Rows rows) {
+    tables_[static_cast<std::size_t>(table)] = std::move(rows);
+}
+
+void C_XML_MGR::setTextGroup(std::string_view group, Rows rows) {
+    if (const int index = getXmlGameTextFileName(group); index >= 0) texts_[index] = std::move(rows);
+}
