@@ -5,9 +5,6 @@ namespace buildSettings {
 std::string_view saveSalt() {
     return ZARVOLUN_SAVE_SALT;
 }
-std::string_view requestKey() {
-    return ZARVOLUN_REQUEST_KEY;
-}
 std::string_view liveServerRoot() {
     return ZARVOLUN_LIVE_ROOT;
 }

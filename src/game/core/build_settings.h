@@ -7,8 +7,6 @@ namespace buildSettings {
 
 /// Salts the digest of the save file.
 std::string_view saveSalt();
-/// Tells the game server that a request comes from the game.
-std::string_view requestKey();
 /// The game server's addresses; empty for the local server.
 std::string_view liveServerRoot();
 std::string_view testServerRoot();

@@ -1,0 +1,76 @@
+#include "server/accounts.h"
+
+#include <algorithm>
+#include <array>
+
+#include "server/json_text.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kUuidLength = 32;
+/// A running game is heard from at least every five minutes.
+constexpr std::int64_t kShortestAbsence = 600;
+constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name", "device_info", "lan_type"};
+
+std::optional<Account> firstAccount(SQLite::Statement row) {
+    if (!row.executeStep()) return std::nullopt;
+    return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString()};
+}
+
+std::string unusedUuid(Call& call) {
+    return call.unusedCode(kUuidLength, CodeMaker::kHexadecimal, "SELECT 1 FROM account WHERE uuid = ?");
+}
+
+Json::Value numberOrList(const std::string& text) {
+    const Json::Value value = parseJson(text);
+    const auto isNumber = [](const Json::Value& element) { return element.isNumeric(); };
+    if (isNumber(value) || (value.isArray() && std::all_of(value.begin(), value.end(), isNumber))) return value;
+    throw MalformedRequest("a field is not a number");
+}
+
+}  // namespace
+
+std::optional<Account> accountNamed(Database& database, const std::string& name) {
+    return firstAccount(database.query("SELECT id, name, uuid FROM account WHERE name = ?", name));
+}
+
+std::optional<Account> accountWithUuid(Database& database, const std::string& uuid) {
+    return firstAccount(database.query("SELECT id, name, uuid FROM account WHERE uuid = ?", uuid));
+}
+
+Account createAccount(Call& call, const std::string& name) {
+    const std::string uuid = unusedUuid(call);
+    call.database.change("INSERT INTO account (name, uuid, last_seen) VALUES (?, ?, ?)", name, uuid, call.now);
+    return accountWithUuid(call.database, uuid).value();
+}
+
+std::string replaceUuid(Call& call, const Account& account) {
+    std::string uuid = unusedUuid(call);
+    call.database.change("UPDATE account SET uuid = ? WHERE id = ?", uuid, account.id);
+    return uuid;
+}
+
+void markSeen(Call& call, const Account& account) {
+    // The absence is banked here because the offline check is not the first request of a returning player.
+    call.database.change(
+        "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), last_seen = ?1 "
+        "WHERE id = ?3 AND last_seen != ?1",
+        call.now, kShortestAbsence, account.id);
+}
+
+bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item) {
+    return call.database.change("INSERT OR IGNORE INTO claim VALUES (?, ?, ?)", account.id, kind, item) == 1;
+}
+
+void storeReport(Call& call, const Account& account, const char* kind) {
+    Json::Value report(Json::objectValue);
+    for (const auto& [key, value] : call.form.fields()) {
+        if (key == "user_uuid") continue;
+        const bool isText = std::ranges::find(kTextFields, key) != kTextFields.end();
+        report[key] = isText ? Json::Value(value) : numberOrList(value);
+    }
+    call.database.change("INSERT OR REPLACE INTO report VALUES (?, ?, ?)", account.id, kind, toText(report));
+}
+
+}  // namespace server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/call.h"
+
+namespace server {
+
+/// A player as the server knows them. The identifier is the account's only credential.
+struct Account {
+    std::int64_t id = 0;
+    std::string name;
+    std::string uuid;
+};
+
+std::optional<Account> accountNamed(Database& database, const std::string& name);
+std::optional<Account> accountWithUuid(Database& database, const std::string& uuid);
+
+Account createAccount(Call& call, const std::string& name);
+
+/// Gives the account a new identifier, which locks out every device that holds the old one.
+std::string replaceUuid(Call& call, const Account& account);
+
+/// Records a sign of life; a long silence before it counts as time away.
+void markSeen(Call& call, const Account& account);
+
+/// Records a once-only reward; false when the account has had it.
+bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item);
+
+/// Keeps the request's fields as the account's latest report of that kind, leaving out the identifier.
+/// Every field but the few known texts must be a number or a bracketed list of numbers.
+void storeReport(Call& call, const Account& account, const char* kind);
+
+}  // namespace server

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/catalog.h"
+#include "server/code_maker.h"
+#include "server/database.h"
+#include "server/form.h"
+
+namespace server {
+
+/// One request as a script sees it.
+struct Call {
+    const Form& form;
+    Database& database;
+    const Catalog& catalog;
+    CodeMaker& codes;
+    std::int64_t now;
+
+    /// A random code for which `takenSql`, a query with one parameter, finds no row.
+    std::string unusedCode(std::size_t length, std::string_view alphabet, const char* takenSql) {
+        std::string code;
+        do code = codes.make(length, alphabet);
+        while (database.exists(takenSql, code));
+        return code;
+    }
+};
+
+}  // namespace server

@@ -1,0 +1,72 @@
+#include "server/form.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace server {
+namespace {
+
+template <class Number, class... Base>
+bool parseWhole(std::string_view text, Number& value, Base... base) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, base...);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+std::string decode(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i] == '+' ? ' ' : text[i];
+            continue;
+        }
+        unsigned char byte = 0;
+        const std::string_view digits = text.substr(i + 1, 2);
+        if (digits.size() != 2 || !parseWhole(digits, byte, 16)) throw MalformedRequest("bad percent escape");
+        decoded += static_cast<char>(byte);
+        i += digits.size();
+    }
+    if (decoded.find('\0') != std::string::npos) throw MalformedRequest("zero byte in a value");
+    return decoded;
+}
+
+MalformedRequest badField(std::string_view key) {
+    return MalformedRequest("missing or bad field " + std::string(key));
+}
+
+}  // namespace
+
+Form::Form(std::string_view body) {
+    while (!body.empty()) {
+        const std::string_view pair = body.substr(0, body.find('&'));
+        body.remove_prefix(std::min(body.size(), pair.size() + 1));
+
+        const auto equals = pair.find('=');
+        if (equals == std::string_view::npos) throw MalformedRequest("not a form");
+        if (!fields_.emplace(decode(pair.substr(0, equals)), decode(pair.substr(equals + 1))).second) {
+            throw MalformedRequest("repeated field");
+        }
+    }
+}
+
+const std::string& Form::text(std::string_view key) const {
+    const auto field = fields_.find(key);
+    if (field == fields_.end()) throw badField(key);
+    return field->second;
+}
+
+int Form::integer(std::string_view key, int lowest, int highest) const {
+    int value = 0;
+    if (!parseWhole(text(key), value) || value < lowest || value > highest) throw badField(key);
+    return value;
+}
+
+double Form::amount(std::string_view key) const {
+    double value = 0;
+    if (!parseWhole(text(key), value) || !std::isfinite(value) || value < 0) throw badField(key);
+    return value;
+}
+
+}  // namespace server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// Thrown by whatever finds a request unusable; the client gets status 400 and nothing changes.
+struct MalformedRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The key=value pairs of a request body. Every accessor throws MalformedRequest unless it can deliver.
+class Form {
+public:
+    using Fields = std::map<std::string, std::string, std::less<>>;
+
+    explicit Form(std::string_view body);
+
+    const std::string& text(std::string_view key) const;
+    int integer(std::string_view key, int lowest = 0, int highest = INT32_MAX) const;
+    /// A finite number that is not negative.
+    double amount(std::string_view key) const;
+
+    const Fields& fields() const { return fields_; }
+
+private:
+    Fields fields_;
+};
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace server {
+
+/// Accepts HTTP on loopback and hands each request to one function, on threads of its own.
+class Listener {
+public:
+    struct Request {
+        bool isPost = false;
+        /// Percent-decoded, without the leading slash and the query.
+        std::string path;
+        std::string body;
+    };
+    struct Response {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain; charset=utf-8";
+    };
+    using Handler = std::function<Response(const Request&)>;
+
+    /// Port 0 takes any free port. Throws std::runtime_error when the port cannot be had.
+    Listener(int port, std::size_t bodyLimit, Handler handler);
+    ~Listener();
+
+    std::string url() const;
+
+private:
+    class Http;
+    std::unique_ptr<Http> http_;
+    int port_ = 0;
+    std::thread acceptor_;
+};
+
+}  // namespace server

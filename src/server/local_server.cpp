@@ -1,0 +1,86 @@
+#include "server/local_server.h"
+
+#include <chrono>
+#include <iostream>
+#include <mutex>
+
+#include "server/backup_archive.h"
+#include "server/listener.h"
+#include "server/scripts.h"
+
+namespace server {
+namespace {
+
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+constexpr int kInternalError = 500;
+
+std::int64_t systemClock() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+class LocalServer::Impl {
+public:
+    explicit Impl(Options options)
+        : clock_(options.clock ? std::move(options.clock) : systemClock),
+          database_(options.databaseFile),
+          codes_(options.seed),
+          listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
+
+    std::string url() const { return listener_.url(); }
+
+private:
+    Listener::Response answer(const Listener::Request& request) {
+        try {
+            const std::lock_guard lock(mutex_);
+            return request.isPost ? runScript(request) : sendArchive(request.path);
+        } catch (const MalformedRequest& error) {
+            return {kBadRequest, error.what()};
+        } catch (const std::exception& error) {
+            std::cerr << "server: " << error.what() << '\n';
+            return {kInternalError, "internal error"};
+        }
+    }
+
+    /// One transaction a request: a script that throws half-way has changed nothing.
+    Listener::Response runScript(const Listener::Request& request) {
+        const Script* script = scripts_.find(request.path);
+        if (!script) return {kNotFound, "File not found."};
+        if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
+
+        const Form form(request.body);
+        Call call{.form = form, .database = database_, .catalog = catalog_, .codes = codes_, .now = clock_()};
+        SQLite::Transaction transaction = database_.begin();
+        std::string reply = script->run(call);
+        transaction.commit();
+        return {.body = std::move(reply)};
+    }
+
+    Listener::Response sendArchive(const std::string& path) {
+        auto archive = backupArchiveAt(database_, path);
+        if (!archive) return {kNotFound, "File not found."};
+        return {.body = std::move(*archive), .contentType = "application/zip"};
+    }
+
+    std::function<std::int64_t()> clock_;
+    std::mutex mutex_;
+    Database database_;
+    CodeMaker codes_;
+    const Catalog catalog_ = Catalog::builtIn();
+    const ScriptTable scripts_ = allScripts();
+    Listener listener_;  // Last, so that its threads end before anything they use.
+};
+
+LocalServer::LocalServer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+LocalServer::~LocalServer() = default;
+
+std::string LocalServer::url() const {
+    return impl_->url();
+}
+
+}  // namespace server

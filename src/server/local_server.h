@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace server {
+
+/// The game server on loopback. It serves on its own threads from construction until destruction.
+class LocalServer {
+public:
+    struct Options {
+        std::filesystem::path databaseFile;
+        /// 0 takes any free port.
+        int port = 0;
+        /// Unix time in seconds, called from the server's threads. Empty means the system clock.
+        std::function<std::int64_t()> clock = {};
+        /// Makes names, identifiers and codes reproducible, and therefore guessable: for tests only.
+        std::optional<std::uint64_t> seed = {};
+    };
+
+    /// Throws std::runtime_error when the database cannot be opened or the port is taken.
+    explicit LocalServer(Options options);
+    ~LocalServer();
+
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    /// The server root, such as "http://127.0.0.1:40123/".
+    std::string url() const;
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace server

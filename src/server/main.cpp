@@ -1,0 +1,41 @@
+#include <signal.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "server/local_server.h"
+
+namespace {
+
+/// Blocked before any thread starts, so that only sigwait() receives them.
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string databaseFile;
+    int port = 0;
+    CLI::App commandLine{"The Zarvolun game server, on loopback."};
+    commandLine.add_option("--db", databaseFile, "SQLite file with the accounts; created when missing")->required();
+    commandLine.add_option("--port", port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const sigset_t stopSignals = blockStopSignals();
+    try {
+        const server::LocalServer server({.databaseFile = databaseFile, .port = port});
+        std::cout << "Serving " << server.url() << std::endl;
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const std::exception& error) {
+        std::cerr << "zarvolun-server: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "server/scripts.h"
+
+namespace server {
+
+void ScriptTable::forAnyone(const std::string& path, std::function<std::string(Call&)> run) {
+    scripts_[path] = {std::move(run)};
+}
+
+void ScriptTable::forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit) {
+    const auto checked = [refusal, run = std::move(run)](Call& call) -> std::string {
+        const std::string& uuid = call.form.text("user_uuid");
+        const auto account = accountNamed(call.database, call.form.text("user_name"));
+        if (!account) return refusal.unknownName;
+        if (account->uuid != uuid) return refusal.wrongUuid;
+        markSeen(call, *account);
+        return run(call, *account);
+    };
+    scripts_[path] = {checked, bodyLimit};
+}
+
+void ScriptTable::forUuid(const std::string& path, const char* refusal, PlayerScript run) {
+    forAnyone(path, [refusal, run = std::move(run)](Call& call) -> std::string {
+        const auto account = accountWithUuid(call.database, call.form.text("user_uuid"));
+        if (!account) return refusal;
+        markSeen(call, *account);
+        return run(call, *account);
+    });
+}
+
+void ScriptTable::forName(const std::string& path, const char* refusal, PlayerScript run) {
+    forAnyone(path, [refusal, run = std::move(run)](Call& call) -> std::string {
+        const auto account = accountNamed(call.database, call.form.text("user_name"));
+        return account ? run(call, *account) : refusal;
+    });
+}
+
+const Script* ScriptTable::find(const std::string& path) const {
+    const auto entry = scripts_.find(path);
+    return entry == scripts_.end() ? nullptr : &entry->second;
+}
+
+ScriptTable allScripts() {
+    ScriptTable scripts;
+    addAccountScripts(scripts);
+    addBackupScripts(scripts);
+    addGuildScripts(scripts);
+    addMailScripts(scripts);
+    addRankingScripts(scripts);
+    addReferralScripts(scripts);
+    addRewardScripts(scripts);
+    addWorldScripts(scripts);
+    return scripts;
+}
+
+}  // namespace server

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "server/accounts.h"
+
+namespace server {
+
+constexpr std::size_t kOrdinaryBody = 16 * 1024;
+/// Room for a save document.
+constexpr std::size_t kLargestBody = 4 * 1024 * 1024;
+
+struct Script {
+    std::function<std::string(Call&)> run;
+    std::size_t bodyLimit = kOrdinaryBody;
+};
+
+/// What a script answers to an unknown "user_name" and to a "user_uuid" that is not that player's.
+struct Refusal {
+    Refusal(const char* either) : unknownName(either), wrongUuid(either) {}
+    Refusal(const char* name, const char* uuid) : unknownName(name), wrongUuid(uuid) {}
+
+    const char* unknownName;
+    const char* wrongUuid;
+};
+inline const Refusal kInvalidNameOrUuid{"Your name is invalid.", "Your uuid is invalid."};
+
+/// The server's scripts by path. How a script is added says how its caller is identified.
+class ScriptTable {
+public:
+    using PlayerScript = std::function<std::string(Call&, const Account&)>;
+
+    void forAnyone(const std::string& path, std::function<std::string(Call&)> run);
+    /// Runs only for a matching "user_name" and "user_uuid".
+    void forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit = kOrdinaryBody);
+    /// For the scripts to which the game sends only "user_uuid".
+    void forUuid(const std::string& path, const char* refusal, PlayerScript run);
+    /// For the scripts to which the game sends only "user_name", which proves nothing.
+    void forName(const std::string& path, const char* refusal, PlayerScript run);
+
+    const Script* find(const std::string& path) const;
+
+private:
+    std::map<std::string, Script> scripts_;
+};
+
+ScriptTable allScripts();
+
+// One for each file in scripts/.
+void addAccountScripts(ScriptTable& scripts);
+void addBackupScripts(ScriptTable& scripts);
+void addGuildScripts(ScriptTable& scripts);
+void addMailScripts(ScriptTable& scripts);
+void addRankingScripts(ScriptTable& scripts);
+void addReferralScripts(ScriptTable& scripts);
+void addRewardScripts(ScriptTable& scripts);
+void addWorldScripts(ScriptTable& scripts);
+
+}  // namespace server

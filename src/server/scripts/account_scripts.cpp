@@ -1,0 +1,99 @@
+// Opening and renaming accounts, the progress upload with its sanctions, and the time away.
+
+#include "online_settings.h"
+#include "server/json_text.h"
+#include "server/names.h"
+#include "server/scripts.h"
+
+namespace server {
+namespace {
+
+constexpr std::string_view kPossibleName = "possible_name";
+constexpr std::size_t kNameDigits = 4;
+constexpr int kNameAttempts = 1000;
+
+enum class Sanction { None = 0, Chat = 1, Play = 2, Closed = 3 };
+
+std::string judgeName(Call& call, const std::string& name) {
+    if (!isWellFormedName(name)) return "space_spacial";
+    if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
+    if (accountNamed(call.database, name)) return "useing_name";
+    return std::string(kPossibleName);
+}
+
+std::string openWithGivenName(Call& call) {
+    if (call.form.text("secret_key") != online_settings::kFirstRunKey) return "post_no_data";
+    const auto& stems = call.catalog.nameStems;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        std::string name = stems[call.codes.below(stems.size())];
+        name += call.codes.make(kNameDigits, CodeMaker::kDigits);
+        if (judgeName(call, name) != kPossibleName) continue;
+
+        Json::Value reply;
+        reply["name"] = name;
+        reply["uuid"] = createAccount(call, name).uuid;
+        return toText(reply);
+    }
+    return "post_no_data";
+}
+
+std::string openWithChosenName(Call& call) {
+    const std::string& name = call.form.text("user_name");
+    // The game takes any one-word reply for its identifier, so a refusal has to be an HTTP error.
+    if (const std::string verdict = judgeName(call, name); verdict != kPossibleName) throw MalformedRequest(verdict);
+    return createAccount(call, name).uuid;
+}
+
+std::string rename(Call& call, const Account& account) {
+    const std::string& name = call.form.text("change_name");
+    std::string verdict = judgeName(call, name);
+    if (verdict == kPossibleName) call.database.change("UPDATE account SET name = ? WHERE id = ?", name, account.id);
+    return verdict;
+}
+
+std::string accountState(const std::string& result, std::int64_t secondsLeft = 0) {
+    Json::Value reply;
+    reply["Result"] = result;
+    if (secondsLeft > 0) reply["Time_Scale"] = secondsLeft;
+    return toText(reply);
+}
+
+std::string reviewSanction(Call& call, const Account& account) {
+    Database& database = call.database;
+    const Sanction sanction{static_cast<int>(database.number("SELECT sanction FROM account WHERE id = ?", account.id))};
+    if (sanction == Sanction::None) return accountState("user_data_update_complete");
+    if (sanction == Sanction::Closed) return accountState("block_03");
+    if (sanction != Sanction::Chat && sanction != Sanction::Play) return accountState("block_error");
+
+    const std::string block = sanction == Sanction::Chat ? "block_01" : "block_02";
+    const auto left = database.number("SELECT sanction_until FROM account WHERE id = ?", account.id) - call.now;
+    if (left > 0) return accountState(block, left);
+    database.change("UPDATE account SET sanction = 0 WHERE id = ?", account.id);
+    return accountState(block + "_unlock");
+}
+
+std::string storeProgress(Call& call, const Account& account) {
+    call.database.change("UPDATE account SET level = ?, exp = ? WHERE id = ?", call.form.integer("user_level"),
+                         call.form.amount("user_exp"), account.id);
+    storeReport(call, account, "progress");
+    return reviewSanction(call, account);
+}
+
+std::string takeTimeAway(Call& call, const Account& account) {
+    const auto seconds = call.database.number("SELECT away_seconds FROM account WHERE id = ?", account.id);
+    call.database.change("UPDATE account SET away_seconds = 0 WHERE id = ?", account.id);
+    return std::to_string(seconds);
+}
+
+}  // namespace
+
+void addAccountScripts(ScriptTable& scripts) {
+    scripts.forAnyone("user_name_first.php", openWithGivenName);
+    scripts.forAnyone("user_name_check.php", [](Call& call) { return judgeName(call, call.form.text("user_name")); });
+    scripts.forAnyone("user_name_insert.php", openWithChosenName);
+    scripts.forPlayer("user_name_change.php", kInvalidNameOrUuid, rename);
+    scripts.forPlayer("user_data_update.php", R"({"Result":"not_useing_name_uuid"})", storeProgress);
+    scripts.forPlayer("offline_time_check.php", "0", takeTimeAway);
+}
+
+}  // namespace server

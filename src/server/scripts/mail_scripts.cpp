@@ -1,0 +1,84 @@
+// Notices, the gift box and the members' box.
+
+#include "server/calendar.h"
+#include "server/json_text.h"
+#include "server/mailbox.h"
+#include "server/scripts.h"
+
+namespace server {
+namespace {
+
+std::string listNotices(Call& call, const Account&) {
+    if (call.catalog.notices.empty()) return "notice_no_data";
+    Json::Value reply;
+    for (const Notice& notice : call.catalog.notices) {
+        Json::Value entry;
+        entry["list_no"] = reply["notice"].size() + 1;
+        entry["notice_title"] = notice.title;
+        entry["notice_short_desc"] = notice.summary;
+        entry["notice_long_desc"] = notice.text;
+        entry["create_time"] = notice.date;
+        reply["notice"].append(entry);
+    }
+    return toText(reply);
+}
+
+std::string listMail(Call& call, const Account& account, Mailbox box) {
+    auto rows = call.database.query(
+        "SELECT list_no, title, description, gift_type, gift_value FROM mail "
+        "WHERE account = ? AND box = ? AND paid = 0 ORDER BY list_no",
+        account.id, static_cast<int>(box));
+    Json::Value reply;
+    while (rows.executeStep()) {
+        Json::Value entry;
+        entry["list_no"] = rows.getColumn(0).getInt();
+        entry["post_title"] = rows.getColumn(1).getString();
+        entry["post_desc"] = rows.getColumn(2).getString();
+        entry["gift_type"] = rows.getColumn(3).getInt();
+        entry["gift_value"] = rows.getColumn(4).getInt();
+        reply["post"].append(entry);
+    }
+    return reply.isNull() ? "post_no_data" : toText(reply);
+}
+
+/// Answers with the amount, which the game shows in its receipt.
+std::string payMail(Call& call, const Account& account, Mailbox box) {
+    const int listNo = call.form.integer("list_no");
+    const int paid =
+        call.database.change("UPDATE mail SET paid = 1 WHERE list_no = ? AND account = ? AND box = ? AND paid = 0",
+                             listNo, account.id, static_cast<int>(box));
+    if (paid == 0) return "already_paid";
+    return std::to_string(call.database.number("SELECT gift_value FROM mail WHERE list_no = ?", listNo));
+}
+
+void sendTodaysMemberGifts(Call& call, const Account& account) {
+    if (!call.database.number("SELECT is_member FROM account WHERE id = ?", account.id)) return;
+    if (!claimOnce(call, account, "membership", std::to_string(calendar::dayNumber(call.now)))) return;
+    sendGifts(call, account, Mailbox::Membership, call.catalog.membershipTitle, call.catalog.membershipDaily);
+}
+
+std::string checkForMail(Call& call, const Account& account) {
+    sendTodaysMemberGifts(call, account);
+    const bool waiting = call.database.exists("SELECT 1 FROM mail WHERE account = ? AND paid = 0", account.id);
+    return waiting ? "post_data" : "post_no_data";
+}
+
+}  // namespace
+
+void addMailScripts(ScriptTable& scripts) {
+    scripts.forPlayer("notice_get_list.php", "notice_no_data", listNotices);
+    scripts.forPlayer("post_count_check", "post_no_data", checkForMail);
+
+    scripts.forUuid("post_get_list.php", "uuid error",
+                    [](Call& call, const Account& account) { return listMail(call, account, Mailbox::Gifts); });
+    scripts.forUuid("post_get_reward.php", "uuid error",
+                    [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Gifts); });
+    scripts.forUuid("membership_get_list.php", "uuid error", [](Call& call, const Account& account) {
+        sendTodaysMemberGifts(call, account);
+        return listMail(call, account, Mailbox::Membership);
+    });
+    scripts.forUuid("membership_get_reward.php", "uuid error",
+                    [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Membership); });
+}
+
+}  // namespace server

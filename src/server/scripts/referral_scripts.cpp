@@ -1,0 +1,56 @@
+// Referral codes: a player enters one friend's code, and the code's owner collects potions for each friend.
+
+#include "server/json_text.h"
+#include "server/scripts.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kReferralCodeLength = 6;
+
+std::string referralRecord(Call& call, const Account& account) {
+    if (!call.database.exists("SELECT 1 FROM referral WHERE account = ?", account.id)) {
+        const std::string code =
+            call.unusedCode(kReferralCodeLength, CodeMaker::kLegible, "SELECT 1 FROM referral WHERE code = ?");
+        call.database.change("INSERT INTO referral (account, code) VALUES (?, ?)", account.id, code);
+    }
+    auto row =
+        call.database.query("SELECT code, friends - rewarded, friends FROM referral WHERE account = ?", account.id);
+    row.executeStep();
+
+    Json::Value record;
+    record["my_recommend_code"] = row.getColumn(0).getString();
+    record["recommend_code_reward_count"] = row.getColumn(1).getInt();
+    record["recommend_code_total_count"] = row.getColumn(2).getInt();
+    return toText(record);
+}
+
+std::string enterCode(Call& call, const Account& account) {
+    Database& database = call.database;
+    const auto owner = database.number("SELECT account FROM referral WHERE code = ?", call.form.text("recommend_code"));
+    if (owner == 0) return "recommend_code_fail_count_zero";
+    if (owner == account.id) return "recommend_code_fail_mycode";
+    if (database.number("SELECT friends FROM referral WHERE account = ?", owner) >= call.catalog.referralMaxFriends) {
+        return "recommend_code_fail_count_max";
+    }
+    if (!claimOnce(call, account, "referral", "")) return "recommend_code_fail_used";
+    database.change("UPDATE referral SET friends = friends + 1 WHERE account = ?", owner);
+    return "recommend_code_input_success";
+}
+
+std::string collectReward(Call& call, const Account& account) {
+    const auto friends = call.database.number("SELECT friends - rewarded FROM referral WHERE account = ?", account.id);
+    if (friends == 0) return "recommend_get_reward_fail_zero";
+    call.database.change("UPDATE referral SET rewarded = friends WHERE account = ?", account.id);
+    return std::to_string(friends * call.catalog.referralPotionsPerFriend);
+}
+
+}  // namespace
+
+void addReferralScripts(ScriptTable& scripts) {
+    scripts.forName("recommend_count_update.php", "no_user_data", referralRecord);
+    scripts.forName("recommend_code_input.php", "no_user_data", enterCode);
+    scripts.forName("recommend_get_reward.php", "no_user_data", collectReward);
+}
+
+}  // namespace server

@@ -1,0 +1,183 @@
+#include <fmt/format.h>
+
+#include "server/database.h"
+#include "server_fixture.h"
+
+namespace {
+
+const std::string kProgress = "&user_level=30&user_exp=9999999999999990&gold=12";
+
+TEST_F(ServerTest, DaysAndMonthsKeepGrowingOverTheNewYear) {
+    EXPECT_EQ(post("test2.php"), "1704024000");
+    EXPECT_EQ(post("zarvolun_version.php"), "1.101");
+    EXPECT_EQ(post("week_info.php"), "7");
+    EXPECT_EQ(post("pvp_reset_date.php"), "1703980800");
+    const int day = std::stoi(post("attendance.php"));
+    const int month = std::stoi(post("attendance_monthly.php"));
+
+    now += kDay / 2;
+    EXPECT_EQ(post("week_info.php"), "1");
+    EXPECT_EQ(std::stoi(post("attendance.php")), day + 1);
+    EXPECT_EQ(std::stoi(post("attendance_monthly.php")), month + 1);
+}
+
+TEST_F(ServerTest, AnAccountNeedsTheKeyAndOutlivesARestart) {
+    EXPECT_EQ(post("user_name_first.php", "secret_key=wrong"), "post_no_data");
+    const Player player = newPlayer();
+    EXPECT_EQ(player.uuid.size(), 32u);
+    start();
+    EXPECT_EQ(post("user_data_update.php", player.form() + kProgress), R"({"Result":"user_data_update_complete"})");
+    EXPECT_EQ(post("guild/guild_info.php", player.form() + "&"), "no_guild_data");
+}
+
+TEST_F(ServerTest, OnlyASeedMakesIdentifiersRepeat) {
+    const auto firstUuid = [&](const char* file, std::optional<std::uint64_t> seed) {
+        databaseFile = folder / file;
+        start(seed);
+        return newPlayer().uuid;
+    };
+    const std::string seeded = firstUuid("a.db", 7);
+    EXPECT_EQ(firstUuid("b.db", 7), seeded);
+    EXPECT_NE(firstUuid("b.db", 7), seeded) << "the same file must not get the same account twice";
+    EXPECT_NE(firstUuid("c.db", {}), firstUuid("d.db", {}));
+}
+
+TEST_F(ServerTest, AnotherPlayersIdentifierOpensNothing) {
+    const Player victim = newPlayer();
+    const Player impostor{victim.name, newPlayer().uuid};
+    const std::pair<const char*, const char*> refusals[] = {
+        {"user_data_update.php", R"({"Result":"not_useing_name_uuid"})"},
+        {"user_name_change.php", "Your uuid is invalid."},
+        {"user_data_save.php", "Your uuid is invalid."},
+        {"get_data_bakup_code.php", "Your uuid is invalid."},
+        {"user_uuid_reset.php", "Your uuid is invalid."},
+        {"attendance_reward.php", "Your uuid is invalid."},
+        {"attendance_daily.php", "Your uuid is invalid."},
+        {"thanks_point_reward.php", "Your uuid is invalid."},
+        {"get_coupon_result.php", "no_user_data"},
+        {"pvp_my_data_update.php", "not_useing_name_uuid"},
+        {"my_level_ranking_info.php", "post_no_data"},
+        {"guild/guild_info.php", "no_user_data"},
+    };
+    for (const auto& [script, refusal] : refusals) EXPECT_EQ(post(script, impostor.form()), refusal) << script;
+    EXPECT_EQ(post("user_uuid_reset.php", "user_name=x' OR 'a'='a&user_uuid=" + victim.uuid), "Your name is invalid.");
+    EXPECT_EQ(post("post_get_list.php", "user_uuid=' OR ''='"), "uuid error");
+}
+
+TEST_F(ServerTest, NamesAreJudged) {
+    const Player player = newPlayer();
+    EXPECT_EQ(post("user_name_insert.php", "user_name=Arthur").size(), 32u);
+    EXPECT_EQ(post("user_name_insert.php", "user_name=Arthur"), "HTTP 400");
+    const std::pair<const char*, const char*> verdicts[] = {
+        {"aRTHUR", "useing_name"},         {"two words", "space_spacial"},
+        {"../etc", "space_spacial"},       {"a%26b=c", "space_spacial"},
+        {"Elevenchars", "space_spacial"},  {"cut%ea%b0", "space_spacial"},
+        {"TheAdmin", "prohibit_name"},     {"", "space_spacial"},
+        {"자르볼룬용사", "possible_name"},
+    };
+    for (const auto& [name, verdict] : verdicts) {
+        EXPECT_EQ(post("user_name_check.php", std::string("user_name=") + name), verdict) << name;
+        EXPECT_EQ(post("user_name_change.php", player.form() + "&change_name=" + name), verdict) << name;
+    }
+    EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_user_data");
+    EXPECT_EQ(post("guild/guild_info.php", Player{"자르볼룬용사", player.uuid}.form()), "no_guild_data");
+}
+
+TEST_F(ServerTest, ATimedSanctionCountsDownAndLiftsOnce) {
+    const Player player = newPlayer();
+    server::Database(databaseFile).change("UPDATE account SET sanction = 2, sanction_until = ?", now + 90);
+    const auto upload = [&] { return post("user_data_update.php", player.form() + kProgress); };
+    EXPECT_EQ(upload(), R"({"Result":"block_02","Time_Scale":90})");
+    now += 90;
+    EXPECT_EQ(upload(), R"({"Result":"block_02_unlock"})");
+    EXPECT_EQ(upload(), R"({"Result":"user_data_update_complete"})");
+}
+
+TEST_F(ServerTest, TimeAwayIsPaidOnceAndTimeInPlayNever) {
+    const Player player = newPlayer();
+    for (int upload = 0; upload < 4; ++upload) {
+        now += 300;
+        post("user_data_update.php", player.form() + kProgress);
+    }
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "0");
+
+    now += 3600;
+    post("guild/guild_info.php", player.form());
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "3600");
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "0");
+}
+
+TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
+    const Player high = newPlayer(), tied = newPlayer(), low = newPlayer();
+    post("user_data_update.php", high.form() + "&user_level=30&user_exp=900");
+    post("user_data_update.php", tied.form() + "&user_level=30&user_exp=800");
+    const auto standing = [&](const Player& player, int level) {
+        return post("my_level_ranking_info.php", fmt::format("{}&user_level={}", player.form(), level));
+    };
+    EXPECT_EQ(standing(tied, 30), R"({"my_level_rank":2,"total_user":3})");
+    EXPECT_EQ(standing(low, 31), R"({"my_level_rank":1,"total_user":3})");
+}
+
+TEST_F(ServerTest, ASnapshotIsKeptAsJsonWithoutTheIdentifier) {
+    const Player player = newPlayer();
+    post("pvp_my_data_update.php", player.form() + "&guild_name=123&attack_power=5000000000&pet_type=[1,4,0]");
+    EXPECT_EQ(post("pvp_my_data_update.php", player.form() + "&hp=<b>"), "HTTP 400");
+
+    server::Database database(databaseFile);
+    auto row = database.query("SELECT document FROM report WHERE kind = 'snapshot'");
+    ASSERT_TRUE(row.executeStep());
+    EXPECT_EQ(
+        row.getColumn(0).getString(),
+        R"({"attack_power":5000000000,"guild_name":"123","pet_type":[1,4,0],"user_name":")" + player.name + "\"}");
+}
+
+TEST_F(ServerTest, ABackupCodeOpensOneArchiveOnce) {
+    const Player player = newPlayer();
+    const std::string save = R"({"gold":1e%2b16,"filler":")" + std::string(600'000, 'x') + "\"}";
+    ASSERT_EQ(post("user_data_save.php", player.form() + "&user_data=" + save), "user_data_save_complete");
+    const std::string code = post("get_data_bakup_code.php", player.form());
+    EXPECT_EQ(code.size(), 10u);
+    EXPECT_EQ(post("get_data_bakup_code.php", player.form()), code);
+    EXPECT_EQ(post("user_data_backup_01.php", "backup_code="), "Your backdup_code is invalid.");
+
+    const std::string folder =
+        "file/" + postForJson("user_data_backup_01.php", "backup_code=" + code)["date"].asString();
+    const std::string archive = fmt::format("{}/{}.{}.zip", folder, player.name, player.uuid);
+    EXPECT_TRUE(get(archive).starts_with("PK"));
+    for (const std::string& path : {folder + "/" + player.name + ".0.zip", folder + "/../../server.db",
+                                    std::string("server.db"), std::string("file/%2e%2e/%2e%2e/etc/passwd")}) {
+        EXPECT_EQ(get(path), "HTTP 404") << path;
+    }
+
+    EXPECT_NE(post("user_uuid_reset.php", player.form()), player.uuid);
+    EXPECT_EQ(post("user_data_backup_01.php", "backup_code=" + code), "Your backdup_code is invalid.");
+    EXPECT_EQ(get(archive), "HTTP 404");
+}
+
+TEST_F(ServerTest, MalformedAndOversizedRequestsChangeNothing) {
+    const Player player = newPlayer();
+    const std::string upload = player.form() + "&user_data=";
+    post("user_data_save.php", upload + R"({"gold":5})");
+    for (const std::string& body : {upload + R"({"gold":)", upload + "[]", upload + "{}%zz", upload + "{}&user_data={}",
+                                    upload + std::string(5000, '['), player.form(), std::string("nonsense")}) {
+        EXPECT_EQ(post("user_data_save.php", body), "HTTP 400") << body.substr(0, 80);
+    }
+    EXPECT_EQ(post("user_data_save.php", upload + "{}" + std::string(5'000'000, ' ')), "HTTP 413");
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + std::string(20'000, 'a')), "HTTP 413");
+    EXPECT_EQ(post("no_such_script.php"), "HTTP 404");
+    EXPECT_TRUE(server::Database(databaseFile).exists("SELECT 1 FROM backup WHERE document = ?", R"({"gold":5})"));
+}
+
+TEST_F(ServerTest, StopsAtOnceDespiteAnOpenConnectionAndNeverSharesItsPort) {
+    post("test2.php");
+    const std::string url = server->url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    EXPECT_THROW(server::LocalServer({.databaseFile = folder / "other.db", .port = port}), std::runtime_error);
+    EXPECT_THROW(server::LocalServer({.databaseFile = folder / "missing" / "server.db"}), std::runtime_error);
+
+    const auto before = std::chrono::steady_clock::now();
+    server.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+}
+
+}  // namespace
