@@ -1,0 +1,30 @@
+// What `Audio` plays through: the sound device, or silence. A voice is one playing sound.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    virtual void load(const std::string& path) = 0;
+    /// No voice may still be playing the file.
+    virtual void unload(const std::string&) {}
+    virtual void unloadAll() {}
+
+    /// The voice is taken until `release`, also after its sound has ended.
+    virtual std::optional<int> start(const std::string& path, bool loop, float volume) = 0;
+    virtual bool hasEnded(int voice) const = 0;
+    virtual void release(int) {}
+    virtual void setVolume(int, float) {}
+    virtual void setPaused(int, bool) {}
+};
+
+/// Null when there is no sound device.
+std::unique_ptr<AudioOutput> openMixerOutput();
+
+}  // namespace engine

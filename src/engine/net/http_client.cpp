@@ -1,0 +1,171 @@
+#include "engine/net/http_client.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/http_connection.h"
+
+namespace engine {
+
+/// What the two threads share of a request. The response belongs to the worker until `ended` is set.
+struct HttpClient::Exchange {
+    HttpRequest request;
+    HttpResponse response;
+    std::atomic<std::int64_t> received = 0;
+    std::atomic<std::int64_t> expected = 0;
+    std::atomic<bool> cancelled = false;
+    std::atomic<bool> ended = false;
+
+    void end(HttpResponse result) {
+        response = std::move(result);
+        response.tag = request.tag;
+        ended = true;
+    }
+};
+
+/// One thread and one connection, so that the server also sees the requests in the order sent.
+class HttpClient::Worker {
+public:
+    ~Worker() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void add(std::shared_ptr<Exchange> exchange) {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(std::move(exchange));
+        changed_.notify_all();
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return queue_.empty(); });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            const auto exchange = queue_.front();
+            lock.unlock();
+            perform(*exchange);
+            lock.lock();
+            queue_.pop_front();
+            changed_.notify_all();
+        }
+    }
+
+    void perform(Exchange& exchange) {
+        if (exchange.cancelled) {
+            return;
+        }
+        exchange.end(connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
+            exchange.expected = expected;
+            exchange.received = received;
+            return !exchange.cancelled;
+        }));
+    }
+
+    HttpConnection connection_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::shared_ptr<Exchange>> queue_;
+    bool stopping_ = false;
+    std::thread thread_{[this] { run(); }};
+};
+
+HttpClient& HttpClient::instance() {
+    static HttpClient client;
+    return client;
+}
+
+// Starting the library first also makes its own clean-up at exit come after this object's.
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpClient::~HttpClient() {
+    cancelAll();
+    worker_.reset();
+    curl_global_cleanup();
+}
+
+HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onReply, ProgressCallback onProgress) {
+    const auto exchange = std::make_shared<Exchange>();
+    exchange->request = std::move(request);
+    const RequestId id = nextId_++;
+    pending_.push_back({id, exchange, std::move(onReply), std::move(onProgress)});
+    if (responder_) {
+        exchange->end(responder_(exchange->request));
+        return id;
+    }
+    if (!worker_) {
+        worker_ = std::make_unique<Worker>();
+    }
+    worker_->add(exchange);
+    return id;
+}
+
+void HttpClient::cancel(RequestId id) {
+    const auto found = std::find_if(pending_.begin(), pending_.end(), [id](const auto& one) { return one.id == id; });
+    if (found != pending_.end()) {
+        found->exchange->cancelled = true;
+        pending_.erase(found);
+    }
+}
+
+void HttpClient::cancelAll() {
+    while (!pending_.empty()) {
+        cancel(pending_.front().id);
+    }
+}
+
+void HttpClient::deliverReplies() {
+    // What a callback sends waits for the next frame, however quickly it is answered.
+    const RequestId firstNew = nextId_;
+    while (!pending_.empty() && pending_.front().id < firstNew) {
+        const RequestId id = pending_.front().id;
+        const bool ended = pending_.front().exchange->ended;
+        reportProgress();
+        if (!ended) {
+            return;
+        }
+        if (pending_.empty() || pending_.front().id != id) {
+            continue;  // cancelled by its progress callback
+        }
+        const Pending done = std::move(pending_.front());
+        pending_.pop_front();
+        if (done.onReply) {
+            done.onReply(done.exchange->response);
+        }
+    }
+}
+
+void HttpClient::reportProgress() {
+    Pending& running = pending_.front();
+    const std::int64_t received = running.exchange->received;
+    if (running.onProgress && received > running.reportedBytes) {
+        running.reportedBytes = received;
+        const ProgressCallback callback = running.onProgress;
+        callback(received, running.exchange->expected);
+    }
+}
+
+void HttpClient::waitUntilIdle() {
+    if (worker_) {
+        worker_->waitUntilIdle();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// One HTTP request and how it ended.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Post, Get };
+
+    std::string url;
+    /// Sent byte for byte.
+    std::string body;
+    /// Whole header lines.
+    std::vector<std::string> headers;
+    /// The sender's own name for the request; comes back in the response.
+    std::string tag;
+    Method method = Method::Post;
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    std::size_t maxReplyBytes = std::size_t{16} << 20;
+};
+
+struct HttpResponse {
+    enum class Outcome {
+        /// A whole reply with a status of 200 to 299.
+        Success,
+        /// The server answered, but with another status or a reply that is cut off or too large.
+        Failed,
+        /// Status -1: no connection, a time-out or an untrusted certificate.
+        Unreachable,
+        /// The request could not even be made, as with an address that is no HTTP address.
+        NoResponse,
+    };
+    static constexpr int kNoStatus = -1;
+
+    Outcome outcome = Outcome::NoResponse;
+    int status = kNoStatus;
+    std::string body;
+    std::string error;
+    std::string tag;
+
+    bool succeeded() const { return outcome == Outcome::Success; }
+};
+
+}  // namespace engine
