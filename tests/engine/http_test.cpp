@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/files/file_system.h"
+#include "engine/net/downloader.h"
+#include "engine/net/http_client.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Outcome = HttpResponse::Outcome;
+using testing::ElementsAre;
+
+class Http : public testing::Test {
+protected:
+    void SetUp() override {
+        using httplib::Request, httplib::Response;
+        server.Post("/echo", [](const Request& in, Response& out) { out.set_content(in.body, "text/plain"); });
+        server.Post("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
+        server.Post("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(200ms); });
+        server.Get("/file", [](const Request&, Response& out) { out.set_content("archive", "application/zip"); });
+        server.set_keep_alive_timeout(1);
+        root = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::yield();
+    }
+
+    void TearDown() override {
+        client.reset();
+        server.stop();
+        thread.join();
+        files::remove(download);
+    }
+
+    static void nextFrame(HttpClient& http) {
+        http.waitUntilIdle();
+        http.deliverReplies();
+    }
+
+    HttpResponse exchange(const HttpRequest& request) {
+        HttpResponse result;
+        client->send(request, [&](const HttpResponse& response) { result = response; });
+        nextFrame(*client);
+        return result;
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    std::string root;
+    std::optional<HttpClient> client{std::in_place};
+    const std::string download = testing::TempDir() + "download-" + std::to_string(getpid());
+};
+
+TEST_F(Http, RepliesComeInOrderOnTheMainThreadAndOnlyWithAFrame) {
+    std::vector<std::string> tags;
+    const auto note = [&, mainThread = std::this_thread::get_id()](const HttpResponse& response) {
+        EXPECT_EQ(std::this_thread::get_id(), mainThread);
+        tags.push_back(response.tag);
+    };
+    client->send({.url = root + "/slow", .tag = "slow"}, note);
+    const auto withdrawn = client->send({.url = root + "/echo", .tag = "withdrawn"}, note);
+    client->send({.url = root + "/echo", .tag = "quick"}, [&](const HttpResponse& response) {
+        note(response);
+        client->send({.url = root + "/echo", .tag = "follow-up"}, note);
+        client->waitUntilIdle();
+    });
+    client->cancel(withdrawn);
+    client->waitUntilIdle();
+    EXPECT_TRUE(tags.empty());
+
+    client->deliverReplies();
+    EXPECT_THAT(tags, ElementsAre("slow", "quick"));
+    client->deliverReplies();
+    EXPECT_THAT(tags, ElementsAre("slow", "quick", "follow-up"));
+}
+
+TEST_F(Http, SendsTheBodyVerbatimOverOneConnection) {
+    const std::string body("name=a b&data=\0\xEA\xB0\x80", 18);
+    EXPECT_EQ(exchange({.url = root + "/echo", .body = body, .headers = {"charset=utf-8"}}).body, body);
+    const std::string firstPort = exchange({.url = root + "/port"}).body;
+    ASSERT_FALSE(firstPort.empty());
+    EXPECT_EQ(exchange({.url = root + "/port"}).body, firstPort);
+}
+
+TEST_F(Http, TellsFailuresApart) {
+    const struct {
+        HttpRequest request;
+        Outcome outcome;
+        int status;
+    } cases[] = {
+        {{.url = root + "/echo"}, Outcome::Success, 200},
+        {{.url = root + "/absent"}, Outcome::Failed, 404},
+        {{.url = root + "/echo", .body = "12345", .maxReplyBytes = 4}, Outcome::Failed, 200},
+        {{.url = root + "/slow", .timeout = 20ms}, Outcome::Unreachable, -1},
+        {{.url = "http://127.0.0.1:1/"}, Outcome::Unreachable, -1},
+        {{.url = "file:///etc/passwd"}, Outcome::NoResponse, -1},
+        {{.url = ""}, Outcome::NoResponse, -1},
+    };
+    for (const auto& [request, outcome, status] : cases) {
+        const HttpResponse response = exchange(request);
+        EXPECT_EQ(response.outcome, outcome) << request.url;
+        EXPECT_EQ(response.status, status) << request.url;
+        EXPECT_EQ(response.error.empty(), outcome == Outcome::Success) << request.url;
+    }
+}
+
+TEST_F(Http, DownloaderMayBeDestroyedByItsOwnCallback) {
+    std::vector<std::string> events;
+    std::unique_ptr<Downloader> downloader;
+    const Downloader::Callbacks callbacks{
+        .onProgress =
+            [&](std::int64_t received, std::int64_t expected) {
+                events.push_back(std::to_string(received) + "/" + std::to_string(expected));
+            },
+        .onSuccess =
+            [&] {
+                downloader.reset();
+                events.push_back(files::read(download).value_or("no file"));
+            }};
+    downloader = std::make_unique<Downloader>(root + "/file", download, callbacks);
+    nextFrame(HttpClient::instance());
+    EXPECT_THAT(events, ElementsAre("7/7", "archive"));
+}
+
+TEST_F(Http, AFailedOrCancelledDownloadLeavesNoFile) {
+    std::vector<std::string> events;
+    const Downloader::Callbacks callbacks{.onSuccess = [&] { events.push_back("success"); },
+                                          .onError = [&](const std::string& error) { events.push_back(error); }};
+    const Downloader absent(root + "/absent", download, callbacks);
+    const Downloader unwritable(root + "/file", download + "/no/such/folder", callbacks);
+    { const Downloader cancelled(root + "/file", download, callbacks); }
+    nextFrame(HttpClient::instance());
+    EXPECT_THAT(events, ElementsAre("HTTP status 404", "The file cannot be written"));
+    EXPECT_FALSE(files::exists(download));
+}
+
+}  // namespace
+}  // namespace engine
