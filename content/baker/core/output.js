@@ -1,0 +1,53 @@
+// Brings the output directory in line with a plan, touching only what changed since the last bake.
+import fs from 'node:fs';
+import path from 'node:path';
+import { Cache, digest, writeAtomically } from './cache.js';
+import { Job, runJobs } from './job.js';
+import { SourceError } from './source.js';
+
+const manifestName = '.baked.json';
+
+function readManifest(out) {
+  try {
+    return JSON.parse(fs.readFileSync(path.join(out, manifestName), 'utf8'));
+  } catch {
+    return {};
+  }
+}
+
+/** Identifies both what a file should hold and the file now on disk, so an edited or deleted file is baked again. */
+function stamp(file, key) {
+  const status = fs.statSync(file, { throwIfNoEntry: false });
+  return status ? `${key} ${status.size} ${status.mtimeMs}` : 'absent';
+}
+
+async function finishJobs(files, cache) {
+  const pending = files.filter(({ content }) => content instanceof Job && !cache.read(content.key));
+  const failures = await runJobs(pending.map(({ content }) => content), cache);
+  const failed = pending.find(({ content }) => failures.has(content));
+  if (failed) throw new SourceError(`${failed.name}: ${failures.get(failed.content)}`);
+}
+
+/** `plan` maps each path in the pack to a string, a Buffer or a Job. Only files of an earlier bake are removed. */
+export async function syncOutput(plan, out, cacheDirectory) {
+  const cache = new Cache(cacheDirectory);
+  const before = readManifest(out);
+  const files = [...plan].map(([name, content]) => {
+    return { name, content, file: path.join(out, name), key: content instanceof Job ? content.key : digest(content) };
+  });
+
+  const changed = files.filter(({ name, file, key }) => before[name] !== stamp(file, key));
+  await finishJobs(changed, cache);
+  for (const { file, content } of changed) {
+    writeAtomically(file, content instanceof Job ? cache.read(content.key) : content);
+  }
+
+  const stale = Object.keys(before).filter((name) => !plan.has(name));
+  for (const name of stale) fs.rmSync(path.join(out, name), { force: true });
+
+  if (changed.length + stale.length > 0) {
+    const manifest = Object.fromEntries(files.map(({ name, file, key }) => [name, stamp(file, key)]));
+    writeAtomically(path.join(out, manifestName), JSON.stringify(manifest, null, 1));
+  }
+  return { total: files.length, written: changed.length, removed: stale.length };
+}
