@@ -32,6 +32,16 @@ function cornerOrnaments(w, h, color) {
   return mirrors.map(([a, d, x, y]) => `<g transform="matrix(${a} 0 0 ${d} ${x} ${y})">${corner}${stud}</g>`).join('');
 }
 
+/** A darker band for the title, closed by a line with a stud in the middle. */
+function headerBand({ w, header, radius, edge }) {
+  const [band, trim] = [insetRect(w, 2 * header, 1.67, radius, `fill="${ink}" opacity=".42"`), midtone(edge)];
+  return (
+    `<svg width="${w}" height="${header}">${band}</svg>` +
+    `<path d="M1.5 ${header}H${w - 1.5}" stroke="${trim}" stroke-width=".67" opacity=".8"/>` +
+    `<path d="M${w / 2} ${header - 2}l3.5 2-3.5 2-3.5-2z" ${outlined('gold', 0.4)}/>`
+  );
+}
+
 function emblem({ w, h, icon, color, text }, share) {
   const side = Math.min(w, h) * share;
   if (icon) return centred(w, h, side, drawIcon(icon, side, side, color));
@@ -86,8 +96,11 @@ function rays(w, h, count, color) {
 
 export const recipes = {
   board: {
-    options: { edge: 'trim', edgeWidth: 1, radius: 4, ornate: false },
-    draw: (color, box) => plate(color, box) + (box.ornate ? cornerOrnaments(box.w, box.h, box.edge) : ''),
+    options: { edge: 'trim', edgeWidth: 1, radius: 4, ornate: false, header: 0 },
+    draw: (color, box) =>
+      plate(color, box) +
+      (box.header > 0 ? headerBand(box) : '') +
+      (box.ornate ? cornerOrnaments(box.w, box.h, box.edge) : ''),
   },
 
   button: {
