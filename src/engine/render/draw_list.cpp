@@ -1,0 +1,55 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices.subspan(1)) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+void DrawList::begin(Rect view) {
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+    clips_.assign(1, view);
+}
+
+bool DrawList::canShow(const Rect& box) const {
+    const Rect& clip = clips_.back();
+    return clip.size.width > 0 && clip.size.height > 0 && clip.intersects(box);
+}
+
+void DrawList::addQuad(const Material& material, const Transform& toWorld, Rect rect, Rect uv, Color color) {
+    addFan(material, std::array{
+                         Vertex{toWorld.apply(Vec2{rect.minX(), rect.minY()}), color, {uv.minX(), uv.maxY()}},
+                         Vertex{toWorld.apply(Vec2{rect.maxX(), rect.minY()}), color, {uv.maxX(), uv.maxY()}},
+                         Vertex{toWorld.apply(Vec2{rect.maxX(), rect.maxY()}), color, {uv.maxX(), uv.minY()}},
+                         Vertex{toWorld.apply(Vec2{rect.minX(), rect.maxY()}), color, {uv.minX(), uv.minY()}},
+                     });
+}
+
+void DrawList::addFan(const Material& material, std::span<const Vertex> fan) {
+    if (fan.size() < 3 || !canShow(boundsOf(fan))) return;
+    if (batches_.empty() || batches_.back().material != material || batches_.back().clip != clips_.back()) {
+        batches_.push_back({material, clips_.back(), indices_.size(), 0});
+    }
+    const int hub = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), fan.begin(), fan.end());
+    for (int rim = hub + 2; rim < static_cast<int>(vertices_.size()); ++rim) {
+        indices_.insert(indices_.end(), {hub, rim - 1, rim});
+    }
+    batches_.back().indexCount = indices_.size() - batches_.back().firstIndex;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// One frame's triangles in drawing order, batched by material. A painter or the screenshot turns it into pixels.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+struct Material {
+    bool operator==(const Material&) const = default;
+
+    /// Null for plain colour. Its owner must outlive the frame.
+    Texture* texture = nullptr;
+    Blend blend = Blend::Normal;
+    bool grey = false;
+};
+
+struct Vertex {
+    /// In world points.
+    Vec2 position;
+    Color color;
+    /// In shares of the texture, from its top left.
+    Vec2 uv;
+};
+
+class DrawList {
+public:
+    struct Batch {
+        Material material;
+        Rect clip;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+
+    /// Empties the list for a frame that shows `view`.
+    void begin(Rect view);
+
+    /// `rect` is in the space that `toWorld` starts from; the origin of `uv` is the top left of the part shown.
+    void addQuad(const Material& material, const Transform& toWorld, Rect rect, Rect uv, Color color);
+    /// Triangles that share the first vertex: any convex outline, or a sweep about its centre.
+    void addFan(const Material& material, std::span<const Vertex> fan);
+
+    /// Whether anything inside this world box could be seen. Lets a costly node skip its work.
+    bool canShow(const Rect& box) const;
+    void pushClip(Rect box) { clips_.push_back(clips_.back().intersection(box)); }
+    void popClip() { clips_.pop_back(); }
+
+    Rect view() const { return clips_.front(); }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Rect> clips_{Rect{}};
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "engine/files/file_system.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+unsigned readBigEndian(std::istream& file, int bytes) {
+    unsigned value = 0;
+    while (bytes-- > 0) value = value << 8 | static_cast<unsigned char>(file.get());
+    return value;
+}
+
+Size measurePng(std::istream& file) {
+    file.seekg(16);
+    const unsigned width = readBigEndian(file, 4);
+    return {width, readBigEndian(file, 4)};
+}
+
+/// Walks the segments up to the one that starts the frame.
+Size measureJpeg(std::istream& file) {
+    file.seekg(2);
+    while (file) {
+        const unsigned marker = readBigEndian(file, 2);
+        const unsigned length = readBigEndian(file, 2);
+        if (length < 2) break;
+        if (marker >= 0xffc0 && marker <= 0xffc2) {
+            file.get();
+            const unsigned height = readBigEndian(file, 2);
+            return {readBigEndian(file, 2), height};
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<Image> Image::load(std::string_view path) {
+    // The decoders set themselves up on first use, which must not happen on two threads at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const Surface decoded(IMG_Load(files::fullPath(path).c_str()), &SDL_FreeSurface);
+    if (!decoded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    if (!rgba) return std::nullopt;
+    Image image(rgba->w, rgba->h, kBlack);
+    for (int y = 0; y < image.height; ++y) {
+        std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
+                    image.width * sizeof(Color));
+    }
+    return image;
+}
+
+std::optional<Size> Image::measure(std::string_view path) {
+    std::ifstream file(files::fullPath(path), std::ios::binary);
+    const unsigned signature = readBigEndian(file, 4);
+    const Size size = signature == 0x89504e47     ? measurePng(file)
+                      : signature >> 16 == 0xffd8 ? measureJpeg(file)
+                                                  : Size{};
+    return file && size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+bool Image::save(const std::string& path) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          &SDL_FreeSurface);
+    if (!surface) return false;
+    return (path.ends_with(".jpg") ? IMG_SaveJPG(surface.get(), path.c_str(), 90)
+                                   : IMG_SavePNG(surface.get(), path.c_str())) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// Pixels in memory, and their PNG and JPEG files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+/// Rows from the top; alpha is not premultiplied.
+struct Image {
+    Image() = default;
+    Image(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
+
+    /// Safe on any thread.
+    static std::optional<Image> load(std::string_view path);
+    /// The size in pixels, read from the file's header alone.
+    static std::optional<Size> measure(std::string_view path);
+    /// As JPEG when the name ends in ".jpg", otherwise as PNG.
+    [[nodiscard]] bool save(const std::string& path) const;
+
+    Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+};
+
+constexpr Color greyOf(Color color) {
+    const int level = (color.r * 54 + color.g * 183 + color.b * 19) / 256;
+    return {level, level, level, color.a};
+}
+
+}  // namespace engine

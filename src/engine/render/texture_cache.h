@@ -1,0 +1,46 @@
+// The textures in use, by path. Evicting one never takes it from a sprite that shows it.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    /// Gets null when the load has failed.
+    using Loaded = std::function<void(const TextureRef&)>;
+
+    TextureCache();
+    ~TextureCache();
+
+    /// Null, and reported, when the picture is missing.
+    TextureRef load(const std::string& path);
+    /// Calls back on the main thread on a later frame, in the order asked.
+    void loadAsync(const std::string& path, Loaded onLoaded);
+    TextureRef find(const std::string& path) const;
+    void remove(const std::string& path) { textures_.erase(path); }
+    void removeUnused();
+    void removeAll() { textures_.clear(); }
+
+    // For the director and the host.
+    /// With a preloader, asynchronous loads decode on other threads and pass through it before they are reported.
+    void setPreloader(std::function<void(Texture&)> preloader) { preloader_ = std::move(preloader); }
+    void deliverLoaded();
+    void cancelLoads();
+
+private:
+    struct Request;
+
+    std::map<std::string, TextureRef> textures_;
+    std::list<Request> requests_;
+    std::function<void(Texture&)> preloader_;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/sprite.h"
+#include "support/stage.h"
+#include "support/temp_dir.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+/// A pack of 2 pixels a point with one picture, red on the left and blue on the right, and an atlas over it.
+class RenderTest : public testing::Test, public Stage {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(files::writeAtomically(pack / "pack.json", R"({"pixelsPerPoint": 2})"));
+        files::setAssetRoot(pack.path().string());
+        Image flag(80, 40, kRed);
+        for (int i = 0; i < 40 * 40; ++i) flag.at(40 + i % 40, i / 40) = kBlue;
+        ASSERT_TRUE(flag.save(pack / "flag.png"));
+        ASSERT_TRUE(flag.save(pack / "flag.jpg"));
+        ASSERT_TRUE(files::writeAtomically(pack / "sheet.plist", R"(<plist><dict><key>frames</key><dict>
+            <key>turned.png</key><dict><key>frame</key><string>{{0,0},{40,80}}</string><key>rotated</key><true/>
+                <key>offset</key><string>{20,0}</string><key>sourceSize</key><string>{80,80}</string></dict>
+            </dict><key>metadata</key><dict><key>textureFileName</key><string>flag.png</string></dict></dict></plist>)"));
+    }
+
+    Sprite* show(const std::string& picture) {
+        Sprite* sprite = add(Sprite::create(picture));
+        sprite->setPosition(100, 100);
+        return sprite;
+    }
+
+    TempDir pack;
+};
+
+TEST_F(RenderTest, ASpriteShowsItsPictureInPointsEvenAfterTheCacheDropsIt) {
+    EXPECT_EQ(Sprite::create("flag.jpg")->getContentSize(), Size(40, 20));
+    Sprite* sprite = show("flag.png");
+    textures().removeAll();
+    EXPECT_EQ(sprite->getBoundingBox(), Rect(80, 90, 40, 20));
+    EXPECT_EQ(colorAt({85, 100}), kRed);
+    EXPECT_EQ(colorAt({115, 100}), kBlue);
+    EXPECT_EQ(colorAt({121, 100}), kBlack);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(colorAt({85, 100}), kBlue);
+
+    sprite->setTextureRect({20, 0, 200, 100});
+    EXPECT_EQ(sprite->getContentSize(), Size(200, 100));
+    EXPECT_EQ(colorAt({20, 140}), kBlue);
+}
+
+TEST_F(RenderTest, AnAtlasFrameMayBeTurnedAndTrimmed) {
+    spriteFrames().addAtlas("sheet.plist");
+    EXPECT_EQ(show("turned.png")->getContentSize(), Size(40, 40));
+    EXPECT_EQ(colorAt({90, 90}), kBlack);
+    EXPECT_EQ(colorAt({110, 90}), kRed);
+    EXPECT_EQ(colorAt({110, 110}), kBlue);
+}
+
+TEST_F(RenderTest, GreyAndAdditiveDrawing) {
+    show("flag.png");
+    Sprite* over = show("flag.png");
+    over->setFlippedX(true);
+    over->setBlend(Blend::Additive);
+    EXPECT_EQ(colorAt({85, 100}), Color(255, 0, 255));
+    over->setBlend(Blend::Normal);
+    over->setGrey(true);
+    EXPECT_EQ(colorAt({115, 100}), greyOf(kRed));
+}
+
+TEST_F(RenderTest, OpacityCascadesOnlyWhereSwitchedOnAndClippingCuts) {
+    ColorLayer* hud = add(ColorLayer::createClear());
+    hud->addChild(ColorLayer::create(kWhite, {100, 100}));
+    hud->setOpacity(102);
+    // On the diagonal, which both triangles of the quad touch.
+    EXPECT_EQ(colorAt({50, 50}), Color(102, 102, 102));
+    EXPECT_EQ(colorAt({150, 150}), kBlack);
+    hud->setCascadeOpacityEnabled(false);
+    hud->setContentSize({60, 60});
+    hud->setClipsChildren(true);
+    EXPECT_EQ(colorAt({59, 50}), kWhite);
+    EXPECT_EQ(colorAt({61, 50}), kBlack);
+}
+
+TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
+    ASSERT_TRUE(files::writeAtomically(pack / "broken.png", "not a picture"));
+    textures().setPreloader([](Texture&) {});
+    std::vector<std::string> loaded;
+    for (const char* path : {"flag.png", "broken.png", "flag.jpg"}) {
+        textures().loadAsync(path,
+                             [&](const TextureRef& texture) { loaded.push_back(texture ? texture->path() : "none"); });
+    }
+    EXPECT_TRUE(loaded.empty());
+    while (loaded.size() < 3) step();
+    textures().setPreloader({});
+
+    EXPECT_THAT(loaded, ElementsAre("flag.png", "none", "flag.jpg"));
+    EXPECT_THAT(missing, ElementsAre("picture broken.png"));
+}
+
+}  // namespace
+}  // namespace engine

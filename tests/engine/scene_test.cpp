@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/actions/actions.h"
+#include "support/stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Log = std::vector<std::string>;
+
+/// Writes what happens to it into a shared log.
+class Probe : public Layer {
+public:
+    Probe(Log& log, std::string name) : log_(log), name_(std::move(name)) { setTouchEnabled(true); }
+
+    void onEnter() override { note("enter"); }
+    void onExit() override { note("exit"); }
+    void draw() override { ++draws; }
+    bool onTouchBegan(const Touch&) override {
+        note("began");
+        if (whenTouched) whenTouched();
+        return claims;
+    }
+    void onTouchEnded(const Touch&) override { note("ended"); }
+
+    std::function<void()> whenTouched;
+    bool claims = true;
+    int draws = 0;
+
+private:
+    void note(const char* event) { log_.push_back(name_ + " " + event); }
+
+    Log& log_;
+    std::string name_;
+};
+
+class SceneTest : public testing::Test {
+protected:
+    Probe* probe(const char* name) { return make<Probe>(log, name); }
+    Log takeLog() { return std::exchange(log, {}); }
+
+    Log log;
+    Stage stage;
+};
+
+TEST_F(SceneTest, AHandlerMayRemoveItsOwnNodeWhichLivesUntilTheFrameEnds) {
+    Probe* popup = stage.add(probe("popup"));
+    const Weak<Probe> weak = popup;
+    Node* child = Node::create();
+    popup->addChild(child);
+    int ticks = 0;
+    child->schedule("tick", [&](float) { ++ticks; });
+    child->runAction(act::call([&] { ++ticks; }));
+    popup->whenTouched = [popup] { popup->removeFromParent(); };
+
+    stage.input().touchBegan({10, 10});
+    stage.input().touchEnded({10, 10});
+    EXPECT_EQ(weak.get(), popup);
+    stage.step();
+
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_THAT(log, ElementsAre("popup enter", "popup began", "popup exit"));
+}
+
+TEST_F(SceneTest, TouchesGoFrontToBackOverTheWholeRangeOfZ) {
+    Probe* top = stage.add(probe("top"), kTopZ);
+    stage.add(probe("bottom"), kBottomZ);
+    Probe* first = stage.add(probe("first"));
+    Probe* second = stage.add(probe("second"));
+    Probe* child = probe("child");
+    first->addChild(child);
+    stage.add(probe("hidden"), 5)->setVisible(false);
+    for (Probe* passes : {top, first, second, child}) passes->claims = false;
+    second->setTouchEnabled(false);
+    second->addChild(probe("spared"));
+    static_cast<Probe*>(second->getChildren()[0].get())->claims = false;
+    takeLog();
+
+    stage.tap({10, 10});
+
+    EXPECT_THAT(log,
+                ElementsAre("top began", "spared began", "child began", "first began", "bottom began", "bottom ended"));
+}
+
+TEST_F(SceneTest, ACoveredSceneWaitsAliveAndPopThenPushNeverRunsIt) {
+    Probe* hub = stage.add(probe("hub"));
+    int ticks = 0;
+    hub->schedule("tick", [&](float) { ++ticks; });
+    director().pushScene(Scene::around(probe("battle")));
+    stage.step(3);
+    hub->addChild(probe("late"));
+    director().popScene();
+    director().pushScene(Scene::around(probe("next")));
+    stage.step(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_THAT(takeLog(), ElementsAre("hub enter", "hub exit", "battle enter", "battle exit", "next enter"));
+
+    director().popScene();
+    stage.step(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_THAT(takeLog(), ElementsAre("next exit", "hub enter", "late enter"));
+}
+
+TEST_F(SceneTest, AFadeTakesNoTouchesAndFreesTheOldSceneAtItsEnd) {
+    const Weak<Probe> old = stage.add(probe("old"));
+    director().replaceScene(Scene::around(probe("new")), {.seconds = 1, .color = kWhite});
+    stage.wait(0.5f);
+    EXPECT_GT(stage.colorAt({100, 100}).r, 240);
+    stage.tap({10, 10});
+    EXPECT_TRUE(old);
+    stage.wait(0.6f);
+    stage.tap({10, 10});
+
+    EXPECT_FALSE(old);
+    EXPECT_THAT(log, ElementsAre("old enter", "new enter", "old exit", "new began", "new ended"));
+}
+
+TEST_F(SceneTest, DrawRunsForVisibleNodesEvenWhenPaused) {
+    Probe* shown = stage.add(probe("shown"));
+    Probe* hidden = stage.add(probe("hidden"));
+    shown->pause();
+    hidden->setVisible(false);
+    stage.step(3);
+    EXPECT_EQ(shown->draws, 3);
+    EXPECT_EQ(hidden->draws, 0);
+}
+
+TEST_F(SceneTest, TheBoundingBoxFollowsAnchorScaleAndRotation) {
+    Node* node = Node::create();
+    node->setContentSize({20, 10});
+    node->setPosition(100, 50);
+    node->setScaleX(5);
+    node->setScale(2);
+    EXPECT_EQ(node->getBoundingBox(), Rect(100, 50, 40, 20));
+    node->setScaleX(-2);
+    EXPECT_EQ(node->getBoundingBox(), Rect(60, 50, 40, 20));
+    EXPECT_TRUE(node->getBoundingBox().intersects({100, 70, 5, 5}));
+
+    node->setAnchorPoint({0.5f, 0});
+    node->setRotation(90);
+    const Rect turned = node->getBoundingBox();
+    EXPECT_NEAR(turned.origin.distance({100, 30}), 0, 1e-3);
+    EXPECT_NEAR(turned.size.width, 20, 1e-3);
+    EXPECT_NEAR(turned.size.height, 40, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
