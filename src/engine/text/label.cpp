@@ -1,0 +1,155 @@
+#include "engine/text/label.h"
+
+#include <algorithm>
+
+#include "engine/files/file_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/director.h"
+#include "engine/text/typeface.h"
+
+namespace engine {
+namespace {
+
+/// Larger letters are stretched from this size.
+constexpr float kLargestStrike = 256;
+/// While a label zooms, its glyphs are stretched up to this factor before they are rendered anew.
+constexpr float kZoomTolerance = 1.6f;
+/// The share of an outline's width that lies outside the letter. More would clog the small sizes.
+constexpr float kOutlineReach = 0.75f;
+
+/// Places the glyphs of one paint.
+struct Pen {
+    void draw(DrawList& list, const Glyph& glyph, Vec2 position, Color color) const {
+        if (!glyph.texture) return;
+        Vec2 origin = toWorld.apply(position);
+        if (pixelGrid > 0) origin = Vec2{std::round(origin.x * pixelGrid), std::round(origin.y * pixelGrid)} / pixelGrid;
+        const Transform placed{toWorld.a * pointsPerPixel, toWorld.b * pointsPerPixel, toWorld.c * pointsPerPixel,
+                               toWorld.d * pointsPerPixel, origin.x, origin.y};
+        list.addQuad({.texture = glyph.texture.get()}, placed, glyph.box, glyph.uv, color);
+    }
+
+    Transform toWorld;
+    float pointsPerPixel = 1;
+    /// Screen pixels for each point when glyphs are to land on whole pixels, otherwise 0.
+    float pixelGrid = 0;
+};
+
+}  // namespace
+
+/// A glyph for each letter of the layout, at one size.
+struct Label::Ink {
+    int pixels = 1;
+    std::vector<Glyph> outlines;
+    std::vector<Glyph> bodies;
+};
+
+Label::Label(std::shared_ptr<Typeface> face, float size, std::string text)
+    : face_(std::move(face)), text_(std::move(text)), fontSize_(size) {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Label::~Label() = default;
+
+Label* Label::create(const std::string& text, const std::string& font, float size) {
+    return make<Label>(trueTypeFace(font), size, text);
+}
+
+Label* Label::createWithBitmapFont(const std::string& text, const std::string& path) {
+    return make<Label>(bitmapFace(path), 1 / files::pixelsPerPoint(), text);
+}
+
+Label* Label::createWithCharMap(const std::string& text, const std::string& picture, Size cell, char first) {
+    return make<Label>(characterMapFace(picture, cell, first), 1 / files::pixelsPerPoint(), text);
+}
+
+void Label::setString(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    invalidate();
+}
+
+void Label::setDimensions(Size dimensions) {
+    box_.dimensions = dimensions;
+    invalidate();
+}
+
+void Label::setAlignment(TextAlign align, VerticalAlign vertical) {
+    box_.align = align;
+    box_.vertical = vertical;
+    invalidate();
+}
+
+void Label::setFont(const std::string& font) {
+    face_ = trueTypeFace(font);
+    invalidate();
+}
+
+void Label::setFontSize(float size) {
+    if (!face_->isScalable() || size == fontSize_) return;
+    fontSize_ = size;
+    invalidate();
+}
+
+void Label::enableOutline(Color color, float width) {
+    outlineColor_ = color;
+    outlineWidth_ = face_->isScalable() ? width : 0;
+    ink_.reset();
+}
+
+void Label::enableBold() {
+    bold_ = true;
+    ink_.reset();
+}
+
+void Label::invalidate() {
+    layout_.reset();
+    ink_.reset();
+}
+
+const TextLayout& Label::layout() const {
+    if (!layout_) layout_ = TextLayout::of(text_, *face_, fontSize_, box_);
+    return *layout_;
+}
+
+int Label::chooseStrike(float wantedPixels, bool zooming) const {
+    if (!face_->isScalable()) return 1;
+    if (zooming && ink_) {
+        const float stretch = wantedPixels / static_cast<float>(ink_->pixels);
+        if (stretch < kZoomTolerance && stretch > 1 / kZoomTolerance) return ink_->pixels;
+    }
+    return static_cast<int>(std::clamp(std::round(wantedPixels), 1.f, kLargestStrike));
+}
+
+std::unique_ptr<Label::Ink> Label::makeInk(int pixels) const {
+    auto ink = std::make_unique<Ink>();
+    ink->pixels = pixels;
+    if (outlineWidth_ > 0) {
+        const float reach = outlineWidth_ * kOutlineReach * static_cast<float>(pixels) / fontSize_;
+        const Strike border{pixels, std::max(1, static_cast<int>(reach + 0.25f)), bold_};
+        for (const auto& letter : layout().letters) ink->outlines.push_back(face_->glyph(letter.character, border));
+    }
+    const Strike body{pixels, 0, bold_};
+    for (const auto& letter : layout().letters) ink->bodies.push_back(face_->glyph(letter.character, body));
+    return ink;
+}
+
+void Label::paint(DrawList& list, const Appearance& look) {
+    const auto& letters = layout().letters;
+    const float screenScale = director().screenScale();
+    const float wanted = fontSize_ * screenScale * Vec2{look.toWorld.c, look.toWorld.d}.length();
+    if (letters.empty() || !(wanted > 0) || !list.canShow(look.toWorld.apply(layout().extent))) return;
+
+    const bool zooming = lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_;
+    lastPaintedFrame_ = director().frameCount();
+    lastWantedPixels_ = wanted;
+    if (const int pixels = chooseStrike(wanted, zooming); !ink_ || ink_->pixels != pixels) ink_ = makeInk(pixels);
+
+    // Upright text at rest is copied pixel for pixel, which is what makes it crisp.
+    const bool crisp = face_->isScalable() && !zooming && look.toWorld.b == 0 && wanted <= kLargestStrike;
+    const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)), crisp ? screenScale : 0};
+    const Color outline = outlineColor_ * kWhite.withAlpha(look.tint.a);
+    for (size_t i = 0; i < ink_->outlines.size(); ++i) pen.draw(list, ink_->outlines[i], letters[i].pen, outline);
+    for (size_t i = 0; i < ink_->bodies.size(); ++i) pen.draw(list, ink_->bodies[i], letters[i].pen, look.tint);
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// A node that shows text. Its anchor is its centre; `setColor` colours the letters and leaves the outline alone.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+class Label : public Node {
+public:
+    Label(std::shared_ptr<Typeface> face, float size, std::string text);
+    ~Label() override;
+
+    /// `font` is a .ttf file; any other name gives the system's font.
+    static Label* create(const std::string& text, const std::string& font, float size);
+    /// From a .fnt file. Characters that the font lacks are skipped.
+    static Label* createWithBitmapFont(const std::string& text, const std::string& path);
+    /// From a picture of equal cells, sized in pixels. Characters that it lacks are skipped.
+    static Label* createWithCharMap(const std::string& text, const std::string& picture, Size cell, char first);
+
+    const std::string& getString() const { return text_; }
+    /// Costs only a comparison when the text is unchanged.
+    void setString(std::string_view text);
+
+    /// See `TextBox`. Text that is too tall for the box runs over it.
+    void setDimensions(Size dimensions);
+    void setAlignment(TextAlign align, VerticalAlign vertical = VerticalAlign::Top);
+    const TextLayout& layout() const;
+    Size getContentSize() const override { return layout().size; }
+
+    // For .ttf labels only.
+    void setFont(const std::string& font);
+    float getFontSize() const { return fontSize_; }
+    void setFontSize(float size);
+    void enableOutline(Color color = kBlack, float width = 1);
+    void enableBold();
+
+    void paint(DrawList& list, const Appearance& look) override;
+    Description describe() const override { return {Description::Kind::Label, text_}; }
+
+private:
+    struct Ink;
+
+    void invalidate();
+    int chooseStrike(float wantedPixels, bool zooming) const;
+    std::unique_ptr<Ink> makeInk(int pixels) const;
+
+    std::shared_ptr<Typeface> face_;
+    std::string text_;
+    TextBox box_;
+    float fontSize_;
+    float outlineWidth_ = 0;
+    Color outlineColor_;
+    bool bold_ = false;
+
+    // Both are made when first needed: a label that is never measured or shown costs nothing.
+    mutable std::optional<TextLayout> layout_;
+    std::unique_ptr<Ink> ink_;
+    float lastWantedPixels_ = 0;
+    std::uint64_t lastPaintedFrame_ = 0;
+};
+
+}  // namespace engine

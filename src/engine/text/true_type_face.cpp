@@ -1,0 +1,123 @@
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/typeface.h"
+
+namespace engine {
+namespace {
+
+/// Text is measured at this one size, so that it wraps alike in every window.
+constexpr int kMeasuringPixels = 512;
+
+using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    ~FontLibrary() { TTF_Quit(); }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+};
+
+Image coverageOf(const SDL_Surface& surface) {
+    Image image(surface.w, surface.h, kWhite);
+    for (int y = 0; y < surface.h; ++y) {
+        const Uint32* row = static_cast<const Uint32*>(surface.pixels) + y * surface.pitch / 4;
+        for (int x = 0; x < surface.w; ++x) image.at(x, y).a = static_cast<Uint8>(row[x] >> surface.format->Ashift);
+    }
+    return image;
+}
+
+class TrueTypeFace final : public Typeface {
+public:
+    explicit TrueTypeFace(const std::string& path)
+        : bytes_(files::read(path).value_or("")), ruler_(open(TTF_HINTING_NONE)), brush_(open(TTF_HINTING_LIGHT)) {}
+
+    bool isLoaded() const { return ruler_ && brush_; }
+
+    bool isScalable() const override { return true; }
+    float lineHeight() const override { return isLoaded() ? inEms(TTF_FontLineSkip(ruler_.get())) : 0; }
+    float ascent() const override {
+        if (!isLoaded()) return 0;
+        // Half of the gap between lines goes above, which keeps a single line centred.
+        return inEms(TTF_FontAscent(ruler_.get())) + (lineHeight() - inEms(TTF_FontHeight(ruler_.get()))) / 2;
+    }
+
+    float advance(char32_t character) override {
+        const auto [entry, isNew] = advances_.try_emplace(character);
+        if (isNew && isLoaded() && character >= U' ') {
+            int pixels = 0;
+            TTF_GlyphMetrics32(ruler_.get(), character, nullptr, nullptr, nullptr, nullptr, &pixels);
+            entry->second = inEms(pixels);
+        }
+        return entry->second;
+    }
+
+    Glyph glyph(char32_t character, Strike strike) override {
+        if (const Glyph* known = cache_.find({strike, character})) return *known;
+        return isLoaded() ? render(character, strike) : Glyph{};
+    }
+
+private:
+    static float inEms(int pixels) { return static_cast<float>(pixels) / kMeasuringPixels; }
+
+    FontHandle open(int hinting) const {
+        SDL_RWops* reader = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+        FontHandle font{reader ? TTF_OpenFontRW(reader, SDL_TRUE, kMeasuringPixels) : nullptr, TTF_CloseFont};
+        if (font) TTF_SetFontHinting(font.get(), hinting);
+        return font;
+    }
+
+    Glyph render(char32_t character, Strike strike) {
+        TTF_Font* font = brush_.get();
+        TTF_SetFontSize(font, strike.pixels);
+        TTF_SetFontStyle(font, strike.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontOutline(font, 0);
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        // The rendered cell starts at the pen and the ascent, unless the glyph sticks out; an outline widens it.
+        const Vec2 topLeft{std::min(left, 0) - strike.outline, std::max(top, TTF_FontAscent(font)) + strike.outline};
+
+        TTF_SetFontOutline(font, strike.outline);
+        const Surface surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface};
+        return cache_.add({strike, character}, surface ? coverageOf(*surface) : Image{}, topLeft);
+    }
+
+    FontLibrary library_;
+    std::string bytes_;
+    FontHandle ruler_;
+    FontHandle brush_;
+    std::unordered_map<char32_t, float> advances_;
+    GlyphCache cache_;
+};
+
+std::string systemFont() {
+    std::set<std::string> fonts;
+    std::error_code unreadable;
+    for (const auto& file : std::filesystem::directory_iterator(files::fullPath("fonts"), unreadable)) {
+        if (file.path().extension() == ".ttf") fonts.insert("fonts/" + file.path().filename().string());
+    }
+    return fonts.empty() ? "fonts/*.ttf" : *fonts.begin();
+}
+
+}  // namespace
+
+TypefaceRef trueTypeFace(const std::string& font) {
+    if (!font.ends_with(".ttf")) return trueTypeFace(systemFont());
+    static std::map<std::string, std::shared_ptr<TrueTypeFace>> faces;
+    auto& face = faces[files::fullPath(font)];
+    if (!face) face = std::make_shared<TrueTypeFace>(font);
+    if (!face->isLoaded()) reportMissing("font", font);
+    return face;
+}
+
+}  // namespace engine

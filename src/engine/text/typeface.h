@@ -1,0 +1,55 @@
+// What a label needs of a font, and the three kinds there are. Each is loaded once and shared; one that is missing
+// is reported and has no characters.
+#pragma once
+
+#include <compare>
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// One rendering of a scalable face.
+struct Strike {
+    auto operator<=>(const Strike&) const = default;
+
+    /// Pixels for each unit of the face.
+    int pixels = 1;
+    /// When above 0, the glyph's border of that many pixels and not its body.
+    int outline = 0;
+    bool bold = false;
+};
+
+struct Glyph {
+    /// Null for a character that leaves no ink.
+    TextureRef texture;
+    Rect uv;
+    /// In the strike's pixels, from the pen on the baseline.
+    Rect box;
+};
+
+/// A scalable face measures in ems, a face of pictures in the pack's pixels.
+class Typeface {
+public:
+    virtual ~Typeface() = default;
+
+    virtual bool isScalable() const { return false; }
+    virtual float lineHeight() const = 0;
+    /// From the top of a line down to its baseline.
+    virtual float ascent() const = 0;
+    /// 0 for a character that the face skips.
+    virtual float advance(char32_t character) = 0;
+    virtual Glyph glyph(char32_t character, Strike strike) = 0;
+};
+
+using TypefaceRef = std::shared_ptr<Typeface>;
+
+/// A name that is not a .ttf file asks for the system's font, for which the pack's first one in "fonts/" stands in.
+TypefaceRef trueTypeFace(const std::string& font);
+/// From a text .fnt file.
+TypefaceRef bitmapFace(const std::string& path);
+/// A picture of equal cells, sized in pixels, that hold consecutive characters row by row.
+TypefaceRef characterMapFace(const std::string& picture, Size cell, char32_t first);
+
+}  // namespace engine
