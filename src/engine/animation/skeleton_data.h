@@ -1,0 +1,85 @@
+// What a skeleton's .json and .atlas files hold. It never changes, so all skeletons of one file share it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/timeline.h"
+#include "engine/render/sprite_frames.h"
+
+namespace engine {
+
+struct SkeletonData {
+    struct BonePose {
+        Transform toParent() const { return Transform::of(position, -rotation, scale); }
+
+        Vec2 position;
+        /// In degrees, anticlockwise.
+        float rotation = 0;
+        Vec2 scale{1, 1};
+    };
+
+    struct Bone {
+        std::string name;
+        /// An earlier bone, or none for the root.
+        std::optional<size_t> parent;
+        BonePose setup;
+    };
+
+    struct Attachment {
+        SpriteFrame frame;
+        /// From the frame's space to the bone's.
+        Transform toBone;
+        Color color;
+    };
+
+    struct Slot {
+        /// Null for a name that the slot lacks.
+        const Attachment* find(const std::string& attachmentName) const;
+
+        std::string name;
+        size_t bone = 0;
+        Color color;
+        Blend blend = Blend::Normal;
+        std::string setupAttachment;
+        std::map<std::string, Attachment> attachments;
+    };
+
+    /// Relative to the setup pose.
+    struct BoneKeys {
+        size_t bone = 0;
+        Timeline<Vec2> translate;
+        Timeline<float> rotate;
+        Timeline<Vec2> scale;
+    };
+
+    struct SlotKeys {
+        size_t slot = 0;
+        Timeline<Color> color;
+        Timeline<const Attachment*> attachment;
+    };
+
+    struct Animation {
+        float duration = 0;
+        std::vector<BoneKeys> bones;
+        std::vector<SlotKeys> slots;
+    };
+
+    /// Loads the pair once. What is missing or corrupt is reported, and is empty.
+    static std::shared_ptr<const SkeletonData> load(const std::string& jsonPath, const std::string& atlasPath);
+
+    std::optional<size_t> findBone(const std::string& name) const;
+    std::optional<size_t> findSlot(const std::string& name) const;
+
+    std::string path;
+    std::vector<Bone> bones;
+    /// In drawing order.
+    std::vector<Slot> slots;
+    std::map<std::string, Animation> animations;
+    /// No pose reaches further from the origin.
+    float reach = 0;
+};
+
+}  // namespace engine
