@@ -24,7 +24,8 @@ ParticleRecipe::ColorSpread colorsOf(const PropertyList& list, const std::string
 
 ParticleRecipe read(const PropertyList& list, const std::string& path) {
     const auto spread = [&](const std::string& key, const std::string& varianceKey = "") {
-        return ParticleRecipe::Spread{list[key].number(), list[varianceKey.empty() ? key + "Variance" : varianceKey].number()};
+        return ParticleRecipe::Spread{list[key].number(),
+                                      list[varianceKey.empty() ? key + "Variance" : varianceKey].number()};
     };
     return {.texture = textures().load(files::besideFile(path, list["textureFileName"].text)),
             .blend = list["blendFuncDestination"].number() == kAddsToBackground ? Blend::Additive : Blend::Normal,

@@ -17,7 +17,9 @@ struct ParticleSystem::Particle {
     }
 
     Color colorAt(float share) const {
-        const auto channel = [&](size_t i) { return static_cast<int>(std::lerp(startColor[i], endColor[i], share) * 255); };
+        const auto channel = [&](size_t i) {
+            return static_cast<int>(std::lerp(startColor[i], endColor[i], share) * 255);
+        };
         return {channel(0), channel(1), channel(2), channel(3)};
     }
 
@@ -79,15 +81,15 @@ ParticleSystem::Particle ParticleSystem::spawn(Vec2 source) {
             .endSize = recipe_.endSize.mean < 0 ? size : std::max(0.f, roll(recipe_.endSize)),
             .startSpin = roll(recipe_.startSpin),
             .endSpin = roll(recipe_.endSpin),
-            .startColor = roll(recipe_.startColor),
-            .endColor = roll(recipe_.endColor)};
+            .startColor = rollColor(recipe_.startColor),
+            .endColor = rollColor(recipe_.endColor)};
 }
 
 float ParticleSystem::roll(ParticleRecipe::Spread spread) {
     return spread.mean + spread.variance * std::uniform_real_distribution<float>(-1, 1)(random_);
 }
 
-std::array<float, 4> ParticleSystem::roll(const ParticleRecipe::ColorSpread& spread) {
+std::array<float, 4> ParticleSystem::rollColor(const ParticleRecipe::ColorSpread& spread) {
     std::array<float, 4> color{};
     for (size_t i = 0; i < color.size(); ++i) color[i] = std::clamp(roll(spread[i]), 0.f, 1.f);
     return color;

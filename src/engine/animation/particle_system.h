@@ -17,7 +17,9 @@ public:
 
     /// Never null: a missing file is reported and gives a system that emits nothing.
     static ParticleSystem* create(const std::string& path) { return make<ParticleSystem>(ParticleRecipe::load(path)); }
-    static ParticleSystem* createFlower(const std::string& picture) { return make<ParticleSystem>(ParticleRecipe::flower(picture)); }
+    static ParticleSystem* createFlower(const std::string& picture) {
+        return make<ParticleSystem>(ParticleRecipe::flower(picture));
+    }
 
     /// Seconds of emission, or `kEndless`.
     void setDuration(float seconds) { recipe_.duration = seconds; }
@@ -39,7 +41,7 @@ private:
     void emit(float dt);
     Particle spawn(Vec2 source);
     float roll(ParticleRecipe::Spread spread);
-    std::array<float, 4> roll(const ParticleRecipe::ColorSpread& spread);
+    std::array<float, 4> rollColor(const ParticleRecipe::ColorSpread& spread);
 
     ParticleRecipe recipe_;
     std::vector<Particle> particles_;

@@ -16,7 +16,9 @@ float mixAngles(float from, float to, float share) {
 }
 
 Color mixColors(Color from, Color to, float share) {
-    const auto mix = [share](float a, float b) { return static_cast<int>(std::clamp(std::lerp(a, b, share) + 0.5f, 0.f, 255.f)); };
+    const auto mix = [share](float a, float b) {
+        return static_cast<int>(std::clamp(std::lerp(a, b, share) + 0.5f, 0.f, 255.f));
+    };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
@@ -37,12 +39,14 @@ public:
             auto& bone = bones_[keyed.bone];
             if (const auto shift = keyed.translate.at(time, mixPoints)) bone.position = setup.position + *shift;
             if (const auto turn = keyed.rotate.at(time, mixAngles)) bone.rotation = setup.rotation + *turn;
-            if (const auto scale = keyed.scale.at(time, mixPoints)) bone.scale = {setup.scale.x * scale->x, setup.scale.y * scale->y};
+            if (const auto scale = keyed.scale.at(time, mixPoints))
+                bone.scale = {setup.scale.x * scale->x, setup.scale.y * scale->y};
         }
         for (const auto& keyed : animation.slots) {
             auto& slot = slots_[keyed.slot];
             slot.color = keyed.color.at(time, mixColors).value_or(slot.color);
-            slot.attachment = keyed.attachment.at(time, [](auto from, auto, float) { return from; }).value_or(slot.attachment);
+            slot.attachment =
+                keyed.attachment.at(time, [](auto from, auto, float) { return from; }).value_or(slot.attachment);
         }
     }
 

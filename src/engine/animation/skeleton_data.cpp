@@ -31,12 +31,15 @@ Color colorOf(const Json::Value& entry) {
 }
 
 SkeletonData::BonePose poseOf(const Json::Value& entry) {
-    return {{number(entry, "x"), number(entry, "y")}, number(entry, "rotation"), {number(entry, "scaleX", 1), number(entry, "scaleY", 1)}};
+    return {{number(entry, "x"), number(entry, "y")},
+            number(entry, "rotation"),
+            {number(entry, "scaleX", 1), number(entry, "scaleY", 1)}};
 }
 
 Curve curveOf(const Json::Value& key) {
     const Json::Value& curve = member(key, "curve");
-    if (curve.isArray()) return {Curve::Kind::Bezier, {number(curve[0]), number(curve[1])}, {number(curve[2]), number(curve[3])}};
+    if (curve.isArray())
+        return {Curve::Kind::Bezier, {number(curve[0]), number(curve[1])}, {number(curve[2]), number(curve[3])}};
     return {curve == "stepped" ? Curve::Kind::Stepped : Curve::Kind::Linear};
 }
 
@@ -67,7 +70,9 @@ private:
 
     void readBone(const Json::Value& entry) {
         const std::string parent = text(entry, "parent");
-        data_.bones.push_back({text(entry, "name"), parent.empty() ? std::nullopt : known(data_.findBone(parent), "bone", parent), poseOf(entry)});
+        data_.bones.push_back({text(entry, "name"),
+                               parent.empty() ? std::nullopt : known(data_.findBone(parent), "bone", parent),
+                               poseOf(entry)});
     }
 
     void readSlot(const Json::Value& entry) {
@@ -88,7 +93,8 @@ private:
             const Size pixels = found->second.size;
             if (pixels.width <= 0 || pixels.height <= 0) return;
             const Size size{number(entry, "width", pixels.width), number(entry, "height", pixels.height)};
-            const Transform centred = Transform::of(-size.centre(), 0, {size.width / pixels.width, size.height / pixels.height});
+            const Transform centred =
+                Transform::of(-size.centre(), 0, {size.width / pixels.width, size.height / pixels.height});
             slot.attachments[name] = {found->second, poseOf(entry).toParent() * centred, colorOf(entry)};
         });
     }
@@ -96,25 +102,29 @@ private:
     void readAnimation(SkeletonData::Animation& animation, const Json::Value& entry) const {
         const auto keys = [&](auto& timeline, const Json::Value& list, auto valueOf) {
             for (const auto& key : list) {
-                timeline.keys.push_back({number(key, "time"), valueOf(key), curveOf(key)});
+                timeline.add({number(key, "time"), valueOf(key), curveOf(key)});
                 animation.duration = std::max(animation.duration, timeline.keys.back().time);
             }
-            std::ranges::stable_sort(timeline.keys, {}, [](const auto& key) { return key.time; });
         };
         forEachMember(member(entry, "bones"), [&](const std::string& name, const Json::Value& lines) {
             const auto bone = known(data_.findBone(name), "bone", name);
             if (!bone) return;
             auto& keyed = animation.bones.emplace_back(SkeletonData::BoneKeys{*bone});
-            keys(keyed.translate, member(lines, "translate"), [](auto& key) { return Vec2{number(key, "x"), number(key, "y")}; });
+            keys(keyed.translate, member(lines, "translate"), [](auto& key) {
+                return Vec2{number(key, "x"), number(key, "y")};
+            });
             keys(keyed.rotate, member(lines, "rotate"), [](auto& key) { return number(key, "angle"); });
-            keys(keyed.scale, member(lines, "scale"), [](auto& key) { return Vec2{number(key, "x", 1), number(key, "y", 1)}; });
+            keys(keyed.scale, member(lines, "scale"), [](auto& key) {
+                return Vec2{number(key, "x", 1), number(key, "y", 1)};
+            });
         });
         forEachMember(member(entry, "slots"), [&](const std::string& name, const Json::Value& lines) {
             const auto slot = known(data_.findSlot(name), "slot", name);
             if (!slot) return;
             auto& keyed = animation.slots.emplace_back(SkeletonData::SlotKeys{*slot});
             keys(keyed.color, member(lines, "color"), colorOf);
-            keys(keyed.attachment, member(lines, "attachment"), [&](auto& key) { return data_.slots[*slot].find(text(key, "name")); });
+            keys(keyed.attachment, member(lines, "attachment"),
+                 [&](auto& key) { return data_.slots[*slot].find(text(key, "name")); });
         });
     }
 

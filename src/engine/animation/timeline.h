@@ -29,6 +29,8 @@ struct Timeline {
         Curve curve;
     };
 
+    void add(Key key) { keys.insert(std::ranges::upper_bound(keys, key.time, {}, &Key::time), key); }
+
     /// Nothing before the first key; the last key holds. `mix(from, to, share)` gives a value between two.
     std::optional<Value> at(float time, auto mix) const {
         const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);

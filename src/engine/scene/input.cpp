@@ -50,7 +50,7 @@ void broadcast(bool (Node::*listens)() const, void (Node::*handler)(Event), Even
 
 void Input::touchBegan(Vec2 location) {
     touchCancelled();
-    setTextFocus(nullptr);
+    if (textFocus_ && !textFocus_->containsWorldPoint(location)) setTextFocus(nullptr);
     touch_ = {location, location, location};
     for (Node* root : director().inputRoots()) {
         if (offerTouch(*root)) return;

@@ -22,7 +22,7 @@ public:
     /// Cancels the running touch for all its other claimants: a scroll view does so when a press becomes a drag.
     void captureTouch(Node& captor);
 
-    /// The node that receives typing, or null. It loses the focus, and is told, when any touch begins.
+    /// The node that receives typing, or null. It loses the focus, and is told, when a touch begins outside it.
     void setTextFocus(Node* node);
     Node* textFocus() const { return textFocus_; }
 

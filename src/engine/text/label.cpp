@@ -22,9 +22,14 @@ struct Pen {
     void draw(DrawList& list, const Glyph& glyph, Vec2 position, Color color) const {
         if (!glyph.texture) return;
         Vec2 origin = toWorld.apply(position);
-        if (pixelGrid > 0) origin = Vec2{std::round(origin.x * pixelGrid), std::round(origin.y * pixelGrid)} / pixelGrid;
-        const Transform placed{toWorld.a * pointsPerPixel, toWorld.b * pointsPerPixel, toWorld.c * pointsPerPixel,
-                               toWorld.d * pointsPerPixel, origin.x, origin.y};
+        if (pixelGrid > 0)
+            origin = Vec2{std::round(origin.x * pixelGrid), std::round(origin.y * pixelGrid)} / pixelGrid;
+        const Transform placed{toWorld.a * pointsPerPixel,
+                               toWorld.b * pointsPerPixel,
+                               toWorld.c * pointsPerPixel,
+                               toWorld.d * pointsPerPixel,
+                               origin.x,
+                               origin.y};
         list.addQuad({.texture = glyph.texture.get()}, placed, glyph.box, glyph.uv, color);
     }
 
@@ -146,7 +151,8 @@ void Label::paint(DrawList& list, const Appearance& look) {
 
     // Upright text at rest is copied pixel for pixel, which is what makes it crisp.
     const bool crisp = face_->isScalable() && !zooming && look.toWorld.b == 0 && wanted <= kLargestStrike;
-    const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)), crisp ? screenScale : 0};
+    const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)),
+                  crisp ? screenScale : 0};
     const Color outline = outlineColor_ * kWhite.withAlpha(look.tint.a);
     for (size_t i = 0; i < ink_->outlines.size(); ++i) pen.draw(list, ink_->outlines[i], letters[i].pen, outline);
     for (size_t i = 0; i < ink_->bodies.size(); ++i) pen.draw(list, ink_->bodies[i], letters[i].pen, look.tint);

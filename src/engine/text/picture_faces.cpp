@@ -71,8 +71,12 @@ public:
 
     float lineHeight() const override { return lineHeight_; }
     float ascent() const override { return ascent_; }
-    float advance(char32_t character) override { return characters_.contains(character) ? characters_[character].advance : 0; }
-    Glyph glyph(char32_t character, Strike) override { return characters_.contains(character) ? characters_[character].glyph : Glyph{}; }
+    float advance(char32_t character) override {
+        return characters_.contains(character) ? characters_[character].advance : 0;
+    }
+    Glyph glyph(char32_t character, Strike) override {
+        return characters_.contains(character) ? characters_[character].glyph : Glyph{};
+    }
 
 private:
     struct Character {
@@ -83,7 +87,8 @@ private:
     void addCharacter(const FontLine& line, const TextureRef& page) {
         const Rect cell{line.number("x"), line.number("y"), line.number("width"), line.number("height")};
         const Vec2 offset{line.number("xoffset"), line.number("yoffset")};
-        characters_[line.number("id")] = {cutGlyph(page, cell, offset, ascent_), static_cast<float>(line.number("xadvance"))};
+        characters_[line.number("id")] = {cutGlyph(page, cell, offset, ascent_),
+                                          static_cast<float>(line.number("xadvance"))};
     }
 
     std::unordered_map<char32_t, Character> characters_;
@@ -93,7 +98,8 @@ private:
 
 class CharacterMapFace final : public Typeface {
 public:
-    CharacterMapFace(TextureRef texture, Size cell, char32_t first) : texture_(std::move(texture)), cell_(cell), first_(first) {
+    CharacterMapFace(TextureRef texture, Size cell, char32_t first)
+        : texture_(std::move(texture)), cell_(cell), first_(first) {
         if (!texture_ || cell.width < 1 || cell.height < 1) return;
         columns_ = static_cast<unsigned>(texture_->pixelSize().width / cell.width);
         count_ = columns_ * static_cast<unsigned>(texture_->pixelSize().height / cell.height);

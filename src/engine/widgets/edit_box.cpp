@@ -164,7 +164,8 @@ void EditBox::paint(DrawList& list, const Appearance& look) {
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             const Rect part{fromX[column], fromY[row], fromX[column + 1] - fromX[column], fromY[row + 1] - fromY[row]};
-            const Vec2 stretch{(toX[column + 1] - toX[column]) / part.size.width, (toY[row + 1] - toY[row]) / part.size.height};
+            const Vec2 stretch{(toX[column + 1] - toX[column]) / part.size.width,
+                               (toY[row + 1] - toY[row]) / part.size.height};
             const Vec2 shift{toX[column] - part.minX() * stretch.x, toY[row] - part.minY() * stretch.y};
             background_.paint(list, {}, look.toWorld * Transform::of(shift, 0, stretch), look.tint, part);
         }

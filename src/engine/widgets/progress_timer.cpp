@@ -56,7 +56,8 @@ void ProgressTimer::paint(DrawList& list, const Appearance& look) {
     if (fill_ == Fill::Radial) return paintSweep(list, toWorld, look.tint);
 
     const float width = whole.width * percentage_ / 100;
-    frame_.paint(list, {}, toWorld, look.tint, {fill_ == Fill::FromLeft ? 0 : whole.width - width, 0, width, whole.height});
+    frame_.paint(list, {}, toWorld, look.tint,
+                 {fill_ == Fill::FromLeft ? 0 : whole.width - width, 0, width, whole.height});
 }
 
 void ProgressTimer::paintSweep(DrawList& list, const Transform& toWorld, Color color) const {
@@ -68,7 +69,8 @@ void ProgressTimer::paintSweep(DrawList& list, const Transform& toWorld, Color c
     const auto add = [&](Vec2 point) { fan.push_back({toWorld.apply(point), color, frame_.uvAt(point)}); };
     add(hub);
     add(edgeAt(box, hub, 0));
-    for (const Vec2 corner : {Vec2{box.maxX(), box.maxY()}, Vec2{box.maxX(), box.minY()}, box.origin, Vec2{box.minX(), box.maxY()}}) {
+    for (const Vec2 corner :
+         {Vec2{box.maxX(), box.maxY()}, Vec2{box.maxX(), box.minY()}, box.origin, Vec2{box.minX(), box.maxY()}}) {
         if (angleOf(corner - hub) < sweep) add(corner);
     }
     add(edgeAt(box, hub, sweep));

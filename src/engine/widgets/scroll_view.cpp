@@ -82,7 +82,9 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 }
 
 void ScrollView::onTouchMoved(const Touch& touch) {
-    const auto risenSince = [&](Vec2 from) { return convertToNodeSpace(touch.location).y - convertToNodeSpace(from).y; };
+    const auto risenSince = [&](Vec2 from) {
+        return convertToNodeSpace(touch.location).y - convertToNodeSpace(from).y;
+    };
     float step = risenSince(touch.previous);
     if (motion_ != Motion::Dragging) {
         step = risenSince(touch.start);
@@ -139,7 +141,8 @@ void ScrollView::advance(float dt) {
 
 void ScrollView::sampleDrag(float dt) {
     samples_.push_back({samples_.back().seconds + dt, offset_});
-    while (samples_.size() > 2 && samples_.back().seconds - samples_.front().seconds > kFlingWindow) samples_.pop_front();
+    while (samples_.size() > 2 && samples_.back().seconds - samples_.front().seconds > kFlingWindow)
+        samples_.pop_front();
 }
 
 void ScrollView::coast(float dt) {
