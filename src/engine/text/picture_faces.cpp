@@ -113,7 +113,10 @@ public:
         if (!has(character)) return {};
         const unsigned index = character - first_;
         const Vec2 place{index % columns_, index / columns_};
-        return cutGlyph(texture_, {{place.x * cell_.width, place.y * cell_.height}, cell_}, {}, cell_.height);
+        // Cells touch, so half a pixel is left off all round; magnified, the neighbour would show at the edge.
+        const Vec2 inset{0.5f, 0.5f};
+        const Vec2 corner{place.x * cell_.width, place.y * cell_.height};
+        return cutGlyph(texture_, {corner + inset, {cell_.width - 1, cell_.height - 1}}, inset, cell_.height);
     }
 
 private:
