@@ -2,6 +2,9 @@
 import { bakeArt } from './art.js';
 import { syncOutput } from './core/output.js';
 import { Stage } from './core/stage.js';
+import { bakeFonts } from './fonts.js';
+import { bakeParticles } from './particles.js';
+import { bakeSounds } from './sounds.js';
 import { bakeTables } from './tables.js';
 import { bakeTexts } from './texts.js';
 
@@ -9,6 +12,9 @@ const stages = [
   bakeTables,
   bakeTexts,
   bakeArt,
+  bakeFonts,
+  bakeParticles,
+  bakeSounds,
 ];
 
 /** Bakes the sources in `content` into `out`. Nothing is written if a source is refused while planning. */

@@ -1,21 +1,13 @@
 // Turns one picture's entry into SVG: picks its recipe, and stacks the layers that go with it.
-import { checkKeys, isMap } from '../core/source.js';
+import { checkKeys, isMap, resolveLike } from '../core/source.js';
 import { recipes } from './recipes.js';
 
 const placementKeys = ['size', 'at', 'rotate', 'flip', 'opacity', 'layers'];
-const deepestNesting = 16;
 
 function parseSize(size) {
   const sides = Array.isArray(size) ? size : String(size).split('x').map(Number);
   if (sides.length > 2 || !sides.every((side) => side > 0)) throw new Error('"size" should be like 24 or 60x22');
   return [sides[0], sides[1] ?? sides[0]];
-}
-
-function resolveLike({ like, ...own }, lookUp, depth) {
-  if (depth > deepestNesting) throw new Error('"like" goes round in a circle');
-  if (like === undefined) return own;
-  if (!lookUp(like)) throw new Error(`there is no picture "${like}" to be like`);
-  return { ...resolveLike(lookUp(like), lookUp, depth + 1), ...own };
 }
 
 function drawRecipe(entry, w, h) {
@@ -45,7 +37,7 @@ function drawLayer(declared, [parentWidth, parentHeight], lookUp, depth) {
 
 /** {width, height, body} of an entry, in points. `lookUp` finds the entry that `like` names. */
 export function drawPicture(entry, lookUp = () => undefined) {
-  const [width, height] = parseSize(resolveLike(entry, lookUp, 0).size);
+  const [width, height] = parseSize(resolveLike(entry, lookUp).size);
   const body = drawLayer(entry, [width, height], lookUp, 0);
   if (/[ "(,](NaN|undefined)[ "),]/.test(body)) throw new Error('the drawing holds NaN or undefined');
   return { width, height, body };

@@ -4,6 +4,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import YAML from 'yaml';
 
+const deepestNesting = 16;
+
 export class SourceError extends Error {}
 
 export class Source {
@@ -55,6 +57,21 @@ export function isMap(value) {
 export function checkKeys(entry, allowed) {
   const unknown = Object.keys(entry).find((key) => !allowed.includes(key));
   if (unknown !== undefined) throw new Error(`unknown key "${unknown}" (known: ${allowed.join(', ')})`);
+}
+
+export function checkNumber(value, key, low = -Infinity, high = Infinity) {
+  if (!Number.isFinite(value)) throw new Error(`"${key}" should be a number, not ${JSON.stringify(value)}`);
+  if (value < low) throw new Error(`"${key}" should be at least ${low}`);
+  if (value > high) throw new Error(`"${key}" should be at most ${high}`);
+  return value;
+}
+
+/** An entry laid over the one that its `like` names, which `lookUp` finds. */
+export function resolveLike({ like, ...own }, lookUp, depth = 0) {
+  if (depth > deepestNesting) throw new Error('"like" goes round in a circle');
+  if (like === undefined) return own;
+  if (!lookUp(like)) throw new Error(`there is no "${like}" to be like`);
+  return { ...resolveLike(lookUp(like), lookUp, depth + 1), ...own };
 }
 
 /** The value that `choices` holds under `name`; throws with the choices if there is none. */

@@ -4,7 +4,7 @@ import path from 'node:path';
 import { svgDocument } from '../art/svg.js';
 import { Job } from './job.js';
 import { atlasPlist, layOutSheet } from './sheet.js';
-import { Source } from './source.js';
+import { Source, isMap } from './source.js';
 
 export class Stage {
   /** The plan: path in the pack -> string, Buffer or Job. */
@@ -21,6 +21,19 @@ export class Stage {
     const directory = path.join(this.root, folder);
     const names = fs.existsSync(directory) ? fs.readdirSync(directory).sort() : [];
     return names.filter((name) => pattern.test(name)).map((name) => new Source(this.root, `${folder}/${name}`));
+  }
+
+  /** The top-level entries of all sources in `folder`: a Map of name -> {entry, source}. */
+  entries(folder) {
+    const entries = new Map();
+    for (const source of this.sources(folder)) {
+      for (const [name, entry] of Object.entries(source.yaml())) {
+        if (entries.has(name)) source.fail(`${name} is already defined in ${entries.get(name).source.label}`);
+        if (!isMap(entry)) source.fail(`${name} should map keys to values`);
+        entries.set(name, { entry, source });
+      }
+    }
+    return entries;
   }
 
   /** Plans a file of the pack. `content` is a string, a Buffer, or a Job such as `image()` and `sheet()` give. */

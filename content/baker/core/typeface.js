@@ -1,15 +1,19 @@
 // The game's one typeface: where the system keeps it, and how wide its characters are.
 import fs from 'node:fs';
 
-export const typefaceFile = '/usr/share/fonts/truetype/nanum/NanumBarunGothicBold.ttf';
+const typefaceDirectory = '/usr/share/fonts/truetype/nanum';
+const typefaceName = 'NanumBarunGothicBold.ttf';
+export const typefaceFile = `${typefaceDirectory}/${typefaceName}`;
 /** The height of capitals and digits, as a share of the font size. */
 export const capHeight = 0.74;
 
 let font;
 
-export function typefaceBytes() {
-  if (!fs.existsSync(typefaceFile)) throw new Error(`${typefaceFile} is missing: install fonts-nanum`);
-  return (font ??= fs.readFileSync(typefaceFile));
+/** The bytes of one of the font package's files. */
+export function readTypeface(name) {
+  const file = `${typefaceDirectory}/${name}`;
+  if (!fs.existsSync(file)) throw new Error(`${file} is missing: install fonts-nanum`);
+  return fs.readFileSync(file);
 }
 
 const word = (offset) => font.readUInt16BE(offset);
@@ -39,7 +43,7 @@ function glyphIndex(code) {
 
 /** The width of a line of text at font size 1. */
 export function textWidth(text) {
-  typefaceBytes();
+  font ??= readTypeface(typefaceName);
   const lastMetric = word(tableOffset('hhea') + 34) - 1;
   const advance = (glyph) => word(tableOffset('hmtx') + 4 * Math.min(glyph, lastMetric));
   const units = [...text].reduce((sum, character) => sum + advance(glyphIndex(character.codePointAt(0))), 0);
