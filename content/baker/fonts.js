@@ -26,7 +26,7 @@ function bakeBitmapFont(stage, name, entry) {
   const outline = checkNumber(entry.outline ?? 0, 'outline', 0) * stage.pixelsPerPoint;
   const style = { size, outline, color: entry.color ?? 'white' };
   const margin = Math.ceil(outline) + 1;
-  const height = Math.ceil(size * 1.2) + 2 * margin;
+  const height = Math.ceil(size * 1.3) + 2 * margin;
   const base = Math.round((height + size * capHeight) / 2);
   const advanceOf = (character) => Math.round(textWidth(character) * size + outline / 2);
 

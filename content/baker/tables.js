@@ -154,11 +154,12 @@ export class Tables {
     return this.sources.get(name);
   }
 
-  #definition(name) {
+  #definition(name, heirs = []) {
+    if (heirs.includes(name)) throw new Error('"like" goes round in a circle');
     const own = this.#source(name).yaml();
     checkKeys(own, ['like', 'let', 'columns', 'rows']);
     if (!own.like) return own;
-    const base = this.#definition(own.like);
+    const base = this.#definition(own.like, [...heirs, name]);
     return { ...base, ...own, let: { ...base.let, ...own.let }, columns: { ...base.columns, ...own.columns } };
   }
 }

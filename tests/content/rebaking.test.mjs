@@ -1,0 +1,38 @@
+// The same sources give the same pack, and a second bake does only what is needed.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import test from 'node:test';
+import { Project, bakedFiles } from './support.mjs';
+
+// One source of every kind, with everything that draws on chance.
+const sources = {
+  'tables/level.yaml': '{ rows: 3, columns: { 1 luck: =noise(row) } }',
+  'text/a.yaml': 'main: { 1: Hello }',
+  'art/a.yaml': '{ a.png: { tile: flame, size: 16 }, bg/a.jpg: { landscape: night, size: 40 } }',
+  'fonts/a.yaml': 'fonts/a.fnt: { size: 4 }',
+  'effects/a.yaml': 'fx/a.plist: { picture: { glow: white, size: 4 } }',
+  'sounds/a.yaml': 'sounds/a.mp3: { reverb: 0.3, layers: [{ wave: noise, length: 0.1 }] }',
+};
+
+const contents = (project) => bakedFiles(project.out).map((name) => [name, fs.readFileSync(project.file(name))]);
+
+test('two bakes with separate caches give the same bytes', async () => {
+  assert.deepEqual(contents(await Project.baked(sources)), contents(await Project.baked(sources)));
+});
+
+test('a later bake rewrites what changed or was damaged, and removes only its own stale files', async () => {
+  const project = await Project.baked(sources);
+  assert.equal((await project.bake()).written, 0);
+
+  const changes = { 'art/a.yaml': 'a.png: { tile: flame, size: 16, color: red }' };
+  project.edit(changes);
+  fs.writeFileSync(project.file('sounds/a.mp3'), 'damaged');
+  fs.rmSync(project.file('fonts/a.fnt'));
+  fs.writeFileSync(project.file('notes.txt'), 'mine');
+  const { written, removed } = await project.bake();
+
+  assert.deepEqual({ written, removed }, { written: 3, removed: 1 });
+  assert.deepEqual(contents(project), contents(await Project.baked({ ...sources, ...changes })));
+  assert.ok(!fs.existsSync(project.file('bg/a.jpg')));
+  assert.equal(project.text('notes.txt'), 'mine');
+});
