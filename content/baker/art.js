@@ -2,7 +2,7 @@
 import { drawPicture } from './art/draw.js';
 import { evaluate, innerScope, makeScope, scopeWithConstants } from './core/formula.js';
 import { seededRandom } from './core/random.js';
-import { SourceError, isMap, parseRange } from './core/source.js';
+import { SourceError, checkNumber, isMap, parseRange, resolveLike } from './core/source.js';
 
 function evaluateDeeply(value, scope) {
   if (Array.isArray(value)) return value.map((item) => evaluateDeeply(item, scope));
@@ -53,13 +53,18 @@ async function readEntries(stage) {
   return entries;
 }
 
+function pictureOf(stage, name, { zoom = 1, ...entry }, lookUp, source) {
+  if (checkNumber(zoom, 'zoom', 1) > 1 && name.includes('/')) throw new Error('only a frame of an atlas takes "zoom"');
+  const [origin, pixelsPerPoint] = [`${source.label}: ${name}`, stage.pixelsPerPoint * zoom];
+  return { ...stage.picture({ name, origin, pixelsPerPoint, ...drawPicture(entry, lookUp) }), zoom };
+}
+
 /** Every picture of content/art, drawn as SVG: {picture, source, atlas}, where a loose file has no atlas. */
 export async function readArt(stage) {
   const entries = await readEntries(stage);
   const lookUp = (name) => entries.get(name)?.entry;
   return [...entries].map(([name, { entry, source, atlas }]) => {
-    const drawing = source.within(name, () => drawPicture(entry, lookUp));
-    const picture = stage.picture({ name, origin: `${source.label}: ${name}`, ...drawing });
+    const picture = source.within(name, () => pictureOf(stage, name, resolveLike(entry, lookUp), lookUp, source));
     return { picture, source, atlas: name.includes('/') ? undefined : atlas };
   });
 }

@@ -30,7 +30,8 @@ function contactSheet(stage, pictures, zoom) {
   let [x, y, rowHeight, body] = [gap, gap, 0, ''];
   for (const picture of [...pictures].sort((a, b) => a.height - b.height)) {
     const [width, height] = [picture.width * zoom, picture.height * zoom];
-    const points = [picture.width, picture.height].map((pixels) => Math.round(pixels / stage.pixelsPerPoint));
+    const density = stage.pixelsPerPoint * (picture.zoom ?? 1);
+    const points = [picture.width, picture.height].map((pixels) => Math.round(pixels / density));
     const caption = `${picture.name.replace('.png', '')} ${points.join('x')}`;
     const cellWidth = Math.max(width, textWidth(caption) * captionSize);
     if (x > gap && x + cellWidth > sheetWidth) [x, y, rowHeight] = [gap, y + rowHeight + gap, 0];

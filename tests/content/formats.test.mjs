@@ -67,16 +67,23 @@ test('each frame of an atlas points at its own picture, at three pixels a point'
   const project = await Project.baked({
     'art/a.yaml': `
       dot_%02d.png: { fill: =it, size: "=[4, n]", each: ["#ff0000", "#0000ff"] }
+      fine.png: { fill: "#ffffff", size: 2x1, zoom: 3 }
       images/half.png: { size: 2, layers: [{ fill: "#00ff00", size: 2x1, at: [0, 0.5] }] }`,
   });
   const sheet = project.picture('ui/plist/ui.png');
-  for (const [name, size, color] of [['dot_01', [12, 3], [255, 0, 0, 255]], ['dot_02', [12, 6], [0, 0, 255, 255]]]) {
+  const frames = [
+    ['dot_01', [12, 3], [255, 0, 0, 255]],
+    ['dot_02', [12, 6], [0, 0, 255, 255]],
+    ['fine', [18, 9], [255, 255, 255, 255]],
+  ];
+  for (const [name, size, color] of frames) {
     const [, frame] = new RegExp(`${name}.png.*?<string>(.*?)<`, 's').exec(project.text('ui/plist/ui.plist'));
     const [x, y, width, height] = frame.match(/\d+/g).map(Number);
     assert.deepEqual([width, height], size);
     // Filtering reads one pixel beyond the frame.
     assert.deepEqual([sheet.at(x - 1, y - 1), sheet.at(x + width, y + height)], [color, color]);
   }
+  assert.match(project.text('ui/plist/ui.plist'), /<key>zoom<\/key><integer>3</);
   const half = project.picture('images/half.png');
   assert.deepEqual([half.at(3, 1)[3], half.at(3, 4)[3]], [255, 0], 'a layer is placed with y up');
 });

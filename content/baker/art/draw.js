@@ -25,7 +25,8 @@ function drawRecipe(entry, w, h) {
 /** Draws an entry centred in the box of its parent, moved by `at` (y up, as in the game). */
 function drawLayer(declared, [parentWidth, parentHeight], lookUp, depth) {
   if (!isMap(declared)) throw new Error('a layer should be a recipe such as { icon: broadsword }');
-  const entry = resolveLike(declared, lookUp, depth);
+  // How finely to draw is a matter for the whole picture, not for one that it borrows as a layer.
+  const { zoom, ...entry } = resolveLike(declared, lookUp, depth);
   const { at: [x, y] = [0, 0], rotate = 0, flip, opacity = 1, layers = [] } = entry;
   const [w, h] = entry.size === undefined ? [parentWidth, parentHeight] : parseSize(entry.size);
   const body = drawRecipe(entry, w, h) + layers.map((layer) => drawLayer(layer, [w, h], lookUp, depth + 1)).join('');

@@ -33,13 +33,15 @@ export function layOutSheet(pictures) {
   const { width, height, rects } = packTightly(boxes);
   const placed = rects.map(({ x, y, data }) => ({ ...distinct[data.index], x: x + margin, y: y + margin }));
   const places = new Map(placed.map((p) => [p.svg, { x: p.x, y: p.y, width: p.width, height: p.height }]));
-  return { width, height, placed, frames: new Map(pictures.map(({ name, svg }) => [name, places.get(svg)])) };
+  const frameOf = ({ name, svg, zoom }) => [name, { ...places.get(svg), zoom }];
+  return { width, height, placed, frames: new Map(pictures.map(frameOf)) };
 }
 
 export function atlasPlist(sheet, textureFileName) {
-  const frames = [...sheet.frames].map(([name, { x, y, width, height }]) => {
+  const frames = [...sheet.frames].map(([name, { x, y, width, height, zoom }]) => {
     const size = `{${width},${height}}`;
-    return [name, { frame: `{{${x},${y}},${size}}`, offset: '{0,0}', rotated: false, sourceSize: size }];
+    const frame = { frame: `{{${x},${y}},${size}}`, offset: '{0,0}', rotated: false, sourceSize: size };
+    return [name, zoom > 1 ? { ...frame, zoom } : frame];
   });
   const metadata = { format: 2, size: `{${sheet.width},${sheet.height}}`, textureFileName };
   return plistXml({ frames: Object.fromEntries(frames), metadata });

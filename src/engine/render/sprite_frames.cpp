@@ -16,7 +16,8 @@ SpriteFrame readFrame(const std::string& name, const PropertyList& entry, const 
     const auto source = entry["sourceSize"].numbers(2);
     const auto offset = entry["offset"].numbers(2);
     const bool rotated = entry["rotated"].flag();
-    const float density = files::pixelsPerPoint();
+    // A frame that is shown enlarged may be stored finer than the rest of the pack.
+    const float density = files::pixelsPerPoint() * std::max(1.f, entry["zoom"].number());
     const Size sheet = texture->pixelSize();
 
     const Size stored = Size{pixels[2], pixels[3]} / density;
