@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/armature_store.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/skeleton_data.h"
+#include "support/scratch_pack.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kAtlas = R"(
+rig.png
+size: 60,20
+filter: Linear,Linear
+red
+  rotate: false
+  xy: 0, 0
+  size: 20, 20
+green
+  xy: 20, 0
+  size: 20, 20
+turned
+  rotate: true
+  xy: 0, 0
+  size: 20, 40
+  orig: 20, 80
+  offset: 0, 40
+)";
+
+/// A hand of 10 x 10, 50 to the right of the shoulder that carries it.
+constexpr const char* kRig = R"({
+  "bones": [{"name": "root"}, {"name": "shoulder", "parent": "root"}, {"name": "hand", "parent": "shoulder", "x": 50}],
+  "slots": [{"name": "item", "bone": "hand", "attachment": "red"}, {"name": "glow", "bone": "hand", "blend": "additive"}],
+  "skins": {"default": {
+    "item": {"red": {"width": 10, "height": 10}, "leaf": {"path": "green", "width": 10, "height": 10}, "turned": {}},
+    "glow": {"green": {"width": 10, "height": 10}}}},
+  "animations": {
+    "raise": {"bones": {"shoulder": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}},
+    "wrap": {"bones": {"shoulder": {"rotate": [{"time": 0, "angle": 350}, {"time": 1, "angle": 10}]}}},
+    "push": {"bones": {"hand": {"translate": [{"time": 0}, {"time": 1, "x": 40}]}}},
+    "jerk": {"bones": {"hand": {"translate": [{"time": 0, "curve": "stepped"}, {"time": 1, "x": 40}]}}},
+    "ease": {"bones": {"hand": {"translate": [{"time": 0, "curve": [0.3333, 0, 0.6667, 0]}, {"time": 1, "x": 40}]}}},
+    "grow": {"bones": {"shoulder": {"scale": [{"time": 0}, {"time": 1, "x": 2}]}}},
+    "wilt": {"slots": {"item": {"attachment": [{"time": 0.2, "name": "leaf"}, {"time": 0.9, "name": null}],
+                                "color": [{"time": 0.3, "color": "ffffffff"}, {"time": 0.7, "color": "000000ff"}]}}}}
+})";
+
+class Skeletons : public ScratchPack {
+protected:
+    static constexpr Vec2 kOrigin{135, 240};
+
+    Skeletons() {
+        writePicture("rig.png", 60, 20, {kRed, kGreen, kBlue});
+        write("rig.atlas", kAtlas);
+        write("rig.json", kRig);
+        figure = add(Skeleton::create("rig"));
+        figure->setPosition(kOrigin);
+    }
+
+    static testing::AssertionResult handIsAt(Vec2 expected) {
+        const DrawList list = painted();
+        const Vec2 hand = (list.vertices().at(0).position + list.vertices().at(2).position) / 2 - kOrigin;
+        return testing::AssertionResult(hand.distance(expected) < 0.3f) << "it is at " << hand.x << ", " << hand.y;
+    }
+    static Color handColor() { return colorAt(kOrigin + Vec2{50, 0}); }
+
+    Skeleton* figure = nullptr;
+};
+
+TEST_F(Skeletons, TimelinesMoveBonesThroughTheirParents) {
+    const struct {
+        const char* animation;
+        bool loop;
+        float seconds;
+        Vec2 hand;
+    } cases[] = {
+        {"raise", false, 0.5f, {35.4f, 35.4f}}, {"raise", false, 3, {0, 50}},   {"wrap", false, 0.5f, {50, 0}},
+        {"push", true, 2.25f, {60, 0}},         {"jerk", false, 0.9f, {50, 0}}, {"ease", false, 0.5f, {55, 0}},
+        {"grow", false, 0.5f, {75, 0}},
+    };
+    for (const auto& c : cases) {
+        figure->setAnimation(0, c.animation, c.loop);
+        wait(c.seconds);
+        EXPECT_TRUE(handIsAt(c.hand)) << c.animation;
+    }
+}
+
+TEST_F(Skeletons, TracksCombineAndTheHigherWins) {
+    figure->setAnimation(1, "push", false);
+    figure->setAnimation(0, "jerk", false);
+    wait(0.5f);
+    EXPECT_TRUE(handIsAt({70, 0}));
+    figure->setAnimation(0, "raise", false);
+    wait(1.1f);
+    figure->setScaleY(-1);
+    EXPECT_TRUE(handIsAt({0, -90}));
+}
+
+TEST_F(Skeletons, TimeIsScaledPausedAndStoppedByClearing) {
+    figure->setAnimation(0, "push", false);
+    figure->setTimeScale(0.25f);
+    director().setTimeScale(2);
+    wait(0.5f);
+    figure->pause();
+    wait(1);
+    EXPECT_TRUE(handIsAt({60, 0}));
+
+    figure->resume();
+    figure->removeFromParent();
+    add(figure);
+    wait(0.5f);
+    figure->clearTrack(0);
+    wait(1);
+    EXPECT_TRUE(handIsAt({70, 0}));
+}
+
+TEST_F(Skeletons, SlotsTakeAttachmentsColoursAndBlending) {
+    figure->setAnimation(0, "wilt", false);
+    EXPECT_EQ(handColor(), kRed);
+    wait(0.5f);
+    EXPECT_NEAR(handColor().g, 128, 2);
+    wait(0.5f);
+    EXPECT_TRUE(painted().vertices().empty());
+
+    figure->setAttachment("glow", "green");
+    figure->setAnimation(0, "jerk", false);
+    EXPECT_EQ(handColor(), Color(255, 255, 0));
+    figure->setColor(kGreen);
+    EXPECT_EQ(handColor(), kGreen);
+    EXPECT_EQ(Skeleton::create("rig")->getAttachment("glow"), "") << "the choice is this figure's alone";
+}
+
+TEST_F(Skeletons, ARegionMayBeTurnedAndTrimmed) {
+    figure->setAttachment("item", "turned");
+    EXPECT_EQ(colorAt(kOrigin + Vec2{50, 30}), kRed);
+    EXPECT_EQ(colorAt(kOrigin + Vec2{50, 10}), kGreen);
+    EXPECT_EQ(colorAt(kOrigin + Vec2{50, -10}), kBlack);
+}
+
+TEST_F(Skeletons, AFigureOffScreenStillShowsWhatReachesIn) {
+    figure->setPositionX(-170);
+    figure->setAnimation(0, "push", false);
+    figure->setAnimation(1, "grow", false);
+    wait(1.1f);
+    EXPECT_EQ(colorAt({10, 240}), kRed);
+}
+
+TEST_F(Skeletons, DataIsSharedAndWhatIsMissingIsReported) {
+    EXPECT_EQ(SkeletonData::load("rig.json", "rig.atlas"), SkeletonData::load("rig.json", "rig.atlas"));
+    figure->setAnimation(0, "push", true);
+    figure->setAnimation(0, "dance", true);
+    figure->setAttachment("item", "sword");
+    EXPECT_EQ(figure->getAnimation(0), "push");
+    EXPECT_EQ(figure->getAttachment("item"), "red");
+
+    write("odd.json", R"({"bones": [3, {"name": [], "x": "a"}], "slots": {"a": 1}, "skins": [], "animations": [[]]})");
+    add(Skeleton::create("odd.json", "rig.atlas"));
+    add(Skeleton::create("none"))->setAnimation(0, "idle", true);
+    step();
+    EXPECT_EQ(painted().vertices().size(), 4u);
+    EXPECT_THAT(missing, ElementsAre("animation dance in rig.json", "attachment item/sword in rig.json", "skeleton none.json"));
+}
+
+/// 60 red particles a second, which fly straight up at 100 points a second for one second.
+class Particles : public ScratchPack {
+protected:
+    Particles() {
+        std::string entries = "<key>textureFileName</key><string>dot.png</string>";
+        for (const auto& [key, value] : std::map<std::string, int>{
+                 {"maxParticles", 60}, {"duration", -1}, {"particleLifespan", 1}, {"angle", 90}, {"speed", 100},
+                 {"startParticleSize", 6}, {"finishParticleSize", -1}, {"startColorRed", 1}, {"startColorAlpha", 1},
+                 {"finishColorRed", 1}, {"finishColorAlpha", 1}}) {
+            entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
+        }
+        write("jet.plist", "<plist><dict>" + entries + "</dict></plist>");
+        writePicture("dot.png", 8, 8, {kWhite});
+        jet = add(ParticleSystem::create("jet.plist"));
+        jet->setPosition(100, 100);
+    }
+
+    Weak<ParticleSystem> jet;
+};
+
+TEST_F(Particles, FlyAsDefinedAndStayBehindTheirSource) {
+    wait(3);
+    EXPECT_NEAR(jet->getParticleCount(), 59, 1);
+    jet->setPositionX(200);
+    jet->setSpeed(20);
+    wait(0.5f);
+    EXPECT_EQ(colorAt({100, 190}), kRed);
+    EXPECT_EQ(colorAt({100, 210}), kBlack);
+    EXPECT_EQ(colorAt({200, 105}), kRed);
+    EXPECT_EQ(colorAt({200, 120}), kBlack);
+}
+
+TEST_F(Particles, ASystemLeavesOnlyAfterItsLastParticle) {
+    jet->setDuration(0.5f);
+    jet->setAutoRemoveOnFinish(true);
+    wait(0.9f);
+    EXPECT_NEAR(jet->getParticleCount(), 30, 1);
+    wait(0.5f);
+    EXPECT_TRUE(jet);
+    wait(0.2f);
+    EXPECT_FALSE(jet);
+}
+
+TEST_F(Particles, AMissingDefinitionIsReportedAndStillFinishes) {
+    const Weak<ParticleSystem> none = add(ParticleSystem::create("none.plist"));
+    none->setAutoRemoveOnFinish(true);
+    step(2);
+    EXPECT_FALSE(none);
+    EXPECT_THAT(missing, ElementsAre("particles none.plist"));
+}
+
+using Armatures = ScratchPack;
+
+TEST_F(Armatures, RegisterTheirNamesAndSheets) {
+    writePicture("imp0.png", 8, 8, {kRed});
+    write("imp0.plist", "<plist><dict><key>frames</key><dict><key>horn.png</key><dict><key>frame</key>"
+                        "<string>{{0,0},{4,4}}</string></dict></dict></dict></plist>");
+    write("imp.ExportJson", R"({"armature_data": [{"name": "imp", "bone_data": [{"name": "head"}]}],
+        "animation_data": [{"name": "imp", "mov_data": [{"name": "idle"}, {"name": "die"}]}]})");
+    ArmatureStore store;
+    store.add("imp0.png", "imp0.plist", "imp.ExportJson");
+    store.add("imp0.png", "imp0.plist", "none.ExportJson");
+    ASSERT_TRUE(store.find("imp"));
+    EXPECT_THAT(store.find("imp")->animations, ElementsAre("idle", "die"));
+    EXPECT_TRUE(spriteFrames().has("horn.png"));
+    EXPECT_FALSE(store.find("ogre"));
+    EXPECT_THAT(missing, ElementsAre("armature none.ExportJson", "armature ogre"));
+}
+
+}  // namespace
+}  // namespace engine

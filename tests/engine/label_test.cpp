@@ -1,0 +1,162 @@
+#include "engine/text/label.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/typeface.h"
+#include "engine/text/utf8.h"
+#include "support/scratch_pack.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Every character is one unit wide and one high.
+class SquareFace final : public Typeface {
+public:
+    float lineHeight() const override { return 1; }
+    float ascent() const override { return 1; }
+    float advance(char32_t) override { return ++lookups, 1; }
+    Glyph glyph(char32_t, Strike) override { return ++lookups, Glyph{}; }
+
+    int lookups = 0;
+};
+
+/// The box as rows of characters, with '.' where there is none.
+std::string gridOf(const TextLayout& layout) {
+    const auto columns = static_cast<size_t>(layout.size.width) + 1;
+    const auto rows = static_cast<size_t>(layout.size.height);
+    std::u32string grid(columns * rows, U'.');
+    for (size_t row = 1; row <= rows; ++row) grid[row * columns - 1] = U'|';
+    for (const auto& [character, pen] : layout.letters) {
+        grid.at((rows - 1 - static_cast<size_t>(pen.y)) * columns + static_cast<size_t>(pen.x)) = character;
+    }
+    return utf8::encode(grid);
+}
+
+TEST(TextLayout, BreaksAndAlignsLines) {
+    const struct {
+        const char* text;
+        TextBox box;
+        const char* grid;
+    } cases[] = {
+        {"ab\n\nc\n", {}, "ab|..|c.|..|"},
+        {"one two three", {{7, 0}}, "one.two|three..|"},
+        {"ab   cd", {{3, 0}, TextAlign::Right}, ".ab|.cd|"},
+        {"a bcdefgh", {{3, 0}}, "a..|bcd|efg|h..|"},
+        {"  abcd", {{4, 0}}, "..ab|cd..|"},
+        {"용사여 안녕", {{4, 0}}, "용사여.|안녕..|"},
+        {"abc\nd", {{}, TextAlign::Centre}, "abc|.d.|"},
+        {"a", {{3, 3}, TextAlign::Centre, VerticalAlign::Centre}, "...|.a.|...|"},
+        {"a", {{2, 2}, TextAlign::Left, VerticalAlign::Bottom}, "..|a.|"},
+    };
+    SquareFace face;
+    for (const auto& c : cases) EXPECT_EQ(gridOf(TextLayout::of(c.text, face, 1, c.box)), c.grid) << c.text;
+    EXPECT_EQ(TextLayout::of("abc", face, 1, {{0.5f, 0}}).lineCount, 3) << "a box narrower than a letter";
+}
+
+class Labels : public ScratchPack {
+protected:
+    template <class T>
+    static T* place(T* label, Vec2 position) {
+        label->setPosition(position);
+        return add(label);
+    }
+
+    /// The box, in points, around the pixels of exactly that colour.
+    static Rect inkOf(Color color) {
+        const Image image = takeScreenshot();
+        Vec2 low{1e6, 1e6}, high;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                if (image.at(x, image.height - 1 - y) != color) continue;
+                low = {std::min<float>(low.x, x), std::min<float>(low.y, y)};
+                high = {std::max<float>(high.x, x + 1), std::max<float>(high.y, y + 1)};
+            }
+        }
+        return {low / director().screenScale(), Size{high.x - low.x, high.y - low.y} / director().screenScale()};
+    }
+};
+
+TEST_F(Labels, AnUnchangedTextCostsNothing) {
+    const auto face = std::make_shared<SquareFace>();
+    Label* label = place(make<Label>(face, 1.f, "gold"), {50, 50});
+    painted();
+    face->lookups = 0;
+    label->setString("gold");
+    painted();
+    EXPECT_EQ(face->lookups, 0);
+    label->setString("golden");
+    EXPECT_EQ(label->getContentSize().width, 6);
+}
+
+TEST_F(Labels, AnOutlineSurroundsTheLettersEvenly) {
+    Label* label = place(Label::create("한H", kFont, 40), {135, 240});
+    label->setColor(kGreen);
+    label->enableOutline(kRed, 4);
+    const Rect body = inkOf(kGreen), border = inkOf(kRed);
+    EXPECT_LT(body.centre().distance({135, 240}), 3);
+    EXPECT_LT(body.centre().distance(border.centre()), 0.6f);
+    EXPECT_NEAR(border.size.width - body.size.width, 6, 1.1f);
+    EXPECT_NEAR(border.size.height - body.size.height, 6, 1.1f);
+}
+
+TEST_F(Labels, GlyphsLandPixelForPixelAtAnyWindowSizeAndNodeScale) {
+    Label* label = place(Label::create("W", kFont, 7), {100.3f, 200.7f});
+    const Size size = label->getContentSize();
+    for (const auto& [width, scale] : {std::pair{540.f, 1.f}, {1080.f, 1.f}, {702.f, 0.75f}, {540.f, 3.f}}) {
+        director().setFrameSize({width, width * 16 / 9});
+        label->setScale(scale);
+        const DrawList list = painted();
+        const Vertex &low = list.vertices().at(0), &high = list.vertices().at(2);
+        const float texels = (high.uv.x - low.uv.x) * list.batches()[0].material.texture->pixelSize().width;
+        const float density = width / 270;
+        EXPECT_NEAR((high.position.x - low.position.x) * density, texels, 0.01f) << width;
+        EXPECT_NEAR(texels, size.width * scale * density, 4) << width;
+        EXPECT_NEAR(std::remainder(low.position.x * density, 1), 0, 0.01f) << width;
+        EXPECT_EQ(label->getContentSize(), size);
+    }
+}
+
+TEST_F(Labels, TextSurvivesTheGlyphCacheStartingAfresh) {
+    place(Label::create("Keep", kFont, 20), {135, 400})->setColor(kGreen);
+    const Rect before = inkOf(kGreen);
+    std::u32string syllables(130, U'가');
+    std::iota(syllables.begin(), syllables.end(), U'가');
+    place(Label::create(utf8::encode(syllables), kFont, 120), {135, 100});
+    EXPECT_EQ(inkOf(kGreen), before);
+    EXPECT_EQ(colorAt({5, 470}), kBlack);
+}
+
+TEST_F(Labels, ACharacterMapSkipsWhatItLacks) {
+    writePicture("digits.png", 60, 30, {kRed, kGreen, kBlue});
+    Label* label = place(Label::createWithCharMap("-2.x09", "digits.png", {20, 30}, '0'), {100, 100});
+    EXPECT_EQ(label->getContentSize(), (Size{20, 15}));
+    EXPECT_EQ(colorAt({95, 100}), kBlue);
+    EXPECT_EQ(colorAt({105, 100}), kRed);
+}
+
+TEST_F(Labels, ABitmapFontPlacesGlyphsByItsMetrics) {
+    writePicture("letters.png", 40, 20, {kRed, kGreen});
+    write("letters.fnt",
+          "info face=\"a b\" size=20\ncommon lineHeight=40 base=30 pages=1\npage id=0 file=\"letters.png\"\n"
+          "chars count=2\nchar id=65 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=24 page=0\n"
+          "char id=66 x=22 y=0 width=16 height=20 xoffset=4 yoffset=16 xadvance=20 page=0\n");
+    Label* label = place(Label::createWithBitmapFont("A?B", "letters.fnt"), {100, 100});
+    label->setAnchorPoint({});
+    EXPECT_EQ(label->getContentSize(), (Size{22, 20}));
+    EXPECT_EQ(inkOf(kGreen), (Rect{114, 102, 8, 10}));
+}
+
+TEST_F(Labels, MissingFontsAreReportedAndShowNothing) {
+    write("bad.ttf", "no font");
+    place(Label::create("a", "bad.ttf", 9), {50, 50});
+    place(Label::createWithBitmapFont("a", "none.fnt"), {50, 50});
+    place(Label::createWithCharMap("0", "none.png", {4, 4}, '0'), {50, 50});
+    EXPECT_TRUE(painted().vertices().empty());
+    EXPECT_GT(Label::create("a", "Arial", 9)->getContentSize().width, 0);
+    EXPECT_THAT(missing, ElementsAre("font bad.ttf", "font none.fnt", "picture none.png"));
+}
+
+}  // namespace
+}  // namespace engine
