@@ -11,3 +11,11 @@ find_package(SQLiteCpp REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
+
+if(ZARVOLUN_JNI)
+    # Debian's JDK is not where CMake looks for jni.h, but its compiler leads there.
+    find_package(Java REQUIRED COMPONENTS Development)
+    file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+    cmake_path(SET JAVA_HOME NORMALIZE "${javac}/../..")
+    find_package(JNI REQUIRED COMPONENTS JVM)
+endif()
