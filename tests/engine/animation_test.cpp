@@ -161,7 +161,8 @@ TEST_F(Skeletons, DataIsSharedAndWhatIsMissingIsReported) {
     add(Skeleton::create("none"))->setAnimation(0, "idle", true);
     step();
     EXPECT_EQ(painted().vertices().size(), 4u);
-    EXPECT_THAT(missing, ElementsAre("animation dance in rig.json", "attachment item/sword in rig.json", "skeleton none.json"));
+    EXPECT_THAT(missing,
+                ElementsAre("animation dance in rig.json", "attachment item/sword in rig.json", "skeleton none.json"));
 }
 
 /// 60 red particles a second, which fly straight up at 100 points a second for one second.
@@ -169,10 +170,17 @@ class Particles : public ScratchPack {
 protected:
     Particles() {
         std::string entries = "<key>textureFileName</key><string>dot.png</string>";
-        for (const auto& [key, value] : std::map<std::string, int>{
-                 {"maxParticles", 60}, {"duration", -1}, {"particleLifespan", 1}, {"angle", 90}, {"speed", 100},
-                 {"startParticleSize", 6}, {"finishParticleSize", -1}, {"startColorRed", 1}, {"startColorAlpha", 1},
-                 {"finishColorRed", 1}, {"finishColorAlpha", 1}}) {
+        for (const auto& [key, value] : std::map<std::string, int>{{"maxParticles", 60},
+                                                                   {"duration", -1},
+                                                                   {"particleLifespan", 1},
+                                                                   {"angle", 90},
+                                                                   {"speed", 100},
+                                                                   {"startParticleSize", 6},
+                                                                   {"finishParticleSize", -1},
+                                                                   {"startColorRed", 1},
+                                                                   {"startColorAlpha", 1},
+                                                                   {"finishColorRed", 1},
+                                                                   {"finishColorAlpha", 1}}) {
             entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
         }
         write("jet.plist", "<plist><dict>" + entries + "</dict></plist>");
@@ -219,8 +227,9 @@ using Armatures = ScratchPack;
 
 TEST_F(Armatures, RegisterTheirNamesAndSheets) {
     writePicture("imp0.png", 8, 8, {kRed});
-    write("imp0.plist", "<plist><dict><key>frames</key><dict><key>horn.png</key><dict><key>frame</key>"
-                        "<string>{{0,0},{4,4}}</string></dict></dict></dict></plist>");
+    write("imp0.plist",
+          "<plist><dict><key>frames</key><dict><key>horn.png</key><dict><key>frame</key>"
+          "<string>{{0,0},{4,4}}</string></dict></dict></dict></plist>");
     write("imp.ExportJson", R"({"armature_data": [{"name": "imp", "bone_data": [{"name": "head"}]}],
         "animation_data": [{"name": "imp", "mov_data": [{"name": "idle"}, {"name": "die"}]}]})");
     ArmatureStore store;

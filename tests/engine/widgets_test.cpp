@@ -181,7 +181,7 @@ TEST_F(Widgets, ProgressFillsFromItsSide) {
         double percentage;
         const char* lit;
     } cases[] = {
-        {Fill::FromLeft, 30, "..##"}, {Fill::FromRight, 30, "##.."}, {Fill::FromLeft, 250, "####"},
+        {Fill::FromLeft, 30, "..##"}, {Fill::FromRight, 30, "##.."},  {Fill::FromLeft, 250, "####"},
         {Fill::FromLeft, -5, "...."}, {Fill::FromRight, NAN, "...."}, {Fill::Radial, 20, "#..."},
         {Fill::Radial, 70, "###."},   {Fill::Radial, 100, "####"},
     };

@@ -13,7 +13,8 @@ protected:
     static constexpr engine::Color kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255};
 
     ScratchPack() {
-        std::filesystem::create_directory_symlink(std::filesystem::absolute(ZARVOLUN_ASSETS_DIR "/fonts"), folder / "fonts");
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(ZARVOLUN_ASSETS_DIR "/fonts"),
+                                                  folder / "fonts");
         write("pack.json", R"({"pixelsPerPoint": 2})");
         engine::files::setAssetRoot(folder.path().string());
     }

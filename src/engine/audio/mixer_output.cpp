@@ -120,7 +120,9 @@ private:
 
     static bool decode(SoundFile& file, const std::string& path) {
         if (!file.samples && !file.bytes.empty()) {
-            file.samples.reset(Mix_LoadWAV_RW(file.reader(), SDL_TRUE));
+            // Closed here: the mixer forgets to when it rejects a file.
+            const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader{file.reader(), SDL_RWclose};
+            file.samples.reset(Mix_LoadWAV_RW(reader.get(), SDL_FALSE));
             if (!file.samples) {
                 reject(file, path);
             }
