@@ -56,7 +56,7 @@ function bakeDigitStrip(stage, name, entry) {
   const [width, height] = String(entry.cell).split('x').map(Number);
   if (![width, height].every((side) => Number.isInteger(side) && side > 4)) throw new Error('"cell" is like 40x57');
   const outline = checkNumber(entry.outline ?? 0, 'outline', 0);
-  const size = Math.min((width - 2 * outline) / textWidth('0'), (height - 2 * outline - 2) / capHeight);
+  const size = Math.min((width - 2 * outline - 2) / textWidth('0'), (height - 2 * outline - 2) / capHeight);
   const style = { size, outline, color: entry.color ?? 'white' };
   const digit = (text, at) => drawGlyph(text, (at + 0.5) * width, (height + size * capHeight) / 2, style);
   const body = [...'0123456789'].map(digit).join('');
