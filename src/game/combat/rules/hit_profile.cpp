@@ -1,0 +1,116 @@
+#include "game/combat/rules/hit_profile.h"
+
+namespace hit_profiles {
+namespace {
+
+using rules::InstantKill;
+using rules::KnockBack;
+using Edge = rules::KnockBackTable::Edge;
+
+constexpr InstantKill kTenthOfSetUpHp{InstantKill::Takes::OfSetUpHp, 0.1f};
+constexpr InstantKill kFifthOfCurrentHp{InstantKill::Takes::OfCurrentHp, 0.2f};
+constexpr InstantKill kAllHp{InstantKill::Takes::OfCurrentHp, 1};
+
+constexpr rules::BlowRules kDuelBlow{.hitFloor = 200, .minimum = {.share = 0.1f}};
+constexpr rules::SkillRules kDuelSkill{.penetration = true, .minimum = {.share = 0.05f}};
+
+constexpr float kLeftMargin = 50;
+
+/// The pushes of the player's duelling hero; `direction` is -1 for leftward.
+rules::KnockBackTable duelKnockBacks(float direction) {
+    return rules::heroKnockBacks(Edge::Left, kLeftMargin,
+                                 {.slash = 10 * direction,
+                                  .meteor = 5 * direction,
+                                  .lightning = 10 * direction,
+                                  .gigaLightning = 30 * direction,
+                                  .storm = 50 * direction,
+                                  .iceRain = 10 * direction,
+                                  .reaperAndDragon = 50 * direction,
+                                  .stunSlide = 10});
+}
+
+rules::KnockBackTable monsterKnockBacks() {
+    using enum KnockBack::Move;
+    const KnockBack stun{.move = ToCentre, .distance = 40, .then = KnockBack::Then::Stun};
+
+    rules::KnockBackTable table = rules::heroKnockBacks(
+        Edge::Right, 0, {.slash = 25, .lightning = 30, .gigaLightning = 10, .storm = 100, .reaperAndDragon = 10});
+    table.bySkill[SkillIndex::Meteor] = {.move = Guarded, .distance = 5, .seconds = 0.1f};
+    table.bySkill[SkillIndex::IceRain] = {.move = Guarded, .distance = 10, .seconds = 0.1f};
+    table.bySkill[SkillIndex::StunBlade] = stun;
+    table.bySkill[SkillIndex::StunHammer] = stun;
+    return table;
+}
+
+}  // namespace
+
+HitProfile stageHero() {
+    return {.rules = {.blow = {.wholeAccuracy = true, .minimum = {.share = 0.01f}},
+                      .skill = {.penetration = true},
+                      .projectile = {.defence = true}}};
+}
+
+HitProfile pvpHero() {
+    HitProfile profile{
+        .rules = {.blow = kDuelBlow, .skill = kDuelSkill}, .skillEndsStun = true, .knockBacks = duelKnockBacks(-1)};
+    profile.rules.skill.kill = kTenthOfSetUpHp;
+    return profile;
+}
+
+HitProfile raidHero() {
+    HitProfile profile{.rules = {.blow = {.hitFloor = 50, .kill = kFifthOfCurrentHp, .minimum = {.share = 0.05f}},
+                                 .skill = {.kill = kFifthOfCurrentHp, .penetration = true}},
+                       .skillEndsStun = true,
+                       .knockBacks = duelKnockBacks(-1)};
+    profile.knockBacks.bySkill[SkillIndex::StunBlade].stunSeconds.reset();
+    return profile;
+}
+
+HitProfile stageHeroClone() {
+    HitProfile profile{.rules = {.blow = {.hitFloor = 100, .kill = kAllHp, .minimum = {.whenNegative = 0}},
+                                 .projectile = {.defence = true}},
+                       .blowMovesBar = false,
+                       .knockBacks = {.guardedEdge = Edge::Left, .margin = kLeftMargin}};
+    // Only monster skills reach this clone, and they hit with their kind as the index.
+    constexpr int kLastMonsterSkill = 5;
+    for (int index = 0; index <= kLastMonsterSkill; ++index) {
+        profile.knockBacks.bySkill[index] = {.move = KnockBack::Move::Guarded, .distance = -10};
+    }
+    return profile;
+}
+
+HitProfile pvpHeroClone() {
+    return {.rules = {.blow = kDuelBlow, .skill = kDuelSkill}, .blowMovesBar = false, .knockBacks = duelKnockBacks(-1)};
+}
+
+HitProfile rivalClone() {
+    return {.rules = {.blow = kDuelBlow, .skill = kDuelSkill},
+            .blowMovesBar = false,
+            .knockBacks = rules::heroKnockBacks(Edge::Right, 0,
+                                                {.slash = 25,
+                                                 .meteor = 5,
+                                                 .lightning = 50,
+                                                 .gigaLightning = 50,
+                                                 .storm = 100,
+                                                 .iceRain = 5,
+                                                 .reaperAndDragon = 50})};
+}
+
+HitProfile raidBossClone() {
+    return {.rules = {.blow = {.hitFloor = 200, .minimum = {.share = 0.05f}}},
+            .blowMovesBar = false,
+            .knockBacks = duelKnockBacks(1)};
+}
+
+HitProfile waveMonster() {
+    return {.rules = {.blow = {.hitFloor = 50, .kill = kTenthOfSetUpHp, .elementBonus = true},
+                      .skill = {.kill = kTenthOfSetUpHp}},
+            .gated = false,
+            .flash = HitProfile::Flash::EveryBlow,
+            .reaction = HitProfile::Reaction::Monster,
+            .blowKillSound = kMonsterListVoice,
+            .closingSound = false,
+            .knockBacks = monsterKnockBacks()};
+}
+
+}  // namespace hit_profiles

@@ -1,0 +1,30 @@
+#pragma once
+
+/// The sixteen hero skills, by the index that casts, effects and hits carry.
+namespace SkillIndex {
+enum : int {
+    Slash,
+    Meteor,
+    Lightning,
+    Heal,
+    StunBlade,
+    Flurry,
+    Copy,
+    GigaLightning,
+    Storm,
+    Berserk,
+    StunHammer,
+    IceRain,
+    DarkSpear,
+    GrimReaper,
+    FireWall,
+    Dragon,
+    Count,
+};
+}
+
+/// Whose cast a hero skill effect is. Only the copy skill tells more than the first two apart: there the value
+/// picks the kind of clone.
+namespace SkillSide {
+enum : int { Opponent, Player, PvpHero, PvpRival, InfinityRival, MirrorRival, TowerRival };
+}
