@@ -34,15 +34,15 @@ Defender with(float Defender::*stat, float value, Defender defender = kHurtBoss)
 struct Expected {
     const char* name;
     HitProfile profile;
-    int lastLandingDraw;       // accuracy 40.5 against dodge 10.75
-    int floorDraw;             // accuracy 20 against dodge 30; negative when nothing lands
-    double throughArmour;      // defence 120
-    double blowKill;           // what a certain instant kill takes from kHurtBoss; 0 when it is not rolled
-    double piercedSkill;       // magic defence 10 against the target's magic penetration of 30
-    double wardedSkill;        // magic defence 120
-    double skillKill;          // as blowKill, for the dark spear
-    double armouredShot;       // defence 30 against the target's penetration of 10
-    double elementBonus;       // element attack 25
+    int lastLandingDraw;   // accuracy 40.5 against dodge 10.75
+    int floorDraw;         // accuracy 20 against dodge 30; negative when nothing lands
+    double throughArmour;  // defence 120
+    double blowKill;       // what a certain instant kill takes from kHurtBoss; 0 when it is not rolled
+    double piercedSkill;   // magic defence 10 against the target's magic penetration of 30
+    double wardedSkill;    // magic defence 120
+    double skillKill;      // as blowKill, for the dark spear
+    double armouredShot;   // defence 30 against the target's penetration of 10
+    double elementBonus;   // element attack 25
 };
 
 // clang-format off
@@ -89,7 +89,8 @@ TEST_P(HitRulesOf, DefenceLessPenetrationReducesBlowsToTheMinimumAtMost) {
 
 TEST_P(HitRulesOf, InstantKillsAreRolledOnlyWhereTheyApply) {
     ScriptedChance draws{kLowest, kLowest, kLowest};
-    const Hit hit = resolveBlow(1000, Attacker{.accuracy = 500, .instantKill = 1}, kHurtBoss, profile.rules.blow, draws);
+    const Hit hit =
+        resolveBlow(1000, Attacker{.accuracy = 500, .instantKill = 1}, kHurtBoss, profile.rules.blow, draws);
     EXPECT_EQ(hit.kind, expected.blowKill > 0 ? Kind::InstantKill : Kind::Normal);
     EXPECT_NEAR(hit.hpLeft, kHurtBoss.hp - (expected.blowKill > 0 ? expected.blowKill : 1000), 1e-3);
     EXPECT_EQ(draws.drawsMade(), 2) << "the hit roll, then either the kill or the critical";

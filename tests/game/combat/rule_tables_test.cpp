@@ -54,10 +54,10 @@ TEST(CastTable, DuellistsAimAtTheirTargetAndRivalsTheOtherWay) {
         float lastX[4];
         float lastDelay;
     } cases[] = {
-        {SkillIndex::Slash, {170, 170, 170, 100}, 0.5f},     {SkillIndex::Lightning, {270, 230, 270, 40}, 0.5f},
-        {SkillIndex::StunBlade, {20, 20, 20, 250}, 0},       {SkillIndex::Flurry, {190, 200, 190, 70}, 0.9f},
-        {SkillIndex::StunHammer, {20, 70, 70, 200}, 0},      {SkillIndex::GigaLightning, {250, 230, 250, 40}, 0.8f},
-        {SkillIndex::DarkSpear, {200, 200, 170, 70}, 0.4f},  {SkillIndex::Dragon, {230, 230, 230, 40}, 1.8f},
+        {SkillIndex::Slash, {170, 170, 170, 100}, 0.5f},    {SkillIndex::Lightning, {270, 230, 270, 40}, 0.5f},
+        {SkillIndex::StunBlade, {20, 20, 20, 250}, 0},      {SkillIndex::Flurry, {190, 200, 190, 70}, 0.9f},
+        {SkillIndex::StunHammer, {20, 70, 70, 200}, 0},     {SkillIndex::GigaLightning, {250, 230, 250, 40}, 0.8f},
+        {SkillIndex::DarkSpear, {200, 200, 170, 70}, 0.4f}, {SkillIndex::Dragon, {230, 230, 230, 40}, 1.8f},
     };
     for (const auto& [skill, lastX, lastDelay] : cases) {
         int column = 0;

@@ -73,6 +73,8 @@ std::vector<Strike> planStrikes(int skillIndex, const Caster& caster) {
     return strikes;
 }
 
-const char* castSound(int skillIndex) { return kCasts[skillIndex].sound; }
+const char* castSound(int skillIndex) {
+    return kCasts[skillIndex].sound;
+}
 
 }  // namespace rules

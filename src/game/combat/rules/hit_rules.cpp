@@ -26,7 +26,9 @@ float hitChance(const std::optional<Attacker>& attacker, const Defender& defende
     return rules.hitFloor ? std::max(perMille, static_cast<float>(*rules.hitFloor)) : perMille;
 }
 
-float drawPerMille(Chance& chance) { return static_cast<float>(chance.below(kPerMille)); }
+float drawPerMille(Chance& chance) {
+    return static_cast<float>(chance.below(kPerMille));
+}
 
 bool rollAgainst(float stat, float resistance, Chance& chance) {
     return drawPerMille(chance) < (stat - resistance) * kPerMillePerPoint;
@@ -126,6 +128,8 @@ double rollAttack(double low, double high, Chance& chance) {
     return span >= 1 ? low + std::fmod(chance.next(), span) : low;
 }
 
-float percentOf(double part, double whole) { return whole > 0 ? static_cast<float>(part * 100 / whole) : 0; }
+float percentOf(double part, double whole) {
+    return whole > 0 ? static_cast<float>(part * 100 / whole) : 0;
+}
 
 }  // namespace rules

@@ -23,9 +23,9 @@ struct InstantKill {
 
 /// What becomes of damage beyond the hit points that are left.
 enum class Overkill {
-    Whole,           ///< taken and reported in full
-    ReportUpToMaxHp, ///< taken in full, reported as the maximum hit points at most
-    CapAtHpLeft,     ///< only what was left is taken and reported
+    Whole,            ///< taken and reported in full
+    ReportUpToMaxHp,  ///< taken in full, reported as the maximum hit points at most
+    CapAtHpLeft,      ///< only what was left is taken and reported
 };
 
 struct BlowRules {

@@ -32,13 +32,17 @@ constexpr bool m_bProp[kElementCount][kElementCount] = {
 };
 // clang-format on
 
-bool isElement(int code) { return code >= NAMEINFO::kElementNone && code < kElementCount; }
+bool isElement(int code) {
+    return code >= NAMEINFO::kElementNone && code < kElementCount;
+}
 
 }  // namespace
 
 C_UNITSTATE C_UNITSTATE::m_pUnitState;
 
-bool C_UNITSTATE::changeState(E_STATE current, E_STATE wanted) { return m_state[current][wanted]; }
+bool C_UNITSTATE::changeState(E_STATE current, E_STATE wanted) {
+    return m_state[current][wanted];
+}
 
 bool C_UNITSTATE::checkProp(int attacker, int defender) {
     return isElement(attacker) && isElement(defender) && m_bProp[attacker][defender];

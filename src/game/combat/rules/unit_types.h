@@ -39,10 +39,18 @@ enum : int {
     TowerRivalClone = 63,
 };
 
-constexpr bool isEnemy(int type) { return type >= Monster; }
-constexpr bool isPlayerHero(int type) { return type == Hero || type == PvpHero || type == RaidHero; }
-constexpr bool isPlayerClone(int type) { return type == HeroClone || type == PvpHeroClone; }
-constexpr bool isPlayerHeroOrClone(int type) { return isPlayerHero(type) || isPlayerClone(type); }
+constexpr bool isEnemy(int type) {
+    return type >= Monster;
+}
+constexpr bool isPlayerHero(int type) {
+    return type == Hero || type == PvpHero || type == RaidHero;
+}
+constexpr bool isPlayerClone(int type) {
+    return type == HeroClone || type == PvpHeroClone;
+}
+constexpr bool isPlayerHeroOrClone(int type) {
+    return isPlayerHero(type) || isPlayerClone(type);
+}
 }  // namespace UnitType
 
 /// The height on the battle layer at which every fighter stands.
