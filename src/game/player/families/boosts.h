@@ -1,0 +1,68 @@
+// The two timed boosts that potions buy.
+#pragma once
+
+#include "game/player/stored.h"
+
+/// One boost: the potions in stock, the server time at which it ends and whether it is on.
+struct TimedBoost {
+    static constexpr int kSecondsPerPotion = 3600;
+
+    Stored<int> potions;
+    Stored<unsigned> end;
+    Stored<bool> on;
+    /// Asks the boost's shop row to refresh.
+    bool stockChanged = false;
+
+    void addPotions(int count);
+    void removePotions(int count);
+    /// Spends a potion to start the boost or lengthen it. The caller has checked the stock and the connection.
+    void drink(int serverTime);
+    /// Switches the boost on or off by the time, and returns the seconds left.
+    int refresh(int serverTime);
+};
+
+namespace family {
+
+class Boosts {
+public:
+    TimedBoost& expBoost() { return exp_; }
+    TimedBoost& vipBoost() { return vip_; }
+
+    void initExpPotionValue() { exp_.potions.load(); }
+    void saveExpPotionValue(bool flush) { exp_.potions.save(flush); }
+    void addExpPotionValue(int count) { exp_.addPotions(count); }
+    void minExpPotionValue(int count) { exp_.removePotions(count); }
+    int getExpPotionValue() const { return exp_.potions.get(); }
+    void initExpTime() { exp_.end.load(); }
+    void saveExpTime(bool flush) { exp_.end.save(flush); }
+    void setExpTime(unsigned end) { exp_.end.set(end); }
+    unsigned getExpTime() const { return exp_.end.get(); }
+    void initIsExp() { exp_.on.load(); }
+    void saveIsExp(bool flush) { exp_.on.save(flush); }
+    void setIsExp(bool on) { exp_.on.set(on); }
+    bool getIsExp() const { return exp_.on.get(); }
+    void setIsExpPurchase(bool changed) { exp_.stockChanged = changed; }
+    bool getIsExpPurchase() const { return exp_.stockChanged; }
+
+    void initVipPotionValue() { vip_.potions.load(); }
+    void saveVipPotionValue(bool flush) { vip_.potions.save(flush); }
+    void addVipPotionValue(int count) { vip_.addPotions(count); }
+    void minVipPotionValue(int count) { vip_.removePotions(count); }
+    int getVipPotionValue() const { return vip_.potions.get(); }
+    void initVipTime() { vip_.end.load(); }
+    void saveVipTime(bool flush) { vip_.end.save(flush); }
+    void setVipTime(unsigned end) { vip_.end.set(end); }
+    unsigned getVipTime() const { return vip_.end.get(); }
+    void initIsVip() { vip_.on.load(); }
+    void saveIsVip(bool flush) { vip_.on.save(flush); }
+    void setIsVip(bool on) { vip_.on.set(on); }
+    bool getIsVip() const { return vip_.on.get(); }
+    void setIsVipPurchase(bool changed) { vip_.stockChanged = changed; }
+    bool getIsVipPurchase() const { return vip_.stockChanged; }
+
+private:
+    TimedBoost exp_{{"exp_potion_value", kNoFlush}, {"exp_time", kFlush}, {"is_exp", kNoFlush}};
+    TimedBoost vip_{{"vip_potion_value", kNoFlush}, {"vip_time", kFlush}, {"is_vip", kNoFlush}};
+};
+
+}  // namespace family

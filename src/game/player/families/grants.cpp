@@ -1,0 +1,202 @@
+#include "game/player/families/grants.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/host/device.h"
+#include "game/core/tables.h"
+#include "game/core/text.h"
+#include "game/player/families/ad_rewards.h"
+#include "game/player/families/boosts.h"
+#include "game/player/families/calendar.h"
+#include "game/player/families/experience.h"
+#include "game/player/families/materials.h"
+#include "game/player/families/messages.h"
+#include "game/player/families/purchases.h"
+#include "game/player/families/scene_links.h"
+#include "game/player/families/selections.h"
+#include "game/player/families/server_status.h"
+#include "game/player/families/wallet.h"
+#include "game/player/player_links.h"
+#include "game/player/table_columns.h"
+
+namespace family {
+namespace {
+
+using Popup = E_POPUPLIST;
+
+constexpr TextId kDiaTitle{"pop_shop", 31};
+constexpr TextId kFirstDiaReceipt{"pop_shop", 32};
+constexpr TextId kFirstDoubledDiaReceipt{"pop_shop", 79};
+constexpr TextId kMembershipTitle{"pop_shop", 46};
+constexpr TextId kMembershipReceipt{"pop_shop", 47};
+constexpr TextId kTicketTitle{"pop_shop", 54};
+constexpr TextId kTicketReceipt{"pop_shop", 55};
+constexpr TextId kBoostPackReceipt{"pop_shop", 66};
+constexpr TextId kRouletteTitle{"pop_post", 82};
+constexpr TextId kRouletteReceipt{"pop_post", 83};
+
+constexpr double kDiaAmounts[] = {100, 1200, 3000, 9000, 20000};
+constexpr int kTicketSeconds = 30 * 86400;
+
+/// Free draws 10..19 are draw kinds 1..10. For the last four the caller opens a popup of its own.
+constexpr int kFirstFreeDraw = 10, kLastFreeDrawWithPopup = 15, kLastFreeDraw = 19;
+
+enum class Bundle { None, Equipment, Stones };
+
+struct MaterialBonus {
+    int kind = 0;
+    int amount = 0;
+};
+
+/// A run of products that start consecutive kinds of draw.
+struct Draws {
+    int firstProduct;
+    int count = 1;
+    int firstKind;
+    /// Without one the caller opens its own.
+    std::optional<Popup> popup;
+    bool aboveHub = false;
+    MaterialBonus bonus;
+    Bundle bundle = Bundle::None;
+    int bundleSize = 0;
+
+    bool includes(int product) const { return product >= firstProduct && product < firstProduct + count; }
+};
+
+// clang-format off
+constexpr Draws kDraws[] = {
+    {.firstProduct = 10, .count = 2, .firstKind = 1, .popup = Popup::GachaAni},
+    {.firstProduct = 20, .count = 2, .firstKind = 3, .popup = Popup::GachaAni},
+    {.firstProduct = 30, .count = 2, .firstKind = 5, .popup = Popup::GachaAni},
+    {.firstProduct = 40, .count = 2, .firstKind = 7},
+    {.firstProduct = 50, .count = 4, .firstKind = 1, .popup = Popup::RandomGachaAni},
+    {.firstProduct = 60, .firstKind = 10, .popup = Popup::RandomGachaAni},
+    {.firstProduct = 70, .firstKind = 2, .popup = Popup::GroupGachaAni, .bundle = Bundle::Equipment},
+    {.firstProduct = 71, .firstKind = 4, .popup = Popup::GroupGachaAni, .bundle = Bundle::Equipment, .bundleSize = 1},
+    {.firstProduct = 72, .firstKind = 5, .popup = Popup::GroupGachaAni},
+    {.firstProduct = 500, .firstKind = 1, .popup = Popup::GroceryGachaAni, .bonus = {9, 100}},
+    {.firstProduct = 501, .firstKind = 2, .popup = Popup::GroceryGachaAni, .bonus = {9, 500}},
+    {.firstProduct = 502, .firstKind = 3, .popup = Popup::GroceryGachaAni, .bonus = {1, 50}},
+    {.firstProduct = 600, .count = 8, .firstKind = 1, .popup = Popup::StoneGachaAni, .aboveHub = true},
+    {.firstProduct = 608, .count = 2, .firstKind = 20, .popup = Popup::StoneGachaAni, .aboveHub = true},
+    {.firstProduct = 610, .firstKind = 10, .popup = Popup::StoneGachaAni, .bonus = {9, 100}, .bundle = Bundle::Stones},
+    {.firstProduct = 611, .firstKind = 11, .popup = Popup::StoneGachaAni, .bonus = {9, 500}, .bundle = Bundle::Stones,
+     .bundleSize = 1},
+};
+// clang-format on
+
+void open(Popup popup, Layer* layer) {
+    service<PlayerUiLink>().openPopup(popup, layer);
+}
+
+void showReceipt(TextId title, TextId receipt) {
+    service<MessageBoxes>().show(text(title), text(receipt));
+}
+
+/// The upload sends the file, so the goods must be in it first.
+void saveAndUpload() {
+    saveStore().flush();
+    service<PlayerServerLink>().onHttpPostUserDataAutoSave();
+}
+
+void addPotions(TimedBoost& boost, int count) {
+    boost.addPotions(count);
+    boost.stockChanged = true;
+}
+
+}  // namespace
+
+void Grants::payment(int product) {
+    grant(product);
+    saveAndUpload();
+}
+
+void Grants::freeGacha(int type) {
+    if (type >= kFirstFreeDraw && type <= kLastFreeDraw) {
+        with_.selections.setGachaType(type - kFirstFreeDraw + 1);
+        if (type <= kLastFreeDrawWithPopup) open(Popup::FreeGachaAni, with_.scenes.getBgLayer());
+    }
+    saveAndUpload();
+}
+
+double Grants::getPurchaseGoldDest(int row) const {
+    const int level = with_.experience.getLevel();
+    const TableRow product{Table::Shop, row};
+    return product.integer(ShopGoldColumn::Amount) * growth(product.real(ShopGoldColumn::Growth), level) * level;
+}
+
+void Grants::grant(int product) {
+    if (product >= Product::FirstDia && product <= Product::LastDia) return grantDia(product);
+    if (product >= Product::FirstPackage && product <= Product::LastPackage) return grantPackage(product);
+    switch (product) {
+        case Product::Membership: return grantMembership();
+        case Product::GoldTicket: return grantGoldTicket();
+        case Product::BoostPack: return grantBoostPack();
+        case Product::RouletteRefill: return refillRoulette();
+        default: return grantDraw(product);
+    }
+}
+
+void Grants::grantDia(int product) {
+    const int size = product - Product::FirstDia;
+    const bool doubled = with_.calendar.getEventInfo(ServerEvent::DoubleDia);
+    with_.wallet.addDia(kDiaAmounts[size] * (doubled ? 2 : 1), false);
+    saveStore().flush();
+    showReceipt(kDiaTitle, (doubled ? kFirstDoubledDiaReceipt : kFirstDiaReceipt) + size);
+}
+
+void Grants::grantPackage(int product) {
+    with_.selections.setPacakgeType(product);
+    open(Popup::PackageAni, with_.scenes.getBgLayer());
+}
+
+void Grants::grantMembership() {
+    with_.wallet.addDia(500, false);
+    with_.wallet.addEnhanceRoll(500, false);
+    addPotions(with_.boosts.vipBoost(), 5);
+    with_.purchases.setIsMembership(true);
+    showReceipt(kMembershipTitle, kMembershipReceipt);
+}
+
+void Grants::grantGoldTicket() {
+    const int now = with_.server.getServerTime();
+    with_.purchases.setGoldticketPurchaseTime(now);
+    with_.purchases.setGoldticketPossibleTime(saturatingAdd(now, kTicketSeconds));
+    with_.purchases.setIsGoldTicketGetReward(true);
+    open(Popup::Ticket, with_.scenes.getBgLayer());
+    showReceipt(kTicketTitle, kTicketReceipt);
+}
+
+void Grants::grantBoostPack() {
+    with_.wallet.addDia(2000, false);
+    with_.wallet.addEnhanceRoll(4000, false);
+    addPotions(with_.boosts.vipBoost(), 200);
+    addPotions(with_.boosts.expBoost(), 200);
+    with_.purchases.setIsPurchaseBoostPack(true);
+    showReceipt(kBoostPackReceipt, kBoostPackReceipt);
+}
+
+void Grants::refillRoulette() {
+    with_.ads.resetRouletteAdsCount();
+    with_.ads.resetRouletteCountNow();
+    showReceipt(kRouletteTitle, kRouletteReceipt);
+}
+
+void Grants::grantDraw(int product) {
+    const Draws* draw = std::ranges::find_if(kDraws, [&](const Draws& run) { return run.includes(product); });
+    if (draw == std::end(kDraws)) return;
+
+    // The popup reads the kind as it opens, and the bundle count as it was before this purchase.
+    with_.selections.setGachaType(draw->firstKind + product - draw->firstProduct);
+    if (draw->popup) open(*draw->popup, draw->aboveHub ? with_.scenes.getMainSceneLayer() : with_.scenes.getBgLayer());
+
+    if (const MaterialBonus& bonus = draw->bonus; bonus.amount > 0) {
+        with_.materials.setGroceryValue(bonus.kind, bonus.amount);
+        Messages::announceMaterial(with_.scenes.getMainSceneLayer(), bonus.kind, bonus.amount, 1.5f);
+    }
+    if (draw->bundle == Bundle::Equipment) with_.purchases.setEquipmentGachaPurchaseCount(draw->bundleSize, 1);
+    if (draw->bundle == Bundle::Stones) with_.purchases.setStoneGachaPurchaseCount(draw->bundleSize, 1);
+}
+
+}  // namespace family

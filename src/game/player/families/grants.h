@@ -1,0 +1,77 @@
+// Turns a product number into goods. The shop, the gift box, the draw tab and the guild shop share the numbers.
+#pragma once
+
+namespace Product {
+/// A run of products is named by its first and last.
+enum Number : int {
+    FirstDia = 1,
+    LastDia = 5,
+    FirstRandomDraw = 50,
+    SpecialRandomDraw = 60,
+    SmallEquipmentBundle = 70,
+    LargeEquipmentBundle = 71,
+    GroupDraw = 72,
+    FirstPackage = 101,
+    LastPackage = 110,
+    Membership = 200,
+    GoldTicket = 210,
+    BoostPack = 220,
+    FirstMaterialDraw = 500,
+    FirstStoneDraw = 600,
+    SmallStoneBundle = 610,
+    LargeStoneBundle = 611,
+    RouletteRefill = 700,
+};
+}  // namespace Product
+
+namespace family {
+
+class AdRewards;
+class Boosts;
+class Calendar;
+class Experience;
+class Materials;
+class Purchases;
+class SceneLinks;
+class Selections;
+class ServerStatus;
+class Wallet;
+
+class Grants {
+public:
+    struct Siblings {
+        const Calendar& calendar;
+        const Experience& experience;
+        const SceneLinks& scenes;
+        const ServerStatus& server;
+        AdRewards& ads;
+        Boosts& boosts;
+        Materials& materials;
+        Purchases& purchases;
+        Selections& selections;
+        Wallet& wallet;
+    };
+    explicit Grants(const Siblings& siblings) : with_(siblings) {}
+
+    // Draws and packages are rolled by the popups that these open. Both end by saving and uploading, whatever the
+    // number.
+    void payment(int product);
+    void freeGacha(int type);
+
+    /// What a gold product, a row of the "shop" table, pays at the player's level.
+    double getPurchaseGoldDest(int row) const;
+
+private:
+    void grant(int product);
+    void grantDia(int product);
+    void grantPackage(int product);
+    void grantMembership();
+    void grantGoldTicket();
+    void grantBoostPack();
+    void refillRoulette();
+    void grantDraw(int product);
+
+    Siblings with_;
+};
+
+}  // namespace family

@@ -1,0 +1,51 @@
+#include "game/player/families/purchases.h"
+
+#include "game/core/text.h"
+#include "game/player/families/messages.h"
+#include "game/player/families/scene_links.h"
+#include "game/player/families/server_status.h"
+#include "game/player/families/signals.h"
+#include "game/player/player_links.h"
+
+namespace family {
+namespace {
+
+constexpr TextId kTenthBundle{"main", 263};
+constexpr int kLastBundleCount = 9;
+
+constexpr int kSecondsPerDay = 86400;
+/// A ticket that ends later than this comes from a wrong clock.
+constexpr int kLongestTicket = 50;
+
+}  // namespace
+
+void Purchases::resetPackagePurchaseCountAll() {
+    packagesLeft_.fill(kPackagesPerMonth);
+    saveStore().flush();
+}
+
+void Purchases::countBundles(Stored<int>& count, int more) {
+    if (saturatingAdd(count.get(), more) > kLastBundleCount) {
+        with_.messages.announce(with_.scenes.getUILayer(), kTenthBundle, {.stay = 1, .fontStep = 3});
+    }
+    addOrWrap(count, more, 0, kLastBundleCount);
+}
+
+int Purchases::getGoldticketRemainingDays() const {
+    const long long now = with_.server.getServerTime();
+    if (now == 0) return 0;
+    const auto days = static_cast<int>((ticketEnd_.get() - now) / kSecondsPerDay);
+    return days > kLongestTicket ? 0 : days;
+}
+
+void Purchases::setPurchasePoint(int more, bool flush) {
+    points_.add(more, flush);
+    with_.signals.setIsInAppPurchase(true);
+}
+
+void Purchases::setIsLevelRewardAchievement(int reward, bool achieved, bool flush) {
+    levelRewardKey(reward).set(achieved, flush);
+    service<PlayerServerLink>().onHttpPostUserDataSave(with_.scenes.getMainSceneLayer());
+}
+
+}  // namespace family

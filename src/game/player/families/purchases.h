@@ -1,0 +1,100 @@
+// What the player has bought and may still buy: packages, draw bundles, passes and the points that purchases earn.
+#pragma once
+
+#include "game/player/stored.h"
+
+namespace family {
+
+class Messages;
+class SceneLinks;
+class ServerStatus;
+class Signals;
+
+class Purchases {
+public:
+    static constexpr int kPackageCount = 10;
+    static constexpr int kPackagesPerMonth = 5;
+    static constexpr int kBundleSizeCount = 2;
+
+    struct Siblings {
+        const Messages& messages;
+        const SceneLinks& scenes;
+        const ServerStatus& server;
+        Signals& signals;
+    };
+    explicit Purchases(const Siblings& siblings) : with_(siblings) {}
+
+    // Packages: whether the offer has been shown, and how many purchases are left
+    void setIsPackagePurchase(int offer, bool shown) { offerKey(offer).set(shown, kFlush); }
+    bool getIsPackagePurchase(int offer) const { return offerKey(offer).get(); }
+    void initPackagePurchaseCount(int package) { packagesLeft_[package].load(); }
+    void setPackagePurchaseCount(int package, int spent) { spend(packagesLeft_[package], spent); }
+    int getPackagePurchaseCount(int package) const { return packagesLeft_.get(package); }
+    void resetPackagePurchaseCountAll();
+
+    // Draw bundles. The setters add; the tenth purchase shows a message and starts the count again.
+    void initStoneGachaPurchaseCount(int size) { stoneBundles_[size].load(); }
+    void setStoneGachaPurchaseCount(int size, int more) { countBundles(stoneBundles_[size], more); }
+    int getStoneGachaPurchaseCount(int size) const { return stoneBundles_.get(size); }
+    void initEquipmentGachaPurchaseCount(int size) { equipmentBundles_[size].load(); }
+    void setEquipmentGachaPurchaseCount(int size, int more) { countBundles(equipmentBundles_[size], more); }
+    int getEquipmentGachaPurchaseCount(int size) const { return equipmentBundles_.get(size); }
+
+    void initIsMembership() { membership_.load(); }
+    void setIsMembership(bool member) { membership_.set(member); }
+    bool getIsMembership() const { return membership_.get(); }
+    void initIsPurchaseBoostPack() { boostPack_.load(); }
+    void setIsPurchaseBoostPack(bool bought) { boostPack_.set(bought); }
+    bool getIsPurchaseBoostPack() const { return boostPack_.get(); }
+
+    // The gold ticket. The count setters add.
+    void initGoldticketPurchaseTime() { ticketBought_.load(); }
+    void setGoldticketPurchaseTime(int time) { ticketBought_.set(time); }
+    int getGoldticketPurchaseTime() const { return ticketBought_.get(); }
+    void initGoldticketPossibleTime() { ticketEnd_.load(); }
+    void setGoldticketPossibleTime(int time) { ticketEnd_.set(time); }
+    int getGoldticketPossibleTime() const { return ticketEnd_.get(); }
+    void initIsGoldTicketGetReward() { ticketRewardWaiting_.load(); }
+    void setIsGoldTicketGetReward(bool waiting) { ticketRewardWaiting_.set(waiting); }
+    bool getIsGoldTicketGetReward() const { return ticketRewardWaiting_.get(); }
+    void initGoldticketGetCount() { ticketRewards_.load(); }
+    void setGoldticketGetCount(int more) { ticketRewards_.add(more); }
+    int getGoldticketGetCount() const { return ticketRewards_.get(); }
+    void initGoldticketGetCountTotal() { ticketRewardsInAll_.load(); }
+    void setGoldticketGetCountTotal(int more) { ticketRewardsInAll_.add(more); }
+    int getGoldticketGetCountTotal() const { return ticketRewardsInAll_.get(); }
+    /// Whole days: 0 on the last one and without the server's time, negative once it has run out.
+    int getGoldticketRemainingDays() const;
+
+    // Purchase points and their gifts, which count from 1
+    void initPurchasePoint() { points_.load(); }
+    void setPurchasePoint(int more, bool flush);
+    int getPurchasePoint() const { return points_.get(); }
+    void setIsGetThanksPointGift(int gift, bool taken) { giftKey(gift).set(taken, kFlush); }
+    bool getIsGetThanksPointGift(int gift) const { return giftKey(gift).get(); }
+
+    /// Also uploads the save.
+    void setIsLevelRewardAchievement(int reward, bool achieved, bool flush);
+    bool getIsLevelRewardAchievement(int reward) const { return levelRewardKey(reward).get(); }
+
+private:
+    static SaveKey<bool> offerKey(int offer) { return {"package_purchase_possible_%02d", offer}; }
+    static SaveKey<bool> giftKey(int gift) { return {"is_get_gift_thankspoint_%02d", gift}; }
+    static SaveKey<bool> levelRewardKey(int reward) { return {"is_level_reward_achieve_%02d", reward}; }
+    void countBundles(Stored<int>& count, int more);
+
+    Siblings with_;
+    StoredArray<int> packagesLeft_{"package_purchase_count_%02d", kPackageCount, kNoFlush};
+    StoredArray<int> stoneBundles_{"stonegacha_purchase_count_%02d", kBundleSizeCount, kFlush};
+    StoredArray<int> equipmentBundles_{"equipmentgacha_purchase_count_%02d", kBundleSizeCount, kFlush};
+    Stored<bool> membership_{"is_membership", kFlush};
+    Stored<bool> boostPack_{"is_purchase_boostpack", kFlush};
+    Stored<int> ticketBought_{"ticket_gold_purchase_time", kFlush};
+    Stored<int> ticketEnd_{"ticket_gold_possible_time", kFlush};
+    Stored<bool> ticketRewardWaiting_{"ticket_gold_is_get_reward", kFlush};
+    Stored<int> ticketRewards_{"ticket_gold_get_count", kNoFlush};
+    Stored<int> ticketRewardsInAll_{"ticket_gold_get_count_total", kNoFlush};
+    Stored<int> points_{"purchase_count", kNoFlush};
+};
+
+}  // namespace family

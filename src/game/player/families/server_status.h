@@ -1,0 +1,50 @@
+// What the server last said of its clock, of this build and of this account. None of it is saved.
+#pragma once
+
+#include "game/core/numbers.h"
+
+namespace BlockType {
+enum Kind : int { None, Chat, GameForATime, Game, OtherDevice, Error };
+}
+
+namespace family {
+
+class ServerStatus {
+public:
+    // The clock, in seconds. It is 0 until the first reply.
+    void setServerTime(int time) { time_ = time; }
+    int getServerTime() const { return time_; }
+    /// Called once a second, so that the clock runs on between replies.
+    void updateServerTime(float = 0) { time_ = saturatingAdd(time_, 1); }
+    void setIsServerConnect(bool connected) { connected_ = connected; }
+    /// Asks the server for the time again, and tells how the request before went.
+    bool getIsServerConnect() const;
+    /// The seconds left of a cool-down begun at a server time; all of it without a connection. Sends nothing.
+    int coolDownLeft(int seconds, unsigned begunAt) const;
+
+    // The version check
+    /// Despite its name, true when the server could not be reached.
+    void setIsNetworkConnect(bool failed) { unreachable_ = failed; }
+    bool getIsNetworkConnect() const { return unreachable_; }
+    void setIsNeedUpdate(bool needed) { updateNeeded_ = needed; }
+    bool getIsNeedUpdate() const { return updateNeeded_; }
+    void setIsVersionPopup(bool shown) { versionPopup_ = shown; }
+    bool getIsVersionPopup() const { return versionPopup_; }
+
+    // Sanctions; the times are seconds left.
+    void setBlockType(int type) { blockType_ = type; }
+    int getBlockType() const { return blockType_; }
+    void setChatBlockTime(unsigned seconds) { chatBlock_ = seconds; }
+    unsigned getChatBlockTime() const { return chatBlock_; }
+    void setGameBlockTime(unsigned seconds) { gameBlock_ = seconds; }
+    unsigned getGameBlockTime() const { return gameBlock_; }
+
+private:
+    int time_ = 0;
+    bool connected_ = false;
+    bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;
+    int blockType_ = BlockType::None;
+    unsigned chatBlock_ = 0, gameBlock_ = 0;
+};
+
+}  // namespace family

@@ -1,0 +1,147 @@
+// The eight spendable amounts, the icons that pulse when they grow, and the three kinds of key.
+#pragma once
+
+#include <array>
+
+#include "game/player/node_types.h"
+#include "game/player/stored.h"
+
+enum class Currency { Gold, Dia, SoulStone, SoulCoin, GuildCoin, EnhanceRoll, HighEnhanceRoll, PowerRoll };
+
+/// Where the amounts without a smaller cap stop.
+inline constexpr double kLargestAmount = 9999999999999990.0;
+
+namespace family {
+
+class Calendar;
+
+/// Gains stop at the currency's cap and spending at 0; it is the caller who checks that the player holds enough.
+class Wallet {
+public:
+    explicit Wallet(const Calendar& calendar) : calendar_(calendar) {}
+
+    // Any currency
+    double balance(Currency currency) const { return purse(currency).amount.get(); }
+    void gain(Currency currency, double amount, bool animate);
+    void pay(Currency currency, double amount);
+    void setCurrencyIcon(Currency currency, Weak<Sprite> icon) { purse(currency).icon = icon; }
+    Sprite* currencyIcon(Currency currency) const { return purse(currency).icon; }
+    /// Plays the pulse of a gain.
+    static void setAnimation(Sprite* icon);
+
+    void initGold() { purse(Currency::Gold).amount.load(); }
+    void saveGold(bool flush) { purse(Currency::Gold).amount.save(flush); }
+    double getGold() const { return balance(Currency::Gold); }
+    double getGold1() const { return getGold(); }
+    void addGold(double amount, bool animate) { gain(Currency::Gold, amount, animate); }
+    void minGold(double amount) { pay(Currency::Gold, amount); }
+    void setGoldSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::Gold, icon); }
+    Sprite* getGoldSprite() const { return currencyIcon(Currency::Gold); }
+
+    void initDia() { purse(Currency::Dia).amount.load(); }
+    void saveDia(bool flush) { purse(Currency::Dia).amount.save(flush); }
+    double getDia() const { return balance(Currency::Dia); }
+    void addDia(double amount, bool animate) { gain(Currency::Dia, amount, animate); }
+    void minDia(double amount) { pay(Currency::Dia, amount); }
+    void setDiaSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::Dia, icon); }
+    Sprite* getDiaSprite() const { return currencyIcon(Currency::Dia); }
+
+    void initSoulStone() { purse(Currency::SoulStone).amount.load(); }
+    void saveSoulStone(bool flush) { purse(Currency::SoulStone).amount.save(flush); }
+    double getSoulStone() const { return balance(Currency::SoulStone); }
+    void addSoulStone(double amount, bool animate) { gain(Currency::SoulStone, amount, animate); }
+    void minSoulStone(double amount) { pay(Currency::SoulStone, amount); }
+    void setSoulStoneSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::SoulStone, icon); }
+    Sprite* getSoulStoneSprite() const { return currencyIcon(Currency::SoulStone); }
+
+    void initSoulCoin() { purse(Currency::SoulCoin).amount.load(); }
+    void saveSoulCoin(bool flush) { purse(Currency::SoulCoin).amount.save(flush); }
+    double getSoulCoin() const { return balance(Currency::SoulCoin); }
+    void addSoulCoin(double amount, bool animate) { gain(Currency::SoulCoin, amount, animate); }
+    void minSoulCoin(double amount) { pay(Currency::SoulCoin, amount); }
+    void setSoulCoinSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::SoulCoin, icon); }
+    Sprite* getSoulCoinSprite() const { return currencyIcon(Currency::SoulCoin); }
+
+    void initGuildCoin() { purse(Currency::GuildCoin).amount.load(); }
+    void saveGuildCoin(bool flush) { purse(Currency::GuildCoin).amount.save(flush); }
+    double getGuildCoin() const { return balance(Currency::GuildCoin); }
+    void addGuildCoin(double amount, bool animate) { gain(Currency::GuildCoin, amount, animate); }
+    void minGuildCoin(double amount) { pay(Currency::GuildCoin, amount); }
+    void setGuildCoinSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::GuildCoin, icon); }
+    Sprite* getGuildCoinSprite() const { return currencyIcon(Currency::GuildCoin); }
+
+    void initEnhanceRoll() { purse(Currency::EnhanceRoll).amount.load(); }
+    void saveEnhanceRoll(bool flush) { purse(Currency::EnhanceRoll).amount.save(flush); }
+    double getEnhanceRoll() const { return balance(Currency::EnhanceRoll); }
+    void addEnhanceRoll(double amount, bool animate) { gain(Currency::EnhanceRoll, amount, animate); }
+    void minEnhanceRoll(double amount) { pay(Currency::EnhanceRoll, amount); }
+    void setEnhanceRollSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::EnhanceRoll, icon); }
+    Sprite* getEnhanceRollSprite() const { return currencyIcon(Currency::EnhanceRoll); }
+
+    void initHighEnhanceRoll() { purse(Currency::HighEnhanceRoll).amount.load(); }
+    void saveHighEnhanceRoll(bool flush) { purse(Currency::HighEnhanceRoll).amount.save(flush); }
+    double getHighEnhanceRoll() const { return balance(Currency::HighEnhanceRoll); }
+    void addHighEnhanceRoll(double amount, bool animate) { gain(Currency::HighEnhanceRoll, amount, animate); }
+    void minHighEnhanceRoll(double amount) { pay(Currency::HighEnhanceRoll, amount); }
+    void setHighEnhanceRollSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::HighEnhanceRoll, icon); }
+    Sprite* getHighEnhanceRollSprite() const { return currencyIcon(Currency::HighEnhanceRoll); }
+
+    // The energy of the Varesh campaign
+    void initPowerRoll() { purse(Currency::PowerRoll).amount.load(); }
+    void savePowerRoll(bool flush) { purse(Currency::PowerRoll).amount.save(flush); }
+    double getPowerRoll() const { return balance(Currency::PowerRoll); }
+    void addPowerRoll(double amount) { gain(Currency::PowerRoll, amount, false); }
+    void minPowerRoll(double amount) { pay(Currency::PowerRoll, amount); }
+
+    // The gold of the running battle; not saved.
+    void addGameGold(double amount) { battleGold_ += amount; }
+    double getGameGold() const { return battleGold_; }
+    void setGameGoldZero() { battleGold_ = 0; }
+
+    // Keys. The setters add their argument.
+    void initKeySilver() { silverKeys_.load(); }
+    void saveKeySilver() { silverKeys_.save(); }
+    void setKeySilver(int more) { addClamped(silverKeys_, more, 0, kMostKeys); }
+    int getKeySilver() const { return silverKeys_.get(); }
+    void initKeyRed() { redKeys_.load(); }
+    void saveKeyRed() { redKeys_.save(); }
+    void setKeyRed(int more) { addClamped(redKeys_, more, 0, kMostKeys); }
+    int getKeyRed() const { return redKeys_.get(); }
+    void initKeyGold() { goldKeys_.load(); }
+    void saveKeyGold() { goldKeys_.save(); }
+    void setKeyGold(int more) { addClamped(goldKeys_, more, 0, kMostKeys); }
+    int getKeyGold() const { return goldKeys_.get(); }
+
+private:
+    static constexpr double kSevenDigits = 9999999;
+    static constexpr int kMostKeys = 99;
+
+    /// The amount's own flush is that of a gain.
+    struct Purse {
+        Stored<double> amount;
+        double cap;
+        bool spendingFlushes;
+        Weak<Sprite> icon;
+    };
+
+    Purse& purse(Currency currency) { return purses_[static_cast<std::size_t>(currency)]; }
+    const Purse& purse(Currency currency) const { return purses_[static_cast<std::size_t>(currency)]; }
+
+    const Calendar& calendar_;
+    std::array<Purse, 8> purses_{{
+        {{"gold", kNoFlush}, 1e16f, kNoFlush},
+        {{"dia", kNoFlush}, kSevenDigits, kFlush},
+        {{"soul_stone", kNoFlush}, kLargestAmount, kNoFlush},
+        {{"soul_coin", kNoFlush}, kLargestAmount, kNoFlush},
+        {{"guild_coin", kNoFlush}, kSevenDigits, kNoFlush},
+        {{"enhance_roll", kNoFlush}, kSevenDigits, kFlush},
+        {{"high_enhance_roll", kFlush}, kSevenDigits, kFlush},
+        {{"power_roll", kFlush}, 100, kFlush},
+    }};
+    double battleGold_ = 0;
+    Stored<int> silverKeys_{"key_silver_value", kFlush};
+    Stored<int> redKeys_{"key_red_value", kFlush};
+    Stored<int> goldKeys_{"key_gold_value", kFlush};
+};
+
+}  // namespace family

@@ -1,0 +1,76 @@
+// What the player state needs of the layers above it. Each class is an interface and its do-nothing default; the
+// application installs the real forms with `setService`.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/host/service.h"
+#include "engine/scene/geometry.h"
+#include "game/core/name_info.h"
+#include "game/core/popup_list.h"
+#include "game/player/node_types.h"
+
+/// The sums over what the hero wears.
+class PlayerGearLink {
+public:
+    virtual ~PlayerGearLink() = default;
+
+    /// Read all records from the save again.
+    virtual void reloadItems() {}
+    virtual void reloadStones() {}
+
+    virtual double itemStat(NAMEINFO::E_ITEM_STAT) { return 0.0; }
+    virtual double stoneBasicStat(NAMEINFO::E_STONE_BASIC_STAT) { return 0.0; }
+    virtual double stoneOptionStat(NAMEINFO::E_STONE_OPTION_STAT) { return 0.0; }
+};
+
+/// Requests to the game server, named as in the server client. All return at once.
+class PlayerServerLink {
+public:
+    virtual ~PlayerServerLink() = default;
+
+    virtual void onHttpPost() {}
+    virtual void onHttpPostUserDataAutoSave() {}
+    virtual void onHttpPostUserDataSave(Layer*) {}
+    virtual void onPostUserDataUpdate(Layer*) {}
+    virtual void onPostCheckVersion(Layer*) {}
+    virtual void onPostMyPvpInfo(Layer*) {}
+    virtual void removeJsonRankListLevel() {}
+    virtual void removeJsonRankListPvp() {}
+};
+
+/// A message that fades in, stays and removes itself.
+struct ShortMessage {
+    enum class Form { OneLine, TwoLines, Icon };
+
+    Form form = Form::OneLine;
+    /// Null stands for the running scene.
+    Node* parent = nullptr;
+    /// The box's centre; without one, the centre of the screen.
+    std::optional<Vec2> position;
+    int width = 200;
+    int height = 40;
+    /// The upper line of the two-line form.
+    std::string title;
+    /// The sprite frame of the icon form; empty for no icon.
+    std::string icon;
+    std::string text;
+    float stay = 0;
+    float fontSize = 0;
+    float delay = 0;
+};
+
+/// Everything that the player state puts on screen.
+class PlayerUiLink {
+public:
+    virtual ~PlayerUiLink() = default;
+
+    virtual void showMessage(const ShortMessage&) {}
+    /// Creates the popup and shows it on the layer; null stands for the running scene.
+    virtual void openPopup(E_POPUPLIST, Layer*) {}
+    /// The opening animation of a popup's board, with its sound.
+    virtual void animatePopup(Sprite&) {}
+    /// The swell with which a currency's icon greets a gain.
+    virtual void pulse(Sprite&) {}
+};
