@@ -61,7 +61,8 @@ for (const [file, text, reason] of cases) {
 test('the command reports a bad source in one line and fails', () => {
   const { content, out, cache } = new Project({ 'tables/levle.yaml': 'rows: 1' });
   const command = fileURLToPath(new URL('../../content/baker/bake.js', import.meta.url));
-  const { status, stderr } = spawnSync(process.execPath, [command, '--content', content, '--out', out, '--cache', cache]);
+  const options = ['--content', content, '--out', out, '--cache', cache];
+  const { status, stderr } = spawnSync(process.execPath, [command, ...options]);
   assert.equal(status, 1);
   assert.equal(String(stderr), 'error: content/tables/levle.yaml: the game loads no such table\n');
 });

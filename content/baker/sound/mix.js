@@ -11,7 +11,7 @@ const loudnessWindow = 0.2 * sampleRate;
 const highestPeak = 0.6;
 const inaudible = 0.0005;
 
-/** Every tone of every note as {start, samples, gains}. Music repeats itself, so each distinct note is rendered once. */
+/** Every tone of every note as {start, samples, gains}. A note that comes again is rendered only once. */
 function voicesOf({ tracks, stereo }) {
   return tracks.flatMap(({ tones, notes, gain, pan }) => {
     const gains = stereo ? [gain * Math.sqrt(1 - pan), gain * Math.sqrt(1 + pan)] : [gain];
