@@ -3,6 +3,7 @@ import { drawPicture } from './art/draw.js';
 import { evaluate, innerScope, makeScope, scopeWithConstants } from './core/formula.js';
 import { seededRandom } from './core/random.js';
 import { SourceError, checkNumber, isMap, parseRange, resolveLike } from './core/source.js';
+import { readRigs, withPortraits } from './rigs.js';
 
 function evaluateDeeply(value, scope) {
   if (Array.isArray(value)) return value.map((item) => evaluateDeeply(item, scope));
@@ -39,6 +40,7 @@ function atlasOf(source, chosen, atlases) {
 
 async function readEntries(stage) {
   const entries = new Map();
+  const rigs = await readRigs(stage);
   for (const source of stage.sources('art', /\.(yaml|js)$/)) {
     const { atlas: chosen, let: constants, ...declared } = await source.load();
     const atlas = atlasOf(source, chosen, stage.settings.atlases);
@@ -46,7 +48,7 @@ async function readEntries(stage) {
     for (const [pattern, declaration] of Object.entries(declared)) {
       for (const [name, entry] of source.within(pattern, () => expandEntry(pattern, declaration, scope))) {
         if (entries.has(name)) source.fail(`${name} is already defined in ${entries.get(name).source.label}`);
-        entries.set(name, { entry, source, atlas });
+        entries.set(name, { entry: withPortraits(entry, rigs), source, atlas });
       }
     }
   }

@@ -4,6 +4,7 @@ import { syncOutput } from './core/output.js';
 import { Stage } from './core/stage.js';
 import { bakeFonts } from './fonts.js';
 import { bakeParticles } from './particles.js';
+import { bakeRigs } from './rigs.js';
 import { bakeSounds } from './sounds.js';
 import { bakeTables } from './tables.js';
 import { bakeTexts } from './texts.js';
@@ -12,6 +13,7 @@ const stages = [
   bakeTables,
   bakeTexts,
   bakeArt,
+  bakeRigs,
   bakeFonts,
   bakeParticles,
   bakeSounds,

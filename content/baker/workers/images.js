@@ -34,12 +34,15 @@ function bleedColour(pixels, width) {
   }
 }
 
+export function rendererOptions(svg) {
+  const fontFiles = svg.includes('<text') ? [typefaceFile] : [];
+  return { font: { loadSystemFonts: false, fontFiles, defaultFontFamily: 'NanumBarunGothic' }, logLevel: 'off' };
+}
+
 /** The picture as RGBA bytes with straight alpha. */
 export function rasterise({ svg, width, origin }) {
-  const fontFiles = svg.includes('<text') ? [typefaceFile] : [];
-  const font = { loadSystemFonts: false, fontFiles, defaultFontFamily: 'NanumBarunGothic' };
   try {
-    const { pixels } = new Resvg(svg, { font, logLevel: 'off' }).render();
+    const { pixels } = new Resvg(svg, rendererOptions(svg)).render();
     unpremultiply(pixels);
     bleedColour(pixels, width);
     return pixels;
