@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 #include "support/scratch_pack.h"

@@ -1,6 +1,7 @@
 #include "engine/animation/region_atlas.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/files/file_system.h"
