@@ -1,0 +1,62 @@
+// The base of every dialog, panel and overlay: a modal layer that dims what lies beneath it, takes every touch, and
+// reports a result code to its opener. Popups come from the popup manager (see popup_manager.h).
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "game/core/engine_names.h"
+#include "game/core/name_info.h"
+
+class Custom_Pop : public Layer {
+public:
+    using Callback = std::function<void(Custom_Pop* popup)>;
+    using ResultCallback = std::function<void(Custom_Pop* popup, int result)>;
+
+    ~Custom_Pop() override;
+
+    // Life cycle
+    /// Builds the popup; the manager calls it once.
+    void init() { onInit(); }
+    /// Puts the popup on top of `parent`, whose own touches stop meanwhile; with null, on top of the running scene.
+    virtual void showPopup(Node* parent);
+    /// Takes the popup down. Only the manager calls it; override it to tidy up, and call this one last.
+    virtual void closePopup();
+    /// Has the manager take the popup down and forget it. The object lives until the end of the frame.
+    void close();
+
+    // Results
+    void setCallBackFunc(Callback callback) { callback_ = std::move(callback); }
+    void setCallBackFunc2(ResultCallback callback) { resultCallback_ = std::move(callback); }
+    int getResult() const { return result_; }
+    /// Stores the result and tells the opener, who usually closes the popup.
+    void report(int result);
+    void onCallBackFunc();
+    /// What a button does whose tag is its result code.
+    void onBtnClickCallbackFnc(Node* sender, TouchPhase phase);
+
+    // The back key stays locked while any open popup holds the lock; closing lets go of it.
+    void lockBackKey(bool locked = true) { locksBackKey_ = locked; }
+    bool locksBackKey() const { return locksBackKey_; }
+
+    // What openers and server replies may ask of any popup
+    virtual void setInventory(int /*page*/) {}
+    virtual void setEquipment() {}
+    virtual void setTab(int /*tab*/) {}
+    virtual void initList(NAMEINFO::E_HELP_TYPE) {}
+    virtual void setList(NAMEINFO::E_HELP_TYPE) {}
+    virtual void setUpdate() {}
+
+    bool onTouchBegan(const Touch&) override { return true; }
+
+protected:
+    /// Builds the screen.
+    virtual void onInit() {}
+    /// The layer that the popup was shown over, if it is still there.
+    Node* parentLayer() const { return parentLayer_; }
+
+private:
+    Callback callback_;
+    ResultCallback resultCallback_;
+    Weak<Node> parentLayer_;
+    int result_ = 0;
+    bool locksBackKey_ = false;
+};

@@ -1,0 +1,97 @@
+#include "game/ui/popup_manager.h"
+
+#include "engine/host/log.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_ok.h"
+
+namespace {
+
+std::map<E_POPUPLIST, ui::PopupFactory> factories;
+
+}  // namespace
+
+Custom_Pop* C_POPUP_MGR::createPopup(E_POPUPLIST id) {
+    Custom_Pop* popup = ui::hasPopup(id) ? factories.at(id)() : nullptr;
+    // Built before it is stacked: a wait box that it opens meanwhile stays beneath it.
+    if (popup) popup->init();
+    stack_.push_back(popup);
+    return popup;
+}
+
+PopupOk* C_POPUP_MGR::createPopup(E_POPUPLIST id, Sprite* board, Sprite* picture) {
+    if (id != E_POPUPLIST::Ok && id != E_POPUPLIST::Battle) return nullptr;
+    PopupOk* popup = id == E_POPUPLIST::Ok ? make<PopupOk>(board, picture) : make<PopupBattle>(board, picture);
+    popup->init();
+    stack_.push_back(popup);
+    return popup;
+}
+
+void C_POPUP_MGR::deletePopup(Custom_Pop* popup) {
+    if (!popup || std::ranges::find(stack_, popup) == stack_.end()) return;
+    forget(popup);
+    popup->closePopup();
+}
+
+void C_POPUP_MGR::resetPopup() {
+    closeFrom(kHubPanelCount);
+}
+
+void C_POPUP_MGR::deleteAll() {
+    closeFrom(0);
+    stack_.clear();
+}
+
+void C_POPUP_MGR::closeFrom(size_t position) {
+    if (position >= stack_.size()) return;
+    // A copy, because closing one popup may close others.
+    for (Custom_Pop* popup : std::vector(stack_.begin() + static_cast<std::ptrdiff_t>(position), stack_.end())) {
+        deletePopup(popup);
+    }
+}
+
+void C_POPUP_MGR::forget(const Custom_Pop* popup) {
+    std::erase(stack_, popup);
+    if (checkPopup_.get() == popup) checkPopup_ = nullptr;
+}
+
+bool C_POPUP_MGR::holdsBackKey() const {
+    // A popup under a covering scene has no say.
+    return std::ranges::any_of(stack_, [](const Custom_Pop* popup) {
+        return popup && popup->locksBackKey() && popup->isRunning();
+    });
+}
+
+namespace ui {
+
+void registerPopupFactory(E_POPUPLIST id, PopupFactory factory) {
+    factories[id] = std::move(factory);
+}
+
+bool hasPopup(E_POPUPLIST id) {
+    const auto found = factories.find(id);
+    return found != factories.end() && found->second;
+}
+
+Custom_Pop* openPopup(E_POPUPLIST id, Node* parent, ResultHandler onResult) {
+    if (!hasPopup(id)) {
+        logError("No popup is registered under the number " + std::to_string(static_cast<int>(id)));
+        return nullptr;
+    }
+    Custom_Pop* popup = popups().createPopup(id);
+    showUntilResult(popup, parent, std::move(onResult));
+    return popup;
+}
+
+void showUntilResult(Custom_Pop* popup, Node* parent, ResultHandler onResult) {
+    popup->setCallBackFunc2([onResult = std::move(onResult)](Custom_Pop* reporter, int result) {
+        reporter->close();
+        if (onResult) onResult(result);
+    });
+    popup->showPopup(parent);
+}
+
+bool isBackKeyLocked() {
+    return player().getBackKeyLock() || popups().holdsBackKey();
+}
+
+}  // namespace ui

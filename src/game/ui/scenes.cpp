@@ -1,0 +1,39 @@
+#include "game/ui/scenes.h"
+
+#include "engine/host/log.h"
+
+namespace ui {
+namespace {
+
+std::map<SceneId, SceneFactory> factories;
+
+Scene* makeScene(SceneId id) {
+    if (hasScene(id)) return factories.at(id)();
+    logError("No scene is registered under the number " + std::to_string(static_cast<int>(id)));
+    return nullptr;
+}
+
+}  // namespace
+
+void registerScene(SceneId id, SceneFactory factory) {
+    factories[id] = std::move(factory);
+}
+
+bool hasScene(SceneId id) {
+    const auto found = factories.find(id);
+    return found != factories.end() && found->second;
+}
+
+bool replaceScene(SceneId id, Fade fade) {
+    Scene* scene = makeScene(id);
+    if (scene) director().replaceScene(scene, fade);
+    return scene != nullptr;
+}
+
+bool pushScene(SceneId id, Fade fade) {
+    Scene* scene = makeScene(id);
+    if (scene) director().pushScene(scene, fade);
+    return scene != nullptr;
+}
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+// Goes from scene to scene by name, so that any layer of the game can. Features register their scenes.
+#pragma once
+
+#include "engine/scene/director.h"
+#include "game/core/engine_names.h"
+
+enum class SceneId {
+    // Starting up
+    Start,
+    Intro,
+    Terms,
+    ShortLoading,
+    Hub,
+    // Pushed over the hub
+    Episode,
+    InfinityBattle,
+    VareshBattle,
+    BossBattle,
+    WeeklyBossBattle,
+    GuildBossBattle,
+    TowerBattle,
+    PvpBattle,
+    EndlessPvpBattle,
+    MirrorBattle,
+    RaidBattle,
+};
+
+namespace ui {
+
+using SceneFactory = std::function<Scene*()>;
+
+/// An empty factory takes the scene off the register.
+void registerScene(SceneId id, SceneFactory factory);
+/// Ask this before charging for a battle.
+bool hasScene(SceneId id);
+
+// Both do nothing, and return false, for a scene that nobody has registered.
+bool replaceScene(SceneId id, Fade fade = {});
+bool pushScene(SceneId id, Fade fade = {});
+
+/// A scene around a new `Content` layer whose `init` has run.
+template <class Content>
+Scene* sceneOf() {
+    auto* content = make<Content>();
+    content->init();
+    return Scene::around(content);
+}
+
+}  // namespace ui
