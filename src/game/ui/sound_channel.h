@@ -18,7 +18,6 @@ public:
     SoundChannel() = default;
     SoundChannel(const SoundChannel&) = delete;
     SoundChannel& operator=(const SoundChannel&) = delete;
-    ~SoundChannel() { stop(all()); }
 
     /// `onFinish` is called only if the sound ends by itself.
     SoundId play(const std::string& name, bool loop, float volume, Audio::FinishCallback onFinish);
@@ -47,4 +46,6 @@ private:
     std::map<SoundId, Sound> sounds_;
     std::multimap<std::uint32_t, SoundId> idsByKey_;
     float volume_ = 1;
+    /// Sounds that end after the channel has gone find this expired.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>();
 };

@@ -3,11 +3,6 @@
 #include "engine/host/device.h"
 #include "game/core/json_manager.h"
 
-C_SOUND_MGR::C_SOUND_MGR() {
-    // Made first, the engine's audio outlives this manager, whose channels stop their sounds when they go.
-    Audio::instance();
-}
-
 bool C_SOUND_MGR::init() {
     C_SOUND_MGR& manager = instance();
     manager.setBgmOn(saveStore().getBoolForKey(kMusicKey));

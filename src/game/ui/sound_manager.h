@@ -13,8 +13,6 @@ public:
     static constexpr const char* kEffectsKey = "effectsound";
     static constexpr const char* kVibrationKey = "vibrate";
 
-    C_SOUND_MGR();
-
     /// Creates the manager if need be, reads the switches from the save and sets both volumes to 1.
     static bool init();
 

@@ -1,0 +1,38 @@
+#include "game/ui/popup_ok.h"
+
+#include "engine/host/log.h"
+
+namespace {
+
+constexpr ui::Spot kPlace = ui::centre(0, 24);
+constexpr int kTextZ = 101;
+
+}  // namespace
+
+PopupOk::PopupOk(Sprite* board, Sprite* picture) {
+    setBackgroundBorard(board);
+    setBackgroundImage(picture);
+    setTextInit();
+}
+
+void PopupOk::setBackgroundBorard(Sprite* board) {
+    if (board) ui::place(board).at(kPlace).z(-10).addTo(this);
+}
+
+void PopupOk::setBackgroundImage(Sprite* picture) {
+    if (picture_) return logError("setBackgroundImage: Already BackgroundImage");
+    picture_ = ui::place(picture).at(kPlace).z(-1).addTo(this);
+}
+
+void PopupOk::setTextInit() {
+    const float narrowing = ui::TextSize(FontSize::Large).scaleX;
+    title_ = ui::label("", 20).scaleX(narrowing).color(kBlack).outlined().at(ui::top(0, -15)).z(kTextZ).addTo(picture_);
+    message_ = ui::label("", 15).centred().outlined().at(ui::centre(0, 8)).z(kTextZ).addTo(picture_);
+    note_ = ui::label("", 15).centred().outlined().at(ui::centre(0, -30)).z(kTextZ).addTo(picture_);
+}
+
+Button* PopupOk::addButton(const std::string& picture, Vec2 offset, const ui::Text& caption, int tag) {
+    const auto answer = [this, tag] { report(tag); };
+    const Vec2 place = picture_->getPosition() + offset;
+    return ui::button(picture).caption(caption).at(place).tag(tag).z(nextButtonZ_++).onTap(answer).addTo(this);
+}

@@ -1,0 +1,42 @@
+#include "game/ui/typewriter.h"
+
+#include "engine/actions/actions.h"
+#include "engine/text/typeface.h"
+#include "engine/text/utf8.h"
+#include "game/ui/sound_manager.h"
+
+Typewriter::Typewriter(ui::TextSize size, float pace) : Label(nullptr, size.points, ""), pace_(pace) {
+    setFont(ui::fontFile());
+    setScaleX(size.scaleX);
+    enableOutline();
+}
+
+void Typewriter::write(std::string words) {
+    constexpr float kFirstLetterDelay = 0.3f;
+    fullText_ = std::move(words);
+    letters_ = 0;
+    unschedule(&Typewriter::writeLetter);
+    schedule(&Typewriter::writeLetter, pace_, kForever, kFirstLetterDelay);
+}
+
+void Typewriter::viewAllText() {
+    unschedule(&Typewriter::writeLetter);
+    sounds().stopAllEffects();
+    setString(fullText_);
+}
+
+void Typewriter::writeLetter() {
+    setString(utf8::prefix(fullText_, ++letters_));
+    if (getString() != fullText_) return;
+    unschedule(&Typewriter::writeLetter);
+    if (onWritten_) onWritten_();
+}
+
+namespace ui {
+
+C_Button* addNextArrow(Node* band, std::function<void()> onTap, float inset, float scale) {
+    const Action nudge = act::repeatForever(act::sequence({act::moveBy(0.2f, {3, 0}), act::moveBy(0.5f, {-3, 0})}));
+    return button("skip.png").scale(scale).at(right(-inset)).run(nudge).onTap(std::move(onTap)).addTo(band);
+}
+
+}  // namespace ui

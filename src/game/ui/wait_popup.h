@@ -1,0 +1,28 @@
+// The busy box shown while a request runs. It closes itself with "Success", or with "Fail" when its time is up.
+#pragma once
+
+#include "game/ui/custom_pop.h"
+
+class C_TEXTBOX;
+
+class WaitPopup : public Custom_Pop {
+public:
+    WaitPopup(float seconds, std::function<bool()> isDone) : secondsLeft_(seconds), isDone_(std::move(isDone)) {}
+
+protected:
+    void onInit() override;
+
+private:
+    void update(float elapsed);
+    void finish(std::string_view outcome, float shownSeconds);
+
+    C_TEXTBOX* box_ = nullptr;
+    float secondsLeft_;
+    std::function<bool()> isDone_;
+};
+
+/// Waits for the game server.
+class PopupLoading final : public WaitPopup {
+public:
+    explicit PopupLoading(std::function<bool()> isDone) : WaitPopup(5, std::move(isDone)) {}
+};
