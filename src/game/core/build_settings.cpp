@@ -11,6 +11,12 @@ std::string_view liveServerRoot() {
 std::string_view testServerRoot() {
     return ZARVOLUN_TEST_ROOT;
 }
+std::string_view storePage() {
+    return ZARVOLUN_STORE_PAGE;
+}
+std::string_view communityPage() {
+    return ZARVOLUN_COMMUNITY_PAGE;
+}
 int gameMode() {
     return ZARVOLUN_GAME_MODE;
 }

@@ -27,6 +27,19 @@ void Custom_Pop::close() {
     popups().deletePopup(this);
 }
 
+void Custom_Pop::hide() {
+    setVisible(false);
+    setTouchEnabled(false);
+    setKeyboardEnabled(false);
+    if (parentLayer_) parentLayer_->setTouchEnabled(true);
+}
+
+void Custom_Pop::reveal() {
+    setVisible(true);
+    setTouchEnabled(true);
+    setKeyboardEnabled(true);
+}
+
 void Custom_Pop::report(int result) {
     result_ = result;
     onCallBackFunc();

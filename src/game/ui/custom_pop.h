@@ -22,6 +22,9 @@ public:
     virtual void closePopup();
     /// Has the manager take the popup down and forget it. The object lives until the end of the frame.
     void close();
+    /// For the hub's panels, which are shown once and never closed: out of sight and of input, and back again.
+    void hide();
+    void reveal();
 
     // Results
     void setCallBackFunc(Callback callback) { callback_ = std::move(callback); }

@@ -1,0 +1,36 @@
+// Builders for skeletons and particles, in the manner of builders.h.
+#pragma once
+
+#include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton.h"
+#include "game/ui/builder.h"
+
+namespace ui {
+
+class SkeletonBuilder : public Builder<SkeletonBuilder, Skeleton> {
+public:
+    using Builder::Builder;
+
+    SkeletonBuilder& loop(const std::string& animation, int track = 0);
+    SkeletonBuilder& playOnce(const std::string& animation, int track = 0);
+    SkeletonBuilder& attach(const std::string& slot, const std::string& attachment);
+    SkeletonBuilder& timeScale(float scale);
+};
+
+class ParticleBuilder : public Builder<ParticleBuilder, ParticleSystem> {
+public:
+    using Builder::Builder;
+
+    ParticleBuilder& duration(float seconds);
+    ParticleBuilder& endless() { return duration(ParticleSystem::kEndless); }
+    ParticleBuilder& speed(float pointsPerSecond);
+    /// For mere decoration: nothing is added, and null returned, while the player saves battery.
+    ParticleSystem* addUnlessSavingBattery(Node* parent);
+};
+
+/// From `stem`.json and `stem`.atlas.
+SkeletonBuilder skeleton(const std::string& stem);
+/// They remove themselves when they have finished.
+ParticleBuilder particles(const std::string& file);
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#include "game/ui/frames.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+#include "game/ui/popup_manager.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kCross = "popup_button_x.png";
+
+void hidePanel(Custom_Pop* panel) {
+    panel->hide();
+    player().setStatChange(true);
+    if (hub()) hub()->viewPopupDefault();
+}
+
+}  // namespace
+
+Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
+    Sprite* board = sprite(frame.picture).at(frame.at).addTo(popup);
+    label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -15)).addTo(board);
+    if (frame.cross) button(kCross).at(*frame.cross).onTap([popup] { popup->close(); }).addTo(board);
+    animateOpening(board);
+    return board;
+}
+
+LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {
+    LargeFrameParts parts{.board = sprite("popup_bg.png").at(frame.at).addTo(popup)};
+    label(frame.title, FontSize::Title).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
+    if (frame.help) {
+        const auto help = [page = *frame.help] { openHelp(page); };
+        button("popup_button_q.png").at(topRight(-42, -26)).onTap(help).addTo(parts.board);
+    }
+    const std::function<void()> close = frame.onClose ? frame.onClose : [popup] { popup->close(); };
+    parts.cross = button(kCross).at(topRight(-18, -26)).onTap(close).addTo(parts.board);
+    if (frame.base) parts.base = sprite("popup_base_a.png").at(*frame.base).onTop().addTo(parts.board);
+    return parts;
+}
+
+LargeFrameParts addHubPanelFrame(Custom_Pop* panel, LargeFrame frame) {
+    frame.at = centre(0, 24);
+    frame.onClose = [panel, afterwards = frame.onClose] {
+        hidePanel(panel);
+        if (afterwards) afterwards();
+    };
+    return addLargeFrame(panel, frame);
+}
+
+void openHelp(NAMEINFO::E_HELP_TYPE page) {
+    if (Custom_Pop* help = openPopup(E_POPUPLIST::Help, hub())) help->initList(page);
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#include "game/ui/notices.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/frames.h"
+#include "game/ui/platform.h"
+
+namespace {
+
+void visitCommunityAndQuit() {
+    ui::openCommunityPage();
+    ui::quitGame();
+}
+
+}  // namespace
+
+void NoticePopup::onInit() {
+    lockBackKey();
+    auto* board = ui::addSmallFrame(this, {.title = notice_.title, .cross = std::nullopt});
+    ui::label(notice_.message, FontSize::Large).centred().color(ui::kSilver).outlined().at(ui::centre(0, 4)).addTo(board);
+    ui::label(notice_.note, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
+    ui::button("button_long_on.png").caption(notice_.button, FontSize::Medium).at(ui::bottom(0, 26)).onTap(notice_.action).addTo(board);
+}
+
+PopupConnectError::PopupConnectError()
+    : NoticePopup({.title = {"main", 224},
+                   .message = {"main", 225},
+                   .note = {"main", 157},
+                   .button = {"main", 155},
+                   .action = ui::quitGame}) {}
+
+PopupNeedUpdate::PopupNeedUpdate()
+    : NoticePopup({.title = {"main", 150},
+                   .message = {"main", 151},
+                   .note = {"main", 152},
+                   .button = {"main", 153},
+                   .action = ui::openStorePage}) {}
+
+PopupServerCheck::PopupServerCheck()
+    : NoticePopup({.title = {"main", 200},
+                   .message = {"main", 201},
+                   .note = {"main", 202},
+                   .button = {"main", 51},
+                   .action = visitCommunityAndQuit}) {}
+
+void PopupServerCheck::onInit() {
+    NoticePopup::onInit();
+    const auto count = [this] { countHiddenTap(); };
+    ui::button("popup_button_x.png").opacity(0).sound("").at(ui::topLeft(10, -12)).onTap(count).addTo(this);
+}
+
+void PopupServerCheck::countHiddenTap() {
+    constexpr int kTapsToPass = 10;
+    if (++hiddenTaps_ != kTapsToPass) return;
+    player().setIsVersionPopup(false);
+    close();
+}

@@ -1,0 +1,46 @@
+// The notices that say the game cannot go on. They lock the back key and have one button.
+#pragma once
+
+#include "game/core/text.h"
+#include "game/ui/custom_pop.h"
+
+class NoticePopup : public Custom_Pop {
+protected:
+    struct Notice {
+        TextId title;
+        TextId message;
+        TextId note;
+        TextId button;
+        void (*action)();
+    };
+
+    explicit NoticePopup(const Notice& notice) : notice_(notice) {}
+    void onInit() override;
+
+private:
+    Notice notice_;
+};
+
+/// The game server cannot be reached.
+class PopupConnectError final : public NoticePopup {
+public:
+    PopupConnectError();
+};
+
+/// The server wants a newer version of the game.
+class PopupNeedUpdate final : public NoticePopup {
+public:
+    PopupNeedUpdate();
+};
+
+/// The server is under maintenance. Ten taps on the screen's top left corner let a tester past it.
+class PopupServerCheck final : public NoticePopup {
+public:
+    PopupServerCheck();
+
+private:
+    void onInit() override;
+    void countHiddenTap();
+
+    int hiddenTaps_ = 0;
+};

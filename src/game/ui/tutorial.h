@@ -1,0 +1,14 @@
+// The one-time tutorial pages.
+#pragma once
+
+#include "game/ui/popup_manager.h"
+
+/// What the pages report on which their openers act.
+enum TutorialResult { kHubTutorialDone = 1000, kBattleTutorialDone = 1001, kControlsTutorialDone = 1023 };
+
+namespace ui {
+
+/// Opens the page over `parent` (null: the hub) unless it has been seen or is open, and returns whether it did.
+bool showTutorialOnce(NAMEINFO::E_POP_TYPE page, Node* parent = nullptr, ResultHandler onFinished = {});
+
+}  // namespace ui
