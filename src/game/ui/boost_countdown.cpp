@@ -1,0 +1,84 @@
+#include "game/ui/boost_countdown.h"
+
+#include "game/core/static_class.h"
+#include "game/player/data_manager.h"
+#include "game/ui/effects.h"
+#include "game/ui/message.h"
+
+namespace {
+
+constexpr TextId kVipExplained{"main", 88};
+constexpr TextId kExpExplained{"main", 310};
+constexpr TextId kStarted{"main", 133};
+/// More than this is no believable time.
+constexpr int kLongestBoost = 18'000'000;
+
+}  // namespace
+
+BoostCountdown* BoostCountdown::addTo(Node* topBar, Kind kind, Node* screen, Warnings warnings) {
+    auto* countdown = make<BoostCountdown>(kind, screen, warnings);
+    countdown->check();
+    countdown->build();
+    return ui::place(countdown).at(ui::centre(kind == Kind::Vip ? -121 : -80, -11)).addTo(topBar);
+}
+
+BoostCountdown::BoostCountdown(Kind kind, Node* screen, Warnings warnings)
+    : kind_(kind), screen_(screen), warnings_(warnings) {}
+
+void BoostCountdown::build() {
+    const bool vip = kind_ == Kind::Vip;
+    const auto explain = [this, vip] { ui::toast(screen_, vip ? kVipExplained : kExpExplained, {.stay = 2}); };
+    icon_ = ui::button(vip ? "vip_potion_01.png" : "exp_potion_01.png").scale(0.3f).onTap(explain).addTo(this);
+    ui::particles("images/effects/particle/particle_white.plist").endless().scale(0.2f).onTop().addUnlessSavingBattery(icon_);
+    time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small).scaleX(0.9f).at({vip ? 21 : 20, 0}).addTo(this);
+    draw();
+}
+
+void BoostCountdown::check() {
+    secondsLeft_ = 0;
+    if (!player().getIsServerConnect()) {
+        if (isOn()) say(warnings_.offline, 1);
+        return;
+    }
+    const int end = kind_ == Kind::Vip ? player().getVipTime() : player().getExpTime();
+    if (end >= player().getServerTime()) {
+        secondsLeft_ = end - player().getServerTime();
+    } else if (isOn()) {
+        say(warnings_.expired, 0.5f);
+    }
+}
+
+BoostCountdown::Change BoostCountdown::tick() {
+    if (secondsLeft_ <= 0 || secondsLeft_ > kLongestBoost) {
+        secondsLeft_ = 0;
+        if (!isOn()) return Change::None;
+        setOn(false);
+        return Change::Ended;
+    }
+    const bool starts = !isOn();
+    if (starts) {
+        setOn(true);
+        say(kStarted, 0.5f);
+    } else {
+        --secondsLeft_;
+    }
+    time_->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_));
+    return starts ? Change::Started : Change::None;
+}
+
+void BoostCountdown::draw() {
+    icon_->setVisible(isOn());
+    time_->setVisible(isOn());
+}
+
+bool BoostCountdown::isOn() const {
+    return kind_ == Kind::Vip ? player().getIsVip() : player().getIsExp();
+}
+
+void BoostCountdown::setOn(bool on) {
+    kind_ == Kind::Vip ? player().setIsVip(on) : player().setIsExp(on);
+}
+
+void BoostCountdown::say(TextId message, float delay) {
+    ui::toast(screen_, message, {.stay = 3, .delay = delay});
+}

@@ -1,0 +1,41 @@
+// The icon and the time left of the VIP or the EXP boost, in a top bar. It is also what switches the boost on and off.
+#pragma once
+
+#include "game/ui/builders.h"
+
+class BoostCountdown : public Node {
+public:
+    enum class Kind { Vip, Exp };
+    enum class Change { None, Started, Ended };
+
+    /// What the player is told when a running boost cannot go on.
+    struct Warnings {
+        TextId offline{"main", 131};
+        TextId expired{"main", 132};
+    };
+
+    /// Adds itself to its place on the top bar, and checks the time. Messages appear on `screen`.
+    static BoostCountdown* addTo(Node* topBar, Kind kind, Node* screen, Warnings warnings);
+    BoostCountdown(Kind kind, Node* screen, Warnings warnings);
+
+    /// Works the seconds left out afresh from the server's clock; without a connection there are none.
+    void check();
+    /// Call it once a second. It starts the boost, counts it down or ends it.
+    Change tick();
+    int secondsLeft() const { return secondsLeft_; }
+
+    void draw() override;
+
+private:
+    void build();
+    bool isOn() const;
+    void setOn(bool on);
+    void say(TextId message, float delay);
+
+    Kind kind_;
+    Weak<Node> screen_;
+    Warnings warnings_;
+    int secondsLeft_ = 0;
+    C_Button* icon_ = nullptr;
+    Label* time_ = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "game/ui/currency_bar.h"
+
+#include "game/core/static_class.h"
+#include "game/player/data_manager.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kWideBox = "popup_top_gold_bg.png";
+constexpr const char* kNarrowBox = "popup_top_diamond_bg.png";
+
+}  // namespace
+
+const BarLook kGoldBar{[] { return player().getGold(); }, kWideBox, "popup_top_gold.png"};
+const BarLook kDiamondBar{[] { return player().getDia(); }, kNarrowBox, "popup_top_diamond.png", 1, 15};
+const BarLook kSoulStoneBar{[] { return player().getSoulStone(); }, kWideBox, "stone.png", 1.5f, 35};
+const BarLook kSoulCoinBar{[] { return player().getSoulCoin(); }, kWideBox, "stone_coin.png", 1.4f};
+const BarLook kGuildCoinBar{[] { return player().getGuildCoin(); }, kNarrowBox, "popup_top_guild.png", 1, 15};
+const BarLook kEnhanceRollBar{[] { return player().getEnhanceRoll(); }, kNarrowBox, "upgrade_top.png", 1, 15};
+
+CurrencyBar::CurrencyBar(const BarLook& look) : amount_(look.amount) {
+    setPicture(look.box);
+    icon_ = sprite(look.icon).scale(look.iconScale).at(left(4)).onTop().addTo(this);
+    label_ = ui::label("", FontSize::Medium).anchor(kRight).at(centre(look.amountEnd)).addTo(this);
+    CurrencyBar::draw();
+}
+
+void CurrencyBar::draw() {
+    const double amount = amount_();
+    if (std::exchange(shown_, amount) != amount) label_->setString(withCommas(amount));
+}
+
+CurrencyBarBuilder& CurrencyBarBuilder::iconAt(float x) {
+    node_->icon()->setPositionX(x);
+    return *this;
+}
+
+CurrencyBarBuilder& CurrencyBarBuilder::icon(const std::string& picture, float scale) {
+    node_->icon()->setPicture(picture);
+    node_->icon()->setScale(scale);
+    return *this;
+}
+
+CurrencyBarBuilder& CurrencyBarBuilder::amountAt(Spot end) {
+    node_->label()->setPosition(end.in(node_));
+    return *this;
+}
+
+CurrencyBarBuilder& CurrencyBarBuilder::plus(std::function<void()> action, float inset) {
+    button("main_top_plus.png").at(right(-inset)).onTap(std::move(action)).addTo(node_);
+    return *this;
+}
+
+CurrencyBarBuilder currencyBar(const BarLook& look) {
+    return CurrencyBarBuilder(make<CurrencyBar>(look));
+}
+
+}  // namespace ui

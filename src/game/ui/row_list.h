@@ -1,0 +1,66 @@
+// A scrolling list that stacks rows from its top.
+#pragma once
+
+#include "engine/widgets/scroll_view.h"
+#include "game/ui/row.h"
+
+class RowList : public ScrollView {
+public:
+    /// The height of an ordinary row and its gap.
+    static constexpr float kPitch = 49;
+
+    /// Fills a frame's base but for a margin. `reserved` is the height left free, 10 of it beneath the list.
+    static RowList* addTo(Node* base, float reserved = 20);
+
+    /// Makes a row for `owner`, builds it for `index` and puts it last.
+    template <class RowType, class... Args>
+    RowType* add(Node* owner, int index, Args&&... args) {
+        auto* row = make<RowType>(std::forward<Args>(args)...);
+        row->setLayer(owner);
+        row->setSlot(index);
+        append(row);
+        return row;
+    }
+    /// Adds the rows of the indices 0 to count - 1.
+    template <class RowType>
+    std::vector<RowType*> fill(Node* owner, int count) {
+        std::vector<RowType*> added;
+        for (int index = 0; index < count; ++index) added.push_back(add<RowType>(owner, index));
+        return added;
+    }
+    /// Puts a row that has been built last.
+    void append(Row* row);
+
+    /// Removes a row and closes its gap. The list stays as tall, so that what the player looks at does not jump.
+    void remove(Row* row);
+    void clear();
+    /// Reorders the rows; those that compare equal keep their order.
+    template <class RowType, class Less>
+    void sort(Less less) {
+        std::ranges::stable_sort(rows_, less, [](const Ref<Row>& row) { return static_cast<RowType*>(row.get()); });
+        layOut();
+    }
+
+    /// The rows from the top, all of which must be of that type.
+    template <class RowType = Row>
+    std::vector<RowType*> rows() const {
+        std::vector<RowType*> typed;
+        for (const Ref<Row>& row : rows_) typed.push_back(static_cast<RowType*>(row.get()));
+        return typed;
+    }
+
+    /// For rows that take the room of two backgrounds.
+    void setDoubleRows() { backgroundsPerRow_ = 2; }
+    /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
+    void setInnerHeight(float height);
+
+private:
+    void layOut();
+    float pitchOf(const Row& row) const;
+
+    std::vector<Ref<Row>> rows_;
+    std::optional<float> fixedHeight_;
+    /// Of all the rows added since the list was last cleared.
+    float neededHeight_ = 0;
+    float backgroundsPerRow_ = 1;
+};

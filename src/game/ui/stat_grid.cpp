@@ -1,0 +1,137 @@
+#include "game/ui/stat_grid.h"
+
+#include "game/core/static_class.h"
+#include "game/player/data_manager.h"
+#include "game/ui/message.h"
+
+struct StatGrid::Cell {
+    enum Kind { kPower, kAttack, kWhole, kPercentage };
+
+    double GridStats::*value;
+    Kind kind;
+    Vec2 offset;
+    const char* icon;
+    /// Rows of the text group "main".
+    int name;
+    int explanation;
+
+    static const Cell kAll[15];
+};
+
+const StatGrid::Cell StatGrid::Cell::kAll[] = {
+    {&GridStats::attackPower, kPower, {-88, 25}, nullptr, 288, 292},
+    {&GridStats::weight, kWhole, {-30, 25}, "main_ab_weight.png", 22, 33},
+    {&GridStats::accuracy, kPercentage, {34, 25}, "main_ab_accuracy.png", 20, 31},
+    {&GridStats::dodge, kPercentage, {92, 25}, "main_ab_evasion.png", 21, 32},
+    {&GridStats::minAttack, kAttack, {-59, 8}, "main_ab_atk.png", 19, 30},
+    {&GridStats::magic, kWhole, {34, 8}, "main_ab_magic.png", 24, 35},
+    {&GridStats::magicDefence, kPercentage, {92, 8}, "main_ab_resistance.png", 25, 36},
+    {&GridStats::instantKill, kPercentage, {-88, -9}, "main_ab_death.png", 23, 34},
+    {&GridStats::instantKillDefence, kPercentage, {-30, -9}, "main_ab_die_def.png", 285, 289},
+    {&GridStats::criticalChance, kPercentage, {34, -9}, "main_ab_critical.png", 28, 39},
+    {&GridStats::criticalDamage, kPercentage, {92, -9}, "main_ab_critical_damage.png", 29, 40},
+    {&GridStats::defence, kPercentage, {-30, -26}, "main_ab_def.png", 26, 37},
+    {&GridStats::penetration, kPercentage, {-88, -26}, "main_ab_penetration.png", 27, 38},
+    {&GridStats::criticalChanceDefence, kPercentage, {34, -26}, "main_ab_crt_def.png", 286, 290},
+    {&GridStats::criticalDamageDefence, kPercentage, {92, -26}, "main_ab_crtdmg_def.png", 287, 291},
+};
+
+GridStats GridStats::ofPlayer() {
+    const auto& hero = player();
+    return {.attackPower = hero.getAttackPower(),
+            .weight = hero.getWeight(),
+            .accuracy = hero.getACC(),
+            .dodge = hero.getDOD(),
+            .minAttack = hero.getATK_Min(),
+            .maxAttack = hero.getATK_Max(),
+            .magic = hero.getMAGIC(),
+            .magicDefence = hero.getMagicDEF(),
+            .instantKill = hero.getDIE(),
+            .instantKillDefence = hero.getDIE_DEF(),
+            .criticalChance = hero.getCRTP(),
+            .criticalDamage = hero.getCrtDmg(),
+            .defence = hero.getDEF(),
+            .penetration = hero.getPEN(),
+            .criticalChanceDefence = hero.getCRTP_DEF(),
+            .criticalDamageDefence = hero.getCrtDmg_DEF()};
+}
+
+StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat)
+    : screen_(screen), attackFormat_(attackFormat), stats_(stats) {
+    setPicture("main_ab_bg.png");
+    for (const Cell& cell : Cell::kAll) addCell(cell);
+    writeValues();
+}
+
+void StatGrid::show(const GridStats& stats) {
+    if (std::exchange(stats_, stats) != stats) writeValues();
+}
+
+void StatGrid::addCell(const Cell& cell) {
+    const char* picture = cell.kind == Cell::kAttack ? "main_ab_long.png" : "main_ab_short.png";
+    auto* frame = ui::sprite(picture).at(ui::centre() + cell.offset).addTo(this);
+    addNameSwitch(frame, cell);
+
+    auto value = ui::label("", FontSize::Medium);
+    switch (cell.kind) {
+        case Cell::kPower: value.at(ui::centre(5, -1)); break;
+        case Cell::kAttack: value.at(ui::centre(8, -1)); break;
+        default: value.anchor(ui::kRight).at(ui::centre(20, -1));
+    }
+    values_.push_back(value.addTo(frame));
+}
+
+void StatGrid::addNameSwitch(Node* frame, const Cell& cell) {
+    C_Button* icon = cell.icon ? ui::button(cell.icon).scale(0.8f).at(ui::left(8)).addTo(frame) : nullptr;
+    C_Button* plate = ui::button("main_ab_state_bg.png").scale(0.8f).at(ui::left(8)).visible(!icon).addTo(frame);
+    ui::label(TextId{"main", cell.name}, FontSize::Small).addTo(plate);
+
+    const auto flip = [this, icon, plate, explanation = cell.explanation](Widget&, TouchPhase phase) {
+        if (phase != TouchPhase::Began) return;
+        if (icon) {
+            plate->setVisible(icon->isVisible());
+            icon->setVisible(!icon->isVisible());
+        }
+        explain({"main", explanation});
+    };
+    plate->setTouchListener(flip);
+    if (icon) icon->setTouchListener(flip);
+}
+
+void StatGrid::explain(TextId explanation) {
+    ui::toast(screen_, explanation, {.at = ui::centre(0, -150)});
+}
+
+void StatGrid::writeValues() {
+    constexpr double kLongPower = 10'000'000;
+    for (size_t index = 0; const Cell& cell : Cell::kAll) {
+        Label* label = values_[index++];
+        const double value = stats_.*cell.value;
+        switch (cell.kind) {
+            case Cell::kPower:
+                label->setString(withCommas(value));
+                label->setScaleX(value > kLongPower ? 0.75f : 0.9f);
+                break;
+            case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;
+            case Cell::kWhole: label->setString(formatText("%.0f", value)); break;
+            case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
+        }
+    }
+}
+
+VitalsBar::VitalsBar() {
+    setPicture("main_gage_bg.png");
+
+    auto* health = ui::sprite("main_gage_hp_bg.png").at(ui::centre(-70)).addTo(this);
+    hp_.bar = ui::gauge("main_gage_hp.png").addTo(health);
+    hp_.label = ui::label("", FontSize::Medium).anchor(ui::kLeft).at(ui::left(14, -1)).addTo(health);
+
+    auto* mana = ui::sprite("main_gage_mp_bg.png").at(ui::centre(70)).addTo(this);
+    mp_.bar = ui::gauge("main_gage_mp.png", ProgressTimer::Fill::FromRight).addTo(mana);
+    mp_.label = ui::label("", FontSize::Medium).anchor(ui::kRight).at(ui::right(-14, -1)).addTo(mana);
+}
+
+void VitalsBar::Gauge::show(double now, double most) {
+    bar->setPercentage(now / most * 100);
+    label->setString(formatText("%.0f/%.0f", now, most));
+}

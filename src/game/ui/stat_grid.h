@@ -1,0 +1,75 @@
+// The panel of fifteen stats, each of which explains itself when touched, and the gauges of health and mana above it.
+#pragma once
+
+#include "game/ui/builders.h"
+
+/// What the grid shows. Chances and defences are percentages.
+struct GridStats {
+    /// The player's own, without any battle's buffs.
+    static GridStats ofPlayer();
+
+    double attackPower = 0;
+    double weight = 0;
+    double accuracy = 0;
+    double dodge = 0;
+    double minAttack = 0;
+    double maxAttack = 0;
+    double magic = 0;
+    double magicDefence = 0;
+    double instantKill = 0;
+    double instantKillDefence = 0;
+    double criticalChance = 0;
+    double criticalDamage = 0;
+    double defence = 0;
+    double penetration = 0;
+    double criticalChanceDefence = 0;
+    double criticalDamageDefence = 0;
+
+    bool operator==(const GridStats&) const = default;
+};
+
+class StatGrid : public Sprite {
+public:
+    // How the least and the greatest attack are written
+    static constexpr const char* kAttackRange = "%.0f ~ %.0f";
+    static constexpr const char* kAttackOnSheets = "S:%.0f / L:%.0f";
+
+    /// The explanations appear on `screen`.
+    StatGrid(Node* screen, const GridStats& stats, const char* attackFormat = kAttackRange);
+
+    /// Cheap enough for every frame.
+    void show(const GridStats& stats);
+
+private:
+    struct Cell;
+
+    void addCell(const Cell& cell);
+    void addNameSwitch(Node* frame, const Cell& cell);
+    void explain(TextId explanation);
+    void writeValues();
+
+    Weak<Node> screen_;
+    const char* attackFormat_;
+    GridStats stats_;
+    std::vector<Label*> values_;
+};
+
+/// Health on the left and mana on the right; its middle is free for a button or a portrait.
+class VitalsBar : public Sprite {
+public:
+    VitalsBar();
+
+    void showHp(double now, double most) { hp_.show(now, most); }
+    void showMp(double now, double most) { mp_.show(now, most); }
+
+private:
+    struct Gauge {
+        void show(double now, double most);
+
+        ProgressTimer* bar = nullptr;
+        Label* label = nullptr;
+    };
+
+    Gauge hp_;
+    Gauge mp_;
+};

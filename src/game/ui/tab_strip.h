@@ -1,0 +1,19 @@
+// A line of tab buttons of which one is lit. The strip's position is the centre of its first tab.
+#pragma once
+
+#include "game/ui/builders.h"
+
+class TabStrip : public Node {
+public:
+    /// The first tab starts lit. A tap only calls `onTap`; whoever accepts it calls `select`.
+    TabStrip(const std::vector<ui::Text>& captions, std::function<void(int tab)> onTap);
+
+    /// A number without a tab lights none.
+    void select(int tab);
+    int selected() const { return selected_; }
+    C_Button* button(int tab) const { return buttons_.at(static_cast<size_t>(tab)); }
+
+private:
+    std::vector<C_Button*> buttons_;
+    int selected_ = 0;
+};

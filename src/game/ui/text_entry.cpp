@@ -1,0 +1,33 @@
+#include "game/ui/text_entry.h"
+
+#include "game/ui/message.h"
+
+TextEntry::TextEntry(const Look& look, const Rules& rules) : EditBox(look.size, look.picture), rules_(rules) {
+    setFont(ui::fontFile(), look.fontSize);
+    setFontColor(look.color);
+    setPlaceholder(look.placeholder, look.color);
+    setAlignment(TextAlign::Centre);
+    setMaxLength(rules.maxCharacters);
+    setDelegate(this);
+}
+
+void TextEntry::showRefusal() {
+    ui::toast(nullptr, rules_.refusal, {.stay = 1.5f, .fontSize = 7});
+}
+
+void TextEntry::openKeyboardAfter(float seconds) {
+    scheduleOnce("open the keyboard", [this](float) { openKeyboard(); }, seconds);
+}
+
+void TextEntry::editBoxReturn(EditBox*) {
+    if (getText().size() >= rules_.minBytes) {
+        entered_ = getText();
+        return;
+    }
+    if (rules_.refusalClears) entered_.clear();
+    showRefusal();
+}
+
+ui::NodeBuilder<TextEntry> ui::textEntry(const TextEntry::Look& look, const TextEntry::Rules& rules) {
+    return NodeBuilder<TextEntry>(make<TextEntry>(look, rules)).z(2);
+}

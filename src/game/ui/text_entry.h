@@ -1,0 +1,46 @@
+// A field for a code or a name, which accepts what was typed only if it is long enough.
+#pragma once
+
+#include "engine/widgets/edit_box.h"
+#include "game/ui/builder.h"
+#include "game/ui/style.h"
+
+class TextEntry : public EditBox, private EditBoxDelegate {
+public:
+    struct Look {
+        std::string picture = "main_login.png";
+        Size size{100, 20};
+        float fontSize = 10;
+        Color color{242, 164, 0};
+        ui::Text placeholder;
+    };
+
+    struct Rules {
+        size_t maxCharacters = 10;
+        size_t minBytes = 0;
+        /// Shown when the editing ends on too short a text.
+        TextId refusal;
+        /// Whether a refusal also drops the text accepted before.
+        bool refusalClears = false;
+    };
+
+    TextEntry(const Look& look, const Rules& rules);
+
+    /// The text that was last accepted; empty at first. A touch on a button ends the editing before the button acts.
+    const std::string& entered() const { return entered_; }
+    void showRefusal();
+    /// Starts the editing by itself, that long after coming on stage.
+    void openKeyboardAfter(float seconds);
+
+private:
+    void editBoxReturn(EditBox*) override;
+
+    Rules rules_;
+    std::string entered_;
+};
+
+namespace ui {
+
+NodeBuilder<TextEntry> textEntry(const TextEntry::Look& look, const TextEntry::Rules& rules);
+
+}  // namespace ui
