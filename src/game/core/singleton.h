@@ -2,6 +2,21 @@
 #pragma once
 
 #include <memory>
+#include <vector>
+
+namespace singletons {
+/// The `release` of every manager that has been made, oldest first.
+inline std::vector<void (*)()> releases;
+}  // namespace singletons
+
+/// Releases every manager, newest first.
+inline void releaseSingletons() {
+    while (!singletons::releases.empty()) {
+        const auto release = singletons::releases.back();
+        singletons::releases.pop_back();
+        release();
+    }
+}
 
 /// `class C_X_MGR : public Singleton<C_X_MGR>` gains init, getInstance and release.
 template <class Manager>
@@ -12,7 +27,9 @@ public:
 
     /// Creates the manager unless it exists.
     static void init() {
-        if (!instance_) instance_ = std::make_unique<Manager>();
+        if (instance_) return;
+        instance_ = std::make_unique<Manager>();
+        singletons::releases.push_back(&release);
     }
     /// Null before init.
     static Manager* getInstance() { return instance_.get(); }

@@ -1,6 +1,7 @@
 #include "game/ui/custom_pop.h"
 
 #include "engine/scene/director.h"
+#include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
 
 Custom_Pop::~Custom_Pop() {
@@ -38,6 +39,11 @@ void Custom_Pop::reveal() {
     setVisible(true);
     setTouchEnabled(true);
     setKeyboardEnabled(true);
+}
+
+void Custom_Pop::lockBackKey(bool locked) {
+    locksBackKey_ = locked;
+    backKeyHold_ = locked && isRunning() ? player().holdBackKey() : nullptr;
 }
 
 void Custom_Pop::report(int result) {

@@ -36,9 +36,8 @@ public:
     /// What a button does whose tag is its result code.
     void onBtnClickCallbackFnc(Node* sender, TouchPhase phase);
 
-    // The back key stays locked while any open popup holds the lock; closing lets go of it.
-    void lockBackKey(bool locked = true) { locksBackKey_ = locked; }
-    bool locksBackKey() const { return locksBackKey_; }
+    /// The back key stays locked while any popup on stage holds the lock; closing lets go of it.
+    void lockBackKey(bool locked = true);
 
     // What openers and server replies may ask of any popup
     virtual void setInventory(int /*page*/) {}
@@ -49,6 +48,9 @@ public:
     virtual void setUpdate() {}
 
     bool onTouchBegan(const Touch&) override { return true; }
+    // An override must call these two.
+    void onEnter() override { lockBackKey(locksBackKey_); }
+    void onExit() override { backKeyHold_.reset(); }
 
 protected:
     /// Builds the screen.
@@ -60,6 +62,7 @@ private:
     Callback callback_;
     ResultCallback resultCallback_;
     Weak<Node> parentLayer_;
+    std::shared_ptr<const void> backKeyHold_;
     int result_ = 0;
     bool locksBackKey_ = false;
 };

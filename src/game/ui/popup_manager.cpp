@@ -1,7 +1,6 @@
 #include "game/ui/popup_manager.h"
 
 #include "engine/host/log.h"
-#include "game/player/data_manager.h"
 #include "game/ui/popup_ok.h"
 
 namespace {
@@ -54,13 +53,6 @@ void C_POPUP_MGR::forget(const Custom_Pop* popup) {
     if (checkPopup_.get() == popup) checkPopup_ = nullptr;
 }
 
-bool C_POPUP_MGR::holdsBackKey() const {
-    // A popup under a covering scene has no say.
-    return std::ranges::any_of(stack_, [](const Custom_Pop* popup) {
-        return popup && popup->locksBackKey() && popup->isRunning();
-    });
-}
-
 namespace ui {
 
 void registerPopupFactory(E_POPUPLIST id, PopupFactory factory) {
@@ -88,10 +80,6 @@ void showUntilResult(Custom_Pop* popup, Node* parent, ResultHandler onResult) {
         if (onResult) onResult(result);
     });
     popup->showPopup(parent);
-}
-
-bool isBackKeyLocked() {
-    return player().getBackKeyLock() || popups().holdsBackKey();
 }
 
 }  // namespace ui

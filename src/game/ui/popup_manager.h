@@ -34,7 +34,6 @@ public:
     /// The newest popup above the hub's panels, or null.
     Custom_Pop* getLastPopup() const { return stack_.size() > kHubPanelCount ? stack_.back() : nullptr; }
     size_t getPopupNowCount() const { return stack_.size(); }
-    bool holdsBackKey() const;
 
     // The popup that server replies refresh; null again once it is closed.
     void setCheckPopup(Custom_Pop* popup) { checkPopup_ = popup; }
@@ -73,8 +72,5 @@ Custom_Pop* openPopup(E_POPUPLIST id, Node* parent, ResultHandler onResult = {})
 
 /// The second half of openPopup, for a popup that has been made already.
 void showUntilResult(Custom_Pop* popup, Node* parent, ResultHandler onResult);
-
-/// What the scenes' back-key handlers ask first: whether a popup or the scene itself holds the lock.
-bool isBackKeyLocked();
 
 }  // namespace ui

@@ -76,7 +76,7 @@ bool PopupTutorial::advance() {
         words_->viewAllText();
         closeButton_->setVisible(true);
         arrow_->setVisible(false);
-        player().setIsTutorialPop(true, static_cast<NAMEINFO::E_POP_TYPE>(page_.number));
+        player().setIsTutorialPop(true, page_.number);
         return false;
     }
     if (words_->isDone()) {
