@@ -29,8 +29,15 @@ void BoostCountdown::build() {
     const bool vip = kind_ == Kind::Vip;
     const auto explain = [this, vip] { ui::toast(screen_, vip ? kVipExplained : kExpExplained, {.stay = 2}); };
     icon_ = ui::button(vip ? "vip_potion_01.png" : "exp_potion_01.png").scale(0.3f).onTap(explain).addTo(this);
-    ui::particles("images/effects/particle/particle_white.plist").endless().scale(0.2f).onTop().addUnlessSavingBattery(icon_);
-    time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small).scaleX(0.9f).at({vip ? 21 : 20, 0}).addTo(this);
+    ui::particles("images/effects/particle/particle_white.plist")
+        .endless()
+        .scale(0.2f)
+        .onTop()
+        .addUnlessSavingBattery(icon_);
+    time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small)
+                .scaleX(0.9f)
+                .at({vip ? 21 : 20, 0})
+                .addTo(this);
     draw();
 }
 

@@ -27,8 +27,16 @@ void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {
     caption.color(stepper.captionColor).outlined().addTo(board_);
 
     const Vec2 reach{stepper.reach, 0};
-    countLabel_ = ui::label(withCommas(count_), FontSize::Medium).color(stepper.countColor).outlined().at(stepper.at).addTo(board_);
-    ui::button("potion_minus.png").scale(0.6f).at(stepper.at + -reach).onHold([this] { return step(-1); }).addTo(board_);
+    countLabel_ = ui::label(withCommas(count_), FontSize::Medium)
+                      .color(stepper.countColor)
+                      .outlined()
+                      .at(stepper.at)
+                      .addTo(board_);
+    ui::button("potion_minus.png")
+        .scale(0.6f)
+        .at(stepper.at + -reach)
+        .onHold([this] { return step(-1); })
+        .addTo(board_);
     ui::button("potion_plus.png").scale(0.6f).at(stepper.at + reach).onHold([this] { return step(1); }).addTo(board_);
     showPrices();
 }
@@ -36,15 +44,33 @@ void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {
 void CountPickerPopup::addPriceBar(const PriceBar& bar) {
     auto* box = ui::sprite("popup_cash_bar.png").at(bar.at).addTo(board_);
     ui::sprite(bar.icon).scale(0.5f).at(ui::left(6)).addTo(box);
-    ui::label(bar.caption, FontSize::Medium).color(bar.captionColor).outlined().anchor(ui::kRight).at(ui::left(-4)).addTo(box);
-    auto* price = ui::label("", FontSize::Medium).color(bar.priceColor).outlined().anchor(ui::kRight).at(ui::centre(32, -0.5f)).addTo(box);
+    ui::label(bar.caption, FontSize::Medium)
+        .color(bar.captionColor)
+        .outlined()
+        .anchor(ui::kRight)
+        .at(ui::left(-4))
+        .addTo(box);
+    auto* price = ui::label("", FontSize::Medium)
+                      .color(bar.priceColor)
+                      .outlined()
+                      .anchor(ui::kRight)
+                      .at(ui::centre(32, -0.5f))
+                      .addTo(box);
     prices_.push_back({price, bar.unitPrice});
     showPrices();
 }
 
 void CountPickerPopup::addButtons(const Buttons& buttons) {
-    ui::button(buttons.acceptPicture).caption(buttons.accept).at(ui::bottom(-30, buttons.y)).onTap([this] { accept(); }).addTo(board_);
-    ui::button("button_short_off.png").caption(buttons.cancel).at(ui::bottom(30, buttons.y)).onTap([this] { close(); }).addTo(board_);
+    ui::button(buttons.acceptPicture)
+        .caption(buttons.accept)
+        .at(ui::bottom(-30, buttons.y))
+        .onTap([this] { accept(); })
+        .addTo(board_);
+    ui::button("button_short_off.png")
+        .caption(buttons.cancel)
+        .at(ui::bottom(30, buttons.y))
+        .onTap([this] { close(); })
+        .addTo(board_);
 }
 
 void CountPickerPopup::refuse(TextId reason) {

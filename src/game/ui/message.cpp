@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kPopSound = "sounds/pop01.mp3";
 
 Action life(const MessageLook& look, const Action& entrance) {
-    return act::sequence({act::delay(look.delay), entrance, act::delay(look.stay), act::fadeOut(0.5f), act::removeSelf()});
+    return act::sequence(
+        {act::delay(look.delay), entrance, act::delay(look.stay), act::fadeOut(0.5f), act::removeSelf()});
 }
 
 /// Null when there is no scene yet.
@@ -65,7 +66,8 @@ void animateOpening(Node* board) {
 void pulse(Node* icon) {
     if (!icon) return;
     icon->stopAllActions();
-    icon->runAction(act::sequence({act::easeOut(act::scaleTo(0.1f, 1.2f), 5), act::easeOut(act::scaleTo(0.05f, 1), 5)}));
+    icon->runAction(
+        act::sequence({act::easeOut(act::scaleTo(0.1f, 1.2f), 5), act::easeOut(act::scaleTo(0.05f, 1), 5)}));
 }
 
 }  // namespace ui

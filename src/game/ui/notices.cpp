@@ -16,9 +16,18 @@ void visitCommunityAndQuit() {
 void NoticePopup::onInit() {
     lockBackKey();
     auto* board = ui::addSmallFrame(this, {.title = notice_.title, .cross = std::nullopt});
-    ui::label(notice_.message, FontSize::Large).centred().color(ui::kSilver).outlined().at(ui::centre(0, 4)).addTo(board);
+    ui::label(notice_.message, FontSize::Large)
+        .centred()
+        .color(ui::kSilver)
+        .outlined()
+        .at(ui::centre(0, 4))
+        .addTo(board);
     ui::label(notice_.note, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
-    ui::button("button_long_on.png").caption(notice_.button, FontSize::Medium).at(ui::bottom(0, 26)).onTap(notice_.action).addTo(board);
+    ui::button("button_long_on.png")
+        .caption(notice_.button, FontSize::Medium)
+        .at(ui::bottom(0, 26))
+        .onTap(notice_.action)
+        .addTo(board);
 }
 
 PopupConnectError::PopupConnectError()

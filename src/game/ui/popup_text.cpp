@@ -18,8 +18,13 @@ void PopupText::onInit() {
                 .textBar = ui::centre(0, -150),
                 .words = ui::centre(-80, 0)});
     name_->setString(text(kSpeaker));
-    ui::button("images/blank.png").caption(kClose).at(ui::bottomRight(-20, -10)).onTap([this] { close(); }).addTo(nameBar_);
-    ui::addNextArrow(textBar_, [this] { viewAllText(); }, 20, 1);
+    ui::button("images/blank.png")
+        .caption(kClose)
+        .at(ui::bottomRight(-20, -10))
+        .onTap([this] { close(); })
+        .addTo(nameBar_);
+    ui::addNextArrow(
+        textBar_, [this] { viewAllText(); }, 20, 1);
     showSkin();
     figure_->setAnimation(0, "idle", true);
     words_->onWritten([this] { written_ = true; });

@@ -35,7 +35,12 @@ void PopupTutorial::onInit() {
     row_ = page_.firstRow;
 
     buildStage({.pace = Typewriter::kTutorialPace});
-    closeButton_ = ui::button("images/blank1.png").caption(kClose).at(ui::right(-25)).hidden().onTap([this] { finish(); }).addTo(textBar_);
+    closeButton_ = ui::button("images/blank1.png")
+                       .caption(kClose)
+                       .at(ui::right(-25))
+                       .hidden()
+                       .onTap([this] { finish(); })
+                       .addTo(textBar_);
     closeButton_->getTitleLabel()->enableBold();
     arrow_ = ui::addNextArrow(textBar_, [this] { advance(); });
     mark_ = ui::skeleton("ui/spine/mark/btn_mark").loop("idle", 1).scale(0.3f).at({0, 0}).onTop().addTo(this);

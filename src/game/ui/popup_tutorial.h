@@ -24,7 +24,8 @@ private:
     void placeMark(const TableRow& settings);
     std::string speakerName(int speaker) const;
 
-    /// Completes the text, or goes on to the next. False on the last text, which it completes, marking the page as seen.
+    /// Completes the text, or goes on to the next. False on the last text, which it completes, marking the page as
+    /// seen.
     bool advance();
     void finish();
 

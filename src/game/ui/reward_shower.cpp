@@ -16,10 +16,15 @@ RewardShower* RewardShower::start(Node* layer, const Flight& flight, double amou
 
 // Whole shares, with the rest in the last: ten tenths of 1 would add up to less than 1.
 RewardShower::RewardShower(int count, double amount, Pay pay, std::function<void()> onPaid)
-    : iconsLeft_(count), share_(std::floor(amount / count)), unpaid_(amount), pay_(std::move(pay)), onPaid_(std::move(onPaid)) {}
+    : iconsLeft_(count),
+      share_(std::floor(amount / count)),
+      unpaid_(amount),
+      pay_(std::move(pay)),
+      onPaid_(std::move(onPaid)) {}
 
 void RewardShower::launchIcon(const Flight& flight) {
-    const Vec2 scatter{chance().below(flight.width) - flight.width / 2, chance().below(flight.height) - flight.height / 2};
+    const Vec2 scatter{chance().below(flight.width) - flight.width / 2,
+                       chance().below(flight.height) - flight.height / 2};
     const Action path = act::sequence({
         act::delay(static_cast<float>(chance().below(10)) * 0.01f),
         act::spawn({act::easeOut(act::scaleTo(0.1f, flight.scale), 3), act::moveBy(0.2f, scatter)}),

@@ -19,12 +19,25 @@ void Row::addFace(const Face& face) {
     auto* bar = ui::sprite("popup_name_bar.png").at(ui::centre(0, -18)).addTo(picture_);
     badge_ = ui::label(face.badge, FontSize::Medium).outlined().at(ui::centre(0, -0.5f)).addTo(bar);
 
-    title_ = ui::label(face.title, FontSize::Large).color(style.title).anchor(ui::kLeft).at(ui::centre(style.textX, 11)).addTo(background_);
+    title_ = ui::label(face.title, FontSize::Large)
+                 .color(style.title)
+                 .anchor(ui::kLeft)
+                 .at(ui::centre(style.textX, 11))
+                 .addTo(background_);
     if (style.outlinedTitle) title_->enableOutline();
-    description_ = ui::label(face.description, FontSize::Small).color(style.description).anchor(ui::kTopLeft).at(ui::centre(style.textX, style.descriptionY)).addTo(background_);
+    description_ = ui::label(face.description, FontSize::Small)
+                       .color(style.description)
+                       .anchor(ui::kTopLeft)
+                       .at(ui::centre(style.textX, style.descriptionY))
+                       .addTo(background_);
 
     strip_ = ui::sprite("popup_back_bg.png").at(ui::bottom(-5, 8)).addTo(background_);
-    value_ = ui::label(face.value, FontSize::Medium).color(ui::kMint).outlined().anchor(ui::kLeft).at(ui::bottom(style.valueX, 8)).addTo(background_);
+    value_ = ui::label(face.value, FontSize::Medium)
+                 .color(ui::kMint)
+                 .outlined()
+                 .anchor(ui::kLeft)
+                 .at(ui::bottom(style.valueX, 8))
+                 .addTo(background_);
 }
 
 void Row::onPictureTap(std::function<void()> action) {
@@ -41,7 +54,8 @@ PriceButton* Row::addButton(std::function<void()> onTap, const std::string& pict
 void Row::setLevelupEffect() {
     Node* stage = picture_ ? static_cast<Node*>(picture_) : background_;
     if (flashes_) flash();
-    const Action rise = act::sequence({act::easeIn(act::moveBy(0.5f, {0, 5}), 5), act::fadeOut(0.2f), act::removeSelf()});
+    const Action rise =
+        act::sequence({act::easeIn(act::moveBy(0.5f, {0, 5}), 5), act::fadeOut(0.2f), act::removeSelf()});
     ui::label("LEVEL UP!", FontSize::Small).outlined().at(ui::centre(0, -2)).run(rise).addTo(stage);
 }
 

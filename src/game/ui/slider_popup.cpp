@@ -3,7 +3,8 @@
 #include "game/ui/message.h"
 
 Slider* SliderPopup::addSlider(int& value, const Setting& setting) {
-    auto* line = ui::label("", FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, setting.lineY)).addTo(board_);
+    auto* line =
+        ui::label("", FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, setting.lineY)).addTo(board_);
     setting.describe(*line, value);
 
     auto* slider = Slider::create("main_top_exp_bg.png", "main_top_exp.png", "popup_slide.png");
@@ -36,5 +37,10 @@ void SliderPopup::addSaveButton(const ui::Text& caption, TextId saved, float x) 
 }
 
 void SliderPopup::addCloseButton(const ui::Text& caption, float x) {
-    ui::button("button_short_a.png").grey().caption(caption).at(ui::bottom(x, 26)).onTap([this] { close(); }).addTo(board_);
+    ui::button("button_short_a.png")
+        .grey()
+        .caption(caption)
+        .at(ui::bottom(x, 26))
+        .onTap([this] { close(); })
+        .addTo(board_);
 }

@@ -16,9 +16,10 @@ SoundId SoundChannel::play(const std::string& name, bool loop, float volume, Aud
     const SoundId id = Audio::instance().play(name, loop, volume_ * volume);
     if (id == kNoSound) return kNoSound;
 
-    Audio::instance().setFinishCallback(id, [this, life = std::weak_ptr(life_)](SoundId ended, const std::string& path) {
- if (!life.expired()) finished(ended, path);
- });
+    Audio::instance().setFinishCallback(id,
+                                        [this, life = std::weak_ptr(life_)](SoundId ended, const std::string& path) {
+                                            if (!life.expired()) finished(ended, path);
+                                        });
     const std::uint32_t key = soundKey(name);
     sounds_.emplace(id, Sound{key, std::move(onFinish)});
     idsByKey_.emplace(key, id);

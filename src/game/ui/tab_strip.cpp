@@ -11,7 +11,8 @@ TabStrip::TabStrip(const std::vector<ui::Text>& captions, std::function<void(int
     float x = 0;
     for (const ui::Text& caption : captions) {
         const auto tap = [onTap, tab = static_cast<int>(buttons_.size())] { onTap(tab); };
-        buttons_.push_back(ui::button(kUnlit).noZoom().caption(caption, FontSize::Large, -2).at({x, 0}).onTap(tap).addTo(this));
+        buttons_.push_back(
+            ui::button(kUnlit).noZoom().caption(caption, FontSize::Large, -2).at({x, 0}).onTap(tap).addTo(this));
         x += buttons_.back()->getContentSize().width;
     }
     select(0);
@@ -19,5 +20,5 @@ TabStrip::TabStrip(const std::vector<ui::Text>& captions, std::function<void(int
 
 void TabStrip::select(int tab) {
     selected_ = tab;
-    for (int index = 0; C_Button* button : buttons_) button->setPicture(index++ == tab ? kLit : kUnlit);
+    for (int index = 0; C_Button * button : buttons_) button->setPicture(index++ == tab ? kLit : kUnlit);
 }

@@ -31,5 +31,5 @@ void TabbedPopup::onTabTapped(int tab) {
 }
 
 void TabbedPopup::showList(int tab) {
-    for (int index = 0; RowList* each : lists_) each->setVisible(index++ == tab);
+    for (int index = 0; RowList * each : lists_) each->setVisible(index++ == tab);
 }

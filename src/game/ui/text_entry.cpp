@@ -16,7 +16,8 @@ void TextEntry::showRefusal() {
 }
 
 void TextEntry::openKeyboardAfter(float seconds) {
-    scheduleOnce("open the keyboard", [this](float) { openKeyboard(); }, seconds);
+    scheduleOnce(
+        "open the keyboard", [this](float) { openKeyboard(); }, seconds);
 }
 
 void TextEntry::editBoxReturn(EditBox*) {

@@ -5,7 +5,8 @@
 #include "engine/text/utf8.h"
 #include "game/ui/sound_manager.h"
 
-Typewriter::Typewriter(ui::TextSize size, float pace) : Label(trueTypeFace(ui::fontFile()), size.points, ""), pace_(pace) {
+Typewriter::Typewriter(ui::TextSize size, float pace)
+    : Label(trueTypeFace(ui::fontFile()), size.points, ""), pace_(pace) {
     setScaleX(size.scaleX);
     enableOutline();
 }

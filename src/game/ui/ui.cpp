@@ -19,7 +19,8 @@ public:
                                    .delay = message.delay};
         switch (message.form) {
             case ShortMessage::Form::OneLine: return ui::toast(message.parent, message.text, look);
-            case ShortMessage::Form::TwoLines: return ui::titledToast(message.parent, message.title, message.text, look);
+            case ShortMessage::Form::TwoLines:
+                return ui::titledToast(message.parent, message.title, message.text, look);
             case ShortMessage::Form::Icon: return ui::iconToast(message.parent, message.icon, message.text, look);
         }
     }
