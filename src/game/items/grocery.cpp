@@ -4,6 +4,7 @@
 #include "game/core/chance.h"
 #include "game/core/tables.h"
 #include "game/core/text.h"
+#include "game/player/table_columns.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string materialName(int kind) {
 }
 
 std::string materialIcon(int kind) {
-    return cellText(Table::Grocery, kind, MaterialColumn::Icon);
+    return cellText(Table::Grocery, kind, GroceryColumn::Icon);
 }
 
 bool rules::rollMaterial(C_GROCERY& result, MaterialDraw draw, Chance& chance) {

@@ -6,8 +6,6 @@
 
 class Chance;
 
-enum class MaterialColumn { Price = 11, Icon };
-
 /// The kinds that the forge lists run from 0 to this.
 inline constexpr int kLastMaterial = 24;
 

@@ -70,6 +70,13 @@ void C_ITEM_MGR::updateItemNumOnce() {
     saveStore().flush();
 }
 
+C_ITEM* C_ITEM_MGR::findItem(int uniqueNumber) const {
+    for (const auto* list : {&owned_, &previews_, &opponent_}) {
+        if (C_ITEM* item = list->numbered(uniqueNumber)) return item;
+    }
+    return nullptr;
+}
+
 double C_ITEM_MGR::getEquipmentStatPoint(NAMEINFO::E_ITEM_STAT stat) const {
     return wornStatSum(owned_, stat);
 }

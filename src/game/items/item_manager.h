@@ -10,6 +10,7 @@
 #include "game/items/item.h"
 
 enum class Table;
+
 namespace rules {
 struct ItemRecipe;
 }
@@ -39,6 +40,8 @@ public:
     C_ITEM* getItem() const { return owned_.first(); }
     C_ITEM* getItem(int index) const { return owned_.at(index); }
     C_ITEM* getItemFromUniqueNum(int uniqueNumber) const { return owned_.numbered(uniqueNumber); }
+    /// Also finds package previews and an opponent's items.
+    C_ITEM* findItem(int uniqueNumber) const;
     C_ITEM* getEquipmentItem(ITEM::E_ITEM_TYPE part) const { return owned_.worn(part); }
     double getEquipmentStatPoint(NAMEINFO::E_ITEM_STAT stat) const;
 

@@ -1,9 +1,11 @@
 // Enhancing an owned item, by one try or by a run up to a goal.
+#include "engine/scene/layer.h"
 #include "game/core/json_manager.h"
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_quests.h"
 #include "game/player/data_manager.h"
+#include "game/player/player_links.h"
 
 namespace {
 
@@ -41,7 +43,8 @@ bool C_ITEM_MGR::enhanceItemAtOnce(C_ITEM* item) {
     bool succeeded = false;
     while (item->nEnhance < goal) {
         if (!rollsCoverAnotherTry(*item)) {
-            TOAST
+            service<PlayerUiLink>().showMessage(
+                {.parent = player().getMainSceneLayer(), .text = text(kTooFewRolls), .stay = 1, .fontSize = 8});
             break;
         }
         succeeded = item->enanceItemAtOnce(kNoFlush);

@@ -59,8 +59,8 @@ enum class SecretShopColumn { Material = 3, Amount, Price, Discount };
 
 /// "grocery".
 enum class GroceryColumn { Price = 11, Icon };
-/// "craft": the amounts of materials 1 to 22.
-enum class RecipeColumn { FirstMaterial = 7 };
+/// "craft", which ends with the amounts of materials 1 to 22.
+enum class RecipeColumn { Picture = 3, Stars, Diamonds = 6, FirstMaterial };
 
 enum class DamageStepColumn { From = 2, Below };
 /// "tower_reward" and "raid_reward": the first three repeat for each of the three bosses.

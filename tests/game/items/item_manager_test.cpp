@@ -6,6 +6,8 @@
 #include "game/core/quest_names.h"
 #include "game/items/gear_record.h"
 #include "game/items/items_fixture.h"
+#include "game/core/text.h"
+#include "game/player/player_links.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ protected:
         return itemManager().createItemInfinity(0, 0, level, false);
     }
     static void sellAutomatically(int maxLevel, int maxGrade) {
-        player().setIsItemAutoSell(true);
+        player().setIsItemAutoSell(true, false);
         player().setItemAutoSellLevel(maxLevel);
         player().setItemAutoSellGrade(maxGrade);
     }
@@ -170,8 +172,7 @@ TEST_F(ItemManager, EachDropReadsItsOwnOddsAndLevels) {
 TEST_F(ItemManager, HarderBossStagesDropHigherLevelsUpToDifficultyEight) {
     const int bonuses[] = {0, 0, 1, 1, 2, 2, 3, 3, 0, 0};
     for (int difficulty = 1; difficulty <= 10; ++difficulty) {
-        saveStore().setIntegerForKey("boss_stage_difficulty", difficulty, kNoFlush);
-        player().initDataAll();
+        givenSaved("boss_stage_difficulty", difficulty);
         draws = {kRing, 0, 0};
         EXPECT_EQ(itemManager().createBossStageItem(0, 9, 1, false)->nLv, 10 + bonuses[difficulty - 1]) << difficulty;
     }
@@ -255,13 +256,12 @@ TEST_F(ItemManager, APackageIsPreviewedWithoutBeingOwned) {
 
 TEST_F(ItemManager, ASingleTryPaysSavesAndRaisesTheHerosStats) {
     player().addEnhanceRoll(50, false);
-    C_ITEM* weapon = own(kWeapon, 30, 0, wear);
+    own(kWeapon, 30, 0, wear);
     player().setStateAll();
     const double attack = player().getATK_Min();
-    weapon = itemManager().getItem();
 
     draws = {0};
-    EXPECT_TRUE(itemManager().enhanceItem(weapon));
+    EXPECT_TRUE(itemManager().enhanceItem(itemManager().getItem()));
     EXPECT_EQ(player().getEnhanceRoll(), 20);
     EXPECT_GE(player().getATK_Min() - attack, 13);
     EXPECT_EQ(player().getQuest_Story_Value(StoryQuest::EnhancementLevel), 1);
@@ -276,6 +276,12 @@ TEST_F(ItemManager, ASingleTryPaysSavesAndRaisesTheHerosStats) {
 }
 
 TEST_F(ItemManager, ARunEndsAtItsGoalOrWhenTheRollsRunOut) {
+    struct Screen : PlayerUiLink {
+        void showMessage(const ShortMessage& message) override { shown.push_back(message.text); }
+        std::vector<std::string> shown;
+    };
+    const ScopedService<PlayerUiLink, Screen> screen;
+    const auto warnings = [&] { return std::ranges::count(screen->shown, text({"main", 44})); };
     player().addEnhanceRoll(160, false);
     player().setEnhanceSettingGoalValue(2);
     draws = {0, 0, 999, 999, 0};
@@ -283,14 +289,14 @@ TEST_F(ItemManager, ARunEndsAtItsGoalOrWhenTheRollsRunOut) {
     EXPECT_EQ(player().getEnhanceSuccessCount(), 2);
     EXPECT_EQ(player().getEnhanceFailCount(), 1);
     EXPECT_EQ(player().getEnhanceRoll(), 70);
-    EXPECT_THAT(messages(), ElementsAre());
+    EXPECT_EQ(warnings(), 0);
 
     player().setEnhanceSettingGoalValue(70);
     draws = {0, 0};
     itemManager().enhanceItemAtOnce(itemManager().getItem());
     EXPECT_EQ(player().getEnhanceTotalCount(), 2);
     EXPECT_EQ(player().getEnhanceRoll(), 10);
-    EXPECT_EQ(messages().size(), 1u);
+    EXPECT_EQ(warnings(), 1);
     inTheFile();
     EXPECT_EQ(itemManager().getItem()->nEnhance, 4);
 }
