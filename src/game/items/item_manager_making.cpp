@@ -46,7 +46,8 @@ C_ITEM* C_ITEM_MGR::createGachaItem(ITEM::E_GACHA_TYPE draw, int, bool forceAllO
     const int grade = rules::rollGrade(paid ? rules::kPaidDrawOdds : rules::kFreeDrawOdds, chance());
     const int level = paid ? rules::rollPaidDrawLevel(player().getLevel(), !noLevelBonus, chance())
                            : rules::rollFreeDrawLevel(player().getLevel(), chance());
-    return addOwned({.part = part, .level = level, .grade = forceAllOptions ? ITEM::kAllOptionsGrade : grade}, kNoFlush);
+    return addOwned({.part = part, .level = level, .grade = forceAllOptions ? ITEM::kAllOptionsGrade : grade},
+                    kNoFlush);
 }
 
 C_ITEM* C_ITEM_MGR::createGroupGachaItem(ITEM::E_GACHA_TYPE, int, int startLevel, bool forceTopGrade, bool, bool) {
@@ -82,7 +83,8 @@ C_ITEM* C_ITEM_MGR::createPvpItem(ITEM::E_ITEM_TYPE part, int row, int grade, in
                                   double option2, double option3, double option4, double option5, double option6) {
     if (row < 1 || row > ITEM::kMaxLevel) return nullptr;
     rules::OptionValues options{option1, option2, option3, option4, option5, option6};
-    std::ranges::replace_if(options, [](double value) { return !std::isfinite(value); }, 0.0);
+    std::ranges::replace_if(
+        options, [](double value) { return !std::isfinite(value); }, 0.0);
 
     C_ITEM* item = opponent_.add(build({.part = part,
                                         .level = row,

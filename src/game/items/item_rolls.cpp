@@ -52,7 +52,8 @@ float rollComposeStep(int inputCount, float meanLevel, Chance& chance) {
     const int draw = chance.below(1000);
     for (int row = 1; row <= kRows; ++row) {
         if (draw < cellInt(Table::ItemComposeProb, row, kThresholdColumn)) {
-            return static_cast<float>(cellReal(Table::ItemComposeProb, row, inputCount + decade * kColumnsPerTenLevels));
+            return static_cast<float>(
+                cellReal(Table::ItemComposeProb, row, inputCount + decade * kColumnsPerTenLevels));
         }
     }
     return 0.0f;
@@ -181,8 +182,9 @@ void rollPart(C_ITEM& item, const ItemRecipe& recipe, Chance& chance) {
         }
         if (slot < recipe.grade) {
             const int stat = part->options[slot];
-            item.options[slot] = StatSlot::fresh(
-                stat, recipe.options ? (*recipe.options)[slot] : rollOptionValue(stat, item.nStar, bestOptions, chance));
+            item.options[slot] =
+                StatSlot::fresh(stat, recipe.options ? (*recipe.options)[slot]
+                                                     : rollOptionValue(stat, item.nStar, bestOptions, chance));
         }
     }
 }

@@ -15,7 +15,8 @@ constexpr std::array kFixedOptions{kOptionDefence, kOptionPenetration, kOptionDo
 
 struct Range {
     Range(Table table, int stat, int grade)
-        : low(cellReal(table, stat, kFirstColumn + 2 * grade)), high(cellReal(table, stat, kFirstColumn + 2 * grade + 1)) {}
+        : low(cellReal(table, stat, kFirstColumn + 2 * grade)),
+          high(cellReal(table, stat, kFirstColumn + 2 * grade + 1)) {}
 
     double rollWhole(Chance& chance) const { return truncateToInt(low) + chance.below(truncateToInt(high - low)); }
     double rollTenths(Chance& chance) const {

@@ -28,7 +28,8 @@ TEST_F(ItemContent, EveryItemHasANameAnIconAndAllItsStats) {
         for (int row = 0; row < part.looks * ITEM::kMaxLevel; ++row) {
             const int level = row % ITEM::kMaxLevel + 1;
             C_ITEM item;
-            rules::rollPart(item, {ITEM::E_ITEM_TYPE(code), level, ITEM::kAllOptionsGrade, row / ITEM::kMaxLevel}, draws);
+            rules::rollPart(item, {ITEM::E_ITEM_TYPE(code), level, ITEM::kAllOptionsGrade, row / ITEM::kMaxLevel},
+                            draws);
 
             SCOPED_TRACE(item.name());
             expectShowable(item.name(), item.iconFrame());

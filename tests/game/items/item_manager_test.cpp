@@ -4,9 +4,9 @@
 #include <json/value.h>
 
 #include "game/core/quest_names.h"
+#include "game/core/text.h"
 #include "game/items/gear_record.h"
 #include "game/items/items_fixture.h"
-#include "game/core/text.h"
 #include "game/player/player_links.h"
 
 namespace {
@@ -16,7 +16,8 @@ using testing::ElementsAre;
 
 class ItemManager : public ItemsFixture {
 protected:
-    static C_ITEM* own(E_ITEM_TYPE part, int level = 1, int grade = 0, const std::function<void(C_ITEM&)>& change = {}) {
+    static C_ITEM* own(E_ITEM_TYPE part, int level = 1, int grade = 0,
+                       const std::function<void(C_ITEM&)>& change = {}) {
         C_ITEM* item = itemManager().createCraftItem(part, level, grade);
         if (change) change(*item);
         item->saveItem(kFlush);
@@ -333,7 +334,8 @@ TEST_F(ItemManager, AnOpponentsItemLooksLikeOneEnhancedHere) {
 }
 
 TEST_F(ItemManager, AnOpponentsNumbersAreNotTrusted) {
-    for (const int row : {-1, 0, 51}) EXPECT_EQ(itemManager().createPvpItem(kWeapon, row, 0, 0, 0, 0, 0, 0, 0, 0), nullptr);
+    for (const int row : {-1, 0, 51})
+        EXPECT_EQ(itemManager().createPvpItem(kWeapon, row, 0, 0, 0, 0, 0, 0, 0, 0), nullptr);
     const C_ITEM& ring = *itemManager().createPvpItem(kRing, 50, 99, 5000, std::nan(""), 0, 0, 0, 0, 0);
     EXPECT_EQ(std::tuple(ring.eGrade, ring.nEnhance, ring.options[0].value), std::tuple(7, 99, 0.0));
 }

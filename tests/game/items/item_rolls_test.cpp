@@ -106,7 +106,9 @@ TEST_F(ItemRolls, DrawLevelsFollowTheHero) {
 
 TEST_F(ItemRolls, ComposingStepsUpFromTheMeanLevelButNeverBelowTheBestInput) {
     // The step is the column's number in row 1, and -5 in the others; draws from 500 match no row.
-    fillTable(Table::ItemComposeProb, 10, 25, [](int row, int column) { return column == 1 ? 50 * row : row == 1 ? column : -5; });
+    fillTable(Table::ItemComposeProb, 10, 25, [](int row, int column) {
+        return column == 1 ? 50 * row : row == 1 ? column : -5;
+    });
     const struct {
         int inputs;
         float mean;

@@ -10,7 +10,8 @@
 inline void fillTable(Table table, int rows, int columns, const std::function<double(int row, int column)>& cell) {
     C_XML_MGR::Rows cells(rows);
     for (int row = 1; row <= rows; ++row) {
-        for (int column = 0; column < columns; ++column) cells[row - 1].push_back(formatText("%.4f", cell(row, column)));
+        for (int column = 0; column < columns; ++column)
+            cells[row - 1].push_back(formatText("%.4f", cell(row, column)));
     }
     xmlManager().setTable(table, std::move(cells));
 }
@@ -26,7 +27,9 @@ inline void fillPartTables() {
         });
     }
     // With two stars, a stat's option runs from its number to two more.
-    fillTable(Table::ItemOptionValue, 14, 6, [](int stat, int column) { return column == 4 ? stat : column == 5 ? stat + 2 : 0; });
+    fillTable(Table::ItemOptionValue, 14, 6, [](int stat, int column) {
+        return column == 4 ? stat : column == 5 ? stat + 2 : 0;
+    });
 }
 
 /// A grade draw of 10 g gives grade g to drops and free draws; each other source has bands of its own width.
@@ -34,7 +37,8 @@ inline void fillOddsTables() {
     fillTable(Table::ItemProb, 200, 14, [](int, int) { return 1; });
     fillTable(Table::ItemGradeProb, 8, 8, [](int row, int column) { return row * (column == 3 ? 10 : column); });
     fillTable(Table::BossItemGradeProb, 7, 4, [](int row, int) { return row * 2; });
-    fillTable(Table::ItemLevelGroupGachaProb, 27, 5, [](int row, int column) { return column == 1 ? 24 + 2 * row : 10.5 * row; });
+    fillTable(Table::ItemLevelGroupGachaProb, 27, 5,
+              [](int row, int column) { return column == 1 ? 24 + 2 * row : 10.5 * row; });
 }
 
 /// Row r gives item levels from `offset` + r to nine more.

@@ -22,7 +22,8 @@ protected:
     }
     static std::vector<int> listed() {
         std::vector<int> numbers;
-        for (const C_STONE* stone : stoneManager().getStoneArrary()) numbers.push_back(stone ? stone->uniqueNumber() : 0);
+        for (const C_STONE* stone : stoneManager().getStoneArrary())
+            numbers.push_back(stone ? stone->uniqueNumber() : 0);
         return numbers;
     }
     static std::vector<int> inTheFile(int filter = kAllStones) {
@@ -45,8 +46,10 @@ TEST_F(StoneManager, AStoneIsRolledFromItsGradesRangesAndSaved) {
     EXPECT_EQ(std::tuple(stone.nNum, stone.nLv, stone.nStar, stone.fPrice), std::tuple(13, 133, 134, 135.0));
     EXPECT_EQ(stone.fRefineStoneValue, 138);
     using Line = std::pair<int, double>;
-    EXPECT_THAT(lines(stone.basics), ElementsAre(Line{1, 201}, Line{2, 206}, Line{3, 203}, Line{4, 204}, Line{5, 205}, Line{8, 208}));
-    EXPECT_THAT(lines(stone.options), ElementsAre(Line{3, 207}, Line{26, 226}, Line{27, 227}, Line{25, 225}, Line{6, 208.5}, Line{28, 229}));
+    EXPECT_THAT(lines(stone.basics),
+                ElementsAre(Line{1, 201}, Line{2, 206}, Line{3, 203}, Line{4, 204}, Line{5, 205}, Line{8, 208}));
+    EXPECT_THAT(lines(stone.options),
+                ElementsAre(Line{3, 207}, Line{26, 226}, Line{27, 227}, Line{25, 225}, Line{6, 208.5}, Line{28, 229}));
     EXPECT_EQ(saveStore().getIntegerForKey("stone_02_total_count"), 1);
 
     EXPECT_EQ(saveStore().peek("cha_01_stone_1").size(), 55u);

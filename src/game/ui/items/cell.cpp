@@ -54,9 +54,7 @@ void Cell::openItemCard(CellCard card) {
         case CellCard::PackagePreview:
             itemManager().setSelectPackageItemNum(number_);
             return openCard(E_POPUPLIST::PackageItem);
-        case CellCard::Opponent:
-            itemManager().setSelectPvpItemNum(number_);
-            return openCard(E_POPUPLIST::PvpItem);
+        case CellCard::Opponent: itemManager().setSelectPvpItemNum(number_); return openCard(E_POPUPLIST::PvpItem);
         default: return;
     }
 }

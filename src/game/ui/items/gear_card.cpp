@@ -40,8 +40,14 @@ const char* checkPicture(bool on) {
 }  // namespace
 
 Color gradeColor(int grade) {
-    constexpr std::array<Color, 8> kColors{{{200, 200, 200}, {188, 255, 45}, {255, 188, 62}, {31, 246, 255},
-                                            {32, 131, 255}, {255, 0, 5}, {180, 3, 255}, {255, 255, 255}}};
+    constexpr std::array<Color, 8> kColors{{{200, 200, 200},
+                                            {188, 255, 45},
+                                            {255, 188, 62},
+                                            {31, 246, 255},
+                                            {32, 131, 255},
+                                            {255, 0, 5},
+                                            {180, 3, 255},
+                                            {255, 255, 255}}};
     return grade >= 0 && grade < std::ssize(kColors) ? kColors[grade] : kBeige;
 }
 
