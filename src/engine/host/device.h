@@ -20,6 +20,8 @@ public:
     virtual bool openUrl(const std::string& url);
     /// The system's language as a two-letter code, such as "en" or "ko".
     virtual std::string language();
+    /// The operating system, by the number that the game reports to its server: 1 is Linux, 3 Android.
+    virtual int platformNumber() { return 1; }
 };
 
 /// The system's message box. Showing one returns at once; the game runs on beneath it.

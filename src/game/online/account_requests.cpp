@@ -1,0 +1,120 @@
+// Opening an account and changing its name.
+#include <array>
+
+#include "engine/host/device.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/scenes.h"
+#include "online_settings.h"
+
+using namespace online;
+
+namespace {
+
+constexpr TextId kNameMalformed{"main", 143};
+constexpr TextId kNameTaken{"main", 144};
+constexpr TextId kNameForbidden{"main", 145};
+constexpr TextId kNameAccepted{"main", 146};
+constexpr TextId kNameUnchecked{"main", 147};
+constexpr TextId kNameChanged{"main", 334};
+
+/// The free draws whose timers start with the account.
+constexpr std::array kTimedFreeDraws{3, 4, 5};
+
+std::string_view systemWord() {
+    constexpr std::array<std::string_view, 12> kWords{"OS_WINDOWS",    "OS_LINUX", "OS_MAC",        "OS_ANDROID",
+                                                      "OS_IPHONE",     "OS_IPAD",  "OS_BLACKBERRY", "OS_NACL",
+                                                      "OS_EMSCRIPTEN", "OS_TIZEN", "OS_WINRT",      "OS_WP8"};
+    const int platform = service<Device>().platformNumber();
+    return platform >= 0 && platform < std::ssize(kWords) ? kWords[platform] : "UNKNOWN";
+}
+
+Form withInstallation(Form form) {
+    return form.text("os_type", systemWord())
+        .text("lan_type", languageWord())
+        .integer("is_paid_version", player().getIsPaid());
+}
+
+void showNameVerdict(const std::string& reply, Layer* layer, TextId accepted, std::function<void()> onAccepted) {
+    const bool known = actOnToken(reply, layer,
+                                  {{"space_spacial", kNameMalformed},
+                                   {"useing_name", kNameTaken},
+                                   {"prohibit_name", kNameForbidden},
+                                   {"possible_name", accepted, std::move(onAccepted)}});
+    if (!known) toast(layer, kNameUnchecked, {.delay = 1});
+}
+
+void onRequestNameInsert(const std::string& reply) {
+    if (isOneWord(reply)) player().setUUID(reply);
+}
+
+std::string textOf(const JsonReader& member) {
+    return member.isString() && member.asString() != "no_result" ? member.asString() : "";
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
+    send({.script = "user_name_first.php?",
+          .body = withInstallation(Form().text("secret_key", online_settings::kFirstRunKey)),
+          .tag = "POST NAME INSERT",
+          .namesCharset = true,
+          .onReply = handler(&Self::onRequestNameAndUuid)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
+    if (accountOpened_) return;  // The button can be pressed again before the first reply.
+    readJsonFirst(reply);
+    const std::string name = textOf(getJsonFirst()["name"]);
+    const std::string uuid = textOf(getJsonFirst()["uuid"]);
+    if (name.empty() || !isOneWord(uuid)) return toast(player().getMainLoadingSceneLayer(), kNoOpponentText);
+
+    accountOpened_ = true;
+    for (const int draw : kTimedFreeDraws) player().setFreeGachaTime(draw, player().getServerTime());
+    player().setUserName(name);
+    player().setUUID(uuid);
+    ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
+}
+
+void C_SERVER_DATA_MANAGER::onPostNameCheck(Layer* layer, const std::string& name) {
+    m_bName = false;
+    sendFor(layer, {.script = "user_name_check.php?",
+                    .body = Form().text("user_name", name),
+                    .tag = "POST NAME CHECK",
+                    .namesCharset = true,
+                    .onReply = handler(&Self::onRequestNameCheck)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestNameCheck(const std::string& reply) {
+    showNameVerdict(reply, m_pLayer, kNameAccepted, [this] { m_bName = true; });
+}
+
+void C_SERVER_DATA_MANAGER::onPostNameInsert(const std::string& name) {
+    send({.script = "user_name_insert.php?",
+          .body = withInstallation(Form().text("user_name", name)),
+          .tag = "POST NAME INSERT",
+          .namesCharset = true,
+          .onReply = onRequestNameInsert});
+}
+
+void C_SERVER_DATA_MANAGER::onPostNameChange(Layer* layer, const std::string& name) {
+    m_bName = false;
+    sendFor(layer, {.script = "user_name_change.php?",
+                    .body = Form()
+                                .text("user_name", player().getUserName())
+                                .text("change_name", name)
+                                .text("user_uuid", player().getUUID()),
+                    .tag = "POST NAME CHECK",
+                    .namesCharset = true,
+                    .onReply = handler(&Self::onRequestNameChange, name)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestNameChange(const std::string& name, const std::string& reply) {
+    showNameVerdict(reply, hubLayer(), kNameChanged, [&] {
+        player().setUserName(name);
+        player().setIsExchangePossibleUserName(false);
+        onHttpPostUserDataAutoSave();
+        m_bName = true;
+    });
+}

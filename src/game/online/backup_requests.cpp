@@ -1,0 +1,160 @@
+// Uploading the save, and bringing it to another device: code, download, import, new identifier, restart.
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+#include "engine/net/downloader.h"
+#include "game/core/json_manager.h"
+#include "game/items/item_manager.h"
+#include "game/items/stone_manager.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/online/server_root.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+using namespace online;
+
+namespace {
+
+constexpr TextId kSaveUploaded{"main", 62};
+constexpr TextId kWrongCode{"main", 189};
+constexpr TextId kWrongOwner{"main", 190};
+constexpr TextId kBackupUnreadable{"main", 191};
+constexpr TextId kBackupMissing{"main", 192};
+constexpr TextId kResetWrongName{"main", 194};
+constexpr TextId kResetWrongUuid{"main", 195};
+
+Exchange saveUpload(std::function<void(const std::string&)> onReply = {}) {
+    return {.script = "user_data_save.php?",
+            .body = playerForm().text("user_data", saveStore().getUserData(C_JSON_MGR::kUserFile)),
+            .tag = "POST save",
+            .onReply = std::move(onReply)};
+}
+
+void onRequestGetBackupKey(const std::string& reply) {
+    if (isOneWord(reply)) player().setBackupCode(reply);
+}
+
+/// The members of a restore record go into the name of a file that is written and deleted.
+bool isSafeInPath(const JsonReader& member) {
+    const std::string name = member.asString();
+    return member.isString() && !name.empty() && name.find("..") == name.npos &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
+void logProgress(std::int64_t received, std::int64_t expected) {
+    if (expected > 0) engine::log(formatText("download progress %.0f%%", 100.0 * received / expected));
+}
+
+/// Whether the backup has replaced the save. One without an account would cut the player off from the server.
+bool importBackup(const std::string& document) {
+    const JsonReader backup = JsonReader::parse(document);
+    if (!backup["user_name"].isString() || !backup["user_uuid"].isString()) return false;
+    const bool imported = saveStore().backupJson(document);
+    files::remove(files::writablePath() + C_JSON_MGR::kImportFile);
+    return imported;
+}
+
+/// What the managers hold belongs to the save that has just been replaced.
+void restartGame() {
+    popups().deleteAll();
+    itemManager().removeAll();
+    stoneManager().removeAll();
+    ui::replaceScene(SceneId::Start, {.seconds = 1.2f});
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
+    send(saveUpload());
+}
+
+void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(Layer* layer) {
+    sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted)));
+}
+
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string&) {
+    if (m_pLayer) toast(hubLayer(), kSaveUploaded);
+}
+
+void C_SERVER_DATA_MANAGER::onPostGetBackupKey(Layer* layer) {
+    sendFor(layer, {.script = "get_data_bakup_code.php?",
+                    .body = playerForm(),
+                    .tag = "onPostGetBackupKey",
+                    .onReply = onRequestGetBackupKey});
+    if (layer) ui::openPopup(E_POPUPLIST::Loading, layer);
+}
+
+void C_SERVER_DATA_MANAGER::onPostUserDataBackup(Layer* layer, const std::string& code) {
+    sendAndWait(layer, {.script = "user_data_backup_01.php?",
+                        .body = Form().text("backup_code", code),
+                        .tag = "POST user data backup",
+                        .onReply = handler(&Self::onRequestUserDataBackup)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
+    const bool refused = actOnToken(reply, m_pLayer,
+                                    {{"Your backdup_code is invalid.", kWrongCode},
+                                     {kInvalidUuid, kWrongOwner},
+                                     {"Error : Don't unzip", kBackupUnreadable},
+                                     {"Error : Don't search file!!!", kBackupMissing},
+                                     {"", kNoAnswerText}});
+    if (refused) return;
+    readJson(reply);
+    startDownload();
+}
+
+void C_SERVER_DATA_MANAGER::startDownload() {
+    const JsonReader record = getJsonRoot();
+    if (!isSafeInPath(record["date"]) || !isSafeInPath(record["user_name"]) || !isSafeInPath(record["user_uuid"])) {
+        return toast(m_pLayer, kBackupUnreadable);
+    }
+    const std::string uuid = record["user_uuid"].asString();
+    const std::string archive = record["user_name"].asString() + '.' + uuid + ".zip";
+    const std::string address = serverRoot() + qURLencode("file/" + record["date"].asString() + '/' + archive);
+    const std::string path = files::writablePath() + archive;
+
+    const auto onError = [this](const std::string& error) {
+        engine::log("downloading error " + error);
+        m_pDownloader.reset();
+    };
+    m_pDownloader = std::make_unique<Downloader>(
+        address, path, Downloader::Callbacks{logProgress, handler(&Self::onDownloaded, path, uuid + ".txt"), onError});
+    engine::log("download started");
+}
+
+void C_SERVER_DATA_MANAGER::cancelDownload() {
+    if (!isDownloading()) return;
+    m_pDownloader.reset();
+    engine::log("download canceled");
+}
+
+void C_SERVER_DATA_MANAGER::onDownloaded(const std::string& archivePath, const std::string& member) {
+    engine::log("downloaded success");
+    m_pDownloader.reset();
+    const std::optional<std::string> document = files::readZipMember(archivePath, member);
+    files::remove(archivePath);
+    if (!document || !importBackup(*document)) return toast(m_pLayer, kBackupUnreadable);
+
+    engine::log("data backup success");
+    player().initUserName();
+    player().initUUID();
+    onPostUuidReset(nullptr);
+}
+
+void C_SERVER_DATA_MANAGER::onPostUuidReset(Layer* layer) {
+    sendFor(layer, {.script = "user_uuid_reset.php?",
+                    .body = playerForm(),
+                    .tag = "onPostUuidReset",
+                    .onReply = handler(&Self::onRequestUuidReset)});
+    if (layer) ui::openPopup(E_POPUPLIST::Loading, layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestUuidReset(const std::string& reply) {
+    if (actOnToken(reply, m_pLayer, {{kInvalidName, kResetWrongName}, {kInvalidUuid, kResetWrongUuid}})) return;
+    if (!isOneWord(reply)) return toast(m_pLayer, kNoAnswerText);
+    player().setUUID(reply);
+    player().resetBackupCode();
+    onHttpPostUserDataAutoSave();
+    restartGame();
+}

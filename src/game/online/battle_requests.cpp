@@ -1,0 +1,197 @@
+// Ranked battles: finding an opponent, asking to start, and reporting the result.
+#include "game/items/item_manager.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/online/snapshot.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+#include "online_settings.h"
+
+using namespace online;
+
+namespace {
+
+constexpr TextId kAllRaidBossesBeaten{"pop_raid", 23};
+constexpr TextId kNoRaidBoss{"pop_raid", 24};
+
+void enterBattle(SceneId scene) {
+    ui::pushScene(scene, {.seconds = 1});
+}
+
+/// Shows the reason unless the reply is the go-ahead.
+bool isAdmitted(const std::string& reply, std::string_view goAhead) {
+    if (reply == goAhead) return true;
+    toast(hubLayer(), reply == kUnknownAccount ? text(kNoAccountDataText) : excerpt(reply));
+    return false;
+}
+
+void returnPvpTicket() {
+    player().setPvpEnterCount(1);
+}
+
+void onRequestPvpStart(const std::string& reply) {
+    if (!isAdmitted(reply, "pvp_battle_start")) return returnPvpTicket();
+    enterBattle(SceneId::PvpBattle);
+}
+
+/// A battle whose entry is spent only when the server admits it.
+struct LadderStart {
+    std::string_view script, tag, goAhead;
+    CompetitionMode::Kind mode;
+    SceneId scene;
+};
+
+Exchange startOf(LadderStart ladder) {
+    const auto onReply = [ladder](const std::string& reply) {
+        if (!isAdmitted(reply, ladder.goAhead)) return;
+        player().setCompetitionCount(ladder.mode, 1);
+        enterBattle(ladder.scene);
+    };
+    return {.script = ladder.script,
+            .body = playerForm()
+                        .integer("user_level", player().getLevel())
+                        .real("attack_power", player().getAttackPower())
+                        .real("attack_power_max", player().getAttackPowerMax()),
+            .tag = std::string(ladder.tag),
+            .onReply = onReply};
+}
+
+Form resultForm(std::string_view key = online_settings::kPvpResultKey) {
+    return playerForm().text("result_key", key);
+}
+
+Exchange resultOf(std::string_view script, std::string_view tag, Form body = resultForm()) {
+    const auto onReply = [](const std::string& reply) {
+        actOnToken(reply, hubLayer(), {{kUnknownAccount, kNoAccountDataText}});
+    };
+    return {.script = script, .body = std::move(body), .tag = std::string(tag), .onReply = onReply};
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(Layer* layer) {
+    sendAndWait(layer, {.script = "get_pvp_user_info_init.php?",
+                        .body = playerForm().text("pvp_backup_user_name", player().getLatestPvpUserName()),
+                        .tag = "onPostPvpUserInfoInit",
+                        .onReply = handler(&Self::onRequestPvpUserInfoInit)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(const std::string& reply) {
+    if (reply != kNoData || m_pLayer) onRequestPvpUserInfo(reply);
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(Layer* layer) {
+    sendFor(layer, {.script = "get_pvp_user_info.php?",
+                    .body = playerForm().text("pvp_user_name", player().getLatestPvpUserName()),
+                    .tag = "onPostPvpUserInfo",
+                    .onReply = handler(&Self::onRequestPvpUserInfo)});
+    ui::openPopup(E_POPUPLIST::Loading, hubLayer());
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(const std::string& reply) {
+    if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
+    if (opponent_.empty() && !readJsonPvp(reply)) {
+        itemManager().removePvpItemAll();
+        return toast(hubLayer(), kUnreadableText);
+    }
+    setPvpItem();
+    ui::openPopup(E_POPUPLIST::Competition, hubLayer());
+}
+
+void C_SERVER_DATA_MANAGER::setPvpItem() {
+    itemManager().removePvpItemAll();
+    const Snapshot opponent = Snapshot::read(getJsonPvpCopy());
+    for (int part = 0; part < std::ssize(opponent.items); ++part) {
+        if (!opponent.items[part]) continue;
+        const auto& [row, grade, enhance, options] = *opponent.items[part];
+        itemManager().createPvpItem(ITEM::E_ITEM_TYPE(part), row, grade, enhance, options[0], options[1], options[2],
+                                    options[3], options[4], options[5]);
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(Layer* layer) {
+    sendAndWait(layer, {.script = "get_pvp_infinity_user_info.php?",
+                        .body = playerForm().text("pvp_user_name", ""),
+                        .tag = "onPostPvpInfinityUserInfo",
+                        .onReply = handler(&Self::onRequestPvpInfinityUserInfo)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& reply) {
+    if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
+    if (endlessOpponent_.empty() && !readJsonPvpInfinity(reply)) return toast(hubLayer(), kUnreadableText);
+    onPostPvpInfinityStart(hubLayer());
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpStart(Layer* layer) {
+    sendAndWait(layer, {.script = "pvp_battle_start.php?",
+                        .body = playerForm(),
+                        .tag = "onPostPvpStart",
+                        .onReply = onRequestPvpStart,
+                        .onFailure = [](const HttpResponse&) { returnPvpTicket(); }});
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(Layer* layer) {
+    sendAndWait(layer, startOf({.script = "pvp_infinity_battle_start.php?",
+                                .tag = "onPostPvpInfinityStart",
+                                .goAhead = "pvp_infinity_battle_start",
+                                .mode = CompetitionMode::EndlessPvp,
+                                .scene = SceneId::EndlessPvpBattle}));
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(Layer* layer) {
+    sendAndWait(layer, startOf({.script = "pvp_mirror_battle_start.php?",
+                                .tag = "onPostPvpMirrorStart",
+                                .goAhead = "pvp_mirror_battle_start",
+                                .mode = CompetitionMode::Mirror,
+                                .scene = SceneId::MirrorBattle}));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
+    const int raid = player().getRaidNum();
+    sendAndWait(layer, {.script = "get_raid_monster_info.php?",
+                        .body = playerForm().integer("raid_mon_type", raid + 1),
+                        .tag = "onPostRaidStart",
+                        .onReply = handler(&Self::onRequestRaidStart, raid)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
+    if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
+        return;
+    if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);
+    player().setRaidCount(raid, 1);
+    enterBattle(SceneId::RaidBattle);
+}
+
+bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text) {
+    if (!raidBoss_.read(text)) return false;
+    player().setRaidMonID(getJsonRaidCopy()["mon_id"].asInt());
+    return true;
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpResultUpdate(Layer* layer) {
+    sendFor(layer, resultOf("pvp_battle_result.php?", "onPostPvpResultUpdate"));
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate(Layer* layer) {
+    sendFor(layer, resultOf("pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate"));
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(Layer* layer) {
+    sendFor(layer, resultOf("pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate"));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {
+    sendFor(layer, resultOf("raid_battle_result.php?", "onPostRaidResultUpdate",
+                            resultForm(online_settings::kRaidResultKey)
+                                .integer("raid_type", player().getRaidNum() + 1)
+                                .integer("raid_mon_id", player().getRaidMonID())
+                                .real("damage", player().getRaidDamage())));
+}
+
+void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(Layer* layer) {
+    sendFor(layer, resultOf("tower_battle_result.php?", "onPostTowerResultUpdate",
+                            resultForm(online_settings::kTowerResultKey)
+                                .integer("tower_type", player().getTowerNum() + 1)
+                                .real("damage", player().getTowerDamage())));
+}

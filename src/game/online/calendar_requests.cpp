@@ -1,0 +1,134 @@
+// What the server's calendar renews: the month, the day, the weekday, the PvP day, and the time spent away.
+#include <algorithm>
+
+#include "engine/net/http_message.h"
+#include "game/core/json_manager.h"
+#include "game/core/numbers.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
+
+using namespace online;
+
+namespace {
+
+constexpr int kAttendanceBoardDays = 30;
+constexpr int kShortestAbsence = 600;
+constexpr int kLongestAbsence = 43200;
+constexpr unsigned kSecondsPerDay = 86400;
+constexpr int kRaids = 3;
+
+void renewDailyCounters() {
+    C_DATA_MANAGER& state = player();
+    state.resetUnityAdsDailyCount();
+    state.resetRouletteAdsCount();
+    state.resetRouletteCountNow();
+    state.reset_Is_Quest_Daily();
+    state.resetQuest_Daily_Value();
+    state.resetIsReward_Quest_Daily();
+    state.setRandomQuestDailyNum();
+    state.setIsReward_Quest_Notify(false);
+}
+
+/// Monday is 1. Each working day has one boss, and the weekend shares out all five.
+std::vector<int> weeklyBossesOpenOn(int weekday) {
+    if (weekday >= 1 && weekday <= 5) return {weekday - 1};
+    if (weekday == 6) return {0, 1};
+    if (weekday == 7) return {2, 3, 4};
+    return {};
+}
+
+void onRequestWeekInfo(const std::string& reply) {
+    const int weekday = parseInt(reply);
+    if (!reply.empty() && weekday != player().getWeekInfo()) {
+        for (const int boss : weeklyBossesOpenOn(weekday)) player().resetBossWeekCount(boss);
+        player().setWeekInfo(weekday, kFlush);  // Last, so that the refills reach the file with it.
+    }
+    player().setIsServerConnect(!reply.empty());
+}
+
+void onRequestPvpResetDate(const std::string& reply) {
+    C_DATA_MANAGER& state = player();
+    const auto resetTime = static_cast<unsigned>(parseInt(reply));
+    if (reply == "File not found." || resetTime < state.getPvpNextResetTime()) return;
+
+    state.setPvpNextResetTime(resetTime + kSecondsPerDay);
+    state.setPvpResetTime(resetTime);
+    state.setPvpEnterCount(C_DATA_MANAGER::kMostPvpTickets);
+    for (int raid = 0; raid < kRaids; ++raid) state.resetRaidCount(raid);
+    for (int mode = 0; mode < CompetitionMode::kLoadedCount; ++mode) state.resetCompetitionCount(mode);
+    for (int boss = 0; boss < kGuildBossCount; ++boss) state.resetBossGuildCount(boss);
+    state.setIsResetSecretShopListByDia(false, kNoFlush);
+    state.resetSecretShopAdsCount();
+    state.resetSecretShopList(kFlush);
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
+    sendFor(layer, {.script = "attendance_monthly.php",
+                    .onReply = handler(&Self::onRequestAttendanceMonthly),
+                    .onFailure = dropConnection});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
+    const int month = parseInt(reply);
+    if (month <= player().getAttendanceMonth()) return;
+    player().setAttendanceMonth(month);
+    player().setIsPurchaseBoostPack(false);
+    player().resetPackagePurchaseCountAll();
+    onHttpPostUserDataAutoSave();
+}
+
+void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
+    sendFor(layer,
+            {.script = "attendance.php", .onReply = handler(&Self::onRequestAttendance), .onFailure = dropConnection});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
+    C_DATA_MANAGER& state = player();
+    const int day = parseInt(reply);
+    if (day <= state.getAttendanceDate()) return;
+
+    state.setAttendanceDate(day);
+    if (state.getAttendanceValue() >= kAttendanceBoardDays) {
+        onPostAttendanceDaily(hubLayer());
+    } else {
+        state.setAttendanceValue(1);
+        ui::openPopup(E_POPUPLIST::Attendance, hubLayer());
+    }
+    state.setAttendanceTotalValue(1);
+    renewDailyCounters();
+    if (state.getGoldticketRemainingDays() > 0) {
+        state.setIsGoldTicketGetReward(true);
+        ui::openPopup(E_POPUPLIST::Ticket, hubLayer());
+    }
+    saveStore().flush();
+    onHttpPostUserDataAutoSave();
+}
+
+void C_SERVER_DATA_MANAGER::onPostWeekInfo() {
+    send({.script = "week_info.php",
+          .movesDoneFlag = false,
+          .onReply = onRequestWeekInfo,
+          .onFailure = [](const HttpResponse&) { player().setIsServerConnect(false); }});
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpResetDate(Layer* layer) {
+    sendFor(layer, {.script = "pvp_reset_date.php", .onReply = onRequestPvpResetDate, .onFailure = dropConnection});
+}
+
+void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(Layer* layer) {
+    sendAndWait(layer, {.script = "offline_time_check.php?",
+                        .body = playerForm(),
+                        .tag = "onPostOfflineTimeCheck",
+                        .onReply = handler(&Self::onRequestOfflineTimeCheck)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) {
+    const int seconds = parseInt(reply);
+    if (seconds < kShortestAbsence) return player().setOfflineTurm(0);
+    player().setOfflineTurm(std::min(seconds, kLongestAbsence));
+    ui::openPopup(E_POPUPLIST::OfflineReward, m_pLayer);
+}

@@ -1,0 +1,241 @@
+// What a player does in and to a guild. Every reply is a token.
+#include "engine/host/service.h"
+#include "game/core/json_manager.h"
+#include "game/online/guild_request.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+
+using namespace online;
+using namespace guild_text;
+
+namespace {
+
+constexpr int kOwnGuildTab = 0;
+constexpr int kAttendanceCoins = 20;
+constexpr int kBossEntryCoins = 5;
+
+const Token kUnknownPlayer{"no_user_data", kPlayerUnknown};
+const Token kUnknownGuild{"no_guild_data", kNoGuild};
+const Token kOutsider{"no_guild_member", kNotAMember};
+
+Form withCostume(Form form) {
+    return form.integer("costume_type", player().getIsSelectPurchaseCostume())
+        .integer("costume_num", player().getCostumeSelectedNum());
+}
+
+/// What the member list shows of the player.
+Form withPlayerRecord(Form form) {
+    return withCostume(form.real("user_attack_power_now", player().getAttackPower())
+                           .real("user_attack_power_max", player().getAttackPowerMax())
+                           .integer("user_level", player().getLevel()));
+}
+
+std::function<void()> payCoins(int coins) {
+    return [coins] { player().addGuildCoin(coins, false); };
+}
+
+}  // namespace
+
+std::function<void()> C_SERVER_GUILD_MANAGER::refresh() {
+    return [this] { onPost_Guild_Info(); };
+}
+
+std::function<void()> C_SERVER_GUILD_MANAGER::reloadApplications() {
+    return [this] { onPost_Guild_Join_List(); };
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Make(const std::string& guildName) {
+    post({.script = "guild_make.php?",
+          .name = "Make",
+          .body = withCostume(playerForm()
+                                  .text("guild_name", guildName)
+                                  .integer("user_level", player().getLevel())
+                                  .truncated("user_attack_power_now", player().getAttackPower())
+                                  .truncated("user_attack_power_max", player().getAttackPowerMax())),
+          .tokens = {{"", kFoundingUnanswered},
+                     {"space_spacial", kNameMalformed},
+                     {"joined_guild", kAlreadyInAGuild},
+                     {"useing_name", kNameTaken},
+                     {"prohibit_name", kNameForbidden},
+                     {"possible_name", kFounded, [this] { onFounded(); }}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onFounded() {
+    player().minDia(kFoundingPrice);
+    player().saveDia(kFlush);
+    player().setIsGuildMake(true);
+    gameServer().onHttpPostUserDataAutoSave();
+    onPost_Guild_Info();
+    showGuildTab(kOwnGuildTab);
+    service<GuildRows>().deleteGuildRecommendAll();
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Search_Join(const std::string& guildName) {
+    post({.script = "guild_search_join.php?",
+          .name = "Search_Join",
+          .body = withPlayerRecord(playerForm().text("guild_name", guildName)),
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     {"guild_member_max", kFull},
+                     {"already_join_list", kAlreadyApplied, reloadApplications()},
+                     {"already_member_list", kAlreadyAMember},
+                     {"guild_auto_search_join_complate", kJoined, refresh()},
+                     {"guild_search_join_complate", kApplied, reloadApplications()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join(const std::string& guildName, const std::string& guildId) {
+    post({.script = "guild_join.php?",
+          .name = "Join",
+          .body = withPlayerRecord(playerForm().text("guild_name", guildName).text("guild_id", guildId)),
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     {"guild_member_max", kFullForApplicant},
+                     {"already_join_list", kAlreadyApplied, reloadApplications()},
+                     {"already_member_list", kAlreadyJoined},
+                     {"guild_auto_join_complate", kJoined, refresh()},
+                     {"guild_join_complate", kApplied, reloadApplications()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Cancel(const std::string& guildName, const std::string& guildId) {
+    const auto recommendInstead = [this] {
+        applications_.clear();
+        onPost_Guild_Recommend_List();
+    };
+    post({.script = "guild_join_cancel.php?",
+          .name = "Join_Cancel",
+          .body = playerForm().text("guild_name", guildName).text("guild_id", guildId),
+          .tokens = {{"guild_join_cancel_complate", kWithdrawn, recommendInstead},
+                     {"no_user_data", kWithdrawn, refresh()},
+                     {"no_guild_join_data", kNothingToWithdraw, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Drop() {
+    post({.script = "guild_member_drop.php?",
+          .name = "Member_Drop",
+          .body = ownGuildForm(),
+          .tokens = {{"no_user_data", kNoGuild, refresh()},
+                     {"no_drop_member", kCannotRemoveMember, refresh()},
+                     {"no_guild_data", kNoGuild, refresh()},
+                     {"guild_member_drop_complate", kLeft, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Data_Update() {
+    post({.script = "guild_member_data_update.php?",
+          .name = "Member_Data_Update",
+          .body = withPlayerRecord(ownGuildForm()),
+          .tokens = {kUnknownPlayer, kUnknownGuild}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Drop() {
+    post({.script = "guild_drop.php?",
+          .name = "Drop",
+          .body = ownGuildForm(),
+          .tokens = {{"no_user_data", kDissolverUnknown},
+                     {"no_guild_data", kAlreadyDissolved},
+                     {"aleady_drop_guild", kAlreadyDissolved},
+                     {"no_drop_member", kCannotDissolve},
+                     {"guild_drop_complate", kDissolved, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Delegation(const std::string& userName, const std::string& userUuid) {
+    constexpr std::string_view kDone = "guild_member_delegate_complate";
+    post({.script = "guild_member_delegate.php?",
+          .name = "Delegation",
+          .body = ownGuildForm().text("delegate_user_name", userName).text("delegate_user_uuid", userUuid),
+          .tokens =
+              {{"no_guild_master", kOnlyMasterDelegates}, kOutsider, kUnknownPlayer, {kDone, kDelegated, refresh()}},
+          .paidDia = kDelegationPrice,
+          .earnedBy = kDone});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Mark_Update(int markNo) {
+    constexpr std::string_view kDone = "guild_mark_update_complate";
+    post({.script = "guild_mark_update.php?",
+          .name = "Mark_Update",
+          .body = ownGuildForm().integer("mark_no", markNo),
+          .tokens = {kUnknownPlayer, kUnknownGuild, {kDone, kMarkChanged, refresh()}},
+          .paidDia = kMarkPrice,
+          .earnedBy = kDone});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Notice_Update(const std::string& notice) {
+    post({.script = "guild_notice_update.php?",
+          .name = "Notice_Update",
+          .body = ownGuildForm().text("guild_notice", notice),
+          .tokens = {kUnknownPlayer, kUnknownGuild, {"guild_notice_update_complate", kNoticeChanged, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Setting_Update(bool joinFree, bool joinOpen) {
+    post({.script = "guild_setting_update.php?",
+          .name = "Setting_Update",
+          .body = ownGuildForm().integer("join_free", joinFree).integer("join_open", joinOpen),
+          .tokens = {kUnknownPlayer, kUnknownGuild, {"guild_setting_update_complate", {}, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Ok(const std::string& userName, const std::string& userUuid) {
+    post({.script = "guild_join_ok.php?",
+          .name = "Join_Ok",
+          .body = inOwnGuild(userName, userUuid)
+                      .text("master_name", player().getUserName())
+                      .text("master_uuid", player().getUUID()),
+          .tokens = {{"no_join_list", kApplicationGone, refresh()},
+                     {"guild_member_max", kFull, refresh()},
+                     {"already_member", kAlreadyAMember, refresh()},
+                     {"guild_join_ok_complate", kApplicantAccepted, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Drop(const std::string& userName, const std::string& userUuid) {
+    post({.script = "guild_join_drop.php?",
+          .name = "Join_Drop",
+          .body = inOwnGuild(userName, userUuid),
+          .tokens = {{"guild_join_drop_complate", kApplicantRefused, [this] { onPost_Guild_Join_Confirm_List(); }},
+                     {"no_user_data", kApplicantUnknown},
+                     {"already_member", kApplicantIsMember},
+                     {"no_join_data", kNothingToRefuse}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& userName, const std::string& userUuid) {
+    post({.script = "guild_member_release.php?",
+          .name = "Member_Release",
+          .body = inOwnGuild(userName, userUuid),
+          .tokens = {{"no_user_data", kNoGuild, refresh()},
+                     {"no_release_member", kCannotRemoveMember, refresh()},
+                     {"no_guild_data", kNoGuild, refresh()},
+                     {"guild_member_release_complate", kExpelled, refresh()}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
+    const auto payAndRefresh = [this] {
+        player().addGuildCoin(kAttendanceCoins, false);
+        onPost_Guild_Info();
+    };
+    post({.script = "guild_attendance.php?",
+          .name = "Attendance",
+          .body = ownGuildForm(),
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     kOutsider,
+                     {"aleady_guild_attendanced", kAlreadyAttended},
+                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
+                     {"guild_attendance_complate", kAttended, payAndRefresh}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter() {
+    post({.script = "guild_boss_enter.php?",
+          .name = "BossEnter",
+          .body = ownGuildForm(),
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     kOutsider,
+                     {"guild_boss_enter_complate", kBossEntered, payCoins(kBossEntryCoins)}}});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(int bossDifficulty) {
+    post({.script = "guild_boss_clear.php?",
+          .name = "BossClear",
+          .body = ownGuildForm().integer("boss_difficulty", bossDifficulty),
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     kOutsider,
+                     {"guild_boss_clear_complate", kBossCleared, payCoins(bossDifficulty)}}});
+}

@@ -1,0 +1,79 @@
+// How the guild client describes a request, and the texts that its replies show.
+#pragma once
+
+#include <vector>
+
+#include "game/online/replies.h"
+#include "game/online/server_guild_manager.h"
+
+struct C_SERVER_GUILD_MANAGER::Request {
+    std::string_view script;
+    /// Follows "onRequest_Guild_" in the log.
+    std::string_view name;
+    Form body;
+    std::vector<online::Token> tokens;
+    /// Gets a reply that is neither empty nor a token.
+    std::function<void(const std::string&)> onDocument{};
+    /// Dia that the caller has paid, and the one reply that earns them.
+    int paidDia = 0;
+    std::string_view earnedBy{};
+};
+
+namespace guild_text {
+
+constexpr TextId row(int id) {
+    return {"pop_guild", id};
+}
+
+inline constexpr TextId kFoundingUnanswered = row(70);
+inline constexpr TextId kNameMalformed = row(71);
+inline constexpr TextId kAlreadyInAGuild = row(72);
+inline constexpr TextId kNameTaken = row(73);
+inline constexpr TextId kNameForbidden = row(74);
+inline constexpr TextId kFounded = row(75);
+inline constexpr TextId kDissolverUnknown = row(76);
+inline constexpr TextId kAlreadyDissolved = row(77);
+inline constexpr TextId kCannotDissolve = row(78);
+inline constexpr TextId kDissolved = row(79);
+inline constexpr TextId kOnlyMasterDelegates = row(81);
+inline constexpr TextId kDelegated = row(83);
+inline constexpr TextId kPlayerUnknown = row(84);
+inline constexpr TextId kNoGuild = row(85);
+inline constexpr TextId kFullForApplicant = row(86);
+inline constexpr TextId kAlreadyApplied = row(87);
+inline constexpr TextId kAlreadyJoined = row(88);
+inline constexpr TextId kJoined = row(89);
+inline constexpr TextId kApplied = row(90);
+inline constexpr TextId kApplicationGone = row(91);
+inline constexpr TextId kAlreadyAMember = row(92);
+inline constexpr TextId kApplicantAccepted = row(93);
+inline constexpr TextId kApplicantRefused = row(94);
+inline constexpr TextId kApplicantUnknown = row(95);
+inline constexpr TextId kApplicantIsMember = row(96);
+inline constexpr TextId kNothingToRefuse = row(97);
+inline constexpr TextId kWithdrawn = row(98);
+inline constexpr TextId kNothingToWithdraw = row(100);
+inline constexpr TextId kApplicationsUnavailable = row(101);
+inline constexpr TextId kNoApplications = row(102);
+inline constexpr TextId kApplicantsUnavailable = row(104);
+inline constexpr TextId kOnlyMasterSeesApplicants = row(105);
+inline constexpr TextId kCannotRemoveMember = row(106);
+inline constexpr TextId kLeft = row(107);
+inline constexpr TextId kExpelled = row(108);
+inline constexpr TextId kNotAMember = row(109);
+inline constexpr TextId kAlreadyAttended = row(110);
+inline constexpr TextId kAttended = row(111);
+inline constexpr TextId kBossEntered = row(112);
+inline constexpr TextId kBossCleared = row(113);
+inline constexpr TextId kNoMemberData = row(114);
+inline constexpr TextId kNoRecommendations = row(115);
+inline constexpr TextId kFull = row(116);
+inline constexpr TextId kMarkChanged = row(117);
+inline constexpr TextId kNoticeChanged = row(118);
+inline constexpr TextId kNoRanking = row(119);
+inline constexpr TextId kAttendedElsewhere = row(120);
+
+}  // namespace guild_text
+
+/// Turns the guild popup to a tab, if it is still open.
+void showGuildTab(int tab);

@@ -1,0 +1,11 @@
+#include "game/online/held_reply.h"
+
+#include "engine/host/log.h"
+
+bool HeldReply::read(std::string_view text) {
+    document_ = JsonReader::parse(text);
+    const bool parsed = document_.isObject();
+    if (!parsed) clear();
+    engine::log(parsed ? "parser success!!!" : "parser failed!!!");
+    return parsed;
+}

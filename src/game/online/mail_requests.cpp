@@ -1,0 +1,129 @@
+// The three lists of the mail box, claiming a mail, and the check that lights the hub's mail button.
+#include "engine/host/log.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/button.h"
+#include "game/ui/style.h"
+
+using namespace online;
+
+namespace {
+
+constexpr TextId kAlreadyPaid{"main", 64};
+constexpr TextId kNewMail{"main", 170};
+constexpr TextId kNoGifts{"pop_post", 59};
+constexpr TextId kNoMemberGifts{"pop_post", 60};
+
+constexpr std::string_view kUuidError = "uuid error";
+
+Form uuidForm() {
+    return Form().text("user_uuid", player().getUUID());
+}
+
+/// The notices know one more language than the other scripts, and have no default.
+std::string_view noticeLanguage() {
+    constexpr int kOtherLanguage = 10;
+    return languageWord(player().getLangType() == kOtherLanguage ? "ETC" : "");
+}
+
+Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid) {
+    const auto onReply = [=](const std::string& reply) {
+        const bool refused =
+            actOnToken(reply, hubLayer(),
+                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
+        if (refused) return;
+        grantGift(box, gift, excerpt(reply));
+        if (onPaid) onPaid();
+    };
+    const bool isGiftBox = box == Mailbox::Gifts;
+    return {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
+            .body = uuidForm().integer("list_no", gift.listNo),
+            .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
+            .namesCharset = true,
+            .onReply = onReply};
+}
+
+void setMailBadge(bool on) {
+    if (C_Button* button = player().getPostBtnPointer()) button->setIsNotify(on);
+}
+
+}  // namespace
+
+JsonReader C_SERVER_DATA_MANAGER::getJsonPostCopy(int list) const {
+    return list >= 0 && list < kPostListCount ? postLists_[list].document() : JsonReader();
+}
+
+bool C_SERVER_DATA_MANAGER::readJsonPost(std::string_view text, int list) {
+    if (list >= 0 && list < kPostListCount) return postLists_[list].read(text);
+    engine::log("parser failed!!!");
+    return false;
+}
+
+void C_SERVER_DATA_MANAGER::onPostNoticeList(Layer* layer, ListEnded onEnded) {
+    Exchange request{.script = "notice_get_list.php?",
+                     .body = playerForm().text("language_type", noticeLanguage()),
+                     .tag = "notice_get_list"};
+    sendFor(layer, listExchange(kNoticeList, std::move(request), std::move(onEnded)));
+}
+
+void C_SERVER_DATA_MANAGER::onPostGiftBoxList(Layer* layer, ListEnded onEnded) {
+    Exchange request{.script = "post_get_list.php?", .body = uuidForm(), .tag = "gift_get_list"};
+    sendFor(layer, listExchange(kGiftBoxList, std::move(request), std::move(onEnded)));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMembershipList(Layer* layer, ListEnded onEnded) {
+    Exchange request{.script = "membership_get_list.php?", .body = uuidForm(), .tag = "membership_get_list"};
+    sendAndWait(layer, listExchange(kMembershipList, std::move(request), std::move(onEnded)));
+}
+
+Exchange C_SERVER_DATA_MANAGER::listExchange(PostList list, Exchange request, ListEnded onEnded) {
+    if (!onEnded) onEnded = [](bool) {};
+    request.namesCharset = true;
+    request.onReply = [this, list, onEnded](const std::string& reply) {
+        onRequestPostList(list, reply);
+        onEnded(true);
+    };
+    request.onFailure = [onEnded](const HttpResponse&) { onEnded(false); };
+    return request;
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& reply) {
+    if (readJsonPost(reply, list)) return;
+    if (list == kNoticeList) {
+        actOnToken(reply, hubLayer(), {{"notice_no_data", kNoAccountDataText}});
+    } else if (list == kGiftBoxList) {
+        actOnToken(reply, hubLayer(), {{kNoData, kNoGifts}, {kUuidError, kNoAccountDataText}});
+    } else if (reply == kNoData || reply == kUuidError) {
+        // Waits for the gift box's message, which stands in the same place.
+        toast(hubLayer(), reply == kNoData ? kNoMemberGifts : kNoAccountDataText,
+              {.fontSize = ui::TextSize(FontSize::Large).points, .delay = 2.5f});
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
+    sendFor(layer, claim(Mailbox::Gifts, gift, std::move(onPaid)));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMembershipReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
+    sendFor(layer, claim(Mailbox::Membership, gift, std::move(onPaid)));
+}
+
+void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {
+    sendFor(layer, {.script = "post_count_check?",
+                    .body = playerForm(),
+                    .tag = "post_count_check",
+                    .namesCharset = true,
+                    .onReply = handler(&Self::onRequestPostCountCheck)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestPostCountCheck(const std::string& reply) {
+    if (reply == kNoData) {
+        setGift(false);
+        setMailBadge(false);
+    } else if (reply == "post_data" && !isGift()) {
+        setGift(true);
+        setMailBadge(true);
+        toast(hubLayer(), kNewMail);
+    }
+}

@@ -1,0 +1,107 @@
+// The rank lists, and the player's own standing in each.
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+
+using namespace online;
+
+namespace {
+
+void storeStanding(LadderRecord& record, const JsonReader& standing) {
+    record.points.set(standing["rank_point"].asInt());
+    record.wins.set(standing["win"].asInt());
+    record.losses.set(standing["lose"].asInt());
+    record.grade.set(standing["rank_grade"].asInt());
+    record.streak.set(standing["suc_win"].asInt());
+    record.bestStreak.set(standing["suc_win_max"].asInt());
+    record.players.set(standing["total_pvp_count"].asInt());
+    record.rank.set(standing["my_pvp_rank"].asInt());
+}
+
+Exchange ownStanding(std::string_view script, std::string_view tag, Ladder ladder, HeldReply& holder) {
+    const auto onReply = [ladder, &holder](const std::string& reply) {
+        if (reply != kNoData && holder.read(reply)) storeStanding(player().ladder(ladder), holder.document());
+    };
+    return {.script = script, .body = playerForm(), .tag = std::string(tag), .onReply = onReply};
+}
+
+Exchange rankList(std::string_view script, std::string_view tag, HeldReply& holder, Form body = playerForm()) {
+    return {.script = script,
+            .body = std::move(body),
+            .tag = std::string(tag),
+            .onReply = [&holder](const std::string& reply) { holder.read(reply); }};
+}
+
+Exchange rankUpdate(std::string_view script, std::string_view tag, E_PVP_RESULT result) {
+    return {.script = script,
+            .body = Form().text("user_name", player().getUserName()).integer("pvp_result", static_cast<int>(result)),
+            .tag = std::string(tag)};
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onPostRankListLevel(Layer* layer) {
+    sendAndWait(layer, rankList("rank_list_level.php?", "getPostPvpRankList", levelRanks_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRankListPvp(Layer* layer) {
+    sendAndWait(layer, rankList("rank_list_pvp.php?", "getPostPvpRankList", pvpRanks_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRankListPvpInfinity(Layer* layer) {
+    sendAndWait(layer, rankList("rank_list_pvp_infinity.php?", "getPostPvpInfinityRankList", endlessRanks_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRankListPvpMirror(Layer* layer) {
+    sendAndWait(layer, rankList("rank_list_pvp_mirror.php?", "onPostRankListPvpMirror", mirrorRanks_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRankListRaid(Layer* layer, int raidType) {
+    const Form body = playerForm().integer("raid_mon_type", raidType);
+    sendAndWait(layer, rankList("rank_list_raid.php?", "onPostRankListRaid", raidRanks_, body));
+}
+
+void C_SERVER_DATA_MANAGER::onPostRankListTower(Layer* layer, int towerType) {
+    const Form body = playerForm().integer("tower_type", towerType);
+    sendAndWait(layer, rankList("rank_list_tower.php?", "onPostRankListTower", towerRanks_, body));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(Layer* layer) {
+    sendFor(layer, ownStanding("my_pvp_ranking_info.php?", "onPostMyPvpRankingInfo", Ladder::Pvp, generic_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo(Layer* layer) {
+    sendFor(layer, ownStanding("my_pvp_infinity_ranking_info.php?", "onPostMyPvpInfinityRankingInfo", Ladder::Endless,
+                               ownEndlessRanking_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo(Layer* layer) {
+    sendFor(layer, ownStanding("my_pvp_mirror_ranking_info.php?", "onPostMyPvpMirrorRankingInfo", Ladder::Mirror,
+                               ownMirrorRanking_));
+}
+
+void C_SERVER_DATA_MANAGER::onPostMyLevelRankingInfo(Layer* layer) {
+    sendAndWait(layer, {.script = "my_level_ranking_info.php?",
+                        .body = playerForm().integer("user_level", player().getLevel()),
+                        .tag = "onPostMyLevelRankingInfo",
+                        .onReply = handler(&Self::onRequestMyLevelRankingInfo)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestMyLevelRankingInfo(const std::string& reply) {
+    if (reply == kNoData) return toast(hubLayer(), kNoAccountDataText);
+    readJson(reply);
+    if (const int players = getJsonRoot()["total_user"].asInt()) player().setTotalUser(players);
+    if (const int rank = getJsonRoot()["my_level_rank"].asInt()) {
+        player().setMyLvRank(rank);
+    } else {
+        toast(hubLayer(), kNoAccountDataText);
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpRank(E_PVP_RESULT result) {
+    send(rankUpdate("pvp_rank_update.php?", "PostPvpRank", result));
+}
+
+void C_SERVER_DATA_MANAGER::onPostPvpInfinityRank(E_PVP_RESULT result) {
+    send(rankUpdate("pvp_infinity_rank_update.php?", "PostPvpinfinityRank", result));
+}

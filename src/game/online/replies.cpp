@@ -1,0 +1,67 @@
+#include "game/online/replies.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/host/device.h"
+#include "engine/net/http_message.h"
+#include "engine/text/utf8.h"
+#include "game/player/data_manager.h"
+#include "game/ui/message.h"
+
+namespace online {
+
+bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> tokens) {
+    const auto token = std::ranges::find(tokens, reply, &Token::reply);
+    if (token == tokens.end()) return false;
+    if (token->effect) token->effect();
+    if (token->message) toast(layer, *token->message);
+    return true;
+}
+
+void toast(Layer* layer, const std::string& message, ToastStyle style) {
+    if (layer) ui::toast(layer, message, {.stay = style.seconds, .fontSize = style.fontSize, .delay = style.delay});
+}
+
+void toast(Layer* layer, TextId message, ToastStyle style) {
+    toast(layer, text(message), style);
+}
+
+void messageBox(const std::string& title, const std::string& message) {
+    service<MessageBoxes>().show(title, message);
+}
+
+std::string excerpt(const std::string& reply) {
+    constexpr std::size_t kMostCharacters = 120;
+    return std::string(utf8::prefix(reply, kMostCharacters));
+}
+
+Layer* hubLayer() {
+    return player().getMainSceneLayer();
+}
+
+bool isOneWord(std::string_view reply) {
+    constexpr std::size_t kLongestWord = 128;
+    const auto belongs = [](char byte) {
+        return byte > ' ' && byte <= '~' && std::string_view("<>{}[]\"").find(byte) == std::string_view::npos;
+    };
+    return !reply.empty() && reply.size() <= kLongestWord && std::ranges::all_of(reply, belongs);
+}
+
+void dropConnection(const HttpResponse& response) {
+    if (response.outcome == HttpResponse::Outcome::NoResponse) return;
+    player().setServerTime(0);
+    player().setIsServerConnect(false);
+}
+
+Form playerForm(Form start) {
+    return start.text("user_name", player().getUserName()).text("user_uuid", player().getUUID());
+}
+
+std::string_view languageWord(std::string_view otherwise) {
+    constexpr std::array<std::string_view, 9> kWords{"KR", "EN", "JP", "CN", "TW", "ES", "DE", "RU", "FR"};
+    const int language = player().getLangType();
+    return language >= 1 && language <= std::ssize(kWords) ? kWords[language - 1] : otherwise;
+}
+
+}  // namespace online

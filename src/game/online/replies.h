@@ -1,0 +1,72 @@
+// The steps that reply handlers are made of: matching a token, telling the player, and checking what may be stored.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/layer.h"
+#include "game/core/engine_names.h"
+#include "game/core/text.h"
+#include "game/online/form.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+namespace online {
+
+// Tokens that several scripts answer with.
+inline constexpr std::string_view kNoData = "post_no_data";
+inline constexpr std::string_view kInvalidName = "Your name is invalid.";
+inline constexpr std::string_view kInvalidUuid = "Your uuid is invalid.";
+inline constexpr std::string_view kUnknownAccount = "not_useing_name_uuid";
+
+// Texts that several handlers show.
+inline constexpr TextId kNoAccountDataText{"main", 149};
+inline constexpr TextId kNoAnswerText{"main", 193};
+inline constexpr TextId kNoOpponentText{"pop_pvp", 12};
+inline constexpr TextId kUnreadableText{"pop_pvp", 13};
+
+/// What one reply text means.
+struct Token {
+    std::string_view reply;
+    std::optional<TextId> message{};
+    std::function<void()> effect{};
+};
+
+/// Acts on the token that equals the whole reply, if there is one: its effect, then its message on `layer`.
+bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> tokens);
+inline bool actOnToken(const std::string& reply, Layer* layer, std::initializer_list<Token> tokens) {
+    return actOnToken(reply, layer, std::span(tokens.begin(), tokens.size()));
+}
+
+struct ToastStyle {
+    float seconds = 2;
+    float fontSize = 9;
+    float delay = 0;
+};
+
+/// A short message in the middle of the screen. Nothing is shown without a layer.
+void toast(Layer* layer, const std::string& message, ToastStyle style = {});
+void toast(Layer* layer, TextId message, ToastStyle style = {});
+void messageBox(const std::string& title, const std::string& message);
+/// As much of the server's own words as can be shown.
+std::string excerpt(const std::string& reply);
+
+Layer* hubLayer();
+
+/// Whether the reply can be a code or an identifier, and is not an error message or a web page.
+bool isOneWord(std::string_view reply);
+
+/// A failure handler for the requests that the server clock depends on.
+void dropConnection(const HttpResponse& response);
+
+/// Appends the player's name and identifier.
+Form playerForm(Form start = {});
+/// "KR", "EN" and so on; `otherwise` for a language that has no word.
+std::string_view languageWord(std::string_view otherwise = "EN");
+
+}  // namespace online

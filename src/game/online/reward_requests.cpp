@@ -1,0 +1,222 @@
+// Rewards that the server grants: by mail for attendance, thanks points and coupons, and at once for referrals.
+#include "game/core/json_manager.h"
+#include "game/core/numbers.h"
+#include "game/core/tables.h"
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "online_settings.h"
+
+using namespace online;
+
+namespace {
+
+/// The first of each run of mail texts is the title, and one text for each gift follows it.
+constexpr TextId kDailyMail{"main", 259};
+constexpr int kDailyGifts = 3;
+constexpr TextId kFirstLevelMail{"main", 264};
+constexpr int kLevelGifts = 2;
+constexpr TextId kFirstThanksMail{"pop_thanks", 32};
+constexpr int kThanksGifts = 6;
+
+constexpr TextId kSentToGiftBox{"main", 263};
+constexpr TextId kBoardMailTitle{"attendance", 41};
+constexpr int kBoardAmountColumn = 3;
+
+constexpr TextId kCouponNoAccount{"main", 293};
+constexpr TextId kCouponWrong{"main", 294};
+constexpr TextId kCouponExpired{"main", 295};
+constexpr TextId kCouponUsed{"main", 296};
+constexpr TextId kCouponAccepted{"main", 297};
+
+constexpr TextId kReferralOwnCode{"main", 71};
+constexpr TextId kReferralUsed{"main", 72};
+constexpr TextId kReferralUnknown{"main", 73};
+constexpr TextId kReferralFull{"main", 74};
+constexpr TextId kReferralAccepted{"main", 75};
+constexpr TextId kReferralNoReward{"main", 76};
+constexpr TextId kReferralGiftTitle{"main", 77};
+constexpr TextId kReferralGift{"main", 78};
+constexpr TextId kReferralRewardTitle{"main", 79};
+constexpr TextId kReferralReward{"main", 80};
+constexpr int kReferralPotions = 3;
+constexpr int kReferralFriendLimit = 20;
+
+constexpr const char* kAttendanceTag = "POST attendance data update";
+constexpr const char* kCodeTag = "POST FRIEND CODE INSERT CHECK";
+
+Form rewardForm() {
+    return playerForm(Form().text("lan_type", languageWord()));
+}
+
+/// Adds the keys `prefix` + "title", `prefix` + "desc_01" and so on.
+Form withMailTexts(Form form, const std::string& prefix, TextId title, int gifts) {
+    form.text(prefix + "title", text(title));
+    for (int gift = 1; gift <= gifts; ++gift) form.text(formatText("%sdesc_%02d", prefix, gift), text(title + gift));
+    return form;
+}
+
+Form withRewardKey(Form form) {
+    return form.text("sceret_key", online_settings::kRewardKey);
+}
+
+bool reportAccountError(const std::string& reply) {
+    if (!reply.empty() && reply != kInvalidName && reply != kInvalidUuid) return false;
+    messageBox("Error", reply.empty() ? "Do not connect network or server!" : reply);
+    return true;
+}
+
+/// False for a refusal.
+bool reportMailedReward(const std::string& reply, std::string_view completion) {
+    if (reportAccountError(reply)) return false;
+    if (reply == "Error(Not found key)") {
+        messageBox("Error", reply);
+        return false;
+    }
+    if (reply == completion) messageBox(text(kDailyMail), text(kSentToGiftBox));
+    return true;
+}
+
+void onRequestAttendanceDaily(const std::string& reply) {
+    reportMailedReward(reply, "attendance_daily_complete");
+}
+
+void onRequestCouponResult(const std::string& reply) {
+    actOnToken(reply, hubLayer(),
+               {{"no_user_data", kCouponNoAccount},
+                {"coupon_number_is_incorrect", kCouponWrong},
+                {"expires_coupon", kCouponExpired},
+                {"using_coupon", kCouponUsed},
+                {"not_useing_25level_over", kCouponWrong},
+                {"already_use_coupon", kCouponUsed},
+                {"success_get_coupon", kCouponAccepted},
+                {"", kNoAnswerText}});
+}
+
+void grantVipPotions(int count) {
+    player().addVipPotionValue(count);
+    player().setIsVipPurchase(true);
+    saveStore().flush();  // The server will not pay again.
+}
+
+void grantReferralGift() {
+    grantVipPotions(kReferralPotions);
+    messageBox(text(kReferralGiftTitle), text(kReferralGift, kReferralFriendLimit));
+}
+
+void onRequestRecommendCode_Insert(const std::string& reply) {
+    actOnToken(reply, hubLayer(),
+               {{"recommend_code_fail_mycode", kReferralOwnCode},
+                {"recommend_code_fail_used", kReferralUsed},
+                {"recommend_code_fail_count_zero", kReferralUnknown},
+                {"recommend_code_fail_count_max", kReferralFull},
+                {"recommend_code_input_success", kReferralAccepted, grantReferralGift}});
+}
+
+}  // namespace
+
+void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType, int presentValue,
+                                                   std::function<void()> onUnpaid) {
+    if (!onUnpaid) onUnpaid = [] {};
+    const int day = player().getAttendanceRewardValue();
+    const std::string gift = text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, kBoardAmountColumn);
+    const auto onReply = [onUnpaid](const std::string& reply) {
+        if (!reportMailedReward(reply, "attendance_reward_complete")) onUnpaid();
+    };
+    sendFor(layer, {.script = "attendance_reward.php?",
+                    .body = withRewardKey(rewardForm()
+                                              .integer("present_type", presentType)
+                                              .integer("present_value", presentValue)
+                                              .text("present_title", text(kBoardMailTitle, day))
+                                              .text("present_desc_01", gift)),
+                    .tag = kAttendanceTag,
+                    .onReply = onReply,
+                    .onFailure = [onUnpaid](const HttpResponse&) { onUnpaid(); }});
+}
+
+void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
+    sendFor(layer, {.script = "attendance_update.php?",
+                    .body = playerForm()
+                                .integer("attendance_total", player().getAttendanceTotalValue())
+                                .integer("attendance_value", player().getAttendanceValue())
+                                .integer("attendance_reward_value", player().getAttendanceRewardValue()),
+                    .tag = kAttendanceTag});
+}
+
+void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(Layer* layer) {
+    sendFor(layer, {.script = "attendance_daily.php?",
+                    .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
+                    .tag = kAttendanceTag,
+                    .onReply = onRequestAttendanceDaily});
+}
+
+void C_SERVER_DATA_MANAGER::onPostLevelAchievementReward(Layer* layer, int index) {
+    const TextId title = kFirstLevelMail + index * (kLevelGifts + 1);
+    sendFor(layer, {.script = "level_achievement_reward.php?",
+                    .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
+                    .tag = "POST LevelAchievementReward data update",
+                    .onReply = onRequestAttendanceDaily});
+}
+
+void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
+    const TextId title = kFirstThanksMail + index * (kThanksGifts + 1);
+    sendFor(layer, {.script = "thanks_point_reward.php?",
+                    .body = withMailTexts(rewardForm().integer("reward_type", index + 1), "", title, kThanksGifts),
+                    .tag = "POST ThanksPointReward data update",
+                    .onReply = handler(&Self::onRequestThanksPointReward, index)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
+    if (reportAccountError(reply)) return;
+    if (reply == "aleady reward") {
+        messageBox("중복지급!", "이미 지급된 보상입니다.");
+    } else if (reply == "thanks_point_reward_complete") {
+        player().setIsGetThanksPointGift(index + 1, true);
+        messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
+        onHttpPostUserDataAutoSave();
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& code) {
+    m_bName = false;
+    sendAndWait(layer, {.script = "get_coupon_result.php?",
+                        .body = playerForm().text("coupon_code", code),
+                        .tag = kCodeTag,
+                        .namesCharset = true,
+                        .onReply = onRequestCouponResult});
+}
+
+void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& userName) {
+    sendFor(layer, {.script = "recommend_count_update.php?",
+                    .body = Form().text("user_name", userName),
+                    .tag = "POST recommend_count_update",
+                    .onReply = handler(&Self::readJson)});
+}
+
+void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::string& userName,
+                                                       const std::string& code) {
+    m_bName = false;
+    sendFor(layer, {.script = "recommend_code_input.php?",
+                    .body = Form().text("user_name", userName).text("recommend_code", code),
+                    .tag = kCodeTag,
+                    .namesCharset = true,
+                    .onReply = onRequestRecommendCode_Insert});
+}
+
+void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const std::string& userName) {
+    m_bName = false;
+    sendFor(layer, {.script = "recommend_get_reward.php?",
+                    .body = Form().text("user_name", userName),
+                    .tag = kCodeTag,
+                    .namesCharset = true,
+                    .onReply = handler(&Self::onRequestRecommendCode_GetReward)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(const std::string& reply) {
+    if (reply == "recommend_get_reward_fail_zero") toast(hubLayer(), kReferralNoReward);
+    if (const int potions = parseInt(reply); potions > 0) {
+        grantVipPotions(potions);
+        messageBox(text(kReferralRewardTitle), text(kReferralReward, potions));
+    }
+    onPostUserData(hubLayer(), player().getUserName());
+}

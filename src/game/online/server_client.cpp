@@ -1,0 +1,45 @@
+#include "game/online/server_client.h"
+
+#include "engine/host/log.h"
+#include "engine/net/http_client.h"
+#include "game/core/format.h"
+#include "game/online/server_root.h"
+
+namespace {
+
+/// Bodies and replies are never logged: they hold the account's identifier and its backup code.
+void logOutcome(const HttpResponse& response) {
+    if (!response.tag.empty()) engine::log(response.tag + " completed");
+    engine::log(formatText("response code: %d", response.status));
+    if (response.succeeded()) return;
+    engine::log("response failed");
+    engine::log("error buffer: " + response.error);
+}
+
+}  // namespace
+
+void ServerClient::send(Exchange exchange) {
+    HttpRequest request{.url = serverRoot().append(folder_).append(exchange.script),
+                        .body = std::exchange(exchange.body, {}).str(),
+                        .headers = {},
+                        .tag = exchange.tag};
+    if (exchange.namesCharset) request.headers.emplace_back("charset=utf-8");
+    if (exchange.movesDoneFlag) m_bNetWork = false;
+
+    auto onEnd = [this, life = std::weak_ptr(life_), exchange = std::move(exchange)](const HttpResponse& response) {
+        if (!life.expired()) finish(exchange, response);
+    };
+    HttpClient::instance().send(std::move(request), std::move(onEnd));
+}
+
+void ServerClient::finish(const Exchange& exchange, const HttpResponse& response) {
+    logOutcome(response);
+    if (exchange.movesDoneFlag && response.outcome != HttpResponse::Outcome::NoResponse) {
+        m_bNetWork = response.succeeded();
+    }
+    if (response.succeeded()) {
+        if (exchange.onReply) exchange.onReply(response.body);
+    } else if (exchange.onFailure) {
+        exchange.onFailure(response);
+    }
+}

@@ -1,0 +1,49 @@
+// What the two server clients share: sending one request, and the flag that the waiting screens poll.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/core/engine_names.h"
+#include "game/online/form.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+/// One request and what to do when it ends. Exactly one of the two handlers runs, on a later frame.
+struct Exchange {
+    std::string_view script;
+    Form body{};
+    /// Names the request in the log.
+    std::string tag{};
+    bool namesCharset = false;
+    /// False for the background checks, which must not end another request's wait.
+    bool movesDoneFlag = true;
+    /// Gets the whole reply, untrimmed.
+    std::function<void(const std::string&)> onReply{};
+    std::function<void(const HttpResponse&)> onFailure{};
+};
+
+class ServerClient {
+public:
+    /// Whether the latest event was a successful reply. All of a client's requests share this one flag.
+    bool isNetWork() const { return m_bNetWork; }
+
+protected:
+    /// `folder` lies between the server root and the script names.
+    explicit ServerClient(std::string_view folder) : folder_(folder) {}
+    ~ServerClient() = default;
+
+    void send(Exchange exchange);
+
+private:
+    void finish(const Exchange& exchange, const HttpResponse& response);
+
+    std::string_view folder_;
+    bool m_bNetWork = false;
+    /// Replies that outlive the client find this expired and are dropped.
+    std::shared_ptr<bool> life_ = std::make_shared<bool>();
+};

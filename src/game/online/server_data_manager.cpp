@@ -1,0 +1,115 @@
+// The calling layer, and the requests that are the same for every player: clock, version, events and switches.
+#include "game/online/server_data_manager.h"
+
+#include "engine/net/downloader.h"
+#include "game/core/build_settings.h"
+#include "game/core/numbers.h"
+#include "game/online/replies.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
+
+using namespace online;
+
+namespace {
+
+void setServerClock(int unixTime) {
+    player().setServerTime(std::max(unixTime, 0));
+    player().setIsServerConnect(unixTime > 0);
+}
+
+void onHttpRequestCompleted(const std::string& reply) {
+    setServerClock(parseInt(reply));
+}
+
+void onVersionCheckFailed(const HttpResponse& response) {
+    dropConnection(response);
+    if (response.status != HttpResponse::kNoStatus) return;
+    Layer* layer = player().getUILayer();
+    if (layer || response.outcome == HttpResponse::Outcome::NoResponse) player().setIsNetworkConnect(true);
+    if (layer) ui::openPopup(E_POPUPLIST::ConnectError, layer);
+}
+
+/// Only a test build tells the player of these.
+bool isSwitchRefusal(const std::string& reply) {
+    if (reply != kNoData && reply != "event_key_error") return false;
+    if (buildSettings::isTestMode()) messageBox(reply == kNoData ? "데이터오류" : "이벤트 키류 오류", reply);
+    return true;
+}
+
+bool isOn(const JsonReader& member) {
+    return member.asInt() == 1;
+}
+
+}  // namespace
+
+C_SERVER_DATA_MANAGER::C_SERVER_DATA_MANAGER() : ServerClient("") {}
+
+C_SERVER_DATA_MANAGER::~C_SERVER_DATA_MANAGER() = default;
+
+void C_SERVER_DATA_MANAGER::sendFor(Layer* layer, Exchange exchange) {
+    send(std::move(exchange));
+    m_pLayer = layer;
+}
+
+void C_SERVER_DATA_MANAGER::sendAndWait(Layer* layer, Exchange exchange) {
+    sendFor(layer, std::move(exchange));
+    ui::openPopup(E_POPUPLIST::Loading, layer);
+}
+
+void C_SERVER_DATA_MANAGER::onHttpPost() {
+    send({.script = "test2.php",
+          .movesDoneFlag = false,
+          .onReply = onHttpRequestCompleted,
+          .onFailure = [](const HttpResponse&) { setServerClock(0); }});
+}
+
+void C_SERVER_DATA_MANAGER::onPostCheckVersion(Layer* layer) {
+    sendFor(layer, {.script = "zarvolun_version.php",
+                    .movesDoneFlag = false,
+                    .onReply = handler(&Self::onRequestCheckVersion),
+                    .onFailure = onVersionCheckFailed});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestCheckVersion(const std::string& reply) {
+    constexpr int kMaintenance = 100;
+    if (!m_pLayer) return;
+    // Widened from single precision, the game's version is a little below its own digits; servers allow for that.
+    const double version = player().getGameVersion();
+    if (parseInt(reply) == kMaintenance) {
+        player().setIsVersionPopup(true);
+        ui::openPopup(E_POPUPLIST::ServerCheck, player().getUILayer());
+    } else if (version < parseReal(reply)) {
+        player().setIsNeedUpdate(true);
+        ui::openPopup(E_POPUPLIST::NeedUpdate, player().getUILayer());
+    }
+}
+
+void C_SERVER_DATA_MANAGER::onPostEventInfo() {
+    send({.script = "event_info.php?",
+          .body = playerForm(),
+          .tag = "onPostEventInfo",
+          .onReply = handler(&Self::onRequestEventInfo)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestEventInfo(const std::string& reply) {
+    if (isSwitchRefusal(reply)) return;
+    readJsonEventInfo(reply);
+    const JsonReader events = events_.document();
+    player().setEventInfo(ServerEvent::DoubleDia, isOn(events["dia_event_num"]));
+    player().setEventInfo(ServerEvent::StoneDraw, isOn(events["stone_gacha_event_num"]));
+    player().setEventInfo(ServerEvent::MoreGold, isOn(events["get_gold_event"]));
+    player().setEventInfo(ServerEvent::MoreExp, isOn(events["get_exp_event"]));
+}
+
+void C_SERVER_DATA_MANAGER::onPostGameSetting() {
+    send({.script = "game_setting.php?",
+          .body = playerForm(),
+          .tag = "onRequestGameSetting",
+          .onReply = handler(&Self::onRequestGameSetting)});
+}
+
+void C_SERVER_DATA_MANAGER::onRequestGameSetting(const std::string& reply) {
+    if (isSwitchRefusal(reply)) return;
+    readJsonGameSetting(reply);
+    player().setIsGuildOpen(isOn(gameSetting_.document()["is_guild_open"]));
+}

@@ -1,0 +1,232 @@
+// The client of the game server. Each onPost... sends one request; its reply changes the player state, shows a message
+// or a popup, or is held for the screens, which poll isNetWork() and then read it.
+//
+// A `layer` argument may be null. It becomes the calling layer, which all requests share and some replies report on.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/scene/weak.h"
+#include "game/core/singleton.h"
+#include "game/online/held_reply.h"
+#include "game/online/mail_gift.h"
+#include "game/online/server_client.h"
+
+namespace engine {
+class Downloader;
+class Layer;
+}  // namespace engine
+
+enum class E_PVP_RESULT { Lose = 0, Win = 1 };
+
+class C_SERVER_DATA_MANAGER final : public ServerClient, public Singleton<C_SERVER_DATA_MANAGER> {
+public:
+    /// The lists of the mail box, as getJsonPostCopy numbers them.
+    enum PostList { kNoticeList, kGiftBoxList, kMembershipList, kPostListCount };
+    /// Hears that a list request has ended, and whether the held list is its answer.
+    using ListEnded = std::function<void(bool answered)>;
+
+    C_SERVER_DATA_MANAGER();
+    ~C_SERVER_DATA_MANAGER();
+
+    // Clock, version and switches
+    /// The clock probe: sets the server time and the connected flag.
+    void onHttpPost();
+    void onPostCheckVersion(Layer* layer);
+    void onPostEventInfo();
+    void onPostGameSetting();
+
+    // The account
+    void onPostNameAndUuid();
+    void onPostNameCheck(Layer* layer, const std::string& name);
+    void onPostNameInsert(const std::string& name);
+    void onPostNameChange(Layer* layer, const std::string& name);
+    /// Whether the last name check or change was accepted.
+    bool isName() const { return m_bName; }
+    /// Uploads a summary of the progress; the reply tells of sanctions.
+    void onPostUserDataUpdate(Layer* layer);
+
+    // Backup and restore
+    void onHttpPostUserDataAutoSave();
+    void onHttpPostUserDataSave(Layer* layer);
+    void onPostGetBackupKey(Layer* layer);
+    /// Restores the save that the code stands for: download, import, new identifier, restart at the loading scene.
+    void onPostUserDataBackup(Layer* layer, const std::string& code);
+    void startDownload();
+    void cancelDownload();
+    bool isDownloading() const { return m_pDownloader != nullptr; }
+    void onPostUuidReset(Layer* layer);
+
+    // The server's calendar
+    void onPostAttendanceMonthly(Layer* layer);
+    void onPostAttendance(Layer* layer);
+    void onPostWeekInfo();
+    void onPostPvpResetDate(Layer* layer);
+    void onPostOfflineTimeCheck(Layer* layer);
+
+    // Rewards that arrive as mail
+    /// `onUnpaid` runs when the request fails or is refused, so that the board can offer the reward again.
+    void onPostAttendanceReward(Layer* layer, int presentType, int presentValue, std::function<void()> onUnpaid = {});
+    void onPostAttendanceUpdate(Layer* layer);
+    void onPostAttendanceDaily(Layer* layer);
+    void onPostThanksPointReward(Layer* layer, int index);
+    void onPostLevelAchievementReward(Layer* layer, int index);
+    void onPostCouponResult(Layer* layer, const std::string& code);
+
+    // Mail. A claim is paid even if its row has gone by then; `onPaid` runs afterwards.
+    void onPostNoticeList(Layer* layer, ListEnded onEnded = {});
+    void onPostGiftBoxList(Layer* layer, ListEnded onEnded = {});
+    void onPostMembershipList(Layer* layer, ListEnded onEnded = {});
+    void onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid = {});
+    void onPostMembershipReward(Layer* layer, MailGift gift, std::function<void()> onPaid = {});
+    void onPostPostCountCheck(Layer* layer);
+    /// Whether the server reports unclaimed mail.
+    bool isGift() const { return m_bGift; }
+    void setGift(bool waiting) { m_bGift = waiting; }
+
+    // Referrals
+    /// Fetches the player's own code and its counts into the generic holder.
+    void onPostUserData(Layer* layer, const std::string& userName);
+    void onPostRecommendCode_Insert(Layer* layer, const std::string& userName, const std::string& code);
+    void onPostRecommendCode_GetReward(Layer* layer, const std::string& userName);
+
+    // Opponents. One that is held outlives newer replies until it is removed.
+    void onPostMyPvpInfo(Layer* layer);
+    void onPostPvpUserInfoInit(Layer* layer);
+    void onPostPvpUserInfo(Layer* layer);
+    void onPostPvpInfinityUserInfo(Layer* layer);
+    /// Rebuilds the held opponent's equipment in the item manager.
+    void setPvpItem();
+
+    // Ranked battles. A start that the server admits pushes the battle scene.
+    /// The caller has spent the ticket; it is given back unless the battle starts.
+    void onPostPvpStart(Layer* layer);
+    void onPostPvpInfinityStart(Layer* layer);
+    void onPostPvpMirrorStart(Layer* layer);
+    void onPostRaidStart(Layer* layer);
+    void onPostPvpResultUpdate(Layer* layer);
+    void onPostPvpInfinityResultUpdate(Layer* layer);
+    void onPostPvpMirrorResultUpdate(Layer* layer);
+    void onPostRaidResultUpdate(Layer* layer);
+    void onPostTowerResultUpdate(Layer* layer);
+
+    // Rankings. Raid and tower types count from 1.
+    void onPostRankListLevel(Layer* layer);
+    void onPostRankListPvp(Layer* layer);
+    void onPostRankListPvpInfinity(Layer* layer);
+    void onPostRankListPvpMirror(Layer* layer);
+    void onPostRankListRaid(Layer* layer, int raidType);
+    void onPostRankListTower(Layer* layer, int towerType);
+    void onPostMyLevelRankingInfo(Layer* layer);
+    void onPostMyPvpRankingInfo(Layer* layer);
+    void onPostMyPvpInfinityRankingInfo(Layer* layer);
+    void onPostMyPvpMirrorRankingInfo(Layer* layer);
+    void onPostPvpRank(E_PVP_RESULT result);
+    void onPostPvpInfinityRank(E_PVP_RESULT result);
+
+    // Held replies: reading. A JsonReader never changes, so a root and its copy are the same thing.
+    JsonReader getJsonRoot() const { return generic_.document(); }
+    JsonReader getJsonRootCopy() const { return getJsonRoot(); }
+    JsonReader getJsonFirst() const { return firstRun_.document(); }
+    JsonReader getJsonFirstCopy() const { return getJsonFirst(); }
+    JsonReader getJsonMyInfinityRoot() const { return ownEndlessRanking_.document(); }
+    JsonReader getJsonMyInfinityRootCopy() const { return getJsonMyInfinityRoot(); }
+    JsonReader getJsonMyMirrorRoot() const { return ownMirrorRanking_.document(); }
+    JsonReader getJsonMyMirrorRootCopy() const { return getJsonMyMirrorRoot(); }
+    JsonReader getJsonPostCopy(int list) const;
+    JsonReader getJsonPvpCopy() const { return opponent_.document(); }
+    JsonReader getJsonPvpInfinityCopy() const { return endlessOpponent_.document(); }
+    JsonReader getJsonRaidCopy() const { return raidBoss_.document(); }
+    JsonReader getJsonRankListLevelCopy() const { return levelRanks_.document(); }
+    JsonReader getJsonRankListPvpCopy() const { return pvpRanks_.document(); }
+    JsonReader getJsonRankListPvpInfinityCopy() const { return endlessRanks_.document(); }
+    JsonReader getJsonRankListPvpMirrorCopy() const { return mirrorRanks_.document(); }
+    JsonReader getJsonRankListRaidCopy() const { return raidRanks_.document(); }
+    JsonReader getJsonRankListTowerCopy() const { return towerRanks_.document(); }
+
+    // Held replies: filling. Each tells whether the text was a JSON object.
+    bool readJson(std::string_view text) { return generic_.read(text); }
+    bool readJsonFirst(std::string_view text) { return firstRun_.read(text); }
+    bool readJsonMyInfinity(std::string_view text) { return ownEndlessRanking_.read(text); }
+    bool readJsonMyMirror(std::string_view text) { return ownMirrorRanking_.read(text); }
+    bool readJsonPost(std::string_view text, int list);
+    bool readJsonPvp(std::string_view text) { return opponent_.read(text); }
+    bool readJsonPvpInfinity(std::string_view text) { return endlessOpponent_.read(text); }
+    bool readJsonRaid(std::string_view text);
+    bool readJsonRankListLevel(std::string_view text) { return levelRanks_.read(text); }
+    bool readJsonRankListPvp(std::string_view text) { return pvpRanks_.read(text); }
+    bool readJsonRankListPvpInfinity(std::string_view text) { return endlessRanks_.read(text); }
+    bool readJsonRankListPvpMirror(std::string_view text) { return mirrorRanks_.read(text); }
+    bool readJsonRankListRaid(std::string_view text) { return raidRanks_.read(text); }
+    bool readJsonRankListTower(std::string_view text) { return towerRanks_.read(text); }
+    bool readJsonEventInfo(std::string_view text) { return events_.read(text); }
+    bool readJsonGameSetting(std::string_view text) { return gameSetting_.read(text); }
+
+    // Held replies: emptying
+    void removePvpUserInfoJsonFile() { opponent_.clear(); }
+    void removePvpInfinityUserInfoJsonFile() { endlessOpponent_.clear(); }
+    void removeJsonRankListLevel() { levelRanks_.clear(); }
+    void removeJsonRankListPvp() { pvpRanks_.clear(); }
+    void removeJsonRankListPvpInfinity() { endlessRanks_.clear(); }
+    void removeJsonRankListPvpMirror() { mirrorRanks_.clear(); }
+    void removeJsonRankListRaid() { raidRanks_.clear(); }
+    void removeJsonRankListTower() { towerRanks_.clear(); }
+
+private:
+    using Self = C_SERVER_DATA_MANAGER;
+
+    /// Sends, and makes `layer` the calling layer.
+    void sendFor(Layer* layer, Exchange exchange);
+    /// As sendFor, under the loading popup.
+    void sendAndWait(Layer* layer, Exchange exchange);
+    /// A reply handler of this object; `carried` are the request's own values, which come before the reply.
+    template <class Member, class... Values>
+    auto handler(Member member, Values... carried) {
+        return std::bind_front(member, this, std::move(carried)...);
+    }
+
+    Exchange listExchange(PostList list, Exchange request, ListEnded onEnded);
+
+    void onRequestCheckVersion(const std::string& reply);
+    void onRequestEventInfo(const std::string& reply);
+    void onRequestGameSetting(const std::string& reply);
+    void onRequestNameAndUuid(const std::string& reply);
+    void onRequestNameCheck(const std::string& reply);
+    void onRequestNameChange(const std::string& name, const std::string& reply);
+    void onRequestUserDataUpdate(const std::string& reply);
+    void onHttpRequestUserDataSaveCompleted(const std::string& reply);
+    void onRequestUserDataBackup(const std::string& reply);
+    void onDownloaded(const std::string& archivePath, const std::string& member);
+    void onRequestUuidReset(const std::string& reply);
+    void onRequestAttendanceMonthly(const std::string& reply);
+    void onRequestAttendance(const std::string& reply);
+    void onRequestOfflineTimeCheck(const std::string& reply);
+    void onRequestThanksPointReward(int index, const std::string& reply);
+    void onRequestPostList(PostList list, const std::string& reply);
+    void onRequestPostCountCheck(const std::string& reply);
+    void onRequestRecommendCode_GetReward(const std::string& reply);
+    void onRequestPvpUserInfoInit(const std::string& reply);
+    void onRequestPvpUserInfo(const std::string& reply);
+    void onRequestPvpInfinityUserInfo(const std::string& reply);
+    void onRequestRaidStart(int raid, const std::string& reply);
+    void onRequestMyLevelRankingInfo(const std::string& reply);
+
+    HeldReply generic_, firstRun_, events_, gameSetting_;
+    std::array<HeldReply, kPostListCount> postLists_;
+    HeldReply opponent_, endlessOpponent_, raidBoss_;
+    HeldReply ownEndlessRanking_, ownMirrorRanking_;
+    HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
+
+    Weak<Layer> m_pLayer;
+    std::unique_ptr<Downloader> m_pDownloader;
+    bool m_bName = false;
+    bool m_bGift = false;
+    bool accountOpened_ = false;
+};
+
+inline C_SERVER_DATA_MANAGER& gameServer() {
+    return C_SERVER_DATA_MANAGER::instance();
+}

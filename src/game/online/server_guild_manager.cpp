@@ -1,0 +1,216 @@
+// Sending a guild request, and the requests that read the guild and its lists.
+#include "game/online/server_guild_manager.h"
+
+#include "engine/host/service.h"
+#include "game/core/json_manager.h"
+#include "game/online/guild_request.h"
+#include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
+
+using namespace online;
+using namespace guild_text;
+
+namespace {
+
+constexpr int kJoiningTab = 1;
+
+GuildRows& rows() {
+    return service<GuildRows>();
+}
+
+void giveBackDia(int amount) {
+    if (amount == 0) return;
+    player().addDia(amount, false);
+    player().saveDia(kFlush);
+}
+
+/// An empty document stands for no guild.
+void storePlayersGuild(const JsonReader& guild) {
+    player().setGuildName(guild["guild_name"].asString());
+    player().setGuildMarkNum(guild["guild_mark_no"].asInt());
+    player().setGuildLevel(guild["guild_level"].asInt());
+    player().setExchangeGuildInfo(true);
+}
+
+}  // namespace
+
+void showGuildTab(int tab) {
+    if (Custom_Pop* popup = popups().getCheckPopup()) popup->setTab(tab);
+}
+
+void C_SERVER_GUILD_MANAGER::post(Request request) {
+    const auto onReply = [request](const std::string& reply) {
+        if (reply != request.earnedBy) giveBackDia(request.paidDia);
+        if (actOnToken(reply, hubLayer(), request.tokens)) return;
+        if (!reply.empty() && request.onDocument) request.onDocument(reply);
+    };
+    const auto onFailure = [paidDia = request.paidDia](const HttpResponse&) {
+        giveBackDia(paidDia);
+        messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
+    };
+    const std::string tag = std::string("onRequest_Guild_").append(request.name);
+    send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});
+}
+
+bool C_SERVER_GUILD_MANAGER::readAndShow(HeldReply& holder, std::string_view text) {
+    if (!holder.read(text)) return false;
+    if (Custom_Pop* popup = popups().getCheckPopup()) popup->setUpdate();
+    return true;
+}
+
+Form C_SERVER_GUILD_MANAGER::inOwnGuild(const std::string& userName, const std::string& userUuid) const {
+    return Form()
+        .text("user_name", userName)
+        .text("user_uuid", userUuid)
+        .text("guild_name", getJsonGuildInfoRoot()["guild_name"].asString())
+        .text("guild_id", getJsonGuildInfoRoot()["guild_id"].asString());
+}
+
+Form C_SERVER_GUILD_MANAGER::ownGuildForm() const {
+    return inOwnGuild(player().getUserName(), player().getUUID());
+}
+
+bool C_SERVER_GUILD_MANAGER::readJsonGuildInfo_01(std::string_view text) {
+    const bool parsed = info_.read(text);
+    storePlayersGuild(info_.document());
+    return parsed;
+}
+
+bool C_SERVER_GUILD_MANAGER::readJsonGuildInfo(std::string_view text) {
+    const bool parsed = readAndShow(info_, text);
+    if (!parsed || popups().getCheckPopup()) storePlayersGuild(info_.document());
+    return parsed;
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Info_01() {
+    post({.script = "guild_info.php?",
+          .name = "Info_01",
+          .body = playerForm().trailingSeparator(),
+          .tokens = {{"no_user_data", kPlayerUnknown},
+                     {"no_guild_data", kNoGuild, [this] { readJsonGuildInfo_01(""); }}},
+          .onDocument = [this](const std::string& reply) { readJsonGuildInfo_01(reply); }});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Info() {
+    post({.script = "guild_info.php?",
+          .name = "Info",
+          .body = playerForm().trailingSeparator(),
+          .tokens = {{"no_user_data", kNoGuild, [] { storePlayersGuild({}); }},
+                     {"no_guild_data", kNoGuild, [this] { onNoGuild(); }}},
+          .onDocument = [this](const std::string& reply) { onGuildDocument(reply); }});
+    ui::openPopup(E_POPUPLIST::GuildLoading, hubLayer());
+}
+
+void C_SERVER_GUILD_MANAGER::onNoGuild() {
+    info_.clear();
+    onPost_Guild_Member_List();
+    onPost_Guild_Join_List();
+    storePlayersGuild({});
+}
+
+void C_SERVER_GUILD_MANAGER::onGuildDocument(const std::string& reply) {
+    if (!readJsonGuildInfo(reply)) return;
+    onPost_Guild_Member_List();
+    if (getJsonGuildInfoRoot()["guild_master"].asString() == player().getUserName()) {
+        onPost_Guild_Join_Confirm_List();
+    } else {
+        onPost_Guild_Join_List();
+    }
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_List() {
+    const auto onDocument = [this](const std::string& reply) {
+        if (readJsonGuildMemberList(reply) && popups().getCheckPopup()) rows().setGuildMemberSlot();
+    };
+    post({.script = "guild_member_list.php?",
+          .name = "Member_List",
+          .body = ownGuildForm(),
+          .tokens = {{"no_user_data", kNoGuild},
+                     {"no_guild_member_list_data", kNoMemberData, [this] { emptyMembers(); }}},
+          .onDocument = onDocument});
+}
+
+void C_SERVER_GUILD_MANAGER::emptyMembers() {
+    rows().deleteGuildMemberAll();
+    members_.clear();
+    rows().setGuildMemberSlot();
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Info(const std::string& memberName, const std::string& memberUuid) {
+    const auto onDocument = [this](const std::string& reply) {
+        if (!readJsonGuildMemberInfo(reply)) return toast(hubLayer(), kNoMemberData);
+        ui::openPopup(E_POPUPLIST::GuildMember, hubLayer());
+    };
+    post({.script = "guild_member_info.php?",
+          .name = "Member_Info",
+          .body = ownGuildForm().text("guild_member_name", memberName).text("guild_member_uuid", memberUuid),
+          .tokens = {{"no_user_data", kNoGuild},
+                     {"no_guild_member_info_data", kNoMemberData, [this] { emptyMembers(); }}},
+          .onDocument = onDocument});
+    ui::openPopup(E_POPUPLIST::GuildLoading, hubLayer());
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
+    const auto recommendInstead = [this] {
+        emptyApplications();
+        onPost_Guild_Recommend_List();
+        showGuildTab(kJoiningTab);
+    };
+    const auto onDocument = [this](const std::string& reply) {
+        if (readJsonGuildJoinList(reply)) rows().setGuildJoinSlot();
+    };
+    post({.script = "guild_join_list.php?",
+          .name = "Join_List",
+          .body = playerForm(),
+          .tokens = {{"no_user_data", kApplicationsUnavailable},
+                     {"no_guild_join_list_data", kNoApplications, recommendInstead},
+                     {"aleady_guild_member", {}, [this] { emptyApplications(); }}},
+          .onDocument = onDocument});
+}
+
+void C_SERVER_GUILD_MANAGER::emptyApplications() {
+    applications_.clear();
+    rows().setGuildJoinSlot();
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Confirm_List() {
+    const auto emptyApplicants = [this] {
+        rows().deleteGuildJoinConfirmAll();
+        applicants_.clear();
+        rows().setGuildJoinConfirmSlot();
+    };
+    const auto onDocument = [this](const std::string& reply) {
+        if (readJsonGuildJoinConfirmList(reply)) rows().setGuildJoinConfirmSlot();
+    };
+    post({.script = "guild_join_confirm_list.php?",
+          .name = "Join_Confirm_List",
+          .body = ownGuildForm(),
+          .tokens = {{"no_user_data", kApplicantsUnavailable},
+                     {"no_guild_master", kOnlyMasterSeesApplicants},
+                     {"no_guild_join_confirm_list_data", {}, emptyApplicants}},
+          .onDocument = onDocument});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Recommend_List() {
+    const auto emptyRecommended = [this] {
+        recommended_.clear();
+        rows().setGuildRecommendSlot();
+    };
+    const auto onDocument = [this](const std::string& reply) {
+        if (readJsonGuildRecommendList(reply)) rows().setGuildRecommendSlot();
+    };
+    post(
+        {.script = "guild_recommend_list.php?",
+         .name = "Recommend_List",
+         .body = playerForm(),
+         .tokens = {{"no_user_data", kNoGuild}, {"no_guild_recommend_list_data", kNoRecommendations, emptyRecommended}},
+         .onDocument = onDocument});
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_Ranking_List() {
+    post({.script = "guild_rank_list.php?",
+          .name = "Ranking_List",
+          .body = ownGuildForm(),
+          .tokens = {{"", kNoRanking}, {"guild_rank_error", kNoRanking}, {R"({"guild_rank":})", kNoRanking}},
+          .onDocument = [this](const std::string& reply) { readJsonGuildRankList(reply); }});
+}

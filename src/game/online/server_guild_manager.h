@@ -1,0 +1,126 @@
+// The client of the server's guild scripts. Its replies report on the hub, rebuild the guild screens' rows, and send
+// whichever request reloads what they changed.
+#pragma once
+
+#include <string>
+
+#include "game/core/singleton.h"
+#include "game/online/held_reply.h"
+#include "game/online/server_client.h"
+
+/// The guild screens' row lists, as the replies see them. The screens install theirs with setService<GuildRows>().
+class GuildRows {
+public:
+    virtual ~GuildRows() = default;
+
+    // Each rebuilds its rows from the held list.
+    virtual void setGuildMemberSlot() {}
+    virtual void setGuildJoinSlot() {}
+    virtual void setGuildJoinConfirmSlot() {}
+    virtual void setGuildRecommendSlot() {}
+
+    virtual void deleteGuildMemberAll() {}
+    virtual void deleteGuildJoinConfirmAll() {}
+    virtual void deleteGuildRecommendAll() {}
+};
+
+class C_SERVER_GUILD_MANAGER final : public ServerClient, public Singleton<C_SERVER_GUILD_MANAGER> {
+public:
+    /// In dia. Founding is paid when the server agrees. The caller pays for the other two before sending, and gets
+    /// the dia back unless the server agrees.
+    static constexpr int kFoundingPrice = 9000;
+    static constexpr int kDelegationPrice = 5000;
+    static constexpr int kMarkPrice = 1000;
+
+    C_SERVER_GUILD_MANAGER() : ServerClient("guild/") {}
+
+    // Reading
+    /// The quiet lookup at the hub's start.
+    void onPost_Guild_Info_01();
+    /// Reloads the guild, then the lists that fit the player's role.
+    void onPost_Guild_Info();
+    void onPost_Guild_Member_List();
+    void onPost_Guild_Member_Info(const std::string& memberName, const std::string& memberUuid);
+    void onPost_Guild_Join_List();
+    void onPost_Guild_Join_Confirm_List();
+    void onPost_Guild_Recommend_List();
+    void onPost_Guild_Ranking_List();
+
+    // Joining and leaving
+    void onPost_Guild_Make(const std::string& guildName);
+    void onPost_Guild_Search_Join(const std::string& guildName);
+    void onPost_Guild_Join(const std::string& guildName, const std::string& guildId);
+    void onPost_Guild_Join_Cancel(const std::string& guildName, const std::string& guildId);
+    void onPost_Guild_Member_Drop();
+    void onPost_Guild_Member_Data_Update();
+
+    // The master's actions
+    void onPost_Guild_Drop();
+    void onPost_Guild_Delegation(const std::string& userName, const std::string& userUuid);
+    void onPost_Guild_Mark_Update(int markNo);
+    void onPost_Guild_Notice_Update(const std::string& notice);
+    void onPost_Guild_Setting_Update(bool joinFree, bool joinOpen);
+    void onPost_Guild_Join_Ok(const std::string& userName, const std::string& userUuid);
+    void onPost_Guild_Join_Drop(const std::string& userName, const std::string& userUuid);
+    void onPost_Guild_Member_Release(const std::string& userName, const std::string& userUuid);
+
+    // What pays guild coins
+    void onPost_Guild_Attendance();
+    void onPost_Guild_BossEnter();
+    void onPost_Guild_BossClear(int bossDifficulty);
+
+    // Held replies: reading. A JsonReader never changes, so a root and its copy are the same thing.
+    JsonReader getJsonGuildInfoRoot() const { return info_.document(); }
+    JsonReader getJsonGuildInfoRootCopy() const { return getJsonGuildInfoRoot(); }
+    JsonReader getJsonGuildMemberListRoot() const { return members_.document(); }
+    JsonReader getJsonGuildMemberListRootCopy() const { return getJsonGuildMemberListRoot(); }
+    JsonReader getJsonGuildMemberInfoRoot() const { return memberSheet_.document(); }
+    JsonReader getJsonGuildMemberInfoRootCopy() const { return getJsonGuildMemberInfoRoot(); }
+    JsonReader getJsonGuildRecommendList() const { return recommended_.document(); }
+    JsonReader getJsonGuildRecommendListCopy() const { return getJsonGuildRecommendList(); }
+    JsonReader getJsonGuildJoinListRoot() const { return applications_.document(); }
+    JsonReader getJsonGuildJoinListRootCopy() const { return getJsonGuildJoinListRoot(); }
+    JsonReader getJsonGuildJoinConfirmListRoot() const { return applicants_.document(); }
+    JsonReader getJsonGuildJoinConfirmListRootCopy() const { return getJsonGuildJoinConfirmListRoot(); }
+    JsonReader getJsonGuildRankListRoot() const { return ranks_.document(); }
+    JsonReader getJsonGuildRankListRootCopy() const { return getJsonGuildRankListRoot(); }
+    void removeJsonGuildRankListLevel() { ranks_.clear(); }
+
+    // Held replies: filling. Each tells whether the text was a JSON object.
+    /// Both also write the player's guild name, emblem and level.
+    bool readJsonGuildInfo_01(std::string_view text);
+    bool readJsonGuildInfo(std::string_view text);
+    bool readJsonGuildMemberInfo(std::string_view text) { return memberSheet_.read(text); }
+    bool readJsonGuildMemberList(std::string_view text) { return readAndShow(members_, text); }
+    bool readJsonGuildRecommendList(std::string_view text) { return readAndShow(recommended_, text); }
+    bool readJsonGuildJoinList(std::string_view text) { return readAndShow(applications_, text); }
+    bool readJsonGuildJoinConfirmList(std::string_view text) { return readAndShow(applicants_, text); }
+    bool readJsonGuildRankList(std::string_view text) { return readAndShow(ranks_, text); }
+
+private:
+    struct Request;
+
+    void post(Request request);
+    /// Also updates the popup that is registered for refresh.
+    static bool readAndShow(HeldReply& holder, std::string_view text);
+
+    // Bodies
+    /// Someone's name and identifier, then those of the held guild.
+    Form inOwnGuild(const std::string& userName, const std::string& userUuid) const;
+    Form ownGuildForm() const;
+
+    // What the replies do
+    std::function<void()> refresh();
+    std::function<void()> reloadApplications();
+    void onGuildDocument(const std::string& reply);
+    void onNoGuild();
+    void onFounded();
+    void emptyMembers();
+    void emptyApplications();
+
+    HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
+};
+
+inline C_SERVER_GUILD_MANAGER& guildServer() {
+    return C_SERVER_GUILD_MANAGER::instance();
+}

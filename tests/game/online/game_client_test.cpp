@@ -1,0 +1,394 @@
+// The game server's client against canned replies.
+#include <zip.h>
+
+#include "engine/host/log.h"
+#include "game/online/online.h"
+#include "game/online/online_fixture.h"
+#include "game/ui/button.h"
+
+namespace {
+
+using Game = C_SERVER_DATA_MANAGER;
+using enum HttpResponse::Outcome;
+
+class GameClientTest : public CannedServerTest {
+protected:
+    using CannedServerTest::exchange;
+    void exchange(void (Game::*request)(Layer*), std::string reply) {
+        exchange([&] { (gameServer().*request)(hub.get()); }, std::move(reply));
+    }
+
+    static std::string zipOf(const std::string& member, const std::string& content) {
+        const TempDir folder;
+        zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
+        zip_file_add(archive, member.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+        zip_close(archive);
+        return files::read(folder / "a.zip").value();
+    }
+};
+
+TEST(FormTest, EscapesOnlyWhatTheServerWouldMisread) {
+    EXPECT_EQ(Form().text("a", "x&y=1+2 100% é").integer("b", -3).str(), "a=x%26y=1%2b2 100%25 é&b=-3");
+    EXPECT_EQ(Form().real("a", 1234.9).truncated("b", 5e9 + 0.9).real("c", 0.126, 2).str(),
+              "a=1235&b=5000000000&c=0.13");
+    EXPECT_EQ(qURLencode("file/a_b c&\xe9.zip"), "file/a_b+c%26%e9.zip");
+}
+
+TEST_F(GameClientTest, TheDoneFlagFollowsTheLatestEventButNotTheBackgroundChecks) {
+    exchange(&Game::onPostPostCountCheck, "");
+    EXPECT_TRUE(gameServer().isNetWork());
+    EXPECT_FALSE(guildServer().isNetWork());
+
+    willReply("");
+    willFail(Failed);
+    gameServer().onPostEventInfo();
+    gameServer().onPostGameSetting();
+    gameServer().onHttpPost();
+    gameServer().onPostWeekInfo();
+    gameServer().onPostCheckVersion(hub.get());
+    settle();
+    EXPECT_FALSE(gameServer().isNetWork());
+}
+
+TEST_F(GameClientTest, AReplyOutlivesItsLayerAndItsClient) {
+    willReply(R"({"date":"d","user_name":"a","user_uuid":"u"})");
+    willReply("no archive");
+    gameServer().onPostUserDataBackup(Layer::create(), "code");  // The layer is freed before the download ends.
+    settle();
+    EXPECT_EQ(scripts.size(), 2u);
+    EXPECT_EQ(scene()->getChildren().size(), 1u);
+
+    willReply("20000");
+    gameServer().onPostAttendance(hub.get());
+    Game::release();
+    settle();
+    EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(GameClientTest, CredentialsStayOutOfTheLog) {
+    setVerboseLog(true);
+    testing::internal::CaptureStderr();
+    exchange(&Game::onPostGetBackupKey, "SECRETCODE");
+    exchange(&Game::onPostMyPvpInfo, "");
+    exchange([] { guildServer().onPost_Guild_Info(); }, "");
+    const std::string logged = testing::internal::GetCapturedStderr();
+    setVerboseLog(false);
+    EXPECT_THAT(logged, HasSubstr("onRequest_Guild_Info completed"));
+    EXPECT_THAT(logged, Not(testing::AnyOf(HasSubstr("id1"), HasSubstr("SECRETCODE"))));
+}
+
+TEST_F(GameClientTest, ThePlayerStateReachesTheServer) {
+    registerOnline();
+    exchange([] { player().getIsServerConnect(); }, "1700000000");
+    EXPECT_EQ(player().getServerTime(), 1700000000);
+    exchange(
+        [] {
+            for (int second = 0; second < 600; ++second) player().updatePlayTime(1);
+        },
+        "{}");
+    EXPECT_THAT(scripts,
+                testing::IsSupersetOf({"user_data_save.php?", "user_data_update.php?", "zarvolun_version.php"}));
+}
+
+TEST_F(GameClientTest, TheVersionReplyChoosesTheNotice) {
+    const std::pair<const char*, std::vector<E_POPUPLIST>> cases[] = {
+        {"1.101", {}}, {"", {}}, {"1.1011", {E_POPUPLIST::NeedUpdate}}, {"100.5", {E_POPUPLIST::ServerCheck}}};
+    for (const auto& [reply, notices] : cases) {
+        exchange(&Game::onPostCheckVersion, reply);
+        EXPECT_EQ(opened, notices) << reply;
+    }
+    EXPECT_TRUE(player().getIsNeedUpdate() && player().getIsVersionPopup());
+
+    exchange([] { gameServer().onPostCheckVersion(nullptr); }, "100");
+    willFail(Failed);
+    gameServer().onPostCheckVersion(hub.get());
+    settle();
+    EXPECT_THAT(opened, IsEmpty());
+}
+
+TEST_F(GameClientTest, ARenameStoresTheNameThatWasAccepted) {
+    player().setIsExchangePossibleUserName(true);
+    willReply("possible_name");
+    willReply("useing_name");
+    gameServer().onPostNameChange(hub.get(), "First");
+    gameServer().onPostNameChange(hub.get(), "Second");
+    settle();
+    EXPECT_EQ(player().getUserName(), "First");
+    EXPECT_FALSE(player().getIsExchangePossibleUserName());
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 334}), text({"main", 144})));
+}
+
+TEST_F(GameClientTest, ANameIsAcceptedOnlyByTheExactToken) {
+    const auto check = [&] { gameServer().onPostNameCheck(hub.get(), "Bob"); };
+    exchange(check, "possible_name");
+    EXPECT_TRUE(gameServer().isName());
+    exchange(check, "possible_name\n");
+    EXPECT_FALSE(gameServer().isName());
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 147})));
+}
+
+TEST_F(GameClientTest, SanctionsSetTheBlockStateAndSomeStopPlay) {
+    struct Case {
+        std::string result;
+        int state, message;
+        bool stopsPlay;
+    };
+    for (const Case& c : {Case{"block_01", 1, 174, false},
+                          {"block_01_unlock", 0, 173, false},
+                          {"block_02", 2, 176, true},
+                          {"block_02_unlock", 0, 175, false},
+                          {"block_03", 3, 177, true},
+                          {"block_error", 5, 178, false},
+                          {"not_useing_name_uuid", 4, 0, true},
+                          {"news", 4, 0, false},
+                          {"user_data_update_complete", 0, 0, false}}) {
+        SCOPED_TRACE(c.result);
+        exchange(&Game::onPostUserDataUpdate, R"({"Time_Scale":90061,"Result":")" + c.result + "\"}");
+        EXPECT_EQ(player().getBlockType(), c.state);
+        EXPECT_EQ(opened.size(), c.stopsPlay ? 1u : 0u);
+        EXPECT_EQ(takeToasts(), c.message ? Texts{text({"main", c.message}, "01d 01:01:01")} : Texts{});
+    }
+    EXPECT_EQ(player().getGameBlockTime(), 90061u);
+    EXPECT_EQ(std::ranges::count(bodies[0], '='), 65);
+}
+
+TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
+    for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}, {"none", 0}}) {
+        exchange(&Game::onPostOfflineTimeCheck, reply);
+        EXPECT_EQ(player().getOfflineTurm(), seconds);
+        EXPECT_EQ(opened.size(), seconds > 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(GameClientTest, ANewWeekdayRefillsItsBosses) {
+    const std::pair<const char*, std::vector<int>> cases[] = {{"3", {2}}, {"3", {}}, {"6", {0, 1}}, {"7", {2, 3, 4}}};
+    for (const auto& [weekday, expected] : cases) {
+        for (int boss = 0; boss < 5; ++boss) player().setBossWeekCount(boss, 3);
+        exchange([] { gameServer().onPostWeekInfo(); }, weekday);
+        std::vector<int> refilled;
+        for (int boss = 0; boss < 5; ++boss) {
+            if (player().getBossWeekCount(boss) == 3) refilled.push_back(boss);
+        }
+        EXPECT_EQ(refilled, expected) << weekday;
+    }
+}
+
+TEST_F(GameClientTest, ThePvpDayTurnsAtTheStoredTime) {
+    player().setPvpNextResetTime(5000);
+    player().setPvpEnterCount(-player().getPvpEnterCount());
+    exchange(&Game::onPostPvpResetDate, "4999");
+    EXPECT_EQ(player().getPvpEnterCount(), 0);
+    exchange(&Game::onPostPvpResetDate, "5000");
+    EXPECT_EQ(player().getPvpEnterCount(), 10);
+    EXPECT_EQ(player().getCompetitionCount(5), 3);
+    EXPECT_EQ(player().getPvpNextResetTime(), 5000u + 86400);
+}
+
+TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
+    player().setAttendanceRewardValue(1);
+    int unpaid = 0;
+    const auto claim = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, 5, [&] { ++unpaid; }); };
+    for (const char* paid : {"attendance_reward_complete", "aleady reward"}) exchange(claim, paid);
+    EXPECT_EQ(unpaid, 0);
+    for (const char* refusal : {"", "Your uuid is invalid.", "Error(Not found key)"}) exchange(claim, refusal);
+    willFail();
+    claim();
+    settle();
+    EXPECT_EQ(unpaid, 4);
+}
+
+TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
+    const std::pair<int, std::function<double()>> gifts[] = {{1, [] { return player().getGold(); }},
+                                                             {2, [] { return player().getDia(); }},
+                                                             {3, [] { return player().getSoulStone(); }},
+                                                             {4, [] { return player().getEnhanceRoll(); }},
+                                                             {5, [] { return player().getHighEnhanceRoll(); }},
+                                                             {6, [] { return player().getVipPotionValue(); }},
+                                                             {7, [] { return player().getPvpEnterCount(); }},
+                                                             {8, [] { return player().getPowerRoll(); }},
+                                                             {9, [] { return player().getExpPotionValue(); }},
+                                                             {10, [] { return player().getGuildCoin(); }},
+                                                             {324, [] { return player().getGroceryValue(24); }}};
+    player().setPvpEnterCount(-5);
+    player().minPowerRoll(5);
+    for (const auto& [type, held] : gifts) {
+        SCOPED_TRACE(type);
+        const double before = held();
+        willReply("1");
+        willReply("2");
+        willReply("");
+        gameServer().onPostGiftBoxReward(nullptr, {1, GiftType(type), 1});
+        gameServer().onPostMembershipReward(nullptr, {2, GiftType(type), 2});
+        gameServer().onPostMembershipReward(nullptr, {3, GiftType(type), 4});
+        settle();
+        restart();
+        EXPECT_EQ(held(), before + 3);
+    }
+    EXPECT_EQ(boxes->texts.size(), 10u + 1u) << "the membership box has a receipt for guild coins only";
+}
+
+TEST_F(GameClientTest, OnlyTheGiftBoxGrantsTheRarerGifts) {
+    player().setIsExchangePossibleUserName(false);
+    for (const auto request : {&Game::onPostMembershipReward, &Game::onPostGiftBoxReward}) {
+        const bool granted = request == &Game::onPostGiftBoxReward;
+        int consumed = 0;
+        for (const int type : {800, 325, 110}) {
+            exchange([&] { (gameServer().*request)(nullptr, {1, GiftType(type), 1}, [&] { ++consumed; }); }, "1");
+        }
+        EXPECT_EQ(consumed, 3);
+        EXPECT_EQ(player().getIsExchangePossibleUserName(), granted);
+        EXPECT_EQ(opened.size(), granted ? 1u : 0u);
+    }
+}
+
+TEST_F(GameClientTest, NewMailIsAnnouncedOnce) {
+    C_Button* button = add(C_Button::create());
+    player().setPostBtnPointer(button);
+    for (const auto& [reply, toasts] :
+         {std::pair{"post_data", 1u}, {"post_data", 0u}, {"post_no_data", 0u}, {"post_data", 1u}}) {
+        exchange(&Game::onPostPostCountCheck, reply);
+        EXPECT_EQ(takeToasts().size(), toasts);
+        EXPECT_EQ(button->getIsNotify(), std::string_view(reply) == "post_data");
+    }
+}
+
+TEST_F(GameClientTest, ARestoreRecordCannotNameAFileElsewhere) {
+    for (const char* record :
+         {R"({"date":"1","user_name":"../x","user_uuid":"u"})", R"({"date":"1","user_name":"a","user_uuid":"b/c"})",
+          R"({"date":"..","user_name":"a","user_uuid":"u"})",
+          R"({"date":"1","user_name":"user_data.json\u0000","user_uuid":"u"})", R"({"date":"1","user_name":"a"})"}) {
+        exchange([&] { gameServer().onPostUserDataBackup(hub.get(), "code"); }, record);
+        EXPECT_EQ(scripts.size(), 1u) << record;
+    }
+}
+
+TEST_F(GameClientTest, ABadDownloadLeavesTheSaveAndTheIdentifier) {
+    const std::string backup = R"({"user_name":"ab c","user_uuid":"u1"})";
+    const std::optional<std::string> downloads[] = {"no archive", zipOf("other.txt", backup),
+                                                    zipOf("u1.txt", "{\"gold\":"), zipOf("u1.txt", "{}"), std::nullopt};
+    const std::string save = saveStore().getUserData(C_JSON_MGR::kUserFile);
+    for (const auto& download : downloads) {
+        forget();
+        willReply(R"({"date":"d1","user_name":"ab c","user_uuid":"u1"})");
+        download ? willReply(*download) : willFail();
+        gameServer().onPostUserDataBackup(hub.get(), "code");
+        settle();
+        EXPECT_THAT(scripts, ElementsAre("user_data_backup_01.php?", "file/d1/ab+c.u1.zip"));
+        EXPECT_EQ(takeToasts(), download ? Texts{text({"main", 191})} : Texts{});
+        EXPECT_FALSE(gameServer().isDownloading());
+        EXPECT_EQ(saveStore().getUserData(C_JSON_MGR::kUserFile), save);
+        EXPECT_THAT(filesOnDevice(), ElementsAre(C_JSON_MGR::kUserFile));
+    }
+
+    willReply(zipOf("u1.txt", backup));
+    gameServer().startDownload();
+    gameServer().cancelDownload();
+    settle();
+    EXPECT_EQ(player().getUserName(), "Ann");
+}
+
+TEST_F(GameClientTest, TheSnapshotFillsEmptySlotsWithZero) {
+    for (int index = 0; index < 16; ++index) {
+        player().setSkillSelectBtn(index, index == 2 || index == 7);
+        player().setPetSelectBtn(index, index == 1 || index == 4);
+    }
+    C_ITEM* ring = itemManager().createCraftItem(ITEM::E_ITEM_TYPE(9), 5, 3);
+    ring->isEquipment = true;
+    ring->options = {StatSlot::fresh(1, 1.239)};
+    exchange(&Game::onPostMyPvpInfo, "");
+
+    EXPECT_EQ(std::ranges::count(bodies[0], '='), 56);
+    EXPECT_THAT(bodies[0], HasSubstr("&select_skill=[2,7,0]&"));
+    EXPECT_THAT(bodies[0], HasSubstr("&select_pet_count=2&pet_type=[1,4,0,0,0]&"));
+    EXPECT_THAT(bodies[0], HasSubstr("&item_belt=[0]&item_ring=[5,3,0,1.24,0.00,0.00,0.00,0.00,0.00]&"));
+}
+
+TEST_F(GameClientTest, AHeldOpponentOutlivesNewerReplies) {
+    exchange(&Game::onPostPvpUserInfo, R"({"user_name":"Bob","item_weapon":[4,2,1,1,0,0,0,0,0],"item_ring":[0]})");
+    exchange(&Game::onPostPvpUserInfoInit, R"({"user_name":"Cid"})");
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Competition));
+    EXPECT_EQ(gameServer().getJsonPvpCopy()["user_name"].asString(), "Bob");
+    EXPECT_EQ(itemManager().getPvpItem(ITEM::E_ITEM_TYPE(0))->nNum, 4);
+    EXPECT_EQ(itemManager().getPvpItem(ITEM::E_ITEM_TYPE(9)), nullptr);
+
+    gameServer().removePvpUserInfoJsonFile();
+    exchange(&Game::onPostPvpUserInfo, "oops");
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"pop_pvp", 13})));
+    EXPECT_EQ(itemManager().getPvpItem(ITEM::E_ITEM_TYPE(0)), nullptr);
+}
+
+TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
+    struct Case {
+        void (Game::*start)(Layer*);
+        const char* goAhead;
+        SceneId scene;
+        std::function<int()> entries;
+    };
+    const Case cases[] = {
+        {&Game::onPostPvpStart, "pvp_battle_start", SceneId::PvpBattle, [] { return player().getPvpEnterCount(); }},
+        {&Game::onPostPvpInfinityStart, "pvp_infinity_battle_start", SceneId::EndlessPvpBattle,
+         [] { return player().getCompetitionCount(0); }},
+        {&Game::onPostPvpMirrorStart, "pvp_mirror_battle_start", SceneId::MirrorBattle,
+         [] { return player().getCompetitionCount(1); }},
+        {&Game::onPostRaidStart, R"({"mon_id":12})", SceneId::RaidBattle, [] { return player().getRaidCount(0); }}};
+    exchange(&Game::onPostPvpResetDate, "2000000000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.goAhead);
+        const int entries = c.entries();
+        const auto start = [&] {
+            if (c.start == &Game::onPostPvpStart) player().setPvpEnterCount(-1);
+            (gameServer().*c.start)(hub.get());
+        };
+        exchange(start, "post_no_data");
+        EXPECT_EQ(takeToasts().size(), 1u);
+        EXPECT_THAT(scenes, IsEmpty());
+        EXPECT_EQ(c.entries(), entries);
+        exchange(start, c.goAhead);
+        EXPECT_THAT(scenes, ElementsAre(c.scene));
+        EXPECT_EQ(c.entries(), entries - 1);
+    }
+    exchange(&Game::onPostRaidResultUpdate, "");
+    EXPECT_THAT(bodies[0], testing::EndsWith("&raid_type=1&raid_mon_id=12&damage=0"));
+
+    exchange(&Game::onPostPvpInfinityUserInfo, R"({"user_name":"Bob"})");
+    EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));
+}
+
+TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
+    exchange(&Game::onPostMyPvpRankingInfo, R"({"win":1,"lose":4,"my_pvp_rank":7})");
+    exchange(&Game::onPostMyPvpInfinityRankingInfo, R"({"win":2,"suc_win_max":5})");
+    exchange(&Game::onPostMyPvpMirrorRankingInfo, R"({"win":3,"rank_point":6})");
+    EXPECT_THAT((std::array{player().getPvpWin(), player().getPvpInfinityWin(), player().getPvpMirrorWin(),
+                            player().getPvpLose(), player().getPvpInfinitySucWinMax(), player().getPvpMirrorRankPoint(),
+                            player().getPvpMyRank()}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    const std::pair<std::function<void()>, JsonReader (Game::*)() const> lists[] = {
+        {[] { gameServer().onPostRankListLevel(nullptr); }, &Game::getJsonRankListLevelCopy},
+        {[] { gameServer().onPostRankListPvp(nullptr); }, &Game::getJsonRankListPvpCopy},
+        {[] { gameServer().onPostRankListPvpInfinity(nullptr); }, &Game::getJsonRankListPvpInfinityCopy},
+        {[] { gameServer().onPostRankListPvpMirror(nullptr); }, &Game::getJsonRankListPvpMirrorCopy},
+        {[] { gameServer().onPostRankListRaid(nullptr, 3); }, &Game::getJsonRankListRaidCopy},
+        {[] { gameServer().onPostRankListTower(nullptr, 3); }, &Game::getJsonRankListTowerCopy}};
+    for (const auto& [request, held] : lists) {
+        EXPECT_TRUE((gameServer().*held)().empty());
+        exchange(request, R"({"ranks":[]})");
+        EXPECT_TRUE((gameServer().*held)().has("ranks"));
+    }
+}
+
+TEST_F(GameClientTest, AnEventIsOnOnlyWhileTheServerSaysOne) {
+    const auto eventsAfter = [&](const char* reply) {
+        exchange([] { gameServer().onPostEventInfo(); }, reply);
+        std::vector<int> on;
+        for (int event = 0; event < 7; ++event) {
+            if (player().getEventInfo(event)) on.push_back(event);
+        }
+        return on;
+    };
+    EXPECT_THAT(eventsAfter(R"({"dia_event_num":1,"get_gold_event":2,"get_exp_event":1})"), ElementsAre(0, 6));
+    EXPECT_THAT(eventsAfter("event_key_error"), ElementsAre(0, 6));
+    EXPECT_THAT(eventsAfter(R"({"stone_gacha_event_num":1,"get_gold_event":1})"), ElementsAre(3, 5));
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The guild client against canned replies.
+#include "game/online/online_fixture.h"
+
+namespace {
+
+using Guild = C_SERVER_GUILD_MANAGER;
+
+const std::string kInfo = "guild/guild_info.php?";
+const std::string kMembers = "guild/guild_member_list.php?";
+const std::string kApplications = "guild/guild_join_list.php?";
+const std::string kApplicants = "guild/guild_join_confirm_list.php?";
+const std::string kRecommended = "guild/guild_recommend_list.php?";
+
+std::string guildLedBy(const std::string& master) {
+    return R"({"guild_name":"R&D","guild_id":7,"guild_mark_no":3,"guild_level":2,"guild_master":")" + master + "\"}";
+}
+
+struct RecordedRows : GuildRows {
+    void setGuildMemberSlot() override { built.emplace_back("members"); }
+    void setGuildJoinSlot() override { built.emplace_back("applications"); }
+    void setGuildJoinConfirmSlot() override { built.emplace_back("applicants"); }
+    void setGuildRecommendSlot() override { built.emplace_back("recommended"); }
+    Texts built;
+};
+
+struct GuildPopup : Custom_Pop {
+    void setUpdate() override { ++updates; }
+    void setTab(int shown) override { tab = shown; }
+    int updates = 0;
+    int tab = -1;
+};
+
+class GuildClientTest : public CannedServerTest {
+protected:
+    GuildPopup* openGuildPopup() {
+        auto* popup = add(make<GuildPopup>());
+        popups().setCheckPopup(popup);
+        return popup;
+    }
+
+    ScopedService<GuildRows, RecordedRows> rows;
+};
+
+TEST_F(GuildClientTest, TheLookupKeepsThePlayersGuildCurrent) {
+    const auto lookUp = [] { guildServer().onPost_Guild_Info_01(); };
+    exchange(lookUp, guildLedBy("Bob"));
+    EXPECT_THAT(bodies, ElementsAre("user_name=Ann&user_uuid=id1&"));
+    EXPECT_EQ(player().getGuildName(), "R&D");
+    EXPECT_EQ(player().getGuildMarkNum(), 3);
+
+    exchange([] { guildServer().onPost_Guild_Join_Ok("Cid", "id3"); }, "");
+    EXPECT_THAT(bodies,
+                ElementsAre("user_name=Cid&user_uuid=id3&guild_name=R%26D&guild_id=7&master_name=Ann&master_uuid=id1"));
+
+    exchange(lookUp, "no_guild_data");
+    EXPECT_EQ(player().getGuildName(), "");
+    EXPECT_EQ(player().getGuildLevel(), 0);
+}
+
+TEST_F(GuildClientTest, ARefreshLoadsTheListsOfThePlayersRole) {
+    struct Case {
+        Texts replies, scripts, built;
+        int updates, tab;
+    };
+    const Case cases[] = {
+        {{guildLedBy("Ann"), "{}", "{}"}, {kInfo, kMembers, kApplicants}, {"members", "applicants"}, 3, -1},
+        {{guildLedBy("Bob"), "{}", "aleady_guild_member"},
+         {kInfo, kMembers, kApplications},
+         {"members", "applications"},
+         2,
+         -1},
+        {{"no_guild_data", "no_guild_member_list_data", "no_guild_join_list_data", "{}"},
+         {kInfo, kMembers, kApplications, kRecommended},
+         {"members", "applications", "recommended"},
+         1,
+         1},
+        {{"oops"}, {kInfo}, {}, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replies[0]);
+        forget();
+        const GuildPopup* popup = openGuildPopup();
+        for (const std::string& reply : c.replies) willReply(reply);
+        guildServer().onPost_Guild_Info();
+        settle();
+        EXPECT_EQ(scripts, c.scripts);
+        EXPECT_EQ(std::exchange(rows->built, {}), c.built);
+        EXPECT_EQ(popup->updates, c.updates);
+        EXPECT_EQ(popup->tab, c.tab);
+    }
+}
+
+TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
+    struct Answer {
+        const char* token;
+        int message;
+        std::string followUp{};
+    };
+    Guild& client = guildServer();
+    const std::pair<std::function<void()>, std::vector<Answer>> cases[] = {
+        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", 0}}},
+        {[&] { client.onPost_Guild_Join("G", "1"); },
+         {{"guild_member_max", 86},
+          {"already_member_list", 88},
+          {"guild_auto_join_complate", 89, kInfo},
+          {"guild_join_complate", 90, kApplications},
+          {"guild_search_join_complate", 0}}},
+        {[&] { client.onPost_Guild_Search_Join("G"); },
+         {{"guild_member_max", 116},
+          {"already_member_list", 92},
+          {"guild_auto_search_join_complate", 89, kInfo},
+          {"already_join_list", 87, kApplications}}},
+        {[&] { client.onPost_Guild_Join_Cancel("G", "1"); },
+         {{"guild_join_cancel_complate", 98, kRecommended}, {"no_user_data", 98, kInfo}}},
+        {[&] { client.onPost_Guild_Join_Ok("Cid", "id3"); },
+         {{"no_join_list", 91, kInfo}, {"guild_join_ok_complate", 93, kInfo}}},
+        {[&] { client.onPost_Guild_Join_Drop("Cid", "id3"); },
+         {{"guild_join_drop_complate", 94, kApplicants}, {"no_join_data", 97}}},
+        {[&] { client.onPost_Guild_Member_Release("Cid", "id3"); }, {{"guild_member_release_complate", 108, kInfo}}},
+        {[&] { client.onPost_Guild_Member_Drop(); },
+         {{"no_drop_member", 106, kInfo}, {"guild_member_drop_complate", 107, kInfo}}},
+        {[&] { client.onPost_Guild_Drop(); }, {{"aleady_drop_guild", 77}, {"guild_drop_complate", 79, kInfo}}},
+        {[&] { client.onPost_Guild_Notice_Update("Hi"); }, {{"guild_notice_update_complate", 118, kInfo}}},
+        {[&] { client.onPost_Guild_Setting_Update(true, false); }, {{"guild_setting_update_complate", 0, kInfo}}},
+        {[&] { client.onPost_Guild_Member_Info("Cid", "id3"); }, {{"oops", 114}, {"{}", 0}}},
+        {[&] { client.onPost_Guild_Ranking_List(); }, {{"", 119}, {R"({"guild_rank":})", 119}}}};
+    for (const auto& [request, answers] : cases) {
+        for (const Answer& answer : answers) {
+            exchange(request, answer.token);
+            SCOPED_TRACE(scripts[0] + ' ' + answer.token);
+            EXPECT_EQ(scripts.size() > 1 ? scripts[1] : "", answer.followUp);
+            EXPECT_EQ(takeToasts(), answer.message ? Texts{text({"pop_guild", answer.message})} : Texts{});
+        }
+    }
+}
+
+TEST_F(GuildClientTest, DiaAreSpentOnlyOnWhatTheServerAgreesTo) {
+    struct Case {
+        std::function<void()> request;
+        int paidAhead, price;
+        const char* agreement;
+    };
+    const Case cases[] = {
+        {[] { guildServer().onPost_Guild_Make("G"); }, 0, 9000, "possible_name"},
+        {[] { guildServer().onPost_Guild_Delegation("Cid", "id3"); }, 5000, 5000, "guild_member_delegate_complate"},
+        {[] { guildServer().onPost_Guild_Mark_Update(2); }, 1000, 1000, "guild_mark_update_complate"}};
+    player().addDia(50000, false);
+    for (const Case& c : cases) {
+        const double dia = player().getDia();
+        for (const char* reply : {"no_user_data", c.agreement}) {
+            player().minDia(c.paidAhead);
+            exchange(c.request, reply);
+        }
+        restart();
+        EXPECT_EQ(player().getDia(), dia - c.price) << c.agreement;
+    }
+    EXPECT_TRUE(saveStore().getBoolForKey("is_guild_make"));
+}
+
+TEST_F(GuildClientTest, CoinsArePaidForEachConfirmedDeed) {
+    for (const char* reply :
+         {"guild_attendance_complate", "guild_boss_enter_complate", "guild_boss_clear_complate", "no_guild_member"}) {
+        willReply(reply);
+    }
+    guildServer().onPost_Guild_Attendance();
+    guildServer().onPost_Guild_BossEnter();
+    guildServer().onPost_Guild_BossClear(7);
+    guildServer().onPost_Guild_BossClear(10);
+    settle();
+    EXPECT_EQ(player().getGuildCoin(), 20 + 5 + 7);
+}
+
+TEST_F(GuildClientTest, AFailureRaisesAMessageBoxAndKeepsWhatIsHeld) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
+    willFail();
+    guildServer().onPost_Guild_Info();
+    settle();
+    EXPECT_EQ(boxes->texts.size(), 1u);
+    EXPECT_FALSE(guildServer().isNetWork());
+    EXPECT_EQ(guildServer().getJsonGuildInfoRoot()["guild_level"].asInt(), 2);
+}
+
+}  // namespace

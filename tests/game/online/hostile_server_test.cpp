@@ -1,0 +1,208 @@
+// Every request against a server that answers nonsense, or not at all.
+#include <httplib.h>
+#include <json/json.h>
+
+#include <thread>
+
+#include "game/online/online_fixture.h"
+
+namespace {
+
+using Game = C_SERVER_DATA_MANAGER;
+using Guild = C_SERVER_GUILD_MANAGER;
+
+void sendEveryGameRequest(Layer* layer) {
+    Game& client = gameServer();
+    for (const auto request : {&Game::onHttpPost, &Game::onPostEventInfo, &Game::onPostGameSetting,
+                               &Game::onPostNameAndUuid, &Game::onHttpPostUserDataAutoSave, &Game::onPostWeekInfo}) {
+        (client.*request)();
+    }
+    for (const auto request : {&Game::onPostCheckVersion,
+                               &Game::onPostUserDataUpdate,
+                               &Game::onHttpPostUserDataSave,
+                               &Game::onPostGetBackupKey,
+                               &Game::onPostUuidReset,
+                               &Game::onPostAttendanceMonthly,
+                               &Game::onPostAttendance,
+                               &Game::onPostPvpResetDate,
+                               &Game::onPostOfflineTimeCheck,
+                               &Game::onPostAttendanceUpdate,
+                               &Game::onPostAttendanceDaily,
+                               &Game::onPostPostCountCheck,
+                               &Game::onPostMyPvpInfo,
+                               &Game::onPostPvpUserInfoInit,
+                               &Game::onPostPvpUserInfo,
+                               &Game::onPostPvpInfinityUserInfo,
+                               &Game::onPostPvpStart,
+                               &Game::onPostPvpInfinityStart,
+                               &Game::onPostPvpMirrorStart,
+                               &Game::onPostRaidStart,
+                               &Game::onPostPvpResultUpdate,
+                               &Game::onPostPvpInfinityResultUpdate,
+                               &Game::onPostPvpMirrorResultUpdate,
+                               &Game::onPostRaidResultUpdate,
+                               &Game::onPostTowerResultUpdate,
+                               &Game::onPostRankListLevel,
+                               &Game::onPostRankListPvp,
+                               &Game::onPostRankListPvpInfinity,
+                               &Game::onPostRankListPvpMirror,
+                               &Game::onPostMyLevelRankingInfo,
+                               &Game::onPostMyPvpRankingInfo,
+                               &Game::onPostMyPvpInfinityRankingInfo,
+                               &Game::onPostMyPvpMirrorRankingInfo}) {
+        (client.*request)(layer);
+    }
+    for (const auto request :
+         {&Game::onPostNameCheck, &Game::onPostNameChange, &Game::onPostUserDataBackup, &Game::onPostCouponResult,
+          &Game::onPostUserData, &Game::onPostRecommendCode_GetReward}) {
+        (client.*request)(layer, "word");
+    }
+    for (const auto request : {&Game::onPostThanksPointReward, &Game::onPostLevelAchievementReward,
+                               &Game::onPostRankListRaid, &Game::onPostRankListTower}) {
+        (client.*request)(layer, 1);
+    }
+    for (const auto request : {&Game::onPostNoticeList, &Game::onPostGiftBoxList, &Game::onPostMembershipList}) {
+        (client.*request)(layer, {});
+    }
+    for (const auto request : {&Game::onPostGiftBoxReward, &Game::onPostMembershipReward}) {
+        (client.*request)(layer, {.type = GiftType::GuildCoin}, {});
+    }
+    client.onPostNameInsert("word");
+    client.onPostAttendanceReward(layer, 1, 1);
+    client.onPostRecommendCode_Insert(layer, "word", "word");
+    client.onPostPvpRank(E_PVP_RESULT::Win);
+    client.onPostPvpInfinityRank(E_PVP_RESULT::Win);
+}
+
+void sendEveryGuildRequest() {
+    Guild& client = guildServer();
+    for (const auto request :
+         {&Guild::onPost_Guild_Info_01, &Guild::onPost_Guild_Info, &Guild::onPost_Guild_Member_List,
+          &Guild::onPost_Guild_Join_List, &Guild::onPost_Guild_Join_Confirm_List, &Guild::onPost_Guild_Recommend_List,
+          &Guild::onPost_Guild_Ranking_List, &Guild::onPost_Guild_Member_Drop, &Guild::onPost_Guild_Member_Data_Update,
+          &Guild::onPost_Guild_Drop, &Guild::onPost_Guild_Attendance, &Guild::onPost_Guild_BossEnter}) {
+        (client.*request)();
+    }
+    for (const auto request :
+         {&Guild::onPost_Guild_Make, &Guild::onPost_Guild_Search_Join, &Guild::onPost_Guild_Notice_Update}) {
+        (client.*request)("word");
+    }
+    for (const auto request :
+         {&Guild::onPost_Guild_Member_Info, &Guild::onPost_Guild_Join, &Guild::onPost_Guild_Join_Cancel,
+          &Guild::onPost_Guild_Delegation, &Guild::onPost_Guild_Join_Ok, &Guild::onPost_Guild_Join_Drop,
+          &Guild::onPost_Guild_Member_Release}) {
+        (client.*request)("word", "word");
+    }
+    client.onPost_Guild_Mark_Update(1);
+    client.onPost_Guild_Setting_Update(true, true);
+    client.onPost_Guild_BossClear(1);
+}
+
+class HostileServerTest : public OnlineTest {
+protected:
+    HostileServerTest() {
+        player().setUserName("Ann");
+        player().setUUID("id1");
+        player().setBackupCode("CODE123456");
+        player().addGold(1234, false);
+        player().addDia(20000, false);
+        player().setAttendanceRewardValue(1);
+        player().setPvpNextResetTime(1704024000);
+        player().setPvpEnterCount(5);
+        player().setGuildName("");
+        itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 5, 3);
+    }
+
+    ~HostileServerTest() override {
+        server.stop();
+        if (listener.joinable()) listener.join();
+    }
+
+    void serve(int status, const std::string& body) {
+        const auto answer = [=](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_content(body, "text/html");
+        };
+        server.Get(".*", answer).set_tcp_nodelay(true).set_keep_alive_max_count(1);
+        server.Post(".*", [answer](const auto& request, auto& response, const httplib::ContentReader& read) {
+            read([](const char*, std::size_t) { return true; });
+            answer(request, response);
+        });
+        setServerRoot("http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));
+        listener = std::thread([this] { server.listen_after_bind(); });
+    }
+
+    /// Sends everything, paying first where the screens do, and expects each member of the save file to survive.
+    void expectNothingLost(std::set<std::string> mayChange = {}) {
+        mayChange.insert("MD5");
+        saveStore().flush();
+        const JsonReader before = JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile));
+        player().setPvpEnterCount(-1);
+        player().minDia(Guild::kDelegationPrice + Guild::kMarkPrice);
+        sendEveryGameRequest(hub.get());
+        sendEveryGuildRequest();
+        settle();
+
+        saveStore().flush();
+        for (const std::string& key : before.keys()) {
+            if (mayChange.contains(key)) continue;
+            EXPECT_EQ(saveStore().peek(key).toStyledString(), before[key].value().toStyledString()) << key;
+        }
+        EXPECT_THAT(filesOnDevice(), ElementsAre(C_JSON_MGR::kUserFile));
+    }
+
+    httplib::Server server;
+    std::thread listener;
+};
+
+struct Nonsense {
+    const char* name;
+    int status;
+    std::string body;
+};
+
+class NonsenseTest : public HostileServerTest, public testing::WithParamInterface<Nonsense> {};
+
+TEST_P(NonsenseTest, CostsThePlayerNothing) {
+    player().setPvpWin(7);
+    serve(GetParam().status, GetParam().body);
+    expectNothingLost();
+    EXPECT_THAT(scenes, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, NonsenseTest,
+    testing::Values(Nonsense{"Empty", 200, ""}, Nonsense{"Truncated", 200, R"({"name":"Bob","uuid":"id2","win":)"},
+                    Nonsense{"Page", 200, "<html><body>Bad%20gateway%s%n</body></html>"},
+                    Nonsense{"Array", 200, R"([{"name":"Bob"}])"}, Nonsense{"Text", 200, R"("possible_name")"},
+                    Nonsense{"Binary", 200, std::string("\0\xff\xfe\x80", 4)},
+                    Nonsense{"Nested", 200, std::string(5000, '[')}, Nonsense{"Huge", 200, std::string(1 << 20, 'x')},
+                    Nonsense{"ServerError", 500, "possible_name"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(HostileServerTest, WronglyTypedMembersReadAsTheirDefaults) {
+    serve(200, R"({"name":7,"uuid":[],"Result":{},"Time_Scale":"x","date":1,"user_name":[],"user_uuid":{},"win":[],
+        "guild_name":{},"guild_level":"high","guild_master":[],"mon_id":{},"item_weapon":[1,"a",1e99,{}],"item_ring":3,
+        "total_user":[],"my_level_rank":{},"is_guild_open":[],"get_gold_event":{},"post":4})");
+    // Any object is an opponent and a raid boss: the one's items are numbered, and the other is fought.
+    expectNothingLost({"item_unique_num", "raid_count_00"});
+}
+
+TEST_F(HostileServerTest, ARefusedConnectionCostsNothingAndIsNoticed) {
+    setServerRoot("http://127.0.0.1:1/");
+    player().setServerTime(1000);
+    expectNothingLost();
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
+    EXPECT_EQ(player().getServerTime(), 0);
+    EXPECT_FALSE(gameServer().isNetWork());
+}
+
+TEST_F(HostileServerTest, ATimeOutCostsNothing) {
+    HttpClient::instance().setResponder([](const HttpRequest&) {
+        return HttpResponse{
+            HttpResponse::Outcome::Unreachable, HttpResponse::kNoStatus, "possible_name", "timed out", {}};
+    });
+    expectNothingLost();
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The client and the real server together, over HTTP.
+#include "server/local_server.h"
+
+#include <atomic>
+
+#include "game/core/tables.h"
+#include "game/online/online_fixture.h"
+
+namespace {
+
+using Game = C_SERVER_DATA_MANAGER;
+
+class LocalServerTest : public OnlineTest {
+protected:
+    static constexpr int kDay = 86400;
+
+    LocalServerTest() { setServerRoot(server.url()); }
+
+    void openAccount() {
+        gameServer().onHttpPost();
+        gameServer().onPostNameAndUuid();
+        settle();
+    }
+
+    std::vector<MailGift> waitingGifts() {
+        gameServer().onPostGiftBoxList(hub.get());
+        settle();
+        std::vector<MailGift> gifts;
+        for (const auto& mail : gameServer().getJsonPostCopy(Game::kGiftBoxList)["post"].elements()) {
+            gifts.push_back({mail["list_no"].asInt(), GiftType(mail["gift_type"].asInt()), mail["gift_value"].asInt()});
+        }
+        return gifts;
+    }
+
+    static std::vector<C_ITEM> ownedItems() {
+        itemManager().loadItemData(ITEM::kAllItems);
+        std::vector<C_ITEM> items;
+        for (const C_ITEM* item : itemManager().getItemArrary()) items.push_back(*item);
+        return items;
+    }
+
+    TempDir serverFolder;
+    std::atomic<int> serverTime = 1704024000;
+    server::LocalServer server{
+        {.databaseFile = serverFolder / "server.db", .clock = [this] { return serverTime.load(); }}};
+};
+
+TEST_F(LocalServerTest, OpensOneAccountHoweverOftenAcceptIsPressed) {
+    gameServer().onHttpPost();
+    gameServer().onPostNameAndUuid();
+    gameServer().onPostNameAndUuid();
+    settle();
+
+    EXPECT_THAT(scenes, ElementsAre(SceneId::ShortLoading));
+    restart();
+    EXPECT_NE(player().getUserName(), C_JSON_MGR::kMissingText);
+    EXPECT_EQ(player().getFreeGachaTime(3), serverTime);
+    gameServer().onPostUserDataUpdate(hub.get());
+    settle();
+    EXPECT_EQ(gameServer().getJsonRoot()["Result"].asString(), "user_data_update_complete");
+}
+
+TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
+    openAccount();
+    itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
+    Game& client = gameServer();
+    for (const auto request : {&Game::onPostCheckVersion, &Game::onPostPvpResetDate, &Game::onPostAttendanceMonthly,
+                               &Game::onPostAttendanceUpdate, &Game::onPostOfflineTimeCheck,
+                               &Game::onPostUserDataUpdate, &Game::onPostMyPvpRankingInfo,
+                               &Game::onPostMyLevelRankingInfo, &Game::onPostMyPvpInfo, &Game::onPostPostCountCheck}) {
+        (client.*request)(hub.get());
+        settle();
+        EXPECT_TRUE(client.isNetWork());
+    }
+    client.onPostNoticeList(hub.get());
+    client.onPostWeekInfo();
+    client.onPostEventInfo();
+    client.onPostGameSetting();
+    guildServer().onPost_Guild_Info_01();
+    settle();
+
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(boxes->texts, IsEmpty());
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"pop_guild", 85})));
+    EXPECT_EQ(player().getServerTime(), serverTime);
+    EXPECT_EQ(player().getWeekInfo(), 7);
+    EXPECT_EQ(player().getMyLvRank(), 1);
+    EXPECT_TRUE(player().getIsGuildOpen());
+
+    serverTime += 3 * 3600;
+    client.onPostOfflineTimeCheck(hub.get());
+    settle();
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::OfflineReward));
+    EXPECT_EQ(player().getOfflineTurm(), 3 * 3600);
+}
+
+TEST_F(LocalServerTest, ABackupMovesThePlayerToAnotherDevice) {
+    openAccount();
+    gameServer().onPostNameChange(hub.get(), "용사Ann");
+    settle();
+    player().addGold(1e17, false);
+    player().AddExpOfflineReward(50000);
+    for (int part = 0; part < 3; ++part) itemManager().createCraftItem(ITEM::E_ITEM_TYPE(part), 5, 3);
+    player().setGuildName("100% R&D+");
+    gameServer().onHttpPostUserDataAutoSave();
+    gameServer().onPostGetBackupKey(hub.get());
+    settle();
+    restart();
+    const std::string code = player().getBackupCode(), oldUuid = player().getUUID();
+    const int level = player().getLevel();
+    const double gold = player().getGold();
+    const std::vector<C_ITEM> items = ownedItems();
+    ASSERT_GT(level, 1);
+    ASSERT_EQ(items.size(), 3u);
+
+    switchDevice();
+    scenes.clear();
+    gameServer().onPostUserDataBackup(hub.get(), code);
+    settle();
+    EXPECT_THAT(scenes, ElementsAre(SceneId::Start));
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+    EXPECT_THAT(filesOnDevice(), ElementsAre(C_JSON_MGR::kUserFile));
+
+    restart();
+    EXPECT_EQ(player().getUserName(), "용사Ann");
+    EXPECT_EQ(player().getGold(), gold);
+    EXPECT_EQ(player().getLevel(), level);
+    EXPECT_EQ(player().getGuildName(), "100% R&D+");
+    EXPECT_EQ(ownedItems(), items);
+    EXPECT_EQ(player().getBackupCode(), "");
+
+    takeToasts();
+    gameServer().onPostUserDataUpdate(hub.get());
+    gameServer().onPostUserDataBackup(hub.get(), code);
+    settle();
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 189}))) << "a code works once";
+
+    player().setUUID(oldUuid);
+    gameServer().onPostUserDataUpdate(hub.get());
+    settle();
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block)) << "the old device is shut out";
+}
+
+TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
+    openAccount();
+    gameServer().onPostAttendance(hub.get());
+    gameServer().onPostAttendance(hub.get());
+    settle();
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Attendance));
+
+    const double gold = player().getGold();
+    const TableRow firstDay{Table::Attendance, 1};
+    player().setAttendanceRewardValue(1);
+    for (int time = 0; time < 2; ++time) {
+        gameServer().onPostAttendanceReward(hub.get(), firstDay.integer(6), firstDay.integer(7));
+    }
+    const std::vector<MailGift> gifts = waitingGifts();
+    ASSERT_EQ(gifts.size(), 1u);
+    for (int time = 0; time < 2; ++time) gameServer().onPostGiftBoxReward(hub.get(), gifts[0]);
+    EXPECT_THAT(waitingGifts(), IsEmpty());
+    restart();
+    EXPECT_EQ(player().getGold(), gold + firstDay.integer(7));
+
+    serverTime += kDay;
+    gameServer().onPostAttendance(hub.get());
+    settle();
+    EXPECT_EQ(player().getAttendanceValue(), 2);
+
+    player().setAttendanceValue(28);
+    serverTime += kDay;
+    opened.clear();
+    gameServer().onPostAttendance(hub.get());
+    settle();
+    EXPECT_THAT(opened, IsEmpty()) << "a full board pays by mail alone";
+    EXPECT_EQ(waitingGifts().size(), 3u);
+    EXPECT_EQ(player().getAttendanceTotalValue(), 3);
+}
+
+TEST_F(LocalServerTest, EachThanksTierAndLevelMilestoneArrivesAsMail) {
+    openAccount();
+    for (const int index : {0, 12, 12}) gameServer().onPostThanksPointReward(hub.get(), index);
+    gameServer().onPostLevelAchievementReward(hub.get(), 5);
+    EXPECT_EQ(waitingGifts().size(), 6u + 6u + 2u);
+    EXPECT_TRUE(player().getIsGetThanksPointGift(1));
+    EXPECT_FALSE(player().getIsGetThanksPointGift(2));
+    EXPECT_TRUE(player().getIsGetThanksPointGift(13));
+}
+
+TEST_F(LocalServerTest, AMemberFindsGiftsInTheMembershipBox) {
+    openAccount();
+    player().payment(static_cast<int>(GiftType::Membership));
+    saveStore().flush();
+    gameServer().onHttpPostUserDataAutoSave();
+    gameServer().onPostMembershipList(hub.get());
+    settle();
+    EXPECT_EQ(gameServer().getJsonPostCopy(Game::kMembershipList)["post"].size(), 3);
+}
+
+TEST_F(LocalServerTest, AReferralPaysBothFriends) {
+    openAccount();
+    const std::string host = player().getUserName();
+    gameServer().onPostUserData(hub.get(), host);
+    settle();
+    const std::string code = gameServer().getJsonRoot()["my_recommend_code"].asString();
+
+    switchDevice();
+    openAccount();
+    const int potions = player().getVipPotionValue();
+    for (int time = 0; time < 2; ++time)
+        gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+    settle();
+    EXPECT_EQ(player().getVipPotionValue(), potions + 3);
+
+    player().setUserName(host);
+    for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_GetReward(hub.get(), host);
+    settle();
+    restart();
+    EXPECT_EQ(player().getVipPotionValue(), potions + 6);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// A player with a save of their own, on a stage whose popups, scenes and message boxes only record that they opened.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "engine/host/device.h"
+#include "engine/net/http_client.h"
+#include "game/core/json_manager.h"
+#include "game/core/text.h"
+#include "game/items/item_manager.h"
+#include "game/items/register_items.h"
+#include "game/items/stone_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
+#include "game/online/server_root.h"
+#include "game/player/player_links.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+#include "game/ui/ui.h"
+#include "support/player_fixture.h"
+#include "support/stage.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+class OnlineTest : public testing::Test, public Stage, public PlayerFixture {
+protected:
+    struct RecordedBoxes : MessageBoxes {
+        void show(const std::string&, const std::string& text) override { texts.push_back(text); }
+        Texts texts;
+    };
+
+    OnlineTest() {
+        usePack();
+        setChance(nullptr);
+        registerUi();
+        registerItems();
+        recordScreens();
+        restart();
+    }
+
+    ~OnlineTest() override {
+        EXPECT_THAT(missing, IsEmpty());
+        HttpClient::instance().cancelAll();
+        HttpClient::instance().setResponder({});
+        setServerRoot("");
+        setService<PlayerServerLink>(nullptr);
+        for (int id = 0; id < kPopupCount; ++id) ui::registerPopupFactory(E_POPUPLIST(id), {});
+        for (const SceneId id : kScenes) ui::registerScene(id, {});
+        releaseManagers();
+    }
+
+    /// Starts afresh on an empty save directory.
+    void switchDevice() {
+        files::setWritablePath(otherDevice_.path().string());
+        restart();
+        writeFirstRunDefaults();
+        restart();
+    }
+
+    /// Drops what has not been flushed, as a killed process would.
+    void restart() {
+        releaseManagers();
+        PlayerFixture::restart();
+        player().setMainSceneLayer(hub.get());
+        player().setUILayer(hub.get());
+        player().setMainLoadingSceneLayer(hub.get());
+    }
+
+    /// Runs until every request, follow-ups included, has been answered.
+    static void settle() {
+        while (HttpClient::instance().hasPendingRequests()) {
+            HttpClient::instance().waitUntilIdle();
+            step();
+        }
+    }
+
+    /// The short messages shown on the hub since the last call.
+    Texts takeToasts() {
+        Texts texts;
+        collectLabels(*hub, texts);
+        popups().deleteAll();
+        hub->removeAllChildren();
+        return texts;
+    }
+
+    static Texts filesOnDevice() {
+        Texts names;
+        for (const auto& file : std::filesystem::directory_iterator(files::writablePath())) {
+            names.push_back(file.path().filename().string());
+        }
+        return names;
+    }
+
+    const Ref<Layer> hub = retain(add(Layer::create()));
+    ScopedService<MessageBoxes, RecordedBoxes> boxes;
+    /// Without the two wait popups.
+    std::vector<E_POPUPLIST> opened;
+    std::vector<SceneId> scenes;
+
+private:
+    static constexpr std::array kScenes{SceneId::Start,        SceneId::ShortLoading,     SceneId::PvpBattle,
+                                        SceneId::MirrorBattle, SceneId::EndlessPvpBattle, SceneId::RaidBattle};
+
+    void recordScreens() {
+        for (int number = 0; number < kPopupCount; ++number) {
+            ui::registerPopupFactory(E_POPUPLIST(number), [this, id = E_POPUPLIST(number)] {
+                if (id != E_POPUPLIST::Loading && id != E_POPUPLIST::GuildLoading) opened.push_back(id);
+                return make<Custom_Pop>();
+            });
+        }
+        for (const SceneId id : kScenes) {
+            ui::registerScene(id, [this, id] {
+                scenes.push_back(id);
+                return Scene::create();
+            });
+        }
+    }
+
+    static void collectLabels(const Node& node, Texts& texts) {
+        if (node.describe().kind == Description::Kind::Label) texts.push_back(node.describe().text);
+        for (const auto& child : node.getChildren()) collectLabels(*child, texts);
+    }
+
+    static void releaseManagers() {
+        C_SERVER_DATA_MANAGER::release();
+        C_SERVER_GUILD_MANAGER::release();
+        C_POPUP_MGR::release();
+        C_ITEM_MGR::release();
+        C_STONE_MGR::release();
+    }
+
+    TempDir otherDevice_;
+};
+
+/// The player "Ann" (identifier "id1"), whose requests get the replies that the test has lined up.
+class CannedServerTest : public OnlineTest {
+protected:
+    static constexpr std::string_view kRoot = "http://server/";
+
+    CannedServerTest() {
+        player().setUserName("Ann");
+        player().setUUID("id1");
+        setServerRoot(std::string(kRoot));
+        HttpClient::instance().setResponder([this](const HttpRequest& request) {
+            scripts.push_back(request.url.substr(kRoot.size()));
+            bodies.push_back(request.body);
+            HttpResponse response = replies_.empty() ? ok("") : replies_.front();
+            if (!replies_.empty()) replies_.pop_front();
+            return response;
+        });
+    }
+
+    static HttpResponse ok(std::string body) { return {HttpResponse::Outcome::Success, 200, std::move(body), {}, {}}; }
+
+    /// Lines up the answer to a request. Those without one get an empty reply.
+    void willReply(std::string body) { replies_.push_back(ok(std::move(body))); }
+    void willFail(HttpResponse::Outcome outcome = HttpResponse::Outcome::Unreachable) {
+        replies_.push_back({outcome, outcome == HttpResponse::Outcome::Failed ? 500 : -1, {}, {}, {}});
+    }
+
+    /// Sends a request, answers it and settles. The records then hold this exchange and its follow-ups only.
+    void exchange(const std::function<void()>& request, std::string reply) {
+        forget();
+        willReply(std::move(reply));
+        request();
+        settle();
+    }
+
+    void forget() {
+        scripts.clear();
+        bodies.clear();
+        opened.clear();
+        scenes.clear();
+        boxes->texts.clear();
+        takeToasts();
+    }
+
+    Texts scripts;
+    Texts bodies;
+
+private:
+    std::deque<HttpResponse> replies_;
+};
