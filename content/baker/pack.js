@@ -1,4 +1,5 @@
 // One bake: every stage plans its files, then the plan is made true on disk.
+import { bakeArmatures } from './armatures.js';
 import { bakeArt } from './art.js';
 import { syncOutput } from './core/output.js';
 import { Stage } from './core/stage.js';
@@ -14,6 +15,7 @@ const stages = [
   bakeTexts,
   bakeArt,
   bakeRigs,
+  bakeArmatures,
   bakeFonts,
   bakeParticles,
   bakeSounds,
