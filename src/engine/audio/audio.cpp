@@ -65,8 +65,12 @@ bool Audio::openDevice() {
 }
 
 void Audio::closeDevice() {
+    setOutput(std::make_unique<SilentOutput>());
+}
+
+void Audio::setOutput(std::unique_ptr<AudioOutput> output) {
     stopAll();
-    output_ = std::make_unique<SilentOutput>();
+    output_ = std::move(output);
 }
 
 SoundId Audio::play(const std::string& path, bool loop, float volume) {

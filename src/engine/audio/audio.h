@@ -29,6 +29,8 @@ public:
     bool openDevice();
     /// Stops and forgets everything, and is silent from then on.
     void closeDevice();
+    /// Stops everything and plays through `output` from then on.
+    void setOutput(std::unique_ptr<AudioOutput> output);
 
     /// `kNoSound` when the file cannot be played or every channel is busy. Volumes run from 0 to 1.
     SoundId play(const std::string& path, bool loop = false, float volume = 1);
