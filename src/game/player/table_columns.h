@@ -25,10 +25,10 @@ enum class LevelColumn {
 /// The five upgrade tracks and "costume": a row for each level, a column for each entry.
 enum class TrackColumn { Cost = 2, FirstEffect };
 
-enum class CostumeInfoColumn { UnlockLevel = 9 };
+enum class CostumeInfoColumn { UnlockLevel = 9, SkeletonData = 11, SkeletonAtlas };
 enum class PayCostumeInfoColumn { Price = 9, Bonus = 14 };
 
-enum class PotionColumn { Effect = 3, Weight, EffectStep, Cost, CostGrowth, EffectGrowth = 10 };
+enum class PotionColumn { Effect = 3, Weight, EffectStep, Cost, CostGrowth, Seconds, EffectGrowth = 10 };
 
 enum class SkillColumn {
     UnlockLevel = 3,
@@ -44,7 +44,18 @@ enum class SkillColumn {
     EffectGrowth = 15,
 };
 
-enum class PetColumn { Kind = 2, Attack = 4, AttackGrowth, Cost, CostGrowth, Price, Bonus = 14, BonusStep };
+enum class PetColumn {
+    Kind = 2,
+    Attack = 4,
+    AttackGrowth,
+    Cost,
+    CostGrowth,
+    Price,
+    SkeletonData = 10,
+    SkeletonAtlas,
+    Bonus = 14,
+    BonusStep
+};
 
 enum class InfinityResetColumn { SoulStones = 2 };
 enum class InfinityUpgradeColumn { EffectStep = 3, Cost, CostGrowth };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "game/core/engine_names.h"
+
+namespace engine {
+class Skeleton;
+}
+
+/// The animations and particle bursts of a battle, as records that the units and skills declare.
+namespace effects {
+
+/// A skeletal animation that plays once.
+struct Clip {
+    const char* skeleton = nullptr;  ///< the path of its two files, without their endings
+    float scale = 1;
+    const char* animation = "animation";
+    float timeScale = 1;
+    Color color = kWhite;
+    int z = kTopZ;
+};
+
+inline constexpr const char* kSmoke = "images/skill/effect_smoke/skeleton";
+
+/// A `facing` of -1 mirrors it.
+Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing = 1);
+
+/// Particles that remove themselves when they have burnt out.
+struct Burst {
+    const char* file = nullptr;
+    float scale = 1;
+    float seconds = 1;
+    float rotation = 0;
+    std::optional<float> speed = {};
+    Color color = kWhite;
+    int z = kTopZ;
+};
+
+/// Does nothing while the player saves battery.
+void emit(const Burst& burst, Node* parent, Vec2 position);
+
+}  // namespace effects

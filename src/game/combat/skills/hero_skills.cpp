@@ -1,0 +1,155 @@
+#include "game/combat/skills/hero_skills.h"
+
+#include "engine/animation/skeleton.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/numbers.h"
+#include "game/items/stone_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+constexpr float kBerserkDefence = 100;
+constexpr Color kBerserkTint{255, 0, 0};
+
+constexpr effects::Clip kHealing{
+    .skeleton = "images/skill/skill_04/skeleton", .scale = 0.2f, .animation = "red", .z = 0};
+constexpr effects::Clip kCloneArrival{.skeleton = "images/skill/skill_08/skeleton", .scale = 0.25f};
+constexpr effects::Clip kCharge{
+    .skeleton = "images/skill/skill_evolt_charge/skeleton", .scale = 0.15f, .color = kBerserkTint};
+constexpr effects::Clip kAura{.skeleton = "images/skill/effect_spine/skeleton", .scale = 0.15f};
+
+constexpr effects::Burst kHealSparks{
+    .file = "images/effects/particle_heal_red.plist", .scale = 0.5f, .speed = 0.1f, .z = 0};
+constexpr effects::Burst kFlames{.file = "images/effects/particle_flame_02.plist", .scale = 1.5f, .seconds = 0.1f};
+
+struct CopyMode {
+    int cloneType;
+    C_UNIT* (C_UNITMGR::*newestClone)() const;
+    float dropFacing = 1;
+    float homeFromCentre = 0;
+};
+
+/// By `SkillSide`.
+constexpr CopyMode kCopyModes[] = {
+    {.cloneType = UnitType::PvpRivalClone, .newestClone = &C_UNITMGR::getMonCopy, .dropFacing = -1},
+    {.cloneType = UnitType::HeroClone, .newestClone = &C_UNITMGR::getHeroCopy, .homeFromCentre = -60},
+    {.cloneType = UnitType::PvpHeroClone, .newestClone = &C_UNITMGR::getHeroCopy, .dropFacing = -1},
+    {.cloneType = UnitType::PvpRivalClone, .newestClone = &C_UNITMGR::getPvpCopy},
+    {.cloneType = UnitType::InfinityRivalClone, .newestClone = &C_UNITMGR::getPvpInfinityCopy},
+    {.cloneType = UnitType::MirrorRivalClone, .newestClone = &C_UNITMGR::getMirrorCopy},
+    {.cloneType = UnitType::TowerRivalClone, .newestClone = &C_UNITMGR::getMonTowerHeroCopy},
+};
+
+const CopyMode* copyMode(int side) {
+    return side >= 0 && side < std::ssize(kCopyModes) ? &kCopyModes[side] : nullptr;
+}
+
+}  // namespace
+
+void C_SKILL::setSkill(Layer* layer, int skillIndex, double atk, Vec2 position, float delay, int side, int level) {
+    m_pBgLayer = layer;
+    m_nSkillIndex = skillIndex;
+    m_dAtk = atk;
+    m_nSide = side;
+    m_nLevel = level;
+    start(position, delay);
+}
+
+bool C_SKILL::isPlayers() const {
+    return m_nSide == SkillSide::Player || m_nSide == SkillSide::PvpHero;
+}
+
+double C_SKILL::effectValue() const {
+    return isPlayers() ? player().getSkillEffectValue(m_nSkillIndex)
+                       : player().getPvpSkillEffectValue(m_nSkillIndex, m_nLevel);
+}
+
+std::vector<C_UNIT*> C_SKILL::ownHeroes() const {
+    std::vector<C_UNIT*> heroes{units().getHero()};
+    if (!isPlayers()) heroes = {units().getPvp(), units().getPvpInfinity(), units().getMirror()};
+    std::erase(heroes, nullptr);
+    return heroes;
+}
+
+void C_SKILL::start(Vec2 position, float delay) {
+    const double bonus =
+        isPlayers() ? stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionSkillDamage) : rivalBonus_;
+    m_dAtk = effectValue() * m_dAtk * kPercent * (bonus * kPercent + 1);
+    launch(position, delay, facing());
+}
+
+void C_SKILL::takeEffect() {
+    if (m_nSide == SkillSide::Player) units().skillAtkCollisionMon(m_pSprite, m_dAtk, m_nSkillIndex, stunSeconds());
+    if (m_nSide == SkillSide::Opponent) units().skillAtkCollisionHero(m_pSprite, m_dAtk, m_nSkillIndex, stunSeconds());
+}
+
+void C_SKILL_04::start(Vec2, float) {
+    m_dAtk = effectValue() * m_dAtk * kPercent;
+    collison();
+}
+
+void C_SKILL_04::takeEffect() {
+    isPlayers() ? units().skillHpHealCollisionHero(m_dAtk) : units().skillHpHealCollisionMon(m_dAtk);
+    for (C_UNIT* hero : ownHeroes()) {
+        m_pSkeleton = effects::show(kHealing, hero->getSprite(), hero->onBody({0, 20}), facing());
+        effects::emit(kHealSparks, hero->getSprite(), hero->onBody());
+    }
+}
+
+void C_SKILL_07::start(Vec2 position, float delay) {
+    const CopyMode* mode = copyMode(m_nSide);
+    launch(position, delay, mode ? mode->dropFacing : 1);
+    playSound("sounds/beam.mp3");
+}
+
+void C_SKILL_07::takeEffect() {
+    const CopyMode* mode = copyMode(m_nSide);
+    if (!mode) return;
+    const float x = m_pSprite->getPositionX() - 50 * facing();
+    const UnitSetup clone{.layer = m_pBgLayer,
+                          .from = {x, kGroundY},
+                          .home = {director().getWinSize().width / 2 + mode->homeFromCentre, kGroundY},
+                          .unitType = mode->cloneType,
+                          .body = {0, 0, 130, 100},
+                          .runSpeed = 1.5f};
+    isPlayers() ? units().createHero(clone) : units().createMon(clone);
+    m_pSkeleton = effects::show(kCloneArrival, m_pBgLayer, {x, 220}, facing());
+}
+
+void C_SKILL_07::setDelete() {
+    const CopyMode* mode = copyMode(m_nSide);
+    if (C_UNIT* clone = mode ? (units().*mode->newestClone)() : nullptr) clone->setDie();
+    C_SKILL::setDelete();
+}
+
+void C_SKILL_10::start(Vec2 position, float delay) {
+    launch(position, delay, facing());
+    playSound("sounds/beam.mp3");
+}
+
+void C_SKILL_10::takeEffect() {
+    for (C_UNIT* hero : ownHeroes()) {
+        hero->getSkeleton()->setColor(kBerserkTint);
+        hero->addDef(kBerserkDefence);
+        m_pSkeleton = effects::show(kCharge, hero->getSprite(), hero->onBody(), facing());
+        m_pSkeleton1 = effects::show(kAura, hero->getSprite(), hero->onBody(), facing());
+    }
+}
+
+void C_SKILL_10::setDelete() {
+    for (C_UNIT* hero : ownHeroes()) {
+        hero->getSkeleton()->setColor(kWhite);
+        hero->setDefRollBack();
+    }
+    C_SKILL::setDelete();
+}
+
+void C_SKILL_15::takeEffect() {
+    C_SKILL::takeEffect();
+    if (const C_UNIT* caster = isPlayers() ? units().getHero() : units().getPvp()) {
+        effects::emit(kFlames, m_pBgLayer, {caster->bodyPosition().x + 120 * facing(), kGroundY});
+    }
+}

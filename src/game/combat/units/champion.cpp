@@ -1,0 +1,47 @@
+#include "game/combat/units/champion.h"
+
+#include "engine/render/sprite.h"
+#include "engine/text/label.h"
+#include "game/core/format.h"
+#include "game/player/data_manager.h"
+#include "game/ui/builders.h"
+
+void Champion::become(const HeroSheet& sheet) {
+    sheet_ = sheet;
+    m_bBoss = true;
+    takeStats(sheet.stats);
+    wearCostume(sheet.costume);
+}
+
+void Champion::makeDuelHpBar() {
+    makeHpBar({0, -42}, kTopZ - 2);
+}
+
+void Champion::makeGuildLabel() {
+    if (sheet_.guildMark <= 0) return;
+    Label* label = ui::label(sheet_.guildName, FontSize::Medium).outlined().at(onBody({0, 91})).addTo(m_pSprite);
+    ui::sprite(formatText("guildmark_%03d.png", sheet_.guildMark)).at(ui::left(-7, 0)).scale(0.5f).addTo(label);
+}
+
+void Champion::makeNameLabel() {
+    ui::label(formatText("Lv.%d %s", sheet_.level, sheet_.name), isEnemy() ? FontSize::Large : FontSize::Medium)
+        .color({0, 240, 255})
+        .outlined()
+        .at(onBody({0, 80}))
+        .addTo(m_pSprite);
+}
+
+bool Champion::update1(float dt) {
+    wearOffPotions(dt);
+    return HeroLike::update1(dt);
+}
+
+void Champion::setPotion(int kind) {
+    const bool known = kind >= 0 && kind < HeroSheet::kPotionKinds;
+    const HeroSheet::Potion potion = known ? sheet_.potions[kind] : HeroSheet::Potion{};
+    drinkPotion(kind, known ? player().getPvpPotionEffectValue(kind, potion.level) : 0, potion.bonus);
+}
+
+const char* Champion::skillVoice() const {
+    return hasFemaleVoice(sheet_.costume) ? "sounds/clear_voice_girl.mp3" : HeroLike::skillVoice();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/online/snapshot.h"
+
+/// All that a hero, a rival or a clone is built from, whoever it belongs to.
+using HeroSheet = Snapshot;
+
+/// Only the tower's heroes have the three resistances; in every other sheet they are 0.
+namespace hero_sheets {
+/// Lists the player's selected skills and pets; potion counts are left to the battle.
+HeroSheet ofPlayer();
+HeroSheet ofPvpRival();
+HeroSheet ofInfinityRival();
+/// Without a name.
+HeroSheet ofTowerHero(int floor);
+}  // namespace hero_sheets
+
+/// The paid costumes that are worn by women.
+bool hasFemaleVoice(const HeroSheet::Costume& costume);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/combat/rules/hit_rules.h"
+
+namespace engine {
+class Node;
+}
+
+/// Floats a hit's numbers and marks up from a unit's body; they remove themselves. `element` is the unit's own.
+void showHitLabels(engine::Node* body, const rules::Hit& hit, int element);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/combat/units/fighter.h"
+
+/// A companion that lobs a projectile of its element at whatever comes within its range. Nothing can hit it.
+class Pet : public Fighter {
+public:
+    bool changeAni(State state) override;
+
+protected:
+    /// Whose levels and stones give the pet its attack. A rival's pet is told its level by the factory.
+    enum class Owner { Player, PvpRival, InfinityRival };
+
+    explicit Pet(Owner owner);
+
+private:
+    void setUp(const UnitSetup&) override;
+    void takeStats();
+    double attackBonus() const;
+    bool reaches(const C_UNIT& target) const override;
+    void armAttack() override;
+    void strike(C_UNIT& target) override;
+    void onDie() override;
+    void onDead() override;
+
+    Owner owner_;
+};
+
+class C_PET_01 final : public Pet {
+public:
+    C_PET_01() : Pet(Owner::Player) {}
+};
+
+/// One of the player's own pets on the other side of the mirror battle.
+class C_MIRROR_PET final : public Pet {
+public:
+    C_MIRROR_PET() : Pet(Owner::Player) {}
+};
+
+class C_PVP_PET final : public Pet {
+public:
+    C_PVP_PET() : Pet(Owner::PvpRival) {}
+};
+
+class C_PVP_INFINITY_PET final : public Pet {
+public:
+    C_PVP_INFINITY_PET() : Pet(Owner::InfinityRival) {}
+};

@@ -1,0 +1,46 @@
+#include "game/combat/units/unit_factory.h"
+
+#include <map>
+#include <utility>
+
+#include "game/combat/units/clone.h"
+#include "game/combat/units/hero.h"
+#include "game/combat/units/pet.h"
+
+namespace unit_factory {
+namespace {
+
+std::map<int, Creator>& creators() {
+    static std::map<int, Creator> byType{
+        {UnitType::Hero, create<C_HERO_01>},
+        {UnitType::PvpHero, create<C_HERO_PVP>},
+        {UnitType::RaidHero, create<C_HERO_RAID>},
+
+        {UnitType::Pet, create<C_PET_01>},
+        {UnitType::PvpRivalPet, create<C_PVP_PET>},
+        {UnitType::InfinityRivalPet, create<C_PVP_INFINITY_PET>},
+        {UnitType::MirrorRivalPet, create<C_MIRROR_PET>},
+
+        {UnitType::HeroClone, create<C_HERO_COPY>},
+        {UnitType::PvpHeroClone, create<C_HERO_PVP_COPY>},
+        {UnitType::RaidHeroClone, create<C_MON_HERO_COPY>},
+        {UnitType::PvpRivalClone, create<C_PVP_USER_COPY>},
+        {UnitType::InfinityRivalClone, create<C_PVP_INFINITY_USER_COPY>},
+        {UnitType::MirrorRivalClone, create<C_MIRROR_HERO_COPY>},
+        {UnitType::TowerRivalClone, create<C_MON_TOWER_HERO_COPY>},
+    };
+    return byType;
+}
+
+}  // namespace
+
+Creator registerType(int unitType, Creator creator) {
+    return std::exchange(creators()[unitType], creator);
+}
+
+C_UNIT* construct(int unitType) {
+    const Creator creator = creators()[unitType];
+    return creator ? creator() : nullptr;
+}
+
+}  // namespace unit_factory

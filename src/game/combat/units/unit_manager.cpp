@@ -1,0 +1,182 @@
+#include "game/combat/units/unit_manager.h"
+
+#include <cmath>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/layer.h"
+#include "game/combat/units/unit_factory.h"
+
+namespace {
+
+/// An enemy this far to the right is not on the field yet.
+constexpr float kOutOfSight = 1000;
+constexpr float kBeyondLeftEdge = -50;
+
+bool canBeReached(const C_UNIT& unit) {
+    return !unit.isDie() && !unit.isGod() && unit.getSprite();
+}
+
+bool covers(const C_UNIT& unit, Vec2 point) {
+    return unit.getSprite() && unit.getSprite()->getBoundingBox().contains(point);
+}
+
+bool updateAll(const Roster<C_UNIT>& roster, float dt) {
+    for (C_UNIT* unit : roster.all()) {
+        if (!unit->isDead()) unit->update1(dt);
+    }
+    return true;
+}
+
+void dismiss(Roster<C_UNIT>& roster, C_UNIT* unit) {
+    if (roster.remove(unit) && unit->getSprite()) unit->getSprite()->setVisible(false);
+}
+
+}  // namespace
+
+C_UNIT* C_UNITMGR::createHero(const UnitSetup& setup) {
+    return UnitType::isEnemy(setup.unitType) ? nullptr : enlist(unit_factory::construct(setup.unitType), setup);
+}
+
+C_UNIT* C_UNITMGR::createMon(const UnitSetup& setup) {
+    return UnitType::isEnemy(setup.unitType) ? enlist(unit_factory::construct(setup.unitType), setup) : nullptr;
+}
+
+C_UNIT* C_UNITMGR::createUnit(const UnitSetup& setup) {
+    return enlist(make<C_UNIT>(), setup);
+}
+
+C_UNIT* C_UNITMGR::enlist(C_UNIT* unit, const UnitSetup& setup) {
+    if (!unit) return nullptr;
+    // The layer owns the unit, so every callback on that layer and the scene itself may keep a plain pointer to it.
+    setup.layer->addChild(unit);
+    unit->setUnit(setup);
+    battleUnits_.addFirst(unit);
+    return unit;
+}
+
+bool C_UNITMGR::update1(float dt) {
+    return updateAll(battleUnits_, dt);
+}
+
+bool C_UNITMGR::updateMain(float dt) {
+    return updateAll(mainUnits_, dt);
+}
+
+void C_UNITMGR::stopAllMon() {
+    for (C_UNIT* unit : battleUnits_.all()) {
+        if (unit->isEnemy() && !unit->isDie()) unit->setIdle();
+    }
+}
+
+void C_UNITMGR::attackUnit(C_UNIT* unit, Vec2 position) {
+    if (!battleUnits_.find([unit](const C_UNIT& listed) { return &listed == unit; })) return;
+    unit->attack(1, position);
+    if (unit->isDie()) battleUnits_.remove(unit);
+}
+
+void C_UNITMGR::deleteDeadUnit() {
+    dismiss(battleUnits_, battleUnits_.find([](const C_UNIT& unit) { return unit.isDead(); }));
+}
+
+void C_UNITMGR::deleteOverUnit() {
+    dismiss(battleUnits_, battleUnits_.find([](const C_UNIT& unit) {
+        return unit.isDie() && unit.getSprite() && unit.bodyPosition().x < kBeyondLeftEdge;
+    }));
+}
+
+void C_UNITMGR::deleteSelectUnit(C_UNIT* unit) {
+    dismiss(mainUnits_, unit);
+}
+
+void C_UNITMGR::deleteAll() {
+    for (C_UNIT* unit : battleUnits_.all()) dismiss(battleUnits_, unit);
+    battleUnits_.clear();
+}
+
+C_UNIT* C_UNITMGR::first(TypeFilter filter) const {
+    return battleUnits_.find([filter](const C_UNIT& unit) { return filter(unit.getUnitType()) && canBeReached(unit); });
+}
+
+C_UNIT* C_UNITMGR::firstNear(TypeFilter filter, Sprite* bullet, float radius) const {
+    const Rect box = bullet->getBoundingBox();
+    return battleUnits_.find([&](const C_UNIT& unit) {
+        return filter(unit.getUnitType()) && canBeReached(unit) &&
+               CircleIntersectsRect(unit.bodyPosition(), radius, box);
+    });
+}
+
+/// Each unit is tested only when its turn comes: a boss that dies takes its minions along.
+template <class Visit>
+void C_UNITMGR::forEach(TypeFilter filter, Visit visit) const {
+    for (C_UNIT* unit : battleUnits_.all()) {
+        if (filter(unit->getUnitType()) && canBeReached(*unit)) visit(*unit);
+    }
+}
+
+C_UNIT* C_UNITMGR::getNearMon() const {
+    C_UNIT* nearest = nullptr;
+    float bestX = kOutOfSight;
+    forEach(UnitType::isEnemy, [&](C_UNIT& unit) {
+        if (unit.bodyPosition().x >= bestX) return;
+        nearest = &unit;
+        bestX = std::trunc(unit.bodyPosition().x);
+    });
+    return nearest;
+}
+
+void C_UNITMGR::killAll(TypeFilter filter) {
+    forEach(filter, [](C_UNIT& unit) { unit.setDie(); });
+}
+
+void C_UNITMGR::strikeAll(TypeFilter filter, Sprite* skill, double damage, int skillIndex, float stunTime) {
+    const Rect box = skill->getBoundingBox();
+    forEach(filter, [&](C_UNIT& unit) {
+        if (box.contains(unit.bodyPosition())) unit.setSkillHit(damage, skillIndex, stunTime, 0);
+    });
+}
+
+void C_UNITMGR::skillAtkCollisionHero(Sprite* skill, double damage, int skillIndex, float stunTime) {
+    strikeAll(UnitType::isPlayerHeroOrClone, skill, damage, skillIndex, stunTime);
+}
+
+void C_UNITMGR::skillAtkCollisionMon(Sprite* skill, double damage, int skillIndex, float stunTime) {
+    strikeAll(UnitType::isEnemy, skill, damage, skillIndex, stunTime);
+}
+
+void C_UNITMGR::skillHpHealCollisionHero(double amount) {
+    forEach(UnitType::isPlayerHero, [amount](C_UNIT& unit) { unit.setHpHeal(amount); });
+}
+
+void C_UNITMGR::skillHpHealCollisionMon(double amount) {
+    forEach(UnitType::isEnemy, [amount](C_UNIT& unit) { unit.setHpHeal(amount); });
+}
+
+void C_UNITMGR::skillMpHealCollisionHero(double amount) {
+    forEach(UnitType::isPlayerHero, [amount](C_UNIT& unit) { unit.setMpHeal(amount); });
+}
+
+void C_UNITMGR::skillMpHealCollisionMon(double amount) {
+    forEach(UnitType::isEnemy, [amount](C_UNIT& unit) { unit.setMpHeal(amount); });
+}
+
+void C_UNITMGR::skillBuffCollisionHero(float duration, float factor) {
+    forEach(UnitType::isPlayerHero, [=](C_UNIT& unit) { unit.setBuff(duration, factor); });
+}
+
+void C_UNITMGR::skillBuffCollisionMon(float duration, float factor) {
+    forEach(UnitType::isEnemy, [=](C_UNIT& unit) { unit.setBuff(duration, factor); });
+}
+
+C_UNIT* C_UNITMGR::checkUnit(Vec2 point) const {
+    return battleUnits_.find([point](const C_UNIT& unit) { return covers(unit, point); });
+}
+
+C_UNIT* C_UNITMGR::checkHero(Vec2 point) const {
+    return battleUnits_.find(
+        [point](const C_UNIT& unit) { return unit.getUnitType() == UnitType::Hero && covers(unit, point); });
+}
+
+C_UNIT* C_UNITMGR::checkMon(Vec2 point) const {
+    return battleUnits_.find(
+        [point](const C_UNIT& unit) { return unit.isEnemy() && canBeReached(unit) && covers(unit, point); });
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/combat/roster.h"
+#include "game/combat/units/unit.h"
+#include "game/core/singleton.h"
+
+/// The units of the running battle, newest first: it makes them, drives them, and answers every question about them.
+/// A unit that has been removed stays valid until its battle layer is destroyed.
+class C_UNITMGR : public Singleton<C_UNITMGR> {
+public:
+    // Making. Null for a type code of the other side or without a class.
+    C_UNIT* createHero(const UnitSetup& setup);
+    C_UNIT* createMon(const UnitSetup& setup);
+    /// A bare unit, without a body.
+    C_UNIT* createUnit(const UnitSetup& setup);
+
+    // Driving
+    bool update1(float dt);
+    bool updateMain(float dt);
+    void stopAllMon();
+    void attackUnit(C_UNIT* unit, Vec2 position);
+
+    // Removing
+    /// One a call.
+    void deleteDeadUnit();
+    /// One dying unit that lies beyond the left edge.
+    void deleteOverUnit();
+    void deleteSelectUnit(C_UNIT* unit);
+    void deleteAll();
+
+    // The newest unit of a kind, or null. Here and below, dying units and pets never count.
+    C_UNIT* getHero() const { return first(UnitType::isPlayerHero); }
+    C_UNIT* getNearHero() const { return getHero(); }
+    C_UNIT* getHeroCopy() const { return first(UnitType::isPlayerClone); }
+    C_UNIT* getMon() const { return first(UnitType::isEnemy); }
+    C_UNIT* getPvp() const { return first(is<UnitType::PvpRival>); }
+    C_UNIT* getPvpCopy() const { return first(is<UnitType::PvpRivalClone>); }
+    C_UNIT* getMonCopy() const { return getPvpCopy(); }
+    C_UNIT* getPvpInfinity() const { return first(is<UnitType::InfinityRival>); }
+    C_UNIT* getPvpInfinityCopy() const { return first(is<UnitType::InfinityRivalClone>); }
+    C_UNIT* getMirror() const { return first(is<UnitType::MirrorRival>); }
+    C_UNIT* getMirrorCopy() const { return first(is<UnitType::MirrorRivalClone>); }
+    C_UNIT* getMonTowerHeroCopy() const { return first(is<UnitType::TowerRivalClone>); }
+    /// The leftmost enemy, compared in whole points.
+    C_UNIT* getNearMon() const;
+
+    // Mass kills
+    void setHeroCopyAllDie() { killAll(UnitType::isPlayerClone); }
+    void setPvpCopyAllDie() { killAll(is<UnitType::PvpRivalClone>); }
+    void setMonCopyAllDie() { setPvpCopyAllDie(); }
+    void setPvpInfinityCopyAllDie() { killAll(is<UnitType::InfinityRivalClone>); }
+    void setMirrorCopyAllDie() { killAll(is<UnitType::MirrorRivalClone>); }
+    void setMonTowerHeroCopyAllDie() { killAll(is<UnitType::TowerRivalClone>); }
+    void setRaidHeroCopyAllDie() { killAll(is<UnitType::RaidHeroClone>); }
+    void setMonSummonAllDie() { killAll(is<UnitType::Minion>); }
+
+    // The unit that a projectile touches
+    C_UNIT* checkMonBullet(Sprite* bullet) const { return firstNear(UnitType::isEnemy, bullet, 40); }
+    C_UNIT* checkHeroBullet(Sprite* bullet) const { return firstNear(UnitType::isPlayerHeroOrClone, bullet, 10); }
+
+    // Skills strike every unit that stands inside their box.
+    void skillAtkCollisionHero(Sprite* skill, double damage, int skillIndex, float stunTime);
+    void skillAtkCollisionMon(Sprite* skill, double damage, int skillIndex, float stunTime);
+
+    // Heals and buffs reach the player's hero without its clones, or the whole enemy side.
+    void skillHpHealCollisionHero(double amount);
+    void skillHpHealCollisionMon(double amount);
+    void skillMpHealCollisionHero(double amount);
+    void skillMpHealCollisionMon(double amount);
+    void skillBuffCollisionHero(float duration, float factor);
+    void skillBuffCollisionMon(float duration, float factor);
+
+    // The unit whose body covers a point. The first two also find dying units and pets.
+    C_UNIT* checkUnit(Vec2 point) const;
+    C_UNIT* checkHero(Vec2 point) const;
+    C_UNIT* checkMon(Vec2 point) const;
+
+    static constexpr auto CircleIntersectsRect = C_UNIT::CircleIntersectsRect;
+    static constexpr auto CircleIntersectsCircle = C_UNIT::CircleIntersectsCircle;
+
+private:
+    using TypeFilter = bool (*)(int unitType);
+    template <int Type>
+    static bool is(int unitType) {
+        return unitType == Type;
+    }
+
+    C_UNIT* enlist(C_UNIT* unit, const UnitSetup& setup);
+    C_UNIT* first(TypeFilter filter) const;
+    C_UNIT* firstNear(TypeFilter filter, Sprite* bullet, float radius) const;
+    template <class Visit>
+    void forEach(TypeFilter filter, Visit visit) const;
+    void killAll(TypeFilter filter);
+    void strikeAll(TypeFilter filter, Sprite* skill, double damage, int skillIndex, float stunTime);
+
+    Roster<C_UNIT> battleUnits_;
+    Roster<C_UNIT> mainUnits_;
+};
+
+inline C_UNITMGR& units() {
+    return C_UNITMGR::instance();
+}
