@@ -51,11 +51,11 @@ TEST_F(BoxOpenings, GrantFirstAndThenRevealOneByOne) {
     waitUntil(5.35f);
     EXPECT_TRUE(shows(popup, "Close"));
     EXPECT_EQ(last->getPopup(), nullptr);
-    EXPECT_TRUE(ui::isBackKeyLocked());
+    EXPECT_TRUE(player().getBackKeyLock());
 
     waitUntil(5.55f);
     ASSERT_NE(last->getPopup(), nullptr);
-    EXPECT_FALSE(ui::isBackKeyLocked());
+    EXPECT_FALSE(player().getBackKeyLock());
     last->getPopup()->report(0);
     tap({135, 240 - 150});
     EXPECT_EQ(popups().getPopupNowCount(), 0u);
@@ -70,7 +70,7 @@ TEST_F(BoxOpenings, AnyClosingEmptiesOnlyItsOwnResults) {
     wait(1);
 
     EXPECT_EQ(popups().getPopupNowCount(), 0u);
-    EXPECT_FALSE(ui::isBackKeyLocked());
+    EXPECT_FALSE(player().getBackKeyLock());
     EXPECT_EQ(inventory().getGachaSlotCount() + inventory().getStoneGachaSlotCount() + inventory().getGroceryGachaSlotCount(), 0);
     EXPECT_EQ(inventory().getPackageSlot(0), beneath);
 }

@@ -1,3 +1,4 @@
+#include "game/core/format.h"
 #include "game/ui/items/widgets_fixture.h"
 
 namespace {
