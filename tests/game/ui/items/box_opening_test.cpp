@@ -71,7 +71,9 @@ TEST_F(BoxOpenings, AnyClosingEmptiesOnlyItsOwnResults) {
 
     EXPECT_EQ(popups().getPopupNowCount(), 0u);
     EXPECT_FALSE(player().getBackKeyLock());
-    EXPECT_EQ(inventory().getGachaSlotCount() + inventory().getStoneGachaSlotCount() + inventory().getGroceryGachaSlotCount(), 0);
+    EXPECT_EQ(
+        inventory().getGachaSlotCount() + inventory().getStoneGachaSlotCount() + inventory().getGroceryGachaSlotCount(),
+        0);
     EXPECT_EQ(inventory().getPackageSlot(0), beneath);
 }
 

@@ -25,8 +25,10 @@ protected:
 };
 
 TEST_F(Cells, ShowWhatTheyHold) {
-    const auto* plain = put(inventory().createSlot(own(ITEM::kRing, 15, 7, [](C_ITEM& item) { item.isNew = false; }), owner));
-    EXPECT_THAT(shown(plain), ElementsAre("item_bg.png", "item_line_sss.png", "gear_ring_03.png", "lv.15", "item_star_a_03.png"));
+    const auto* plain =
+        put(inventory().createSlot(own(ITEM::kRing, 15, 7, [](C_ITEM& item) { item.isNew = false; }), owner));
+    EXPECT_THAT(shown(plain),
+                ElementsAre("item_bg.png", "item_line_sss.png", "gear_ring_03.png", "lv.15", "item_star_a_03.png"));
 
     const C_ITEM* marked = own(ITEM::kWeapon, 50, 3, [](C_ITEM& item) {
         item.eGrade = 99;
@@ -107,7 +109,7 @@ TEST_F(Cells, EachKindOpensItsOwnCard) {
         return cell;
     };
     const C_ITEM* preview = itemManager().viewPackageItem(5, ITEM::kBelt);
-    const std::map<int, E_POPUPLIST> cards{{0, Item}, {1, EquipItem}, {2, GachaItem}, {3, PackageItem},
+    const std::map<int, E_POPUPLIST> cards{{0, Item},    {1, EquipItem},  {2, GachaItem},      {3, PackageItem},
                                            {4, PvpItem}, {10, StoneItem}, {11, StoneGachaItem}};
     for (int type = 0; type <= 13; ++type) {
         const auto card = cards.contains(type) ? std::optional(cards.at(type)) : std::nullopt;
