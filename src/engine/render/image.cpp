@@ -45,9 +45,15 @@ Size measureJpeg(std::istream& file) {
 }  // namespace
 
 std::optional<Image> Image::load(std::string_view path) {
+    const auto bytes = files::read(path);
+    return bytes ? decode(*bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
     // The decoders set themselves up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    const Surface decoded(IMG_Load(files::fullPath(path).c_str()), &SDL_FreeSurface);
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr, &SDL_FreeSurface);
     if (!decoded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
     if (!rgba) return std::nullopt;

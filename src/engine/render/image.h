@@ -17,6 +17,8 @@ struct Image {
 
     /// Safe on any thread.
     static std::optional<Image> load(std::string_view path);
+    /// From the content of such a file.
+    static std::optional<Image> decode(std::string_view bytes);
     /// The size in pixels, read from the file's header alone.
     static std::optional<Size> measure(std::string_view path);
     /// As JPEG when the name ends in ".jpg", otherwise as PNG.

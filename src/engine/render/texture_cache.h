@@ -23,6 +23,7 @@ public:
     /// Calls back on the main thread on a later frame, in the order asked.
     void loadAsync(const std::string& path, Loaded onLoaded);
     TextureRef find(const std::string& path) const;
+    void add(const std::string& name, TextureRef texture) { textures_[name] = std::move(texture); }
     void remove(const std::string& path) { textures_.erase(path); }
     void removeUnused();
     void removeAll() { textures_.clear(); }

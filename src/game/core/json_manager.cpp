@@ -10,6 +10,7 @@
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
 #include "game/core/build_settings.h"
+#include "game/core/file_manager.h"
 #include "game/core/json_reader.h"
 #include "game/core/numbers.h"
 #include "game/core/save_document.h"
@@ -28,7 +29,7 @@ std::string pathOf(const std::string& fileName) {
 }
 
 std::string readSaveFile(const std::string& fileName) {
-    return engine::files::read(pathOf(fileName)).value_or("");
+    return FileManager::getBinaryData(pathOf(fileName)).value_or("");
 }
 
 bool writeSaveFile(const std::string& fileName, std::string_view text) {
