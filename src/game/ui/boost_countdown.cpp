@@ -1,5 +1,6 @@
 #include "game/ui/boost_countdown.h"
 
+#include "game/core/numbers.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
@@ -47,9 +48,9 @@ void BoostCountdown::check() {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }
-    const int end = kind_ == Kind::Vip ? player().getVipTime() : player().getExpTime();
+    const double end = kind_ == Kind::Vip ? player().getVipTime() : player().getExpTime();
     if (end >= player().getServerTime()) {
-        secondsLeft_ = end - player().getServerTime();
+        secondsLeft_ = truncateToInt(end - player().getServerTime());
     } else if (isOn()) {
         say(warnings_.expired, 0.5f);
     }

@@ -1,6 +1,8 @@
 // A scrolling list that stacks rows from its top.
 #pragma once
 
+#include <list>
+
 #include "engine/widgets/scroll_view.h"
 #include "game/ui/row.h"
 
@@ -37,7 +39,9 @@ public:
     /// Reorders the rows; those that compare equal keep their order.
     template <class RowType, class Less>
     void sort(Less less) {
-        std::ranges::stable_sort(rows_, less, [](const Ref<Row>& row) { return static_cast<RowType*>(row.get()); });
+        rows_.sort([&less](const Ref<Row>& a, const Ref<Row>& b) {
+ return less(static_cast<RowType*>(a.get()), static_cast<RowType*>(b.get()));
+ });
         layOut();
     }
 
@@ -58,7 +62,7 @@ private:
     void layOut();
     float pitchOf(const Row& row) const;
 
-    std::vector<Ref<Row>> rows_;
+    std::list<Ref<Row>> rows_;
     std::optional<float> fixedHeight_;
     /// Of all the rows added since the list was last cleared.
     float neededHeight_ = 0;

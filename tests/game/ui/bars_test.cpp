@@ -1,0 +1,83 @@
+#include "game/ui/boost_countdown.h"
+#include "game/ui/reward_shower.h"
+#include "game/ui/stat_grid.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using Bars = UiFixture;
+using Change = BoostCountdown::Change;
+
+TEST_F(Bars, AShowerPaysExactlyItsAmountHoweverEarlyItIsClosed) {
+    for (const double amount : {1.0, 1234.0}) {
+        for (const float open : {0.f, 0.95f, 1.3f}) {
+            double paid = 0;
+            std::vector<double> paidAtEnd;
+            auto* layer = add(Layer::create());
+            RewardShower::start(layer, {.picture = "popup_gold.png"}, amount, [&](double share) { paid += share; },
+                                [&] { paidAtEnd.push_back(paid); });
+            wait(open);
+            EXPECT_EQ(paid == amount, open > 1.24f) << open;
+            layer->removeFromParent();
+            wait(2);
+            EXPECT_EQ(paidAtEnd, std::vector{amount}) << open;
+        }
+    }
+}
+
+TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
+    GridStats stats = GridStats::ofPlayer();
+    auto* grid = ui::place(make<StatGrid>(scene(), stats)).at(ui::bottom(0, 94)).addTo(scene());
+    auto* vitals = ui::place(make<VitalsBar>()).at(ui::bottom(0, 148)).addTo(scene());
+    vitals->showHp(2140, 2600);
+    vitals->showMp(180, 300);
+    stats.attackPower = 12345678;
+    stats.minAttack = 310;
+    stats.maxAttack = 420;
+    stats.dodge = 8.04;
+    grid->show(stats);
+    for (const char* shown : {"12,345,678", "310 ~ 420", "8.0%", "2140/2600"}) EXPECT_TRUE(sees(shown)) << shown;
+
+    const Vec2 icon = placeOf("main_ab_evasion.png");
+    tap(icon);
+    EXPECT_TRUE(sees("Dodge"));
+    EXPECT_FALSE(sees("main_ab_evasion.png"));
+    EXPECT_TRUE(sees(text({"main", 32})));
+    shot("ui_stats");
+    tap(icon);
+    EXPECT_FALSE(sees("Dodge"));
+
+    tapOn("Power");
+    EXPECT_TRUE(sees("Power"));
+    EXPECT_TRUE(sees(text({"main", 292})));
+}
+
+TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
+    player().setIsServerConnect(true);
+    player().setServerTime(1000);
+    givenSaved("vip_time", 1002);
+    auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostCountdown::Kind::Vip, scene(), {});
+
+    for (const Change change : {Change::Started, Change::None}) EXPECT_EQ(vip->tick(), change);
+    step();
+    EXPECT_TRUE(sees("00:00:01"));
+    EXPECT_TRUE(player().getIsVip());
+    EXPECT_FALSE(player().getIsExp());
+
+    player().setIsServerConnect(false);
+    vip->check();
+    EXPECT_TRUE(sees(text({"main", 131})));
+    EXPECT_EQ(vip->tick(), Change::Ended);
+    step();
+    EXPECT_FALSE(sees("vip_potion_01.png"));
+
+    player().setIsServerConnect(true);
+    vip->check();
+    EXPECT_EQ(vip->tick(), Change::Started);
+    player().setServerTime(1003);
+    vip->check();
+    EXPECT_TRUE(sees(text({"main", 132})));
+    EXPECT_EQ(vip->tick(), Change::Ended);
+}
+
+}  // namespace

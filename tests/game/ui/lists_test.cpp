@@ -1,0 +1,135 @@
+#include "game/ui/currency_bar.h"
+#include "game/ui/hub.h"
+#include "game/ui/tabbed_popup.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using Lists = UiFixture;
+
+constexpr TextId kRefusal{"main", 43};
+
+/// Every third one is locked.
+class RelicRow final : public Row {
+public:
+    int upgrades = 0;
+
+private:
+    void build() override {
+        addFace({.style = index() % 2 ? kShopRow : kGrowthRow,
+                 .picture = "vip_potion_01.png",
+                 .badge = "Lv.001",
+                 .title = formatText("Relic %d", index()),
+                 .description = "Raises your health.\nIt glows a little.",
+                 .value = "HP : 150p"});
+        PriceButton* button = addButton([this] {
+            ++upgrades;
+            setLevelupEffect();
+        });
+        index() % 3 == 2 ? button->lock("Locked") : button->showPrice("stone.png", 1200 + index());
+    }
+};
+
+class RelicPanel final : public TabbedPopup {
+public:
+    using TabbedPopup::list;
+
+private:
+    void onInit() override {
+        const auto frame = ui::addHubPanelFrame(this, {.title = "Relics", .help = NAMEINFO::kHelpGrowth});
+        ui::currencyBar(ui::kGoldBar).at(ui::top(-64, -50)).plus([] { ui::openShop(kShopGold); }).addTo(frame.board);
+        ui::currencyBar(ui::kDiamondBar).at(ui::top(32, -50)).addTo(frame.board);
+        addTabs(frame, {{.caption = "Many"},
+                        {.caption = "Taught", .tutorial = NAMEINFO::kTutorialPrincess},
+                        {.caption = "Later", .gate = {.fromLevel = 2, .refusal = kRefusal}}});
+        list(0)->fill<RelicRow>(this, 20);
+        list(1)->fill<RelicRow>(this, 3);
+    }
+};
+
+struct RecordingHub final : Hub {
+    void viewPopup(HubPanel panel, int tab, bool) override { opened = {panel, tab}; }
+    void viewPopupDefault() override { ++closings; }
+
+    std::pair<HubPanel, int> opened{};
+    int closings = 0;
+};
+
+float depthOf(const Row* row) {
+    return row->getParent()->getContentSize().height - row->getPositionY();
+}
+
+TEST_F(Lists, RowsStackFromTheTopInTheirOrder) {
+    auto* panel = open<RelicPanel>();
+    RowList* list = panel->list(0);
+    const auto rows = list->rows<RelicRow>();
+    EXPECT_EQ(list->getInnerContainerSize().height, 980);
+    EXPECT_EQ(panel->list(1)->getInnerContainerSize().height, 294);
+    EXPECT_EQ(depthOf(rows[2]), 23.5f + 2 * 49);
+
+    list->remove(rows[0]);
+    EXPECT_EQ(depthOf(rows[1]), 23.5f);
+    EXPECT_EQ(list->getInnerContainerSize().height, 980);
+
+    list->sort<RelicRow>([](const RelicRow* a, const RelicRow* b) { return a->index() % 2 < b->index() % 2; });
+    EXPECT_EQ(depthOf(rows[2]), 23.5f);
+    EXPECT_EQ(depthOf(rows[4]), 23.5f + 49);
+
+    list->clear();
+    list->setDoubleRows();
+    EXPECT_EQ(depthOf(list->fill<RelicRow>(panel, 2)[1]), 23.5f + 96);
+    EXPECT_FALSE(sees("Relic 5"));
+}
+
+TEST_F(Lists, OnlyAnUnlockedRowsButtonActs) {
+    const auto rows = open<RelicPanel>()->list(0)->rows<RelicRow>();
+    for (const int row : {0, 1, 2}) tap(rows[row]->convertToWorldSpace({81, 0}));
+    wait(0.2f);
+    shot("ui_tabbed");
+    EXPECT_EQ(rows[0]->upgrades, 1);
+    EXPECT_EQ(rows[2]->upgrades, 0);
+    EXPECT_EQ(findAll("LEVEL UP!").size(), 2u);
+    wait(0.6f);
+    EXPECT_FALSE(sees("LEVEL UP!"));
+}
+
+TEST_F(Lists, ATabAsksItsGateAndOffersItsTutorial) {
+    auto* panel = open<RelicPanel>();
+    panel->list(0)->jumpToOffset(200);
+
+    tapOn("Later");
+    EXPECT_EQ(panel->currentTab(), 0);
+    EXPECT_TRUE(sees(text(kRefusal)));
+
+    givenSaved("character_01_level", 2);
+    tapOn("Later");
+    EXPECT_EQ(panel->currentTab(), 2);
+    EXPECT_FALSE(sees("Relic 0"));
+
+    tapOn("Many");
+    EXPECT_EQ(panel->list(0)->getOffset(), 0);
+
+    tapOn("Taught");
+    EXPECT_TRUE(sees("Liora"));
+}
+
+TEST_F(Lists, AHubPanelFollowsThePurseLeadsToTheShopAndOnlyHides) {
+    auto* hub = add(make<RecordingHub>());
+    player().setMainSceneLayer(hub);
+    auto* panel = open<RelicPanel>(hub);
+
+    player().addGold(1234567, false);
+    step();
+    EXPECT_TRUE(sees("1,234,567"));
+
+    tapOn("main_top_plus.png");
+    EXPECT_EQ(hub->opened, std::pair(HubPanel::Shop, 2));
+
+    tapOn("popup_button_x.png");
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(hub->closings, 1);
+    EXPECT_TRUE(hub->isTouchEnabled());
+    EXPECT_EQ(popups().getPopupNowCount(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "game/ui/dialog.h"
+#include "game/ui/wait_popup.h"
+#include "support/ui_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Popups : public UiFixture {
+protected:
+    static void addHubPanels() {
+        for (size_t panel = 0; panel < C_POPUP_MGR::kHubPanelCount; ++panel) open<Custom_Pop>()->hide();
+    }
+};
+
+TEST_F(Popups, APopupTakesEveryTouchUntilItIsClosed) {
+    int taps = 0;
+    auto* screen = add(Layer::create());
+    screen->setTouchEnabled(true);
+    ui::button("button_short_on.png").at({40, 40}).onTap([&] { ++taps; }).addTo(screen);
+
+    auto* popup = open<Custom_Pop>(screen);
+    tap({40, 40});
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(screen->isTouchEnabled());
+
+    popup->close();
+    tap({40, 40});
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(screen->isTouchEnabled());
+}
+
+TEST_F(Popups, BothCallbacksRunInOrderThoughTheFirstDeletesThePopup) {
+    std::vector<int> heard;
+    PopupOk* box = popups().createPopup(E_POPUPLIST::Ok, nullptr, Sprite::create("popup_small_b.png"));
+    box->addButton("button_short_on.png", {0, -58}, "Go", 42);
+    box->setCallBackFunc([&](Custom_Pop* popup) {
+        heard.push_back(-1);
+        popups().deletePopup(popup);
+    });
+    box->setCallBackFunc2([&](Custom_Pop*, int result) { heard.push_back(result); });
+    box->showPopup(nullptr);
+    const Weak<Node> alive = box;
+
+    input().touchBegan(placeOf("Go"));
+    input().touchMoved({5, 5});
+    input().touchEnded({5, 5});
+    EXPECT_EQ(box->getResult(), 0);
+
+    tapOn("Go");
+    EXPECT_THAT(heard, ElementsAre(-1, 42));
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(Popups, TheHubsPanelsAreNeverTheLastPopup) {
+    addHubPanels();
+    EXPECT_EQ(popups().getLastPopup(), nullptr);
+
+    open<Custom_Pop>();
+    Custom_Pop* newest = open<Custom_Pop>();
+    EXPECT_EQ(popups().getLastPopup(), newest);
+
+    EXPECT_EQ(popups().createPopup(E_POPUPLIST::Unused64), nullptr);
+    popups().resetPopup();
+    EXPECT_EQ(popups().getPopupNowCount(), 7u) << "the panels, and the null of a number without a class";
+
+    popups().deleteAll();
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
+TEST_F(Popups, OpeningAnUnregisteredNumberLeavesNoTrace) {
+    EXPECT_EQ(ui::openPopup(E_POPUPLIST::Unused5, nullptr), nullptr);
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+}
+
+TEST_F(Popups, APopupThatDiesWithItsParentLeavesTheStackAndTheLock) {
+    auto* parent = open<Custom_Pop>();
+    auto* child = open<Custom_Pop>(parent);
+    child->lockBackKey();
+    popups().setCheckPopup(parent);
+
+    parent->close();
+    EXPECT_EQ(popups().getCheckPopup(), nullptr);
+    EXPECT_FALSE(player().getBackKeyLock());
+    step();
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+}
+
+TEST_F(Popups, TheBackKeyIsLockedWhileAnyHolderIsOnStage) {
+    auto* first = open<Custom_Pop>();
+    auto* second = open<Custom_Pop>();
+    first->lockBackKey();
+    second->lockBackKey();
+    second->close();
+    EXPECT_TRUE(player().getBackKeyLock());
+
+    director().pushScene(Scene::create());
+    step();
+    EXPECT_FALSE(player().getBackKeyLock());
+    director().popScene();
+    step();
+    EXPECT_TRUE(player().getBackKeyLock());
+}
+
+TEST_F(Popups, AConfirmationActsOnlyOnYes) {
+    int bought = 0;
+    for (const char* answer : {"Cancel", "Buy"}) {
+        ui::confirm(nullptr, {.title = "Ember Fox", .message = "Buy this pet\nfor 500 diamonds?", .note = "There is no refund."},
+                    "Buy", "Cancel", [&] { ++bought; });
+        shot("ui_confirm");
+        EXPECT_EQ(bought, 0);
+        tapOn(answer);
+        EXPECT_EQ(popups().getPopupNowCount(), 0u);
+    }
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(Popups, TheBusyBoxClosesItselfWithTheOutcome) {
+    struct Case {
+        float replyAfter;
+        bool answered;
+        const char* outcome;
+    };
+    for (const Case& c : {Case{1, true, "Success"}, Case{4.85f, false, "Fail"}}) {
+        bool done = false;
+        open<PopupLoading>(nullptr, [&done] { return done; });
+        EXPECT_TRUE(sees("Loading"));
+        shot("ui_loading");
+        wait(c.replyAfter);
+        done = c.answered;
+        wait(0.15f);
+        EXPECT_TRUE(sees(c.outcome)) << c.outcome;
+        EXPECT_TRUE(player().getBackKeyLock());
+        wait(0.7f);
+        EXPECT_EQ(popups().getPopupNowCount(), 0u);
+        EXPECT_FALSE(player().getBackKeyLock());
+    }
+}
+
+TEST_F(Popups, ANoticeThatEndsTheGameSavesFirst) {
+    struct Case {
+        E_POPUPLIST id;
+        bool ends;
+    };
+    double gold = 0;
+    for (const Case& c : {Case{E_POPUPLIST::NeedUpdate, false}, Case{E_POPUPLIST::ConnectError, true},
+                          Case{E_POPUPLIST::ServerCheck, true}}) {
+        player().addGold(7, false);
+        gold += 7;
+        ui::openPopup(c.id, nullptr);
+        wait(0.2f);
+        shot("ui_notice_" + std::to_string(static_cast<int>(c.id)));
+        EXPECT_TRUE(player().getBackKeyLock());
+
+        tapOn("button_long_on.png");
+        EXPECT_EQ(director().hasEnded(), c.ends);
+        EXPECT_EQ(savedFile()["gold"].asReal(), c.ends ? gold : 0);
+
+        director().reset();
+        director().pushScene(Scene::create());
+        step();
+    }
+}
+
+TEST_F(Popups, TheTenthHiddenTapPassesTheMaintenanceNotice) {
+    player().setIsVersionPopup(true);
+    ui::openPopup(E_POPUPLIST::ServerCheck, nullptr);
+    for (int taps = 0; taps < 10; ++taps) {
+        EXPECT_TRUE(player().getBackKeyLock());
+        tap({10, 468});
+    }
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+    EXPECT_FALSE(player().getBackKeyLock());
+    EXPECT_FALSE(player().getIsVersionPopup());
+}
+
+}  // namespace
