@@ -28,7 +28,9 @@ public:
     static std::int16_t getShort(std::string_view data) { return static_cast<std::int16_t>(read(data, 2)); }
     static std::int32_t getInt(std::string_view data) { return static_cast<std::int32_t>(read(data, 4)); }
     /// Four shorts: x, y, width and height.
-    static Rect getRect(std::string_view data) { return {getShort(data), getShort(data), getShort(data), getShort(data)}; }
+    static Rect getRect(std::string_view data) {
+        return {getShort(data), getShort(data), getShort(data), getShort(data)};
+    }
 
 private:
     static std::uint32_t read(std::string_view data, int width);

@@ -56,21 +56,25 @@ std::string textOf(const JsonReader& member) {
 }  // namespace
 
 void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
+    // The button can be pressed again before the first reply.
+    if (std::exchange(accountRequested_, true)) return;
     send({.script = "user_name_first.php?",
           .body = withInstallation(Form().text("secret_key", online_settings::kFirstRunKey)),
           .tag = "POST NAME INSERT",
           .namesCharset = true,
-          .onReply = handler(&Self::onRequestNameAndUuid)});
+          .onReply = handler(&Self::onRequestNameAndUuid),
+          .onFailure = [this](const HttpResponse&) { accountRequested_ = false; }});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
-    if (accountOpened_) return;  // The button can be pressed again before the first reply.
     readJsonFirst(reply);
     const std::string name = textOf(getJsonFirst()["name"]);
     const std::string uuid = textOf(getJsonFirst()["uuid"]);
-    if (name.empty() || !isOneWord(uuid)) return toast(player().getMainLoadingSceneLayer(), kNoOpponentText);
+    if (name.empty() || !isOneWord(uuid)) {
+        accountRequested_ = false;
+        return toast(player().getMainLoadingSceneLayer(), kNoOpponentText);
+    }
 
-    accountOpened_ = true;
     for (const int draw : kTimedFreeDraws) player().setFreeGachaTime(draw, player().getServerTime());
     player().setUserName(name);
     player().setUUID(uuid);

@@ -2,6 +2,8 @@
 
 #include "game/online/server_data_manager.h"
 #include "game/player/player_links.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/wait_popup.h"
 
 namespace {
 
@@ -20,4 +22,5 @@ class ClientLink final : public PlayerServerLink {
 
 void registerOnline() {
     setService<PlayerServerLink>(std::make_shared<ClientLink>());
+    ui::registerPopup<PopupLoading>(E_POPUPLIST::Loading, [] { return gameServer().isNetWork(); });
 }

@@ -224,7 +224,7 @@ private:
     std::unique_ptr<Downloader> m_pDownloader;
     bool m_bName = false;
     bool m_bGift = false;
-    bool accountOpened_ = false;
+    bool accountRequested_ = false;
 };
 
 inline C_SERVER_DATA_MANAGER& gameServer() {

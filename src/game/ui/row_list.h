@@ -40,8 +40,8 @@ public:
     template <class RowType, class Less>
     void sort(Less less) {
         rows_.sort([&less](const Ref<Row>& a, const Ref<Row>& b) {
- return less(static_cast<RowType*>(a.get()), static_cast<RowType*>(b.get()));
- });
+            return less(static_cast<RowType*>(a.get()), static_cast<RowType*>(b.get()));
+        });
         layOut();
     }
 

@@ -14,8 +14,9 @@ TEST_F(Bars, AShowerPaysExactlyItsAmountHoweverEarlyItIsClosed) {
             double paid = 0;
             std::vector<double> paidAtEnd;
             auto* layer = add(Layer::create());
-            RewardShower::start(layer, {.picture = "popup_gold.png"}, amount, [&](double share) { paid += share; },
-                                [&] { paidAtEnd.push_back(paid); });
+            RewardShower::start(
+                layer, {.picture = "popup_gold.png"}, amount, [&](double share) { paid += share; },
+                [&] { paidAtEnd.push_back(paid); });
             wait(open);
             EXPECT_EQ(paid == amount, open > 1.24f) << open;
             layer->removeFromParent();

@@ -27,10 +27,26 @@ TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
         int opacityAtFirst;
     };
     const Case cases[] = {
-        {"line", [] { player().setSimplePopup(nullptr, {135, 240}, 200, 40, "Hello", 1.f, 8, 0.5f); }, 2.1f, 0},
-        {"icon", [] { player().setSimplePopupGrocery(nullptr, {135, 240}, 150, 30, "stone.png", "Hello", 1, 8, 0.5f); }, 2.3f, 0},
-        {"no_icon", [] { player().setSimplePopupAni(nullptr, {135, 240}, 150, 30, "", "Hello", 1, 8, 0); }, 1.8f, 0},
-        {"titled", [] { player().setSimplePopup(nullptr, {135, 240}, 200, 40, "Title", "Hello", 1, 9); }, 1.6f, 255},
+        {"line",
+         [] {
+             player().setSimplePopup(nullptr, {135, 240}, 200, 40, "Hello", 1.f, 8, 0.5f);
+         },
+         2.1f, 0},
+        {"icon",
+         [] {
+             player().setSimplePopupGrocery(nullptr, {135, 240}, 150, 30, "stone.png", "Hello", 1, 8, 0.5f);
+         },
+         2.3f, 0},
+        {"no_icon",
+         [] {
+             player().setSimplePopupAni(nullptr, {135, 240}, 150, 30, "", "Hello", 1, 8, 0);
+         },
+         1.8f, 0},
+        {"titled",
+         [] {
+             player().setSimplePopup(nullptr, {135, 240}, 200, 40, "Title", "Hello", 1, 9);
+         },
+         1.6f, 255},
     };
     for (const Case& c : cases) {
         c.show();
@@ -103,7 +119,10 @@ TEST_F(Elements, AShakenNodeEndsWhereItBegan) {
 
 TEST_F(Elements, AMenuSpriteReturnsToItsOwnScaleHoweverFastItIsTapped) {
     int taps = 0;
-    auto* item = ui::place(make<CustomMenuSprite>("button_short_on.png", [&] { ++taps; })).scale(2).at(ui::centre()).addTo(scene());
+    auto* item = ui::place(make<CustomMenuSprite>("button_short_on.png", [&] { ++taps; }))
+                     .scale(2)
+                     .at(ui::centre())
+                     .addTo(scene());
     input().touchBegan({135, 240});
     wait(0.6f);
     EXPECT_FLOAT_EQ(item->getScale(), 2.2f);

@@ -80,7 +80,8 @@ TEST_F(Pickers, ASliderStaysInRangeAndSavesOnlyWhenAsked) {
 
 TEST_F(Pickers, AnEntryRefusesShortTextByBytes) {
     for (const bool clears : {false, true}) {
-        const TextEntry::Rules rules{.maxCharacters = 6, .minBytes = 6, .refusal = kSomeMessage, .refusalClears = clears};
+        const TextEntry::Rules rules{
+            .maxCharacters = 6, .minBytes = 6, .refusal = kSomeMessage, .refusalClears = clears};
         auto* entry = ui::textEntry({.picture = "popup_cash_bar.png"}, rules).addTo(scene());
         const auto enter = [entry](const char* typed) {
             entry->setText("");

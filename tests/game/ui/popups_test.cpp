@@ -108,7 +108,8 @@ TEST_F(Popups, TheBackKeyIsLockedWhileAnyHolderIsOnStage) {
 TEST_F(Popups, AConfirmationActsOnlyOnYes) {
     int bought = 0;
     for (const char* answer : {"Cancel", "Buy"}) {
-        ui::confirm(nullptr, {.title = "Ember Fox", .message = "Buy this pet\nfor 500 diamonds?", .note = "There is no refund."},
+        ui::confirm(nullptr,
+                    {.title = "Ember Fox", .message = "Buy this pet\nfor 500 diamonds?", .note = "There is no refund."},
                     "Buy", "Cancel", [&] { ++bought; });
         shot("ui_confirm");
         EXPECT_EQ(bought, 0);

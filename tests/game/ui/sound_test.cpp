@@ -66,7 +66,8 @@ TEST_F(Sound, OnlyASoundThatEndsByItselfCallsBack) {
 
 TEST_F(Sound, AClickObeysTheSwitchThatItsOwnButtonFlips) {
     const auto flip = [] {
-        saveStore().setBoolForKey(C_SOUND_MGR::kEffectsKey, !saveStore().getBoolForKey(C_SOUND_MGR::kEffectsKey), kNoFlush);
+        saveStore().setBoolForKey(C_SOUND_MGR::kEffectsKey, !saveStore().getBoolForKey(C_SOUND_MGR::kEffectsKey),
+                                  kNoFlush);
     };
     ui::button("button_short_on.png").onTap(flip).addTo(scene());
     for (const SoundState expected : {SoundState::Stopped, SoundState::Playing}) {

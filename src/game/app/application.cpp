@@ -1,0 +1,57 @@
+#include "game/app/application.h"
+
+#include "engine/host/plugins.h"
+#include "game/app/display.h"
+#include "game/app/wiring.h"
+#include "game/core/build_settings.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/platform.h"
+#include "game/ui/scenes.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+void setUpDisplay() {
+    const Size frame = director().getFrameSize();
+    director().setDisplayStats(buildSettings::isTestMode());
+    director().setAnimationInterval(1.f / 60);
+    director().setContentScaleFactor(contentScaleFor(frame));
+    director().setDesignResolution(kDesignResolution, fitFor(frame));
+}
+
+class GameApplication final : public Application {
+public:
+    ~GameApplication() override { releaseSingletons(); }
+
+    bool launch() override {
+        wireFeatures();
+        startPlugins();
+        C_SOUND_MGR::init();
+        C_DATA_MANAGER::init();
+        C_SERVER_DATA_MANAGER::init();
+        setUpDisplay();
+        return ui::pushScene(SceneId::Start);
+    }
+
+    void enterBackground() override {
+        director().stopAnimation();
+        sounds().pauseAllBgm();
+        // A phone may end the application there without a word.
+        ui::flushIfLoaded();
+    }
+
+    void enterForeground() override {
+        director().startAnimation();
+        sounds().resumeAllBgm();
+        if (C_DATA_MANAGER::getInstance()) gameServer().onPostCheckVersion(player().getUILayer());
+    }
+
+    void terminate() override { ui::flushIfLoaded(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Application> makeApplication() {
+    return std::make_unique<GameApplication>();
+}

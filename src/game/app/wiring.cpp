@@ -1,0 +1,13 @@
+#include "game/app/wiring.h"
+
+#include "game/items/register_items.h"
+#include "game/online/online.h"
+#include "game/screens/startup/startup.h"
+#include "game/ui/ui.h"
+
+void wireFeatures() {
+    registerItems();
+    registerUi();
+    registerOnline();
+    registerStartup();
+}

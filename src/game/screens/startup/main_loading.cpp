@@ -1,0 +1,195 @@
+#include "game/screens/startup/main_loading.h"
+
+#include "engine/actions/actions.h"
+#include "engine/render/texture_cache.h"
+#include "game/core/chance.h"
+#include "game/core/json_manager.h"
+#include "game/core/static_class.h"
+#include "game/core/xml_manager.h"
+#include "game/items/item_manager.h"
+#include "game/items/stone_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/player/first_run.h"
+#include "game/ui/effects.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+constexpr std::array kAtlases{"zv_item_01",      "zv_item_02",   "zv_popup_list", "zv_ui_battle",
+                              "zv_ui_equipment", "zv_ui_main",   "zv_ui_pop_etc", "zv_ui_pop_01",
+                              "zv_ui_pop_02",    "zv_ui_pop_03", "zv_ui_pop_04",  "zv_skill_img"};
+constexpr std::array kLanguageCodes{"EN", "KR", "EN", "JP", "CN", "TW", "ES", "DE", "RU", "FR"};
+constexpr int kSoundCount = 106;
+
+constexpr const char* kBackground = "ui/main/main_lobby_01.jpg";
+constexpr const char* kTitleMusic = "sounds/bg3.mp3";
+constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
+constexpr const char* kHasNameKey = "is_name";
+
+}  // namespace
+
+void C_MAINLOADING::init() {
+    startServices();
+    playMusic(kTitleMusic);
+    loadData();
+    requestAtlases();
+    buildScreen();
+    schedule(&C_MAINLOADING::tick, 0.01f);
+    gameServer().onHttpPost();
+}
+
+void C_MAINLOADING::onExit() {
+    textures().remove(kBackground);
+}
+
+void C_MAINLOADING::startServices() {
+    C_STATIC_CLASS::init();
+    C_XML_MGR::init();
+    C_JSON_MGR::init();
+    C_SERVER_DATA_MANAGER::init();
+    C_DATA_MANAGER::init();
+    C_ITEM_MGR::init();
+    C_STONE_MGR::init();
+
+    saveStore().readJson(false);
+    saveStore().readTimeJson();
+    // Only now are its switches known.
+    C_SOUND_MGR::init();
+    player().initLangType();
+    xmlManager().loadXmlDataAll();
+    C_POPUP_MGR::init();
+    chance().reseed();
+}
+
+void C_MAINLOADING::requestAtlases() {
+    for (const char* name : kAtlases) {
+        const std::string stem = std::string("ui/plist/") + name;
+        textures().loadAsync(stem + ".png", [self = Weak(this), stem](const TextureRef&) {
+            if (self) self->spritesLoaded(stem);
+        });
+    }
+}
+
+void C_MAINLOADING::spritesLoaded(const std::string& atlas) {
+    spriteFrames().addAtlas(atlas + ".plist");
+    ++loadedAtlases_;
+    if (loadedAtlases_ == 1 && !firstRunDone_) scheduleOnce(&C_MAINLOADING::saveData1, 1);
+    if (loadedAtlases_ == kAtlases.size()) soundLoding();
+}
+
+void C_MAINLOADING::soundLoding() {
+    if (!firstRunDone_) saveStore().setBoolForKey(C_SOUND_MGR::kMusicKey, true, kFlush);
+    for (int row = 1; row <= kSoundCount; ++row) {
+        sounds().preloadAudioFile("sounds/" + xmlManager().getXmlGameSounds("soundlist", row, 1));
+    }
+}
+
+void C_MAINLOADING::tick() {
+    if (loadedAtlases_ < kAtlases.size() || !firstRunDone_) return;
+    unschedule(&C_MAINLOADING::tick);
+    gameServer().onPostCheckVersion(this);
+    offerStart();
+}
+
+void C_MAINLOADING::loadData() {
+    firstRunDone_ = isFirstRunDone();
+}
+
+void C_MAINLOADING::saveData1() {
+    writeFirstRunDefaults();
+    // Until now the music's switch read as off.
+    C_SOUND_MGR::init();
+    playMusic(kTitleMusic);
+    scheduleOnce(&C_MAINLOADING::saveData2, 0.2f);
+}
+
+void C_MAINLOADING::saveData2() {
+    firstRunDone_ = true;
+    markFirstRunDone();
+}
+
+void C_MAINLOADING::buildScreen() {
+    addChild(ColorLayer::create({50, 50, 50}));
+    background_ = ui::sprite(kBackground).scale(1.4f).addTo(this);
+    ui::sprite("ui/lobby/main_title.png").at(ui::centre(0, -165)).addTo(this);
+    loadingLabel_ = ui::label("Loading...", 10).color({156, 255, 0}).at(ui::centre(0, -100)).onTop().addTo(this);
+    ui::label(kFooter, 7).color(ui::kMint).at(ui::bottom(0, 20)).addTo(this);
+}
+
+void C_MAINLOADING::offerStart() {
+    loadingLabel_->setVisible(false);
+    ui::button("main_tower.png")
+        .caption("Start", 8, -1)
+        .scale(1.5f)
+        .at(ui::centre(0, -100))
+        .onTap([this] { gotoGame(); })
+        .addTo(this);
+
+    setBgAnimation1();
+    scheduleOnce(&C_MAINLOADING::setBgAnimation2, 1);
+
+    const auto open = [this] { openLanList(); };
+    setLanList();
+    languageButton_ = ui::button("popup_top_diamond_bg.png")
+                          .caption("", 8)
+                          .scale(0.75f)
+                          .at(ui::bottom(105, 20))
+                          .onTap(open)
+                          .addTo(this);
+    setLanText(player().getLangType());
+}
+
+void C_MAINLOADING::setBgAnimation1() {
+    background_->runAction(act::easeIn(act::scaleTo(1, 1.2f), 3));
+}
+
+void C_MAINLOADING::setBgAnimation2() {
+    ui::particles("images/effects/particle_lobby.plist")
+        .endless()
+        .speed(0.05f)
+        .scale(0.4f)
+        .at(ui::centre(0, -40))
+        .addTo(background_);
+    background_->runAction(act::repeatForever(act::sequence({act::moveBy(2.5f, {0, 5}), act::moveBy(5, {0, -5})})));
+}
+
+void C_MAINLOADING::gotoGame() {
+    background_->runAction(act::easeIn(act::scaleTo(1, 2), 3));
+    if (saveStore().getBoolForKey(kHasNameKey)) {
+        ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
+    } else {
+        ui::replaceScene(SceneId::Intro, {.seconds = 1.2f});
+    }
+}
+
+void C_MAINLOADING::setLanList() {
+    const auto choose = [this] {
+        player().setLangType(NAMEINFO::kKorean);
+        closeLanList();
+        setLanText(NAMEINFO::kKorean);
+    };
+    languageList_ = ui::button("popup_top_diamond_bg.png")
+                        .caption(kLanguageCodes[NAMEINFO::kKorean], 8)
+                        .scale(0.75f)
+                        .at(ui::bottom(105, 32))
+                        .hidden()
+                        .onTap(choose)
+                        .addTo(this);
+}
+
+void C_MAINLOADING::setLanText(int language) {
+    languageButton_->setTitleText(kLanguageCodes.at(static_cast<size_t>(language)));
+}
+
+void C_MAINLOADING::autoDeleteTextbox(const ui::Text& words, Vec2 position) {
+    const Action appear = act::spawn({act::scaleTo(0.2f, 1), act::fadeIn(0.2f), act::moveBy(3, {0, 10})});
+    ui::label(words, FontSize::Large)
+        .scale(0)
+        .opacity(0)
+        .at(position)
+        .onTop()
+        .run(act::sequence({appear, act::removeSelf()}))
+        .addTo(this);
+}
