@@ -3,12 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "game/items/item_manager.h"
+#include "game/items/register_items.h"
+#include "game/items/stone_manager.h"
+#include "game/player/player_links.h"
 #include "game/ui/items/grocery_manager.h"
 #include "game/ui/items/inventory_manager.h"
-#include "game/ui/popup_manager.h"
-#include "game/ui/sound_manager.h"
-#include "support/gear_fixture.h"
-#include "support/stage.h"
+#include "support/ui_fixture.h"
 
 /// A popup that the test builds.
 class ScriptedPopup final : public Custom_Pop {
@@ -23,21 +24,17 @@ private:
     Build build_;
 };
 
-class WidgetsFixture : public testing::Test, public GearFixture, public Stage {
+class WidgetsFixture : public UiFixture {
 protected:
     struct Server : PlayerServerLink {
         void onHttpPostUserDataAutoSave() override { ++uploads; }
         int uploads = 0;
     };
 
-    WidgetsFixture() { usePack(); }
+    WidgetsFixture() { registerItems(); }
     ~WidgetsFixture() override {
-        EXPECT_THAT(missing, testing::IsEmpty());
+        setService<PlayerGearLink>(nullptr);
         for (const E_POPUPLIST id : registered_) ui::registerPopupFactory(id, {});
-        C_POPUP_MGR::release();
-        C_INVENTORY_MGR::release();
-        C_GROCERY_MGR::release();
-        C_SOUND_MGR::release();
     }
 
     template <class Popup = ScriptedPopup, class... Args>
