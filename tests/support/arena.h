@@ -49,6 +49,7 @@ private:
         keepAsSetUpStats();
         const std::string look = isEnemy() ? "monster/monster_01/skeleton" : "character/costume_01/skeleton";
         makeFigure(look + ".json", look + ".atlas", isEnemy() ? 0.2f : 0.15f, {0, -30}, 1);
+        if (isEnemy()) m_pSkeleton->setAttachment("mon_01", "mon_01");
         joinLayer(kBottomZ + 1);
     }
     void armAttack() override {}

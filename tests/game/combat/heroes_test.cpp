@@ -216,6 +216,37 @@ TEST_F(Hero, DiesOnceInSlowMotionWithItsCostumesVoice) {
     }
 }
 
+using HeroLikeClasses = Arena;
+
+TEST_F(HeroLikeClasses, EachTakesItsHitsByItsOwnProfile) {
+    using namespace UnitType;
+    const struct {
+        int type;
+        double leastOfAHundred;
+        float stormPush;
+    } cases[] = {
+        {UnitType::Hero, 1, 0},      {PvpHero, 10, -50},
+        {RaidHero, 5, -50},          {HeroClone, 0, 0},
+        {PvpHeroClone, 10, -50},     {RaidHeroClone, 5, 50},
+        {PvpRivalClone, 10, 100},    {InfinityRivalClone, 10, 100},
+        {MirrorRivalClone, 10, 100}, {TowerRivalClone, 10, 100},
+    };
+    gameServer().readJsonPvp(R"({"hp": 1000})");
+    gameServer().readJsonPvpInfinity(R"({"hp": 1000})");
+    for (const auto& [type, least, push] : cases) {
+        units().deleteAll();
+        C_UNIT* unit = addHero(type, 100);
+        step(2);
+        unit->addDef(500);
+        draws.add({0});
+        unit->setHit(100, nullptr, 0);
+        EXPECT_NEAR(unit->getMaxHp() - unit->getHp(), least, 1e-3) << type;
+        unit->setSkillHit(1, SkillIndex::Storm, 1, 0);
+        wait(0.2f);
+        EXPECT_NEAR(unit->bodyPosition().x, 100 + push, 0.1) << type;
+    }
+}
+
 using Monsters = Arena;
 
 TEST_F(Monsters, FlashFlinchAndArePulledIntoAStun) {

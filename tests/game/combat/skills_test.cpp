@@ -43,7 +43,7 @@ const StrikeCase kStrikes[] = {
     {"lightning", SkillIndex::Lightning, 3, 0.62f}, {"blade", SkillIndex::StunBlade, 1, 1.05f},
     {"flurry", SkillIndex::Flurry, 10, 1.1f},       {"giga", SkillIndex::GigaLightning, 5, 0.82f},
     {"storm", SkillIndex::Storm, 3, 1.1f},          {"hammer", SkillIndex::StunHammer, 1, 1.05f},
-    {"ice", SkillIndex::IceRain, 15, 1.1f},         {"spear", SkillIndex::DarkSpear, 5, 1.2f},
+    {"ice", SkillIndex::IceRain, 15, 1.07f},         {"spear", SkillIndex::DarkSpear, 5, 1.2f},
     {"reaper", SkillIndex::GrimReaper, 5, 1.8f},    {"firewall", SkillIndex::FireWall, 20, 1.5f},
     {"dragon", SkillIndex::Dragon, 5, 2.75f},
 };
