@@ -70,6 +70,19 @@ protected:
     Skeleton* figure = nullptr;
 };
 
+TEST_F(Skeletons, OnlyLargeOnesThatNothingUsesAreLetGo) {
+    write("vast.atlas", "rig.png\nall\n  xy: 0, 0\n  size: 3000, 3000\n");
+    for (const char* name : {"small.json", "unused.json", "used.json", "next.json"})
+        write(name, R"({"bones": [{"name": "root"}]})");
+    const auto used = SkeletonData::load("used.json", "vast.atlas");
+    const std::weak_ptr small = SkeletonData::load("small.json", "rig.atlas");
+    const std::weak_ptr unused = SkeletonData::load("unused.json", "vast.atlas");
+    SkeletonData::load("next.json", "rig.atlas");
+    EXPECT_TRUE(unused.expired());
+    EXPECT_FALSE(small.expired());
+    EXPECT_EQ(SkeletonData::load("used.json", "vast.atlas"), used);
+}
+
 TEST_F(Skeletons, TimelinesMoveBonesThroughTheirParents) {
     const struct {
         const char* animation;

@@ -6,7 +6,7 @@
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
-#include "engine/render/texture_cache.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -80,7 +80,7 @@ std::map<std::string, SpriteFrame> loadRegionAtlas(const std::string& path) {
     TextureRef page;
     for (const Entry& entry : readEntries(content.value_or(""))) {
         if (entry.isPage) {
-            page = textures().load(files::besideFile(path, entry.name));
+            page = Texture::open(files::besideFile(path, entry.name));
         } else if (page) {
             regions[entry.name] = frameOf(entry, page);
         }

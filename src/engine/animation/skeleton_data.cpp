@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton_data.h"
 
 #include <charconv>
+#include <list>
 
 #include "engine/animation/region_atlas.h"
 #include "engine/files/file_system.h"
@@ -167,6 +168,40 @@ float reachOf(const SkeletonData& data) {
     return reach;
 }
 
+using Paths = std::pair<std::string, std::string>;
+
+struct Loaded {
+    Paths paths;
+    std::shared_ptr<const SkeletonData> data;
+    float pixels = 0;
+};
+
+Loaded readFiles(const Paths& paths, const std::string& jsonPath, const std::string& atlasPath) {
+    const auto data = std::make_shared<SkeletonData>(SkeletonData{.path = jsonPath});
+    float pixels = 0;
+    if (const auto root = json::load(jsonPath)) {
+        Regions regions = loadRegionAtlas(atlasPath);
+        for (const auto& [name, frame] : regions) pixels += frame.stored.size.width * frame.stored.size.height;
+        Reader(*data, std::move(regions)).read(*root);
+    }
+    data->reach = reachOf(*data);
+    return {paths, data, pixels};
+}
+
+/// Skeletons that no node uses stay ready, the most recent first, for as long as their pictures fit the allowance.
+void dropSurplus(std::list<Loaded>& recentFirst) {
+    float allowance = SkeletonData::kSparePixels;
+    for (auto entry = recentFirst.begin(); entry != recentFirst.end();) {
+        const float spare = entry->data.use_count() == 1 ? entry->pixels : 0;
+        if (spare > allowance) {
+            entry = recentFirst.erase(entry);
+        } else {
+            allowance -= spare;
+            ++entry;
+        }
+    }
+}
+
 }  // namespace
 
 const SkeletonData::Attachment* SkeletonData::Slot::find(const std::string& attachmentName) const {
@@ -183,13 +218,15 @@ std::optional<size_t> SkeletonData::findSlot(const std::string& name) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPath, const std::string& atlasPath) {
-    static std::map<std::pair<std::string, std::string>, std::shared_ptr<SkeletonData>> loaded;
-    auto& data = loaded[{files::fullPath(jsonPath), atlasPath}];
-    if (!data) {
-        data = std::make_shared<SkeletonData>(SkeletonData{.path = jsonPath});
-        if (const auto root = json::load(jsonPath)) Reader(*data, loadRegionAtlas(atlasPath)).read(*root);
-        data->reach = reachOf(*data);
+    static std::list<Loaded> recentFirst;
+    const Paths paths{files::fullPath(jsonPath), atlasPath};
+    if (const auto found = std::ranges::find(recentFirst, paths, &Loaded::paths); found != recentFirst.end()) {
+        recentFirst.splice(recentFirst.begin(), recentFirst, found);
+    } else {
+        dropSurplus(recentFirst);
+        recentFirst.push_front(readFiles(paths, jsonPath, atlasPath));
     }
+    const auto& data = recentFirst.front().data;
     if (data->bones.empty()) reportMissing("skeleton", jsonPath);
     return data;
 }

@@ -67,7 +67,10 @@ struct SkeletonData {
         std::vector<SlotKeys> slots;
     };
 
-    /// Loads the pair once. What is missing or corrupt is reported, and is empty.
+    /// How many pixels of skeletons that are no longer in use are kept ready: 16 MB of texture.
+    static constexpr float kSparePixels = 4e6f;
+
+    /// Shares the pair among all who use it. What is missing or corrupt is reported, and is empty.
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonPath, const std::string& atlasPath);
 
     std::optional<size_t> findBone(const std::string& name) const;
