@@ -19,19 +19,32 @@ const panorama = ({ scenery }) => ({
 });
 
 const bossLair = {
-  sky: ['#380c28', '#ff7048'], far: '#902840', near: '#602040', ground: '#886068',
-  ridge: 'towers', plants: 'snag column grave crystal', leaves: '#ff6050', stars: true,
+  sky: ['#380c28', '#ff7048'],
+  far: '#902840',
+  near: '#602040',
+  ground: '#886068',
+  ridge: 'towers',
+  plants: 'snag column grave crystal',
+  leaves: '#ff6050',
+  stars: true,
 };
 
 // Shown twice as large, with the hero's feet 37 points above its centre.
 function island() {
   const rock = 'M-40 0Q-38 11-29 15L-25 27-17 23-10 39-4 35 2 50 10 32 16 35 22 20 29 21Q38 11 40 0z';
-  const facets = flat('M-40 0L-25 27-17 23-10 39-4 35 2 50-3 22-14 0z', '#382850', 0.35) + line('M-30 14L-18 17M4 20L20 15M-6 28L8 27', '#504060', 0.6);
+  const facets =
+    flat('M-40 0L-25 27-17 23-10 39-4 35 2 50-3 22-14 0z', '#382850', 0.35) +
+    line('M-30 14L-18 17M4 20L20 15M-6 28L8 27', '#504060', 0.6);
   const turf = 'M-42 0C-42-10 42-10 42 0Q41 7 35 6 31 12 25 8 19 13 12 9 5 15-2 10-10 14-16 9-23 12-28 7-40 9-42 0z';
-  const dais = flat(oval(0, 0.8, 23, 4.8), '#686080') + flat(oval(0, -0.4, 23, 4.6), '#d0c8dc') + line(oval(0, -0.4, 19, 3.4), '#e8b850', 0.6);
+  const dais =
+    flat(oval(0, 0.8, 23, 4.8), '#686080') +
+    flat(oval(0, -0.4, 23, 4.6), '#d0c8dc') +
+    line(oval(0, -0.4, 19, 3.4), '#e8b850', 0.6);
   const colours = { leaf: '#48a050', stone: '#a8a0b8' };
   const decoration =
-    put(plants.bush(colours), -32, -1, 0, 0.6) + put(plants.crystal({ leaf: '#70e0ff' }), 32, 1, 0, 0.5) + put(plants.rock(colours), 25, 5, 0, 0.3);
+    put(plants.bush(colours), -32, -1, 0, 0.6) +
+    put(plants.crystal({ leaf: '#70e0ff' }), 32, 1, 0, 0.5) +
+    put(plants.rock(colours), 25, 5, 0, 0.3);
   const lodes = glow(4, 27, 8, '#70e0ff', 0.6) + put(plants.crystal({ leaf: '#70e0ff' }), 4, 24, 170, 0.35);
   return put(solid(rock, '#98786c', facets) + lodes + solid(turf, '#80c858') + dais + decoration, 46, 13);
 }

@@ -16,11 +16,13 @@ function choicesOf(rig) {
 
 function posesOf(rig, { play, poses, until }) {
   if (play === undefined) return choicesOf(rig).map((show) => ({ show }));
-  return Object.keys(rig.animations).filter(matcher(play.split(','))).flatMap((animation) => {
-    const step = Math.min(durationOf(rig.animations[animation]), Number(until)) / poses;
-    const show = choicesOf(rig)[0];
-    return Array.from({ length: Number(poses) }, (_, i) => ({ animation, time: step * (i + 0.5), show }));
-  });
+  return Object.keys(rig.animations)
+    .filter(matcher(play.split(',')))
+    .flatMap((animation) => {
+      const step = Math.min(durationOf(rig.animations[animation]), Number(until)) / poses;
+      const show = choicesOf(rig)[0];
+      return Array.from({ length: Number(poses) }, (_, i) => ({ animation, time: step * (i + 0.5), show }));
+    });
 }
 
 await runCommand(async () => {
@@ -36,7 +38,9 @@ await runCommand(async () => {
     const [x, y, width, height = width] = values.box?.split(',').map(Number) ?? rigs[name].views.whole;
     return posesOf(rigs[name], values).map((pose) => {
       const body = `<g transform="translate(${width / 2 - x} ${height / 2 - y})">${drawPose(rigs[name], pose)}</g>`;
-      const caption = pose.animation ? `${pose.animation} ${pose.time.toFixed(2)}` : (pose.show ?? name.split('/').at(-2));
+      const caption = pose.animation
+        ? `${pose.animation} ${pose.time.toFixed(2)}`
+        : (pose.show ?? name.split('/').at(-2));
       return { ...stage.picture({ name, width, height, body, pixelsPerPoint: Number(values.zoom) }), caption };
     });
   });

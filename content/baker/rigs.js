@@ -4,13 +4,13 @@ import { Job } from './core/job.js';
 import { choose, isMap } from './core/source.js';
 import { drawView } from './rigs/pose.js';
 
-/** Every rig, by its path in the pack without an ending. */
+/** Every rig, by its path in the pack without an ending. Its `origin` names its source in errors. */
 export async function readRigs(stage) {
   const rigs = {};
   for (const source of stage.sources('rigs', /\.js$/)) {
     for (const [name, rig] of Object.entries(await source.load())) {
       if (name in rigs) source.fail(`${name} is defined twice`);
-      rigs[name] = rig;
+      rigs[name] = { ...rig, origin: source.label };
     }
   }
   return rigs;

@@ -36,7 +36,8 @@ const bosses = {
     weapon: ['staff', 'brown', 'green'],
   }),
   bogLord: brute('frog', '#a0ffc0', {
-    outfit: ['robe', '#486858', 'gold', 'brown'], hat: ['straw', '#90b050', 'pink'], weapon: ['trident', 'bone', 'green'],
+    outfit: ['robe', '#486858', 'gold', 'brown'], hat: ['straw', '#90b050', 'pink'],
+    weapon: ['trident', 'bone', 'green'],
   }),
   mummyPharaoh: brute('mummy', '#ffe080', {
     outfit: ['wrap', '#e4d4a8', 'blue', 'gold'], hat: ['nemes', 'gold', '#2c54b8'], back: ['rags', '#c8b888'],
@@ -48,7 +49,8 @@ const bosses = {
     weapon: ['hammer', '#6a5058', 'orange'],
   }),
   sporeTyrant: brute('mushroom', '#f0a0ff', {
-    hide: '#a048d0', outfit: ['robe', '#684080', 'pink', 'pink'], back: ['rags', '#486848'], weapon: ['staff', 'bone', 'pink'],
+    hide: '#a048d0', outfit: ['robe', '#684080', 'pink', 'pink'], back: ['rags', '#486848'],
+    weapon: ['staff', 'bone', 'pink'],
   }),
   tideBaron: brute('fishman', '#90e8ff', {
     outfit: ['coat', '#28508c', 'gold', 'gold'], hat: ['tricorn', night, 'gold'], back: ['thickTail', '#4c9ce0'],
@@ -79,10 +81,12 @@ const bosses = {
     outfit: ['plate', night, 'gold', crimson], hat: ['kabuto', crimson, 'gold'], weapon: ['katana', 'steel', 'gold'],
   }),
   ironCyclops: brute('cyclops', '#d0e0ff', {
-    outfit: ['plate', night, 'red', 'steel'], back: ['cape', night], weapon: ['mace', 'steel', 'grey'], shield: ['kite', 'grey', 'steel'],
+    outfit: ['plate', night, 'red', 'steel'], back: ['cape', night], weapon: ['mace', 'steel', 'grey'],
+    shield: ['kite', 'grey', 'steel'],
   }),
   werewolf: brute('wolf', '#c0c8ff', {
-    hide: '#686890', outfit: ['fur', '#484078', 'steel'], back: ['bushyTail', '#686890'], weapon: ['scimitar', 'steel', 'purple'],
+    hide: '#686890', outfit: ['fur', '#484078', 'steel'], back: ['bushyTail', '#686890'],
+    weapon: ['scimitar', 'steel', 'purple'],
   }),
   plagueRat: brute('rat', '#b8f060', {
     outfit: ['robe', '#586038', 'yellow', 'brown'], hat: ['tiara', 'gold', 'green'], back: ['tail', '#e0a0a8'],
@@ -90,26 +94,30 @@ const bosses = {
   }),
   goldDragon: dragon('#f0b838', '#fff8e0', '#fff0b8', '#ffffff', '#ffd040'),
   archdemon: brute('imp', '#ff7050', {
-    outfit: ['plate', crimson, 'orange', night], hat: ['horns', night], back: ['batWings', '#8c2038'], weapon: ['trident', 'orange', 'red'],
+    outfit: ['plate', crimson, 'orange', night], hat: ['horns', night], back: ['batWings', '#8c2038'],
+    weapon: ['trident', 'orange', 'red'],
   }),
   yetiChief: brute('yeti', '#b0e8ff', {
     outfit: ['fur', '#5888c8', 'blue', 'blue'], hat: ['shards', 'blue', 'white'], weapon: ['club', 'blue'],
   }),
   scarabKing: brute('beetle', '#90ffe0', {
-    hide: '#28a098', outfit: ['plate', '#2c54b8', 'blue', 'gold'], back: ['shell', '#28a098'], weapon: ['battleaxe', 'gold', 'teal'],
+    hide: '#28a098', outfit: ['plate', '#2c54b8', 'blue', 'gold'], back: ['shell', '#28a098'],
+    weapon: ['battleaxe', 'gold', 'teal'],
   }),
   nightBat: brute('bat', '#ff80b0', {
     outfit: ['coat', night, 'red', 'red'], back: ['batWings', violet], weapon: ['rapier', 'red', 'gold'],
   }),
   redDragon: dragon('#d84038', '#ffd890', '#f88840', '#f4e8c8', '#ff7020'),
   stormOwl: brute('owl', '#fff890', {
-    hide: '#8898c8', outfit: ['tabard', '#3858a8', 'yellow', 'steel'], back: ['feathers', '#b8c4e8'], weapon: ['spear', 'yellow', 'blue'],
+    hide: '#8898c8', outfit: ['tabard', '#3858a8', 'yellow', 'steel'], back: ['feathers', '#b8c4e8'],
+    weapon: ['spear', 'yellow', 'blue'],
   }),
   allSeeingEye: brute('eye', '#ff90f0', {
     outfit: ['robe', '#482070', 'gold', 'gold'], back: ['batWings', '#783898'], weapon: ['staff', 'gold', 'red'],
   }),
   flameLord: brute('flame', '#ffa040', {
-    outfit: ['plate', '#e05820', 'yellow', night], back: ['rags', '#f07828'], weapon: ['greatsword', 'orange', 'yellow'],
+    outfit: ['plate', '#e05820', 'yellow', night], back: ['rags', '#f07828'],
+    weapon: ['greatsword', 'orange', 'yellow'],
   }),
   wraithKing: brute('wraith', '#80ffe8', {
     outfit: ['robe', '#484078', 'teal', 'steel'], hat: ['crown', 'steel', 'teal'], back: ['rags', '#302858'],
@@ -121,16 +129,16 @@ const bosses = {
     weapon: ['greatsword', 'teal', 'grey'], shield: ['kite', night, 'teal'], magic: '#80ffe0',
   }),
   bloodRonin: fallenHero({
-    outfit: ['plate', crimson, 'red', night], hat: ['kabuto', night, 'red'], mouth: ['veil', crimson], back: ['scarf', crimson],
-    weapon: ['katana', 'red', 'gold'], iris: '#ff3040', magic: '#ff6070',
+    outfit: ['plate', crimson, 'red', night], hat: ['kabuto', night, 'red'], mouth: ['veil', crimson],
+    back: ['scarf', crimson], weapon: ['katana', 'red', 'gold'], iris: '#ff3040', magic: '#ff6070',
   }),
   frostEmpress: fallenHero({
     outfit: ['robe', '#3858a8', 'blue'], hair: ['long', '#a8d8ff'], hat: ['shards', 'steel', 'blue'], lashes: true,
     back: ['feathers', '#b8e4ff'], weapon: ['scythe', 'blue', 'white'], magic: '#a0e0ff',
   }),
   darkSeraph: fallenHero({
-    outfit: ['plate', violet, 'gold', blackSteel], hair: ['long', '#e8e4f8'], hat: ['halo', '#c070ff'], back: ['feathers', '#484068'],
-    weapon: ['spear', 'purple', 'gold'], iris: '#c070ff', magic: '#d0a0ff',
+    outfit: ['plate', violet, 'gold', blackSteel], hair: ['long', '#e8e4f8'], hat: ['halo', '#c070ff'],
+    back: ['feathers', '#484068'], weapon: ['spear', 'purple', 'gold'], iris: '#c070ff', magic: '#d0a0ff',
   }),
   voidEmperor: fallenHero({
     outfit: ['plate', night, 'purple', 'gold'], hat: ['visor', 'gold', '#d060ff'], back: ['batWings', violet],
@@ -138,4 +146,6 @@ const bosses = {
   }),
 };
 
-export default Object.fromEntries(Object.values(bosses).map((rig, i) => [`boss/${numbered('boss_', i + 1)}/skeleton`, rig]));
+export default Object.fromEntries(
+  Object.values(bosses).map((rig, i) => [`boss/${numbered('boss_', i + 1)}/skeleton`, rig]),
+);

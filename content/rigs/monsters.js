@@ -18,7 +18,9 @@ const ranks = ({ cloth, trim }) => [
 
 function horde(land) {
   const { cloth, trim } = land;
-  const trunks = ranks(land).flatMap((rank) => land.folk.map((kind) => monsterTrunk(kind, { ...rank, cloth, trim })));
+  const trunks = ranks(land).flatMap((rank) =>
+    land.folk.split(' ').map((kind) => monsterTrunk(kind, { ...rank, cloth, trim })),
+  );
   const parts = hordeParts(Object.fromEntries(trunks.map((art, i) => [numbered('mon_', i + 1), art])), land);
   const { skill_attack: _unused, ...animations } = monsterMoves(parts);
   return { scale: 0.2, mirrored: true, views: { face: [0, -44, 56], whole: [0, -38, 86] }, parts, animations };

@@ -17,14 +17,23 @@ function gown(cloth, trim) {
   const petticoat = piece('M2-70C7-50 11-25 12 2H-9C-7-25-3-50 2-70z', lighter(cloth, 0.7), 0.4);
   const folds = line('M-8-60Q-14-35-14-6M11-60Q17-35 17-6', darker(cloth, 0.25), 0.6);
   const hem = line('M-22-6Q1 0 24-6', trim, 2.4) + times(7, (i) => flat(oval(-17 + i * 6, -1, 3.2), lace)).join('');
-  const bodice = solid('M-8-88Q1-83 10-88L8-70 1-66-6-70z', cloth, line('M-8-87Q1-82 10-87', lace, 2) + line('M-1-80l5 3-5 3 5 3', trim, 0.6), 1);
+  const bodice = solid(
+    'M-8-88Q1-83 10-88L8-70 1-66-6-70z',
+    cloth,
+    line('M-8-87Q1-82 10-87', lace, 2) + line('M-1-80l5 3-5 3 5 3', trim, 0.6),
+    1,
+  );
   return solid(skirt, cloth, petticoat + folds + hem) + bodice + line('M-6-70L1-66.5 8-70', trim, 1.6);
 }
 
 function arms(skin, cloth, held) {
   const folded = rod('M-10-85Q-14-74-9-70L-1-66', skin, 3.2) + piece(oval(-0.5, -66, 2.4), skin);
-  const raised = rod('M12-85Q14-75 17-75L21-81', skin, 3.2) + put(held, 21, -81, 8, 0.62) + piece(oval(21, -81.5, 2.4), skin);
-  return (held ? folded + raised : both(folded, 1)) + both(solid(oval(-10, -85.5, 4.6, 4.2), lighter(cloth, 0.25), '', 0.8), 1);
+  const raised =
+    rod('M12-85Q14-75 17-75L21-81', skin, 3.2) + put(held, 21, -81, 8, 0.62) + piece(oval(21, -81.5, 2.4), skin);
+  return (
+    (held ? folded + raised : both(folded, 1)) +
+    both(solid(oval(-10, -85.5, 4.6, 4.2), lighter(cloth, 0.25), '', 0.8), 1)
+  );
 }
 
 function speaker({ gown: [cloth, trim], hair: style, hat, skin: tone = 'fair', holds }) {
@@ -64,9 +73,25 @@ const princesses = [
   princess('#6848c8', 'gold', ['curls', '#f0e8ff'], ['crown', 'gold', 'purple'], 'brown'),
 ];
 
-const guide = { gown: ['#4888e0', 'gold'], hair: ['pigtails', '#ffc868'], hat: tiara('blue'), holds: ['wand', 'bone', 'yellow'] };
-const sage = { gown: ['#6858a8', 'gold'], hair: ['long', '#e4e4f0'], hat: ['wizard', '#6858a8', 'gold'], holds: ['staff', 'brown', 'blue'] };
-const merchant = { gown: ['#883898', 'gold'], hair: ['long', '#483060'], hat: ['turban', '#b058c0', 'gold'], skin: 'tan', holds: ['staff', 'gold', 'pink'] };
+const guide = {
+  gown: ['#4888e0', 'gold'],
+  hair: ['pigtails', '#ffc868'],
+  hat: tiara('blue'),
+  holds: ['wand', 'bone', 'yellow'],
+};
+const sage = {
+  gown: ['#6858a8', 'gold'],
+  hair: ['long', '#e4e4f0'],
+  hat: ['wizard', '#6858a8', 'gold'],
+  holds: ['staff', 'brown', 'blue'],
+};
+const merchant = {
+  gown: ['#883898', 'gold'],
+  hair: ['long', '#483060'],
+  hat: ['turban', '#b058c0', 'gold'],
+  skin: 'tan',
+  holds: ['staff', 'gold', 'pink'],
+};
 
 const named = (prefix, looks) => looks.map((look, i) => [numbered(prefix, i + 1), speaker(look)]);
 const figures = Object.fromEntries([...named('princess_', princesses), ...named('npc_', [guide, sage, merchant])]);
@@ -80,9 +105,16 @@ const mouthPictures = {
 };
 
 const swaying = (duration, hop = 0) =>
-  cycle(duration, (wave) => ({ figure: { turn: 0.6 * wave(), y: -hop * Math.abs(wave(0, 2)), scale: stretch(0.007 * wave(0, 2)) } }), 16);
+  cycle(
+    duration,
+    (wave) => ({ figure: { turn: 0.6 * wave(), y: -hop * Math.abs(wave(0, 2)), scale: stretch(0.007 * wave(0, 2)) } }),
+    16,
+  );
 const held = (part, show) => track(part, [0, { show }]);
-const chatter = track('mouth', ...times(12, (i) => [i * 0.13, { show: ['open', 'smile', 'round', 'open', 'smile', 'smile'][i % 6] }]));
+const chatter = track(
+  'mouth',
+  ...times(12, (i) => [i * 0.13, { show: ['open', 'smile', 'round', 'open', 'smile', 'smile'][i % 6] }]),
+);
 const onFace = { on: 'figure', at: [-enlargement, chin * enlargement], size: enlargement, sharpness: 4 };
 
 export default {
@@ -104,7 +136,11 @@ export default {
       tutorial: [swaying(2.6), chatter, blink(1.9)],
       happy: [swaying(1.8, 4), held('eyes', 'glad'), held('mouth', 'open')],
       sad: [swaying(4), held('eyes', 'shut'), held('mouth', 'frown')],
-      surprised: [track('figure', [0], [0.12, { y: -9, scale: stretch(0.02) }, 'out'], [0.35, {}, 'in'], [2.4]), held('mouth', 'round'), blink(1.2)],
+      surprised: [
+        track('figure', [0], [0.12, { y: -9, scale: stretch(0.02) }, 'out'], [0.35, {}, 'in'], [2.4]),
+        held('mouth', 'round'),
+        blink(1.2),
+      ],
     },
   },
 };

@@ -101,8 +101,9 @@ TEST_F(DefaultSkeletonsTest, AnEffectShowsAndThenLeavesNothingBehind) {
     const std::pair<Names, Names> cases[] = {
         {{"images/effects/effect_hit_basic/skeleton", "images/skill/effect_smoke/skeleton",
           "images/skill/effect_smoke_airback/skeleton", "images/skill/effect_spine/skeleton",
-          "images/skill/skill_evolt_charge/skeleton", "images/skill/skill_01/skeleton", "images/skill/skill_03/skeleton",
-          "images/skill/skill_06/skeleton", "images/skill/skill_08/skeleton", "images/skill/skill_09/skeleton"},
+          "images/skill/skill_evolt_charge/skeleton", "images/skill/skill_01/skeleton",
+          "images/skill/skill_03/skeleton", "images/skill/skill_06/skeleton", "images/skill/skill_08/skeleton",
+          "images/skill/skill_09/skeleton"},
          {"animation"}},
         {{"images/skill/skill_04/skeleton"}, {"red", "green", "blue", "yellow", "purple"}},
         {{"images/skill/skill_set/skill_set"}, numbered("skill_{}_attack", 1, 4)},

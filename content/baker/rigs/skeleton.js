@@ -2,7 +2,7 @@
 import { checkKeys, choose } from '../core/source.js';
 import { channels, eased, eases, restKey, tracksOf } from './tracks.js';
 
-const rigKeys = ['scale', 'mirrored', 'sharpness', 'views', 'parts', 'animations'];
+const rigKeys = ['origin', 'scale', 'mirrored', 'sharpness', 'views', 'parts', 'animations'];
 const partKeys = ['on', 'at', 'turn', 'size', 'art', 'pictures', 'show', 'additive', 'tint', 'alpha', 'sharpness'];
 // Players turn a bone the short way round, so a long turn is cut into steps.
 const longestTurn = 170;
@@ -12,7 +12,13 @@ const round = (number) => Math.round(number * 1000) / 1000;
 const mapValues = (map, change) => Object.fromEntries(Object.entries(map).map(([k, v]) => [k, change(v, k)]));
 
 function hex(rgba) {
-  return rgba.map((value) => Math.round(Math.min(Math.max(value, 0), 255)).toString(16).padStart(2, '0')).join('');
+  return rgba
+    .map((value) =>
+      Math.round(Math.min(Math.max(value, 0), 255))
+        .toString(16)
+        .padStart(2, '0'),
+    )
+    .join('');
 }
 
 /** What a part can show, by attachment name. */
@@ -39,7 +45,13 @@ function bones({ parts, scale, mirrored }) {
 
 function slot([name, part]) {
   const color = hex(channels.color.value({}, part));
-  return { name, bone: name, color, attachment: part.art ? name : part.show, blend: part.additive ? 'additive' : undefined };
+  return {
+    name,
+    bone: name,
+    color,
+    attachment: part.art ? name : part.show,
+    blend: part.additive ? 'additive' : undefined,
+  };
 }
 
 function withShortTurns(keys) {
@@ -80,9 +92,11 @@ function timeline({ channel, keys: written }, scale) {
 /** A new animation starts from the pose that the last one left, so each keys all that any of them moves. */
 function animations({ parts, scale, animations: written }) {
   const tracks = mapValues(written, (layers) => tracksOf(parts, layers));
-  const resting = Object.values(tracks).flat().map(({ part, channel }) => {
-    return { part, channel, keys: [restKey(parts, part, channel)] };
-  });
+  const resting = Object.values(tracks)
+    .flat()
+    .map(({ part, channel }) => {
+      return { part, channel, keys: [restKey(parts, part, channel)] };
+    });
   return mapValues(tracks, (own) => {
     const animation = { bones: {}, slots: {} };
     const byChannel = new Map([...resting, ...own].map((track) => [`${track.part} ${track.channel}`, track]));

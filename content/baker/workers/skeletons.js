@@ -50,7 +50,7 @@ function sheetOf(input, cache) {
   return layOutSheet(pictures);
 }
 
-export function makeSkeleton(input, cache) {
+function skeletonFile(input, cache) {
   const regionOf = (part, art) => {
     const { name, density, box } = region(input, part, art, cache);
     return { path: name, ...Object.fromEntries(Object.entries(box).map(([key, pixels]) => [key, pixels / density])) };
@@ -58,7 +58,7 @@ export function makeSkeleton(input, cache) {
   return JSON.stringify(skeletonData(input.rig, regionOf));
 }
 
-export function makeAtlas(input, cache) {
+function atlasFile(input, cache) {
   const sheet = sheetOf(input, cache);
   const page = ['', input.page, `size: ${sheet.width},${sheet.height}`, 'format: RGBA8888', 'filter: Linear,Linear'];
   const regions = [...sheet.frames].map(([name, { x, y, width, height }]) => {
@@ -68,6 +68,14 @@ export function makeAtlas(input, cache) {
   return [...page, 'repeat: none', ...regions.map((lines) => lines.join('\n  ')), ''].join('\n');
 }
 
-export function makePage(input, cache) {
-  return makeSheet(sheetOf(input, cache), cache);
-}
+const blamingSource = (work) => (input, cache) => {
+  try {
+    return work(input, cache);
+  } catch (error) {
+    throw new Error(`${input.rig.origin}: ${error.message}`);
+  }
+};
+
+export const makeSkeleton = blamingSource(skeletonFile);
+export const makeAtlas = blamingSource(atlasFile);
+export const makePage = blamingSource((input, cache) => makeSheet(sheetOf(input, cache), cache));

@@ -4,8 +4,7 @@ import { put, times } from '../kit/shapes.js';
 import { arm, groundShadow, hand, leg } from '../parts/clothes.js';
 import { dizzyStar } from '../parts/faces.js';
 
-export const dizzyStars = (on, at) =>
-  Object.fromEntries(times(3, (i) => [`star${i}`, hidden(dizzyStar, { on, at })]));
+export const dizzyStars = (on, at) => Object.fromEntries(times(3, (i) => [`star${i}`, hidden(dizzyStar, { on, at })]));
 
 /**
  * The parts, back to front. `look` holds the colours of the limbs and the markup of the rest; `trunk` is the torso's

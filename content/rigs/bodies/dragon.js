@@ -8,16 +8,29 @@ import { circlingStars, longestMonsterState, monsterBlow, vanishing } from './bi
 
 const breathPuffs = 7;
 const fang = (x, y, direction) => piece(`M${x} ${y}l1.8 ${4.4 * direction} 1.8 ${-4.4 * direction}z`, '#fffaf0', 0.5);
-const spikes = (color, ...places) => places.map(([x, y, turn]) => put(piece('M-4 2L0-9 4 2z', color), x, y, turn)).join('');
+const spikes = (color, ...places) =>
+  places.map(([x, y, turn]) => put(piece('M-4 2L0-9 4 2z', color), x, y, turn)).join('');
 
 function head({ hide, horn, fire }) {
   const hornArt = solid('M0 0C-8-3-15-10-18-21-10-15-3-12 6-7z', horn);
   const scales = flat(puffs([-7, -4, 1.6], [-3, 1, 1.3], [-9, 2, 1.2]), darker(hide));
   return (
-    put(hornArt, 6, -12, 22, 0.85) + spikes(horn, [-13, -2, -85], [-10, 6, -120]) + fang(14, 4, 1) + fang(21, 4, 1) + fang(27, 3, 1) +
-    solid('M-14-2C-14-20 10-21 16-10Q24-10 28-12C35-11 35 3 29 4L4 6Q-14 14-14-2z', hide, shine(-2, -13, 5) + scales, 2) +
-    put(hornArt, -5, -9) + flat(oval(28.5, -6.5, 1.3, 1.8), ink) +
-    piece('M2-10L13-6Q11-1 7-1.5T2-10z', lighter(fire, 0.4)) + flat(oval(8, -5, 1, 2.6), ink) + line('M0-12L14-6.5', ink, 2)
+    put(hornArt, 6, -12, 22, 0.85) +
+    spikes(horn, [-13, -2, -85], [-10, 6, -120]) +
+    fang(14, 4, 1) +
+    fang(21, 4, 1) +
+    fang(27, 3, 1) +
+    solid(
+      'M-14-2C-14-20 10-21 16-10Q24-10 28-12C35-11 35 3 29 4L4 6Q-14 14-14-2z',
+      hide,
+      shine(-2, -13, 5) + scales,
+      2,
+    ) +
+    put(hornArt, -5, -9) +
+    flat(oval(28.5, -6.5, 1.3, 1.8), ink) +
+    piece('M2-10L13-6Q11-1 7-1.5T2-10z', lighter(fire, 0.4)) +
+    flat(oval(8, -5, 1, 2.6), ink) +
+    line('M0-12L14-6.5', ink, 2)
   );
 }
 
@@ -28,7 +41,8 @@ function leg(color) {
 
 export function dragonParts(look) {
   const { hide, belly, wing, horn, fire } = look;
-  const plates = flat('M12-46C2-30 6-16 0 14H30V-46z', belly) + line('M8-32H24M6-23H26M5-14H28M4-5H28M2 4H24', darker(belly), 0.8);
+  const plates =
+    flat('M12-46C2-30 6-16 0 14H30V-46z', belly) + line('M8-32H24M6-23H26M5-14H28M4-5H28M2 4H24', darker(belly), 0.8);
   const trunk = 'M2-44H19C17-30 25-20 24-4 23 14-24 18-25-2-25-18-4-22 2-44z';
   const tail = 'M4-10C-12-4-24-4-30-22-38 2-18 14 6 9z';
   const fireArt = put(flame([lighter(fire, 0.3), fire], lighter(fire, 0.8)), 0, 0, -90, 1.3);
@@ -40,18 +54,39 @@ export function dragonParts(look) {
     farWing: { on: 'body', at: [0, -26], turn: 62, art: put(wings.bat(darker(wing, 0.3)), 0, 0, 0, 1.5) },
     tail: { on: 'body', at: [-20, 2], art: spikes(horn, [-18, -7, 25], [-8, -7, 0]) + solid(tail, hide) },
     farLeg: { on: 'body', at: [12, 5], art: leg(darker(hide, 0.25)) },
-    trunk: { on: 'body', art: spikes(horn, [-1, -34, -65], [-8, -24, -48], [-18, -15, -50]) + solid(trunk, hide, plates, 2.5) },
+    trunk: {
+      on: 'body',
+      art: spikes(horn, [-1, -34, -65], [-8, -24, -48], [-18, -15, -50]) + solid(trunk, hide, plates, 2.5),
+    },
     nearLeg: { on: 'body', at: [-10, 5], art: leg(hide) },
     nearWing: { on: 'body', at: [-7, -20], turn: 24, art: put(wings.bat(wing), 0, 0, 0, 1.65) },
-    claw: { on: 'body', at: [10, -20], art: fang(13, 9, 1) + fang(17, 8, 1) + solid('M-4-2Q0-7 5-1L8 4Q21 1 21 9L5 11Q-2 8-4-2z', hide) },
-    jaw: { on: 'head', at: [2, 4], art: fang(15, 2, -1) + fang(21, 1, -1) + solid('M-8-2L27 0Q27 8 14 8T-8-2z', belly) },
+    claw: {
+      on: 'body',
+      at: [10, -20],
+      art: fang(13, 9, 1) + fang(17, 8, 1) + solid('M-4-2Q0-7 5-1L8 4Q21 1 21 9L5 11Q-2 8-4-2z', hide),
+    },
+    jaw: {
+      on: 'head',
+      at: [2, 4],
+      art: fang(15, 2, -1) + fang(21, 1, -1) + solid('M-8-2L27 0Q27 8 14 8T-8-2z', belly),
+    },
     head: { on: 'body', at: [11, -50], art: head(look) },
     ...Object.fromEntries(times(breathPuffs, (i) => [`fire${i}`, hidden(fireArt, { on: 'head', at: [30, 6] })])),
     ...dizzyStars('head', [4, -30]),
   };
 }
 
-export function dragonPose({ x = 0, lift = 0, squash = 0, lean = 0, nod = 0, bite = 0, flap = 0, wag = 0, stride = 0 }) {
+export function dragonPose({
+  x = 0,
+  lift = 0,
+  squash = 0,
+  lean = 0,
+  nod = 0,
+  bite = 0,
+  flap = 0,
+  wag = 0,
+  stride = 0,
+}) {
   return {
     ground: { x },
     body: { y: squash * 26 - lift, turn: lean, scale: stretch(-squash) },
@@ -71,7 +106,14 @@ export function fireBreath(start, end, reach) {
   const gap = 0.055;
   const puff = (i) => {
     const spread = 9 * Math.sin(i * 2.4);
-    return flash(`fire${i % breathPuffs}`, start + i * gap, 0.36, { scale: 0.4 }, { x: reach, y: spread, turn: spread, scale: 1.7 }, 'linear');
+    return flash(
+      `fire${i % breathPuffs}`,
+      start + i * gap,
+      0.36,
+      { scale: 0.4 },
+      { x: reach, y: spread, turn: spread, scale: 1.7 },
+      'linear',
+    );
   };
   return times(Math.round((end - start) / gap), puff).flat();
 }
@@ -79,9 +121,17 @@ export function fireBreath(start, end, reach) {
 export function dragonMoves(parts) {
   const poses = (...keys) => keys.map(([time, numbers = {}, ease]) => [time, dragonPose(numbers), ease]);
   const looping = (duration, numbers) => cycle(duration, (wave) => dragonPose(numbers(wave)));
-  const breathing = (duration) => looping(duration, (w) => ({ squash: 0.025 * w(), nod: 3 * w(), flap: 12 * w(), wag: -9 * w() }));
+  const breathing = (duration) =>
+    looping(duration, (w) => ({ squash: 0.025 * w(), nod: 3 * w(), flap: 12 * w(), wag: -9 * w() }));
   const stomping = (duration) =>
-    looping(duration, (w) => ({ stride: 28 * w(), lift: 2 - 2 * w(0.25, 2), lean: 6, nod: 3 * w(0.1, 2) - 4, flap: 20 * w(0.2), wag: 12 * w(0.3) }));
+    looping(duration, (w) => ({
+      stride: 28 * w(),
+      lift: 2 - 2 * w(0.25, 2),
+      lean: 6,
+      nod: 3 * w(0.1, 2) - 4,
+      flap: 20 * w(0.2),
+      wag: 12 * w(0.3),
+    }));
   const reared = { x: -6, squash: -0.08, lean: -14, nod: -22, bite: 12, flap: 26, wag: -16 };
   const spitting = { x: 10, squash: 0.06, lean: 14, nod: 10, bite: 34, flap: -24, wag: 18 };
   const roaring = (flap) => ({ ...reared, lift: 20 - flap / 8, nod: -34, bite: 38, flap });
@@ -92,14 +142,27 @@ export function dragonMoves(parts) {
     idle: [breathing(2)],
     walk: [stomping(1.2)],
     run: [stomping(0.6)],
-    attack: [poses([0], [0.3, reared], [monsterBlow - 0.1, spitting, 'in'], [0.8, spitting], [1]), ...fireBreath(0.36, 0.74, 62), settle(1)],
+    attack: [
+      poses([0], [0.3, reared], [monsterBlow - 0.1, spitting, 'in'], [0.8, spitting], [1]),
+      ...fireBreath(0.36, 0.74, 62),
+      settle(1),
+    ],
     skill_attack: [
-      poses([0], [0.2, { squash: 0.14 }], ...times(6, (i) => [0.45 + i * 0.22, roaring(i % 2 ? 30 : -36)]), [1.8, { squash: 0.1 }, 'in'], [2]),
+      poses(
+        [0],
+        [0.2, { squash: 0.14 }],
+        ...times(6, (i) => [0.45 + i * 0.22, roaring(i % 2 ? 30 : -36)]),
+        [1.8, { squash: 0.1 }, 'in'],
+        [2],
+      ),
       ...fireBreath(0.5, 1.4, 70),
       shown('aura', 0.3, 1.8, 0.2, 0.7),
     ],
     hit: [poses([0], [0.07, flinch, 'out'], [0.4]), settle(0.4)],
-    sturn: [looping(2, (w) => ({ lean: 8 + 5 * w(), nod: 16 + 9 * w(0.15), bite: 16, flap: -30, squash: 0.06 })), ...circlingStars(2, 19)],
+    sturn: [
+      looping(2, (w) => ({ lean: 8 + 5 * w(), nod: 16 + 9 * w(0.15), bite: 16, flap: -30, squash: 0.06 })),
+      ...circlingStars(2, 19),
+    ],
     die: [poses([0], [0.2, { ...reared, bite: 36 }, 'out'], [0.55, slumped, 'in']), vanishing(parts, 0.6, 0.95)],
   };
 }

@@ -22,7 +22,12 @@ export function limbsFor(outfit, { cloth, metal, skin }) {
 }
 
 export function personParts(person, build = {}) {
-  const { outfit: [outfit, cloth, trim, metal = 'steel'], iris = '#4a90e0', lashes, magic = '#bfe4ff' } = person;
+  const {
+    outfit: [outfit, cloth, trim, metal = 'steel'],
+    iris = '#4a90e0',
+    lashes,
+    magic = '#bfe4ff',
+  } = person;
   const colours = { cloth, trim, metal, skin: skins[person.skin ?? 'fair'] };
   const hair = drawn(hairstyles, person.hair);
   const look = {

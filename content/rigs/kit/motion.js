@@ -14,7 +14,8 @@ export const cycle = (duration, pose, steps = 12) =>
 
 export const later = (delay, layer) => layer.map(([time, ...rest]) => [time + delay, ...rest]);
 
-export const stretched = (factor, layers) => layers.map((layer) => layer.map(([time, ...rest]) => [time * factor, ...rest]));
+export const stretched = (factor, layers) =>
+  layers.map((layer) => layer.map(([time, ...rest]) => [time * factor, ...rest]));
 
 /** A scale that makes a part taller by `share` and thinner to match; below zero it squashes. */
 export const stretch = (share) => [1 - share * 0.8, 1 + share];

@@ -9,7 +9,8 @@ const outlineWidth = 0.95;
 const short = (number) => Number(number.toFixed(2));
 
 export const times = (count, make) => Array.from({ length: count }, (_, i) => make(i));
-export const polar = (radius, degrees) => [Math.sin, (a) => -Math.cos(a)].map((f) => radius * f((degrees * Math.PI) / 180));
+export const polar = (radius, degrees) =>
+  [Math.sin, (a) => -Math.cos(a)].map((f) => radius * f((degrees * Math.PI) / 180));
 export const numbered = (name, n, digits = 2) => `${name}${String(n).padStart(digits, '0')}`;
 
 // Colours
@@ -19,7 +20,9 @@ export const darker = (color, share = 0.35) => mix(midtone(color), '#241238', sh
 
 /** A single colour is lit from above; a palette name or a pair stands as it is. */
 function lit(color) {
-  return typeof color === 'string' && color.startsWith('#') ? [lighter(color, 0.28), darker(color, 0.08)] : shades(color);
+  return typeof color === 'string' && color.startsWith('#')
+    ? [lighter(color, 0.28), darker(color, 0.08)]
+    : shades(color);
 }
 
 // Outlines
@@ -32,7 +35,8 @@ export function oval(x, y, rx, ry = rx) {
 export function box(x, y, width, height, radius = 1) {
   const corner = (dx, dy) => `a${radius} ${radius} 0 0 1 ${dx * radius} ${dy * radius}`;
   const [across, down] = [width - 2 * radius, height - 2 * radius];
-  const sides = `h${across}${corner(1, 1)}v${down}${corner(-1, 1)}h${-across}${corner(-1, -1)}v${-down}${corner(1, -1)}`;
+  const sides =
+    `h${across}${corner(1, 1)}v${down}${corner(-1, 1)}h${-across}${corner(-1, -1)}v${-down}${corner(1, -1)}`;
   return `M${x - across / 2} ${y - height / 2}${sides}z`;
 }
 
@@ -48,7 +52,8 @@ export const puffs = (...discs) => discs.map((disc) => oval(...disc)).join('');
 
 // Markup
 
-export const flat = (outline, color, opacity = 1) => `<path d="${outline}" fill="${paint(color)}" opacity="${opacity}"/>`;
+export const flat = (outline, color, opacity = 1) =>
+  `<path d="${outline}" fill="${paint(color)}" opacity="${opacity}"/>`;
 
 export function line(outline, color = ink, width = 0.9, opacity = 1) {
   const pen = `stroke="${midtone(color)}" stroke-width="${width}" stroke-linecap="round" stroke-linejoin="round"`;
@@ -79,7 +84,8 @@ export function glow(x, y, radius, color, opacity = 1) {
 }
 
 export const gem = (x, y, radius, color) =>
-  piece(diamond(x, y, radius), color, 0.5) + flat(diamond(x - radius * 0.2, y - radius * 0.35, radius * 0.3), '#ffffff', 0.8);
+  piece(diamond(x, y, radius), color, 0.5) +
+  flat(diamond(x - radius * 0.2, y - radius * 0.35, radius * 0.3), '#ffffff', 0.8);
 
 /** Markup moved, turned and sized; `size` is a number or [across, down]. */
 export const put = (markup, x, y, turn = 0, size = 1) =>

@@ -1,5 +1,20 @@
 // Faces and hair. A head is about 32 x 28 with its centre at (0, -14), and looks a little to the right.
-import { both, box, darker, flat, ink, lighter, line, oval, piece, puffs, put, shine, solid, star } from '../kit/shapes.js';
+import {
+  both,
+  box,
+  darker,
+  flat,
+  ink,
+  lighter,
+  line,
+  oval,
+  piece,
+  puffs,
+  put,
+  shine,
+  solid,
+  star,
+} from '../kit/shapes.js';
 
 export const skull = 'M-15.5-15C-15.5-24-9-28.5 0-28.5S16-24 16-14C16-5 11 0 2 0S-15.5-5-15.5-15z';
 export const skins = { fair: '#ffd9b8', tan: '#e8b184', brown: '#b9794e', dark: '#8a5638', pale: '#e6e0f4' };
@@ -47,22 +62,33 @@ const bangs = 'M-17-7C-21-24-11-31.5 1-31.5S20.5-24 17.5-9L14.5-17 11-16 8-20 5-
 /** Each gives what lies over the face (`front`) and what hangs behind the body (`back`). */
 export const hairstyles = {
   none: () => ({}),
-  short: (c) => ({ front: fringe('M-16.5-12C-19-26-9-31 1-31S19-26 16.5-15L12-20 9-17 5-21 0-18-4-21-9-17-12-13z', c) }),
+  short: (c) => ({
+    front: fringe('M-16.5-12C-19-26-9-31 1-31S19-26 16.5-15L12-20 9-17 5-21 0-18-4-21-9-17-12-13z', c),
+  }),
   spiky: (c) => ({
-    front: fringe('M-16-11L-22-17-17-20-22-28-13-28-13-36-5-31 1-39 5-31 14-35 13-28 21-25 17-21 18-14 11-20 8-16 4-21-1-17-4-21-9-17-12-12z', c),
+    front: fringe(
+      'M-16-11L-22-17-17-20-22-28-13-28-13-36-5-31 1-39 5-31 14-35 13-28 21-25 17-21 18-14' +
+        ' 11-20 8-16 4-21-1-17-4-21-9-17-12-12z',
+      c,
+    ),
   }),
   long: (c) => ({
     front: fringe(parted, c),
     back: solid('M-16-20C-23-8-20 4-24 15Q-16 18-10 13-2 17 6 12 14 16 19 11C16 2 21-10 16-20z', darker(c, 0.15)),
   }),
-  bob: (c) => ({ front: fringe(bangs, c), back: solid('M-17-20C-23-8-21 2-13 3H13C21 2 22-8 17-20z', darker(c, 0.15)) }),
+  bob: (c) => ({
+    front: fringe(bangs, c),
+    back: solid('M-17-20C-23-8-21 2-13 3H13C21 2 22-8 17-20z', darker(c, 0.15)),
+  }),
   ponytail: (c) => ({
     front: fringe(bangs, c),
     back: solid('M-10-28C-22-40-33-28-29-14-27-6-30 0-33 3-20 3-17-10-16-20z', c) + piece(oval(-15, -27, 2.6), 'red'),
   }),
   pigtails: (c) => ({
     front: fringe(bangs, c),
-    back: both(solid('M-13-26C-25-32-29-16-25-4-24 2-25 6-27 9-16 7-16-8-15-18z', c) + piece(oval(-17, -24, 2.4), 'gold')),
+    back: both(
+      solid('M-13-26C-25-32-29-16-25-4-24 2-25 6-27 9-16 7-16-8-15-18z', c) + piece(oval(-17, -24, 2.4), 'gold'),
+    ),
   }),
   curls: (c) => ({
     front: fringe(parted, c),
