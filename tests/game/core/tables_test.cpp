@@ -1,0 +1,96 @@
+#include "game/core/tables.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+#include "game/core/name_info.h"
+#include "game/core/text.h"
+#include "game/core/xml_manager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Tables : public testing::Test {
+protected:
+    Tables() {
+        engine::setMissingHandler([this](const std::string& what) { missing.push_back(what); });
+    }
+    ~Tables() override {
+        engine::setMissingHandler({});
+        setTextLanguage(NAMEINFO::kEnglish);
+        C_XML_MGR::release();
+    }
+
+    std::vector<std::string> missing;
+};
+
+TEST_F(Tables, CellsAreFoundByPositionAndKeepTheirText) {
+    xmlManager().setTable(Table::Shop, C_XML_MGR::parse("<?xml version='1.0'?><t><!-- x -->"
+                                                        "<r><a>first</a><b> 2.9 </b></r>"
+                                                        "<other><c/><c>a &amp; b\n c</c></other></t>"));
+    EXPECT_EQ(cellText(Table::Shop, 1, 0), "first");
+    EXPECT_EQ(cellText(Table::Shop, 1, 1), " 2.9 ");
+    EXPECT_EQ(cellInt(Table::Shop, 1, 1), 2);
+    EXPECT_EQ(cellReal(Table::Shop, 1, 1), 2.9);
+    EXPECT_EQ(cellInt(Table::Shop, 1, 0), 0);
+    EXPECT_EQ(xmlManager().getXmlGameData("shop", 2, 1), "a & b\n c");
+    EXPECT_EQ(cellText(Table::Shop, 0, -1), "first") << "before the start reads the start";
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(Tables, WhatThePackLacksReadsEmptyAndIsReported) {
+    xmlManager().setTable(Table::Shop, {{"1", ""}});
+    EXPECT_EQ(cellText(Table::Shop, 2, 0), "");
+    EXPECT_EQ(cellInt(Table::Shop, 1, 5), 0);
+    EXPECT_EQ(xmlManager().getXmlGameData("no_such_table", 1, 0), "");
+    EXPECT_EQ(text({"main", 1}), "");
+    EXPECT_THAT(missing, SizeIs(4));
+}
+
+TEST_F(Tables, ALanguageIsItsColumnAndFallsBackToTheFirst) {
+    xmlManager().setTable(Table::Shop, {{"a table of the same name"}});
+    xmlManager().setTextGroup("shop", {{"unused", "금 %d", "%d gold"}});
+    std::vector<std::string> texts;
+    for (int language : {NAMEINFO::kKorean, NAMEINFO::kEnglish, NAMEINFO::kFrench}) {
+        setTextLanguage(language);
+        texts.push_back(text({"shop", 1}, 5));
+    }
+    EXPECT_THAT(texts, ElementsAre("금 5", "5 gold", "금 5"));
+}
+
+TEST_F(Tables, TheDefaultPackHasAFileForEveryName) {
+    engine::files::setAssetRoot(ZARVOLUN_ASSETS_DIR);
+    for (std::string_view name : kTableNames) {
+        EXPECT_TRUE(engine::files::exists(formatText("data/game_data/%s.xml", name))) << name;
+    }
+    for (std::string_view name : kTextGroupNames) {
+        EXPECT_TRUE(engine::files::exists(formatText("data/game_text/%s.xml", name))) << name;
+    }
+}
+
+TEST_F(Tables, FormatsConvertTheirArguments) {
+    const std::pair<std::string, const char*> cases[] = {
+        {formatText("%s +%d", "Ruby", 3), "Ruby +3"},
+        {formatText("%02d|%-3d|%.1f%%", 7, 7, 12.34), "07|7  |12.3%"},
+        {formatText("%d %.0f %.2Lf", 2.9, 3, 1.5f), "2 3 1.50"},
+        {formatText("%d", 1e30), "9000000000000000000"},
+        {formatText("%s %s", 4, 2.5), "4 2.5"},
+        {formatText("%u gold", 1, "surplus"), "1 gold"},
+        {formatText("10% damage, 100%", 1), "10% damage, 100%"},
+        {formatText("%n %*d %99999999d", 1), "%n %*d %99999999d"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(Tables, AFormatThatDoesNotFitItsArgumentsIsReported) {
+    EXPECT_EQ(formatText("%d and %s", 1), "1 and ");
+    EXPECT_EQ(formatText("%.1f gold", "much"), "much gold");
+    EXPECT_THAT(missing, SizeIs(2));
+}
+
+}  // namespace

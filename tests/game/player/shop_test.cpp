@@ -1,0 +1,184 @@
+// Products, packages, the secret shop, boosts and crafting.
+#include "engine/scene/layer.h"
+#include "player_test.h"
+#include "support/stage.h"
+
+namespace {
+
+using Popup = E_POPUPLIST;
+
+struct RecordingBoxes : MessageBoxes {
+    void show(const std::string& title, const std::string& text) override { shown.push_back(title + ": " + text); }
+    Calls shown;
+};
+
+class Shop : public PlayerTest, public Stage {
+protected:
+    Shop() {
+        player().setBgLayer(background);
+        player().setMainSceneLayer(hub);
+    }
+
+    Layer* background = add(Layer::create());
+    Layer* hub = add(Layer::create());
+    ScopedService<MessageBoxes, RecordingBoxes> boxes;
+};
+
+TEST_F(Shop, ADrawProductSetsItsKindBeforeItsPopupOpens) {
+    const struct {
+        int product, kind;
+        Popup popup;
+        Layer* layer;
+    } cases[] = {
+        {10, 1, Popup::GachaAni, background},         {21, 4, Popup::GachaAni, background},
+        {31, 6, Popup::GachaAni, background},         {53, 4, Popup::RandomGachaAni, background},
+        {60, 10, Popup::RandomGachaAni, background},  {70, 2, Popup::GroupGachaAni, background},
+        {71, 4, Popup::GroupGachaAni, background},    {72, 5, Popup::GroupGachaAni, background},
+        {500, 1, Popup::GroceryGachaAni, background}, {502, 3, Popup::GroceryGachaAni, background},
+        {607, 8, Popup::StoneGachaAni, hub},          {609, 21, Popup::StoneGachaAni, hub},
+        {611, 11, Popup::StoneGachaAni, background},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        player().payment(c.product);
+        EXPECT_THAT(std::exchange(ui->popups, {}), ElementsAre(testing::FieldsAre(c.popup, c.layer, c.kind)));
+    }
+    EXPECT_THAT(ui->takeTexts(), ElementsAre("grocery 9 +100", "grocery 1 +50", "grocery 9 +500"));
+    EXPECT_EQ(server->uploaded["grocery_009_values"].asReal(), 600);
+    for (const char* key : {"equipmentgacha_purchase_count_00", "equipmentgacha_purchase_count_01", "stonegacha_purchase_count_01"}) {
+        EXPECT_EQ(server->uploaded[key].asInt(), 1) << key;
+    }
+}
+
+TEST_F(Shop, SomeNumbersOpenNothingButAllUpload) {
+    player().payment(41);
+    EXPECT_EQ(player().getGachaType(), 8);
+    player().freeGacha(16);
+    for (int unlisted : {0, 6, 12, 111, 300, 612}) player().payment(unlisted);
+    player().freeGacha(20);
+    EXPECT_EQ(player().getGachaType(), 7);
+    EXPECT_THAT(ui->popups, IsEmpty());
+    EXPECT_THAT(boxes->shown, IsEmpty());
+    EXPECT_EQ(server->calls, Calls(9, "save"));
+}
+
+TEST_F(Shop, WhatAPopupGrantsIsInTheUploadedFile) {
+    ui->whenOpened = [] { SaveKey<int>("granted").add(12, kNoFlush); };
+    player().payment(110);
+    EXPECT_EQ(player().getPackageType(), 110);
+    EXPECT_EQ(server->uploaded["granted"].asInt(), 12);
+    player().freeGacha(15);
+    EXPECT_EQ(server->uploaded["granted"].asInt(), 24);
+    EXPECT_THAT(ui->popups, ElementsAre(testing::FieldsAre(Popup::PackageAni, background, 0),
+                                        testing::FieldsAre(Popup::FreeGachaAni, background, 6)));
+}
+
+TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
+    player().payment(1);
+    player().setEventInfo(ServerEvent::DoubleDia, true);
+    for (int product : {5, 200, 220, 700}) player().payment(product);
+    EXPECT_EQ(server->uploaded["dia"].asReal(), 100 + 40000 + 500 + 2000);
+    EXPECT_EQ(player().getEnhanceRoll(), 4500);
+    EXPECT_EQ(player().getVipPotionValue(), 205);
+    EXPECT_EQ(player().getExpPotionValue(), 200);
+    EXPECT_TRUE(player().getIsMembership() && player().getIsPurchaseBoostPack());
+    EXPECT_TRUE(player().getIsVipPurchase() && player().getIsExpPurchase());
+    EXPECT_THAT(boxes->shown, ElementsAre("pop_shop 31: pop_shop 32", "pop_shop 31: pop_shop 83", "pop_shop 46: pop_shop 47",
+                                          "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
+}
+
+TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
+    constexpr int kBought = 1'000'000'000, kDay = 86400;
+    player().setServerTime(kBought);
+    ui->whenOpened = [] { EXPECT_TRUE(player().getIsGoldTicketGetReward()); };
+    player().payment(Product::GoldTicket);
+    EXPECT_EQ(ui->popups.size(), 1u);
+    for (const auto& [time, days] : {std::pair{kBought, 30}, {kBought + 1, 29}, {kBought + 31 * kDay - 1, 0},
+                                     {kBought + 31 * kDay, -1}, {kBought - 21 * kDay, 0}, {0, 0}}) {
+        player().setServerTime(time);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
+    }
+}
+
+TEST_F(Shop, AGoldPackGrowsWithTheLevel) {
+    setCells(Table::Shop, 2, {{6, 1000}, {8, 2}});
+    givenSaved("character_01_level", 3);
+    EXPECT_EQ(player().getPurchaseGoldDest(2), 12000);
+}
+
+TEST_F(Shop, TheTenthBundleIsAnnouncedAndStartsTheCountAgain) {
+    givenSaved("stonegacha_purchase_count_01", 8);
+    player().setStoneGachaPurchaseCount(1, 1);
+    EXPECT_EQ(player().getStoneGachaPurchaseCount(1), 9);
+    EXPECT_THAT(ui->takeTexts(), IsEmpty());
+    player().setStoneGachaPurchaseCount(1, 1);
+    EXPECT_EQ(player().getStoneGachaPurchaseCount(1), 0);
+    EXPECT_THAT(ui->takeTexts(), ElementsAre("main 263"));
+}
+
+TEST_F(Shop, ARefillOfThePackagesHoldsAtOnce) {
+    player().resetPackagePurchaseCountAll();
+    EXPECT_EQ(savedFile()["package_purchase_count_09"].asInt(), 5);
+    player().setPackagePurchaseCount(9, 1);
+    saveStore().flush();
+    restart();
+    EXPECT_EQ(player().getPackagePurchaseCount(9), 4);
+}
+
+TEST_F(Shop, TheSecretShopSkipsRowsWithoutAnAmount) {
+    setCell(Table::SecretShop, 1, 4, 0);
+    setCells(Table::SecretShop, 420, {{3, 7}, {4, 8}, {5, 9}, {6, 10}});
+    player().setIsPurchaseSecretShopList(5, true);
+    draws.add({0, 420, 419, 419, 1, 2, 3, 4});
+    player().resetSecretShopList(kFlush);
+    restart();
+    const C_DATA_MANAGER& p = player();
+    EXPECT_THAT((std::vector{p.getSecretShopListGroceryType(0), p.getSecretShopListGroceryValue(0),
+                             p.getSecretShopListPurchaseDiaValue(1), p.getSecretShopListSaleValue(1)}),
+                ElementsAre(7, 8, 9, 10));
+    EXPECT_EQ(p.getSecretShopListNum(5), 5);
+    EXPECT_FALSE(p.getIsPurchaseSecretShopList(5));
+}
+
+TEST_F(Shop, ASecretShopWithNothingToOfferStaysEmpty) {
+    for (const C_XML_MGR::Rows& rows : {C_XML_MGR::Rows{}, C_XML_MGR::Rows(420, {"", "", "", "1", "0", "50", "0"})}) {
+        xmlManager().setTable(Table::SecretShop, rows);
+        player().resetSecretShopList(kNoFlush);
+        EXPECT_EQ(player().getSecretShopListPurchaseDiaValue(0), 0);
+        EXPECT_EQ(draws.drawsMade(), 0);
+    }
+}
+
+TEST_F(Shop, APotionStartsOrLengthensItsBoost) {
+    TimedBoost& boost = player().expBoost();
+    player().addExpPotionValue(2);
+    boost.drink(1000);
+    EXPECT_TRUE(savedFile()["is_exp"].asBool());
+    boost.drink(4500);
+    EXPECT_EQ(player().getExpPotionValue(), 0);
+    for (const auto& [time, left] : {std::pair{4500, 3700}, {8200, 0}, {8199, 1}, {-20'000'000, 0}}) {
+        EXPECT_EQ(boost.refresh(time), left);
+        EXPECT_EQ(player().getIsExp(), left > 0);
+    }
+}
+
+TEST_F(Shop, ARecipeTakesItsMaterialsAndASaleRefundsAFifth) {
+    xmlManager().setTable(Table::Craft, {std::vector<std::string>(29, "0")});
+    setCells(Table::Craft, 1, {{7, 12}, {28, 4}});
+    player().setGroceryValue(1, 13);
+    player().setGroceryValue(22, 3);
+    EXPECT_FALSE(player().getIsCraftStone(1));
+    player().setGroceryValue(22, 1);
+    EXPECT_TRUE(player().getIsCraftStone(1));
+
+    player().setCraftStoneMinValue(1);
+    player().setSellStoneRefundValue(1);
+    EXPECT_EQ(player().getGroceryValue(1), 3);
+    EXPECT_EQ(player().getGroceryValue(22), 0);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].parent, hub);
+    EXPECT_EQ(ui->messages[1].delay, 2);
+    EXPECT_THAT(ui->takeTexts(), ElementsAre("grocery 1 +2", "grocery 22 +0"));
+}
+
+}  // namespace
