@@ -20,7 +20,8 @@ void fillSave() {
         for (int field = 0; field < 22; ++field) record[formatText("fOptionValue_%d", field)] = slot / (field + 3.0);
         store.setArrayForKey(formatText("cha_01_item_%d", slot), record, kNoFlush);
     }
-    for (int field = 0; field < 800; ++field) store.setIntegerForKey(formatText("some_level_%03d", field), field, kNoFlush);
+    for (int field = 0; field < 800; ++field)
+        store.setIntegerForKey(formatText("some_level_%03d", field), field, kNoFlush);
     store.flush();
 }
 

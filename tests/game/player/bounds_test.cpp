@@ -8,8 +8,9 @@ using Bounds = PlayerTest;
 TEST_F(Bounds, CurrenciesStopAtTheirCapsAndAtZero) {
     using enum Currency;
     const std::pair<Currency, double> caps[] = {
-        {Gold, 10000000272564224.0}, {Dia, 9999999},         {SoulStone, 9999999999999990.0}, {SoulCoin, 9999999999999990.0},
-        {GuildCoin, 9999999},        {EnhanceRoll, 9999999}, {HighEnhanceRoll, 9999999},      {PowerRoll, 100},
+        {Gold, 10000000272564224.0},    {Dia, 9999999},       {SoulStone, 9999999999999990.0},
+        {SoulCoin, 9999999999999990.0}, {GuildCoin, 9999999}, {EnhanceRoll, 9999999},
+        {HighEnhanceRoll, 9999999},     {PowerRoll, 100},
     };
     for (const auto& [currency, cap] : caps) {
         player().gain(currency, 1e20, false);

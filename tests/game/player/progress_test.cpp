@@ -88,12 +88,9 @@ TEST_F(Stages, AnInfinityStepKeepsItsBoundsAndRecords) {
     const struct {
         int from, step, stage, best, steps, map;
     } cases[] = {
-        {3, -5, 1, 1, 1, 1},
-        {99, 1, 100, 100, 2, 1},
-        {100, 1, 101, 101, 3, 2},
-        {3499, 5, 3500, 101, 3, 35},  // An overshoot records nothing.
-        {3499, 1, 3500, 3500, 4, 35},
-        {3500, -99, 3401, 3500, 5, 35},
+        {3, -5, 1, 1, 1, 1},          {99, 1, 100, 100, 2, 1},
+        {100, 1, 101, 101, 3, 2},     {3499, 5, 3500, 101, 3, 35},  // An overshoot records nothing.
+        {3499, 1, 3500, 3500, 4, 35}, {3500, -99, 3401, 3500, 5, 35},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
@@ -129,7 +126,8 @@ TEST_F(Stages, AResetKeepsASinglePrecisionShareOfTheStage) {
 }
 
 TEST_F(Stages, EachEpisodeIsMarkedOnceAsTheCampaignReachesIt) {
-    for (const auto& [stage, episode] : {std::pair{239, 0}, {240, 1}, {241, 0}, {320, 2}, {400, 3}, {420, 4}, {440, 5}}) {
+    for (const auto& [stage, episode] :
+         {std::pair{239, 0}, {240, 1}, {241, 0}, {320, 2}, {400, 3}, {420, 4}, {440, 5}}) {
         SCOPED_TRACE(stage);
         player().setEpisodeNum(0);
         player().setQuest_Story_Value_Max(StoryQuest::VareshStage, 0);

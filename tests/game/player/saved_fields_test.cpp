@@ -306,7 +306,7 @@ TEST_F(SavedFields, AnIndexOutOfRangeTouchesNothing) {
 TEST_F(SavedFields, ANewPlayerIsReadyToFight) {
     restart();
     EXPECT_TRUE(isFirstRunDone());
-    EXPECT_EQ(savedFile().size(), 184);
+    EXPECT_EQ(savedFile().size(), 175 + 2) << "the starting values, the mark and the digest";
     EXPECT_EQ(player().getLangType(), kKorean);
     EXPECT_EQ(player().getLevel(), 1);
     EXPECT_EQ(player().getPowerRoll(), 100);

@@ -45,7 +45,8 @@ TEST_F(Shop, ADrawProductSetsItsKindBeforeItsPopupOpens) {
     }
     EXPECT_THAT(ui->takeTexts(), ElementsAre("grocery 9 +100", "grocery 1 +50", "grocery 9 +500"));
     EXPECT_EQ(server->uploaded["grocery_009_values"].asReal(), 600);
-    for (const char* key : {"equipmentgacha_purchase_count_00", "equipmentgacha_purchase_count_01", "stonegacha_purchase_count_01"}) {
+    for (const char* key :
+         {"equipmentgacha_purchase_count_00", "equipmentgacha_purchase_count_01", "stonegacha_purchase_count_01"}) {
         EXPECT_EQ(server->uploaded[key].asInt(), 1) << key;
     }
 }
@@ -83,8 +84,9 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
     EXPECT_EQ(player().getExpPotionValue(), 200);
     EXPECT_TRUE(player().getIsMembership() && player().getIsPurchaseBoostPack());
     EXPECT_TRUE(player().getIsVipPurchase() && player().getIsExpPurchase());
-    EXPECT_THAT(boxes->shown, ElementsAre("pop_shop 31: pop_shop 32", "pop_shop 31: pop_shop 83", "pop_shop 46: pop_shop 47",
-                                          "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
+    EXPECT_THAT(boxes->shown,
+                ElementsAre("pop_shop 31: pop_shop 32", "pop_shop 31: pop_shop 83", "pop_shop 46: pop_shop 47",
+                            "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
 }
 
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
@@ -93,8 +95,12 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     ui->whenOpened = [] { EXPECT_TRUE(player().getIsGoldTicketGetReward()); };
     player().payment(Product::GoldTicket);
     EXPECT_EQ(ui->popups.size(), 1u);
-    for (const auto& [time, days] : {std::pair{kBought, 30}, {kBought + 1, 29}, {kBought + 31 * kDay - 1, 0},
-                                     {kBought + 31 * kDay, -1}, {kBought - 21 * kDay, 0}, {0, 0}}) {
+    for (const auto& [time, days] : {std::pair{kBought, 30},
+                                     {kBought + 1, 29},
+                                     {kBought + 31 * kDay - 1, 0},
+                                     {kBought + 31 * kDay, -1},
+                                     {kBought - 21 * kDay, 0},
+                                     {0, 0}}) {
         player().setServerTime(time);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
     }

@@ -39,16 +39,17 @@ protected:
 
 TEST_F(Stats, EachGetterReadsItsColumnOfTheLevel) {
     const C_DATA_MANAGER& p = player();
-    EXPECT_THAT((std::vector{p.getHp(), p.getMp(), p.getWeight(), p.getATK_Min(), p.getATK_Max(), p.getDEF(),
-                             p.getACC(), p.getDOD(), p.getMAGIC(), p.getPEN(), p.getCRTP(), p.getCrtDmg(),
-                             p.getMagicDEF()}),
-                ElementsAre(400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600));
+    EXPECT_THAT(
+        (std::vector{p.getHp(), p.getMp(), p.getWeight(), p.getATK_Min(), p.getATK_Max(), p.getDEF(), p.getACC(),
+                     p.getDOD(), p.getMAGIC(), p.getPEN(), p.getCRTP(), p.getCrtDmg(), p.getMagicDEF()}),
+        ElementsAre(400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600));
 }
 
 TEST_F(Stats, EachTrackEntryFeedsItsStatFromAllSevenSources) {
-    const HeroStat stats[] = {Hp, Mp, MinAttack, MaxAttack, Magic, Defence, MagicDefence, Accuracy, Dodge,
-                              CriticalChance, CriticalDamage, Penetration, Weight, HpPotion, MpPotion, AccuracyPotion,
-                              CriticalPotion, Hp, Mp, MaxAttack, MinAttack, Magic};
+    const HeroStat stats[] = {Hp,           Mp,        MinAttack, MaxAttack,      Magic,          Defence,
+                              MagicDefence, Accuracy,  Dodge,     CriticalChance, CriticalDamage, Penetration,
+                              Weight,       HpPotion,  MpPotion,  AccuracyPotion, CriticalPotion, Hp,
+                              Mp,           MaxAttack, MinAttack, Magic};
     for (int entry = 0; entry < kTrackEntryCount; ++entry) {
         SCOPED_TRACE(entry);
         for (Table table : kTrackTables) setCell(table, 1, entry + 3, 1);
@@ -60,24 +61,66 @@ TEST_F(Stats, EachTrackEntryFeedsItsStatFromAllSevenSources) {
 TEST_F(Stats, ItemsAndStonesFeedTheStatsOfTheirNumbers) {
     // Each number adds itself, so a gain names its source.
     for (int number = 1; number < 30; ++number) gear->items[number] = number;
-    expectGains({{Hp, 1}, {Mp, 2}, {MinAttack, 3}, {MaxAttack, 4}, {Defence, 5}, {Accuracy, 6}, {Dodge, 7},
-                 {CriticalChance, 8}, {CriticalDamage, 9}, {Magic, 10}, {MagicDefence, 11}, {Penetration, 12},
-                 {Weight, 13}, {InstantKill, 14}, {TreeAttack, 18}, {WaterAttack, 19}, {FireAttack, 20},
-                 {LightAttack, 21}, {DarkAttack, 22}});
+    expectGains({{Hp, 1},
+                 {Mp, 2},
+                 {MinAttack, 3},
+                 {MaxAttack, 4},
+                 {Defence, 5},
+                 {Accuracy, 6},
+                 {Dodge, 7},
+                 {CriticalChance, 8},
+                 {CriticalDamage, 9},
+                 {Magic, 10},
+                 {MagicDefence, 11},
+                 {Penetration, 12},
+                 {Weight, 13},
+                 {InstantKill, 14},
+                 {TreeAttack, 18},
+                 {WaterAttack, 19},
+                 {FireAttack, 20},
+                 {LightAttack, 21},
+                 {DarkAttack, 22}});
     std::vector<double> byElement;
     for (int element = 0; element <= 6; ++element) byElement.push_back(player().getPropertyDamage(element));
     EXPECT_THAT(byElement, ElementsAre(0, 20, 18, 19, 22, 21, 0));
 
     gear->stones = std::exchange(gear->items, {});
-    expectGains({{Hp, 1}, {Mp, 2}, {MinAttack, 3}, {MaxAttack, 4}, {Magic, 5}, {TreeAttack, 6}, {WaterAttack, 7},
-                 {FireAttack, 8}, {LightAttack, 9}, {DarkAttack, 10}});
+    expectGains({{Hp, 1},
+                 {Mp, 2},
+                 {MinAttack, 3},
+                 {MaxAttack, 4},
+                 {Magic, 5},
+                 {TreeAttack, 6},
+                 {WaterAttack, 7},
+                 {FireAttack, 8},
+                 {LightAttack, 9},
+                 {DarkAttack, 10}});
 
     gear->options = std::exchange(gear->stones, {});
-    expectGains({{Weight, 1}, {InstantKillResistance, 2}, {MinAttack, 7 * 3}, {MaxAttack, 8 * 3}, {Magic, 12 * 4},
-                 {InstantKill, 6}, {CriticalChanceResistance, 11}, {CriticalDamageResistance, 12}, {TreeAttack, 13},
-                 {WaterAttack, 14}, {FireAttack, 15}, {LightAttack, 16}, {DarkAttack, 17}, {CriticalDamage, 18},
-                 {HpPotion, 20}, {MpPotion, 21}, {AccuracyPotion, 22}, {CriticalPotion, 23}, {Accuracy, 24},
-                 {Dodge, 25}, {Defence, 26}, {Penetration, 27}, {Hp, 4 * 28}, {Mp, 5 * 29}});
+    expectGains({{Weight, 1},
+                 {InstantKillResistance, 2},
+                 {MinAttack, 7 * 3},
+                 {MaxAttack, 8 * 3},
+                 {Magic, 12 * 4},
+                 {InstantKill, 6},
+                 {CriticalChanceResistance, 11},
+                 {CriticalDamageResistance, 12},
+                 {TreeAttack, 13},
+                 {WaterAttack, 14},
+                 {FireAttack, 15},
+                 {LightAttack, 16},
+                 {DarkAttack, 17},
+                 {CriticalDamage, 18},
+                 {HpPotion, 20},
+                 {MpPotion, 21},
+                 {AccuracyPotion, 22},
+                 {CriticalPotion, 23},
+                 {Accuracy, 24},
+                 {Dodge, 25},
+                 {Defence, 26},
+                 {Penetration, 27},
+                 {Hp, 4 * 28},
+                 {Mp, 5 * 29}});
     EXPECT_NEAR(player().getHP_POTION(), 0.2, 1e-6);
 }
 
@@ -97,15 +140,24 @@ TEST_F(Stats, OnlyPetsInBattleAddToTheirGroup) {
         player().upgradePetLv(pet, pet);
         player().setPetSelectBtn(pet, pet != 1);
     }
-    expectGains({{Hp, 4 * (1 + 7)}, {Defence, 8}, {MinAttack, 7 * 14}, {MaxAttack, 8 * 14}, {Penetration, 5}, {Accuracy, 16}});
+    expectGains(
+        {{Hp, 4 * (1 + 7)}, {Defence, 8}, {MinAttack, 7 * 14}, {MaxAttack, 8 * 14}, {Penetration, 5}, {Accuracy, 16}});
 }
 
 TEST_F(Stats, TheGuildCountsFromTheComputationAfterTheLoad) {
     gear->reloads.clear();
     givenSaved("guild_level", 20);
     EXPECT_EQ(player().getHp(), 400);
-    expectGains({{Hp, 80}, {Mp, 100}, {MinAttack, 140}, {MaxAttack, 160}, {Magic, 240}, {Defence, 20}, {Accuracy, 20},
-                 {Dodge, 20}, {CriticalChance, 20}, {Penetration, 20}});
+    expectGains({{Hp, 80},
+                 {Mp, 100},
+                 {MinAttack, 140},
+                 {MaxAttack, 160},
+                 {Magic, 240},
+                 {Defence, 20},
+                 {Accuracy, 20},
+                 {Dodge, 20},
+                 {CriticalChance, 20},
+                 {Penetration, 20}});
     EXPECT_THAT(gear->reloads, ElementsAre("items", "stones", "items"));
 }
 
@@ -125,12 +177,29 @@ TEST_F(Stats, TheBestAttackPowerLagsOneComputationAndNeverFalls) {
 
 TEST(AttackPower, SumsItsTenTerms) {
     HeroStatValues stats;
-    for (const auto& [stat, value] : std::map<HeroStat, double>{
-             {Hp, 3000}, {Mp, 600}, {Weight, 100}, {MinAttack, 50}, {MaxAttack, 150}, {Magic, 100}, {Accuracy, 90},
-             {Defence, 10}, {MagicDefence, 30}, {Dodge, 7}, {CriticalChance, 20}, {CriticalDamage, 150},
-             {Penetration, 3}, {InstantKill, 2}, {InstantKillResistance, 1}, {CriticalChanceResistance, 10},
-             {CriticalDamageResistance, 40}, {TreeAttack, 1}, {WaterAttack, 2}, {FireAttack, 3}, {LightAttack, 4},
-             {DarkAttack, 15}, {HpPotion, 500}}) {
+    for (const auto& [stat, value] : std::map<HeroStat, double>{{Hp, 3000},
+                                                                {Mp, 600},
+                                                                {Weight, 100},
+                                                                {MinAttack, 50},
+                                                                {MaxAttack, 150},
+                                                                {Magic, 100},
+                                                                {Accuracy, 90},
+                                                                {Defence, 10},
+                                                                {MagicDefence, 30},
+                                                                {Dodge, 7},
+                                                                {CriticalChance, 20},
+                                                                {CriticalDamage, 150},
+                                                                {Penetration, 3},
+                                                                {InstantKill, 2},
+                                                                {InstantKillResistance, 1},
+                                                                {CriticalChanceResistance, 10},
+                                                                {CriticalDamageResistance, 40},
+                                                                {TreeAttack, 1},
+                                                                {WaterAttack, 2},
+                                                                {FireAttack, 3},
+                                                                {LightAttack, 4},
+                                                                {DarkAttack, 15},
+                                                                {HpPotion, 500}}) {
         stats[stat] = value;
     }
     EXPECT_NEAR(attackPowerOf(stats), 90 + 32 + 20 + 7 + 30 + 3 + 12 + 6 + 4 + 5, 0.001);
@@ -161,7 +230,8 @@ TEST_F(Formulas, AnOverloadedHeroMayNotFight) {
 
 TEST_F(Formulas, SkillsCostByTheLearnedLevelAndActByTheUsedOne) {
     for (int row = 1; row <= kSkillCount; ++row) {
-        setCells(Table::Skill, row, {{5, 100}, {6, 9}, {7, 1}, {8, 4}, {9, 10}, {10, 2}, {11, 0.5}, {12, 50}, {13, 2}, {15, 3}});
+        setCells(Table::Skill, row,
+                 {{5, 100}, {6, 9}, {7, 1}, {8, 4}, {9, 10}, {10, 2}, {11, 0.5}, {12, 50}, {13, 2}, {15, 3}});
     }
     player().upgradeSkillLv(0, 3);
     player().addSkillNowLv(0, 2);

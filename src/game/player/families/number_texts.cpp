@@ -1,13 +1,19 @@
 #include "game/player/families/number_texts.h"
 
-#include <fmt/format.h>
-
+#include <cstdio>
 #include <initializer_list>
 
 #include "engine/host/device.h"
 
 namespace family {
 namespace {
+
+/// Through the C library, because fmt drops a decimal of a long double when rounding carries (999.96 gives "1000.").
+std::string withDecimals(long double number, int decimals) {
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*Lf", decimals, number)), ' ');
+    std::snprintf(text.data(), text.size() + 1, "%.*Lf", decimals, number);
+    return text;
+}
 
 /// The amount in the largest unit that it reaches; each unit is `step` times the one before.
 std::string inUnits(long double amount, int decimals, long double step, std::initializer_list<const char*> units) {
@@ -18,7 +24,7 @@ std::string inUnits(long double amount, int decimals, long double step, std::ini
         divisor *= step;
         chosen = unit;
     }
-    return chosen ? fmt::format("{:.{}f}{}", amount / divisor, decimals, chosen) : fmt::format("{:.0f}", amount);
+    return chosen ? withDecimals(amount / divisor, decimals) + chosen : withDecimals(amount, 0);
 }
 
 std::string inDeviceUnits(long double amount, int koreanDecimals) {
