@@ -16,12 +16,12 @@ void visitCommunityAndQuit() {
 void NoticePopup::onInit() {
     lockBackKey();
     auto* board = ui::addSmallFrame(this, {.title = notice_.title, .cross = std::nullopt});
-    ui::label(notice_.message, FontSize::Large)
-        .centred()
-        .color(ui::kSilver)
-        .outlined()
-        .at(ui::centre(0, 4))
-        .addTo(board);
+    message_ = ui::label(notice_.message, FontSize::Large)
+                   .centred()
+                   .color(ui::kSilver)
+                   .outlined()
+                   .at(ui::centre(0, 4))
+                   .addTo(board);
     ui::label(notice_.note, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
     ui::button("button_long_on.png")
         .caption(notice_.button, FontSize::Medium)
@@ -32,21 +32,21 @@ void NoticePopup::onInit() {
 
 PopupConnectError::PopupConnectError()
     : NoticePopup({.title = {"main", 224},
-                   .message = {"main", 225},
+                   .message = TextId{"main", 225},
                    .note = {"main", 157},
                    .button = {"main", 155},
                    .action = ui::quitGame}) {}
 
 PopupNeedUpdate::PopupNeedUpdate()
     : NoticePopup({.title = {"main", 150},
-                   .message = {"main", 151},
+                   .message = TextId{"main", 151},
                    .note = {"main", 152},
                    .button = {"main", 153},
                    .action = ui::openStorePage}) {}
 
 PopupServerCheck::PopupServerCheck()
     : NoticePopup({.title = {"main", 200},
-                   .message = {"main", 201},
+                   .message = TextId{"main", 201},
                    .note = {"main", 202},
                    .button = {"main", 51},
                    .action = visitCommunityAndQuit}) {}

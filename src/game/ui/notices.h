@@ -1,14 +1,18 @@
 // The notices that say the game cannot go on. They lock the back key and have one button.
 #pragma once
 
-#include "game/core/text.h"
 #include "game/ui/custom_pop.h"
+#include "game/ui/style.h"
+
+namespace engine {
+class Label;
+}
 
 class NoticePopup : public Custom_Pop {
 protected:
     struct Notice {
         TextId title;
-        TextId message;
+        ui::Text message;
         TextId note;
         TextId button;
         void (*action)();
@@ -16,9 +20,11 @@ protected:
 
     explicit NoticePopup(const Notice& notice) : notice_(notice) {}
     void onInit() override;
+    Label* messageLabel() const { return message_; }
 
 private:
     Notice notice_;
+    Label* message_ = nullptr;
 };
 
 /// The game server cannot be reached.

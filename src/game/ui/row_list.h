@@ -57,9 +57,10 @@ public:
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);
+    /// Stacks the rows again. Every change above does so itself.
+    void layOut();
 
 private:
-    void layOut();
     float pitchOf(const Row& row) const;
 
     std::list<Ref<Row>> rows_;

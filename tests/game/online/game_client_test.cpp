@@ -3,8 +3,8 @@
 
 #include "engine/host/log.h"
 #include "game/online/online.h"
-#include "game/online/online_fixture.h"
 #include "game/ui/button.h"
+#include "support/online_fixture.h"
 
 namespace {
 

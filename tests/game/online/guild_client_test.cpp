@@ -1,5 +1,5 @@
 // The guild client against canned replies.
-#include "game/online/online_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "game/online/online_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 

@@ -1,26 +1,14 @@
 // The client and the real server together, over HTTP.
-#include "server/local_server.h"
-
-#include <atomic>
-
 #include "game/core/tables.h"
-#include "game/online/online_fixture.h"
+#include "support/online_fixture.h"
 
 namespace {
 
 using Game = C_SERVER_DATA_MANAGER;
 
-class LocalServerTest : public OnlineTest {
+class LocalServerTest : public RealServerTest {
 protected:
     static constexpr int kDay = 86400;
-
-    LocalServerTest() { setServerRoot(server.url()); }
-
-    void openAccount() {
-        gameServer().onHttpPost();
-        gameServer().onPostNameAndUuid();
-        settle();
-    }
 
     std::vector<MailGift> waitingGifts() {
         gameServer().onPostGiftBoxList(hub.get());
@@ -38,11 +26,6 @@ protected:
         for (const C_ITEM* item : itemManager().getItemArrary()) items.push_back(*item);
         return items;
     }
-
-    TempDir serverFolder;
-    std::atomic<int> serverTime = 1704024000;
-    server::LocalServer server{
-        {.databaseFile = serverFolder / "server.db", .clock = [this] { return serverTime.load(); }}};
 };
 
 TEST_F(LocalServerTest, OpensOneAccountHoweverOftenAcceptIsPressed) {

@@ -50,7 +50,7 @@ TEST_F(Cells, ShowWhatTheyHold) {
     material->setLockItem(true);
     material->setEnhanceLevel();
     material->setBtnTouch(false);
-    EXPECT_THAT(shown(material), ElementsAre("item_bg.png", "material_08.png", "25"));
+    EXPECT_THAT(shown(material), ElementsAre("item_bg.png", "grocery_008.png", "25"));
 
     player().setGroceryValue(13, 1500);
     EXPECT_TRUE(shows(put(groceryManager().createSlot(13, owner), 4), "x 1.5K"));

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <deque>
 
 #include "engine/host/device.h"
@@ -19,6 +20,7 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
 #include "game/ui/ui.h"
+#include "server/local_server.h"
 #include "support/player_fixture.h"
 #include "support/stage.h"
 
@@ -136,6 +138,23 @@ private:
     }
 
     TempDir otherDevice_;
+};
+
+/// Talks to a local server of its own, over HTTP.
+class RealServerTest : public OnlineTest {
+protected:
+    RealServerTest() { setServerRoot(server.url()); }
+
+    static void openAccount() {
+        gameServer().onHttpPost();
+        gameServer().onPostNameAndUuid();
+        settle();
+    }
+
+    TempDir serverFolder;
+    std::atomic<int> serverTime = 1704024000;
+    server::LocalServer server{
+        {.databaseFile = serverFolder / "server.db", .clock = [this] { return serverTime.load(); }}};
 };
 
 /// The player "Ann" (identifier "id1"), whose requests get the replies that the test has lined up.

@@ -1,0 +1,14 @@
+// Spends the player's free name change. The server judges the name; the popup closes once the change is used up.
+#pragma once
+
+#include "game/ui/custom_pop.h"
+#include "game/ui/text_entry.h"
+
+class PopupChangeNickName final : public Custom_Pop {
+private:
+    void onInit() override;
+    void confirm();
+    void checkServer();
+
+    TextEntry* field_ = nullptr;
+};

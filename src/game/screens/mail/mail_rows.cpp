@@ -1,0 +1,126 @@
+#include "game/screens/mail/mail_rows.h"
+
+#include "game/items/item_manager.h"
+#include "game/items/stone_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/mail/gift_kinds.h"
+#include "game/screens/mail/gift_lists.h"
+#include "game/ui/dialog.h"
+#include "game/ui/message.h"
+
+namespace {
+
+constexpr TextId kNotice{"pop_post", 2};
+constexpr TextId kClaim{"pop_post", 7};
+constexpr TextId kGiftNote{"pop_post", 42};
+constexpr TextId kNoticeNote{"pop_post", 62};
+constexpr TextId kRead{"pop_post", 63};
+constexpr TextId kNoticeHeading{"pop_post", 64};
+constexpr TextId kOk{"main", 51};
+constexpr TextId kNoRoom{"pop_gacha", 45};
+
+constexpr float kLinesX = -58;
+/// Up to the button.
+constexpr float kLinesWidth = 112;
+
+bool hasRoom(GiftRoom needed) {
+    const auto fits = [](int more, std::ptrdiff_t held, int most) { return more == 0 || held + more <= most; };
+    return fits(needed.items, std::ssize(itemManager().getItemArrary()), player().getInventoryMax()) &&
+           fits(needed.stones, std::ssize(stoneManager().getStoneArrary()), player().getStoneInventoryMax());
+}
+
+/// Selects the row in its list, and returns what takes it out once its gift has been paid.
+template <class List, class RowType>
+std::function<void()> selectUntilPaid(RowType* row) {
+    List::instance().setSelectSlot(row);
+    return [claimed = Weak(row)] {
+        List::instance().deleteSlot(claimed);
+        List::instance().resetPosition();
+    };
+}
+
+}  // namespace
+
+Sprite* MailRow::addPicture(const std::string& picture, float scale) {
+    ui::sprite(picture).scale(scale).at(ui::left(24)).addTo(background_);
+    return ui::sprite("popup_name_bar.png").at(ui::left(24, -18)).addTo(background_);
+}
+
+void MailRow::addLines(const Lines& lines) {
+    ui::label(lines.title, FontSize::Large)
+        .fit(kLinesWidth)
+        .anchor(ui::kLeft)
+        .at(ui::centre(kLinesX, 11))
+        .addTo(background_);
+    ui::label(lines.description, FontSize::Medium)
+        .color(ui::kBeige)
+        .anchor(ui::kTopLeft)
+        .at(ui::centre(kLinesX, 4))
+        .addTo(background_);
+    ui::label(lines.note, FontSize::Small)
+        .color({255, 156, 0})
+        .anchor(ui::kTopLeft)
+        .at(ui::centre(kLinesX, -13))
+        .addTo(background_);
+}
+
+void MailRow::addAction(TextId caption, std::function<void()> onTap) {
+    ui::button("popup_btn_basic.png").caption(caption).at(ui::centre(81)).onTap(std::move(onTap)).addTo(background_);
+}
+
+void C_Notice_Slot::setMail(const JsonReader& entry) {
+    summary_ = entry["notice_short_desc"].asString("no_desc");
+    fullText_ = entry["notice_long_desc"].asString("no_desc");
+    created_ = entry["create_time"].asString("no data");
+}
+
+void C_Notice_Slot::build() {
+    ui::label(kNotice, FontSize::Medium).outlined().addTo(addPicture("gm_notice.png", 1));
+    addLines({.title = kNoticeHeading, .description = summary_, .note = kNoticeNote});
+    addAction(kRead, [this] { showFullText(); });
+}
+
+void C_Notice_Slot::showFullText() {
+    const ui::DialogStyle style{.message = ui::kLightBeige, .note = {200, 200, 200}};
+    PopupOk* dialog =
+        ui::showDialog(layer(), {.title = kNotice, .message = fullText_, .note = created_, .style = style},
+                       {{ui::kYesButton, kOk, 1}});
+    Label* message = dialog->getMessageString();
+    dialog->setFontSize_Msg(static_cast<int>(ui::TextSize(FontSize::Medium).points));
+    dialog->setPosition_Msg(message->getPosition() + Vec2{-100, 0});
+    message->setAlignment(TextAlign::Left);
+    message->setAnchorPoint(ui::kLeft);
+    dialog->setPosition_Msg1(dialog->getMessageString1()->getPosition() + Vec2{70, -20});
+}
+
+void GiftRow::setMail(const JsonReader& entry) {
+    gift_ = {entry["list_no"].asInt(), GiftType(entry["gift_type"].asInt()), entry["gift_value"].asInt()};
+    heading_ = entry["post_title"].asString("no_title");
+    summary_ = entry["post_desc"].asString("no_desc");
+}
+
+void GiftRow::build() {
+    constexpr std::size_t kLongName = 10;
+    const GiftLook look = lookOf(box_, gift_.type);
+    const std::string name = look.name ? text(*look.name) : "?";
+    ui::TextSize nameSize = FontSize::Small;
+    if (name.size() >= kLongName) nameSize.scaleX -= 0.2f;
+
+    ui::label(name, nameSize).outlined().at(ui::centre(0, -1)).addTo(addPicture(look.picture, look.scale));
+    addLines({.title = heading_, .description = summary_, .note = kGiftNote});
+    addAction(kClaim, [this] { claim(); });
+}
+
+void GiftRow::claim() {
+    if (!hasRoom(roomNeededBy(box_, gift_.type))) return ui::toast(layer(), kNoRoom, {.fontSize = 9});
+    sendClaim(gift_);
+}
+
+void C_Post_Slot::sendClaim(const MailGift& gift) {
+    gameServer().onPostGiftBoxReward(dynamic_cast<Layer*>(layer()), gift, selectUntilPaid<C_POST_MGR>(this));
+}
+
+void C_Membership_Slot::sendClaim(const MailGift& gift) {
+    gameServer().onPostMembershipReward(dynamic_cast<Layer*>(layer()), gift, selectUntilPaid<C_MEMBERSHIP_MGR>(this));
+}
