@@ -2,6 +2,8 @@
 
 #include "game/items/register_items.h"
 #include "game/online/online.h"
+#include "game/screens/account/account_screens.h"
+#include "game/screens/mail/popup_post.h"
 #include "game/screens/startup/startup.h"
 #include "game/ui/ui.h"
 
@@ -10,4 +12,6 @@ void wireFeatures() {
     registerUi();
     registerOnline();
     registerStartup();
+    registerMailScreens();
+    registerAccountScreens();
 }
