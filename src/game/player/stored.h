@@ -28,7 +28,7 @@ private:
 template <class T>
 struct FieldStart {
     T initial{};
-    std::optional<T> floor;
+    std::optional<T> floor{};
 };
 
 /// A member of the save file with a copy in memory. `flush` is what its writes do unless the caller says otherwise.

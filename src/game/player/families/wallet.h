@@ -121,7 +121,7 @@ private:
         Stored<double> amount;
         double cap;
         bool spendingFlushes;
-        Weak<Sprite> icon;
+        Weak<Sprite> icon{};
     };
 
     Purse& purse(Currency currency) { return purses_[static_cast<std::size_t>(currency)]; }
