@@ -42,14 +42,14 @@ void DrawList::addQuad(const Material& material, const Transform& toWorld, Rect 
 void DrawList::addFan(const Material& material, std::span<const Vertex> fan) {
     if (fan.size() < 3 || !canShow(boundsOf(fan))) return;
     if (batches_.empty() || batches_.back().material != material || batches_.back().clip != clips_.back()) {
-        batches_.push_back({material, clips_.back(), indices_.size(), 0});
+        batches_.push_back({material, clips_.back(), vertices_.size(), 0, indices_.size(), 0});
     }
-    const int hub = static_cast<int>(vertices_.size());
+    Batch& batch = batches_.back();
+    const int hub = static_cast<int>(batch.vertexCount);
     vertices_.insert(vertices_.end(), fan.begin(), fan.end());
-    for (int rim = hub + 2; rim < static_cast<int>(vertices_.size()); ++rim) {
-        indices_.insert(indices_.end(), {hub, rim - 1, rim});
-    }
-    batches_.back().indexCount = indices_.size() - batches_.back().firstIndex;
+    batch.vertexCount += fan.size();
+    for (int rim = hub + 2; rim < static_cast<int>(batch.vertexCount); ++rim) indices_.insert(indices_.end(), {hub, rim - 1, rim});
+    batch.indexCount = indices_.size() - batch.firstIndex;
 }
 
 }  // namespace engine

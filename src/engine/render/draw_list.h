@@ -34,6 +34,9 @@ public:
     struct Batch {
         Material material;
         Rect clip;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+        /// The indices count from the batch's first vertex.
         size_t firstIndex = 0;
         size_t indexCount = 0;
     };

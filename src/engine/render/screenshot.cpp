@@ -125,8 +125,8 @@ private:
 
 Image rasterise(const DrawList& list, Size pixels) {
     Canvas canvas(list.view(), pixels);
-    const auto vertex = [&](size_t index) { return list.vertices()[list.indices()[index]]; };
     for (const auto& batch : list.batches()) {
+        const auto vertex = [&](size_t index) { return list.vertices()[batch.firstVertex + list.indices()[index]]; };
         for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
             canvas.fill({vertex(i), vertex(i + 1), vertex(i + 2)}, batch);
         }

@@ -51,6 +51,8 @@ public:
     void dropCoveredScenes();
     /// During a fade, the scene that is coming in.
     Scene* getRunningScene() const { return running_.get(); }
+    /// During the first half of a fade, the scene that is going out.
+    Scene* shownScene() const;
     bool isFading() const { return outgoing_ != nullptr; }
     /// Lies above every scene and outlives them: for the host's notices.
     Layer* overlay();
@@ -73,6 +75,8 @@ public:
     // For the host.
     void runFrame(float seconds);
     void paint(DrawList& list);
+    /// Carries on although the program has asked to end.
+    void declineEnd() { ended_ = false; }
     /// Frees every node and forgets all settings but the frame size.
     void reset();
     Input& input() { return *input_; }
@@ -88,7 +92,6 @@ private:
     void switchScene();
     void dismiss(Ref<Scene> scene);
     void finishFade();
-    Scene* shownScene() const;
     void freeNodes();
 
     std::unique_ptr<Scheduler> scheduler_;

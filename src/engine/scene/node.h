@@ -130,6 +130,7 @@ public:
     /// Leaves the opacity as it is.
     void setColor(Color color) { tint_ = color.withAlpha(tint_.a); }
     void setCascadeOpacityEnabled(bool on) { cascadesOpacity_ = on; }
+    bool isCascadeOpacityEnabled() const { return cascadesOpacity_; }
     void setCascadeColorEnabled(bool on) { cascadesColor_ = on; }
     /// Cuts the drawing and the touches of all descendants to this node's rectangle.
     void setClipsChildren(bool on) { clipsChildren_ = on; }
