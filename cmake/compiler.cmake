@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Several rules depend on single-precision products being rounded before they are added.
 add_compile_options(-ffp-contract=off)
+add_compile_options(-pthread)
 # Records are filled with designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 

@@ -1,6 +1,8 @@
 // A directory that exists for the length of a test.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -8,8 +10,13 @@
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvolun-XXXXXX").string();
+    /// Where syncing a file costs nothing, if the system has such a place: the game flushes its save all the time.
+    static std::filesystem::path inMemory() {
+        return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path();
+    }
+
+    explicit TempDir(const std::filesystem::path& parent = inMemory()) {
+        std::string pattern = (parent / "zarvolun-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
         path_ = pattern;
     }

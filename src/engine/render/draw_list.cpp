@@ -48,7 +48,8 @@ void DrawList::addFan(const Material& material, std::span<const Vertex> fan) {
     const int hub = static_cast<int>(batch.vertexCount);
     vertices_.insert(vertices_.end(), fan.begin(), fan.end());
     batch.vertexCount += fan.size();
-    for (int rim = hub + 2; rim < static_cast<int>(batch.vertexCount); ++rim) indices_.insert(indices_.end(), {hub, rim - 1, rim});
+    for (int rim = hub + 2; rim < static_cast<int>(batch.vertexCount); ++rim)
+        indices_.insert(indices_.end(), {hub, rim - 1, rim});
     batch.indexCount = indices_.size() - batch.firstIndex;
 }
 

@@ -1,0 +1,41 @@
+// The options that the game and its test driver have in common.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "desktop/host.h"
+
+namespace desktop {
+
+inline engine::Size parseSize(const std::string& text) {
+    constexpr int kSmallest = 160;
+    constexpr int kLargest = 8192;
+    int width = 0;
+    int height = 0;
+    char surplus = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &surplus) != 2 || std::min(width, height) < kSmallest ||
+        std::max(width, height) > kLargest) {
+        throw CLI::ValidationError("--size", "expected WxH, such as 540x960, each from 160 to 8192");
+    }
+    return {width, height};
+}
+
+inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {
+    commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
+        return program->get_name() + ": " + error.what() + " (see --help)\n";
+    });
+    commandLine.add_option("--assets", options.assets, "The content pack")->type_name("DIR");
+    commandLine.add_option("--save-dir", options.saveDir, "Where the save is kept")->type_name("DIR");
+    commandLine.add_option("--server", options.serverUrl, "A game server to use in place of the local one")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
+        });
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.size = parseSize(text); }, "The screen in pixels")
+        ->type_name("WxH");
+}
+
+}  // namespace desktop

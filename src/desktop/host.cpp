@@ -1,0 +1,89 @@
+#include "desktop/host.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "desktop/notices.h"
+#include "engine/files/file_system.h"
+#include "engine/render/sprite_frames.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "game/app/application.h"
+#include "game/online/server_root.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The programs are in build/PRESET/bin, the pack in build/assets.
+fs::path defaultPack() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "assets";
+}
+
+fs::path defaultSaveDir() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "zarvolun";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/zarvolun";
+    throw std::runtime_error("there is no home directory to save in; name a directory with --save-dir");
+}
+
+void openPack(const fs::path& pack) {
+    engine::files::setAssetRoot(pack.string());
+    if (!engine::files::read("pack.json")) {
+        throw std::runtime_error("there is no readable content pack in " + pack.string() + "; ./run bakes one");
+    }
+}
+
+void openSaveDir(const fs::path& directory) {
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+    engine::files::setWritablePath(directory.string());
+    const std::string probe = engine::files::writablePath() + ".probe";
+    if (!engine::files::writeAtomically(probe, "")) {
+        throw std::runtime_error("cannot write to the save directory " + directory.string());
+    }
+    engine::files::remove(probe);
+}
+
+}  // namespace
+
+Host::Host(HostOptions options) {
+    openPack(options.assets.empty() ? defaultPack() : fs::path(options.assets));
+    openSaveDir(options.saveDir.empty() ? defaultSaveDir() : fs::path(options.saveDir));
+    engine::director().setFrameSize(options.size);
+    installNotices();
+
+    setServerRoot(options.serverUrl);
+    if (serverRoot().empty()) {
+        options.localServer.databaseFile = engine::files::writablePath() + "server.sqlite";
+        server_ = std::make_unique<server::LocalServer>(std::move(options.localServer));
+        setServerRoot(server_->url());
+    }
+}
+
+Host::~Host() {
+    if (application_) application_->terminate();
+    engine::director().reset();
+    application_.reset();
+    engine::director().reset();
+    engine::spriteFrames().clear();
+    engine::textures().removeAll();
+    setServerRoot({});
+}
+
+void Host::launch() {
+    application_ = makeApplication();
+    if (!application_->launch()) throw std::runtime_error("the game could not start");
+}
+
+void Host::enterBackground() {
+    if (!std::exchange(inBackground_, true)) application_->enterBackground();
+}
+
+void Host::enterForeground() {
+    if (std::exchange(inBackground_, false)) application_->enterForeground();
+}
+
+}  // namespace desktop

@@ -1,0 +1,110 @@
+#include "desktop/painter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+SDL_Rect snapped(const Rect& pixels) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = round(pixels.minX());
+    const int top = round(pixels.minY());
+    return {left, top, round(pixels.maxX()) - left, round(pixels.maxY()) - top};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Window* window)
+    : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), &SDL_DestroyRenderer) {
+    if (!renderer_) throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal)) == 0;
+}
+
+Size Painter::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+Rect Painter::placeOf(Size view) const {
+    const Size output = outputSize();
+    const Size shown = view * std::min(output.width / view.width, output.height / view.height);
+    const Vec2 margin = output.centre() - shown.centre();
+    return {{std::round(margin.x), std::round(margin.y)}, shown};
+}
+
+void Painter::present(const DrawList& list) {
+    std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    const Rect place = placeOf(list.view().size);
+    const float scale = place.size.width / list.view().size.width;
+    const Transform toScreen = Transform::of({place.minX(), place.maxY()}, 0, {scale, -scale});
+
+    vertices_.clear();
+    for (const Vertex& vertex : list.vertices()) {
+        const Vec2 at = toScreen.apply(vertex.position);
+        const Color color = forBlending(vertex.color);
+        vertices_.push_back({{at.x, at.y},
+                             {color.r, color.g, color.b, color.a},
+                             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+    }
+
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    for (const auto& batch : list.batches()) draw(list, batch, toScreen);
+    SDL_RenderPresent(renderer_.get());
+}
+
+void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Transform& toScreen) {
+    const SDL_Rect clip = snapped(toScreen.apply(batch.clip));
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+
+    SDL_Texture* texture = nullptr;
+    if (batch.material.texture) {
+        texture = upload(*batch.material.texture, batch.material.grey);
+        if (!texture) return;
+        SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.material.blend));
+    }
+    // SDL checks every vertex that it is handed, so a batch hands over only its own.
+    SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstVertex], static_cast<int>(batch.vertexCount),
+                       &list.indices()[batch.firstIndex], static_cast<int>(batch.indexCount));
+}
+
+SDL_Texture* Painter::upload(Texture& texture, bool grey) {
+    Upload& known = uploads_[{&texture, grey}];
+    if (known.source.expired()) known = {.source = texture.weak_from_this()};
+    if (known.copy && known.revision == texture.revision()) return known.copy.get();
+
+    Image image = texture.image();
+    texture.dropImage();
+    for (Color& pixel : image.pixels) pixel = forBlending(grey ? greyOf(pixel) : pixel);
+    if (!known.copy) {
+        known.copy.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image.width, image.height));
+        SDL_SetTextureScaleMode(known.copy.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
+    known.revision = texture.revision();
+    return known.copy.get();
+}
+
+SDL_BlendMode Painter::blendMode(Blend blend) const {
+    if (!premultiplies_) return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    const auto kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+Color Painter::forBlending(Color color) const {
+    return premultiplies_ ? color * Color(color.a, color.a, color.a) : color;
+}
+
+}  // namespace desktop

@@ -1,0 +1,49 @@
+// Draws a frame's triangles into a window, and keeps the graphics card's copies of the textures.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
+
+namespace desktop {
+
+class Painter {
+public:
+    /// Throws std::runtime_error when the window cannot be drawn to.
+    explicit Painter(SDL_Window* window);
+
+    engine::Size outputSize() const;
+    /// Where a view lies in the output, in pixels from the top left: as large as fits, and centred.
+    engine::Rect placeOf(engine::Size view) const;
+
+    void preload(engine::Texture& texture) { upload(texture, false); }
+    void present(const engine::DrawList& list);
+    /// After the graphics device was lost.
+    void forgetTextures() { uploads_.clear(); }
+
+private:
+    struct Upload {
+        std::weak_ptr<engine::Texture> source;
+        std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> copy{nullptr, &SDL_DestroyTexture};
+        int revision = 0;
+    };
+
+    SDL_Texture* upload(engine::Texture& texture, bool grey);
+    void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
+    SDL_BlendMode blendMode(engine::Blend blend) const;
+    engine::Color forBlending(engine::Color color) const;
+
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+    /// By texture, and whether the copy is the grey one.
+    std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
+    std::vector<SDL_Vertex> vertices_;
+    /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.
+    bool premultiplies_ = true;
+};
+
+}  // namespace desktop

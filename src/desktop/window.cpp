@@ -1,0 +1,155 @@
+#include "desktop/window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "desktop/desktop_services.h"
+#include "engine/audio/audio.h"
+#include "engine/host/log.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/scene/input.h"
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// A stall (a suspended machine, a dragged window) counts as no more than this.
+constexpr float kLongestFrame = 0.25f;
+
+Size fittedToDisplay(Size size) {
+    constexpr int kTitleBar = 48;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 2 * kTitleBar) return size;
+    return size * std::min(1.f, static_cast<float>(usable.h - kTitleBar) / size.height);
+}
+
+SDL_Window* openWindow(Size size) {
+    SDL_Window* window =
+        SDL_CreateWindow("Zarvolun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Without a display SDL would fall back on drawing nowhere, and the game would seem to hang.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("there is no display to open the window on");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot use the display: ") + SDL_GetError());
+}
+
+Window::Window(Size size, bool sizeWasAskedFor)
+    : window_(openWindow(sizeWasAskedFor ? size : fittedToDisplay(size)), &SDL_DestroyWindow), painter_(window_.get()) {
+    installDeviceServices();
+    textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
+    if (!Audio::instance().openDevice()) logError("there is no sound device; playing silently");
+}
+
+Window::~Window() {
+    Audio::instance().closeDevice();
+    textures().setPreloader({});
+}
+
+void Window::play(Host& host) {
+    director().setFrameSize(painter_.outputSize());
+    host.launch();
+    auto lastFrame = Clock::now();
+    while (!director().hasEnded()) {
+        SDL_Event event;
+        if (host.isInBackground()) {
+            if (SDL_WaitEvent(&event)) handle(event, host);
+            lastFrame = Clock::now();
+            continue;
+        }
+        while (SDL_PollEvent(&event)) handle(event, host);
+        reportTilt();
+
+        const auto now = Clock::now();
+        director().runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        followTextFocus();
+        director().paint(drawList_);
+        painter_.present(drawList_);
+        // A little short, so that where the display paces the frames this never makes one miss its turn.
+        std::this_thread::sleep_until(now + Seconds(director().getAnimationInterval() * 0.95f));
+    }
+}
+
+void Window::handle(const SDL_Event& event, Host& host) {
+    Input& input = director().input();
+    switch (event.type) {
+        case SDL_QUIT: return director().end();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event.window, host);
+        case SDL_RENDER_DEVICE_RESET: return painter_.forgetTextures();
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchBegan(toWorld(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(toWorld(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEMOTION: return input.touchMoved(toWorld(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL: return input.wheel(toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_TEXTINPUT: return input.typeText(event.text.text);
+        case SDL_KEYDOWN: return handleKeyDown(event.key.keysym);
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) input.keyReleased(Key::Back);
+            return;
+    }
+}
+
+void Window::handleWindowEvent(const SDL_WindowEvent& event, Host& host) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: director().input().touchCancelled(); return host.enterBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return host.enterForeground();
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return director().setFrameSize(painter_.outputSize());
+    }
+}
+
+void Window::handleKeyDown(const SDL_Keysym& key) {
+    Input& input = director().input();
+    if (key.sym == SDLK_BACKSPACE) input.editKey(EditKey::Backspace);
+    if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) input.editKey(EditKey::Return);
+    if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) input.editKey(EditKey::Paste);
+}
+
+void Window::followTextFocus() {
+    const bool editing = director().input().textFocus() != nullptr;
+    if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) editing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::reportTilt() {
+    const Uint8* down = SDL_GetKeyboardState(nullptr);
+    const Acceleration tilt{static_cast<float>(down[SDL_SCANCODE_RIGHT] - down[SDL_SCANCODE_LEFT]),
+                            static_cast<float>(down[SDL_SCANCODE_UP] - down[SDL_SCANCODE_DOWN])};
+    const bool wasTilted = std::exchange(tilted_, tilt.x != 0 || tilt.y != 0);
+    if (tilted_ || wasTilted) director().input().tilt(tilt);
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    int windowWidth = 0;
+    SDL_GetWindowSize(window_.get(), &windowWidth, nullptr);
+    const Vec2 pixel = Vec2{x, y} * (painter_.outputSize().width / static_cast<float>(std::max(windowWidth, 1)));
+    const Size view = director().getWinSize();
+    const Rect place = painter_.placeOf(view);
+    return Vec2{pixel.x - place.minX(), place.maxY() - pixel.y} * (view.width / place.size.width);
+}
+
+}  // namespace desktop

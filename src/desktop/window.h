@@ -1,0 +1,42 @@
+// The game's window: it turns mouse and keyboard into the game's input, and paces and shows the frames.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "desktop/host.h"
+#include "desktop/painter.h"
+
+namespace desktop {
+
+class Window {
+public:
+    /// A size that was not asked for shrinks to fit the display. Throws std::runtime_error without a display.
+    Window(engine::Size size, bool sizeWasAskedFor);
+    ~Window();
+
+    /// Launches the game, and returns when it ends or the window is closed.
+    void play(Host& host);
+
+private:
+    struct Video {
+        Video();
+        ~Video() { SDL_Quit(); }
+    };
+
+    void handle(const SDL_Event& event, Host& host);
+    void handleWindowEvent(const SDL_WindowEvent& event, Host& host);
+    void handleKeyDown(const SDL_Keysym& key);
+    void followTextFocus();
+    void reportTilt();
+    engine::Vec2 toWorld(int x, int y) const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
+    Painter painter_;
+    engine::DrawList drawList_;
+    bool tilted_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# window.sh BIN_DIR: on the present display, opens the game in a real window, clicks Start and closes it.
+set -euo pipefail
+bin=$1
+saves=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$saves"' EXIT
+
+fail() {
+    echo "window check: $1" >&2
+    exit 1
+}
+digest() { md5sum <"$saves/user_data.json"; }
+
+# A returning player: the start screen leaves the save alone, and the hub behind the button writes it.
+"$bin/zarvolun-drive" --player fresh --save-dir "$saves" - </dev/null
+"$bin/zarvolun" --save-dir "$saves" --size 540x960 &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zarvolun$') || fail "no window appeared"
+sleep 5
+
+before=$(digest)
+sleep 2
+[ "$(digest)" = "$before" ] || fail "the save changed before the click"
+xdotool mousemove --window "$window" 270 680 sleep 0.2 click 1
+for _ in $(seq 60); do
+    [ "$(digest)" = "$before" ] || break
+    sleep 0.5
+done
+[ "$(digest)" != "$before" ] || fail "the click on Start did nothing"
+
+# SDL turns this signal into the same event as the window's close button.
+kill -TERM $game
+wait $game || fail "the game ended with status $?"
+echo "window check: opened, clicked and closed"

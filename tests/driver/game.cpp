@@ -1,0 +1,179 @@
+#include "driver/game.h"
+
+#include <fmt/format.h>
+#include <json/reader.h>
+
+#include <algorithm>
+#include <ranges>
+#include <sstream>
+
+#include "driver/players.h"
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+#include "engine/net/http_client.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/director.h"
+#include "engine/scene/input.h"
+#include "game/core/clock.h"
+#include "game/core/json_manager.h"
+
+namespace driver {
+namespace {
+
+std::int64_t framesIn(double seconds) {
+    return std::llround(seconds * Game::kFramesPerSecond);
+}
+
+engine::Input& input() {
+    return engine::director().input();
+}
+
+}  // namespace
+
+Game::Hooks::Hooks(Game& game) {
+    deviceClock::setSource([&game] { return game.now(); });
+    setChance(&game.chance_);
+    engine::setMissingHandler([&game](const std::string& what) { game.missing_.push_back(what); });
+}
+
+Game::Hooks::~Hooks() {
+    deviceClock::setSource({});
+    setChance(nullptr);
+    engine::setMissingHandler({});
+}
+
+Game::Game(Options options) : options_(std::move(options)), chance_(options_.seed) {
+    if (options_.host.saveDir.empty()) options_.host.saveDir = temporarySaveDir_.emplace().path().string();
+    options_.host.localServer.clock = [this] { return now(); };
+    options_.host.localServer.seed = options_.seed;
+    launch();
+    if (options_.player != Player::None) buildPlayer(*this, options_.player);
+}
+
+Game::~Game() = default;
+
+void Game::launch() {
+    host_.emplace(options_.host);
+    host_->launch();
+    step();
+}
+
+void Game::restart(double secondsAway) {
+    engine::HttpClient::instance().waitUntilIdle();
+    host_.reset();
+    frames_ += framesIn(secondsAway);
+    // Or the server would hand out the same codes again.
+    ++*options_.host.localServer.seed;
+    launch();
+}
+
+void Game::step() {
+    if (keepsRunning_) engine::director().declineEnd();
+    if (engine::director().hasEnded()) throw Failure("the game has ended");
+    // The server sees the time of the request, and every reply comes on the next frame, whatever the machine.
+    engine::HttpClient::instance().waitUntilIdle();
+    ++frames_;
+    engine::director().runFrame(1.f / kFramesPerSecond);
+    checkContent();
+}
+
+void Game::checkContent() {
+    if (missing_.empty()) return;
+    std::ranges::sort(missing_);
+    missing_.erase(std::unique(missing_.begin(), missing_.end()), missing_.end());
+    throw Failure(fmt::format("the pack lacks {}", fmt::join(std::exchange(missing_, {}), ", ")));
+}
+
+void Game::wait(double seconds) {
+    if (host_->isInBackground()) {
+        engine::HttpClient::instance().waitUntilIdle();
+        frames_ += framesIn(seconds);
+        return;
+    }
+    for (auto left = framesIn(seconds); left > 0; --left) step();
+}
+
+void Game::until(const std::function<bool()>& holds, double seconds, const std::string& what) {
+    constexpr double kGlance = 0.05;
+    for (const auto deadline = frames_ + framesIn(seconds); !holds(); wait(kGlance)) {
+        if (frames_ >= deadline) throw Failure(fmt::format("waited {} s in vain for {}", seconds, what));
+    }
+}
+
+void Game::until(const std::string& text, double seconds) {
+    until([&] { return sees(text); }, seconds, '"' + text + '"');
+}
+
+void Game::tap(const std::string& text) {
+    const auto sights = look();
+    const auto found = std::ranges::find(sights | std::views::reverse, text, &Sight::text);
+    if (found.base() == sights.begin()) throw Failure("there is no \"" + text + "\" to tap");
+    tap(found->box.centre());
+}
+
+void Game::hold(engine::Vec2 at, double seconds) {
+    input().touchBegan(at);
+    step();
+    wait(seconds);
+    input().touchEnded(at);
+    if (!engine::director().hasEnded()) step();
+}
+
+void Game::drag(engine::Vec2 from, engine::Vec2 to) {
+    constexpr int kMoves = 12;
+    input().touchBegan(from);
+    for (int move = 1; move <= kMoves; ++move) {
+        step();
+        input().touchMoved(from + (to - from) * (static_cast<float>(move) / kMoves));
+    }
+    // The finger rests before it lifts, so that a list stays where it was dragged to.
+    wait(0.3);
+    input().touchEnded(to);
+    step();
+}
+
+void Game::type(const std::string& text) {
+    if (!input().textFocus()) throw Failure("no text field is open");
+    const bool confirms = text.ends_with('\n');
+    input().typeText(std::string_view(text).substr(0, text.size() - confirms));
+    if (confirms) input().editKey(engine::EditKey::Return);
+    step();
+}
+
+void Game::back() {
+    input().keyReleased(engine::Key::Back);
+    if (!engine::director().hasEnded()) step();
+}
+
+bool Game::sees(const std::string& text) const {
+    return std::ranges::any_of(look(), [&](const Sight& sight) {
+        return sight.kind == engine::Description::Kind::Label ? sight.text.find(text) != std::string::npos
+                                                              : sight.text == text;
+    });
+}
+
+void Game::expect(const std::string& text) const {
+    if (!sees(text)) throw Failure("there is no \"" + text + "\" on screen");
+}
+
+void Game::shot(const std::string& path) {
+    const char* folder = std::getenv("ZARVOLUN_SHOTS");
+    const auto file = std::filesystem::path(folder ? folder : ".") / path;
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!engine::takeScreenshot().save(file.string())) throw Failure("cannot write " + file.string());
+    checkContent();
+}
+
+Json::Value Game::saved(const std::string& key) const {
+    Json::Value value;
+    const auto content = engine::files::read(engine::files::writablePath() + C_JSON_MGR::kUserFile);
+    if (!content || !Json::Reader().parse(*content, value)) throw Failure("there is no readable save file");
+    std::istringstream path(key);
+    for (std::string member; std::getline(path, member, '.');) {
+        value = value.isObject() ? value.get(member, {}) : Json::Value();
+    }
+    return value;
+}
+
+}  // namespace driver

@@ -1,0 +1,107 @@
+// Plays the real game, pack and server without a window, on a virtual clock, as fast as it can.
+// Every step throws `Failure` when it cannot be done, or when the game has asked for content that the pack lacks.
+#pragma once
+
+#include <json/forwards.h>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "desktop/host.h"
+#include "driver/screen.h"
+#include "game/core/chance.h"
+#include "support/temp_dir.h"
+
+namespace driver {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Who is playing. All but `None` start in the hub, with the tutorials seen.
+enum class Player {
+    /// Whatever the save directory holds, from the start screen.
+    None,
+    /// Level 1.
+    Fresh,
+    /// Level 60.
+    Mid,
+    /// Level 180, with a full inventory and everything owned.
+    Late,
+};
+
+struct Options {
+    Player player = Player::None;
+    /// Without a save directory, a temporary one is used.
+    desktop::HostOptions host;
+    std::uint64_t seed = 1;
+    /// Unix time at the launch: a Wednesday morning.
+    std::int64_t clock = 1'800'435'600;
+};
+
+class Game {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Game(Options options = {});
+    ~Game();
+
+    // Time
+    void step();
+    /// In the background this only moves the clock, and so costs nothing.
+    void wait(double seconds);
+    void until(const std::string& text, double seconds);
+    void until(const std::function<bool()>& holds, double seconds, const std::string& what = "the condition");
+    std::int64_t now() const { return options_.clock + frames_ / kFramesPerSecond; }
+
+    // Input, in design points
+    /// The topmost label with exactly this text, or picture with this name.
+    void tap(const std::string& text);
+    void tap(engine::Vec2 at) { hold(at, 0); }
+    void hold(engine::Vec2 at, double seconds);
+    void drag(engine::Vec2 from, engine::Vec2 to);
+    void type(const std::string& text);
+    void back();
+    void background() { host_->enterBackground(); }
+    void foreground() { host_->enterForeground(); }
+    /// Closes the game as its window would, and launches it again that much later.
+    void restart(double secondsAway = 0);
+    void stopServer() { host_->stopLocalServer(); }
+
+    // Looking
+    /// Whether a visible label contains the text, or a visible picture has that name.
+    bool sees(const std::string& text) const;
+    void expect(const std::string& text) const;
+    /// Writes a PNG. A relative path goes into the directory that ZARVOLUN_SHOTS names, if it is set.
+    void shot(const std::string& path);
+    /// A member of the save file as it is on disk; "a.b" is member b of record a.
+    Json::Value saved(const std::string& key) const;
+    const Options& options() const { return options_; }
+
+    /// Whether the game's wish to end is turned down.
+    void keepRunning(bool on) { keepsRunning_ = on; }
+
+private:
+    void launch();
+    void checkContent();
+
+    Options options_;
+    std::optional<TempDir> temporarySaveDir_;
+    SeededChance chance_;
+    /// The server's threads read the clock too.
+    std::atomic<std::int64_t> frames_ = 0;
+    std::vector<std::string> missing_;
+    bool keepsRunning_ = false;
+
+    /// Points the game at the members above for as long as it runs.
+    struct Hooks {
+        explicit Hooks(Game& game);
+        ~Hooks();
+    } hooks_{*this};
+    std::optional<desktop::Host> host_;
+};
+
+}  // namespace driver

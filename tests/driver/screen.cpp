@@ -1,0 +1,68 @@
+#include "driver/screen.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/director.h"
+
+namespace driver {
+namespace {
+
+using namespace engine;
+using Kind = Description::Kind;
+
+struct Inherited {
+    Transform toWorld;
+    Rect clip;
+    bool transparent = false;
+};
+
+void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
+    if (node.blocksWheel()) {
+        for (Sight& sight : sights) sight.covered = true;
+    }
+    Description description = node.describe();
+    // A clear button still takes touches.
+    if (description.kind == Kind::None || (own.transparent && description.kind != Kind::Button)) return;
+    const Rect box = own.toWorld.apply(Rect{{}, node.getContentSize()}).intersection(own.clip);
+    if (box.size.width > 0 && box.size.height > 0)
+        sights.push_back({description.kind, std::move(description.text), box});
+}
+
+void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {
+    if (!node.isVisible()) return;
+    Inherited own{inherited.toWorld * node.toParent(), inherited.clip, inherited.transparent || node.getOpacity() == 0};
+    note(node, own, sights);
+    if (node.clipsChildren()) own.clip = own.clip.intersection(own.toWorld.apply(Rect{{}, node.getContentSize()}));
+    own.transparent = own.transparent && node.isCascadeOpacityEnabled();
+    for (const auto& child : node.getChildren()) visit(*child, own, sights);
+}
+
+std::string onOneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
+}  // namespace
+
+std::vector<Sight> look() {
+    std::vector<Sight> sights;
+    const Inherited screen{{}, {{}, director().getWinSize()}};
+    if (const Scene* scene = director().shownScene()) visit(*scene, screen, sights);
+    visit(*director().overlay(), screen, sights);
+    return sights;
+}
+
+std::string describe(const std::vector<Sight>& sights) {
+    std::string lines;
+    for (const Sight& sight : sights) {
+        if (sight.kind == Kind::Picture) continue;
+        const Vec2 centre = sight.box.centre();
+        lines += fmt::format("{:6} at {:3.0f} {:3.0f} size {:3.0f} x {:<3.0f} \"{}\"{}\n",
+                             sight.kind == Kind::Button ? "button" : "label", centre.x, centre.y, sight.box.size.width,
+                             sight.box.size.height, onOneLine(sight.text), sight.covered ? " (covered)" : "");
+    }
+    return lines;
+}
+
+}  // namespace driver

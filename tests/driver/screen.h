@@ -1,0 +1,27 @@
+// What a player could see and press right now.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace driver {
+
+/// A visible label, picture or button.
+struct Sight {
+    engine::Description::Kind kind;
+    std::string text;
+    /// In design points, cut to what is shown.
+    engine::Rect box;
+    /// Beneath a layer that swallows touches.
+    bool covered = false;
+};
+
+/// Back to front.
+std::vector<Sight> look();
+
+/// The labels and buttons with their boxes, one a line.
+std::string describe(const std::vector<Sight>& sights);
+
+}  // namespace driver

@@ -1,0 +1,156 @@
+#include "driver/script.h"
+
+#include <fmt/format.h>
+#include <json/value.h>
+
+#include <charconv>
+#include <map>
+#include <sstream>
+
+#include "driver/game.h"
+#include "driver/monkey.h"
+
+namespace driver {
+namespace {
+
+/// The words of one line, taken from left to right.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+
+    bool atEnd() {
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(" \t\r"), rest_.size()));
+        return rest_.empty() || rest_.front() == '#';
+    }
+    bool atQuote() { return !atEnd() && rest_.front() == '"'; }
+
+    /// A bare word, or a quoted text in which \n is a line break and \" a quote.
+    std::string text() {
+        if (atEnd()) throw Failure("a value is missing");
+        return atQuote() ? quoted() : take(std::min(rest_.find_first_of(" \t\r"), rest_.size()));
+    }
+
+    double number() {
+        const std::string word = text();
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size()) throw Failure("\"" + word + "\" is not a number");
+        return value;
+    }
+
+    engine::Vec2 point() {
+        const double x = number();
+        return {x, number()};
+    }
+
+private:
+    std::string take(size_t length) {
+        if (length > rest_.size()) throw Failure("a quote is not closed");
+        std::string taken(rest_.substr(0, length));
+        rest_.remove_prefix(length);
+        return taken;
+    }
+
+    std::string quoted() {
+        std::string text;
+        take(1);
+        for (std::string next = take(1); next != "\""; next = take(1)) {
+            if (next == "\\") next = (next = take(1)) == "n" ? "\n" : next;
+            text += next;
+        }
+        return text;
+    }
+
+    std::string_view rest_;
+};
+
+template <class T>
+bool compares(const T& found, const std::string& relation, const T& wanted) {
+    if (relation == "==") return found == wanted;
+    if (relation == ">=") return found >= wanted;
+    if (relation == "<=") return found <= wanted;
+    throw Failure("\"" + relation + "\" is not one of ==, >= and <=");
+}
+
+void expectSave(Game& game, Words& words) {
+    const std::string key = words.text();
+    const std::string relation = words.text();
+    const Json::Value found = game.saved(key);
+    if (found.isNull() || found.isObject() || found.isArray()) throw Failure("the save has no value " + key);
+    const bool holds = found.isNumeric() ? compares(found.asDouble(), relation, words.number())
+                                         : compares(found.asString(), relation, words.text());
+    if (!holds) throw Failure(key + " is " + found.asString());
+}
+
+using Step = void (*)(Game&, Words&);
+
+const std::map<std::string, Step> kSteps{
+    {"wait", [](Game& game, Words& words) { game.wait(words.number()); }},
+    {"tap", [](Game& game, Words& words) { words.atQuote() ? game.tap(words.text()) : game.tap(words.point()); }},
+    {"hold",
+     [](Game& game, Words& words) {
+         const auto at = words.point();
+         game.hold(at, words.number());
+     }},
+    {"drag",
+     [](Game& game, Words& words) {
+         const auto from = words.point();
+         game.drag(from, words.point());
+     }},
+    {"type", [](Game& game, Words& words) { game.type(words.text()); }},
+    {"key",
+     [](Game& game, Words& words) {
+         if (words.text() != "back") throw Failure("the only key is back");
+         game.back();
+     }},
+    {"background", [](Game& game, Words&) { game.background(); }},
+    {"foreground", [](Game& game, Words&) { game.foreground(); }},
+    {"restart", [](Game& game, Words& words) { game.restart(words.atEnd() ? 0 : words.number()); }},
+    {"until",
+     [](Game& game, Words& words) {
+         const std::string text = words.text();
+         game.until(text, words.number());
+     }},
+    {"expect", [](Game& game, Words& words) { game.expect(words.text()); }},
+    {"expect-no",
+     [](Game& game, Words& words) {
+         if (game.sees(words.text())) throw Failure("it is on screen");
+     }},
+    {"expect-save", expectSave},
+    {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
+    {"monkey", [](Game& game, Words& words) { unleashMonkey(game, static_cast<int>(words.number())); }},
+};
+
+void runLine(Game& game, Words words, std::ostream& out) {
+    if (words.atEnd()) return;
+    const std::string name = words.text();
+    if (const auto step = kSteps.find(name); step != kSteps.end()) {
+        step->second(game, words);
+    } else if (name == "dump") {
+        out << describe(look()) << std::endl;
+    } else {
+        throw Failure("there is no such step");
+    }
+    if (!words.atEnd()) throw Failure("there are too many values");
+}
+
+}  // namespace
+
+void runScript(Game& game, const std::string& script, std::ostream& out) {
+    std::istringstream lines(script);
+    int number = 1;
+    for (std::string line; std::getline(lines, line); ++number) {
+        try {
+            runLine(game, Words(line), out);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("line {}: {}: {}", number, line, failure.what()));
+        }
+    }
+}
+
+std::string scriptOptions(const std::string& script) {
+    constexpr std::string_view kMark = "# options:";
+    return script.starts_with(kMark) ? script.substr(kMark.size(), script.find('\n') - kMark.size()) : "";
+}
+
+}  // namespace driver
