@@ -11,6 +11,7 @@ enum Code : int {
     Enhance = 13,
     SellItem = 14,
     EnhanceToGoal = 15,
+    SellItemGroup = 15,
     Equip = 21,
     Unequip = 22,
 

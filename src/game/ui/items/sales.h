@@ -1,0 +1,25 @@
+// Selling items and stones, and the shower of coins in which every sale pays its gold.
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "game/core/engine_names.h"
+#include "game/core/text.h"
+
+/// How a screen presents its sales.
+struct SaleShow {
+    /// Carries the coins and the message.
+    Node* layer = nullptr;
+    /// Pulses at every coin, if there is one.
+    Sprite* goldIcon = nullptr;
+    TextId message{"pop_forge", 11};
+    float messageStay = 1;
+};
+
+/// Ten coins pay `gold` as they reach the top bar; it is in the save file two seconds later.
+void showerGold(const SaleShow& show, double gold);
+
+// After any of these the caller lists its grids anew.
+void sellSelectedItem(const SaleShow& show);
+void sellSelectedStone(const SaleShow& show);
+/// Sells what the saved limits take. If that is nothing, it says so and returns false.
+bool sellItemGroup(const SaleShow& show);
