@@ -146,7 +146,8 @@ TEST_F(Startup, EveryEpisodeIsToldOverTheSceneBeneathAndLosesNothing) {
         game.expect(text({"episode", episode + 1}));
 
         for (int page = 0; page < 3; ++page) {
-            read(text({"episode", 3 * episode + page + 4}, "Wanderer99", 0, 0), formatText("episode_%d_%d", episode, page));
+            read(text({"episode", 3 * episode + page + 4}, "Wanderer99", 0, 0),
+                 formatText("episode_%d_%d", episode, page));
             game.tap(kAnywhere);
         }
         game.until("Terms of Use", 1);
