@@ -54,7 +54,7 @@ enum Kind : int {
     BoostUsed,
     Draw,
     PrincessTalk,
-    RewardedAd,
+    InfinityStart,
     PvpBattle,
     VareshEnergy,
     SocialPage,

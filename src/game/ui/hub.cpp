@@ -1,6 +1,12 @@
 #include "game/ui/hub.h"
 
 #include "game/player/data_manager.h"
+#include "game/ui/custom_pop.h"
+
+Custom_Pop* Hub::route(Custom_Pop* popup) {
+    if (popup) popup->setCallBackFunc2([this](Custom_Pop* reporter, int) { popCallback_Ok(reporter); });
+    return popup;
+}
 
 namespace ui {
 

@@ -4,18 +4,68 @@
 #include "engine/scene/layer.h"
 #include "game/core/engine_names.h"
 
+class Custom_Pop;
+
 /// The hub's panels, in the order of its tab bar.
 enum class HubPanel { Varesh, Equipment, Forge, Preparation, Growth, Shop };
 
 /// The tabs of the shop panel.
 enum ShopTab { kShopFreeDraws, kShopDiamondDraws, kShopGold, kShopDiamonds, kShopGoods };
 
+/// The results of popups that the hub acts on, besides the end of its first tutorial.
+enum HubResult {
+    kStartInfinity = 100,
+    kResetInfinity = 200,
+    kQuitGame = 2000,
+    kTakeFreeDiamonds = 3000,
+    kOpenPackage = 4000,
+};
+
 class Hub : public Layer {
 public:
+    // Panels
     /// Shows one panel in place of the others; with `selectTab`, on that tab.
     virtual void viewPopup(HubPanel panel, int tab, bool selectTab) = 0;
     /// Hides all panels.
     virtual void viewPopupDefault() = 0;
+
+    // Popups
+    /// Closes the popup, acts on its result and refreshes the stats.
+    virtual void popCallback_Ok(Custom_Pop* popup) = 0;
+    /// Has a popup that lies over the hub report to popCallback_Ok. Returns the popup, which may be null.
+    Custom_Pop* route(Custom_Pop* popup);
+
+    // For a battle that returns
+    /// Brings back the bars, which leave when the infinity battle starts.
+    virtual void setUiAnimationIn() = 0;
+    /// Opens the hub's next tutorial, if one is due.
+    virtual void setTutorial() = 0;
+    /// Refreshes the stats and the three countdowns.
+    virtual void setStat() = 0;
+
+    // For whoever starts a boost
+    virtual void setVipTimeCheck() = 0;
+    virtual void setExpTimeCheck() = 0;
+};
+
+// The lists that the hub has emptied. The screens that own them install theirs with setService.
+
+class InventoryLists {
+public:
+    virtual ~InventoryLists() = default;
+
+    /// A panel opens: nothing stays picked for composing.
+    virtual void removeComposeAll() {}
+    /// The infinity battle starts, and the owned items are about to be deleted: no cell may keep one.
+    virtual void removeItemCells() {}
+};
+
+class DrawResultLists {
+public:
+    virtual ~DrawResultLists() = default;
+
+    /// The back key is closing a popup that may show drawn items, stones or materials.
+    virtual void removeDrawResults() {}
 };
 
 namespace ui {

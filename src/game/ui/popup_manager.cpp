@@ -7,14 +7,29 @@ namespace {
 
 std::map<E_POPUPLIST, ui::PopupFactory> factories;
 
+Custom_Pop* build(E_POPUPLIST id) {
+    Custom_Pop* popup = ui::hasPopup(id) ? factories.at(id)() : nullptr;
+    if (popup) popup->init();
+    return popup;
+}
+
 }  // namespace
 
 Custom_Pop* C_POPUP_MGR::createPopup(E_POPUPLIST id) {
-    Custom_Pop* popup = ui::hasPopup(id) ? factories.at(id)() : nullptr;
     // Built before it is stacked: a wait box that it opens meanwhile stays beneath it.
-    if (popup) popup->init();
+    Custom_Pop* popup = build(id);
     stack_.push_back(popup);
     return popup;
+}
+
+std::array<Custom_Pop*, C_POPUP_MGR::kHubPanelCount> C_POPUP_MGR::createPanels(
+    const std::array<E_POPUPLIST, kHubPanelCount>& ids) {
+    std::array<Custom_Pop*, kHubPanelCount> panels{};
+    std::ranges::transform(ids, panels.begin(), build);
+    // The empty places of an earlier hub.
+    std::erase(stack_, nullptr);
+    stack_.insert(stack_.begin(), panels.begin(), panels.end());
+    return panels;
 }
 
 PopupOk* C_POPUP_MGR::createPopup(E_POPUPLIST id, Sprite* board, Sprite* picture) {

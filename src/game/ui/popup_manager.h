@@ -1,6 +1,8 @@
 // Makes popups by number, keeps the open ones on a stack and closes them. Features register their popup classes.
 #pragma once
 
+#include <array>
+
 #include "game/core/popup_list.h"
 #include "game/core/singleton.h"
 #include "game/ui/custom_pop.h"
@@ -12,12 +14,14 @@ class PopupOk;
 
 class C_POPUP_MGR : public Singleton<C_POPUP_MGR> {
 public:
-    /// The hub's panels are made first and stay at the bottom of the stack.
+    /// The hub's panels stay at the bottom of the stack.
     static constexpr size_t kHubPanelCount = 6;
 
     // Making
     /// Null for a number without a class; that null goes on the stack too.
     Custom_Pop* createPopup(E_POPUPLIST id);
+    /// Makes the hub's panels and puts them beneath whatever is open already. One without a class is null.
+    std::array<Custom_Pop*, kHubPanelCount> createPanels(const std::array<E_POPUPLIST, kHubPanelCount>& ids);
     /// The two message boxes, Ok and Battle; null for any other number. `board` may be null.
     PopupOk* createPopup(E_POPUPLIST id, Sprite* board, Sprite* picture);
 

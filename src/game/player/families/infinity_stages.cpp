@@ -22,6 +22,13 @@ void InfinityStages::setStageInfinityNum(int step) {
     stage_.set(std::min(stage, kTopInfinityStage));
 }
 
+int InfinityStages::getInfinityMapGroup() const {
+    constexpr int kLastSingle = 20;
+    constexpr int kLastShared = 40;
+    const int map = getInfinityMapType();
+    return map > kLastSingle && map <= kLastShared ? kLastSingle + (map - kLastSingle + 4) / 5 : map;
+}
+
 void InfinityStages::recordStep(int stage) {
     if (stage > best_.get()) best_.set(stage);
     steps_.add(1);
@@ -39,9 +46,7 @@ double InfinityStages::getSoulStoneValueFromReset() const {
 void InfinityStages::setInfinityStageReset() {
     resets_.add(1);
     quests_.setQuest_Story_Value(StoryQuest::InfinityResets, 1);
-    if (quests_.getQuest_Daily_Value(DailyQuest::InfinityReset) <= 0) {
-        quests_.setQuest_Daily_Value(DailyQuest::InfinityReset, 1);
-    }
+    quests_.countDaily(DailyQuest::InfinityReset);
     resetSoulStones_.set(std::min(resetSoulStones_.get() + getSoulStoneValueFromReset(), kLargestAmount));
     const double kept = getInfinityUpgradeValue(InfinityUpgrade::ResetStageKept) * kPercent;
     stage_.set(std::max(truncateToInt(stage_.get() * kept), 1));

@@ -28,6 +28,8 @@ public:
     int getStageInfinityNum() const { return stage_.get(); }
     /// A new map every 100 stages, from 1.
     int getInfinityMapType() const { return (getStageInfinityNum() - 1) / 100 + 1; }
+    /// The map's land, which gives it its name and its monsters. From map 21 on, five maps share one.
+    int getInfinityMapGroup() const;
 
     // Records
     void initInfinityMax() { best_.load(); }
