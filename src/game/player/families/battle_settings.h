@@ -16,6 +16,8 @@ class BattleSettings {
 public:
     static constexpr int kTopInfinityDifficulty = 4;
     static constexpr int kTopBossDifficulty = 10;
+    /// The first infinity stage from which the run can be reset.
+    static constexpr int kEarliestReset = 30;
 
     // Difficulties. The setters step; a step past either end gives the lowest. "Dest" is the monsters' multiplier.
     void initInfinityDifficulty() { infinity_.load(); }
@@ -83,8 +85,6 @@ public:
     float getSwingGagePoint() const { return swingGauge_; }
 
 private:
-    static constexpr int kEarliestReset = 30;
-
     Stored<int> infinity_{"infinity_stage_difficulty", kNoFlush};
     Stored<int> boss_{"boss_stage_difficulty", kNoFlush, {.initial = 1}};
     StoredArray<int> weekly_{"boss_week_difficulty_%02d", kWeeklyBossCount, kNoFlush, {.initial = 1, .floor = 1}};

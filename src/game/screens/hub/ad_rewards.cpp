@@ -1,0 +1,92 @@
+#include "game/screens/hub/ad_rewards.h"
+
+#include "engine/host/device.h"
+#include "game/core/chance.h"
+#include "game/core/tables.h"
+#include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+namespace {
+
+/// The texts of a message box; the message takes the amount.
+struct Receipt {
+    TextId title;
+    TextId message;
+};
+
+constexpr Receipt kHubDiamonds{{"main", 215}, {"main", 246}};
+constexpr Receipt kBonusDiamonds{{"main", 327}, {"main", 246}};
+constexpr Receipt kFreeGold{{"main", 328}, {"main", 329}};
+constexpr Receipt kFreeDiamonds{{"main", 330}, {"main", 331}};
+constexpr TextId kOfflineDoubled{"main", 282};
+constexpr TextId kMaterialGained{"pop_raid", 17};
+
+/// What the video after a raid, tower, weekly or guild boss adds.
+constexpr int kBattleBonus = 30;
+constexpr int kFirstBossMaterial = 18;
+constexpr int kBossesWithMaterial = 3;
+constexpr int kFreeGoldRow = 2;
+constexpr int kFirstFreeDraw = 10;
+
+void pay(Currency currency, double amount, const Receipt& receipt) {
+    player().gain(currency, amount, false);
+    saveStore().flush();
+    service<MessageBoxes>().show(text(receipt.title), text(receipt.message, amount));
+}
+
+void payHubDiamonds() {
+    player().setUnityAdsRewardCount(1);
+    pay(Currency::Dia, chance().between(10, 19), kHubDiamonds);
+}
+
+void payOfflineRewardAgain() {
+    player().setOffLineReward_AdMobCount(1);
+    player().AddExpOfflineReward(player().getOfflineRewardExp());
+    player().addGold(player().getOfflineRewardGold(), false);
+    player().setOfflineTurm(0);
+    saveStore().flush();
+    ui::toast(ui::hub(), kOfflineDoubled, {.stay = 1.5f, .delay = 0.5f});
+}
+
+void restockSecretShop() {
+    if (player().getSecretShopAdsCount() <= 0) return;
+    player().setSecretShopAdsCount(-1);
+    player().resetSecretShopList(kFlush);
+}
+
+void addRouletteSpin() {
+    if (player().getRouletteAdsCount() <= 0) return;
+    player().setRouletteAdsCount(-1);
+    player().setRouletteCountNow(1);
+}
+
+/// `boss` counts from 0.
+void payBossMaterial(int boss) {
+    if (boss < 0 || boss >= kBossesWithMaterial) return;
+    const int material = kFirstBossMaterial + boss;
+    player().setGroceryValue(material, kBattleBonus);
+    ui::iconToast(ui::hub(), cellText(Table::Grocery, material, GroceryColumn::Icon),
+                  text(kMaterialGained, text({"grocery", material}), kBattleBonus),
+                  {.box = {150, 30}, .stay = 0.7f, .delay = 0.5f});
+}
+
+}  // namespace
+
+void grantAdReward(int type) {
+    switch (type) {
+        case AdReward::Hub: return payHubDiamonds();
+        case AdReward::OfflineDouble: return payOfflineRewardAgain();
+        case AdReward::SecretShop: return restockSecretShop();
+        case AdReward::Roulette: return addRouletteSpin();
+        case AdReward::Raid: return payBossMaterial(player().getRewardRaidNum() - 1);
+        case AdReward::GuildBoss: return payBossMaterial(player().getBossGuildNum());
+        case AdReward::Tower:
+        case AdReward::WeeklyBoss: return pay(Currency::Dia, kBattleBonus, kBonusDiamonds);
+        case AdReward::FreeDraw: return player().freeGacha(kFirstFreeDraw);
+        case AdReward::SecondFreeDraw: return player().freeGacha(kFirstFreeDraw + 1);
+        case AdReward::FreeGold: return pay(Currency::Gold, player().getPurchaseGoldDest(kFreeGoldRow), kFreeGold);
+        case AdReward::FreeDia: return pay(Currency::Dia, chance().between(50, 100), kFreeDiamonds);
+    }
+}

@@ -1,0 +1,100 @@
+// How the hub answers: to the results of popups, to the back key and to the host's plug-ins.
+#include "engine/host/device.h"
+#include "engine/host/log.h"
+#include "game/core/build_settings.h"
+#include "game/items/item_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/hub/ad_rewards.h"
+#include "game/screens/hub/doors.h"
+#include "game/screens/hub/main_scene.h"
+#include "game/screens/hub/menu_column.h"
+#include "game/screens/hub/mode_column.h"
+#include "game/screens/hub/offers.h"
+#include "game/screens/hub/reset_effect.h"
+#include "game/screens/hub/tab_bar.h"
+#include "game/ui/platform.h"
+#include "game/ui/sound_manager.h"
+#include "game/ui/tutorial.h"
+
+namespace {
+
+void dismiss(Custom_Pop* popup) {
+    // A draw's results show on the first or second popup; a third only describes one of them.
+    if (popups().getPopupNowCount() <= C_POPUP_MGR::kHubPanelCount + 2) service<DrawResultLists>().removeDrawResults();
+    popup->close();
+    sounds().stopEffect("sounds/casino.mp3");
+}
+
+}  // namespace
+
+void MainScene::popCallback_Ok(Custom_Pop* popup) {
+    popup->close();
+    respondTo(popup->getResult());
+}
+
+void MainScene::respondTo(int result) {
+    log(formatText("TagNum %d", result));
+    switch (result) {
+        case kStartInfinity:
+            if (startInfinityBattle(kFlush)) player().countDaily(DailyQuest::InfinityStart);
+            break;
+        case kHubTutorialDone: startInfinityBattle(kNoFlush); break;
+        case kResetInfinity: resetInfinity(); break;
+        case kQuitGame: quit(); break;
+        case kTakeFreeDiamonds: menu_->freeDiamonds().take(); break;
+        case kOpenPackage: menu_->packages().openList(); break;
+    }
+    setStat();
+}
+
+bool MainScene::startInfinityBattle(bool saveFirst) {
+    if (!checkPotionWeight(this) || !doors::leadsTo(SceneId::InfinityBattle, this)) return false;
+    if (saveFirst) saveStore().flush();
+    player().initDataAll();
+    setUiAnimationOut();
+    // The battle loads the items afresh.
+    service<InventoryLists>().removeItemCells();
+    itemManager().removeAll();
+    return ui::pushScene(SceneId::InfinityBattle, {1});
+}
+
+void MainScene::resetInfinity() {
+    // Paid first, so that the flush which lowers the stage holds the stones too.
+    player().addSoulStone(player().getSoulStoneValueFromReset(), false);
+    player().setInfinityStageReset();
+
+    const bool opensArtifacts = !player().getIsArtifactGetUpdate();
+    if (opensArtifacts) {
+        player().setIsAllArtifactGet(true);
+        player().setIsArtifactGetUpdate(true);
+    }
+    addChild(make<ResetEffect>(opensArtifacts), kTopZ);
+}
+
+void MainScene::quit() {
+    gameServer().onPostUserDataUpdate(this);
+    ui::quitGame();
+}
+
+void MainScene::onKeyReleased(Key) {
+    if (player().getBlockType() > BlockType::Chat || player().getBackKeyLock()) return;
+    if (Custom_Pop* popup = popups().getLastPopup()) return dismiss(popup);
+    if (tabBar_->showsPanel()) return viewPopupDefault();
+    offers::setPausePopup(this);
+}
+
+void MainScene::reward(const std::string& placement, const std::string& currency, double amount) {
+    if (buildSettings::isTestMode()) {
+        service<MessageBoxes>().show(formatText("%s / amount : %.0f", currency, amount), placement);
+    }
+    grantAdReward(player().getAdmobRewardType());
+}
+
+void MainScene::onSaveGameData(bool success, const std::string& error) {
+    service<MessageBoxes>().show(success ? "save data" : error, success ? "save success" : "save error");
+}
+
+void MainScene::onLoadGameData(const SavedGame* game, const std::string&) {
+    if (game) service<MessageBoxes>().show(game->name, game->data);
+}
