@@ -3,6 +3,8 @@
 #include "game/items/register_items.h"
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
+#include "game/screens/hub/main_scene.h"
+#include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
 #include "game/screens/startup/startup.h"
 #include "game/ui/ui.h"
@@ -14,4 +16,6 @@ void wireFeatures() {
     registerStartup();
     registerMailScreens();
     registerAccountScreens();
+    registerHub();
+    registerInfinity();
 }

@@ -31,21 +31,21 @@ public:
 
     // Popups
     /// Closes the popup, acts on its result and refreshes the stats.
-    virtual void popCallback_Ok(Custom_Pop* popup) = 0;
+    virtual void popCallback_Ok(Custom_Pop* /*popup*/) {}
     /// Has a popup that lies over the hub report to popCallback_Ok. Returns the popup, which may be null.
     Custom_Pop* route(Custom_Pop* popup);
 
     // For a battle that returns
     /// Brings back the bars, which leave when the infinity battle starts.
-    virtual void setUiAnimationIn() = 0;
+    virtual void setUiAnimationIn() {}
     /// Opens the hub's next tutorial, if one is due.
-    virtual void setTutorial() = 0;
+    virtual void setTutorial() {}
     /// Refreshes the stats and the three countdowns.
-    virtual void setStat() = 0;
+    virtual void setStat() {}
 
     // For whoever starts a boost
-    virtual void setVipTimeCheck() = 0;
-    virtual void setExpTimeCheck() = 0;
+    virtual void setVipTimeCheck() {}
+    virtual void setExpTimeCheck() {}
 };
 
 // The lists that the hub has emptied. The screens that own them install theirs with setService.

@@ -1,6 +1,7 @@
 #include "game/screens/hub/backdrop.h"
 
 #include "engine/actions/actions.h"
+#include "engine/render/texture_cache.h"
 #include "game/core/chance.h"
 #include "game/player/data_manager.h"
 
@@ -47,7 +48,8 @@ void Backdrop::setFog(Node* foreground) {
 // Makes room for the battle's pictures. Those still on show live on until their sprites go.
 void Backdrop::onExit() {
     constexpr int kMapPictures = 16;
-    for (const char* picture : {kLastPicture, "ui/main/main_cloud.png", "ui/main/main_board.png", "ui/popup/popup_varesh.png"}) {
+    for (const char* picture :
+         {kLastPicture, "ui/main/main_cloud.png", "ui/main/main_board.png", "ui/popup/popup_varesh.png"}) {
         textures().remove(picture);
     }
     for (int map = 1; map <= kMapPictures; ++map) textures().remove(formatText("ui/varesh/map_%03d.jpg", map));

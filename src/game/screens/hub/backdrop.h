@@ -1,6 +1,7 @@
 // What lies behind the hub: the picture of the chapter that the story has reached, and drifting clouds.
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "game/ui/builders.h"
 
 inline constexpr int kStoryCount = 5;

@@ -1,6 +1,7 @@
 // The floating board in the middle of the hub, with the hero in the worn costume and the pets chosen for battle.
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "game/ui/effects.h"
 
 class CharacterBoard : public Layer {

@@ -61,8 +61,10 @@ void MainScene::startTimers() {
     schedule(&MainScene::update, 0.2f);
     schedule(&MainScene::update1, 1);
     schedule(&MainScene::checkPostCount, 60, kForever, 5);
-    scheduleOnce("playScene", [](float) { player().setGamePlayScene(PlayScene::Hub); }, 5);
-    schedule("fog", [this](float) { backdrop_->setFog(topBar_); }, 55);
+    scheduleOnce(
+        "playScene", [](float) { player().setGamePlayScene(PlayScene::Hub); }, 5);
+    schedule(
+        "fog", [this](float) { backdrop_->setFog(topBar_); }, 55);
     backdrop_->setFog(topBar_);
 }
 

@@ -87,8 +87,13 @@ C_Button* MenuColumn::addButton(const Entry& entry, int place) {
 
 void MenuColumn::decoratePackageButton() {
     C_Button* button = buttons_[kPackage];
-    button->runAction(act::repeatForever(act::sequence({act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 1), act::delay(3)})));
-    ui::particles("images/effects/particle/particle_white.plist").endless().scale(0.1f).onTop().addUnlessSavingBattery(button);
+    button->runAction(
+        act::repeatForever(act::sequence({act::scaleTo(0.05f, 1.1f), act::scaleTo(0.05f, 1), act::delay(3)})));
+    ui::particles("images/effects/particle/particle_white.plist")
+        .endless()
+        .scale(0.1f)
+        .onTop()
+        .addUnlessSavingBattery(button);
 }
 
 void MenuColumn::refresh() {
@@ -99,7 +104,8 @@ void MenuColumn::refresh() {
 }
 
 void MenuColumn::notificationAutoRolling() {
-    ui::toast(this, kFirstTip + chance().below(kTipCount), {.at = ui::bottom(0, 202), .box = {200, 15}, .stay = 4, .fontSize = 6});
+    ui::toast(this, kFirstTip + chance().below(kTipCount),
+              {.at = ui::bottom(0, 202), .box = {200, 15}, .stay = 4, .fontSize = 6});
 }
 
 void MenuColumn::openOnFirstTab(E_POPUPLIST id) {

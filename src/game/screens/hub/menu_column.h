@@ -1,6 +1,7 @@
 // The twelve small buttons down the hub's sides, and the tips that roll by between them.
 #pragma once
 
+#include "game/core/popup_list.h"
 #include "game/screens/hub/free_diamonds.h"
 #include "game/screens/hub/packages.h"
 
@@ -15,7 +16,21 @@ public:
 
 private:
     /// Down the left side, then down the right.
-    enum Place { kMail, kRanking, kLeaderboard, kQuest, kEvent, kCommunity, kVideo, kAttendance, kHelp, kSecretShop, kGuild, kPackage, kPlaceCount };
+    enum Place {
+        kMail,
+        kRanking,
+        kLeaderboard,
+        kQuest,
+        kEvent,
+        kCommunity,
+        kVideo,
+        kAttendance,
+        kHelp,
+        kSecretShop,
+        kGuild,
+        kPackage,
+        kPlaceCount
+    };
     struct Entry;
 
     C_Button* addButton(const Entry& entry, int place);

@@ -35,7 +35,11 @@ ModeColumn::ModeColumn(Hub* hub) : hub_(hub) {
 
 void ModeColumn::addModeButtons() {
     const auto add = [this](const char* picture, TextId caption, float x, std::function<void()> action) {
-        return ui::button(picture).caption(caption, FontSize::Large, -2).at(ui::bottom(x, 180)).onTap(std::move(action)).addTo(this);
+        return ui::button(picture)
+            .caption(caption, FontSize::Large, -2)
+            .at(ui::bottom(x, 180))
+            .onTap(std::move(action))
+            .addTo(this);
     };
     add("main_middle_tower.png", kBosses, -88, [this] { openBosses(); });
     add("main_middle_pvp.png", kPvp, 88, [this] { findOpponent(); })->getTitleLabel()->setOpacity(180);
@@ -43,7 +47,11 @@ void ModeColumn::addModeButtons() {
 
 void ModeColumn::addStartButton() {
     ui::sprite("main_start_decor.png").scale(0.6f).opacity(155).addTo(vitals_);
-    auto* start = ui::button("main_start_btn.png").scale(0.5f).at(ui::centre(0, 6)).onTap([this] { openInfinity(); }).addTo(vitals_);
+    auto* start = ui::button("main_start_btn.png")
+                      .scale(0.5f)
+                      .at(ui::centre(0, 6))
+                      .onTap([this] { openInfinity(); })
+                      .addTo(vitals_);
     ui::label(kStart, FontSize::Title).outlined().at(ui::centre(0, -20)).addTo(start);
     stage_ = ui::label("", FontSize::Huge).outlined().at(ui::centre(0, -38)).addTo(start);
     ui::particles("images/effects/level_up.plist").endless().speed(0.1f).scale(0.4f).addUnlessSavingBattery(start);

@@ -20,8 +20,13 @@ void ResetEffect::setResetEffect1() {
     setTouchEnabled(true);
     const ui::Spot spot = ui::centre(0, 50);
     dimmer_ = ui::place(ColorLayer::create(kBlack.withAlpha(150))).addTo(this);
-    ui::particles("images/effects/particle_finish01.plist").duration(1).scale(0.4f).at(spot).addUnlessSavingBattery(this);
-    stone_ = ui::sprite("stone.png").scale(3).at(spot).run(ShakeAction::actionWithDuration(kShakeSeconds, 2.5f)).addTo(this);
+    ui::particles("images/effects/particle_finish01.plist")
+        .duration(1)
+        .scale(0.4f)
+        .at(spot)
+        .addUnlessSavingBattery(this);
+    stone_ =
+        ui::sprite("stone.png").scale(3).at(spot).run(ShakeAction::actionWithDuration(kShakeSeconds, 2.5f)).addTo(this);
     playSound("sounds/compose.mp3");
     scheduleOnce(&ResetEffect::setResetEffect2, kShakeSeconds);
 }
@@ -30,7 +35,8 @@ void ResetEffect::setResetEffect2() {
     dimmer_->removeFromParent();
     stone_->removeFromParent();
     playSound("sounds/ef_sell_item.mp3");
-    const RewardShower::Flight flight{.picture = "stone.png", .target = ui::top(30, -60), .count = 20, .scale = 1, .width = 120, .height = 100};
+    const RewardShower::Flight flight{
+        .picture = "stone.png", .target = ui::top(30, -60), .count = 20, .scale = 1, .width = 120, .height = 100};
     RewardShower::start(this, flight, 0, [](double) {});
 
     // The messages outlast the effect.

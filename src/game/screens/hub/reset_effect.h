@@ -2,6 +2,7 @@
 // It grants nothing, and keeps touches from the hub while it lasts.
 #pragma once
 
+#include "engine/scene/layer.h"
 #include "game/ui/builders.h"
 
 class ResetEffect : public Layer {

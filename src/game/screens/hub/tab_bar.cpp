@@ -60,7 +60,7 @@ Sprite* HubTabBar::addTab(size_t index) {
 void HubTabBar::createPanels(Node* layer) {
     std::array<E_POPUPLIST, kTabs.size()> ids{};
     std::ranges::transform(kTabs, ids.begin(), &TabEntry::panel);
-    for (size_t index = 0; Custom_Pop* panel : popups().createPanels(ids)) {
+    for (size_t index = 0; Custom_Pop * panel : popups().createPanels(ids)) {
         tabs_[index++].panel = panel;
         if (panel) panel->showPopup(layer);
     }

@@ -50,7 +50,12 @@ void HubTopBar::addPurse() {
 }
 
 void HubTopBar::addExperience() {
-    level_ = ui::label("", FontSize::Medium).scaleX(1).color(kLevelColor).anchor(ui::kLeft).at(ui::centre(-118, 5)).addTo(bar_);
+    level_ = ui::label("", FontSize::Medium)
+                 .scaleX(1)
+                 .color(kLevelColor)
+                 .anchor(ui::kLeft)
+                 .at(ui::centre(-118, 5))
+                 .addTo(bar_);
     ui::sprite("main_top_exp_bg.png").at(ui::centre(31, -4.4f)).addTo(bar_);
     experienceBar_ = ui::gauge("main_top_exp.png").at(ui::centre(31, -4.4f)).addTo(bar_);
     experience_ = ui::label("", FontSize::Tiny).at(ui::centre(31, -4.8f)).addTo(bar_);
@@ -64,7 +69,11 @@ Label* HubTopBar::addCounter(Currency currency, const std::string& icon, float x
 
 void HubTopBar::addGoldTicket() {
     const auto openTicket = [this] { doors::open(E_POPUPLIST::Ticket, hub_); };
-    ticket_ = ui::button("vip_02.png").caption("", FontSize::Small, -5).at(ui::bottom(-50, -26)).onTap(openTicket).addTo(bar_);
+    ticket_ = ui::button("vip_02.png")
+                  .caption("", FontSize::Small, -5)
+                  .at(ui::bottom(-50, -26))
+                  .onTap(openTicket)
+                  .addTo(bar_);
 }
 
 void HubTopBar::updateText() {
@@ -74,7 +83,8 @@ void HubTopBar::updateText() {
     soulStones_->setString("x " + withCommas(hero.getSoulStone()));
     enhanceRolls_->setString("x " + withCommas(hero.getEnhanceRoll()));
     level_->setString(formatText("Lv.%d", hero.getLevel()));
-    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(hero.getNowExp1()), withCommas(hero.getMaxExp()), hero.getExpPercent()));
+    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(hero.getNowExp1()), withCommas(hero.getMaxExp()),
+                                      hero.getExpPercent()));
     experienceBar_->setPercentage(hero.getExpPercent());
     nameTag_->showName();
     showGoldTicket();

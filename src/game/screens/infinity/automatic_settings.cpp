@@ -20,20 +20,29 @@ constexpr int kMostStagesBack = 300;
 void StageSettingPopup::onInit() {
     const auto describe = [format = setting_.line](Label& line, int value) { line.setString(text(format, value)); };
     addFrame(setting_.title);
-    addSlider(setting_.value, {.least = setting_.least, .most = setting_.most, .describe = describe, .stepButtons = true});
+    addSlider(setting_.value,
+              {.least = setting_.least, .most = setting_.most, .describe = describe, .stepButtons = true});
     addSaveButton(kOk, kSaved);
     addCloseButton(kClose);
 }
 
 PopupAutoReset::PopupAutoReset()
-    : StageSettingPopup({.title = kResetTitle, .line = kResetLine, .least = family::BattleSettings::kEarliestReset, .most = player().getInfinityMax(), .value = player().getAutoReset()}) {}
+    : StageSettingPopup({.title = kResetTitle,
+                         .line = kResetLine,
+                         .least = family::BattleSettings::kEarliestReset,
+                         .most = player().getInfinityMax(),
+                         .value = player().getAutoReset()}) {}
 
 void PopupAutoReset::save() {
     player().setAutoReset(chosen());
 }
 
 PopupAutoRestart::PopupAutoRestart()
-    : StageSettingPopup({.title = kRestartTitle, .line = kRestartLine, .least = 0, .most = kMostStagesBack, .value = player().getAutoRestartStage()}) {}
+    : StageSettingPopup({.title = kRestartTitle,
+                         .line = kRestartLine,
+                         .least = 0,
+                         .most = kMostStagesBack,
+                         .value = player().getAutoRestartStage()}) {}
 
 void PopupAutoRestart::save() {
     player().setAutoRestartStage(chosen());

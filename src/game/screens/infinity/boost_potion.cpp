@@ -17,8 +17,10 @@ struct Potion {
     void (Hub::*restartCountdown)();
 };
 
-constexpr Potion kVip{"vip_potion_01.png", {"main", 86}, {"main", 87}, {"main", 95}, {"main", 96}, &Hub::setVipTimeCheck};
-constexpr Potion kExp{"exp_potion_01.png", {"main", 309}, {"main", 303}, {"main", 307}, {"main", 308}, &Hub::setExpTimeCheck};
+constexpr Potion kVip{"vip_potion_01.png", {"main", 86}, {"main", 87},
+                      {"main", 95},        {"main", 96}, &Hub::setVipTimeCheck};
+constexpr Potion kExp{"exp_potion_01.png", {"main", 309}, {"main", 303},
+                      {"main", 307},       {"main", 308}, &Hub::setExpTimeCheck};
 constexpr TextId kUse = infinity::textId(92);
 
 const Potion& potionOf(BoostPotion::Kind kind) {
@@ -56,5 +58,9 @@ void BoostPotion::use() {
 
     showStock();
     ui::toast(ui::hub(), wasRunning ? potion.extended : potion.started, {.stay = 3.5f, .fontSize = 9});
-    ui::particles("images/effects/particle/particle_white.plist").duration(1).scale(0.25f).onTop().addUnlessSavingBattery(icon_);
+    ui::particles("images/effects/particle/particle_white.plist")
+        .duration(1)
+        .scale(0.25f)
+        .onTop()
+        .addUnlessSavingBattery(icon_);
 }

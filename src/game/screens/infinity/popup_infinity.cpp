@@ -63,7 +63,10 @@ void PopupInfinity::onInit() {
 
     board_ = ui::addSmallFrame(this, {.title = kTitle, .cross = ui::topRight(-24, -18)});
     ui::sprite("main_start_btn.png").scale(2).opacity(50).z(kBottomZ).addTo(board_);
-    ui::button("popup_button_q.png").at(ui::topRight(-48, -18)).onTap([] { ui::openHelp(NAMEINFO::kHelpInfinity); }).addTo(board_);
+    ui::button("popup_button_q.png")
+        .at(ui::topRight(-48, -18))
+        .onTap([] { ui::openHelp(NAMEINFO::kHelpInfinity); })
+        .addTo(board_);
     addMap();
     addRecords();
     addDifficulty();
@@ -80,8 +83,15 @@ void PopupInfinity::onInit() {
 void PopupInfinity::addMap() {
     Sprite* box = ui::shade({224, 76}).at(ui::centre(0, 16)).addTo(board_);
     box->setClipsChildren(true);
-    ui::sprite(cellText(Table::MonInfinitySpineList, player().getInfinityMapType(), MapColumn::Backdrop)).scale(0.45f).opacity(150).addTo(box);
-    ui::label(textId(player().getInfinityMapGroup()), FontSize::Medium).outlined().anchor(ui::kLeft).at(ui::left(4, -31)).addTo(box);
+    ui::sprite(cellText(Table::MonInfinitySpineList, player().getInfinityMapType(), MapColumn::Backdrop))
+        .scale(0.45f)
+        .opacity(150)
+        .addTo(box);
+    ui::label(textId(player().getInfinityMapGroup()), FontSize::Medium)
+        .outlined()
+        .anchor(ui::kLeft)
+        .at(ui::left(4, -31))
+        .addTo(box);
 }
 
 void PopupInfinity::addRecords() {
@@ -102,7 +112,12 @@ void PopupInfinity::draw() {
 
 void PopupInfinity::addDifficulty() {
     Sprite* box = ui::sprite("popup_top_diamond_bg.png").scale(1.25f).at(ui::centre(0, -91)).addTo(board_);
-    ui::label(text(kDifficultyCaption, player().getCumulativeResetCount()), FontSize::Small).color(ui::kLightBeige).outlined().anchor(ui::kTop).at(ui::bottom(0, -1)).addTo(box);
+    ui::label(text(kDifficultyCaption, player().getCumulativeResetCount()), FontSize::Small)
+        .color(ui::kLightBeige)
+        .outlined()
+        .anchor(ui::kTop)
+        .at(ui::bottom(0, -1))
+        .addTo(box);
     difficulty_ = ui::label(difficultyName(), FontSize::Medium).outlined().addTo(box);
     ui::button("skip.png").scale(0.7f).at(ui::centre(22)).onTap([this] { stepDifficulty(1); }).addTo(box);
     ui::button("skip_reverse.png").scale(0.7f).at(ui::centre(-22)).onTap([this] { stepDifficulty(-1); }).addTo(box);
@@ -123,16 +138,37 @@ void PopupInfinity::addSwitch(const Switch& setting) {
         (player().*setting.set)(on, true);
         box->setPicture(checkBox(on));
     });
-    Label* caption = ui::label(setting.caption, FontSize::Medium).outlined().anchor(ui::kLeft).at({setting.x + 10, kY}).addTo(board_);
-    ui::button("popup_edit.png").scale(0.75f).at({caption->getBoundingBox().maxX() + 10, kY}).onTap(setting.openDetails).addTo(board_);
+    Label* caption = ui::label(setting.caption, FontSize::Medium)
+                         .outlined()
+                         .anchor(ui::kLeft)
+                         .at({setting.x + 10, kY})
+                         .addTo(board_);
+    ui::button("popup_edit.png")
+        .scale(0.75f)
+        .at({caption->getBoundingBox().maxX() + 10, kY})
+        .onTap(setting.openDetails)
+        .addTo(board_);
 }
 
 void PopupInfinity::addButtons() {
     const auto openUpgrades = [this] { ui::openPopup(E_POPUPLIST::InfinityUpgrade, this); };
-    ui::button("button_short_on_blue.png").caption(kReset).at(ui::centre(-60, -58)).onTap([this] { askForReset(); }).addTo(board_);
-    ui::button("button_short_enhance.png").caption(kStart).at(ui::centre(0, -58)).onTap([this] { report(kStartInfinity); }).addTo(board_);
+    ui::button("button_short_on_blue.png")
+        .caption(kReset)
+        .at(ui::centre(-60, -58))
+        .onTap([this] { askForReset(); })
+        .addTo(board_);
+    ui::button("button_short_enhance.png")
+        .caption(kStart)
+        .at(ui::centre(0, -58))
+        .onTap([this] { report(kStartInfinity); })
+        .addTo(board_);
     ui::button("button_short_off.png").caption(kClose).at(ui::centre(60, -58)).onTap([this] { close(); }).addTo(board_);
-    C_Button* upgrade = ui::button("button_short_a.png").caption(kUpgrade).scale(0.8f).at(ui::centre(90, -11)).onTap(openUpgrades).addTo(board_);
+    C_Button* upgrade = ui::button("button_short_a.png")
+                            .caption(kUpgrade)
+                            .scale(0.8f)
+                            .at(ui::centre(90, -11))
+                            .onTap(openUpgrades)
+                            .addTo(board_);
     upgrade->getTitleLabel()->setScaleX(0.9f);
 }
 

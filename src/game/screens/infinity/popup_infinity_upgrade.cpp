@@ -37,8 +37,11 @@ void buy(int upgrade) {
 
 void PopupInfinityUpgrade::onInit() {
     constexpr Size kListSize{224, 150};
-    Sprite* board = ui::addSmallFrame(this, {.title = kUpgrade, .picture = "popup_middle.png", .cross = ui::topRight(-24, -18)});
+    Sprite* board =
+        ui::addSmallFrame(this, {.title = kUpgrade, .picture = "popup_middle.png", .cross = ui::topRight(-24, -18)});
     RowList* list = RowList::addTo(ui::shade(kListSize).at(ui::centre(0, -5)).addTo(board), 0);
+    list->setPosition(-4, 0);
+    list->setContentSize(kListSize);
     list->setInnerHeight(kListSize.height);
     list->fill<C_Infinity_Slot>(this, kUpgradesOnSale);
 }

@@ -17,10 +17,18 @@ constexpr TextId kAdvice = textId(50);
 
 void PopupReset::onInit() {
     Sprite* board = ui::addSmallFrame(this, {.title = kReset});
-    ui::label(text(kResetPays, player().getSoulStoneValueFromReset()), FontSize::Large).color(ui::kGold).outlined().at(ui::centre(0, 12)).addTo(board);
+    ui::label(text(kResetPays, player().getSoulStoneValueFromReset()), FontSize::Large)
+        .color(ui::kGold)
+        .outlined()
+        .at(ui::centre(0, 12))
+        .addTo(board);
     ui::label(kWhatIsLost, FontSize::Medium).centred().outlined().at(ui::centre(0, -10)).addTo(board);
     ui::label(kWhatIsKept, FontSize::Medium).color(ui::kMint).centred().outlined().at(ui::centre(0, -34)).addTo(board);
     ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().at(ui::bottom(0, -3)).addTo(board);
-    ui::button("button_short_on_blue.png").caption(kReset).at(ui::bottom(-30, 26)).onTap([this] { report(kResetInfinity); }).addTo(board);
+    ui::button("button_short_on_blue.png")
+        .caption(kReset)
+        .at(ui::bottom(-30, 26))
+        .onTap([this] { report(kResetInfinity); })
+        .addTo(board);
     ui::button("button_short_off.png").caption(kClose).at(ui::bottom(30, 26)).onTap([this] { close(); }).addTo(board);
 }
