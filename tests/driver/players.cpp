@@ -6,6 +6,7 @@
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/player/first_run.h"
+#include "game/ui/popup_manager.h"
 
 namespace driver {
 namespace {
@@ -119,6 +120,16 @@ void live(const Career& career) {
     player().saveDataAll();
 }
 
+/// What the hub shows once, as the player comes to it.
+void seeOneTimeScreens() {
+    constexpr int kStories = 5;
+    player().setIsAllTutorial(true);
+    player().setIsReview(true);
+    for (int offer = 0; offer < family::Purchases::kPackageCount; ++offer) player().setIsPackagePurchase(offer, true);
+    for (int story = 1; story <= kStories; ++story)
+        player().setIsScenarioOpen(story, player().getIsEpisodeClear(story));
+}
+
 }  // namespace
 
 void buildPlayer(Game& game, Player kind) {
@@ -126,12 +137,14 @@ void buildPlayer(Game& game, Player kind) {
     if (player().hasUserName()) throw Failure("--player needs an empty save directory");
     player().initDataAll();
     if (kind != Player::Fresh) live(kind == Player::Mid ? kMid : kLate);
-    player().setIsAllTutorial(true);
+    seeOneTimeScreens();
 
     gameServer().onPostNameAndUuid();
     game.until([] { return player().hasUserName(); }, 10, "an account");
     // Until the hub has had its first replies from the server.
     game.wait(6);
+    // The day's attendance board.
+    popups().resetPopup();
     saveStore().flush();
 }
 
