@@ -1,0 +1,152 @@
+#include "game/screens/mail/gift_kinds.h"
+#include "game/screens/mail/gift_lists.h"
+#include "game/screens/popup_player.h"
+
+namespace {
+
+const std::string kRowButton = "popup_btn_basic.png";
+
+std::string giftsOf(std::initializer_list<int> types) {
+    std::string list;
+    for (int number = 0; const int type : types) {
+        list +=
+            formatText(R"(%s{"list_no":%d,"gift_type":%d,"gift_value":5,"post_title":"Gift %d","post_desc":"For you"})",
+                       number ? "," : "", number + 1, type, type);
+        ++number;
+    }
+    return "{\"post\":[" + list + "]}";
+}
+
+using RealMailTest = PopupPlayer<RealServerTest>;
+
+TEST_F(RealMailTest, ANoticeIsReadAndACouponsGiftsAreClaimed) {
+    openAccount();
+    gameServer().onPostCouponResult(nullptr, "WELCOME");
+    settle();
+    takeToasts();
+    const double dia = player().getDia();
+    open(E_POPUPLIST::Post);
+    shot("mail_notices");
+    press(kRowButton);
+    wait(0.5f);
+    shot("mail_notice");
+    EXPECT_TRUE(sees("Launch day"));
+    press("OK");
+
+    press("Gifts");
+    shot("mail_gifts");
+    const Rect top = boxesOf(kRowButton).at(0);
+    press(kRowButton);
+    letAnswer();
+    EXPECT_EQ(player().getDia(), dia + 500);
+    EXPECT_THAT(boxesOf(kRowButton), ElementsAre(top)) << "the other row has moved up";
+}
+
+class MailTest : public PopupPlayer<CannedServerTest> {
+protected:
+    Custom_Pop* openWith(const std::string& gifts, const std::string& memberGifts = "{}") {
+        for (const std::string& reply : {std::string(R"({"notice":[{},7]})"), gifts, memberGifts}) willReply(reply);
+        Custom_Pop* popup = open(E_POPUPLIST::Post);
+        popup->setTab(1);
+        forget();
+        return popup;
+    }
+
+    void forget() {
+        scripts.clear();
+        bodies.clear();
+    }
+};
+
+TEST_F(MailTest, QuickClaimsPayTheirOwnGiftsEvenAfterClosing) {
+    const double gold = player().getGold(), dia = player().getDia();
+    Custom_Pop* popup = openWith(giftsOf({1, 2}));
+    willReply("5");
+    willReply("5");
+    const std::vector<Rect> buttons = boxesOf(kRowButton);
+    for (const Rect& button : buttons) {  // Within one frame, so before any reply.
+        input().touchBegan(button.centre());
+        input().touchEnded(button.centre());
+    }
+    popup->close();
+    letAnswer();
+    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1", "user_uuid=id1&list_no=2"));
+    EXPECT_EQ(player().getGold(), gold + 5);
+    EXPECT_EQ(player().getDia(), dia + 5);
+    EXPECT_EQ(C_POST_MGR::instance().getSelectSlot(), nullptr);
+}
+
+TEST_F(MailTest, ARefusedClaimKeepsItsRowAndAMembersClaimGoesToItsOwnScript) {
+    openWith(giftsOf({1}), giftsOf({9}));
+    willReply("already_paid");
+    press(kRowButton);
+    letAnswer();
+    EXPECT_TRUE(sees("Gift 1"));
+
+    press("Member");
+    willReply("5");
+    press(kRowButton);
+    letAnswer();
+    EXPECT_THAT(scripts, ElementsAre("post_get_reward.php?", "membership_get_reward.php?"));
+    EXPECT_FALSE(sees("Gift 9"));
+}
+
+TEST_F(MailTest, AListWhoseRequestFailedOffersNothingFromAnEarlierOpening) {
+    openWith(giftsOf({1}))->close();
+    willReply("{}");
+    willFail();
+    willReply(giftsOf({2}));
+    open(E_POPUPLIST::Post);
+    EXPECT_EQ(C_POST_MGR::instance().getListSize(), 0);
+    EXPECT_EQ(C_MEMBERSHIP_MGR::instance().getListSize(), 1);
+}
+
+TEST_F(MailTest, AGiftThatWouldNotFitIsNotClaimed) {
+    while (std::ssize(itemManager().getItemArrary()) < player().getInventoryMax() - 5) {
+        ASSERT_TRUE(itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 1, 1));
+    }
+    openWith(giftsOf({51, 50}));
+    press(kRowButton, 0);
+    EXPECT_TRUE(sees(TextId{"pop_gacha", 45}));
+    press(kRowButton, 1);
+    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=2"));
+}
+
+TEST_F(MailTest, ThePackHasAPictureAndANameForEveryGift) {
+    for (int code = 0; code < 1000; ++code) {
+        const GiftLook look = lookOf(Mailbox::Gifts, GiftType(code));
+        Sprite::create(look.picture);
+        if (look.name) text(*look.name);
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    for (int page = 0; const auto& gifts : {giftsOf({0, 1, 3, 4, 7, 8}), giftsOf({10, 41, 108, 305, 501, 700})}) {
+        Custom_Pop* popup = openWith(gifts);
+        shot("mail_kinds_" + std::to_string(++page));
+        popup->close();
+    }
+}
+
+TEST(GiftKindsTest, TheMembershipBoxKnowsFewerGifts) {
+    struct Case {
+        int code;
+        GiftRoom giftRoom, memberRoom;
+        bool giftName, memberName;
+    };
+    for (const Case& c : {Case{53, {20, 0}, {20, 0}, true, true},
+                          {72, {1, 0}, {}, true, false},
+                          {108, {12, 0}, {12, 0}, true, true},
+                          {109, {12, 0}, {12, 0}, false, false},
+                          {305, {}, {}, true, false},
+                          {325, {}, {}, false, false},
+                          {500, {0, 2}, {}, true, false},
+                          {610, {0, 1}, {}, true, false},
+                          {611, {0, 5}, {}, true, false}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(roomNeededBy(Mailbox::Gifts, GiftType(c.code)), c.giftRoom);
+        EXPECT_EQ(roomNeededBy(Mailbox::Membership, GiftType(c.code)), c.memberRoom);
+        EXPECT_EQ(lookOf(Mailbox::Gifts, GiftType(c.code)).name.has_value(), c.giftName);
+        EXPECT_EQ(lookOf(Mailbox::Membership, GiftType(c.code)).name.has_value(), c.memberName);
+    }
+}
+
+}  // namespace
