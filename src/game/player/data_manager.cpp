@@ -66,6 +66,8 @@ void C_DATA_MANAGER::loadWealthAndLevels() {
     initPetSelectedNum();
     initDeadMonEa();
     initGemEa();
+    initXmlGameData();
+    initXmlTextData();
 }
 
 void C_DATA_MANAGER::loadBoostsAndQuests() {
