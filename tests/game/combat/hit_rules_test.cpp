@@ -55,6 +55,8 @@ const Expected kExpected[] = {
     {"rivalClone",     rivalClone(),     297, 200, 100,    0, 1200, 50,    0, 1000,   0},
     {"raidBossClone",  raidBossClone(),  297, 200,  50,    0,  900,  1,    0, 1000,   0},
     {"waveMonster",    waveMonster(),    297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
+    {"minion",         minion(),         297, 200,   1, 1000,  900,  1, 1000, 1000, 250},
+    {"infinityBoss",   infinityBoss(),   297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
 };
 // clang-format on
 

@@ -113,4 +113,22 @@ HitProfile waveMonster() {
             .knockBacks = monsterKnockBacks()};
 }
 
+HitProfile minion() {
+    HitProfile profile = waveMonster();
+    profile.rules.blow.hitFloor = 200;
+    profile.blowKillSound = {};
+    return profile;
+}
+
+HitProfile infinityBoss() {
+    HitProfile profile = waveMonster();
+    profile.blowKillSound = {.voiceTable = Table::InfinityBossStage, .voiceColumn = 28};
+    for (int skill = 0; skill < SkillIndex::Count; ++skill) {
+        KnockBack& push = profile.knockBacks.bySkill[skill];
+        const bool isNudge = skill == SkillIndex::Meteor || skill == SkillIndex::IceRain;
+        if (push.then == KnockBack::Then::Idle && !isNudge) push.then = KnockBack::Then::ResumeRun;
+    }
+    return profile;
+}
+
 }  // namespace hit_profiles

@@ -59,4 +59,6 @@ HitProfile rivalClone();
 HitProfile raidBossClone();
 
 HitProfile waveMonster();
+HitProfile minion();
+HitProfile infinityBoss();
 }  // namespace hit_profiles

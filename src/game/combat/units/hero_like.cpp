@@ -20,12 +20,15 @@ constexpr double kBaseRegenShare = 0.02f;
 constexpr const char* kAttacks[] = {"attack2", "attack3", "attack4", "attack1", "attack1", "attack1", "attack1"};
 constexpr const char* kCasts[] = {"skill_attack_01", "skill_attack_02", "skill_attack_03"};
 
-template <int Count>
-const char* drawOneOf(const char* const (&animations)[Count]) {
-    return animations[chance().below(Count)];
+}  // namespace
+
+const char* drawHeroAttack() {
+    return kAttacks[chance().below(std::size(kAttacks))];
 }
 
-}  // namespace
+const char* drawHeroCast() {
+    return kCasts[chance().below(std::size(kCasts))];
+}
 
 HeroLike::HeroLike(const HitProfile& profile) : Combatant(profile) {
     m_fStateDuration[ATTACK] = m_fAttackSpeed * kAttackLength;
@@ -87,8 +90,8 @@ Pose HeroLike::poseFor(State state) const {
         case STURN: return {"idle", true, 1.5f};
         case WALK: return {"walk", true, 1.5f};
         case RUN: return {"run", true, 2};
-        case ATTACK: return {drawOneOf(kAttacks), false, 2 / m_fAttackSpeed};
-        case SKILL_ATTACK: return {drawOneOf(kCasts), false, 2};
+        case ATTACK: return {drawHeroAttack(), false, 2 / m_fAttackSpeed};
+        case SKILL_ATTACK: return {drawHeroCast(), false, 2};
         case HIT: return {"hit", false, 1.5f};
         case DIE: return {"die", true, 1.5f};
         default: return {};

@@ -28,3 +28,7 @@ protected:
     virtual void updateFlags(State state);
     void setRunning(bool running);
 };
+
+// One of the attacks, and one of the casts, that every costume has.
+const char* drawHeroAttack();
+const char* drawHeroCast();

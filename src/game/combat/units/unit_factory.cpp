@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "game/combat/monsters/infinity_boss.h"
+#include "game/combat/monsters/wave_monster.h"
 #include "game/combat/units/clone.h"
 #include "game/combat/units/hero.h"
 #include "game/combat/units/pet.h"
@@ -28,6 +30,10 @@ std::map<int, Creator>& creators() {
         {UnitType::InfinityRivalClone, create<C_PVP_INFINITY_USER_COPY>},
         {UnitType::MirrorRivalClone, create<C_MIRROR_HERO_COPY>},
         {UnitType::TowerRivalClone, create<C_MON_TOWER_HERO_COPY>},
+
+        {UnitType::Monster, create<C_MON_01>},
+        {UnitType::Minion, create<C_MON_SUMMON>},
+        {UnitType::InfinityBoss, create<C_MON_INFINITY_BOSS>},
     };
     return byType;
 }

@@ -1,0 +1,63 @@
+#include "game/combat/monsters/infinity_boss.h"
+
+#include "engine/scene/director.h"
+#include "game/combat/monsters/item_drop.h"
+#include "game/combat/monsters/monster_columns.h"
+#include "game/combat/monsters/wave_monster.h"
+#include "game/core/chance.h"
+#include "game/items/item_manager.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+using rules::Odds;
+
+constexpr rules::StatColumns kStatColumns{BossColumn::FirstStat, BossColumn::FirstResistance,
+                                          BossColumn::MagicPenetration};
+constexpr rules::DifficultyRise kDifficulty{.magicDefence = 10,
+                                            .penetration = 10,
+                                            .accuracy = 10,
+                                            .criticalResistance = 20,
+                                            .criticalDamageResistance = 40,
+                                            .instantKillResistance = 0.8f,
+                                            .hpShare = 0.1f};
+
+constexpr Odds kDiamondOdds{BossColumn::DiamondChance, rules::kPerCent};
+constexpr Odds kItemOdds{BossColumn::ItemChance, rules::kPerCent};
+constexpr Odds kRollOdds{BossColumn::EnhanceRollChance, rules::kPerMille};
+constexpr Odds kDustOdds{BossColumn::DustChance, rules::kPerTenThousand};
+constexpr Odds kGemOdds{BossColumn::GemChance, rules::kPerTenThousand};
+
+}  // namespace
+
+MonsterStats C_MON_INFINITY_BOSS::rollStats() {
+    const TableRow row = tableRow();
+    m_nLevel = row.integer(BossColumn::Level);
+    m_nProp = row.integer(BossColumn::Element);
+
+    MonsterStats stats = rules::readStats(row, kStatColumns);
+    const Column gold = BossColumn::Gold;
+    stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
+    rules::applyDifficulty(stats, kDifficulty, player().getInfinityDifficultyDest());
+    return stats;
+}
+
+void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
+    if (spoils.wins(kDiamondOdds)) spoils.scatter(pickups::Kind::Diamond, BossColumn::Diamonds);
+    spoils.giveExperience(BossColumn::Exp, infinityExpFactor());
+    if (spoils.winsItem(kItemOdds)) createItem();
+    if (spoils.wins(kRollOdds)) spoils.scatter(pickups::Kind::EnhanceRoll, BossColumn::EnhanceRolls);
+
+    const float factor = rules::materialFactor(player().getInfinityDifficulty());
+    if (spoils.wins(kDustOdds)) spoils.giveMaterials({rules::kDust}, BossColumn::Dust, factor);
+    if (spoils.wins(kGemOdds)) spoils.giveMaterials({rules::gemOf(m_nProp)}, BossColumn::Gems);
+}
+
+void C_MON_INFINITY_BOSS::createItem() const {
+    dropItem(dropSite(), {.spread = 20},
+             [this] { return itemManager().createInfinityStageBossItem(0, m_nNum, m_nLevel, m_bBoss); });
+}
+
+void C_MON_INFINITY_BOSS::endSlowMotion() {
+    director().setTimeScale(1);
+}

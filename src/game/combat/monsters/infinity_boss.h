@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/combat/monsters/boss_monster.h"
+
+/// The boss of every hundredth endless stage. Its number is its row of "infinity_boss_stage".
+class C_MON_INFINITY_BOSS final : public BossMonster {
+public:
+    C_MON_INFINITY_BOSS() : BossMonster(hit_profiles::infinityBoss()) {}
+
+private:
+    TableRow tableRow() const override { return {Table::InfinityBossStage, m_nNum}; }
+    MonsterStats rollStats() override;
+    bool looksLikeHero() const override { return m_nNum > 30 && m_nNum <= 40; }
+    void payRewards(const Spoils& spoils) override;
+    void createItem() const;
+    void endSlowMotion() override;
+};

@@ -1,0 +1,62 @@
+#include "game/combat/monsters/item_drop.h"
+
+#include "engine/actions/actions.h"
+#include "engine/scene/layer.h"
+#include "game/core/chance.h"
+#include "game/items/item_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/builders.h"
+#include "game/ui/items/gear_card.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+float iconScale(ITEM::E_ITEM_TYPE part) {
+    if (part == ITEM::kWeapon) return 1.5f;
+    return part < ITEM::kRing ? 1.25f : 1;
+}
+
+void showIcon(Layer* layer, const C_ITEM& item, const DropSite& site, int spread, Vec2 rest) {
+    const auto hop = static_cast<float>(20 + chance().below(spread));
+    const Action journey = act::sequence({
+        act::delay(0.1f),
+        act::jumpBy(0.7f, {hop, 0}, 80, 1),
+        act::jumpBy(0.4f, {hop / 2, 0}, 50, 1),
+        act::jumpBy(0.2f, {hop / 3, 0}, 20, 1),
+        act::jumpBy(0.1f, {hop / 7, 0}, 8, 1),
+        act::delay(0.1f),
+        act::easeIn(act::moveTo(0.7f, rest), 3),
+        act::delay(1),
+        act::fadeOut(0.3f),
+        act::removeSelf(),
+    });
+    const Vec2 from{site.x, site.elite ? 260.f : 250.f};
+    ui::sprite(item.iconFrame()).scale(iconScale(item.eType)).at(from).z(kBottomZ).run(journey).addTo(layer);
+}
+
+void showName(Layer* layer, const C_ITEM& item, Vec2 position) {
+    // The lowest grade is grey on its card, which would be lost against the field.
+    const Color color = item.eGrade > 0 && item.eGrade <= ITEM::kTopGrade ? gradeColor(item.eGrade) : kWhite;
+    const Action appearance =
+        act::sequence({act::delay(2), act::fadeIn(0.3f), act::delay(1), act::fadeOut(0.3f), act::removeSelf()});
+    const std::string name = formatText("Lv.%d %s", item.nLv, item.name());
+    ui::label(name, FontSize::Medium).outlined().color(color).opacity(0).at(position).run(appearance).addTo(layer);
+}
+
+void show(const C_ITEM& item, const DropSite& site, const ItemDropStyle& style) {
+    Layer* layer = player().getUILayer();
+    if (!layer) return;
+    const Vec2 rest{ui::windowSize().width / 2 - 70, style.restY};
+    showIcon(layer, item, site, style.spread, rest);
+    showName(layer, item, rest - Vec2{0, 15});
+}
+
+}  // namespace
+
+void dropItem(const DropSite& site, const ItemDropStyle& style, const std::function<C_ITEM*()>& generate) {
+    if (itemManager().getBlankItemNum() > 0) {
+        show(*generate(), site, style);
+        playSound("sounds/getitem.mp3");
+    }
+    playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
+}

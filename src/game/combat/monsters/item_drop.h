@@ -1,0 +1,16 @@
+// An item that a monster drops: it hops out, slides to the corner of the field and shows its name there.
+#pragma once
+
+#include <functional>
+
+#include "game/combat/monsters/pickups.h"
+
+class C_ITEM;
+
+struct ItemDropStyle {
+    int spread = 10;    ///< the first hop is 20 points and less than this many more
+    float restY = 182;  ///< where the picture comes to rest, above its name
+};
+
+/// Calls `generate` and shows what it made, provided that the inventory has a free record.
+void dropItem(const DropSite& site, const ItemDropStyle& style, const std::function<C_ITEM*()>& generate);

@@ -1,0 +1,40 @@
+#include "game/combat/monsters/loot_rules.h"
+
+#include <cstdlib>
+
+#include "game/core/chance.h"
+
+namespace rules {
+
+bool wins(TableRow row, const Odds& odds, Chance& chance) {
+    const auto threshold = static_cast<int>(static_cast<float>(row.integer(odds.column)) * odds.share);
+    return chance.below(odds.outOf) < threshold;
+}
+
+int rollCount(int least, int bound, Chance& chance) {
+    return bound > least ? least + chance.below(bound - least) : least;
+}
+
+int rollMaterialCount(int least, int bound, Chance& chance) {
+    return rollCount(least, least + std::abs(bound - least), chance);
+}
+
+float materialFactor(int difficulty) {
+    return 1 + static_cast<float>(difficulty + 1) * 0.1f;
+}
+
+MaterialShare gemOf(int element) {
+    constexpr int kBeforeFirstGem = 12;
+    return {.kind = kBeforeFirstGem + element, .delay = 1.5f};
+}
+
+std::vector<MaterialShare> oresOf(int stage) {
+    if (stage <= 1200) return {{2, 1.5f}};
+    if (stage <= 1600) return {{3, 1.5f}, {2, 2.5f}};
+    if (stage <= 2000) return {{4, 1.5f, 0.5f}, {3, 2, 0.5f}, {2, 2.5f, 0.5f}};
+    if (stage <= 2500) return {{5, 1, 0.5f}, {4, 1.5f, 0.5f}, {3, 2, 0.5f}, {2, 2.5f, 0.5f}};
+    if (stage <= 3500) return {{6, 0.5f, 0.5f}, {5, 1, 0.5f}, {4, 1.5f, 0.5f}, {3, 2, 0.5f}, {2, 2.5f, 0.5f}};
+    return {};
+}
+
+}  // namespace rules

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/combat/monsters/monster_stats.h"
+#include "game/combat/monsters/spoils.h"
+#include "game/combat/units/combatant.h"
+
+/// An attack lasts a second and up to `extraTenths` tenths more.
+struct AttackTiming {
+    int extraTenths = 12;
+    float blowLandsAfter = 0.55f;
+};
+
+/// The body of every monster and boss, with the plainest brain: run in, and strike for as long as the hero is there.
+/// A class supplies its stats, its figure and its rewards.
+class Monster : public Combatant {
+public:
+    bool changeAni(State state) override;
+    bool setAttack(C_UNIT* unit) override;
+
+protected:
+    explicit Monster(const HitProfile& profile, const AttackTiming& timing = {});
+
+    // Building, in this order
+    /// Also sets the element, and the level where the table decides it. `m_bBoss` is ready.
+    virtual MonsterStats rollStats() = 0;
+    /// Calls `wear`.
+    virtual void dress() = 0;
+    void wear(const std::string& dataFile, const std::string& atlasFile, float scale);
+
+    virtual Pose poseFor(State state) const;
+    void finishAttack() override;
+
+    // Death
+    /// The row of the monster's stats and rewards.
+    virtual TableRow tableRow() const = 0;
+    /// Everything but the coins, which are in the air already.
+    virtual void payRewards(const Spoils& spoils) = 0;
+    DropSite dropSite() const;
+    void onDie() override;
+    void onDead() override;
+    /// An elite's death is celebrated, in slow motion.
+    virtual void showFinish();
+    virtual void endSlowMotion();
+
+private:
+    void setUp(const UnitSetup& setup) final;
+    void takeStats(const MonsterStats& stats);
+    void makeGauges();
+    void armAttack() override { m_fHitTime = timing_.blowLandsAfter; }
+    /// The sound comes with the animation instead.
+    void playAttackSound() override {}
+
+    AttackTiming timing_;
+    double m_dGold = 0;
+    int m_nGoldCoins = 0;
+};

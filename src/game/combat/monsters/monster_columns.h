@@ -1,0 +1,49 @@
+// The columns of the monster tables. A count is a range: its least value, then its bound in the next column.
+#pragma once
+
+/// "monster_list": 30 kinds for each land.
+enum class MonsterListColumn { Small = 4, Element };
+
+/// "mon_infinity_spine_list": a row for each map.
+enum class MonsterSkeletonColumn { Data = 2, Atlas };
+
+/// "monster_stat": a row for each level.
+enum class MonsterColumn {
+    FirstStat = 2,
+    Gold = 14,
+    Exp,
+    ItemChance = 18,
+    SoulStones,
+    SoulStoneChance = 21,
+    Diamonds,
+    DiamondChance = 24,
+    EnhanceRolls,
+    EnhanceRollChance = 27,
+    FirstResistance,
+    Dust = 31,
+    DustChance = 33,
+    Ore,
+    OreChance = 36,
+};
+
+/// "infinity_boss_stage" and the other boss tables: a row for each boss.
+enum class BossColumn {
+    SkeletonData = 3,
+    SkeletonAtlas,
+    Element,
+    Level = 8,
+    FirstStat,
+    Gold = 21,
+    Exp = 23,
+    DiamondChance,
+    Diamonds,
+    ItemChance = 27,
+    EnhanceRollChance = 30,
+    EnhanceRolls,
+    FirstResistance = 39,
+    Dust = 42,
+    DustChance = 44,
+    Gems,
+    GemChance = 47,
+    MagicPenetration,
+};

@@ -1,0 +1,78 @@
+#include "game/combat/monsters/monster_stats.h"
+
+#include "game/core/chance.h"
+
+namespace rules {
+namespace {
+
+enum StatOffset {
+    Hp,
+    Mp,
+    MinAttack,
+    MaxAttack,
+    Defence,
+    Penetration,
+    MagicAttack,
+    MagicDefence,
+    Critical,
+    CriticalDamage,
+    Accuracy,
+    Dodge,
+};
+enum ResistanceOffset { ToCritical, ToCriticalDamage, ToInstantKill };
+
+void scaleAttacks(MonsterStats& stats, float factor) {
+    stats.minAttack *= factor;
+    stats.maxAttack *= factor;
+    stats.magicAttack *= factor;
+}
+
+}  // namespace
+
+MonsterStats readStats(TableRow row, const StatColumns& columns) {
+    const auto percent = [row](Column column) { return static_cast<float>(row.real(column)); };
+    const auto whole = [row](Column column) { return static_cast<double>(row.integer(column)); };
+    const Column first = columns.firstStat;
+    return {.hp = row.real(first + Hp),
+            .mp = row.real(first + Mp),
+            .minAttack = whole(first + MinAttack),
+            .maxAttack = whole(first + MaxAttack),
+            .magicAttack = row.real(first + MagicAttack),
+            .defence = percent(first + Defence),
+            .penetration = percent(first + Penetration),
+            .magicDefence = percent(first + MagicDefence),
+            .magicPenetration = columns.magicPenetration ? percent(*columns.magicPenetration) : 0,
+            .critical = percent(first + Critical),
+            .criticalDamage = percent(first + CriticalDamage),
+            .accuracy = percent(first + Accuracy),
+            .dodge = percent(first + Dodge),
+            .criticalResistance = percent(columns.firstResistance + ToCritical),
+            .criticalDamageResistance = percent(columns.firstResistance + ToCriticalDamage),
+            .instantKillResistance = percent(columns.firstResistance + ToInstantKill)};
+}
+
+void applyDifficulty(MonsterStats& stats, const DifficultyRise& rise, float multiplier) {
+    if (multiplier <= 1) return;
+    stats.defence += rise.defence * multiplier;
+    stats.magicDefence += rise.magicDefence * multiplier;
+    stats.penetration += rise.penetration * multiplier;
+    stats.accuracy += rise.accuracy * multiplier;
+    stats.criticalResistance += rise.criticalResistance * multiplier;
+    stats.criticalDamageResistance += rise.criticalDamageResistance * multiplier;
+    stats.instantKillResistance += rise.instantKillResistance * multiplier;
+    stats.hp *= 1 + rise.hpShare * multiplier;
+    scaleAttacks(stats, rise.attackShare ? 1 + *rise.attackShare * multiplier : multiplier);
+    stats.gold *= multiplier;
+}
+
+void makeElite(MonsterStats& stats) {
+    stats.hp *= 1.5;
+    scaleAttacks(stats, 1.2f);
+    stats.gold *= 1.5;
+}
+
+double varyGold(double gold, Chance& chance) {
+    return gold * (static_cast<float>(chance.between(901, 1100)) * 0.001f);
+}
+
+}  // namespace rules

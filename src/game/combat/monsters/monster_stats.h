@@ -1,0 +1,62 @@
+// What a monster fights with and what its kill is worth: read from a table row, then scaled.
+#pragma once
+
+#include <optional>
+
+#include "game/core/tables.h"
+
+class Chance;
+
+struct MonsterStats {
+    double hp = 0;
+    double mp = 0;
+    double minAttack = 0;
+    double maxAttack = 0;
+    double magicAttack = 0;
+    float defence = 0;
+    float penetration = 0;
+    float magicDefence = 0;
+    float magicPenetration = 0;
+    float critical = 0;
+    float criticalDamage = 0;
+    float accuracy = 0;
+    float dodge = 0;
+    float criticalResistance = 0;
+    float criticalDamageResistance = 0;
+    float instantKillResistance = 0;
+    double gold = 0;
+};
+
+namespace rules {
+
+/// Where a table keeps the stats. Every table has the twelve basic ones and the three resistances in one order.
+struct StatColumns {
+    Column firstStat;
+    Column firstResistance;
+    std::optional<Column> magicPenetration = {};
+};
+
+/// All but the gold.
+MonsterStats readStats(TableRow row, const StatColumns& columns);
+
+/// What a difficulty multiplier d above 1 does: a stat gains its number times d. The gold is multiplied by d.
+struct DifficultyRise {
+    float defence = 0;
+    float magicDefence = 0;
+    float penetration = 0;
+    float accuracy = 0;
+    float criticalResistance = 0;
+    float criticalDamageResistance = 0;
+    float instantKillResistance = 0;
+    float hpShare = 0;                      ///< of the hit points
+    std::optional<float> attackShare = {};  ///< of the three attacks; without it they are multiplied by d
+};
+
+void applyDifficulty(MonsterStats& stats, const DifficultyRise& rise, float multiplier);
+/// The monster that closes a stage.
+void makeElite(MonsterStats& stats);
+
+/// Within a tenth of `gold`, either way.
+double varyGold(double gold, Chance& chance);
+
+}  // namespace rules

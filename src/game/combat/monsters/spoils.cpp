@@ -1,0 +1,77 @@
+#include "game/combat/monsters/spoils.h"
+
+#include "engine/scene/layer.h"
+#include "game/core/chance.h"
+#include "game/core/numbers.h"
+#include "game/items/grocery.h"
+#include "game/items/item_manager.h"
+#include "game/items/stone_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/builders.h"
+
+namespace {
+
+constexpr TextId kInventoryFull{"battle", 1};
+constexpr TextId kMaterialGained{"pop_raid", 17};
+
+double stoneFactor(NAMEINFO::E_STONE_OPTION_STAT bonus) {
+    return 1 + stoneManager().getEquipmentOptionStatPoint(bonus) * kPercent;
+}
+
+int scaled(int count, float factor) {
+    return truncateToInt(static_cast<float>(count) * factor);
+}
+
+void countDaily(DailyQuest::Kind quest, int limit) {
+    if (player().getQuest_Daily_Value(quest) < limit) player().setQuest_Daily_Value(quest, 1);
+}
+
+void announce(const rules::MaterialShare& share, int amount) {
+    player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, materialIcon(share.kind),
+                                   text(kMaterialGained, materialName(share.kind), amount), share.stay, 8, share.delay);
+}
+
+}  // namespace
+
+bool Spoils::wins(const rules::Odds& odds) const {
+    return rules::wins(row_, odds, chance());
+}
+
+bool Spoils::winsItem(const rules::Odds& odds) const {
+    if (itemManager().getItemCountMax() < player().getInventoryMax()) return wins(odds);
+
+    const Vec2 position{site_.layer->getContentSize().width / 2 - 65, 182};
+    player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kInventoryFull), 1, 6, 0);
+    return false;
+}
+
+void Spoils::scatter(pickups::Kind kind, Column count, float factor) const {
+    const int rolled = rules::rollCount(row_.integer(count), row_.integer(count + 1), chance());
+    pickups::launch(site_, kind, scaled(rolled, factor));
+}
+
+void Spoils::giveExperience(Column amount, double factor) const {
+    player().AddExp(row_.real(amount) * stoneFactor(NAMEINFO::kOptionExpBonus) * factor);
+}
+
+void Spoils::giveMaterials(const std::vector<rules::MaterialShare>& shares, Column count, float factor) const {
+    const int amount = scaled(rules::rollMaterialCount(row_.integer(count), row_.integer(count + 1), chance()), factor);
+    for (const rules::MaterialShare& share : shares) {
+        player().setGroceryValue(share.kind, amount);
+        announce(share, amount);
+    }
+    countDaily(DailyQuest::MaterialsGained, 5);
+    player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
+}
+
+double withGoldBonuses(double gold) {
+    return gold * (player().getIsVip() ? 2 : 1) * stoneFactor(NAMEINFO::kOptionGoldBonus);
+}
+
+void monsterQuests::countKill() {
+    countDaily(DailyQuest::MonsterKill, 100);
+}
+
+void monsterQuests::countInstantKill() {
+    countDaily(DailyQuest::InstantKill, 10);
+}
