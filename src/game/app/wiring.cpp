@@ -3,6 +3,7 @@
 #include "game/items/register_items.h"
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
+#include "game/screens/equipment/equipment_screens.h"
 #include "game/screens/hub/main_scene.h"
 #include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
@@ -14,6 +15,7 @@ void wireFeatures() {
     registerUi();
     registerOnline();
     registerStartup();
+    registerEquipmentScreens();
     registerMailScreens();
     registerAccountScreens();
     registerHub();

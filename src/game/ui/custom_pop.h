@@ -55,6 +55,8 @@ public:
 protected:
     /// Builds the screen.
     virtual void onInit() {}
+    /// For a later onCallBackFunc.
+    void setResult(int result) { result_ = result; }
     /// The layer that the popup was shown over, if it is still there.
     Node* parentLayer() const { return parentLayer_; }
 

@@ -1,0 +1,20 @@
+// The buttons and replies that several of the item and stone popups have in common.
+#pragma once
+
+#include "game/ui/items/gear_card.h"
+
+inline constexpr const char* kRedButton = "button_short_a.png";
+inline constexpr const char* kGreenButton = "button_short_enhance.png";
+inline constexpr const char* kBlueButton = "button_short_on_blue.png";
+inline constexpr const char* kGreyButton = "button_short_off.png";
+
+/// Equip, or for what is worn, unequip.
+C_Button* addWearButton(GearCard* card, float x, bool worn, int equipResult, int unequipResult);
+
+/// Dull for what is worn. Otherwise it calls `sell`, unless the card's lock forbids it.
+C_Button* addSellButton(GearCard* card, float x, bool worn, std::function<void()> sell);
+
+C_Button* addResetButton(GearCard* card, float x, std::function<void()> action);
+
+/// For a yes-or-no box shown over `popup`: on yes the popup reports `result`, and on anything else the box closes.
+void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result);
