@@ -136,6 +136,8 @@ void buildPlayer(Game& game, Player kind) {
     game.until([&] { return isFirstRunDone() && !game.sees("Loading..."); }, 10, "the start screen");
     if (player().hasUserName()) throw Failure("--player needs an empty save directory");
     player().initDataAll();
+    // Its items are made with today's rows, and must not be moved on the way to the hub.
+    player().setIsUpdateItemNum(true);
     if (kind != Player::Fresh) live(kind == Player::Mid ? kMid : kLate);
     seeOneTimeScreens();
 
