@@ -76,12 +76,11 @@ MenuColumn::MenuColumn(Hub* hub) : hub_(hub), packages_(hub) {
 }
 
 C_Button* MenuColumn::addButton(const Entry& entry, int place) {
-    constexpr float kCaptionRoom = 39;
     const ui::Spot spot = spotOf(place >= kRowCount, place % kRowCount);
     C_Button* button = ui::button(entry.picture).at(spot).onTap(std::bind_front(entry.action, this)).addTo(this);
     auto caption = ui::label(entry.caption, FontSize::Large).outlined().at(ui::centre(0, -10));
     if (entry.japaneseScaleX && player().getLangType() == NAMEINFO::kJapanese) caption.scaleX(*entry.japaneseScaleX);
-    caption.fit(kCaptionRoom).addTo(button);
+    caption.addTo(button);
     return button;
 }
 

@@ -37,8 +37,11 @@ NameTag::NameTag(Node* hub) {
 }
 
 void NameTag::showName() {
+    constexpr float kRoomBesideButton = 43;
     name_->setString(player().getUserName());
     rename_->setVisible(player().getIsExchangePossibleUserName());
+    const float width = std::max(name_->getContentSize().width, kRoomBesideButton);
+    name_->setScaleX(rename_->isVisible() ? kRoomBesideButton / width : 1);
 }
 
 void NameTag::showGuild() {

@@ -63,6 +63,7 @@ void PopupInfinity::onInit() {
 
     board_ = ui::addSmallFrame(this, {.title = kTitle, .cross = ui::topRight(-24, -18)});
     ui::sprite("main_start_btn.png").scale(2).opacity(50).z(kBottomZ).addTo(board_);
+    ui::sprite("infinity_drawer.png").at(ui::centre(0, -137)).z(-1).addTo(board_);
     ui::button("popup_button_q.png")
         .at(ui::topRight(-48, -18))
         .onTap([] { ui::openHelp(NAMEINFO::kHelpInfinity); })

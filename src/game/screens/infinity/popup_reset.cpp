@@ -24,7 +24,8 @@ void PopupReset::onInit() {
         .addTo(board);
     ui::label(kWhatIsLost, FontSize::Medium).centred().outlined().at(ui::centre(0, -10)).addTo(board);
     ui::label(kWhatIsKept, FontSize::Medium).color(ui::kMint).centred().outlined().at(ui::centre(0, -34)).addTo(board);
-    ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().at(ui::bottom(0, -3)).addTo(board);
+    Sprite* footer = ui::shade({200, 16}).at(ui::bottom(0, -8)).addTo(board);
+    ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().addTo(footer);
     ui::button("button_short_on_blue.png")
         .caption(kReset)
         .at(ui::bottom(-30, 26))
