@@ -154,11 +154,24 @@ public:
     }
 };
 
+class NoticeLeaderboards final : public PlayServices {
+public:
+    void submitScore(const std::string&, std::int64_t score) override { score_ = score; }
+    void showAllLeaderboards() override {
+        const std::string text = "This computer has no leaderboard service.\nYour score is " + std::to_string(score_) + ".";
+        make<MessageBox>("Leaderboards", text)->post();
+    }
+
+private:
+    std::int64_t score_ = 0;
+};
+
 }  // namespace
 
 void installNotices() {
     setService<MessageBoxes>(std::make_shared<OverlayMessageBoxes>());
     setService<RewardedAds>(std::make_shared<NoticeAds>());
+    setService<PlayServices>(std::make_shared<NoticeLeaderboards>());
 }
 
 }  // namespace desktop

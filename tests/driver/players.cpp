@@ -122,12 +122,10 @@ void live(const Career& career) {
 
 /// What the hub shows once, as the player comes to it.
 void seeOneTimeScreens() {
-    constexpr int kStories = 5;
     player().setIsAllTutorial(true);
     player().setIsReview(true);
     for (int offer = 0; offer < family::Purchases::kPackageCount; ++offer) player().setIsPackagePurchase(offer, true);
-    for (int story = 1; story <= kStories; ++story)
-        player().setIsScenarioOpen(story, player().getIsEpisodeClear(story));
+    for (int story = 1; story <= player().getEpisodeNum(); ++story) player().setIsScenarioOpen(story, true);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ namespace ui {
 namespace {
 
 constexpr const char* kPopSound = "sounds/pop01.mp3";
+// The gold lines along a box's top and bottom
+constexpr Color kRuleColor{168, 128, 64};
+constexpr float kRuleWidth = 0.67f;
 
 Action life(const MessageLook& look, const Action& entrance) {
     return act::sequence(
@@ -20,7 +23,12 @@ Sprite* addBox(Node* layer, const MessageLook& look, const Action& entrance) {
     if (!layer) layer = director().getRunningScene();
     if (!layer) return nullptr;
     playSound(kPopSound);
-    return shade(look.box).at(look.at).onTop().run(life(look, entrance)).addTo(layer);
+    Sprite* box = shade(look.box).at(look.at).onTop().run(life(look, entrance)).addTo(layer);
+    for (const Spot edge : {Spot(0, 0), topLeft(0, -kRuleWidth)}) {
+        auto* rule = ColorLayer::create(kRuleColor, {look.box.width, kRuleWidth});
+        place(rule).at(edge).opacity(0).run(life(look, act::fadeIn(0.1f))).addTo(box);
+    }
+    return box;
 }
 
 LabelBuilder line(const Text& words, const MessageLook& look) {

@@ -1,0 +1,330 @@
+#include <gmock/gmock.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "engine/host/plugins.h"
+#include "game/core/text.h"
+#include "game/items/item_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Calls = std::vector<std::string>;
+
+const std::string kStartButton = "main_start_btn.png";
+const std::string kQuitQuestion = "Do you want to leave";
+const std::string kNotBuilt = "not in the game yet";
+
+/// Stands in for a panel or a popup, and notes what the hub asks of it.
+class Recorder final : public Custom_Pop {
+public:
+    Recorder(std::string name, Calls* calls) : name_(std::move(name)), calls_(calls) {}
+
+    void setTab(int tab) override { calls_->push_back(formatText("%s tab %d", name_, tab)); }
+    void setUpdate() override { calls_->push_back(name_ + " update"); }
+
+private:
+    std::string name_;
+    Calls* calls_;
+};
+
+class HubTest : public testing::Test {
+protected:
+    ~HubTest() override {
+        for (int id = 0; id < kPopupCount; ++id) ui::registerPopupFactory(E_POPUPLIST(id), {});
+        ui::registerScene(SceneId::InfinityBattle, {});
+    }
+
+    void standIn(E_POPUPLIST id, const std::string& name = "popup") { ui::registerPopup<Recorder>(id, name, &calls); }
+    Calls takeCalls() { return std::exchange(calls, {}); }
+
+    /// A new hub, with stand-ins for its panels.
+    void arriveAgain(double seconds = 2) {
+        using enum E_POPUPLIST;
+        for (const E_POPUPLIST id : {Varesh, Equipment, Forge, Preparation, Artifact, Gacha}) {
+            standIn(id, "panel " + std::to_string(static_cast<int>(id)));
+        }
+        saveStore().flush();
+        ui::replaceScene(SceneId::Hub);
+        game.wait(seconds);
+    }
+
+    static void growTo(int level) {
+        while (player().getLevel() < level) player().AddExpOfflineReward(player().getMaxExp() - player().getNowExp() + 1);
+    }
+
+    /// Whether the tap brings the words, which then have time to fade.
+    bool tapSays(const std::string& target, const std::string& words) {
+        game.tap(target);
+        game.wait(0.3);
+        const bool said = game.sees(words);
+        game.wait(2);
+        return said;
+    }
+
+    void watchVideo(int rewardType) {
+        player().setAdmobRewardType(rewardType);
+        AdListener::current()->reward("rewarded", "", 0);
+    }
+
+    Calls calls;
+    driver::Game game{{.player = driver::Player::Fresh}};
+};
+
+TEST_F(HubTest, ATabShowsItsPanelAloneAndRebuildsItOnlyWhenItMust) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialArtifact);
+    arriveAgain();
+    const std::pair<std::string, Calls> cases[] = {
+        {"Varesh", {"panel 0 update"}},
+        {"Gear", {"panel 2 tab 0", "panel 2 update"}},
+        {"Forge", {"panel 7 tab 0", "panel 7 update"}},
+        {"Prepare", {"panel 1 update"}},
+        {"Growth", {"panel 16 tab 0", "panel 16 update"}},
+        {"Shop", {"panel 17 update"}},
+    };
+    for (const auto& [tab, expected] : cases) {
+        game.tap(tab);
+        EXPECT_EQ(takeCalls(), expected);
+    }
+    EXPECT_EQ(std::ranges::count(driver::look(), "main_button_select_01.png", &driver::Sight::text), 1);
+
+    game.tap(kStartButton);
+    EXPECT_FALSE(game.sees("The Endless Road")) << "the panel keeps touches from what it covers";
+    game.back();
+    EXPECT_FALSE(game.sees("main_button_select_01.png"));
+    EXPECT_FALSE(game.sees(kQuitQuestion));
+
+    game.tap(Vec2{151, 466});
+    EXPECT_THAT(takeCalls(), ElementsAre("panel 17 tab 2", "panel 17 update")) << "the plus beside the gold";
+}
+
+TEST_F(HubTest, TheWaitBoxOfTheArrivalNeverMakesAPanelTheLastPopup) {
+    arriveAgain(0.05);
+    ASSERT_GT(popups().getPopupNowCount(), C_POPUP_MGR::kHubPanelCount) << "a wait box is open";
+    EXPECT_EQ(dynamic_cast<Recorder*>(popups().getLastPopup()), nullptr);
+    game.wait(2);
+    EXPECT_EQ(popups().getPopupNowCount(), C_POPUP_MGR::kHubPanelCount);
+}
+
+TEST_F(HubTest, TheFirstTutorialKeepsTheBackKeyLockedAfterTheWaitBoxHasGone) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialHub);
+    arriveAgain(3);
+    game.back();
+    EXPECT_TRUE(game.sees("Liora"));
+    EXPECT_FALSE(game.sees(kQuitQuestion));
+}
+
+TEST_F(HubTest, TheBackKeyEmptiesDrawResultsUnlessItClosesAThirdPopup) {
+    struct Counting : DrawResultLists {
+        void removeDrawResults() override { ++emptied; }
+        int emptied = 0;
+    };
+    const ScopedService<DrawResultLists, Counting> lists;
+    standIn(E_POPUPLIST::GachaAni);
+    for (int popup = 0; popup < 3; ++popup) ui::openPopup(E_POPUPLIST::GachaAni, ui::hub());
+    for (const int expected : {0, 1, 2}) {
+        game.back();
+        EXPECT_EQ(lists->emptied, expected);
+    }
+
+    player().setBlockType(BlockType::GameForATime);
+    game.back();
+    EXPECT_FALSE(game.sees(kQuitQuestion));
+}
+
+TEST_F(HubTest, QuittingSavesFirst) {
+    player().addGold(777, false);
+    const double gold = player().getGold();
+    game.back();
+    game.wait(0.3);
+    game.tap("Leave");
+    EXPECT_TRUE(director().hasEnded());
+    EXPECT_EQ(game.saved("gold").asDouble(), gold);
+}
+
+TEST_F(HubTest, TheBossHubStopsBeingRefreshedWhenItCloses) {
+    standIn(E_POPUPLIST::Boss);
+    game.tap("Bosses");
+    EXPECT_THAT(takeCalls(), ElementsAre("popup tab 0"));
+    ASSERT_NE(popups().getCheckPopup(), nullptr);
+    popups().getCheckPopup()->report(-1);
+    EXPECT_EQ(popups().getCheckPopup(), nullptr);
+}
+
+TEST_F(HubTest, ButtonsWaitForTheirLevelAndSayWhenTheirScreenIsMissing) {
+    const struct {
+        std::string button;
+        int level;
+        E_POPUPLIST screen;
+    } cases[] = {{"Ranking", 10, E_POPUPLIST::Ranking}, {"Arena", 25, E_POPUPLIST::Competition}, {"Guild", 50, E_POPUPLIST::Guild}};
+    for (const auto& [button, level, screen] : cases) {
+        SCOPED_TRACE(button);
+        ui::registerPopupFactory(screen, {});
+        growTo(level - 1);
+        EXPECT_TRUE(tapSays(button, formatText("at level %d.", level)));
+        growTo(level);
+        EXPECT_TRUE(tapSays(button, kNotBuilt));
+        EXPECT_EQ(popups().getLastPopup(), nullptr);
+    }
+
+    standIn(E_POPUPLIST::Guild);
+    game.tap("Guild");
+    EXPECT_NE(dynamic_cast<Recorder*>(popups().getCheckPopup()), nullptr);
+}
+
+TEST_F(HubTest, ABattleStartsOnlyWithALoadThatTheHeroCanCarryAndTheBarsComeBackAfterIt) {
+    ui::registerScene(SceneId::InfinityBattle, Scene::create);
+    const Vec2 home = ui::hub()->getChildren().at(2)->getPosition();
+    const auto start = [&] {
+        game.tap(kStartButton);
+        game.wait(0.3);
+        game.tap("Start");
+        game.wait(1.5);
+    };
+    for (int run = 0; run < 2; ++run) {
+        start();
+        ASSERT_FALSE(ui::hub()->isRunning());
+        EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::InfinityStart), 1);
+        director().popScene();
+        ui::hub()->setUiAnimationIn();
+        game.wait(2);
+        EXPECT_EQ(ui::hub()->getChildren().at(2)->getPosition(), home);
+    }
+
+    game.tap(kStartButton);
+    game.wait(0.3);
+    while (player().isBattleOk()) player().setPotionEa(NAMEINFO::kPotionHp, 1);
+    EXPECT_TRUE(tapSays("Start", "too heavy"));
+    EXPECT_TRUE(ui::hub()->isRunning());
+    EXPECT_TRUE(tapSays(kStartButton, "too heavy"));
+    EXPECT_FALSE(game.sees("The Endless Road"));
+}
+
+TEST_F(HubTest, APackageIsOfferedOnceForEachBandAndNeedsTwelveFreePlaces) {
+    constexpr int kBand = 1;
+    const std::string offer = "Scout Package";
+    standIn(E_POPUPLIST::PackageList);
+    player().setIsPackagePurchase(kBand, false);
+    growTo(19);
+    arriveAgain();
+    EXPECT_FALSE(game.sees(offer));
+    growTo(20);
+    game.until(offer, 1.5);
+    game.wait(0.3);
+    game.tap("Yes");
+    EXPECT_EQ(player().getPackageType(), Product::FirstPackage + kBand);
+    EXPECT_THAT(takeCalls(), ElementsAre("panel 17 tab 4", "panel 17 update"));
+    ASSERT_NE(popups().getLastPopup(), nullptr);
+    game.back();
+    game.back();
+    game.wait(2);
+    EXPECT_FALSE(game.sees(offer));
+
+    while (itemManager().hasRoomFor(12)) itemManager().createCraftItem(ITEM::E_ITEM_TYPE{0}, 1, 0);
+    EXPECT_TRUE(tapSays("Package", "not enough room"));
+    EXPECT_EQ(popups().getLastPopup(), nullptr);
+}
+
+TEST_F(HubTest, AClearedChapterTellsItsStoryOnceAndChangesTheBackdrop) {
+    player().setIsEpisodeClear(1, true);
+    player().setEpisodeNum(1);
+    game.until("Twelve lanterns", 10);
+    director().popScene();
+    game.wait(4);
+    EXPECT_TRUE(ui::hub()->isRunning());
+    EXPECT_TRUE(game.sees("ui/main/main_bg_devildom.jpg"));
+    EXPECT_TRUE(game.sees("Older Than Kings"));
+}
+
+TEST_F(HubTest, TheTopBarFollowsTheGuildTheTicketAndABoostToItsEnd) {
+    player().setGuildName("Lamplighters");
+    player().setGuildMarkNum(7);
+    player().setExchangeGuildInfo(true);
+    player().setGoldticketPossibleTime(player().getServerTime() + 30 * 86400 + 600);
+    player().setVipTime(player().getServerTime() + 10);
+    player().setExpTime(player().getServerTime() + 3600);
+    player().setStatChange(true);
+    game.wait(3);
+    game.shot("hub_decorated.png");
+    for (const char* shown : {"Lamplighters", "guildmark_007.png", "30 days", "vip_potion_01.png"}) game.expect(shown);
+
+    game.wait(10);
+    EXPECT_FALSE(player().getIsVip());
+    EXPECT_FALSE(game.sees("vip_potion_01.png"));
+    EXPECT_TRUE(player().getIsExp());
+}
+
+TEST_F(HubTest, AGoldTicketSkipsTheVideoButNotTheCoolDown) {
+    player().setGoldticketPossibleTime(player().getServerTime() + 5 * 86400);
+    const double before = player().getDia();
+    game.tap("Video");
+    game.wait(0.3);
+    game.tap("Yes");
+    EXPECT_THAT(game.saved("dia").asDouble() - before, testing::AllOf(testing::Ge(10), testing::Le(19)));
+    EXPECT_TRUE(game.sees("10:00") || game.sees("09:59"));
+    EXPECT_EQ(player().getUnityAdsDailyCount(), 1);
+}
+
+TEST_F(HubTest, TheVideoIsRefusedWithoutAConnectionAndAfterTheDaysLast) {
+    game.tap("Video");
+    game.wait(0.3);
+    player().setIsServerConnect(false);
+    EXPECT_TRUE(tapSays("Yes", "need a connection"));
+    EXPECT_EQ(player().getUnityAdsDailyCount(), 0);
+
+    player().setUnityAdsDailyCount(25);
+    ui::hub()->setStat();
+    EXPECT_TRUE(tapSays("Video", "all of today's videos"));
+}
+
+TEST_F(HubTest, EachVideoPaysWhatItsOfferAnnounced) {
+    const auto dia = [] { return player().getDia(); };
+    const auto gold = [] { return player().getGold(); };
+    const auto material = [](int kind) { return [kind] { return player().getGroceryValue(kind); }; };
+    player().setOfflineTurm(1000);
+    player().setRewardRaidNum(2);
+    player().setBossGuildNum(2);
+    player().resetSecretShopAdsCount();
+    player().resetRouletteAdsCount();
+    const double freeGold = player().getPurchaseGoldDest(2);
+    const double offlineExp = player().getOfflineRewardExp();
+    const struct {
+        int type;
+        std::function<double()> amount;
+        double least, most;
+    } cases[] = {
+        {AdReward::Hub, dia, 10, 19},
+        {AdReward::FreeDia, dia, 50, 100},
+        {AdReward::Tower, dia, 30, 30},
+        {AdReward::WeeklyBoss, dia, 30, 30},
+        {AdReward::FreeGold, gold, freeGold, freeGold},
+        {AdReward::Raid, material(19), 30, 30},
+        {AdReward::GuildBoss, material(20), 30, 30},
+        {AdReward::Roulette, [] { return player().getRouletteCountNow(); }, 1, 1},
+        {AdReward::SecretShop, [] { return player().getSecretShopAdsCount(); }, -1, -1},
+        {AdReward::OfflineDouble, [] { return player().getTotalExp(); }, offlineExp, offlineExp},
+        {AdReward::OfflineDouble, gold, 0, 0},  // The time away has been used up.
+        {AdReward::GuildBoss + 1, dia, 0, 0},
+    };
+    for (const auto& [type, amount, least, most] : cases) {
+        const double before = amount();
+        watchVideo(type);
+        EXPECT_THAT(amount() - before, testing::AllOf(testing::Ge(least - 1e-6), testing::Le(most + 1e-6))) << type;
+    }
+
+    standIn(E_POPUPLIST::FreeGachaAni);
+    watchVideo(AdReward::SecondFreeDraw);
+    EXPECT_EQ(player().getGachaType(), 2);
+    watchVideo(AdReward::FreeDraw);
+    EXPECT_EQ(player().getGachaType(), 1);
+
+    const int spins = player().getRouletteCountNow();
+    for (int video = 0; video < 5; ++video) watchVideo(AdReward::Roulette);
+    EXPECT_EQ(player().getRouletteCountNow(), spins + 2) << "three a day";
+}
+
+}  // namespace

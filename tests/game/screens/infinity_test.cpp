@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "game/core/text.h"
+#include "game/player/data_manager.h"
+#include "game/screens/infinity/popup_infinity.h"
+
+namespace {
+
+/// The pencil beside "Auto reset".
+constexpr Vec2 kAutoResetDetails{184, 231};
+constexpr Vec2 kUseVip{98, 84};
+constexpr Vec2 kFirstUpgradePrice{216, 310};
+
+class InfinityTest : public testing::Test {
+protected:
+    template <class Target>
+    void press(const Target& target) {
+        game.tap(target);
+        game.wait(0.2);
+    }
+
+    void openAtStage(int stage) {
+        player().setStageInfinityNum(stage - player().getStageInfinityNum());
+        press("main_start_btn.png");
+    }
+
+    driver::Game game{{.player = driver::Player::Fresh}};
+};
+
+TEST(InfinityDifficulty, OpensWithTheHerosLevel) {
+    const std::pair<int, int> cases[] = {{1, 0}, {74, 0}, {75, 1}, {99, 1}, {100, 2}, {149, 3}, {150, 4}, {180, 4}};
+    for (const auto& [level, top] : cases) EXPECT_EQ(topInfinityDifficulty(level), top) << level;
+}
+
+TEST(InfinityDifficulty, StopsAtBothEnds) {
+    driver::Game game({.player = driver::Player::Late});
+    game.tap("main_start_btn.png");
+    game.wait(0.2);
+    for (int press = 0; press < 5; ++press) game.tap("skip.png");
+    EXPECT_EQ(player().getInfinityDifficulty(), 4);
+    game.expect("Legend");
+    for (int press = 0; press < 5; ++press) game.tap("skip_reverse.png");
+    game.expect("Normal");
+}
+
+TEST_F(InfinityTest, MapsThatShareALandShareItsName) {
+    const std::pair<int, const char*> cases[] = {{100, "Greenwood Meadow"}, {2000, "Sky Sanctuary"}, {2101, "Demon Realm"}, {2501, "Starfall Rift"}, {3500, "Throne of the Void"}};
+    for (const auto& [stage, land] : cases) {
+        openAtStage(stage);
+        EXPECT_TRUE(game.sees(land)) << stage;
+        game.back();
+    }
+}
+
+TEST_F(InfinityTest, BothKindsOfResetWaitForStageThirty) {
+    openAtStage(29);
+    press("Reset");
+    game.expect("from stage 30 on");
+    press(kAutoResetDetails);
+    game.expect("Reach stage 30 first");
+    game.back();
+
+    openAtStage(30);
+    press(kAutoResetDetails);
+    press("potion_plus.png");
+    game.drag({70, 266}, {200, 266});
+    game.expect("after clearing stage 30");
+    game.expect("popup_slide.png");  // A thumb at no finite place would not be seen.
+}
+
+TEST_F(InfinityTest, TheSoulStonesAreInTheFileAsSoonAsTheStageIsGone) {
+    openAtStage(200);
+    const double pay = player().getSoulStoneValueFromReset();
+    press("Reset");
+    game.tap("button_short_on_blue.png");
+    EXPECT_EQ(game.saved("stage_infinity_num").asInt(), 1);
+    EXPECT_EQ(game.saved("soul_stone").asDouble(), pay);
+
+    press("main_start_btn.png");
+    EXPECT_FALSE(game.sees("The Endless Road")) << "the effect keeps touches from the hub";
+    game.wait(4);
+    EXPECT_EQ(player().getSoulStone(), pay) << "the flying stones add nothing";
+    press("main_start_btn.png");
+    game.expect("Resets made: 1");
+}
+
+TEST_F(InfinityTest, AnUpgradeReachesTheFileWithItsPrice) {
+    player().minDia(player().getDia());
+    player().addDia(9, false);
+    openAtStage(1);
+    press("Upgrade");
+    press(kFirstUpgradePrice);
+    game.expect(text({"main", 43}));
+
+    player().addDia(1, false);
+    press(kFirstUpgradePrice);
+    game.tap("Upgrade");
+    EXPECT_EQ(game.saved("dia").asDouble(), 0);
+    EXPECT_EQ(game.saved("infinity_upgrade_00_level").asInt(), 1);
+
+    press(kFirstUpgradePrice);
+    game.expect("cannot pass");
+}
+
+TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
+    player().minVipPotionValue(player().getVipPotionValue());
+    player().addVipPotionValue(2);
+    openAtStage(1);
+    player().setIsServerConnect(false);
+    press(kUseVip);
+    game.expect("A VIP potion needs");
+    EXPECT_EQ(player().getVipPotionValue(), 2);
+
+    for (const int hours : {1, 2, 2}) {
+        press(kUseVip);
+        EXPECT_NEAR(game.saved("vip_time").asDouble(), static_cast<double>(game.now() + hours * 3600), 3);
+    }
+    game.expect("You have no VIP potion");
+    game.wait(1);
+    EXPECT_TRUE(game.sees("01:59:5")) << "the hub's countdown";
+    EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BoostUsed), 1);
+    EXPECT_FALSE(player().getIsExp());
+}
+
+}  // namespace
