@@ -158,7 +158,8 @@ class NoticeLeaderboards final : public PlayServices {
 public:
     void submitScore(const std::string&, std::int64_t score) override { score_ = score; }
     void showAllLeaderboards() override {
-        const std::string text = "This computer has no leaderboard service.\nYour score is " + std::to_string(score_) + ".";
+        const std::string text =
+            "This computer has no leaderboard service.\nYour score is " + std::to_string(score_) + ".";
         make<MessageBox>("Leaderboards", text)->post();
     }
 

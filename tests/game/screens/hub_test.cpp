@@ -54,7 +54,8 @@ protected:
     }
 
     static void growTo(int level) {
-        while (player().getLevel() < level) player().AddExpOfflineReward(player().getMaxExp() - player().getNowExp() + 1);
+        while (player().getLevel() < level)
+            player().AddExpOfflineReward(player().getMaxExp() - player().getNowExp() + 1);
     }
 
     /// Whether the tap brings the words, which then have time to fade.
@@ -160,7 +161,9 @@ TEST_F(HubTest, ButtonsWaitForTheirLevelAndSayWhenTheirScreenIsMissing) {
         std::string button;
         int level;
         E_POPUPLIST screen;
-    } cases[] = {{"Ranking", 10, E_POPUPLIST::Ranking}, {"Arena", 25, E_POPUPLIST::Competition}, {"Guild", 50, E_POPUPLIST::Guild}};
+    } cases[] = {{"Ranking", 10, E_POPUPLIST::Ranking},
+                 {"Arena", 25, E_POPUPLIST::Competition},
+                 {"Guild", 50, E_POPUPLIST::Guild}};
     for (const auto& [button, level, screen] : cases) {
         SCOPED_TRACE(button);
         ui::registerPopupFactory(screen, {});

@@ -46,7 +46,11 @@ TEST(InfinityDifficulty, StopsAtBothEnds) {
 }
 
 TEST_F(InfinityTest, MapsThatShareALandShareItsName) {
-    const std::pair<int, const char*> cases[] = {{100, "Greenwood Meadow"}, {2000, "Sky Sanctuary"}, {2101, "Demon Realm"}, {2501, "Starfall Rift"}, {3500, "Throne of the Void"}};
+    const std::pair<int, const char*> cases[] = {{100, "Greenwood Meadow"},
+                                                 {2000, "Sky Sanctuary"},
+                                                 {2101, "Demon Realm"},
+                                                 {2501, "Starfall Rift"},
+                                                 {3500, "Throne of the Void"}};
     for (const auto& [stage, land] : cases) {
         openAtStage(stage);
         EXPECT_TRUE(game.sees(land)) << stage;
@@ -118,7 +122,7 @@ TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
         EXPECT_NEAR(game.saved("vip_time").asDouble(), static_cast<double>(game.now() + hours * 3600), 3);
     }
     game.expect("You have no VIP potion");
-    game.wait(1);
+    game.wait(3);
     EXPECT_TRUE(game.sees("01:59:5")) << "the hub's countdown";
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BoostUsed), 1);
     EXPECT_FALSE(player().getIsExp());

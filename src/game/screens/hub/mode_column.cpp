@@ -52,9 +52,9 @@ void ModeColumn::addStartButton() {
                       .at(ui::centre(0, 6))
                       .onTap([this] { openInfinity(); })
                       .addTo(vitals_);
+    ui::particles("images/effects/level_up.plist").endless().speed(0.1f).scale(0.4f).addUnlessSavingBattery(start);
     ui::label(kStart, FontSize::Title).outlined().at(ui::centre(0, -20)).addTo(start);
     stage_ = ui::label("", FontSize::Huge).outlined().at(ui::centre(0, -38)).addTo(start);
-    ui::particles("images/effects/level_up.plist").endless().speed(0.1f).scale(0.4f).addUnlessSavingBattery(start);
 }
 
 void ModeColumn::refresh() {
