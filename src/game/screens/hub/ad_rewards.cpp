@@ -1,6 +1,7 @@
 #include "game/screens/hub/ad_rewards.h"
 
 #include "engine/host/device.h"
+#include "engine/host/plugins.h"
 #include "game/core/chance.h"
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
@@ -89,4 +90,16 @@ void grantAdReward(int type) {
         case AdReward::FreeGold: return pay(Currency::Gold, player().getPurchaseGoldDest(kFreeGoldRow), kFreeGold);
         case AdReward::FreeDia: return pay(Currency::Dia, chance().between(50, 100), kFreeDiamonds);
     }
+}
+
+bool claimAdReward(int type) {
+    if (player().getGoldticketRemainingDays() > 0) {
+        grantAdReward(type);
+        return true;
+    }
+    RewardedAds& ads = service<RewardedAds>();
+    if (!ads.isAvailable(kVideoPlacement)) return false;
+    player().setAdmobRewardType(type);
+    ads.show(kVideoPlacement);
+    return true;
 }

@@ -1,5 +1,11 @@
 // Every rewarded video of the game ends here, whichever screen offered it.
 #pragma once
 
+inline constexpr const char* kVideoPlacement = "rewarded";
+
 /// Grants what the offering screen has announced: `type` is an AdReward::Type, and any other number grants nothing.
 void grantAdReward(int type);
+
+/// Shows a video whose end grants that reward, or grants it at once to the holder of a gold ticket. False, with nothing
+/// changed, when there is no video to show.
+bool claimAdReward(int type);

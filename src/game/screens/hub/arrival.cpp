@@ -8,7 +8,7 @@
 #include "game/online/server_data_manager.h"
 #include "game/online/server_guild_manager.h"
 #include "game/player/data_manager.h"
-#include "game/screens/hub/free_diamonds.h"
+#include "game/screens/hub/ad_rewards.h"
 #include "game/screens/hub/mode_column.h"
 #include "game/ui/sound_manager.h"
 
@@ -50,7 +50,7 @@ void loadPlayer() {
 }
 
 void greetHost() {
-    service<RewardedAds>().cache(FreeDiamonds::kPlacement);
+    service<RewardedAds>().cache(kVideoPlacement);
     if (!service<PlayServices>().isSignedIn()) service<PlayServices>().signIn(true);
     service<Device>().setKeepScreenOn(saveStore().getBoolForKey("screen_keep_on"));
     ClipboardHelper::setUUID(player().getUUID());

@@ -1,6 +1,5 @@
 #include "game/screens/hub/free_diamonds.h"
 
-#include "engine/host/plugins.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
@@ -26,15 +25,8 @@ FreeDiamonds::FreeDiamonds(C_Button* button, Node* hub)
 
 void FreeDiamonds::take() {
     if (!player().getIsServerConnect()) return ui::toast(hub_, kOffline, {.stay = 1.5f});
-    if (player().getGoldticketRemainingDays() > 0) {
-        startCoolDown();
-        return grantAdReward(AdReward::Hub);
-    }
-    RewardedAds& ads = service<RewardedAds>();
-    if (!ads.isAvailable(kPlacement)) return ui::toast(hub_, kNoVideo, {.stay = 1.5f});
-    player().setAdmobRewardType(AdReward::Hub);
+    if (!claimAdReward(AdReward::Hub)) return ui::toast(hub_, kNoVideo, {.stay = 1.5f});
     startCoolDown();
-    ads.show(kPlacement);
 }
 
 void FreeDiamonds::startCoolDown() {

@@ -5,8 +5,6 @@
 
 class FreeDiamonds : public Node {
 public:
-    static constexpr const char* kPlacement = "rewarded";
-
     /// Adds itself to the button, which it switches off during the cool-down. Refusals appear on `hub`.
     static FreeDiamonds* addTo(C_Button* button, Node* hub);
     FreeDiamonds(C_Button* button, Node* hub);
