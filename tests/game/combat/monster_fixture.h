@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "game/core/text.h"
+#include "game/ui/ui.h"
 #include "support/arena.h"
 
 class MonsterArena : public Arena {
@@ -28,6 +30,7 @@ protected:
                   {40, 27}, {41, 28}, {48, 29},
                   {24, 60}, {25, 2}, {26, 6}, {27, 30}, {30, 700}, {31, 3}, {32, 3},
                   {42, 30}, {43, 30}, {44, 8000}, {45, 10}, {46, 7}, {47, 5000}});
+        registerUi();
         player().setUILayer(Stage::add(Layer::create()));
     }
     // clang-format on

@@ -1,6 +1,6 @@
+#include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
 #include "game/combat/monsters/wave_monster.h"
-#include "game/combat/monster_fixture.h"
 
 using testing::DoubleNear;
 using testing::ElementsAre;
@@ -11,14 +11,14 @@ using testing::SizeIs;
 namespace {
 
 std::vector<double> statsOf(const C_UNIT& unit) {
-    return {unit.getMaxHp(), unit.getAtkSmall(), unit.getAtkLarge(),   unit.getAtkMagic(), unit.getDef(),
-            unit.getPen(),   unit.getDefMagic(), unit.getPenMagic(),   unit.getCrt(),      unit.getCrtDmg(),
-            unit.getAcc(),   unit.getDod(),      unit.getCrt_Def(),    unit.getCrtDmg_Def(), unit.getDie_Def()};
+    return {unit.getMaxHp(), unit.getAtkSmall(), unit.getAtkLarge(), unit.getAtkMagic(),   unit.getDef(),
+            unit.getPen(),   unit.getDefMagic(), unit.getPenMagic(), unit.getCrt(),        unit.getCrtDmg(),
+            unit.getAcc(),   unit.getDod(),      unit.getCrt_Def(),  unit.getCrtDmg_Def(), unit.getDie_Def()};
 }
 
-using Monsters = MonsterArena;
+using WaveMonsters = MonsterArena;
 
-TEST_F(Monsters, TakeTheirStatsFromTheirTableAndTheDifficulty) {
+TEST_F(WaveMonsters, TakeTheirStatsFromTheirTableAndTheDifficulty) {
     struct Case {
         const char* name;
         int type;
@@ -46,7 +46,7 @@ TEST_F(Monsters, TakeTheirStatsFromTheirTableAndTheDifficulty) {
     }
 }
 
-TEST_F(Monsters, ComeFromTheLandOfTheStageButMinionsFromTheFirst) {
+TEST_F(WaveMonsters, ComeFromTheLandOfTheStageButMinionsFromTheFirst) {
     for (int row = 1; row <= rowCount(Table::MonsterList); row += kMonstersPerLand) {
         setCells(Table::MonsterList, row + kKind - 1, {{5, 0}});
     }
@@ -60,7 +60,7 @@ TEST_F(Monsters, ComeFromTheLandOfTheStageButMinionsFromTheFirst) {
     }
 }
 
-TEST_F(Monsters, BeyondTheTableFightAndPayAsItsLastRow) {
+TEST_F(WaveMonsters, BeyondTheTableFightAndPayAsItsLastRow) {
     const int last = rowCount(Table::MonsterStat);
     setCells(Table::MonsterStat, last, {{2, 777}, {18, 10000}});
     UnitSetup setup = entering(UnitType::Monster);
@@ -72,7 +72,7 @@ TEST_F(Monsters, BeyondTheTableFightAndPayAsItsLastRow) {
     EXPECT_EQ(player().getQuest_Story_Value(StoryQuest::ItemsDropped), 1);
 }
 
-TEST_F(Monsters, RunInAndStrikeOnceAnAttack) {
+TEST_F(WaveMonsters, RunInAndStrikeOnceAnAttack) {
     const Dummy* hero = addDummy(UnitType::Hero, kHeroX);
     C_UNIT* monster = spawn(entering(UnitType::Monster, false, 400));
     draws.add({12, 42, 0, 99});
@@ -93,7 +93,7 @@ TEST_F(Monsters, RunInAndStrikeOnceAnAttack) {
     EXPECT_THAT(takeSounds(), ElementsAre("sounds/mon_attack.mp3"));
 }
 
-TEST_F(Monsters, LoseTheirBlowToAStunAndFightOnAfterIt) {
+TEST_F(WaveMonsters, LoseTheirBlowToAStunAndFightOnAfterIt) {
     const Dummy* hero = addDummy(UnitType::Hero, kHeroX);
     C_UNIT* monster = addMonster();
     wait(0.2f);
@@ -106,7 +106,7 @@ TEST_F(Monsters, LoseTheirBlowToAStunAndFightOnAfterIt) {
     EXPECT_THAT(hero->blows, SizeIs(1));
 }
 
-TEST_F(Monsters, CountAnInstantKillOnlyByABlowOnAWaveMonster) {
+TEST_F(WaveMonsters, CountAnInstantKillOnlyByABlowOnAWaveMonster) {
     const auto counted = [] { return player().getQuest_Daily_Value(DailyQuest::InstantKill); };
     setCells(Table::MonsterStat, kLevel, {{30, -100}});
     Dummy* hero = addDummy(UnitType::Hero, kHeroX);
@@ -125,7 +125,7 @@ TEST_F(Monsters, CountAnInstantKillOnlyByABlowOnAWaveMonster) {
     }
 }
 
-TEST_F(Monsters, AnElitesDeathSlowsTimeUntilItIsGone) {
+TEST_F(WaveMonsters, AnElitesDeathSlowsTimeUntilItIsGone) {
     givenSaved("game_speed", 2.0);
     const float speed = player().getGameSpeed();
     ASSERT_NE(speed, 1);
@@ -174,11 +174,12 @@ TEST_F(Bosses, RestBetweenActionsAndTossForTheirSkill) {
     wait(0.9f);
     shot("boss_taunt");
     wait(1.9f);
+    EXPECT_EQ(boss->getUnitState(), C_UNIT::IDLE);
     EXPECT_THAT(hero->skillHits, SizeIs(5));
     for (const auto& hit : hero->skillHits) EXPECT_EQ(hit.damage, 120);
 
     draws = {1};
-    wait(0.4f);
+    while (boss->getUnitState() == C_UNIT::IDLE) step();
     EXPECT_EQ(boss->getUnitState(), C_UNIT::ATTACK);
 }
 

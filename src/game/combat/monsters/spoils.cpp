@@ -22,10 +22,6 @@ int scaled(int count, float factor) {
     return truncateToInt(static_cast<float>(count) * factor);
 }
 
-void countDaily(DailyQuest::Kind quest, int limit) {
-    if (player().getQuest_Daily_Value(quest) < limit) player().setQuest_Daily_Value(quest, 1);
-}
-
 void announce(const rules::MaterialShare& share, int amount) {
     player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, materialIcon(share.kind),
                                    text(kMaterialGained, materialName(share.kind), amount), share.stay, 8, share.delay);
@@ -60,18 +56,10 @@ void Spoils::giveMaterials(const std::vector<rules::MaterialShare>& shares, Colu
         player().setGroceryValue(share.kind, amount);
         announce(share, amount);
     }
-    countDaily(DailyQuest::MaterialsGained, 5);
+    player().countDaily(DailyQuest::MaterialsGained, 5);
     player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
 }
 
 double withGoldBonuses(double gold) {
     return gold * (player().getIsVip() ? 2 : 1) * stoneFactor(NAMEINFO::kOptionGoldBonus);
-}
-
-void monsterQuests::countKill() {
-    countDaily(DailyQuest::MonsterKill, 100);
-}
-
-void monsterQuests::countInstantKill() {
-    countDaily(DailyQuest::InstantKill, 10);
 }

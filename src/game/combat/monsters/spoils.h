@@ -28,9 +28,3 @@ private:
 
 /// What the VIP boost and the equipped stones make of a monster's gold.
 double withGoldBonuses(double gold);
-
-/// A daily quest stops counting at the most that it can ask for.
-namespace monsterQuests {
-void countKill();
-void countInstantKill();
-}  // namespace monsterQuests

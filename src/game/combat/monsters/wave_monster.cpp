@@ -33,11 +33,11 @@ constexpr Odds kSoulStoneOdds{MonsterColumn::SoulStoneChance, rules::kPerMille, 
 constexpr Odds kDustOdds{MonsterColumn::DustChance, rules::kPerTenThousand};
 constexpr Odds kOreOdds{MonsterColumn::OreChance, rules::kPerTenThousand};
 
-}  // namespace
-
-int landOfMap(int mapType) {
-    return mapType > 20 && mapType <= 40 ? 21 + (mapType - 21) / 5 : mapType;
+void countKill() {
+    player().countDaily(DailyQuest::MonsterKill, 100);
 }
+
+}  // namespace
 
 float infinityExpFactor() {
     return player().getInfinityDifficultyDest() * 1.3f;
@@ -67,7 +67,7 @@ void LevelledMonster::scatterByNumber(pickups::Kind kind) const {
 }
 
 MonsterStats C_MON_01::rollStats() {
-    MonsterStats stats = readKind((landOfMap(player().getInfinityMapType()) - 1) * kMonstersPerLand + m_nNum);
+    MonsterStats stats = readKind((player().getInfinityMapGroup() - 1) * kMonstersPerLand + m_nNum);
     const double upgrade = player().getInfinityUpgradeValue(InfinityUpgrade::MonsterReward);
     stats.gold = withGoldBonuses(stats.gold * (1 + kPercent * upgrade));
     rules::applyDifficulty(stats, kDifficulty, player().getInfinityDifficultyDest());
@@ -81,7 +81,8 @@ void C_MON_01::dress() {
 }
 
 void C_MON_01::onHit(const rules::Hit& hit, HitSource source) {
-    if (hit.kind == rules::Hit::Kind::InstantKill && source == HitSource::Blow) monsterQuests::countInstantKill();
+    if (hit.kind != rules::Hit::Kind::InstantKill || source != HitSource::Blow) return;
+    player().countDaily(DailyQuest::InstantKill, 10);
 }
 
 void C_MON_01::payRewards(const Spoils& spoils) {
@@ -89,7 +90,7 @@ void C_MON_01::payRewards(const Spoils& spoils) {
     spoils.giveExperience(MonsterColumn::Exp, (m_bBoss ? 2 : 1) * infinityExpFactor());
     if (spoils.winsItem(kItemOdds)) createItem();
     if (m_bBoss) payEliteExtras(spoils);
-    monsterQuests::countKill();
+    countKill();
 }
 
 void C_MON_01::payEliteExtras(const Spoils& spoils) const {
@@ -122,7 +123,7 @@ void C_MON_SUMMON::payRewards(const Spoils& spoils) {
     spoils.giveExperience(MonsterColumn::Exp);
     if (spoils.winsItem(kItemOdds)) createItem();
     if (spoils.wins(kMinionRollOdds)) createInhanceRoll();
-    monsterQuests::countKill();
+    countKill();
 }
 
 void C_MON_SUMMON::createItem() const {

@@ -48,7 +48,5 @@ private:
 
 inline constexpr int kMonstersPerLand = 30;
 
-/// The land of a map of the endless stages: maps 21 to 40 share theirs in fives.
-int landOfMap(int mapType);
 /// What the endless stages make of a table's experience, at the chosen difficulty.
 float infinityExpFactor();
