@@ -1,5 +1,6 @@
 #include "game/app/wiring.h"
 
+#include "game/battle/register_battles.h"
 #include "game/items/register_items.h"
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
@@ -14,6 +15,7 @@ void wireFeatures() {
     registerItems();
     registerUi();
     registerOnline();
+    registerBattles();
     registerStartup();
     registerEquipmentScreens();
     registerMailScreens();

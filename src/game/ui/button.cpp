@@ -3,13 +3,6 @@
 #include "game/ui/builders.h"
 #include "game/ui/sound_manager.h"
 
-C_Button* C_Button::create(const std::string& picture) {
-    C_Button* button = create();
-    button->setPicture(picture);
-    button->setSoundName(kClickSound);
-    return button;
-}
-
 void C_Button::setIsNotify(bool shown) {
     if (!badge_) badge_ = ui::sprite("main_noti.png").at(ui::topRight(-5, -5)).onTop().addTo(this);
     badge_->setVisible(shown);

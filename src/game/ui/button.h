@@ -8,8 +8,11 @@ class C_Button : public Button {
 public:
     static constexpr const char* kClickSound = "sounds/button2.mp3";
 
+    C_Button() = default;
     /// `picture` is an atlas frame's name or a file's path.
-    static C_Button* create(const std::string& picture);
+    explicit C_Button(const std::string& picture) : soundName_(kClickSound) { setPicture(picture); }
+
+    static C_Button* create(const std::string& picture) { return make<C_Button>(picture); }
     /// Has neither picture nor sound.
     static C_Button* create() { return make<C_Button>(); }
 

@@ -5,7 +5,7 @@
 #include "game/ui/message.h"
 
 struct StatGrid::Cell {
-    enum Kind { kPower, kAttack, kWhole, kPercentage };
+    enum Kind { kPower, kAttack, kWhole, kAccuracy, kRate, kPercentage };
 
     double GridStats::*value;
     Kind kind;
@@ -21,17 +21,17 @@ struct StatGrid::Cell {
 const StatGrid::Cell StatGrid::Cell::kAll[] = {
     {&GridStats::attackPower, kPower, {-88, 25}, nullptr, 288, 292},
     {&GridStats::weight, kWhole, {-30, 25}, "main_ab_weight.png", 22, 33},
-    {&GridStats::accuracy, kPercentage, {34, 25}, "main_ab_accuracy.png", 20, 31},
-    {&GridStats::dodge, kPercentage, {92, 25}, "main_ab_evasion.png", 21, 32},
+    {&GridStats::accuracy, kAccuracy, {34, 25}, "main_ab_accuracy.png", 20, 31},
+    {&GridStats::dodge, kRate, {92, 25}, "main_ab_evasion.png", 21, 32},
     {&GridStats::minAttack, kAttack, {-59, 8}, "main_ab_atk.png", 19, 30},
     {&GridStats::magic, kWhole, {34, 8}, "main_ab_magic.png", 24, 35},
-    {&GridStats::magicDefence, kPercentage, {92, 8}, "main_ab_resistance.png", 25, 36},
+    {&GridStats::magicDefence, kRate, {92, 8}, "main_ab_resistance.png", 25, 36},
     {&GridStats::instantKill, kPercentage, {-88, -9}, "main_ab_death.png", 23, 34},
     {&GridStats::instantKillDefence, kPercentage, {-30, -9}, "main_ab_die_def.png", 285, 289},
-    {&GridStats::criticalChance, kPercentage, {34, -9}, "main_ab_critical.png", 28, 39},
-    {&GridStats::criticalDamage, kPercentage, {92, -9}, "main_ab_critical_damage.png", 29, 40},
-    {&GridStats::defence, kPercentage, {-30, -26}, "main_ab_def.png", 26, 37},
-    {&GridStats::penetration, kPercentage, {-88, -26}, "main_ab_penetration.png", 27, 38},
+    {&GridStats::criticalChance, kRate, {34, -9}, "main_ab_critical.png", 28, 39},
+    {&GridStats::criticalDamage, kRate, {92, -9}, "main_ab_critical_damage.png", 29, 40},
+    {&GridStats::defence, kRate, {-30, -26}, "main_ab_def.png", 26, 37},
+    {&GridStats::penetration, kRate, {-88, -26}, "main_ab_penetration.png", 27, 38},
     {&GridStats::criticalChanceDefence, kPercentage, {34, -26}, "main_ab_crt_def.png", 286, 290},
     {&GridStats::criticalDamageDefence, kPercentage, {92, -26}, "main_ab_crtdmg_def.png", 287, 291},
 };
@@ -64,7 +64,13 @@ StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackForma
 }
 
 void StatGrid::show(const GridStats& stats) {
-    if (std::exchange(stats_, stats) != stats) writeValues();
+    const bool wasBare = std::exchange(bareAccuracy_, nullptr) != nullptr;
+    if (std::exchange(stats_, stats) != stats || wasBare) writeValues();
+}
+
+void StatGrid::dropPercentSigns(const char* accuracyFormat) {
+    bareAccuracy_ = accuracyFormat;
+    writeValues();
 }
 
 void StatGrid::addCell(const Cell& cell) {
@@ -114,6 +120,8 @@ void StatGrid::writeValues() {
                 break;
             case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;
             case Cell::kWhole: label->setString(formatText("%.0f", value)); break;
+            case Cell::kAccuracy: label->setString(formatText(bareAccuracy_ ? bareAccuracy_ : "%.1f%%", value)); break;
+            case Cell::kRate: label->setString(formatText(bareAccuracy_ ? "%.1f" : "%.1f%%", value)); break;
             case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
         }
     }

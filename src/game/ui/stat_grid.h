@@ -39,6 +39,8 @@ public:
 
     /// Cheap enough for every frame.
     void show(const GridStats& stats);
+    /// Until the next `show`, the hero's own chances and defences stand as bare numbers.
+    void dropPercentSigns(const char* accuracyFormat);
 
 private:
     struct Cell;
@@ -50,6 +52,8 @@ private:
 
     Weak<Node> screen_;
     const char* attackFormat_;
+    /// Null while the percent signs show.
+    const char* bareAccuracy_ = nullptr;
     GridStats stats_;
     std::vector<Label*> values_;
 };

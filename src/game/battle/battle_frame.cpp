@@ -1,0 +1,137 @@
+// Setting a battle up, and its opening.
+#include "game/battle/battle_frame.h"
+
+#include "engine/actions/actions.h"
+#include "engine/animation/armature_store.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/hero_panel.h"
+#include "game/battle/hud/potion_row.h"
+#include "game/battle/hud/skill_slots.h"
+#include "game/battle/hud/speed_button.h"
+#include "game/battle/hud/top_bar.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/chance.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+void registerEffectArmatures() {
+    for (const char* name : {"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"}) {
+        const std::string stem = formatText("images/effects/%s/%s", name, name);
+        armatures().add(stem + "0.png", stem + "0.plist", stem + ".ExportJson");
+    }
+}
+
+void fadeAsOne(Node& node) {
+    node.setCascadeOpacityEnabled(true);
+    for (const auto& child : node.getChildren()) fadeAsOne(*child);
+}
+
+}  // namespace
+
+void BattleFrame::init() {
+    setTouchEnabled(true);
+    setKeyboardEnabled(m_mode.pauseRequests.has_value());
+    prepare();
+
+    m_pClock = ui::place(Node::create()).addTo(this);
+    m_pShakeLayer = ui::place(make<Battlefield>()).addTo(this);
+    heroSkills().setShakeLayer(m_pShakeLayer);
+    monsterSkills().setShakeLayer(m_pShakeLayer);
+    m_pUILayer = ui::place(ColorLayer::createClear()).addTo(this);
+    setBG();
+    setHero();
+    buildHud();
+
+    player().setUILayer(m_pUILayer);
+    applySpeed();
+    open();
+}
+
+void BattleFrame::prepare() {
+    if (m_mode.savesFirst) saveStore().flush();
+    chance().reseed();
+    units().deleteAll();
+    if (m_mode.rereadsPlayer) player().initDataAll();
+    C_SOUND_MGR::init();
+    restartMusic(m_mode.music);
+    player().setNowPosition(m_mode.position);
+    player().setGamePlayScene(m_mode.playScene);
+    gameServer().onHttpPost();
+    registerEffectArmatures();
+    player().setStateAll();
+}
+
+void BattleFrame::setHero() {
+    m_party.enter(field().unitLayer(), m_mode.formation);
+}
+
+void BattleFrame::buildHud() {
+    m_pTopBar = make<BattleTopBar>(this, [this] { onPauseButton(); });
+    ui::place(m_pTopBar).anchor(ui::kTop).at(ui::top()).addTo(hud());
+    if (m_mode.pace == BattleMode::Pace::Chosen) {
+        m_pSpeedBtn = make<SpeedButton>(this, [this] {
+            applySpeed();
+            startClock();
+        });
+        ui::place(m_pSpeedBtn).scale(1.25f).at(ui::topRight(-23, -66)).addTo(hud());
+        m_pSpeedBtn->followVipBoost();
+    }
+    setTopUI();
+
+    m_pHeroPanel = make<HeroPanel>(this, m_party, m_mode.openingAccuracy, [this] { followAutoMode(0); });
+    m_pSkillSlots = make<SkillSlots>(m_party, field().skillLayer());
+    m_pPotionRow = make<PotionRow>(this, m_party, PotionBag::ofPlayer());
+    hud()->addChild(m_pHeroPanel);
+    hud()->addChild(m_pSkillSlots);
+    hud()->addChild(m_pPotionRow);
+}
+
+void BattleFrame::addTitles(const ui::Text& small, const ui::Text& large) {
+    ui::label(small, FontSize::Medium).outlined().at(ui::top(0, -65)).addTo(hud());
+    ui::label(large, FontSize::Title).outlined().at(ui::top(0, -77)).addTo(hud());
+}
+
+void BattleFrame::setInAnimation() {
+    field().dropIn();
+    fadeAsOne(*hud());
+    hud()->setOpacity(0);
+    hud()->runAction(act::sequence({act::delay(0.6f), act::easeInOut(act::fadeIn(1), 5)}));
+    scheduleOnce(&BattleFrame::gameStart, 1.6f);
+}
+
+void BattleFrame::gameStart() {
+    field().startScrolling();
+    schedule(&BattleFrame::deleteDeadUnit, 1);
+    schedule(&BattleFrame::updateText, 0.1f);
+    schedule(&BattleFrame::update1, 0, kForever, m_mode.unitsDelay);
+    startClock();
+    followAutoMode(3);
+    if (m_mode.pauseRequests) schedule(&BattleFrame::pausePopupCheck, 1);
+    onGameStart();
+}
+
+C_UNIT* BattleFrame::sendEnemy(int unitType, int number, int level, bool boss, float startX) {
+    return units().createMon({.layer = field().unitLayer(),
+                              .from = {startX, kGroundY},
+                              .home = {getContentSize().width / 2 + 40, kGroundY},
+                              .num = number,
+                              .level = level,
+                              .unitType = unitType,
+                              .option = boss ? 1 : 0,
+                              .body = {0, 0, 120, 120},
+                              .runSpeed = 3.5f});
+}
+
+void BattleFrame::setBattleRun(bool running) {
+    m_pSkillSlots->setBattleRun(running);
+}
+
+void BattleFrame::onExit() {
+    player().setIsBattle(true);
+    player().setIsBattle1(true);
+    player().setIsBattle2(true);
+}

@@ -1,0 +1,136 @@
+// What all battles share: the field, the HUD, the loop, pausing, the tests for victory and defeat, and the ways out.
+// A battle scene derives from it, declares a BattleMode, and adds its enemies and its results.
+//
+// All times are battle time, which runs at the game speed. Whatever must wait during a pause is a schedule of this
+// layer; `gameOver` ends all of its schedules and actions.
+#pragma once
+
+#include "game/battle/battle_mode.h"
+#include "game/ui/dialog.h"
+
+class BattleTopBar;
+class Battlefield;
+class HeroPanel;
+class PotionRow;
+class SkillSlots;
+class SpeedButton;
+
+/// The buttons of the pause box.
+enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue };
+
+class BattleFrame : public Layer {
+public:
+    /// Builds the battle and starts its opening.
+    void init();
+
+    bool onTouchBegan(const Touch&) override { return true; }
+    void onKeyReleased(Key key) override;
+    void onExit() override;
+
+protected:
+    explicit BattleFrame(const BattleMode& mode) : m_mode(mode) {}
+
+    // Hooks, in the order in which they are called
+    /// Gives the field its landscape.
+    virtual void setBG() = 0;
+    /// Adds the titles and controls beneath the top bar.
+    virtual void setTopUI() = 0;
+    virtual void setHero();
+    /// Must lead to `gameStart`.
+    virtual void open() { setInAnimation(); }
+    /// Shows the banners and sends the enemies, at some point calling `setBattleRun` and the two `watchFor`s.
+    virtual void onGameStart() = 0;
+    /// The box of the top bar's pause button; the back key always gets the plain one.
+    virtual Custom_Pop* showPauseButtonBox() { return showPauseBox(); }
+    virtual void checkClear();
+    virtual void checkFailed();
+    /// 1.5 seconds after the victory. Starts with `settleVictory`.
+    virtual void setClearPop() = 0;
+    /// 2 seconds after the hero's death. Starts with `freeze`.
+    virtual void setFailedPop2() = 0;
+    /// Hears the pause box and every box of `showBox`, and has to close it.
+    virtual void popCallback_Ok(Custom_Pop* popup) = 0;
+    virtual void onGameOver() {}
+
+    // The parts
+    Battlefield& field() const { return *m_pShakeLayer; }
+    Layer* hud() const { return m_pUILayer; }
+    Party& party() { return m_party; }
+    HeroPanel& heroPanel() const { return *m_pHeroPanel; }
+    SkillSlots& skillSlots() const { return *m_pSkillSlots; }
+    PotionRow& potionRow() const { return *m_pPotionRow; }
+    /// Null unless the pace is the player's choice.
+    SpeedButton* speedButton() const { return m_pSpeedBtn; }
+    void addTitles(const ui::Text& small, const ui::Text& large);
+
+    // Starting
+    /// The landscape drops in and the HUD appears; `gameStart` follows after 1.6 seconds.
+    void setInAnimation();
+    void gameStart();
+    /// An enemy that runs in from `startX` to its place opposite the hero.
+    C_UNIT* sendEnemy(int unitType, int number, int level, bool boss, float startX);
+    void setBattleRun(bool running);
+    void watchForClear();
+    void watchForDefeat();
+
+    // The loop. Overrides call these.
+    virtual void update1(float dt);
+    /// Drives the projectiles alone.
+    void bulletUpdate(float dt);
+
+    // Pausing
+    void setPausePopup();
+    void resumeBattle();
+    /// Works out the boosts' time afresh: their countdowns stand still while the battle does.
+    void recheckBoosts();
+    PopupOk* showBox(const ui::Dialog& dialog, const std::vector<ui::DialogButton>& buttons);
+
+    // Ending
+    /// Nothing that is in the air will land, and the battle can no longer be paused by its button.
+    void ceaseFire();
+    /// The hero rests, the clones go, the gains are saved, and time runs at its normal speed again.
+    void settleVictory();
+    /// Stops the battle for good, beneath a result box.
+    void freeze();
+    /// Stores all that the battle has won and clears the field. One of the two ways out must follow.
+    void gameOver();
+    void restart(float fadeSeconds);
+    void returnToHub();
+
+private:
+    void prepare();
+    void buildHud();
+    void applySpeed();
+    void startClock();
+    void followAutoMode(float firstSkillDelay);
+
+    void update3();
+    void updateText();
+    void deleteDeadUnit();
+    void autoPotion();
+    void autoSkill(float elapsed);
+    void pausePopupCheck();
+
+    void holdBattle();
+    void onPauseButton();
+    Custom_Pop* showPauseBox();
+
+    void stopFallenFight();
+    void setUnSchedule();
+    void setFailedPop();
+
+    const BattleMode m_mode;
+    Party m_party;
+    bool m_bPause = false;
+    Weak<Custom_Pop> m_pPauseBox;
+
+    Battlefield* m_pShakeLayer = nullptr;
+    Layer* m_pUILayer = nullptr;
+    BattleTopBar* m_pTopBar = nullptr;
+    SpeedButton* m_pSpeedBtn = nullptr;
+    HeroPanel* m_pHeroPanel = nullptr;
+    SkillSlots* m_pSkillSlots = nullptr;
+    PotionRow* m_pPotionRow = nullptr;
+    /// Carries the one-second tick, which outlasts `gameOver`.
+    Node* m_pClock = nullptr;
+};

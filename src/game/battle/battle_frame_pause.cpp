@@ -1,0 +1,84 @@
+// Pausing and resuming a battle, and its message boxes.
+#include "game/battle/battle_frame.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/top_bar.h"
+#include "game/combat/skills/skill_manager.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+constexpr TextId kPauseTitle{"infinity_stage", 27};
+constexpr TextId kPauseMessage{"infinity_stage", 28};
+constexpr TextId kRestart{"infinity_stage", 31};
+constexpr TextId kLeave{"infinity_stage", 32};
+constexpr TextId kContinue{"infinity_stage", 33};
+constexpr int kPauseBoxTag = 2000;
+
+}  // namespace
+
+void BattleFrame::onKeyReleased(Key) {
+    if (player().getBlockType() > BlockType::Chat || player().getBackKeyLock()) return;
+    if (!m_bPause) return setPausePopup();
+
+    popups().deletePopup(m_pPauseBox);
+    resumeBattle();
+    m_pTopBar->vipBoost().check();
+    if (m_mode.backKeyRechecksExpBoost) m_pTopBar->expBoost().check();
+}
+
+void BattleFrame::pausePopupCheck() {
+    if (!player().getIsPause(*m_mode.pauseRequests)) return;
+    setPausePopup();
+    player().setIsPause(*m_mode.pauseRequests, false);
+}
+
+void BattleFrame::setPausePopup() {
+    m_bPause = true;
+    holdBattle();
+    heroSkills().pauseAll();
+    monsterSkills().pauseAll();
+    m_pPauseBox = showPauseBox();
+}
+
+/// Unlike the back key, it lets the skills that are in the air land.
+void BattleFrame::onPauseButton() {
+    if (m_bPause || !m_mode.pauseRequests) return;
+    m_bPause = true;
+    holdBattle();
+    m_pPauseBox = showPauseButtonBox();
+}
+
+void BattleFrame::holdBattle() {
+    pauseSchedules();
+    m_pClock->pauseSchedules();
+    field().holdScrolling(true);
+}
+
+void BattleFrame::resumeBattle() {
+    m_bPause = false;
+    resumeSchedules();
+    m_pClock->resumeSchedules();
+    field().holdScrolling(false);
+    heroSkills().resumeAll();
+    monsterSkills().resumeAll();
+}
+
+void BattleFrame::recheckBoosts() {
+    m_pTopBar->vipBoost().check();
+    m_pTopBar->expBoost().check();
+}
+
+Custom_Pop* BattleFrame::showPauseBox() {
+    PopupOk* box = showBox({.title = kPauseTitle, .message = kPauseMessage, .style = {}},
+                           {{ui::kYesButton, kRestart, kPauseRestart},
+                            {ui::kYesButton, kLeave, kPauseLeave},
+                            {"button_short_a.png", kContinue, kPauseContinue}});
+    box->setTag(kPauseBoxTag);
+    return box;
+}
+
+PopupOk* BattleFrame::showBox(const ui::Dialog& dialog, const std::vector<ui::DialogButton>& buttons) {
+    PopupOk* box = ui::showDialog(this, dialog, buttons);
+    box->setCallBackFunc2([this](Custom_Pop* popup, int) { popCallback_Ok(popup); });
+    return box;
+}

@@ -1,0 +1,51 @@
+// The settings in which one kind of battle differs from another. What needs code is a hook of BattleFrame.
+#pragma once
+
+#include <optional>
+
+#include "game/battle/party.h"
+#include "game/player/families/play_time.h"
+#include "game/player/families/selections.h"
+#include "game/player/families/signals.h"
+#include "game/ui/scenes.h"
+
+struct BattleMode {
+    enum class Pace {
+        /// The player's game speed, with its button.
+        Chosen,
+        RealTime,
+    };
+
+    /// What a restart opens.
+    SceneId scene;
+    GamePosition::Kind position;
+    PlayScene::Kind playScene;
+    const char* music;
+    /// The flag that asks this battle to pause. A battle without one cannot be paused at all.
+    std::optional<PauseOf::Scene> pauseRequests;
+
+    // Setting up
+    bool savesFirst = true;
+    /// Whether every field of the player state is read afresh from the save.
+    bool rereadsPlayer = false;
+    Formation formation = {};
+    /// How the stat panel writes the accuracy before the fight.
+    const char* openingAccuracy = "%.0f";
+
+    // Fighting
+    Pace pace = Pace::Chosen;
+    /// From `gameStart` until the units act.
+    float unitsDelay = 0.5f;
+    /// While the automatic mode has the heal skill ready, it drinks no health potion.
+    bool potionsWaitForHeal = true;
+    bool holdsForMaintenance = true;
+    /// For a lost connection, an update that is due, or an account that has moved to another device.
+    bool holdsForServerTrouble = false;
+    /// Resuming with the back key always rechecks the VIP boost.
+    bool backKeyRechecksExpBoost = false;
+
+    // Ending
+    bool enemiesStopWhenHeroFalls = true;
+    /// How many of the popups above the hub's panels go with the battle.
+    int popupsClosedAtEnd = 2;
+};

@@ -1,0 +1,42 @@
+// The world beneath the HUD: the landscape, the units and the skill effects. It is the layer that impacts shake.
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "game/core/engine_names.h"
+
+class Battlefield : public Layer {
+public:
+    Battlefield();
+
+    Layer* unitLayer() const { return m_pUnitLayer; }
+    Layer* skillLayer() const { return m_pSkillLayer; }
+
+    // The landscape
+    /// Two copies of the picture side by side, so that it can scroll without end.
+    void setScrollingLandscape(const std::string& picture, int opacity = 255);
+    /// One picture, centred, whose lower edge is at `bottom`.
+    void setStillLandscape(const std::string& picture, float bottom);
+    /// Lets it fall into place from above.
+    void dropIn();
+
+    // Scrolling. It does nothing with a still landscape.
+    void startScrolling();
+    /// Holds the scroll where it is, or lets it go on.
+    void holdScrolling(bool held);
+    void stopScrolling();
+
+    /// Lets go of the landscape's texture: a long run passes through many lands.
+    void onExit() override;
+
+private:
+    Action setBgMove(float speed) const;
+
+    /// The landscape, and a slower layer in front of it for scenery.
+    Layer* m_pBgLayer;
+    Layer* m_pBgLayer2;
+    Layer* m_pUnitLayer;
+    Layer* m_pSkillLayer;
+    std::string m_sLandscape;
+    /// Of one copy; 0 for a still landscape.
+    float m_fScrollWidth = 0;
+};

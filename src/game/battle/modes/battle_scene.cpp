@@ -1,0 +1,169 @@
+#include "game/battle/modes/battle_scene.h"
+
+#include "engine/actions/actions.h"
+#include "engine/animation/skeleton.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
+#include "game/battle/hud/hero_panel.h"
+#include "game/battle/hud/potion_row.h"
+#include "game/battle/hud/saving_switches.h"
+#include "game/battle/hud/skill_slots.h"
+#include "game/battle/hud/speed_button.h"
+#include "game/battle/rules/infinity_rules.h"
+#include "game/battle/spoils.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/chance.h"
+#include "game/core/tables.h"
+#include "game/items/stone_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/sound_manager.h"
+#include "game/ui/tutorial.h"
+
+namespace {
+
+constexpr BattleMode kInfinity{.scene = SceneId::InfinityBattle,
+                               .position = GamePosition::Infinity,
+                               .playScene = PlayScene::Infinity,
+                               .music = "sounds/bg2.mp3",
+                               .pauseRequests = PauseOf::Infinity,
+                               .savesFirst = false,
+                               .rereadsPlayer = true,
+                               .openingAccuracy = "%.1f",
+                               .holdsForServerTrouble = true,
+                               .backKeyRechecksExpBoost = true};
+
+enum class MapColumn { MonsterSkeleton = 2, MonsterAtlas, Landscape };
+enum DefeatResult { kDefeatRetry = 3, kDefeatLeave };
+
+constexpr TextId kDefeatTitle{"infinity_stage", 29};
+constexpr TextId kDefeatMessage{"infinity_stage", 30};
+constexpr TextId kRetry{"infinity_stage", 31};
+constexpr TextId kGiveUp{"infinity_stage", 34};
+
+int stage() {
+    return player().getStageInfinityNum();
+}
+
+}  // namespace
+
+BATTLE_SCENE::BATTLE_SCENE() : BattleFrame(kInfinity) {}
+
+void BATTLE_SCENE::setBG() {
+    const TableRow map{Table::MonInfinitySpineList, player().getInfinityMapType()};
+    field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(MapColumn::Landscape), 200);
+    // Loaded now, so that the first wave does not stutter.
+    Skeleton::create(map.text(MapColumn::MonsterSkeleton), map.text(MapColumn::MonsterAtlas));
+}
+
+void BATTLE_SCENE::setTopUI() {
+    addTitles(TextId{"infinity_stage", player().getInfinityMapGroup()}, formatText("STAGE %d", stage()));
+    m_pSwitches = ui::place(make<SavingSwitches>()).addTo(hud());
+    m_pWaveLabel = banners::addWaveLabel(hud());
+}
+
+void BATTLE_SCENE::open() {
+    if (!player().getIsTutorialPop(NAMEINFO::kTutorialBattle)) {
+        potionRow().showHints();
+        skillSlots().showHints();
+        setTutorial(NAMEINFO::kTutorialBattle);
+    } else if (!player().getIsTutorialPop(NAMEINFO::kTutorialBattleControls)) {
+        speedButton()->showHint();
+        heroPanel().showHint();
+        setTutorial(NAMEINFO::kTutorialBattleControls);
+    } else {
+        setInAnimation();
+    }
+    if (player().getIsBurnInSaving()) m_pSwitches->openBurnInSaver(this);
+}
+
+void BATTLE_SCENE::setTutorial(NAMEINFO::E_POP_TYPE page) {
+    const auto start = [this](int) { scheduleOnce(&BATTLE_SCENE::gameStart, 0.2f); };
+    scheduleOnce("tutorial", [this, page, start](float) { ui::showTutorialOnce(page, this, start); }, 1);
+}
+
+void BATTLE_SCENE::onGameStart() {
+    banners::setStart(hud(), 0.3f);
+    schedule(&BATTLE_SCENE::update2, 0.1f, kForever, 1.5f);
+}
+
+void BATTLE_SCENE::update2() {
+    if (units().getMon()) return;
+    if (++m_nWaveCount <= rules::kWavesBeforeBoss) return setWave1();
+    unschedule(&BATTLE_SCENE::update2);
+    scheduleOnce(&BATTLE_SCENE::setWaveBoss, 0.75f);
+}
+
+void BATTLE_SCENE::setWave1() {
+    banners::setWaveLabel(m_pWaveLabel, formatText("WAVE %d", m_nWaveCount));
+    playSound("sounds/boss2.mp3");
+    const auto monster = rules::rollWaveMonster(stage(), chance());
+    sendEnemy(monster.unitType, monster.number, monster.level, false, getContentSize().width / 2 + 370);
+    setBattleRun(true);
+    watchForDefeat();
+}
+
+void BATTLE_SCENE::setWaveBoss() {
+    banners::setWaveLabel(m_pWaveLabel, "BOSS!!!");
+    banners::announceBoss(this, hud());
+    const auto boss = rules::rollBossWaveMonster(stage(), chance());
+    sendEnemy(boss.unitType, boss.number, boss.level, true, getContentSize().width + 370);
+    watchForClear();
+}
+
+void BATTLE_SCENE::setClearPop() {
+    settleVictory();
+    const int skipPoints = truncateToInt(stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionStageSkip));
+    if (const int advance = rules::stageAdvance(stage(), skipPoints)) player().setStageInfinityNum(advance);
+    banners::showVerdict(hud(), banners::kStageClear);
+    spoils::autoSell(this);
+    runAction(act::after(2.5f, [this] { gotoNextStage(); }));
+}
+
+void BATTLE_SCENE::gotoNextStage() {
+    if (player().getIsAutoReset() && stage() > player().getAutoReset()) {
+        // Credited first: the reset writes the save file, and lowers the stage that the reward depends on.
+        player().addSoulStone(player().getSoulStoneValueFromReset(), false);
+        player().setInfinityStageReset();
+    }
+    gameOver();
+    restart(1);
+}
+
+void BATTLE_SCENE::setFailedPop2() {
+    freeze();
+    if (player().getIsAutoRestart()) {
+        player().setStageInfinityNum(-player().getAutoRestartStage());
+        gameOver();
+        return restart(2);
+    }
+    showBox({.title = kDefeatTitle, .message = kDefeatMessage, .style = {}, .id = E_POPUPLIST::Battle},
+            {{ui::kYesButton, kRetry, kDefeatRetry}, {"button_short_a.png", kGiveUp, kDefeatLeave}});
+}
+
+void BATTLE_SCENE::popCallback_Ok(Custom_Pop* popup) {
+    popup->close();
+    gameServer().onHttpPost();
+    switch (popup->getResult()) {
+        case kPauseContinue: resumeBattle(); return recheckBoosts();
+        case kPauseRestart:
+        case kDefeatRetry: gameOver(); return restart(4);
+        case kPauseLeave:
+        case kDefeatLeave: return leave();
+    }
+}
+
+void BATTLE_SCENE::leave() {
+    gameOver();
+    returnToHub();
+    Hub* hub = ui::hub();
+    hub->setUiAnimationIn();
+    hub->setTutorial();
+    hub->setStat();
+    gameServer().onPostPostCountCheck(hub);
+}
+
+void BATTLE_SCENE::onGameOver() {
+    m_pSwitches->closeBurnInSaver();
+}

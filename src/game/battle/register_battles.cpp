@@ -1,0 +1,9 @@
+#include "game/battle/register_battles.h"
+
+#include "game/battle/hud/popup_burn_in.h"
+#include "game/battle/modes/battle_scene.h"
+
+void registerBattles() {
+    ui::registerPopup<PopupBurnIn>(E_POPUPLIST::BurnIn);
+    ui::registerScene(SceneId::InfinityBattle, BATTLE_SCENE::scene);
+}
