@@ -1,0 +1,237 @@
+#include "engine/render/texture_cache.h"
+#include "game/battle/battle_fixture.h"
+#include "game/battle/hud/stage_reward.h"
+#include "game/items/item_manager.h"
+#include "json/value.h"
+
+namespace {
+
+using BattleScene = BattleFixture;
+
+void goToStage(int stage) {
+    player().setStageInfinityNum(stage - player().getStageInfinityNum());
+}
+
+TEST_F(BattleScene, TenWavesAndAnEliteLeadToTheBossStageAndOnToANewLand) {
+    goToStage(99);
+    enter();
+    for (int wave = 1; wave <= 10; ++wave) {
+        EXPECT_EQ(enemy().setup.option, 0);
+        game.until("WAVE " + std::to_string(wave), 1);
+        enemy().setDie();
+    }
+    EXPECT_EQ(enemy().setup.option, 1);
+    EXPECT_EQ(enemy().getUnitType(), UnitType::Monster);
+    game.wait(5);
+    EXPECT_EQ(game.saved("stage_infinity_num"), 99) << "the boss still stands";
+    enemy().setDie();
+
+    game.until("STAGE 100", 8);
+    game.until("bg/bg_boss.jpg", 2);
+    beatWaves(10);
+    EXPECT_EQ(enemy().getUnitType(), UnitType::InfinityBoss);
+    enemy().setDie();
+
+    game.until("Whispering Forest", 8);
+    EXPECT_EQ(game.saved("stage_infinity_num"), 101);
+    game.wait(1);
+    EXPECT_FALSE(textures().find("bg/bg_boss.jpg"));
+}
+
+TEST_F(BattleScene, TheLandscapeScrollsWithoutAGapAndOnlyWhileTheHeroRuns) {
+    const auto landscape = [] {
+        auto sights = driver::look();
+        std::erase_if(sights, [](const auto& sight) { return sight.text != "bg/bg_101.jpg"; });
+        return sights;
+    };
+    enterFight();
+    const float seam = landscape().front().box.maxX();
+    game.wait(1);
+    EXPECT_EQ(landscape().front().box.maxX(), seam);
+
+    std::set<float> seams;
+    for (int frame = 0; frame < 600; ++frame) {
+        player().setHeroIsRun(true);
+        game.step();
+        const auto copies = landscape();
+        ASSERT_LE(copies.front().box.minX(), 0);
+        ASSERT_GE(copies.back().box.maxX(), 270);
+        seams.insert(copies.front().box.maxX());
+    }
+    EXPECT_GT(seams.size(), 100u);
+}
+
+TEST_F(BattleScene, StageAfterStageLeavesNothingBehind) {
+    enter();
+    std::vector<size_t> nodes;
+    for (int stage = 0; stage < 4; ++stage) {
+        enemy();
+        nodes.push_back(Node::liveCount());
+        clearStage();
+    }
+    EXPECT_LE(nodes[3], nodes[1]);
+}
+
+TEST_F(BattleScene, AutomaticResetPaysForTheStageReachedOnceItIsPastTheSetting) {
+    player().setIsAutoReset(true, true);
+    player().setAutoReset(30);
+    goToStage(31);
+    const double reward = player().getSoulStoneValueFromReset();
+    ASSERT_GT(reward, 0);
+    goToStage(29);
+
+    enter();
+    clearStage();
+    game.until("STAGE 30", 6);
+    EXPECT_EQ(player().getSoulStone(), 0);
+    clearStage();
+    game.until("STAGE 1", 6);
+    EXPECT_EQ(game.saved("soul_stone").asDouble(), reward);
+}
+
+TEST_F(BattleScene, AutomaticRestartStepsBackWithoutABox) {
+    goToStage(20);
+    player().setAutoRestartStage(5);
+    enterFight();
+    hero().setDie();
+    game.until("STAGE 15", 10);
+    EXPECT_EQ(game.saved("stage_infinity_num"), 15);
+    EXPECT_EQ(popups().getLastPopup(), nullptr);
+    EXPECT_EQ(director().getTimeScale(), 1);
+}
+
+TEST_F(BattleScene, AHeroWhoFallsWithTheBossDoesNotClear) {
+    player().setIsAutoRestart(false, true);
+    enter();
+    beatWaves(11);
+    hero().setDie();
+    game.until("Defeated", 10);
+    EXPECT_EQ(game.saved("stage_infinity_num"), 1);
+    game.back();
+    game.expect("Defeated");
+    EXPECT_FALSE(game.sees("Paused"));
+}
+
+TEST_F(BattleScene, LeavingSavesTheKillsAndKeepsOrSellsTheDrops) {
+    player().setIsItemAutoSell(true, true);
+    player().setItemAutoSellLevel(1);
+    player().setItemAutoSellGrade(ITEM::kTopGrade);
+    const size_t owned = itemManager().getItemArrary().size();
+    enterFight();
+    player().setDeadMonEa(3);
+    ASSERT_EQ(itemManager().createItemInfinity(0, 0, 1, false)->nLv, 1);
+    ASSERT_GT(itemManager().createItemInfinity(0, 0, 2000, false)->nLv, 1);
+    leaveByPauseBox();
+    EXPECT_TRUE(isInHub());
+
+    game.restart();
+    EXPECT_EQ(game.saved("dead_monster_count"), 3);
+    EXPECT_GT(game.saved("gold").asDouble(), 0);
+    game.until("Start", 10);
+    player().initDataAll();
+    player().setStateAll();
+    EXPECT_EQ(itemManager().getItemArrary().size(), owned + 1);
+}
+
+TEST_F(BattleScene, ARestartAtAnyMomentBringsNothingOfTheOldBattleIntoTheNew) {
+    enter();
+    // In the opening, and in the lull before the boss.
+    for (const int waves : {0, 10}) {
+        beatWaves(waves);
+        game.wait(0.2);
+        game.back();
+        game.tap("Restart");
+        game.wait(2.5);
+        EXPECT_EQ(units().getMon(), nullptr);
+        game.wait(2);
+        game.expect("WAVE 1");
+        EXPECT_EQ(enemy().setup.option, 0);
+    }
+}
+
+TEST_F(BattleScene, PopupsThatDieWithTheSceneLeaveTheStack) {
+    enterFight();
+    game.tap("option_burn.png");
+    for (int tap = 0; tap < 3; ++tap) game.tap(Vec2{135, 300});
+    for (int popup = 0; popup < 3; ++popup) ui::openPopup(E_POPUPLIST::BurnIn, player().getUILayer());
+    game.back();
+    game.tap("To Camp");
+    game.step();
+    EXPECT_EQ(popups().getPopupNowCount(), C_POPUP_MGR::kHubPanelCount);
+}
+
+TEST_F(BattleScene, TheTutorialsComeOneABattleAndHoldTheBackKey) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialBattle);
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialBattleControls);
+    for (const int page : {NAMEINFO::kTutorialBattle, NAMEINFO::kTutorialBattleControls}) {
+        enter();
+        game.wait(5);
+        EXPECT_EQ(player().getTutorialPopNow(), page);
+        EXPECT_EQ(units().getMon(), nullptr);
+        game.back();
+        EXPECT_FALSE(game.sees("Paused"));
+
+        for (int tap = 0; tap < 12 && popups().getLastPopup(); ++tap) game.tap(Vec2{135, 350});
+        enemy();
+        leaveByPauseBox();
+        EXPECT_FALSE(player().getBackKeyLock());
+    }
+}
+
+TEST_F(BattleScene, ADamagedSaveStillGivesAHeroAndAtMostFivePets) {
+    player().setCostumeSelectedNum(-3);
+    for (int pet = 0; pet < 16; ++pet) player().setPetSelectBtn(pet, true);
+    enterFight();
+    const auto isPet = [](const auto& node) {
+        const auto* unit = dynamic_cast<const C_UNIT*>(node.get());
+        return unit && unit->getUnitType() == UnitType::Pet;
+    };
+    EXPECT_EQ(std::ranges::count_if(hero().getBgLayer()->getChildren(), isPet), 5);
+}
+
+TEST_F(BattleScene, ServerTroubleHoldsTheBattleUntilThePlayerResumesIt) {
+    const std::function<void(bool)> troubles[] = {
+        [](bool on) { player().setIsNetworkConnect(on); },
+        [](bool on) { player().setIsNeedUpdate(on); },
+        [](bool on) { player().setIsVersionPopup(on); },
+        [](bool on) { player().setBlockType(on ? BlockType::OtherDevice : BlockType::None); },
+    };
+    enterFight();
+    for (const auto& setTrouble : troubles) {
+        setTrouble(true);
+        game.wait(1.1);
+        setTrouble(false);
+        enemy().setDie();
+        game.wait(2);
+        EXPECT_EQ(units().getMon(), nullptr);
+        game.back();
+        game.back();
+        enemy();
+    }
+}
+
+TEST_F(BattleScene, APauseRequestOpensTheBoxOnce) {
+    enterFight();
+    player().setIsPause(PauseOf::Infinity, true);
+    game.until("Paused", 1.1);
+    game.tap("Close");
+    game.wait(2);
+    EXPECT_FALSE(game.sees("Paused"));
+}
+
+TEST_F(BattleScene, TheRewardShowDoublesTheBattlesGoldAndPaysADiamond) {
+    enterFight();
+    player().setGameGoldZero();
+    player().addGameGold(40);
+    const double diamonds = player().getDia();
+    bool done = false;
+    StageReward::getStageReward(player().getUILayer(), [&done] { done = true; });
+    game.wait(3.4);
+    EXPECT_FALSE(done);
+    game.wait(0.2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(player().getGameGold(), 80);
+    EXPECT_EQ(player().getDia(), diamonds + 1);
+}
+
+}  // namespace
