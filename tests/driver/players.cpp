@@ -75,7 +75,7 @@ void ownEverything(const Career& career) {
         state.upgradePurchaseCostumeLv(entry, career.upgrades);
     }
     for (int skill = 0; skill < NAMEINFO::kSkillCount; ++skill) state.upgradeSkillLv(skill, career.upgrades / 4);
-    constexpr int kPetSlots = 5;
+    constexpr int kPetSlots = 3;
     constexpr int kPetsOnOffer = 16;
     for (int pet = 0; pet < kPetsOnOffer; ++pet) {
         state.setPetisPayment(pet, true);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/nine_slice.h"
 #include "engine/render/sprite.h"
 #include "support/stage.h"
 #include "support/temp_dir.h"
@@ -36,6 +37,15 @@ protected:
 
     TempDir pack;
 };
+
+TEST_F(RenderTest, ANineSliceStretchesOnlyItsMiddle) {
+    Image framed(60, 60, kRed);
+    for (int i = 0; i < 20 * 20; ++i) framed.at(20 + i % 20, 20 + i / 20) = kBlue;
+    ASSERT_TRUE(framed.save(pack / "framed.png"));
+    add(make<NineSlice>("framed.png", Size{180, 120}))->setPosition(100, 100);
+    for (const Vec2 inBorder : {Vec2{15, 100}, Vec2{185, 45}, Vec2{100, 155}}) EXPECT_EQ(colorAt(inBorder), kRed);
+    for (const Vec2 inside : {Vec2{30, 60}, Vec2{170, 140}}) EXPECT_EQ(colorAt(inside), kBlue);
+}
 
 TEST_F(RenderTest, ASpriteShowsItsPictureInPointsEvenAfterTheCacheDropsIt) {
     EXPECT_EQ(Sprite::create("flag.jpg")->getContentSize(), Size(40, 20));

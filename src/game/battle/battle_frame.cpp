@@ -8,7 +8,7 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
-#include "game/battle/hud/top_bar.h"
+#include "game/ui/status_bar.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -17,6 +17,8 @@
 #include "game/ui/sound_manager.h"
 
 namespace {
+
+constexpr BoostCountdown::Warnings kExpBoostWarnings{.offline = {"main", 306}, .expired = {"main", 305}};
 
 void registerEffectArmatures() {
     for (const char* name : {"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"}) {
@@ -70,8 +72,8 @@ void BattleFrame::setHero() {
 }
 
 void BattleFrame::buildHud() {
-    m_pTopBar = make<BattleTopBar>(this, [this] { onPauseButton(); });
-    ui::place(m_pTopBar).anchor(ui::kTop).at(ui::top()).addTo(hud());
+    m_pTopBar = StatusBar::addTo(hud(), this, kExpBoostWarnings);
+    m_pPauseBtn = m_pTopBar->addCornerButton("main_top_pause.png", [this] { onPauseButton(); });
     if (m_mode.pace == BattleMode::Pace::Chosen) {
         m_pSpeedBtn = make<SpeedButton>(this, [this] {
             applySpeed();

@@ -8,12 +8,12 @@
 #include "game/battle/battle_mode.h"
 #include "game/ui/dialog.h"
 
-class BattleTopBar;
 class Battlefield;
 class HeroPanel;
 class PotionRow;
 class SkillSlots;
 class SpeedButton;
+class StatusBar;
 
 /// The buttons of the pause box.
 enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue };
@@ -126,7 +126,8 @@ private:
 
     Battlefield* m_pShakeLayer = nullptr;
     Layer* m_pUILayer = nullptr;
-    BattleTopBar* m_pTopBar = nullptr;
+    StatusBar* m_pTopBar = nullptr;
+    C_Button* m_pPauseBtn = nullptr;
     SpeedButton* m_pSpeedBtn = nullptr;
     HeroPanel* m_pHeroPanel = nullptr;
     SkillSlots* m_pSkillSlots = nullptr;

@@ -5,7 +5,7 @@
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
-#include "game/battle/hud/top_bar.h"
+#include "game/ui/status_bar.h"
 #include "game/battle/spoils.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/bullet_manager.h"
@@ -30,7 +30,7 @@ void BattleFrame::watchForDefeat() {
 }
 
 void BattleFrame::ceaseFire() {
-    m_pTopBar->lockPauseButton();
+    m_pPauseBtn->setTouchEnabled(false);
     bullets().stopAllAction();
     heroSkills().stopAllSkill();
     monsterSkills().stopAllSkill();
@@ -105,7 +105,7 @@ void BattleFrame::gameOver() {
     m_pSkillSlots->lock();
     m_pPotionRow->lock();
     player().setUILayer(nullptr);
-    BattleTopBar::releaseIcons();
+    StatusBar::releaseIcons();
 
     heroSkills().deleteAll();
     monsterSkills().deleteAll();

@@ -5,7 +5,7 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
-#include "game/battle/hud/top_bar.h"
+#include "game/ui/status_bar.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"

@@ -1,6 +1,7 @@
 #include "game/ui/message.h"
 
 #include "engine/actions/actions.h"
+#include "engine/render/nine_slice.h"
 #include "engine/scene/director.h"
 #include "game/ui/builders.h"
 #include "game/ui/sound_manager.h"
@@ -9,9 +10,6 @@ namespace ui {
 namespace {
 
 constexpr const char* kPopSound = "sounds/pop01.mp3";
-// The gold lines along a box's top and bottom
-constexpr Color kRuleColor{168, 128, 64};
-constexpr float kRuleWidth = 0.67f;
 
 Action life(const MessageLook& look, const Action& entrance) {
     return act::sequence(
@@ -19,16 +17,11 @@ Action life(const MessageLook& look, const Action& entrance) {
 }
 
 /// Null when there is no scene yet.
-Sprite* addBox(Node* layer, const MessageLook& look, const Action& entrance) {
+Node* addBox(Node* layer, const MessageLook& look, const Action& entrance) {
     if (!layer) layer = director().getRunningScene();
     if (!layer) return nullptr;
     playSound(kPopSound);
-    Sprite* box = shade(look.box).at(look.at).onTop().run(life(look, entrance)).addTo(layer);
-    for (const Spot edge : {Spot(0, 0), topLeft(0, -kRuleWidth)}) {
-        auto* rule = ColorLayer::create(kRuleColor, {look.box.width, kRuleWidth});
-        place(rule).at(edge).opacity(0).run(life(look, act::fadeIn(0.1f))).addTo(box);
-    }
-    return box;
+    return place(make<NineSlice>("images/message_box.png", look.box)).at(look.at).onTop().run(life(look, entrance)).addTo(layer);
 }
 
 LabelBuilder line(const Text& words, const MessageLook& look) {
@@ -39,14 +32,14 @@ LabelBuilder line(const Text& words, const MessageLook& look) {
 
 void toast(Node* layer, const Text& words, const MessageLook& look) {
     const Action entrance = act::fadeIn(0.1f);
-    Sprite* box = addBox(layer, look, entrance);
+    Node* box = addBox(layer, look, entrance);
     if (!box) return;
     box->setOpacity(0);
     line(words, look).run(life(look, entrance)).addTo(box);
 }
 
 void iconToast(Node* layer, const std::string& icon, const Text& words, const MessageLook& look) {
-    Sprite* box = addBox(layer, look, act::spawn({act::fadeIn(0.1f), act::moveBy(0.3f, {0, 10})}));
+    Node* box = addBox(layer, look, act::spawn({act::fadeIn(0.1f), act::moveBy(0.3f, {0, 10})}));
     if (!box) return;
     box->setOpacity(0);
     const Action contents = life(look, act::fadeIn(0.3f));
@@ -58,7 +51,7 @@ void titledToast(Node* layer, const Text& title, const Text& words, const Messag
     MessageLook atOnce = look;
     atOnce.delay = 0;
     const Action entrance = act::fadeIn(0.1f);
-    Sprite* box = addBox(layer, atOnce, entrance);
+    Node* box = addBox(layer, atOnce, entrance);
     if (!box) return;
     label(title, look.fontSize).at(centre(0, 12)).run(life(atOnce, entrance)).addTo(box);
     label(words, look.fontSize - 2).centred().run(life(atOnce, entrance)).addTo(box);

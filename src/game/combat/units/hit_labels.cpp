@@ -25,6 +25,9 @@ constexpr Motion kMissMark{.popScale = 2.5f, .settledScale = 2, .popSeconds = 0.
 
 constexpr int kNumberZ = 1000;
 constexpr int kMarkZ = 1001;
+/// Of the digit sheet's own size. Long numbers shrink further, so that a critical hit stays on the screen.
+constexpr float kNumberSize = 0.75f;
+constexpr float kWidestNumber = 64;
 constexpr float kBonusDelay = 0.2f;
 
 constexpr Color kCriticalColor{255, 0, 0};
@@ -60,7 +63,11 @@ void floatUp(Node* label, Node* body, int z, const Motion& motion, float delay =
 void showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0) {
     Label* number = Label::createWithCharMap(formatText("%.0f", amount), "ui/battle/font_number_02.png", {40, 57}, '0');
     number->setColor(color);
-    floatUp(number, body, kNumberZ, motion, delay);
+    const float size = std::min(kNumberSize, kWidestNumber / number->getContentSize().width);
+    Motion fitted = motion;
+    fitted.popScale *= size;
+    fitted.settledScale *= size;
+    floatUp(number, body, kNumberZ, fitted, delay);
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "game/ui/status_bar.h"
+
+#include "game/core/static_class.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+constexpr Color kLevelColor{0, 240, 255};
+
+ui::LabelBuilder amount() {
+    return ui::label("", FontSize::Medium);
+}
+
+/// Long amounts are narrowed, so that they stay clear of the icons.
+void show(Label* label, const std::string& words, float room) {
+    label->setString(words);
+    label->setScaleX(std::min(ui::TextSize(FontSize::Medium).scaleX, room / label->getContentSize().width));
+}
+
+}  // namespace
+
+StatusBar* StatusBar::addTo(Node* parent, Node* screen, BoostCountdown::Warnings expWarnings) {
+    auto* bar = make<StatusBar>();
+    bar->setPicture("main_top_bg.png");
+    ui::sprite("main_top_character_decor.png").at(ui::centre(-106, 10)).addTo(bar);
+    bar->vip_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Vip, screen, {});
+    bar->exp_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Exp, screen, expWarnings);
+    bar->addCurrencies();
+    bar->addExperience();
+    bar->updateText();
+    return ui::place(bar).anchor(ui::kTop).at(ui::top()).addTo(parent);
+}
+
+void StatusBar::addCurrencies() {
+    gold_ = amount().anchor(ui::kRight).at(ui::centre(5, 7.5f)).addTo(this);
+    diamonds_ = amount().anchor(ui::kRight).at(ui::centre(73, 7.5f)).addTo(this);
+    player().setGoldSprite(ui::sprite("popup_top_gold.png").at(ui::centre(-70, 8)).addTo(this));
+    player().setDiaSprite(ui::sprite("popup_top_diamond.png").at(ui::centre(35, 8)).addTo(this));
+    player().setEnhanceRollSprite(ui::sprite("upgrade.png").at(ui::bottom(-20, 5)).addTo(this));
+    player().setSoulStoneSprite(ui::sprite("stone.png").at(ui::bottom(40, 5)).addTo(this));
+    enhanceRolls_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(player().getEnhanceRollSprite());
+    soulStones_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(player().getSoulStoneSprite());
+}
+
+void StatusBar::addExperience() {
+    level_ = amount().scaleX(1).color(kLevelColor).anchor(ui::kLeft).at(ui::centre(-118, 5)).addTo(this);
+    ui::sprite("main_top_exp_bg.png").at(ui::centre(31, -4.4f)).addTo(this);
+    experienceBar_ = ui::gauge("main_top_exp.png").at(ui::centre(31, -4.4f)).addTo(this);
+    experience_ = ui::label("", FontSize::Tiny).at(ui::centre(31, -4.8f)).addTo(this);
+}
+
+C_Button* StatusBar::addCornerButton(const std::string& picture, std::function<void()> onTap) {
+    return ui::button(picture).anchor(ui::kRight).at(ui::right(-11, 4)).onTap(std::move(onTap)).addTo(this);
+}
+
+void StatusBar::updateText() {
+    const C_DATA_MANAGER& state = player();
+    show(gold_, withCommas(state.getGold()), 66);
+    show(diamonds_, withCommas(state.getDia()), 30);
+    show(enhanceRolls_, "x " + withCommas(state.getEnhanceRoll()), 45);
+    show(soulStones_, "x " + withCommas(state.getSoulStone()), 82);
+    level_->setString(formatText("Lv.%d", state.getLevel()));
+    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(state.getNowExp()), withCommas(state.getMaxExp()),
+                                      state.getExpPercent()));
+    experienceBar_->setPercentage(state.getExpPercent());
+}
+
+void StatusBar::releaseIcons() {
+    for (const Currency currency : {Currency::Gold, Currency::Dia, Currency::EnhanceRoll, Currency::SoulStone}) {
+        player().setCurrencyIcon(currency, nullptr);
+    }
+}

@@ -1,0 +1,32 @@
+// The bar along the top edge of the hub and of every battle: level, experience, currencies and the two boosts.
+#pragma once
+
+#include "game/ui/boost_countdown.h"
+
+class StatusBar : public Sprite {
+public:
+    /// Hangs a bar from the top of `parent`, and has gains pulse its icons. Messages appear on `screen`.
+    static StatusBar* addTo(Node* parent, Node* screen, BoostCountdown::Warnings expWarnings = {});
+    /// Gains pulse no bar's icons any more.
+    static void releaseIcons();
+
+    C_Button* addCornerButton(const std::string& picture, std::function<void()> onTap);
+    void updateText();
+
+    BoostCountdown& vipBoost() const { return *vip_; }
+    BoostCountdown& expBoost() const { return *exp_; }
+
+private:
+    void addCurrencies();
+    void addExperience();
+
+    BoostCountdown* vip_ = nullptr;
+    BoostCountdown* exp_ = nullptr;
+    Label* gold_ = nullptr;
+    Label* diamonds_ = nullptr;
+    Label* enhanceRolls_ = nullptr;
+    Label* soulStones_ = nullptr;
+    Label* level_ = nullptr;
+    Label* experience_ = nullptr;
+    ProgressTimer* experienceBar_ = nullptr;
+};
