@@ -111,6 +111,16 @@ void Game::tap(const std::string& text) {
     tap(found->box.centre());
 }
 
+void Game::tapUntil(engine::Vec2 at, const std::string& text, double seconds) {
+    const auto seenOrTap = [&] {
+        if (sees(text)) return true;
+        tap(at);
+        wait(0.4);
+        return false;
+    };
+    until(seenOrTap, seconds, '"' + text + '"');
+}
+
 void Game::hold(engine::Vec2 at, double seconds) {
     input().touchBegan(at);
     step();

@@ -35,6 +35,8 @@ enum class Player {
 
 struct Options {
     Player player = Player::None;
+    /// The infinity stage on which that player stands, in place of the usual one.
+    std::optional<int> stage;
     /// Without a save directory, a temporary one is used.
     desktop::HostOptions host;
     std::uint64_t seed = 1;
@@ -61,6 +63,8 @@ public:
     /// The topmost label with exactly this text, or picture with this name.
     void tap(const std::string& text);
     void tap(engine::Vec2 at) { hold(at, 0); }
+    /// Taps the point twice a second until the text is seen, as one does through a dialogue.
+    void tapUntil(engine::Vec2 at, const std::string& text, double seconds);
     void hold(engine::Vec2 at, double seconds);
     void drag(engine::Vec2 from, engine::Vec2 to);
     void type(const std::string& text);

@@ -20,6 +20,7 @@ void addOptions(CLI::App& commandLine, driver::Options& options) {
             "--player", [&options](const std::string& name) { options.player = kPlayers.at(name); },
             "Builds a player, and starts in the hub")
         ->check(CLI::IsMember(kPlayers));
+    commandLine.add_option("--stage", options.stage, "Puts that player on this infinity stage");
 }
 
 std::string readScript(const std::string& path) {

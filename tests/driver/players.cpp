@@ -137,6 +137,7 @@ void buildPlayer(Game& game, Player kind) {
     // Its items are made with today's rows, and must not be moved on the way to the hub.
     player().setIsUpdateItemNum(true);
     if (kind != Player::Fresh) live(kind == Player::Mid ? kMid : kLate);
+    if (const auto stage = game.options().stage) player().setStageInfinityNum(*stage - player().getStageInfinityNum());
     seeOneTimeScreens();
 
     gameServer().onPostNameAndUuid();

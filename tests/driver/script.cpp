@@ -87,6 +87,12 @@ using Step = void (*)(Game&, Words&);
 const std::map<std::string, Step> kSteps{
     {"wait", [](Game& game, Words& words) { game.wait(words.number()); }},
     {"tap", [](Game& game, Words& words) { words.atQuote() ? game.tap(words.text()) : game.tap(words.point()); }},
+    {"tap-until",
+     [](Game& game, Words& words) {
+         const auto at = words.point();
+         const std::string text = words.text();
+         game.tapUntil(at, text, words.number());
+     }},
     {"hold",
      [](Game& game, Words& words) {
          const auto at = words.point();

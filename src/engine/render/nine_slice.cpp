@@ -29,8 +29,9 @@ void NineSlice::paint(DrawList& list, const Appearance& look) {
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            list.addFan({.texture = frame_.texture.get()}, std::array{corner(column, row), corner(column + 1, row),
-                                                                      corner(column + 1, row + 1), corner(column, row + 1)});
+            list.addFan({.texture = frame_.texture.get()},
+                        std::array{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                   corner(column, row + 1)});
         }
     }
 }

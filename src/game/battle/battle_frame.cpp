@@ -8,13 +8,13 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
-#include "game/ui/status_bar.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/status_bar.h"
 
 namespace {
 

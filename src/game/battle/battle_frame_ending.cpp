@@ -5,13 +5,13 @@
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
-#include "game/ui/status_bar.h"
 #include "game/battle/spoils.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/status_bar.h"
 
 namespace {
 

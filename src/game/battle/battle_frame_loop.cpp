@@ -5,10 +5,10 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
-#include "game/ui/status_bar.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/status_bar.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void BattleFrame::applySpeed() {
 /// An interval as long as the speed is high makes one real second.
 void BattleFrame::startClock() {
     m_pClock->unscheduleAllCallbacks();
-    m_pClock->schedule("tick", [this](float) { update3(); }, speedOf(m_mode));
+    m_pClock->schedule(
+        "tick", [this](float) { update3(); }, speedOf(m_mode));
 }
 
 void BattleFrame::update3() {

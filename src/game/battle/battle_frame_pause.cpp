@@ -1,9 +1,9 @@
 // Pausing and resuming a battle, and its message boxes.
 #include "game/battle/battle_frame.h"
 #include "game/battle/battlefield.h"
-#include "game/ui/status_bar.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/status_bar.h"
 
 namespace {
 

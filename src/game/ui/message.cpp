@@ -21,7 +21,11 @@ Node* addBox(Node* layer, const MessageLook& look, const Action& entrance) {
     if (!layer) layer = director().getRunningScene();
     if (!layer) return nullptr;
     playSound(kPopSound);
-    return place(make<NineSlice>("images/message_box.png", look.box)).at(look.at).onTop().run(life(look, entrance)).addTo(layer);
+    return place(make<NineSlice>("images/message_box.png", look.box))
+        .at(look.at)
+        .onTop()
+        .run(life(look, entrance))
+        .addTo(layer);
 }
 
 LabelBuilder line(const Text& words, const MessageLook& look) {

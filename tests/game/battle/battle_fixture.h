@@ -44,6 +44,8 @@ protected:
     driver::Game game{{.player = driver::Player::Fresh}};
 
 private:
-    const unit_factory::Creator realMonster_ = unit_factory::registerType(UnitType::Monster, unit_factory::create<Dummy>);
-    const unit_factory::Creator realBoss_ = unit_factory::registerType(UnitType::InfinityBoss, unit_factory::create<Dummy>);
+    const unit_factory::Creator realMonster_ =
+        unit_factory::registerType(UnitType::Monster, unit_factory::create<Dummy>);
+    const unit_factory::Creator realBoss_ =
+        unit_factory::registerType(UnitType::InfinityBoss, unit_factory::create<Dummy>);
 };

@@ -14,9 +14,9 @@ using namespace SkillIndex;
 TEST(StageAdvance, SkipsButNeverPastABoss) {
     const struct {
         int cleared, skipPoints, next;
-    } cases[] = {{1, 0, 2},     {99, 0, 100},   {100, 0, 101},    {50, 10, 61},    {88, 10, 99},    {89, 10, 100},
-                 {95, 10, 100}, {99, 10, 100},  {100, 10, 111},   {3499, 50, 3500}, {3500, 0, 3401}, {3500, 50, 3401},
-                 {3600, 5, 3600}};
+    } cases[] = {{1, 0, 2},       {99, 0, 100},     {100, 0, 101},  {50, 10, 61},   {88, 10, 99},
+                 {89, 10, 100},   {95, 10, 100},    {99, 10, 100},  {100, 10, 111}, {3499, 50, 3500},
+                 {3500, 0, 3401}, {3500, 50, 3401}, {3600, 5, 3600}};
     for (const auto& [cleared, skipPoints, next] : cases) {
         EXPECT_EQ(cleared + rules::stageAdvance(cleared, skipPoints), next) << cleared << " with " << skipPoints;
     }
@@ -29,14 +29,10 @@ TEST(Waves, RollTheKindFirstAndThenALevelNearTheStage) {
         ScriptedChance draws;
         int unitType, number, level;
     } cases[] = {
-        {false, 9, {29}, UnitType::Monster, 30, 9},
-        {false, 10, {30, 2, 0}, UnitType::Monster, 1, 12},
-        {false, 99, {4, 3, 2}, UnitType::Monster, 5, 97},
-        {false, 100, {0, 4, 5}, UnitType::Monster, 1, 104},
-        {false, 3499, {0, 4, 0}, UnitType::Monster, 1, 3500},
-        {true, 1, {6, 9}, UnitType::Monster, 7, 5},
-        {true, 3499, {0, 4}, UnitType::Monster, 1, 3503},
-        {true, 100, {}, UnitType::InfinityBoss, 1, 0},
+        {false, 9, {29}, UnitType::Monster, 30, 9},           {false, 10, {30, 2, 0}, UnitType::Monster, 1, 12},
+        {false, 99, {4, 3, 2}, UnitType::Monster, 5, 97},     {false, 100, {0, 4, 5}, UnitType::Monster, 1, 104},
+        {false, 3499, {0, 4, 0}, UnitType::Monster, 1, 3500}, {true, 1, {6, 9}, UnitType::Monster, 7, 5},
+        {true, 3499, {0, 4}, UnitType::Monster, 1, 3503},     {true, 100, {}, UnitType::InfinityBoss, 1, 0},
         {true, 3500, {}, UnitType::InfinityBoss, 35, 0},
     };
     for (auto row : cases) {
@@ -55,9 +51,9 @@ TEST(GameSpeed, StepsShowsAndFollowsTheVipBoost) {
         float speed;
         bool vip;
         float shown, next, allowed;
-    } cases[] = {{1, false, 1, 1.25, 1},   {1.25, false, 1.5, 1.5, 1.25}, {1.25, true, 1.5, 2, 1.25},
-                 {1.5, false, 2, 1, 1.5},  {1.5, true, 2, 1, 2},          {2, false, 3, 1, 1.5},
-                 {2, true, 3, 1, 2},       {3, true, 1, 1, 3}};
+    } cases[] = {
+        {1, false, 1, 1.25, 1}, {1.25, false, 1.5, 1.5, 1.25}, {1.25, true, 1.5, 2, 1.25}, {1.5, false, 2, 1, 1.5},
+        {1.5, true, 2, 1, 2},   {2, false, 3, 1, 1.5},         {2, true, 3, 1, 2},         {3, true, 1, 1, 3}};
     for (const auto& [speed, vip, shown, next, allowed] : cases) {
         SCOPED_TRACE(testing::Message() << speed << (vip ? " with VIP" : ""));
         EXPECT_EQ(rules::shownSpeed(speed), shown);
@@ -111,9 +107,9 @@ TEST(PotionBag, CallsForWhatWouldLeaveTheGaugeBelowFourFifths) {
         int kind;
         double hp, mp;
         bool hasted, calledFor;
-    } cases[] = {{kPotionHp, 699, 500, false, true},    {kPotionHp, 701, 0, false, false},
-                 {kPotionMp, 1000, 349, false, true},   {kPotionMp, 0, 351, false, false},
-                 {kPotionSpeed, 0, 0, false, true},     {kPotionSpeed, 0, 0, true, false},
+    } cases[] = {{kPotionHp, 699, 500, false, true},  {kPotionHp, 701, 0, false, false},
+                 {kPotionMp, 1000, 349, false, true}, {kPotionMp, 0, 351, false, false},
+                 {kPotionSpeed, 0, 0, false, true},   {kPotionSpeed, 0, 0, true, false},
                  {kPotionDamage, 0, 0, true, true}};
     for (const auto& [kind, hp, mp, hasted, calledFor] : cases) {
         EXPECT_EQ(bag.isCalledFor(kind, Drinker(hp, mp, hasted)), calledFor) << kind << ": " << hp << ", " << mp;

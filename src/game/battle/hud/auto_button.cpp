@@ -21,7 +21,8 @@ bool isKnown(int mode) {
 AutoButton::AutoButton(Node* screen, std::function<void()> onChange)
     : C_Button("main_center_off.png"), m_pScreen(screen), m_onChange(std::move(onChange)) {
     setTapListener([this] { step(); });
-    m_pAutoEffect = ui::skeleton("ui/spine/auto/effect_03").loop("idle").timeScale(0.75f).scale(0.2f).onTop().addTo(this);
+    m_pAutoEffect =
+        ui::skeleton("ui/spine/auto/effect_03").loop("idle").timeScale(0.75f).scale(0.2f).onTop().addTo(this);
     m_pAutoLabel = ui::label("", FontSize::Small).outlined().at(ui::top(0, 5)).addTo(this);
     showMode();
 }

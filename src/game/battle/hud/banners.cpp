@@ -64,8 +64,8 @@ void setWaveBossText(Node* hud) {
 
 void showVerdict(Node* hud, const Verdict& verdict) {
     playSound(verdict.sound);
-    const Action life = act::sequence(
-        {act::easeOut(act::moveBy(1, {0, 50}), 3), act::delay(1), act::fadeOut(0.3f), act::removeSelf()});
+    const Action life =
+        act::sequence({act::easeOut(act::moveBy(1, {0, 50}), 3), act::delay(1), act::fadeOut(0.3f), act::removeSelf()});
     ui::sprite(verdict.picture).scale(2.5f).at(ui::centre(0, 40)).run(life).addTo(hud);
 }
 

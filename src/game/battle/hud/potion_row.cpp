@@ -26,7 +26,8 @@ void PotionRow::addPlace(int kind) {
     ui::sprite("main_button_decor.png").addTo(back);
     place.count = ui::bitmapLabel(std::to_string(m_bag.count(kind))).at(ui::centre(-12, 12)).addTo(back);
     if (kind < kFirstBuff) return;
-    place.buffIcon = ui::sprite(picture).scale(0.5f).at(ui::top(20 * (column - kFirstBuff) - 120, -65)).hidden().addTo(this);
+    place.buffIcon =
+        ui::sprite(picture).scale(0.5f).at(ui::top(20 * (column - kFirstBuff) - 120, -65)).hidden().addTo(this);
     place.buffTime = ui::bitmapLabel("").hidden().addTo(place.button);
 }
 

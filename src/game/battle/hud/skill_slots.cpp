@@ -63,7 +63,8 @@ void SkillSlots::coolDown(float elapsed) {
 }
 
 bool SkillSlots::isHealReady() const {
-    return std::ranges::any_of(m_slots, [](const Slot& slot) { return slot.skill == SkillIndex::Heal && !slot.cooling; });
+    return std::ranges::any_of(m_slots,
+                               [](const Slot& slot) { return slot.skill == SkillIndex::Heal && !slot.cooling; });
 }
 
 void SkillSlots::lock() {

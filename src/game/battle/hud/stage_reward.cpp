@@ -27,8 +27,8 @@ void StageReward::play(std::function<void()> onDone) {
     runAction(act::repeat(act::after(0.3f, [this] { setClearParticle(); }), kBursts));
     addPrize("ui_main_gold1.png", player().getGameGold(), 40, player().getGoldSprite());
     addPrize("ui_main_dia1.png", 1, 20, player().getDiaSprite());
-    runAction(act::sequence({act::after(kLanding, [this] { addGameReward(); }), act::after(0.5f, std::move(onDone)),
-                             act::removeSelf()}));
+    runAction(act::sequence(
+        {act::after(kLanding, [this] { addGameReward(); }), act::after(0.5f, std::move(onDone)), act::removeSelf()}));
 }
 
 void StageReward::setClearParticle() {

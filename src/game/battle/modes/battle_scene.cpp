@@ -11,6 +11,7 @@
 #include "game/battle/hud/speed_button.h"
 #include "game/battle/rules/infinity_rules.h"
 #include "game/battle/spoils.h"
+#include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/core/tables.h"
@@ -34,7 +35,6 @@ constexpr BattleMode kInfinity{.scene = SceneId::InfinityBattle,
                                .holdsForServerTrouble = true,
                                .backKeyRechecksExpBoost = true};
 
-enum class MapColumn { MonsterSkeleton = 2, MonsterAtlas, Landscape };
 enum DefeatResult { kDefeatRetry = 3, kDefeatLeave };
 
 constexpr TextId kDefeatTitle{"infinity_stage", 29};
@@ -51,10 +51,11 @@ int stage() {
 BATTLE_SCENE::BATTLE_SCENE() : BattleFrame(kInfinity) {}
 
 void BATTLE_SCENE::setBG() {
+    using enum MonsterSkeletonColumn;
     const TableRow map{Table::MonInfinitySpineList, player().getInfinityMapType()};
-    field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(MapColumn::Landscape), 200);
+    field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(Landscape), 200);
     // Loaded now, so that the first wave does not stutter.
-    Skeleton::create(map.text(MapColumn::MonsterSkeleton), map.text(MapColumn::MonsterAtlas));
+    Skeleton::create(map.text(Data), map.text(Atlas));
 }
 
 void BATTLE_SCENE::setTopUI() {
@@ -80,7 +81,8 @@ void BATTLE_SCENE::open() {
 
 void BATTLE_SCENE::setTutorial(NAMEINFO::E_POP_TYPE page) {
     const auto start = [this](int) { scheduleOnce(&BATTLE_SCENE::gameStart, 0.2f); };
-    scheduleOnce("tutorial", [this, page, start](float) { ui::showTutorialOnce(page, this, start); }, 1);
+    scheduleOnce(
+        "tutorial", [this, page, start](float) { ui::showTutorialOnce(page, this, start); }, 1);
 }
 
 void BATTLE_SCENE::onGameStart() {

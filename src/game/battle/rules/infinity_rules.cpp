@@ -22,16 +22,14 @@ int rollLevel(int stage, Chance& chance) {
 }  // namespace
 
 WaveMonster rollWaveMonster(int stage, Chance& chance) {
-    return {.unitType = UnitType::Monster,
-            .number = chance.between(1, kMonstersPerMap),
-            .level = rollLevel(stage, chance)};
+    return {
+        .unitType = UnitType::Monster, .number = chance.between(1, kMonstersPerMap), .level = rollLevel(stage, chance)};
 }
 
 WaveMonster rollBossWaveMonster(int stage, Chance& chance) {
     if (isBossStage(stage)) return {.unitType = UnitType::InfinityBoss, .number = stage / kStagesPerMap};
-    return {.unitType = UnitType::Monster,
-            .number = chance.between(1, kMonstersPerMap),
-            .level = stage + chance.below(5)};
+    return {
+        .unitType = UnitType::Monster, .number = chance.between(1, kMonstersPerMap), .level = stage + chance.below(5)};
 }
 
 int stageAdvance(int clearedStage, int skipPoints) {

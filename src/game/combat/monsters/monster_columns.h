@@ -5,7 +5,7 @@
 enum class MonsterListColumn { Small = 4, Element };
 
 /// "mon_infinity_spine_list": a row for each map.
-enum class MonsterSkeletonColumn { Data = 2, Atlas };
+enum class MonsterSkeletonColumn { Data = 2, Atlas, Landscape };
 
 /// "monster_stat": a row for each level.
 enum class MonsterColumn {

@@ -1,23 +1,20 @@
 // The bar along the hub's top edge: level, currencies, boosts and options, with the name tag and gold ticket beneath.
 #pragma once
 
-#include "game/player/families/wallet.h"
 #include "game/screens/hub/name_tag.h"
-#include "game/ui/boost_countdown.h"
 #include "game/ui/hub.h"
+#include "game/ui/status_bar.h"
 
 class HubTopBar : public Layer {
 public:
     explicit HubTopBar(Hub* hub);
 
-    BoostCountdown& vipBoost() const { return *vip_; }
-    BoostCountdown& expBoost() const { return *exp_; }
+    BoostCountdown& vipBoost() const { return bar_->vipBoost(); }
+    BoostCountdown& expBoost() const { return bar_->expBoost(); }
     NameTag& nameTag() const { return *nameTag_; }
 
 private:
-    void addPurse();
-    void addExperience();
-    Label* addCounter(Currency currency, const std::string& icon, float x);
+    void addShopButtons();
     void addGoldTicket();
 
     /// Once a second.
@@ -25,16 +22,7 @@ private:
     void showGoldTicket();
 
     Hub* hub_;
-    Sprite* bar_;
-    BoostCountdown* vip_;
-    BoostCountdown* exp_;
+    StatusBar* bar_;
     NameTag* nameTag_;
-    Label* gold_ = nullptr;
-    Label* diamonds_ = nullptr;
-    Label* enhanceRolls_ = nullptr;
-    Label* soulStones_ = nullptr;
-    Label* level_ = nullptr;
-    ProgressTimer* experienceBar_ = nullptr;
-    Label* experience_ = nullptr;
     C_Button* ticket_ = nullptr;
 };

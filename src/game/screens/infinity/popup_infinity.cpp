@@ -1,5 +1,6 @@
 #include "game/screens/infinity/popup_infinity.h"
 
+#include "game/combat/monsters/monster_columns.h"
 #include "game/core/tables.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
@@ -31,7 +32,6 @@ constexpr TextId kDifficultyCaption = textId(94);
 constexpr TextId kFirstDifficulty = textId(95);
 
 constexpr int kEarliestReset = family::BattleSettings::kEarliestReset;
-enum class MapColumn { Backdrop = 4 };
 
 std::string difficultyName() {
     return text(kFirstDifficulty + player().getInfinityDifficulty(), player().getCumulativeResetCount());
@@ -84,7 +84,7 @@ void PopupInfinity::onInit() {
 void PopupInfinity::addMap() {
     Sprite* box = ui::shade({224, 76}).at(ui::centre(0, 16)).addTo(board_);
     box->setClipsChildren(true);
-    ui::sprite(cellText(Table::MonInfinitySpineList, player().getInfinityMapType(), MapColumn::Backdrop))
+    ui::sprite(cellText(Table::MonInfinitySpineList, player().getInfinityMapType(), MonsterSkeletonColumn::Landscape))
         .scale(0.45f)
         .opacity(150)
         .addTo(box);
