@@ -7,15 +7,19 @@
 
 void CountPickerPopup::addGoods(const Goods& goods) {
     board_ = ui::addSmallFrame(this, {.title = goods.title, .picture = "popup_small_a.png"});
-    ui::sprite(goods.icon).scale(goods.iconScale).at(ui::centre(0.5f, 15)).addTo(board_);
-    ui::bitmapLabel(formatText("x%.0f", goods.owned)).scale(goods.ownedScale).at(goods.ownedAt).addTo(board_);
-    addBlurb(goods.left, -73);
-    addBlurb(goods.right, 73);
+    describeGoods(board_, goods);
 }
 
-void CountPickerPopup::addBlurb(const Blurb& blurb, float x) {
-    ui::label(blurb.heading, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(x, 48)).addTo(board_);
-    ui::label(blurb.body, FontSize::Small).color(ui::kBeige).outlined().centred().at(ui::centre(x, 15)).addTo(board_);
+void CountPickerPopup::describeGoods(Node* board, const Goods& goods) {
+    ui::sprite(goods.icon).scale(goods.iconScale).at(ui::centre(0.5f, 15)).addTo(board);
+    ui::bitmapLabel(formatText("x%.0f", goods.owned)).scale(goods.ownedScale).at(goods.ownedAt).addTo(board);
+    addBlurb(board, goods.left, -73);
+    addBlurb(board, goods.right, 73);
+}
+
+void CountPickerPopup::addBlurb(Node* board, const Blurb& blurb, float x) {
+    ui::label(blurb.heading, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(x, 48)).addTo(board);
+    ui::label(blurb.body, FontSize::Small).color(ui::kBeige).outlined().centred().at(ui::centre(x, 15)).addTo(board);
 }
 
 void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {

@@ -6,19 +6,6 @@
 
 class CountPickerPopup : public Custom_Pop {
 public:
-    double count() const { return count_; }
-
-protected:
-    /// The count starts at the least.
-    struct Range {
-        double least;
-        double most;
-        double step;
-        /// What a step beyond either end says.
-        TextId atLeast{"pop_package", 77};
-        TextId atMost{"pop_package", 78};
-    };
-
     /// A heading and the text beneath it, beside the icon.
     struct Blurb {
         ui::Text heading;
@@ -34,6 +21,22 @@ protected:
         float ownedScale = 1;
         Blurb left;
         Blurb right;
+    };
+
+    /// The icon, the amount owned and the two blurbs, for a card that looks like its picker.
+    static void describeGoods(Node* board, const Goods& goods);
+
+    double count() const { return count_; }
+
+protected:
+    /// The count starts at the least.
+    struct Range {
+        double least;
+        double most;
+        double step;
+        /// What a step beyond either end says.
+        TextId atLeast{"pop_package", 77};
+        TextId atMost{"pop_package", 78};
     };
 
     struct Stepper {
@@ -83,7 +86,7 @@ private:
         double unit;
     };
 
-    void addBlurb(const Blurb& blurb, float x);
+    static void addBlurb(Node* board, const Blurb& blurb, float x);
     bool step(int direction);
     void showPrices();
 

@@ -21,7 +21,8 @@ void hidePanel(Custom_Pop* panel) {
 Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
     Sprite* board = sprite(frame.picture).at(frame.at).addTo(popup);
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -15)).addTo(board);
-    if (frame.cross) button(kCross).at(*frame.cross).onTap([popup] { popup->close(); }).addTo(board);
+    const std::function<void()> close = frame.onCross ? frame.onCross : [popup] { popup->close(); };
+    if (frame.cross) button(kCross).at(*frame.cross).onTap(close).addTo(board);
     animateOpening(board);
     return board;
 }

@@ -13,6 +13,8 @@ struct SmallFrame {
     FontSize titleSize = FontSize::Large;
     /// Where the cross that closes the popup stands, if there is one.
     std::optional<Spot> cross = topRight(-18, -24);
+    /// What the cross does in place of closing it.
+    std::function<void()> onCross;
 };
 
 /// Adds the board and pops it open. Returns it, as the parent of everything else.

@@ -46,7 +46,7 @@ void EnhanceSequence::hammerThen(Step next) {
 
 void EnhanceSequence::setUpgrade() {
     playSound(succeeded_ ? kSuccessSound : "sounds/upgrade_fail.mp3");
-    setup_.card->floatBanner(succeeded_ ? "upgrade_success.png" : "upgrade_fail.png");
+    setup_.card->showOutcome(succeeded_ ? "upgrade_success.png" : "upgrade_fail.png");
     setup_.card->refreshItemInfo();
     runAction(act::after(1, [this] { setAutoItemUpgrade(); }));
 }

@@ -17,7 +17,7 @@ class EnhanceSequence final : public Node {
 public:
     struct Setup {
         Custom_Pop* popup;
-        ItemCard* card;
+        EnhanceDisplay* card;
         /// The level at which an automatic run stops.
         int ceiling;
         /// Called with false when an automatic run starts, and with true when it ends.

@@ -167,10 +167,10 @@ C_Button* GearCard::addCloseButton(float x, const std::string& picture, TextId c
     return addButton(x, picture, caption, [this] { popup_->close(); });
 }
 
-void GearCard::floatBanner(const std::string& picture) {
+void floatBannerOver(Node* board, const std::string& picture) {
     const Action rise = act::easeOut(act::moveBy(0.8f, {0, 20}), 3);
     const Action floatAway = act::sequence({rise, act::fadeOut(0.2f), act::removeSelf()});
-    sprite(picture).scale(0.75f).at(centre(0, 10)).run(floatAway).addTo(this);
+    sprite(picture).scale(0.75f).at(centre(0, 10)).run(floatAway).addTo(board);
 }
 
 void GearCard::setSellLock() {

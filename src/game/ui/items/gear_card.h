@@ -29,6 +29,8 @@ struct PriceBar {
 /// Returns the label of the amount.
 Label* addPriceBar(Node* board, const PriceBar& price);
 
+void floatBannerOver(Node* board, const std::string& picture);
+
 enum class CardLock { None, CaptionOnly, Check };
 enum class CardCross { Closes, Reports };
 
@@ -56,7 +58,7 @@ public:
     C_Button* addReportButton(float x, const std::string& picture, TextId caption, int result);
     C_Button* addCloseButton(float x, const std::string& picture, TextId caption);
     /// Lets a banner such as "upgrade_success.png" rise over the card and fade.
-    void floatBanner(const std::string& picture);
+    void floatBanner(const std::string& picture) { floatBannerOver(this, picture); }
 
     /// Locks or unlocks against sale, and saves.
     void setSellLock();

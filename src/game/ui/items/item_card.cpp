@@ -14,6 +14,10 @@ bool isPercentage(int stat) {
 
 }  // namespace
 
+const char* itemStatFormat(int stat) {
+    return isPercentage(stat) ? "%.1f%%" : "%.0fp";
+}
+
 ItemCard* ItemCard::show(Custom_Pop* popup, const C_ITEM* item, const CardLook& look) {
     const bool replaces = look.compares && item && !item->isEquipment;
     const C_ITEM* worn = replaces ? itemManager().getEquipmentItem(item->eType) : nullptr;
@@ -44,7 +48,7 @@ void ItemCard::fillCell(C_Inventory_Slot& cell, bool equipEffect) const {
 }
 
 GearCard::StatLine ItemCard::statLine(Column, int stat) const {
-    return {CardText::FirstStatName + (stat - 1), isPercentage(stat) ? "%.1f%%" : "%.0fp"};
+    return {CardText::FirstStatName + (stat - 1), itemStatFormat(stat)};
 }
 
 /// Items of one part have the same stats in the same slots. A worn item is compared with itself.

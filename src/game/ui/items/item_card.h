@@ -3,16 +3,32 @@
 
 #include "game/ui/items/gear_card.h"
 
-class ItemCard final : public GearCard {
+/// Where the enhancement of an item is shown.
+class EnhanceDisplay {
+public:
+    virtual C_ITEM* item() const = 0;
+    /// Floats the banner of a success or a failure.
+    virtual void showOutcome(const std::string& banner) = 0;
+    virtual void refreshItemInfo() = 0;
+
+protected:
+    ~EnhanceDisplay() = default;
+};
+
+/// In points or in percent, by the kind of stat.
+const char* itemStatFormat(int stat);
+
+class ItemCard final : public GearCard, public EnhanceDisplay {
 public:
     explicit ItemCard(int uniqueNumber) : GearCard(uniqueNumber, {.lockX = 32}) {}
 
     static ItemCard* show(Custom_Pop* popup, const C_ITEM* item, const CardLook& look = {});
 
     /// Looked up anew at every call; null once it has been sold.
-    C_ITEM* item() const;
+    C_ITEM* item() const override;
+    void showOutcome(const std::string& banner) override { floatBanner(banner); }
     /// After an enhancement: the cell's level and the values.
-    void refreshItemInfo();
+    void refreshItemInfo() override;
 
 private:
     Gear* gear() const override;
