@@ -4,6 +4,7 @@ import { evaluate, innerScope, makeScope, scopeWithConstants } from './core/form
 import { seededRandom } from './core/random.js';
 import { SourceError, checkNumber, isMap, parseRange, resolveLike } from './core/source.js';
 import { readRigs, withPortraits } from './rigs.js';
+import { Tables } from './tables.js';
 
 function evaluateDeeply(value, scope) {
   if (Array.isArray(value)) return value.map((item) => evaluateDeeply(item, scope));
@@ -42,7 +43,9 @@ async function readEntries(stage) {
   const entries = new Map();
   const rigs = await readRigs(stage);
   for (const source of stage.sources('art', /\.(yaml|js)$/)) {
-    const { atlas: chosen, let: constants, ...declared } = await source.load();
+    const loaded = await source.load();
+    const { atlas: chosen, let: constants, ...declared } =
+      typeof loaded === 'function' ? loaded(new Tables(stage)) : loaded;
     const atlas = atlasOf(source, chosen, stage.settings.atlases);
     const scope = source.within('let', () => scopeWithConstants(makeScope(), constants));
     for (const [pattern, declaration] of Object.entries(declared)) {

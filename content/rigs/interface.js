@@ -5,7 +5,7 @@ import { act, effect, flare, glitter, once, shockwave } from './kit/effect.js';
 import { light, ring, twinkle } from './kit/light.js';
 import { cycle, sampled, stretch, track } from './kit/motion.js';
 import { box, darker, flat, line, numbered, oval, piece, put, rod, solid, times } from './kit/shapes.js';
-import { lands } from './lands/lands.js';
+import { charges, lands } from './lands/lands.js';
 
 const gold = '#ffe080';
 
@@ -86,10 +86,6 @@ function badges() {
 
 /** A banner for each map of the campaign, in the colours of its land. */
 function flags() {
-  const charges =
-    'oak pine-tree frog cactus snowflake-1 volcano mushroom-gills trident tombstone crystal-cluster maple-leaf ' +
-    'ancient-columns desert-skull snake wolf-head lotus-flower castle moon ' +
-    'burning-skull angel-wings daemon-skull falling-star';
   const cloth = 'M-14 0H14V44L0 36-14 44z';
   const banner = (charge, i) => {
     const { cloth: field, trim } = Object.values(lands)[i];
@@ -98,7 +94,7 @@ function flags() {
       put(drawIcon(charge, 21, 21, trim, 0.7), -10.5, 8);
     return [numbered('flag', i + 1, 3), art];
   };
-  const pictures = Object.fromEntries(charges.split(' ').map(banner));
+  const pictures = Object.fromEntries(charges.map(banner));
   const waving = sampled(
     2,
     (share) => ({

@@ -186,3 +186,10 @@ export const lands = {
     },
   },
 };
+
+/** The icon on the banner of each land of the campaign. */
+export const charges = (
+  'oak pine-tree frog cactus snowflake-1 volcano mushroom-gills trident tombstone crystal-cluster maple-leaf ' +
+  'ancient-columns desert-skull snake wolf-head lotus-flower castle moon ' +
+  'burning-skull angel-wings daemon-skull falling-star'
+).split(' ');

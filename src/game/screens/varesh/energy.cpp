@@ -1,0 +1,75 @@
+#include "game/screens/varesh/energy.h"
+
+#include "game/core/json_manager.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+void restartCharge() {
+    player().setPowerChargeTime(static_cast<unsigned>(player().getServerTime()));
+}
+
+void finishCharge() {
+    player().addPowerRoll(VareshEnergy::kFull);
+    restartCharge();
+    player().setIsPowerCharge(true);
+}
+
+}  // namespace
+
+void VareshEnergy::checkChargeTime() {
+    if (!player().getIsServerConnect()) {
+        countdown_ = kChargeSeconds;
+        return;
+    }
+    const auto elapsed = static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
+    const int gained = elapsed / kChargeSeconds * kChargePoints;
+    if (player().getPowerRoll() + gained >= kFull) {
+        finishCharge();
+        countdown_ = 0;
+        return;
+    }
+    if (gained > 0) {
+        // The new start comes first, so that the flush of the points holds it and they are never granted twice.
+        restartCharge();
+        player().addPowerRoll(gained);
+    }
+    countdown_ = kChargeSeconds - elapsed % kChargeSeconds;
+}
+
+void VareshEnergy::tick() {
+    if (player().getIsPowerCharge()) return;
+    if (countdown_ > 0) {
+        --countdown_;
+        return;
+    }
+    player().addPowerRoll(kChargePoints);
+    if (player().getPowerRoll() < kFull) {
+        countdown_ = kChargeSeconds;
+        restartCharge();
+    } else {
+        finishCharge();
+    }
+    saveStore().flush();
+}
+
+bool VareshEnergy::coversAStage() {
+    return player().getPowerRoll() >= kStageCost;
+}
+
+void VareshEnergy::payForStage() {
+    player().minPowerRoll(kStageCost);
+    if (!player().getIsPowerCharge()) return;
+    restartCharge();
+    player().setIsPowerCharge(false);
+    checkChargeTime();
+}
+
+bool VareshEnergy::buyRefill() {
+    if (player().getDia() < kRefillPrice) return false;
+    player().minDia(kRefillPrice);
+    player().addPowerRoll(kFull);
+    restartCharge();
+    countdown_ = 0;
+    return true;
+}

@@ -1,0 +1,27 @@
+// The recharge of the energy that campaign stages cost: ten points every ten minutes of the server's clock.
+#pragma once
+
+class VareshEnergy {
+public:
+    static constexpr int kFull = 100;
+    static constexpr int kStageCost = 10;
+    static constexpr int kChargePoints = 10;
+    static constexpr int kChargeSeconds = 600;
+    /// In diamonds.
+    static constexpr int kRefillPrice = 300;
+
+    /// Grants what has been earned since the stored start of the recharge. Offline it only restarts the countdown.
+    void checkChargeTime();
+    /// One second passes.
+    void tick();
+    /// Seconds until the next points.
+    int countdown() const { return countdown_; }
+
+    static bool coversAStage();
+    void payForStage();
+    /// False, and nothing changes, with too few diamonds.
+    bool buyRefill();
+
+private:
+    int countdown_ = 0;
+};

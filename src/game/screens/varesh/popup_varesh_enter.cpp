@@ -1,0 +1,59 @@
+#include "game/screens/varesh/popup_varesh_enter.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/effects.h"
+#include "game/ui/frames.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr TextId kTitle{"pop_varesh_info", 2};
+constexpr TextId kStartCaption{"pop_varesh_info", 3};
+constexpr TextId kCancelCaption{"pop_varesh_info", 4};
+constexpr TextId kQuestion{"pop_varesh_info", 5};
+constexpr TextId kHint{"pop_varesh_info", 6};
+constexpr TextId kFirstLandName{"pop_varesh_info", 12};
+constexpr TextId kCost{"varesh_stage", 37};
+constexpr TextId kRestart{"infinity_stage", 55};
+
+const char* checkPicture() {
+    return player().getIsAutoRestart_Varesh() ? "main_check_on.png" : "main_check_off.png";
+}
+
+}  // namespace
+
+void PopupVareshEnter::onInit() {
+    const int land = player().getVareshMapType();
+    const std::string name = formatText("<< %s >>", text(kFirstLandName + (land - 1)));
+    const std::string stage = formatText("STAGE - %03d -", player().getSelectVareshStageNum());
+    const auto answer = [this](int result) {
+        return [this, result] {
+            setKeyboardEnabled(false);
+            report(result);
+        };
+    };
+
+    auto* board = addSmallFrame(this, {.title = kTitle, .at = centre(0, 4)});
+    button("button_short_on.png").caption(kStartCaption).at(bottom(-30, 26)).onPress(answer(kStart)).addTo(board);
+    button("button_short_off.png").caption(kCancelCaption).at(bottom(30, 26)).onPress(answer(kCancel)).addTo(board);
+    label(name, FontSize::Huge).fit(134).color({226, 221, 199}).outlined().at(centre(0, 20)).addTo(board);
+    label(stage, FontSize::Large).color(kSilver).outlined().at(centre(0, 2)).addTo(board);
+    label(kQuestion, FontSize::Large).color(kBeige).outlined().at(centre(0, -20)).addTo(board);
+    label(kCost, FontSize::Medium).color({35, 209, 26}).outlined().at(centre(0, -34)).addTo(board);
+    label(kHint, FontSize::Medium).color(kSkyBlue).outlined().at(bottom(0, -3)).addTo(board);
+
+    const auto flag = [land] { return skeleton("ui/spine/flag/flag").loop(formatText("flag%03d", land), 1); };
+    flag().scale(0.2f).at(centre(-85, -25)).addTo(board);
+    flag().timeScale(0.9f).scale(0.2f).at(centre(85, -25)).addTo(board);
+    addRestartCheck(board);
+}
+
+void PopupVareshEnter::addRestartCheck(Node* board) {
+    label(kRestart, FontSize::Medium).color(kBeige).outlined().anchor(kLeft).at(centre(-90, -32.5f)).addTo(board);
+    auto* check = button(checkPicture()).scale(0.85f).at(centre(-100, -32.5f)).addTo(board);
+    check->setTapListener([check] {
+        player().setIsAutoRestart_Varesh(!player().getIsAutoRestart_Varesh(), true);
+        check->setPicture(checkPicture());
+    });
+}

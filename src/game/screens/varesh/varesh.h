@@ -1,0 +1,4 @@
+// The Varesh campaign's panel and its popups.
+#pragma once
+
+void registerVaresh();
