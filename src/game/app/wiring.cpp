@@ -5,10 +5,12 @@
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
 #include "game/screens/equipment/equipment_screens.h"
+#include "game/screens/forge/forge.h"
 #include "game/screens/hub/main_scene.h"
 #include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
 #include "game/screens/startup/startup.h"
+#include "game/screens/varesh/varesh.h"
 #include "game/ui/ui.h"
 
 void wireFeatures() {
@@ -17,6 +19,8 @@ void wireFeatures() {
     registerOnline();
     registerBattles();
     registerStartup();
+    registerForge();
+    registerVaresh();
     registerEquipmentScreens();
     registerMailScreens();
     registerAccountScreens();

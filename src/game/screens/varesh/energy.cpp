@@ -22,7 +22,8 @@ void VareshEnergy::checkChargeTime() {
         countdown_ = kChargeSeconds;
         return;
     }
-    const auto elapsed = static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
+    const auto elapsed =
+        static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
     const int gained = elapsed / kChargeSeconds * kChargePoints;
     if (player().getPowerRoll() + gained >= kFull) {
         finishCharge();

@@ -60,7 +60,8 @@ void C_Varesh_Slot::showTimer() {
         runAction(act::after(kCoinSeconds, [this] { coinRising_ = false; }));
     }
     time_->setString(C_STATIC_CLASS::intToTimeFormat(static_cast<int>(left)));
-    const auto interval = static_cast<float>(std::max(1, cellInt(Table::Varesh, index() + 1, VareshBuildingColumn::Interval)));
+    const auto interval =
+        static_cast<float>(std::max(1, cellInt(Table::Varesh, index() + 1, VareshBuildingColumn::Interval)));
     bar_->setPercentage(player().getVareshCheckTime(index()) * 100 / interval);
 }
 

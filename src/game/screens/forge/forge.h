@@ -1,0 +1,4 @@
+// The forge's panel and its popups.
+#pragma once
+
+void registerForge();

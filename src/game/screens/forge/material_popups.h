@@ -1,0 +1,15 @@
+// The card of the selected material, and the picker in which some of it is sold.
+#pragma once
+
+#include "game/ui/count_picker.h"
+
+/// Reports CardResult::SellMaterial after a sale, and CardResult::Closed otherwise.
+class PopupGroceryItem final : public Custom_Pop {
+    void onInit() override;
+};
+
+/// Takes the material and notes its worth in the player state; the forge pays that out.
+class PopupGrocerySell final : public CountPickerPopup {
+    void onInit() override;
+    void accept() override;
+};

@@ -1,0 +1,44 @@
+#include "game/screens/forge/popup_enhance_roll_buy.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+namespace {
+
+constexpr TextId kBuy{"pop_package", 57};
+constexpr TextId kCancel{"pop_package", 58};
+constexpr TextId kCount{"pop_package", 74};
+constexpr TextId kPrice{"pop_package", 75};
+constexpr TextId kTitle{"pop_package", 80};
+constexpr TextId kLeftBlurb{"pop_package", 84};
+constexpr TextId kRightBlurb{"pop_package", 86};
+constexpr TextId kBoughtMessage{"pop_package", 88};
+
+constexpr double kDiamondsPerRoll = 2;
+
+}  // namespace
+
+void PopupEnhanceRollBuy::onInit() {
+    addGoods({.title = kTitle,
+              .icon = "enhance_roll_buy.png",
+              .iconScale = 0.9f,
+              .owned = player().getEnhanceRoll(),
+              .left = {kLeftBlurb, kLeftBlurb + 1},
+              .right = {kRightBlurb, kRightBlurb + 1}});
+    addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kCount});
+    addPriceBar({.caption = kPrice, .unitPrice = kDiamondsPerRoll});
+    addButtons({.accept = kBuy, .cancel = kCancel});
+}
+
+void PopupEnhanceRollBuy::accept() {
+    const double price = kDiamondsPerRoll * count();
+    if (player().getDia() < price) return refuse();
+
+    player().minDia(price);
+    player().setEnhanceRollPurchseValue(static_cast<int>(count()));
+    player().addEnhanceRoll(count(), false);
+    player().saveEnhanceRoll(kFlush);
+    ui::toast(ui::hub(), text(kBoughtMessage, count()), {.stay = 1.5f});
+    report(kBought);
+}
