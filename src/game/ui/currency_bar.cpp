@@ -27,7 +27,13 @@ CurrencyBar::CurrencyBar(const BarLook& look) : amount_(look.amount) {
 
 void CurrencyBar::draw() {
     const double amount = amount_();
-    if (std::exchange(shown_, amount) != amount) label_->setString(withCommas(amount));
+    if (std::exchange(shown_, amount) == amount) return;
+    label_->setString(withCommas(amount));
+
+    // A long amount is narrowed, so that its first digits do not slip under the icon.
+    constexpr float kIconRoom = 13;
+    const float room = label_->getPosition().x - kIconRoom;
+    label_->setScaleX(std::min(TextSize(FontSize::Medium).scaleX, room / label_->getContentSize().width));
 }
 
 CurrencyBarBuilder& CurrencyBarBuilder::iconAt(float x) {

@@ -30,7 +30,7 @@ void CharacterSheet::addSwitch() {
     switch_ = button(kOnItems).onTap([this] { flip(); }).addTo(vitals_);
     Label* items = label(kItems, FontSize::Large).outlined().at(centre(-15, -1)).addTo(switch_);
     if (items->getString().size() >= kLongCaption) items->setScaleX(items->getScaleX() - 0.2f);
-    label(kStones, FontSize::Large).outlined().at(centre(15, -1)).addTo(switch_);
+    label(kStones, FontSize::Large).outlined().fit(27).at(centre(15, -1)).addTo(switch_);
 }
 
 void CharacterSheet::flip() {
