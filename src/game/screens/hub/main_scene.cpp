@@ -96,6 +96,8 @@ void MainScene::viewPopup(HubPanel panel, int tab, bool selectTab) {
 
 void MainScene::viewPopupDefault() {
     tabBar_->viewPopupDefault();
+    // The panel may have changed the stats, and has taken the flag for itself.
+    player().setStatChange(true);
 }
 
 void MainScene::setStat() {
