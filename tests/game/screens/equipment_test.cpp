@@ -181,8 +181,9 @@ TEST_F(EquipmentTest, APlaceCostsItsFullPriceAndTheBagStopsAtItsLastPlace) {
         int largest;
         void (*grow)(int);
     };
-    for (const Case& bag : {Case{"inventory_max", 100, 150, [](int n) { player().setInventoryMax(n - 120); }},
-                            Case{"stone_inventory_max", 200, 50, [](int n) { player().setStoneInventoryMax(n - 25); }}}) {
+    for (const Case& bag :
+         {Case{"inventory_max", 100, 150, [](int n) { player().setInventoryMax(n - 120); }},
+          Case{"stone_inventory_max", 200, 50, [](int n) { player().setStoneInventoryMax(n - 25); }}}) {
         SCOPED_TRACE(bag.key);
         const auto buy = [this] {
             press("potion_plus.png");
@@ -221,9 +222,9 @@ TEST_F(EquipmentTest, ASoldStoneGivesTheShardsOfItsGrade) {
     showPanel();
     press("Stones");
     // From the top down, because a stone's sale also gives back shards of the grade beneath it.
-    for (const Case& each : {Case{STONE::kEternal, 2, 22, 2, 2}, Case{STONE::kRadiant, 4, 21, 4, 4},
-                             Case{STONE::kPolished, 4, 12, 4, 4}, Case{STONE::kCut, 4, 11, 4, 4},
-                             Case{STONE::kRough, 3, 10, 3, 3}, Case{STONE::kRough, 2, 10, 5, 9}}) {
+    for (const Case& each :
+         {Case{STONE::kEternal, 2, 22, 2, 2}, Case{STONE::kRadiant, 4, 21, 4, 4}, Case{STONE::kPolished, 4, 12, 4, 4},
+          Case{STONE::kCut, 4, 11, 4, 4}, Case{STONE::kRough, 3, 10, 3, 3}, Case{STONE::kRough, 2, 10, 5, 9}}) {
         SCOPED_TRACE(each.shard);
         const double gold = player().getGold(), shards = player().getGroceryValue(each.shard);
         const int number = giveStone(each.grade, each.refineValue);
@@ -287,8 +288,10 @@ TEST_F(EquipmentTest, ADrawnCardLocksWhatItShowsAfterAnotherHasTakenTheSelection
     };
     const std::array items{give({}), give({})};
     const std::array stones{giveStone(STONE::kCut), giveStone(STONE::kCut)};
-    lockLowerCard(E_POPUPLIST::GachaItem, [](int n) { itemManager().setSelectItemNum(n); }, items[0], items[1]);
-    lockLowerCard(E_POPUPLIST::StoneGachaItem, [](int n) { stoneManager().setSelectStoneNum(n); }, stones[0], stones[1]);
+    lockLowerCard(
+        E_POPUPLIST::GachaItem, [](int n) { itemManager().setSelectItemNum(n); }, items[0], items[1]);
+    lockLowerCard(
+        E_POPUPLIST::StoneGachaItem, [](int n) { stoneManager().setSelectStoneNum(n); }, stones[0], stones[1]);
 
     for (const std::string record : {"cha_01_item_", "cha_01_stone_"}) {
         EXPECT_FALSE(game.saved(record + "1.isSale").asBool()) << record;
@@ -368,6 +371,14 @@ TEST_F(EnhancingTest, StopEndsTheRunAfterTheTryInHand) {
     press("Stop");
     game.wait(6);
     EXPECT_EQ(saved("enhance_roll"), 90);
+}
+
+TEST_F(EnhancingTest, AGoalWithoutScrollsForOneTryChangesNothing) {
+    openRequest(0, 9);
+    for (const char* button : {"Cancel", "Enhance", "Start"}) press(button);
+    game.until("Tries: 0", 2);
+    EXPECT_EQ(saved("enhance_roll"), 9);
+    EXPECT_EQ(saved("cha_01_item_1.nEnhance"), 0);
 }
 
 TEST_F(EnhancingTest, ARequestIsRefusedWithoutScrollsOrAtItsLimit) {

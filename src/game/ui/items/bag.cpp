@@ -53,7 +53,8 @@ void Bag::select(int filter) {
 void Bag::showCount(int count) {
     counter_->setString(formatText("(%d/%d)", count, kind_.size()));
     constexpr float kRoomBesidePlus = 29;
-    counter_->setScaleX(std::min(TextSize(FontSize::Medium).scaleX, kRoomBesidePlus / counter_->getContentSize().width));
+    counter_->setScaleX(
+        std::min(TextSize(FontSize::Medium).scaleX, kRoomBesidePlus / counter_->getContentSize().width));
 }
 
 void Bag::fill(const std::function<Cell*(int)>& cellAt, CellCard card) {
