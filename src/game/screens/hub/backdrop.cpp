@@ -32,7 +32,11 @@ void sendCloud(Node* layer, ui::Spot start, float distance, int z) {
 
 void Backdrop::setBg() {
     const Action breathe = act::repeatForever(act::sequence({act::scaleTo(3, 1.05f), act::scaleTo(5, 1.1f)}));
-    picture_ = ui::sprite(chapterPicture()).opacity(200).scale(1.25f).run(breathe).addTo(this);
+    Layer* frame = ui::place(Layer::create()).addTo(this);
+    picture_ = ui::sprite(chapterPicture()).opacity(200).scale(1.25f).run(breathe).addTo(frame);
+
+    // A squat screen is wider than the picture.
+    frame->setScale(std::max(1.f, getContentSize().width / picture_->getContentSize().width));
 }
 
 void Backdrop::changeBG() {
