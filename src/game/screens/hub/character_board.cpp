@@ -1,5 +1,7 @@
 #include "game/screens/hub/character_board.h"
 
+#include <utility>
+
 #include "engine/actions/actions.h"
 #include "game/core/chance.h"
 #include "game/core/tables.h"
