@@ -48,26 +48,6 @@ public:
     virtual void setExpTimeCheck() {}
 };
 
-// The lists that the hub has emptied. The screens that own them install theirs with setService.
-
-class InventoryLists {
-public:
-    virtual ~InventoryLists() = default;
-
-    /// A panel opens: nothing stays picked for composing.
-    virtual void removeComposeAll() {}
-    /// The infinity battle starts, and the owned items are about to be deleted: no cell may keep one.
-    virtual void removeItemCells() {}
-};
-
-class DrawResultLists {
-public:
-    virtual ~DrawResultLists() = default;
-
-    /// The back key is closing a popup that may show drawn items, stones or materials.
-    virtual void removeDrawResults() {}
-};
-
 namespace ui {
 
 /// Null while there is none, which messages and popups take to mean the running scene.

@@ -7,6 +7,7 @@
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/hub.h"
+#include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
 
@@ -120,16 +121,13 @@ TEST_F(HubTest, TheFirstTutorialKeepsTheBackKeyLockedAfterTheWaitBoxHasGone) {
 }
 
 TEST_F(HubTest, TheBackKeyEmptiesDrawResultsUnlessItClosesAThirdPopup) {
-    struct Counting : DrawResultLists {
-        void removeDrawResults() override { ++emptied; }
-        int emptied = 0;
-    };
-    const ScopedService<DrawResultLists, Counting> lists;
     standIn(E_POPUPLIST::GachaAni);
     for (int popup = 0; popup < 3; ++popup) ui::openPopup(E_POPUPLIST::GachaAni, ui::hub());
-    for (const int expected : {0, 1, 2}) {
+    for (const int cellsLeft : {1, 0, 0}) {
+        const C_ITEM* drawn = itemManager().createCraftItem(ITEM::E_ITEM_TYPE{0}, 1, 0);
+        ui::hub()->addChild(inventory().createGachaSlot(drawn, ui::hub()));
         game.back();
-        EXPECT_EQ(lists->emptied, expected);
+        EXPECT_EQ(inventory().getGachaSlotCount(), cellsLeft);
     }
 
     player().setBlockType(BlockType::GameForATime);
@@ -252,7 +250,6 @@ TEST_F(HubTest, TheTopBarFollowsTheGuildTheTicketAndABoostToItsEnd) {
     player().setExpTime(player().getServerTime() + 3600);
     player().setStatChange(true);
     game.wait(3);
-    game.shot("hub_decorated.png");
     for (const char* shown : {"Lamplighters", "guildmark_007.png", "30 days", "vip_potion_01.png"}) game.expect(shown);
 
     game.wait(10);

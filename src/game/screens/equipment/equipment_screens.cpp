@@ -1,32 +1,14 @@
 #include "game/screens/equipment/equipment_screens.h"
 
-#include "engine/host/service.h"
 #include "game/screens/equipment/item_popups.h"
 #include "game/screens/equipment/popup_equipment.h"
 #include "game/screens/equipment/popup_item.h"
 #include "game/screens/equipment/sale_popups.h"
 #include "game/screens/equipment/stone_popups.h"
 #include "game/screens/equipment/upgrade_popups.h"
-#include "game/ui/hub.h"
-#include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
 
-namespace {
-
-class OwnedItemGrids final : public InventoryLists {
-    void removeComposeAll() override { inventory().removeComposeAll(); }
-    void removeItemCells() override {
-        inventory().removeAll();
-        inventory().removeComposeAll();
-        inventory().removeEquipAll();
-        inventory().removeGachaAll();
-    }
-};
-
-}  // namespace
-
 void registerEquipmentScreens() {
-    setService<InventoryLists>(std::make_shared<OwnedItemGrids>());
     ui::registerPopup<PopupEquipment>(E_POPUPLIST::Equipment);
 
     ui::registerPopup<PopupItem>(E_POPUPLIST::Item);

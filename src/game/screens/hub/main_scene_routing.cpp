@@ -13,15 +13,33 @@
 #include "game/screens/hub/offers.h"
 #include "game/screens/hub/reset_effect.h"
 #include "game/screens/hub/tab_bar.h"
+#include "game/ui/items/grocery_manager.h"
+#include "game/ui/items/inventory_manager.h"
 #include "game/ui/platform.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/tutorial.h"
 
 namespace {
 
+/// The battle loads the items afresh, and no cell may keep one of these.
+void unloadItems() {
+    inventory().removeAll();
+    inventory().removeEquipAll();
+    inventory().removeGachaAll();
+    inventory().removeComposeAll();
+    itemManager().removeAll();
+}
+
+void removeDrawResults() {
+    inventory().removeGachaAll();
+    inventory().removeStoneGachaAll();
+    inventory().removeGroceryGachaAll();
+    groceryManager().removeAllGachaGrocery();
+}
+
 void dismiss(Custom_Pop* popup) {
     // A draw's results show on the first or second popup; a third only describes one of them.
-    if (popups().getPopupNowCount() <= C_POPUP_MGR::kHubPanelCount + 2) service<DrawResultLists>().removeDrawResults();
+    if (popups().getPopupNowCount() <= C_POPUP_MGR::kHubPanelCount + 2) removeDrawResults();
     popup->close();
     sounds().stopEffect("sounds/casino.mp3");
 }
@@ -53,9 +71,7 @@ bool MainScene::startInfinityBattle(bool saveFirst) {
     if (saveFirst) saveStore().flush();
     player().initDataAll();
     setUiAnimationOut();
-    // The battle loads the items afresh.
-    service<InventoryLists>().removeItemCells();
-    itemManager().removeAll();
+    unloadItems();
     return ui::pushScene(SceneId::InfinityBattle, {1});
 }
 

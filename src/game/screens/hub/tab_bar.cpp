@@ -1,10 +1,10 @@
 #include "game/screens/hub/tab_bar.h"
 
-#include "engine/host/service.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"
 #include "game/ui/effects.h"
+#include "game/ui/items/inventory_manager.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void HubTabBar::viewPopup(HubPanel panel, int page, bool selectPage) {
         chosen.panel->setEquipment();
     }
     chosen.panel->setUpdate();
-    service<InventoryLists>().removeComposeAll();
+    inventory().removeComposeAll();
     player().setStatChange(true);
 }
 
