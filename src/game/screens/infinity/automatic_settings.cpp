@@ -26,6 +26,17 @@ void StageSettingPopup::onInit() {
     addCloseButton(kClose);
 }
 
+void StageSettingPopup::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {
+    if (phase == TouchPhase::Ended) save();
+    Custom_Pop::onBtnClickCallbackFnc(sender, phase);
+}
+
+void StageSettingPopup::popCallback_Sell(Custom_Pop* popup) {
+    constexpr int kConfirmed = 1;
+    constexpr int kSold = 14;
+    popup->getResult() == kConfirmed ? report(kSold) : popup->close();
+}
+
 PopupAutoReset::PopupAutoReset()
     : StageSettingPopup({.title = kResetTitle,
                          .line = kResetLine,

@@ -4,6 +4,13 @@
 #include "game/ui/slider_popup.h"
 
 class StageSettingPopup : public SliderPopup {
+public:
+    // For openers that want a result; the infinity panel does not.
+    /// Saves, and reports the button's tag.
+    void onBtnClickCallbackFnc(Node* sender, TouchPhase phase);
+    /// Passes a confirmed sale on, and closes a popup that reports anything else.
+    void popCallback_Sell(Custom_Pop* popup);
+
 protected:
     struct StageSetting {
         TextId title;

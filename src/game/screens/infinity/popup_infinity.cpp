@@ -180,7 +180,7 @@ void PopupInfinity::openAutoResetSettings() {
 
 void PopupInfinity::askForReset() {
     if (player().getStageInfinityNum() < kEarliestReset) return ui::toast(this, kTooEarlyToReset, {.stay = 1.2f});
-    ui::openPopup(E_POPUPLIST::Reset, this, [this](int result) {
-        if (result == kResetInfinity) report(result);
-    });
+    if (Custom_Pop* question = ui::openPopup(E_POPUPLIST::Reset, this)) {
+        question->setCallBackFunc2([this](Custom_Pop* reporter, int) { popCallback_Ok(reporter); });
+    }
 }

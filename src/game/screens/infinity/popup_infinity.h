@@ -2,10 +2,10 @@
 // It reports kStartInfinity or kResetInfinity; all else that it changes goes straight into the player state.
 #pragma once
 
+#include "game/screens/infinity/popup_reset.h"
 #include "game/ui/builders.h"
-#include "game/ui/custom_pop.h"
 
-class PopupInfinity final : public Custom_Pop {
+class PopupInfinity final : public ResetRelay {
 public:
     /// Follows the upgrades bought above the panel.
     void draw() override;

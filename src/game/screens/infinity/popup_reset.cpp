@@ -15,6 +15,11 @@ constexpr TextId kAdvice = textId(50);
 
 }  // namespace
 
+void ResetRelay::popCallback_Ok(Custom_Pop* child) {
+    child->close();
+    if (child->getResult() == kResetInfinity) report(kResetInfinity);
+}
+
 void PopupReset::onInit() {
     Sprite* board = ui::addSmallFrame(this, {.title = kReset});
     ui::label(text(kResetPays, player().getSoulStoneValueFromReset()), FontSize::Large)

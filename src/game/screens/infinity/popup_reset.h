@@ -3,6 +3,13 @@
 
 #include "game/ui/custom_pop.h"
 
-class PopupReset final : public Custom_Pop {
+/// A popup through which a confirmed reset travels up to the hub.
+class ResetRelay : public Custom_Pop {
+public:
+    /// Closes the popup that has reported, and passes kResetInfinity on.
+    void popCallback_Ok(Custom_Pop* child);
+};
+
+class PopupReset final : public ResetRelay {
     void onInit() override;
 };
