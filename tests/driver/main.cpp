@@ -2,26 +2,10 @@
 #include <iostream>
 #include <iterator>
 
-#include "desktop/command_line.h"
-#include "driver/game.h"
+#include "driver/options.h"
 #include "driver/script.h"
 
 namespace {
-
-void addOptions(CLI::App& commandLine, driver::Options& options) {
-    using driver::Player;
-    static const std::map<std::string, Player> kPlayers{
-        {"fresh", Player::Fresh}, {"mid", Player::Mid}, {"late", Player::Late}};
-    desktop::addHostOptions(commandLine, options.host);
-    commandLine.add_option("--seed", options.seed, "Decides all chance");
-    commandLine.add_option("--clock", options.clock, "Unix time at the launch");
-    commandLine
-        .add_option_function<std::string>(
-            "--player", [&options](const std::string& name) { options.player = kPlayers.at(name); },
-            "Builds a player, and starts in the hub")
-        ->check(CLI::IsMember(kPlayers));
-    commandLine.add_option("--stage", options.stage, "Puts that player on this infinity stage");
-}
 
 std::string readScript(const std::string& path) {
     std::ifstream file;
@@ -48,14 +32,14 @@ int main(int argc, char** argv) {
     driver::Options options;
     std::string scriptPath;
     CLI::App commandLine{"Plays Zarvolun from a script, without a window.", "zarvolun-drive"};
-    addOptions(commandLine, options);
+    driver::addOptions(commandLine, options);
     commandLine.add_option("SCRIPT", scriptPath, "The script, or - for the standard input")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         const std::string script = readScript(scriptPath);
         CLI::App firstLine;
-        addOptions(firstLine, options);
+        driver::addOptions(firstLine, options);
         firstLine.parse(driver::scriptOptions(script));
         // The command line has the last word.
         commandLine.parse(argc, argv);

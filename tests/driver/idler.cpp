@@ -1,0 +1,195 @@
+#include "driver/idler.h"
+
+#include <algorithm>
+
+#include "engine/scene/director.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/tables.h"
+#include "game/items/item_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/popup_manager.h"
+
+namespace driver {
+namespace {
+
+using namespace NAMEINFO;
+
+constexpr double kLongestBattle = 1800;
+constexpr int kResetsNeededColumn = 2;
+
+void waitOutFade(Game& game) {
+    game.step();
+    game.until([] { return !director().isFading(); }, 10, "the end of the fade");
+}
+
+/// Tries the item on, so that the game's own attack power can judge it.
+double powerWearing(ITEM::E_ITEM_TYPE part, int uniqueNumber) {
+    for (C_ITEM* item : itemManager().getItemArrary()) {
+        if (item->eType != part) continue;
+        item->isEquipment = item->nUniqueNum == uniqueNumber;
+        item->saveItem(kNoFlush);
+    }
+    player().setStateAll();
+    return player().getAttackPower();
+}
+
+void wearBest(ITEM::E_ITEM_TYPE part) {
+    std::vector<int> owned;
+    for (const C_ITEM* item : itemManager().getItemArrary()) {
+        if (item->eType == part) owned.push_back(item->nUniqueNum);
+    }
+    if (owned.empty()) return;
+    powerWearing(part, std::ranges::max(owned, {}, [part](int number) { return powerWearing(part, number); }));
+}
+
+void sellSpares() {
+    player().addGold(itemManager().getSellItemGroupPrice(ITEM::kMaxLevel, ITEM::kTopGrade), false);
+    itemManager().removeSellItemGroup(ITEM::kMaxLevel, ITEM::kTopGrade);
+}
+
+struct Offer {
+    double price;
+    std::function<void()> deliver;
+};
+using Offers = std::vector<Offer>;
+
+void offer(Offers& offers, int level, double price, std::function<void()> deliver) {
+    if (level < kTopUpgradeLevel) offers.push_back({price, std::move(deliver)});
+}
+
+Offers forGold() {
+    C_DATA_MANAGER& state = player();
+    Offers offers;
+    for (int costume = 0; costume < kTrackEntryCount; ++costume) {
+        if (state.getLevel() < state.getCostumeUnlockLv(costume)) continue;
+        offer(offers, state.getCostumeLv(costume), state.getCostumeUpgradeCost(costume),
+              [costume] { player().upgradeCostumeLv(costume, 1); });
+    }
+    for (int skill = 0; skill < kSkillCount; ++skill) {
+        if (!state.getSkillSelectBtn(skill)) continue;
+        offer(offers, state.getSkillLv(skill), state.getSkillUpgradeCost(skill), [skill] {
+            player().upgradeSkillLv(skill, 1);
+            player().addSkillNowLv(skill, 1);
+        });
+    }
+    for (int potion = 0; potion < kPotionCount; ++potion) {
+        offer(offers, state.getPotionLv(potion), state.getPotionUpgradeCost(potion),
+              [potion] { player().upgradePotionLv(potion, 1); });
+    }
+    return offers;
+}
+
+Offers forSoulStones() {
+    Offers offers;
+    for (int entry = 0; entry < kTrackEntryCount; ++entry) {
+        const int resetsNeeded = cellInt(Table::ArtifactInfo, entry + 1, kResetsNeededColumn);
+        if (!player().getIsArtifactGet(entry) || player().getCumulativeResetCount() < resetsNeeded) continue;
+        offer(offers, player().getArtifactLevel(entry), player().getArtifactUpgradeCost(entry),
+              [entry] { player().upgradeArtiLevel(entry, 1, kNoFlush); });
+    }
+    return offers;
+}
+
+Offers forDiamonds() {
+    Offers offers;
+    for (int upgrade = 0; upgrade <= InfinityUpgrade::MonsterReward; ++upgrade) {
+        offer(offers, player().getInfinityUpgradeLevel(upgrade), player().getInfinityUpgradeCost(upgrade),
+              [upgrade] { player().setInfinityUpgradeLevel(upgrade, 1); });
+    }
+    return offers;
+}
+
+void buyCheapestFirst(Currency currency, Offers (*list)()) {
+    for (Offers offers = list(); !offers.empty(); offers = list()) {
+        const Offer& cheapest = *std::ranges::min_element(offers, {}, &Offer::price);
+        if (cheapest.price > player().balance(currency)) return;
+        player().pay(currency, cheapest.price);
+        cheapest.deliver();
+    }
+}
+
+}  // namespace
+
+bool Idler::fightOnce() {
+    enter();
+    const bool won = watchBattle();
+    leave();
+    return won;
+}
+
+void Idler::fightFor(double seconds) {
+    const double end = secondsPlayed() + seconds;
+    enter();
+    while (secondsPlayed() < end) watchBattle();
+    leave();
+}
+
+void Idler::shop() {
+    itemManager().loadItemData(ITEM::kAllItems);
+    for (int part = 0; part < ITEM::kPartCount; ++part) wearBest(ITEM::E_ITEM_TYPE{part});
+    sellSpares();
+    buyCheapestFirst(Currency::Gold, forGold);
+    buyCheapestFirst(Currency::SoulStone, forSoulStones);
+    buyCheapestFirst(Currency::Dia, forDiamonds);
+    player().setStateAll();
+    player().saveDataAll();
+}
+
+void Idler::reset() {
+    openRoadPanel();
+    game_.tap("Reset");
+    game_.wait(1);
+    game_.tap("button_short_on_blue.png");
+    game_.wait(5);
+    if (player().getCumulativeResetCount() != ++diary_.resets) throw Failure("the reset was refused");
+    diary_.defeatsInARow = 0;
+}
+
+void Idler::openRoadPanel() {
+    // Whatever the hub offers is turned down.
+    popups().resetPopup();
+    game_.tap("main_start_btn.png");
+    game_.wait(1);
+}
+
+void Idler::enter() {
+    openRoadPanel();
+    game_.tap("Start");
+    waitOutFade(game_);
+}
+
+/// From the start of a battle to the start of the next.
+bool Idler::watchBattle() {
+    const Weak<C_UNIT> hero = units().getHero();
+    diary_.leastHp = 1;
+    const auto isOver = [&] {
+        diary_.leastHp = std::min(diary_.leastHp, std::max(hero->getHp(), 0.0) / hero->getMaxHp());
+        if (!diary_.firstDrop && player().getQuest_Story_Value(StoryQuest::ItemsDropped) > 0) {
+            diary_.firstDrop = secondsPlayed();
+        }
+        return director().isFading();
+    };
+    game_.until(isOver, kLongestBattle, "the end of the battle");
+
+    const bool won = !hero->isDie();
+    ++(won ? diary_.clears : diary_.defeats);
+    diary_.defeatsInARow = won ? 0 : diary_.defeatsInARow + 1;
+    if (!won && !diary_.firstDefeat) diary_.firstDefeat = secondsPlayed();
+    if (!diary_.resetOpen && player().getStageInfinityNum() >= C_DATA_MANAGER::kEarliestReset) {
+        diary_.resetOpen = secondsPlayed();
+    }
+    waitOutFade(game_);
+    return won;
+}
+
+void Idler::leave() {
+    game_.wait(2);
+    game_.tap("main_top_pause.png");
+    game_.wait(0.5);
+    game_.tap("To Camp");
+    game_.until([] { return ui::hub()->isRunning(); }, 5, "the hub");
+    game_.wait(2);
+}
+
+}  // namespace driver

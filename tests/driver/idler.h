@@ -1,0 +1,53 @@
+// A scripted player, for judging the tables. It lets the endless stages run by themselves, and now and then comes back
+// to the hub, where it wears its best drops, sells the rest and buys the cheapest upgrades. It takes no gift, draw,
+// quest reward or product, enhances nothing, and keeps the skills and potions that it started with.
+#pragma once
+
+#include <optional>
+
+#include "driver/game.h"
+
+namespace driver {
+
+/// What has happened so far. Times are seconds of play.
+struct Diary {
+    int clears = 0;
+    int defeats = 0;
+    int resets = 0;
+    /// Since the last stage that was won.
+    int defeatsInARow = 0;
+    /// In the last battle, as a share of the hero's maximum.
+    double leastHp = 1;
+    std::optional<double> firstDrop = {};
+    std::optional<double> firstDefeat = {};
+    /// When the player stood for the first time at a stage from which the road can be reset.
+    std::optional<double> resetOpen = {};
+};
+
+class Idler {
+public:
+    /// The game has to be in the hub, and is there again after every step. The settings for battles are the caller's.
+    explicit Idler(Game& game) : game_(game), start_(game.now()) {}
+
+    /// Fights one stage, and tells whether it was won.
+    bool fightOnce();
+    /// Stage after stage; ends with the battle in which the time runs out.
+    void fightFor(double seconds);
+    void shop();
+    void reset();
+
+    const Diary& diary() const { return diary_; }
+    double secondsPlayed() const { return static_cast<double>(game_.now() - start_); }
+
+private:
+    void openRoadPanel();
+    void enter();
+    bool watchBattle();
+    void leave();
+
+    Game& game_;
+    std::int64_t start_;
+    Diary diary_;
+};
+
+}  // namespace driver

@@ -1,0 +1,19 @@
+#include "driver/options.h"
+
+namespace driver {
+
+void addOptions(CLI::App& commandLine, Options& options) {
+    static const std::map<std::string, Player> kPlayers{
+        {"fresh", Player::Fresh}, {"mid", Player::Mid}, {"late", Player::Late}};
+    desktop::addHostOptions(commandLine, options.host);
+    commandLine.add_option("--seed", options.seed, "Decides all chance");
+    commandLine.add_option("--clock", options.clock, "Unix time at the launch");
+    commandLine
+        .add_option_function<std::string>(
+            "--player", [&options](const std::string& name) { options.player = kPlayers.at(name); },
+            "Builds a player, and starts in the hub")
+        ->check(CLI::IsMember(kPlayers));
+    commandLine.add_option("--stage", options.stage, "Puts that player on this infinity stage");
+}
+
+}  // namespace driver
