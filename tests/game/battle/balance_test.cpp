@@ -1,0 +1,67 @@
+// The promises of the default tables that a few battles can check. Those that take hours are zarvolun-balance's.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "driver/idler.h"
+#include "game/player/data_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+using driver::Player;
+
+TEST(Balance, TheFirstStageIsWonWithoutATouchAndWithHealthToSpare) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        driver::Game game({.player = Player::Fresh, .host = {}, .seed = seed});
+        ASSERT_EQ(player().getAutoType(), AutoMode::Manual);
+        driver::Idler idler(game);
+        EXPECT_TRUE(idler.fightOnce()) << seed;
+        EXPECT_GT(idler.diary().leastHp, 0.6) << seed;
+    }
+}
+
+TEST(Balance, TheFirstFiveMinutesBringADropAndSomethingToBuy) {
+    driver::Game game({.player = Player::Fresh, .host = {}});
+    driver::Idler idler(game);
+    idler.fightFor(240);
+    EXPECT_LE(idler.diary().firstDrop.value_or(301), 300);
+    EXPECT_EQ(idler.diary().defeats, 0);
+
+    const double power = player().getAttackPower();
+    idler.shop();
+    EXPECT_GT(player().getAttackPower(), power);
+    EXPECT_GT(player().getSkillLv(0), 1);
+}
+
+TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
+    const std::tuple<Player, int, bool> cases[] = {
+        {Player::Fresh, 50, false}, {Player::Mid, 0, true}, {Player::Mid, 800, false}, {Player::Late, 0, true}};
+    for (const auto& [who, stagesAhead, wins] : cases) {
+        driver::Game game({.player = who, .host = {}});
+        player().setAutoType(AutoMode::PotionsAndSkills);
+        player().setStageInfinityNum(stagesAhead);
+        const int stage = player().getStageInfinityNum();
+        EXPECT_EQ(driver::Idler(game).fightOnce(), wins) << "at stage " << stage;
+    }
+}
+
+TEST(Balance, TheLastStageAtTheTopDifficultyShowsOnlySoundNumbers) {
+    driver::Game game({.player = Player::Late, .host = {}});
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    player().setStageInfinityNum(kTopInfinityStage);
+    player().setInfinityDifficulty(C_DATA_MANAGER::kTopInfinityDifficulty);
+    const double gold = player().getGold();
+    ui::pushScene(SceneId::InfinityBattle, {.seconds = 1});
+
+    const std::regex unsound(R"(\b(nan|inf)\b|-\d{4})", std::regex::icase);
+    for (int glance = 0; glance < 60; ++glance) {
+        game.wait(0.5);
+        for (const driver::Sight& sight : driver::look()) {
+            EXPECT_FALSE(std::regex_search(sight.text, unsound)) << sight.text;
+        }
+    }
+    EXPECT_GT(player().getGold(), gold);
+}
+
+}  // namespace
