@@ -19,7 +19,7 @@ void CountPickerPopup::describeGoods(Node* board, const Goods& goods) {
 
 void CountPickerPopup::addBlurb(Node* board, const Blurb& blurb, float x) {
     ui::label(blurb.heading, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(x, 48)).addTo(board);
-    ui::label(blurb.body, FontSize::Small).color(ui::kBeige).outlined().centred().at(ui::centre(x, 15)).addTo(board);
+    ui::label(blurb.body, blurb.bodySize).color(ui::kBeige).outlined().centred().at(ui::centre(x, 15)).addTo(board);
 }
 
 void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {

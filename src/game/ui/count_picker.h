@@ -10,6 +10,7 @@ public:
     struct Blurb {
         ui::Text heading;
         ui::Text body;
+        FontSize bodySize = FontSize::Small;
     };
 
     struct Goods {

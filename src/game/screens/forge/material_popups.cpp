@@ -34,8 +34,8 @@ CountPickerPopup::Goods materialGoods() {
             .owned = player().getGroceryValue(material()),
             .ownedAt = ui::centre(0.5f, -7),
             .ownedScale = 1.2f,
-            .left = {kLeftHeading, TextId{"grocery_desc_01", material()}},
-            .right = {kRightHeading, TextId{"grocery_desc_02", material()}}};
+            .left = {kLeftHeading, TextId{"grocery_desc_01", material()}, FontSize::Medium},
+            .right = {kRightHeading, TextId{"grocery_desc_02", material()}, FontSize::Medium}};
 }
 
 }  // namespace

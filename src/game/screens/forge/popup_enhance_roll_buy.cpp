@@ -24,8 +24,8 @@ void PopupEnhanceRollBuy::onInit() {
               .icon = "enhance_roll_buy.png",
               .iconScale = 0.9f,
               .owned = player().getEnhanceRoll(),
-              .left = {kLeftBlurb, kLeftBlurb + 1},
-              .right = {kRightBlurb, kRightBlurb + 1}});
+              .left = {kLeftBlurb, kLeftBlurb + 1, FontSize::Medium},
+              .right = {kRightBlurb, kRightBlurb + 1, FontSize::Medium}});
     addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kCount});
     addPriceBar({.caption = kPrice, .unitPrice = kDiamondsPerRoll});
     addButtons({.accept = kBuy, .cancel = kCancel});

@@ -29,7 +29,7 @@ VareshMapPage::VareshMapPage(const Extent& extent, Size size, const std::functio
 
 void VareshMapPage::addStage(int stage, const std::function<void(int)>& onTapped) {
     const TableRow row{Table::VareshMap, stage};
-    auto* button = ui::button("map_stage_off.png")
+    auto* button = ui::button(buttonPicture(stage, false))
                        .scale(1.25f)
                        .tag(stage)
                        .at({row.integer(MapColumn::X), row.integer(MapColumn::Y)})
@@ -39,11 +39,15 @@ void VareshMapPage::addStage(int stage, const std::function<void(int)>& onTapped
     ui::label(formatText("- %03d -", stage), FontSize::Small).outlined().at(ui::centre(0, -14)).addTo(button);
 }
 
+std::string VareshMapPage::buttonPicture(int stage, bool cleared) const {
+    const char* kind = stage % kVareshStagesPerMap == 0 ? extent_.bossButton : "map_stage";
+    return formatText("%s_%s.png", kind, cleared ? "on" : "off");
+}
+
 void VareshMapPage::showStage(int stage, int cleared) {
     const bool done = stage <= cleared;
-    const char* kind = stage % kVareshStagesPerMap == 0 ? extent_.bossButton : "map_stage";
     const auto [button, flag] = stageAt(stage);
-    button->setPicture(formatText("%s_%s.png", kind, done ? "on" : "off"));
+    button->setPicture(buttonPicture(stage, done));
     button->setTouchEnabled(stage <= cleared + 1);
     flag->setPicture(formatText("varesh_flag_%03d.png", done ? 0 : landOf(stage)));
 }
@@ -55,7 +59,7 @@ bool VareshMapPage::showProgress(int cleared) {
 
     const Vec2 position = stageAt(next).button->getPosition();
     mark(position);
-    scrollToPercent(std::clamp(100 - position.y * 100 / getInnerContainerSize().height, 0.f, 100.f), 2);
+    glideTo(position.y);
     return true;
 }
 
@@ -68,6 +72,14 @@ void VareshMapPage::mark(Vec2 position) {
     mark_->stopAllActions();
     mark_->setPosition(position);
     mark_->runAction(act::repeatForever(act::sequence({act::moveBy(0.3f, {0, 10}), act::moveBy(0.7f, {0, -10})})));
+}
+
+/// A point stands as high in the view as it does on the page, but never so near an edge that its stage is cut off.
+void VareshMapPage::glideTo(float y) {
+    constexpr float kMargin = 40;
+    const float view = getContentSize().height;
+    const float inView = std::clamp(y * view / getInnerContainerSize().height, kMargin, view - kMargin);
+    scrollToPercent(std::clamp(100 - (y - inView) * 100 / getMaxOffset(), 0.f, 100.f), 2);
 }
 
 void VareshMapPage::draw() {

@@ -35,7 +35,9 @@ private:
 
     void addStage(int stage, const std::function<void(int)>& onTapped);
     void showStage(int stage, int cleared);
+    std::string buttonPicture(int stage, bool cleared) const;
     void mark(Vec2 position);
+    void glideTo(float y);
     void loadTile(std::size_t index, bool wanted);
     Stage& stageAt(int stage) { return stages_[static_cast<std::size_t>(stage - extent_.firstStage)]; }
 

@@ -112,14 +112,12 @@ void PopupVaresh::updateVareshStage() {
 }
 
 void PopupVaresh::updateTime() {
-    energy_.tick();
+    // The countdown has stood still during a battle, so it must not pay before it has been set anew.
+    player().getIsBattle1() ? energy_.checkChargeTime() : energy_.tick();
+    player().setIsBattle1(false);
     if (player().getIsVareshStageNumChange()) {
         updateVareshStage();
         player().setIsVareshStageNumChange(false);
-    }
-    if (player().getIsBattle1()) {
-        energy_.checkChargeTime();
-        player().setIsBattle1(false);
     }
     showEnergy();
     for (VareshMapPage* map : pages_) {
