@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "engine/render/texture_cache.h"
+#include "game/core/quest_names.h"
+#include "game/player/data_manager.h"
+#include "game/screens/varesh/energy.h"
+#include "game/screens/varesh/popup_varesh_copy.h"
+#include "game/ui/hub.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+class VareshTest : public testing::Test {
+protected:
+    template <class Target>
+    void press(const Target& target) {
+        game.tap(target);
+        game.wait(0.2);
+    }
+
+    static void setEnergy(double points, int secondsCharging = 0) {
+        player().minPowerRoll(100);
+        player().addPowerRoll(points);
+        player().setIsPowerCharge(false);
+        player().setPowerChargeTime(static_cast<unsigned>(player().getServerTime() - secondsCharging));
+        // As after a battle, so that the panel counts anew.
+        player().setIsBattle1(true);
+    }
+    void clearUpTo(int stage) {
+        player().setVareshStageNum(stage - player().getVareshStageNum());
+        // The story's episodes would cover the map.
+        for (int episode = 1; episode <= 5; ++episode) player().setIsScenarioOpen(episode, true);
+        game.wait(3.2);
+    }
+    /// The button stands above its number.
+    void pressStage(int stage) {
+        for (const driver::Sight& sight : driver::look()) {
+            if (sight.text == formatText("- %03d -", stage)) return press(sight.box.centre() + Vec2{0, 17});
+        }
+        FAIL() << "stage " << stage << " is out of sight";
+    }
+    static int tilesHeld(const Node* node = director().getRunningScene()) {
+        int count = node->describe().text.starts_with("ui/varesh/map_");
+        for (const auto& child : node->getChildren()) count += tilesHeld(child.get());
+        return count;
+    }
+
+    driver::Game game{{.player = driver::Player::Fresh}};
+};
+
+TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
+    struct Case {
+        int points, seconds, pointsAfter, countdown;
+    };
+    for (const Case& c :
+         {Case{50, 599, 50, 1}, {50, 1500, 70, 300}, {50, -100, 50, 700}, {90, 600, 100, 0}, {0, 99'999, 100, 0}}) {
+        SCOPED_TRACE(c.seconds);
+        setEnergy(c.points, c.seconds);
+        VareshEnergy energy;
+        energy.checkChargeTime();
+        EXPECT_EQ(player().getPowerRoll(), c.pointsAfter);
+        EXPECT_EQ(energy.countdown(), c.countdown);
+        EXPECT_EQ(player().getIsPowerCharge(), c.pointsAfter == 100);
+        if (c.pointsAfter > c.points) {
+            EXPECT_EQ(game.saved("power_charge_time").asInt(), player().getServerTime());
+        }
+    }
+}
+
+TEST_F(VareshTest, EnergyReturnsWhileThePanelIsClosed) {
+    setEnergy(80, 595);
+    game.wait(8);
+    EXPECT_EQ(game.saved("power_roll").asDouble(), 90);
+    setEnergy(90, 595);
+    game.wait(8);
+    press("Varesh");
+    game.expect("100/100");
+    game.expect("Full");
+}
+
+TEST_F(VareshTest, ARefillIsSoldOnlyBelowTenAndForItsFullPrice) {
+    struct Case {
+        double points, diamonds, pointsAfter, diamondsAfter;
+    };
+    press("Varesh");
+    for (const Case& c : {Case{10, 300, 10, 300}, {9, 299, 9, 299}, {9, 300, 100, 0}}) {
+        setEnergy(c.points);
+        player().minDia(player().getDia());
+        player().addDia(c.diamonds, false);
+        game.wait(2.5);
+        press(Vec2{141, 435});
+        EXPECT_EQ(game.sees("Refill Energy"), c.points < 10);
+        if (c.points < 10) {
+            game.shot("varesh_refill.png");
+            press("Buy");
+        }
+        EXPECT_EQ(std::pair(player().getPowerRoll(), player().getDia()), std::pair(c.pointsAfter, c.diamondsAfter));
+    }
+}
+
+TEST_F(VareshTest, AStartSpendsEnergyOnlyWhenTheBattleBegins) {
+    ui::registerScene(SceneId::VareshBattle, {});
+    press("Varesh");
+    pressStage(1);
+    press("Start");
+    EXPECT_EQ(player().getPowerRoll(), 100);
+
+    int battles = 0;
+    ui::registerScene(SceneId::VareshBattle, [&battles] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    player().minPowerRoll(91);
+    game.wait(3);
+    press("Start");
+    game.expect("You need 10 energy");
+    EXPECT_EQ(battles, 0);
+
+    player().addPowerRoll(91);
+    press("Start");
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(game.saved("power_roll").asDouble(), 90);
+    EXPECT_FALSE(game.saved("power_charge_bool").asBool());
+    EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::VareshEnergy), 1);
+    ui::registerScene(SceneId::VareshBattle, {});
+}
+
+TEST_F(VareshTest, TheMapFollowsTheNextStageFromPageToPage) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Greenwood Meadow"}, {19, "Greenwood Meadow"}, {20, "Whispering Forest"}, {239, "Forgotten Ruins"},
+        {240, "Red Canyon"},     {399, "Sky Sanctuary"},   {400, "Demon Realm"},      {439, "Starfall Rift"}};
+    press("Varesh");
+    for (const auto& [cleared, land] : cases) {
+        SCOPED_TRACE(cleared);
+        clearUpTo(cleared);
+        game.shot(formatText("varesh_%03d.png", cleared));
+        pressStage(cleared + 1);
+        game.expect(formatText("STAGE - %03d -", cleared + 1));
+        game.expect(land);
+        press("Cancel");
+    }
+}
+
+TEST_F(VareshTest, OnlyTheTilesInViewAreHeld) {
+    EXPECT_EQ(tilesHeld(), 0);
+    press("Varesh");
+    clearUpTo(125);
+    EXPECT_EQ(tilesHeld(), 2);
+    EXPECT_FALSE(textures().find("ui/varesh/map_001.jpg"));
+    press("popup_button_x.png");
+    game.wait(1);
+    EXPECT_EQ(tilesHeld(), 0);
+}
+
+TEST_F(VareshTest, ABuildingIsUpgradedForExactlyItsPrice) {
+    ui::registerPopup<PopupVareshCopy>(E_POPUPLIST::Unused4);
+    ui::openPopup(E_POPUPLIST::Unused4, ui::hub());
+    ui::registerPopupFactory(E_POPUPLIST::Unused4, {});
+    constexpr Vec2 kFirstButton{216, 381};
+    player().minGold(player().getGold());
+    player().addGold(player().getVareshUpgradeCost(0) - 1, false);
+    press(kFirstButton);
+    EXPECT_EQ(player().getVareshLevel(0), 0);
+
+    player().addGold(1, false);
+    game.wait(3);
+    press(kFirstButton);
+    game.expect("Lv.001");
+    game.shot("varesh_buildings.png");
+    EXPECT_EQ(game.saved("gold").asDouble(), 0);
+}
+
+}  // namespace
