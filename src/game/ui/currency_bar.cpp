@@ -31,8 +31,8 @@ void CurrencyBar::draw() {
     label_->setString(withCommas(amount));
 
     // A long amount is narrowed, so that its first digits do not slip under the icon.
-    constexpr float kIconRoom = 13;
-    const float room = label_->getPosition().x - kIconRoom;
+    constexpr float kIconRadius = 9;
+    const float room = label_->getPosition().x - icon_->getPosition().x - kIconRadius;
     label_->setScaleX(std::min(TextSize(FontSize::Medium).scaleX, room / label_->getContentSize().width));
 }
 
