@@ -49,6 +49,8 @@ void BattleFrame::checkClear() {
 }
 
 void BattleFrame::setUnSchedule() {
+    // A boss that fell in the very frame of the clear test is a frame short of being counted.
+    units().finishDyingMon();
     unschedule(&BattleFrame::update1);
     field().stopScrolling();
     m_party.hero()->setSkillAttack();

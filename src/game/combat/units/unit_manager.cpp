@@ -68,6 +68,12 @@ void C_UNITMGR::stopAllMon() {
     }
 }
 
+void C_UNITMGR::finishDyingMon() {
+    for (C_UNIT* unit : battleUnits_.all()) {
+        if (unit->isEnemy() && unit->isDie()) unit->setDead();
+    }
+}
+
 void C_UNITMGR::attackUnit(C_UNIT* unit, Vec2 position) {
     if (!battleUnits_.find([unit](const C_UNIT& listed) { return &listed == unit; })) return;
     unit->attack(1, position);

@@ -18,6 +18,8 @@ public:
     bool update1(float dt);
     bool updateMain(float dt);
     void stopAllMon();
+    /// Ends the fall of every dying enemy at once.
+    void finishDyingMon();
     void attackUnit(C_UNIT* unit, Vec2 position);
 
     // Removing
