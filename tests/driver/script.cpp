@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "driver/game.h"
 #include "driver/monkey.h"
@@ -82,6 +83,26 @@ void expectSave(Game& game, Words& words) {
     if (!holds) throw Failure(key + " is " + found.asString());
 }
 
+/// The whole number that follows `lead` in the topmost label that has one.
+long long numberAfter(const std::string& lead) {
+    std::optional<long long> found;
+    for (const Sight& sight : look()) {
+        const auto at = sight.text.find(lead);
+        if (at == std::string::npos) continue;
+        const char* end = sight.text.data() + sight.text.size();
+        long long number = 0;
+        if (std::from_chars(sight.text.data() + at + lead.size(), end, number).ec == std::errc{}) found = number;
+    }
+    if (!found) throw Failure("no number follows \"" + lead + "\" on screen");
+    return *found;
+}
+
+void expectTrend(long long& noted, Words& words) {
+    const long long before = std::exchange(noted, numberAfter(words.text()));
+    const std::string trend = noted > before ? "rose" : noted < before ? "fell" : "stayed";
+    if (trend != words.text()) throw Failure(fmt::format("it went from {} to {}", before, noted));
+}
+
 using Step = void (*)(Game&, Words&);
 
 const std::map<std::string, Step> kSteps{
@@ -127,11 +148,15 @@ const std::map<std::string, Step> kSteps{
     {"monkey", [](Game& game, Words& words) { unleashMonkey(game, static_cast<int>(words.number())); }},
 };
 
-void runLine(Game& game, Words words, std::ostream& out) {
+void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
     if (words.atEnd()) return;
     const std::string name = words.text();
     if (const auto step = kSteps.find(name); step != kSteps.end()) {
         step->second(game, words);
+    } else if (name == "note") {
+        noted = numberAfter(words.text());
+    } else if (name == "expect-trend") {
+        expectTrend(noted, words);
     } else if (name == "dump") {
         out << describe(look()) << std::endl;
     } else {
@@ -144,10 +169,11 @@ void runLine(Game& game, Words words, std::ostream& out) {
 
 void runScript(Game& game, const std::string& script, std::ostream& out) {
     std::istringstream lines(script);
+    long long noted = 0;
     int number = 1;
     for (std::string line; std::getline(lines, line); ++number) {
         try {
-            runLine(game, Words(line), out);
+            runLine(game, Words(line), noted, out);
         } catch (const Failure& failure) {
             throw Failure(fmt::format("line {}: {}: {}", number, line, failure.what()));
         }
