@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kLandscapeScale = 2.2f;
+constexpr float kLandscapeBottom = 155;
 
 }  // namespace
 
@@ -20,17 +21,25 @@ Battlefield::Battlefield()
 
 void Battlefield::setScrollingLandscape(const std::string& picture, int opacity) {
     m_sLandscape = picture;
-    const auto addCopy = [&](float x) {
+    const auto addPiece = [&](Vec2 corner) {
         return ui::sprite(picture)
             .scale(kLandscapeScale)
             .anchor(ui::kBottomLeft)
-            .at({x, 155})
+            .at(corner)
             .color({200, 200, 200})
             .opacity(opacity)
             .addTo(m_pBgLayer);
     };
-    m_fScrollWidth = addCopy(0)->getContentSize().width * kLandscapeScale;
-    addCopy(m_fScrollWidth);
+    const Rect first = addPiece({0, kLandscapeBottom})->getBoundingBox();
+    m_fScrollWidth = first.size.width;
+    addPiece({m_fScrollWidth, kLandscapeBottom});
+
+    // On a very tall screen, the picture's top left corner is stretched into more sky.
+    if (const float gap = getContentSize().height - first.maxY(); gap > 0) {
+        Sprite* sky = addPiece({0, first.maxY()});
+        sky->setTextureRect({0, 0, 1, 1});
+        sky->setScale(2 * m_fScrollWidth, gap);
+    }
 }
 
 void Battlefield::setStillLandscape(const std::string& picture, float bottom) {
