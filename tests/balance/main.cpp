@@ -51,7 +51,7 @@ void play(driver::Game& game, const Plan& plan) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    driver::Options options{.player = driver::Player::Fresh, .host = {}};
+    driver::Options options{.player = driver::Player::Fresh};
     Plan plan;
 
     CLI::App app("Plays the endless stages as a scripted player, to judge the tables");

@@ -36,9 +36,9 @@ enum class Player {
 struct Options {
     Player player = Player::None;
     /// The infinity stage on which that player stands, in place of the usual one.
-    std::optional<int> stage;
+    std::optional<int> stage = {};
     /// Without a save directory, a temporary one is used.
-    desktop::HostOptions host;
+    desktop::HostOptions host = {};
     std::uint64_t seed = 1;
     /// Unix time at the launch: a Wednesday morning.
     std::int64_t clock = 1'800'435'600;

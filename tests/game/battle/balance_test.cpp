@@ -13,7 +13,7 @@ using driver::Player;
 
 TEST(Balance, TheFirstStageIsWonWithoutATouchAndWithHealthToSpare) {
     for (const std::uint64_t seed : {1, 2, 3}) {
-        driver::Game game({.player = Player::Fresh, .host = {}, .seed = seed});
+        driver::Game game({.player = Player::Fresh, .seed = seed});
         ASSERT_EQ(player().getAutoType(), AutoMode::Manual);
         driver::Idler idler(game);
         EXPECT_TRUE(idler.fightOnce()) << seed;
@@ -22,7 +22,7 @@ TEST(Balance, TheFirstStageIsWonWithoutATouchAndWithHealthToSpare) {
 }
 
 TEST(Balance, TheFirstFiveMinutesBringADropAndSomethingToBuy) {
-    driver::Game game({.player = Player::Fresh, .host = {}});
+    driver::Game game({.player = Player::Fresh});
     driver::Idler idler(game);
     idler.fightFor(240);
     EXPECT_LE(idler.diary().firstDrop.value_or(301), 300);
@@ -38,7 +38,7 @@ TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
     const std::tuple<Player, int, bool> cases[] = {
         {Player::Fresh, 50, false}, {Player::Mid, 0, true}, {Player::Mid, 800, false}, {Player::Late, 0, true}};
     for (const auto& [who, stagesAhead, wins] : cases) {
-        driver::Game game({.player = who, .host = {}});
+        driver::Game game({.player = who});
         player().setAutoType(AutoMode::PotionsAndSkills);
         player().setStageInfinityNum(stagesAhead);
         const int stage = player().getStageInfinityNum();
@@ -47,7 +47,7 @@ TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
 }
 
 TEST(Balance, TheLastStageAtTheTopDifficultyShowsOnlySoundNumbers) {
-    driver::Game game({.player = Player::Late, .host = {}});
+    driver::Game game({.player = Player::Late});
     player().setAutoType(AutoMode::PotionsAndSkills);
     player().setStageInfinityNum(kTopInfinityStage);
     player().setInfinityDifficulty(C_DATA_MANAGER::kTopInfinityDifficulty);
