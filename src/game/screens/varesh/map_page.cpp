@@ -1,5 +1,7 @@
 #include "game/screens/varesh/map_page.h"
 
+#include <utility>
+
 #include "engine/actions/actions.h"
 #include "engine/render/texture_cache.h"
 #include "game/core/tables.h"

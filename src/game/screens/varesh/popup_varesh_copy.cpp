@@ -1,5 +1,7 @@
 #include "game/screens/varesh/popup_varesh_copy.h"
 
+#include <utility>
+
 #include "engine/actions/actions.h"
 #include "game/core/static_class.h"
 #include "game/core/tables.h"
