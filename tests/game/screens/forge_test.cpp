@@ -203,7 +203,6 @@ TEST_F(ForgeTest, TheStandAloneBoardSellsAGroupOnceAndHearsFromItsOwnCells) {
     const double gold = player().getGold();
     const double rolls = player().getEnhanceRoll();
     open(E_POPUPLIST::Craft);
-    game.shot("forge_stand_alone.png");
 
     for (int sale = 0; sale < 2; ++sale) {
         press("Sell all");
@@ -257,7 +256,6 @@ TEST_F(ForgeTest, RollsAreBoughtByTheHundredForExactlyTheirPrice) {
         press("potion_minus.png");
         press("potion_plus.png");
         game.wait(1);
-        game.shot("forge_roll_picker.png");
         press("Buy");
     };
     player().addDia(399, false);

@@ -93,10 +93,7 @@ TEST_F(VareshTest, ARefillIsSoldOnlyBelowTenAndForItsFullPrice) {
         game.wait(2.5);
         press(Vec2{141, 435});
         EXPECT_EQ(game.sees("Refill Energy"), c.points < 10);
-        if (c.points < 10) {
-            game.shot("varesh_refill.png");
-            press("Buy");
-        }
+        if (c.points < 10) press("Buy");
         EXPECT_EQ(std::pair(player().getPowerRoll(), player().getDia()), std::pair(c.pointsAfter, c.diamondsAfter));
     }
 }
@@ -136,7 +133,6 @@ TEST_F(VareshTest, TheMapFollowsTheNextStageFromPageToPage) {
     for (const auto& [cleared, land] : cases) {
         SCOPED_TRACE(cleared);
         clearUpTo(cleared);
-        game.shot(formatText("varesh_%03d.png", cleared));
         pressStage(cleared + 1);
         game.expect(formatText("STAGE - %03d -", cleared + 1));
         game.expect(land);
@@ -169,7 +165,6 @@ TEST_F(VareshTest, ABuildingIsUpgradedForExactlyItsPrice) {
     game.wait(3);
     press(kFirstButton);
     game.expect("Lv.001");
-    game.shot("varesh_buildings.png");
     EXPECT_EQ(game.saved("gold").asDouble(), 0);
 }
 
