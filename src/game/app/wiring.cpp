@@ -4,11 +4,13 @@
 #include "game/items/register_items.h"
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
+#include "game/screens/draws/draw_popups.h"
 #include "game/screens/equipment/equipment_screens.h"
 #include "game/screens/forge/forge.h"
 #include "game/screens/hub/main_scene.h"
 #include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
+#include "game/screens/shop/popup_gacha.h"
 #include "game/screens/startup/startup.h"
 #include "game/screens/varesh/varesh.h"
 #include "game/ui/ui.h"
@@ -22,6 +24,8 @@ void wireFeatures() {
     registerForge();
     registerVaresh();
     registerEquipmentScreens();
+    registerDraws();
+    registerShopPanel();
     registerMailScreens();
     registerAccountScreens();
     registerHub();

@@ -26,7 +26,7 @@ CurrencyBar::CurrencyBar(const BarLook& look) : amount_(look.amount) {
 }
 
 void CurrencyBar::draw() {
-    const double amount = amount_();
+    const double amount = amount_() - heldBack_;
     if (std::exchange(shown_, amount) == amount) return;
     label_->setString(withCommas(amount));
 

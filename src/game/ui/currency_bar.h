@@ -30,11 +30,14 @@ public:
     /// Hand it to the player state to have gains pulse it.
     Sprite* icon() const { return icon_; }
     Label* label() const { return label_; }
+    /// Shows that much less, for a gain that has been paid but not yet presented.
+    void holdBack(double amount) { heldBack_ = amount; }
 
     void draw() override;
 
 private:
     double (*amount_)();
+    double heldBack_ = 0;
     double shown_ = -1;
     Sprite* icon_;
     Label* label_;

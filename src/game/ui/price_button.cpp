@@ -10,7 +10,11 @@ PriceButton::PriceButton(std::string picture) : picture_(std::move(picture)) {
 }
 
 void PriceButton::showPrice(const std::string& icon, double amount) {
-    showCaption(player().setBigNum1(amount));
+    showPrice(icon, player().setBigNum1(amount));
+}
+
+void PriceButton::showPrice(const std::string& icon, const ui::Text& amount) {
+    showCaption(amount);
     label_->setAnchorPoint(ui::kRight);
     label_->setPosition(ui::centre(18, -1).in(this));
     icon_->setPicture(icon);

@@ -7,9 +7,10 @@ class PriceButton : public C_Button {
 public:
     explicit PriceButton(std::string picture = "popup_btn_on.png");
 
-    // These two also unlock it.
+    // These also unlock it.
     /// A currency's icon, and the amount in its compact form ("1.2K").
     void showPrice(const std::string& icon, double amount);
+    void showPrice(const std::string& icon, const ui::Text& amount);
     void showCaption(const ui::Text& caption);
     /// Dull, deaf to touches, and saying why.
     void lock(const ui::Text& reason);

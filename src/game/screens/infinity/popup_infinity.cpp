@@ -75,8 +75,8 @@ void PopupInfinity::onInit() {
     addSwitch({114, kAutoReset, &State::getIsAutoReset, &State::setIsAutoReset, [this] { openAutoResetSettings(); }});
     addSwitch({190, kAutoRestart, &State::getIsAutoRestart, &State::setIsAutoRestart, opens(E_POPUPLIST::AutoRestart)});
     addButtons();
-    ui::place(make<BoostPotion>(BoostPotion::Kind::Vip, this)).at(ui::centre(-37, -148)).addTo(board_);
-    ui::place(make<BoostPotion>(BoostPotion::Kind::Exp, this)).at(ui::centre(37, -148)).addTo(board_);
+    ui::place(make<BoostPotion>(BoostKind::Vip, this)).at(ui::centre(-37, -148)).addTo(board_);
+    ui::place(make<BoostPotion>(BoostKind::Exp, this)).at(ui::centre(37, -148)).addTo(board_);
 
     if (!itemManager().hasRoomFor(1)) ui::toast(this, kBagFull, {.stay = 1.5f, .fontSize = 9});
 }

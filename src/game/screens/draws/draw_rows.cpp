@@ -1,0 +1,278 @@
+#include "game/screens/draws/draw_rows.h"
+
+#include "game/player/data_manager.h"
+#include "game/screens/draws/draw_rules.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+using namespace shop;
+
+namespace {
+
+constexpr const char* kChest = "betting_clip.png";
+constexpr const char* kWeapons = "betting_weapon.png";
+constexpr const char* kArmour = "betting_Armor.png";
+constexpr const char* kPresent = "betting_package.png";
+constexpr const char* kStones = "betting_stone.png";
+
+constexpr TextId kDrawNow = drawText(46);
+constexpr TextId kDiamondDrawLevels = drawText(112);
+constexpr TextId kRandomDrawLevels = drawText(101);
+constexpr TextId kPartDrawLevel = drawText(31);
+constexpr TextId kNoStoneRoom = drawText(115);
+constexpr TextId kBonusTag{"main", 315};
+constexpr TextId kScrollsTag{"main", 322};
+constexpr TextId kEventTag{"main", 336};
+
+constexpr int kDrawPrice = 1000;
+constexpr int kTenRandomItems = Product::FirstRandomDraw + 1;
+constexpr int kDiamondMaterialDraw = Product::FirstMaterialDraw + 2;
+
+struct FreeDraw {
+    int items;
+    int hours;
+    std::optional<AdReward::Type> video;
+};
+
+constexpr FreeDraw kFreeDraws[C_Free_Gacha_Slot::kCount] = {
+    {1, 1, AdReward::FreeDraw}, {3, 6, AdReward::SecondFreeDraw}, {5, 12}, {10, 24}, {15, 48}, {20, 72}};
+constexpr int kFirstFreeDrawGrant = 10;
+constexpr int kFreeDrawsInDailyQuest = 3;
+
+/// A product that is granted at a tap.
+struct Pack {
+    const char* picture;
+    /// In the bag, or among the stones.
+    int room;
+    int product;
+    int points = 0;
+    int rolls = 0;
+
+    void operator()() const {
+        player().addEnhanceRoll(rolls, false);
+        if (points > 0) player().setPurchasePoint(points, kNoFlush);
+        // Last, because it saves and uploads.
+        player().payment(product);
+    }
+};
+
+// clang-format off
+constexpr Pack kGroupPacks[] = {
+    {kChest,   10, Product::SmallEquipmentBundle, 19,  500},
+    {kWeapons, 20, Product::LargeEquipmentBundle, 35, 1500},
+};
+constexpr Pack kStonePacks[] = {
+    {kStones, 1, Product::SmallStoneBundle, 10},
+    {kStones, 5, Product::LargeStoneBundle, 45},
+};
+constexpr Pack kMaterialPacks[] = {
+    {kStones, 2, Product::FirstMaterialDraw,     10},
+    {kStones, 5, Product::FirstMaterialDraw + 1, 35},
+};
+constexpr Pack kRandomPacks[] = {
+    {kChest,    5, Product::FirstRandomDraw},
+    {kArmour,  10, Product::SmallEquipmentBundle, 19,  500},
+    {kWeapons, 15, Product::FirstRandomDraw + 2},
+    {kPresent, 20, Product::LargeEquipmentBundle, 35, 1500},
+};
+// clang-format on
+
+/// The draws of one family of parts come in pairs, a small and a large one: products 10 and 11, 20 and 21, and so on.
+constexpr int partDrawProduct(int index) {
+    return 10 * (index / 2 + 1) + index % 2;
+}
+
+std::string levels(TextId format, rules::LevelRange (*formula)(int heroLevel)) {
+    const auto [low, high] = formula(player().getLevel());
+    return text(format, low, high);
+}
+
+}  // namespace
+
+OfferRow::Offer C_Free_Gacha_Slot::offer() {
+    const int i = index();
+    return {.face = {.picture = "betting_free.png",
+                     .badge = drawText(48) + i,
+                     .title = drawText(56) + i,
+                     .description = drawText(64) + i,
+                     .value = drawText(72) + i},
+            .look = {.sticker = kFreeDraws[i].video ? "hot" : nullptr, .badgeSize = FontSize::Small},
+            .needs = {.server = true, .itemRoom = kFreeDraws[i].items},
+            .give = [this] { take(); }};
+}
+
+TimedRow::Wait C_Free_Gacha_Slot::wait() const {
+    const int i = index();
+    const FreeDraw& draw = kFreeDraws[i];
+    return {.seconds = draw.hours * 3600,
+            .begunAt = [i] { return player().getFreeGachaTime(i); },
+            .store = [i](int now) { player().setFreeGachaTime(i, now); },
+            .ready = kDrawNow,
+            .byVideo = draw.video.has_value(),
+            .reminder = formatText("%d회 %s뽑기가 가능합니다!", draw.items, draw.video ? "유니크" : "무료"),
+            .reminderId = i + 1};
+}
+
+void C_Free_Gacha_Slot::decorate() {
+    const float size = ui::TextSize(FontSize::Medium).points + 0.3f * index();
+    ui::label(formatText("x %d", kFreeDraws[index()].items), size).outlined().at(ui::right(-11, -8)).addTo(picture_);
+}
+
+void C_Free_Gacha_Slot::take() {
+    if (const auto video = kFreeDraws[index()].video) {
+        if (!watchVideo(*video)) return;
+    } else {
+        player().freeGacha(kFirstFreeDrawGrant + index());
+    }
+    player().setQuest_Story_Value(StoryQuest::FreeDraws, 1);
+    player().countDaily(DailyQuest::FreeDraw, kFreeDrawsInDailyQuest);
+    rest();
+}
+
+OfferRow::Offer C_Dia_Gacha_Slot::offer() {
+    const int i = index();
+    return {.face = {.picture = i == 0 ? kArmour : kPresent,
+                     .badge = drawText(109) + i,
+                     .title = drawText(110) + i,
+                     .description = drawText(111) + i,
+                     .value = levels(kDiamondDrawLevels + i, rules::diamondDrawLevels)},
+            .look = {.badgeSize = FontSize::Small},
+            .button = BuyButton{.picture = kBlueButton, .price = drawText(113) + i},
+            .needs = {.diamonds = kDrawPrice, .itemRoom = 10},
+            .question = Question{{.title = TextId{"main", 248}, .message = TextId{"main", 249}, .note = kNoRefund}},
+            .give = [] {
+                player().setDiaGachaCount(1);
+                player().payment(kTenRandomItems);
+            }};
+}
+
+OfferRow::Offer C_Dia_Grocery_Gacha_Slot::offer() {
+    return {.face = {.picture = kStones,
+                     .badge = drawText(156),
+                     .title = drawText(157),
+                     .description = drawText(158),
+                     .value = drawText(159)},
+            .look = {.badgeSize = FontSize::Small},
+            .button = BuyButton{.picture = kBlueButton, .price = drawText(160)},
+            .needs = {.diamonds = kDrawPrice, .stoneRoom = 3, .noRoom = kNoStoneRoom},
+            .question = Question{{.title = TextId{"main", 324}, .message = TextId{"main", 325}, .note = kNoRefund}},
+            .give = [] {
+                player().setDiaGachaCountGrocery(1);
+                player().payment(kDiamondMaterialDraw);
+            }};
+}
+
+void C_Dia_Grocery_Gacha_Slot::setExplain() {
+    value_->setString(levels(kDiamondDrawLevels, rules::diamondMaterialDrawLevels));
+}
+
+OfferRow::Offer C_Group_Gacha_Slot::offer() {
+    const int i = index();
+    const Pack& pack = kGroupPacks[i];
+    return {.face = {.picture = pack.picture,
+                     .badge = drawText(127) + i,
+                     .title = drawText(129) + i,
+                     .description = levels(drawText(131) + i, rules::groupDrawLevels),
+                     .value = text(drawText(143) + i, player().getEquipmentGachaPurchaseCount(i))},
+            .tag = kScrollsTag,
+            .look = {.badgeSize = FontSize::Small, .description = {0.8f, 0.7f, 0.7f}, .valueSqueeze = 0.2f},
+            .button = BuyButton{.caption = drawText(133) + i},
+            .needs = {.itemRoom = pack.room},
+            .give = pack};
+}
+
+void C_Group_Gacha_Slot::decorate() {
+    const float size = ui::TextSize(FontSize::Medium).points;
+    description_->setFontSize(size);
+    description_->setColor({100, 255, 100});
+
+    // Both packs have a help text for every fifty hero levels.
+    const TextId help = drawText(135) + index() + 2 * (player().getLevel() / 50);
+    const auto explain = [help, size] { ui::toast(ui::hub(), help, {.stay = 2, .fontSize = size}); };
+    ui::button("popup_button_q.png").scale(0.75f).at(ui::centre(42, 12)).onTap(explain).addTo(background_);
+}
+
+OfferRow::Offer C_Stone_Gacha_Slot::offer() {
+    const int i = index();
+    const Pack& pack = kStonePacks[i];
+    const bool event = player().getEventInfo(ServerEvent::StoneDraw);
+    return {.face = {.picture = pack.picture,
+                     .badge = drawText(146) + i,
+                     .title = drawText(148) + i,
+                     .description = drawText(event ? 161 : 150) + i,
+                     .value = text(drawText(152) + i, player().getStoneGachaPurchaseCount(i))},
+            .tag = event ? kEventTag : kBonusTag,
+            .look = {.sticker = i == 1 ? "hot" : nullptr,
+                     .badgeSize = FontSize::Small,
+                     .title = {0.9f, 0.7f, 0.6f},
+                     .description = {0.75f, 0.6f, 0.6f},
+                     .valueSqueeze = 0.22f},
+            .button = BuyButton{.caption = drawText(154) + i},
+            .needs = {.stoneRoom = pack.room, .noRoom = kNoStoneRoom + i},
+            .give = pack};
+}
+
+OfferRow::Offer C_Gacha_Slot::offer() {
+    constexpr const char* kPictures[] = {kWeapons, kArmour, kChest};
+    const int i = index();
+    const bool large = i % 2 == 1;
+    const Pack pack{kPictures[i / 2], large ? 10 : 5, partDrawProduct(i), large ? 20 : 10};
+    return {.face = {.picture = pack.picture,
+                     .badge = drawText(7) + i,
+                     .title = drawText(15) + i,
+                     .description = drawText(23) + i,
+                     .value = text(kPartDrawLevel + i, player().getLevel() / 4)},
+            .look = {.badgeSize = FontSize::Small},
+            .button = BuyButton{.caption = drawText(39) + i},
+            .needs = {.itemRoom = pack.room},
+            .give = pack};
+}
+
+void C_Gacha_Slot::setExplain() {
+    value_->setString(text(kPartDrawLevel + index(), player().getLevel() / 5 + 1));
+}
+
+OfferRow::Offer C_Shop_Ad_Slot::offer() {
+    const int i = index();
+    return {.face = {.picture = formatText("shop_gold_%02d.png", i),
+                     .badge = drawText(7) + i,
+                     .title = drawText(15) + i,
+                     .description = drawText(23) + i,
+                     .value = text(kPartDrawLevel + i, player().getLevel() / 4)},
+            .button = BuyButton{.caption = drawText(39) + i},
+            .needs = {.itemRoom = i % 2 == 1 ? 10 : 1},
+            .give = [i] { player().payment(partDrawProduct(i)); }};
+}
+
+OfferRow::Offer C_Random_Gacha_Slot::offer() {
+    const int i = index();
+    const Pack& pack = kRandomPacks[i];
+    return {.face = {.picture = pack.picture,
+                     .badge = drawText(89) + i,
+                     .title = drawText(93) + i,
+                     .description = drawText(97) + i,
+                     .value = levels(kRandomDrawLevels + i, rules::randomDrawLevels)},
+            .look = {.badgeSize = FontSize::Small, .description = {0.8f, 0.7f, 0.7f}},
+            .button = BuyButton{.caption = drawText(105) + i},
+            .needs = {.itemRoom = pack.room},
+            .give = pack};
+}
+
+OfferRow::Offer C_Grocery_Gacha_Slot::offer() {
+    const int i = index();
+    const Pack& pack = kMaterialPacks[i];
+    return {.face = {.picture = pack.picture,
+                     .badge = drawText(117) + i,
+                     .title = drawText(119) + i,
+                     .description = drawText(143) + i,
+                     .value = levels(drawText(123) + i, rules::materialDrawLevels)},
+            .tag = kBonusTag,
+            .look = {.badgeSize = FontSize::Small, .description = {.korean = 0.8f}, .value = {0.9f, 0.9f, 0.9f}},
+            .button = BuyButton{.caption = drawText(125) + i},
+            .needs = {.stoneRoom = pack.room, .noRoom = kNoStoneRoom + i},
+            .give = pack};
+}
+
+void C_Grocery_Gacha_Slot::setExplain() {
+    value_->setString(levels(kRandomDrawLevels + index(), rules::materialDrawLevels));
+}

@@ -1,0 +1,100 @@
+#include "game/screens/shop/pass_rows.h"
+
+#include "game/player/data_manager.h"
+#include "game/screens/shop/shop_table.h"
+#include "game/screens/shop/packages.h"
+#include "game/ui/hub.h"
+
+using namespace shop;
+
+namespace {
+
+constexpr TextId kTicketValue = shopText(56);
+constexpr TextId kTicketDaysLeft = ticketText(14);
+constexpr TextId kBoostPackTaken = shopText(64);
+constexpr TextId kAlreadyMember = shopText(48);
+constexpr TextId kPurchasesLeft = goodsText(37);
+
+std::string valueLine(TextId format) {
+    return text(format, cellInt(Table::Shop, 1, ShopColumn::PassValue));
+}
+
+}  // namespace
+
+OfferRow::Offer C_Shop_Ticket_Slot::offer() {
+    const int days = player().getGoldticketRemainingDays();
+    const bool running = days > 0;
+    return {.face = {.picture = "30days_gold.png",
+                     .title = shopText(50),
+                     .description = shopText(51),
+                     .value = valueLine(kTicketValue)},
+            .button = running ? BuyButton{kDullButton, text(kTicketDaysLeft, days)} : BuyButton{.caption = shopText(53)},
+            // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
+            .needs = {.server = true},
+            .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
+}
+
+void C_Shop_Ticket_Slot::decorate() {
+    schedule(&C_Shop_Ticket_Slot::updateTime, 1);
+}
+
+void C_Shop_Ticket_Slot::updateTime() {
+    if (player().getGoldticketRemainingDays() < 1) return;
+    setExplain();
+    unschedule(&C_Shop_Ticket_Slot::updateTime);
+}
+
+void C_Shop_Ticket_Slot::showRunningTicket() {
+    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
+    refuse(kTicketValue);
+}
+
+OfferRow::Offer C_Shop_Boost_Slot::offer() {
+    const bool taken = player().getIsPurchaseBoostPack();
+    return {.face = {.picture = "main_button_gacha.png",
+                     .badge = shopText(60),
+                     .title = shopText(60),
+                     .description = shopText(61),
+                     .value = valueLine(shopText(62))},
+            .button = taken ? BuyButton{kDullButton, shopText(65)} : BuyButton{.caption = shopText(63)},
+            .give = [this, taken] {
+                taken ? refuse(kBoostPackTaken) : player().payment(Product::BoostPack);
+                setUpdate();
+            }};
+}
+
+OfferRow::Offer C_Shop_Member_Slot::offer() {
+    return {.face = {.picture = "gm_notice.png",
+                     .badge = shopText(44),
+                     .title = shopText(41),
+                     .description = shopText(42),
+                     .value = valueLine(shopText(43))},
+            .button = BuyButton{.caption = shopText(45)},
+            .give = [this] { player().getIsMembership() ? refuse(kAlreadyMember) : player().payment(Product::Membership); }};
+}
+
+OfferRow::Offer C_Shop_Package_Slot::offer() {
+    const int package = index();
+    return {.face = {.picture = "betting_package_01.png",
+                     .badge = kFirstPackageName + package,
+                     .title = kFirstPackageName + package,
+                     .description = goodsText(19) + package,
+                     .value = goodsText(28) + package},
+            .look = {.sticker = "hot"},
+            .button = BuyButton{.caption = goodsText(38) + package},
+            .give = [this, package] { packages::openList(layer(), package); }};
+}
+
+void C_Shop_Package_Slot::decorate() {
+    const std::string level = std::to_string(packages::itemLevel(index()));
+    auto* digits = Label::createWithCharMap(level, "ui/battle/font_number_02.png", {40, 57}, '0');
+    ui::place(digits).anchor(ui::kCentre).scale(0.9f).at(ui::centre(0, 7)).addTo(picture_);
+    ui::label("Level", FontSize::Small).outlined().at(ui::centre(0, -3)).addTo(picture_);
+    auto count = ui::label("", FontSize::Small).color(ui::kYellow).outlined();
+    purchasesLeft_ = count.anchor(ui::kRight).at(ui::centre(45, 12)).addTo(background_);
+    setExplain();
+}
+
+void C_Shop_Package_Slot::setExplain() {
+    purchasesLeft_->setString(text(kPurchasesLeft, player().getPackagePurchaseCount(index())));
+}

@@ -1,0 +1,123 @@
+#include "game/screens/shop/popup_ticket.h"
+
+#include "engine/actions/actions.h"
+#include "game/player/data_manager.h"
+#include "game/screens/shop/shop_texts.h"
+#include "game/ui/effects.h"
+#include "game/ui/frames.h"
+#include "game/ui/message.h"
+#include "game/ui/sound_manager.h"
+
+namespace {
+
+using shop::ticketText;
+
+constexpr TextId kTitle = ticketText(1);
+constexpr TextId kOk = ticketText(2);
+constexpr TextId kHeading = ticketText(3);
+constexpr TextId kFirstCaption = ticketText(4);
+constexpr TextId kStatus = ticketText(7);
+constexpr TextId kPerk = ticketText(8);
+constexpr TextId kFootnote = ticketText(9);
+constexpr TextId kFirstReceipt = ticketText(11);
+
+constexpr int kDiamonds = 1000;
+constexpr int kVipPotions = 5;
+constexpr int kRolls = 1000;
+constexpr int kTestGameMode = 2;
+
+const ui::BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); },
+                                "popup_top_diamond_bg.png", "vip_potion_01.png", 0.4f, 15};
+
+struct Reward {
+    const char* icon;
+    float iconScale;
+    int amount;
+    const ui::BarLook* counter;
+};
+
+constexpr Reward kRewards[] = {
+    {"shop_dia_03.png", 0.75f, kDiamonds, &ui::kDiamondBar},
+    {"vip_potion_01.png", 0.6f, kVipPotions, &kVipPotionBar},
+    {"upgrade.png", 1.5f, kRolls, &ui::kEnhanceRollBar},
+};
+
+}  // namespace
+
+void PopupTicket::onInit() {
+    auto* board = ui::addSmallFrame(this, {.title = kTitle, .cross = std::nullopt});
+    buttons_ = {
+        ui::button("popup_button_x.png").at(ui::topRight(-24, -18)).onTap([this] { close(); }).addTo(board),
+        ui::button("button_short_on.png").caption(kOk).at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board),
+    };
+    ui::label(kHeading, FontSize::Large).color(ui::kSilver).outlined().at(ui::centre(0, 44)).addTo(board);
+    for (int reward = 0; reward < kRewardCount; ++reward) addReward(board, reward);
+    for (const float x : {-35.f, 35.f}) ui::bitmapLabel("+").scale(1.5f).at(ui::centre(x, 12)).addTo(board);
+    addStatus(board);
+
+    if (!player().getIsGoldTicketGetReward()) return;
+    setLocked(true);
+    for (int reward = 0; reward < kRewardCount; ++reward) setSlotAnimation(reward);
+}
+
+void PopupTicket::addReward(Node* board, int reward) {
+    const Reward& look = kRewards[reward];
+    const float side = reward - 1.f;
+    counters_[reward] = ui::currencyBar(*look.counter).at(ui::top(75 * side, 10)).addTo(board);
+    cells_[reward] = ui::sprite("main_button_bg.png").at(ui::centre(70 * side, 12)).addTo(board);
+    ui::sprite(look.icon).scale(look.iconScale).addTo(cells_[reward]);
+    ui::label(kFirstCaption + reward, FontSize::Small).centred().outlined().at(ui::centre(70 * side, -4)).onTop().addTo(board);
+}
+
+void PopupTicket::addStatus(Node* board) {
+    const std::string status = text(kStatus, player().getGoldticketRemainingDays(), player().getGoldticketGetCount());
+    ui::label(status, FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, -22)).addTo(board);
+    ui::label(kPerk, FontSize::Medium).color({35, 209, 26}).outlined().at(ui::centre(0, -34)).addTo(board);
+    ui::label(kFootnote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
+}
+
+void PopupTicket::confirm() {
+    // A test build can have the sequence run again.
+    player().getGameMode() == kTestGameMode ? player().setIsGoldTicketGetReward(true) : close();
+}
+
+void PopupTicket::setLocked(bool locked) {
+    lockBackKey(locked);
+    for (C_Button* button : buttons_) {
+        button->setTouchEnabled(!locked);
+        button->setOpacity(locked ? 100 : 255);
+    }
+}
+
+void PopupTicket::setSlotAnimation(int reward) {
+    const Action closeIn = act::sequence({act::delay(0.5f * (reward + 1)),
+                                          act::spawn({act::fadeIn(0.5f), act::scaleTo(0.5f, 1)}),
+                                          act::call([this, reward] { setSlotEffect(reward); })});
+    ui::sprite("box_select.png").opacity(0).scale(4).onTop().run(closeIn).addTo(cells_[reward]);
+}
+
+void PopupTicket::setSlotEffect(int reward) {
+    // Another of these popups may have paid since this one opened.
+    if (reward == 0 && player().getIsGoldTicketGetReward()) payAll();
+    if (reward == kRewardCount - 1) setLocked(false);
+    if (!paid_) return;
+
+    counters_[reward]->holdBack(0);
+    playSound("sounds/equipment.mp3");
+    ui::particles("images/effects/level_up.plist").duration(0.7f).speed(2).scale(0.15f).addUnlessSavingBattery(cells_[reward]);
+    ui::toast(this, kFirstReceipt + reward, {.stay = 0.5f});
+}
+
+/// All at once, so that an interruption loses nothing. The counters still rise one by one.
+void PopupTicket::payAll() {
+    paid_ = true;
+    for (int reward = 0; reward < kRewardCount; ++reward) counters_[reward]->holdBack(kRewards[reward].amount);
+    player().addDia(kDiamonds, false);
+    player().addVipPotionValue(kVipPotions);
+    player().setIsVipPurchase(true);
+    player().addEnhanceRoll(kRolls, false);
+    player().setGoldticketGetCount(1);
+    player().setGoldticketGetCountTotal(1);
+    // Last, because it writes the file.
+    player().setIsGoldTicketGetReward(false);
+}

@@ -1,0 +1,27 @@
+// The gold ticket: its three daily rewards and the days left. It hands the rewards out when today's are waiting.
+#pragma once
+
+#include <array>
+
+#include "game/ui/currency_bar.h"
+#include "game/ui/custom_pop.h"
+
+class PopupTicket final : public Custom_Pop {
+    static constexpr int kRewardCount = 3;
+
+    void onInit() override;
+    void addReward(Node* board, int reward);
+    void addStatus(Node* board);
+    void confirm();
+    void setLocked(bool locked);
+
+    // The reward sequence
+    void setSlotAnimation(int reward);
+    void setSlotEffect(int reward);
+    void payAll();
+
+    std::array<ui::CurrencyBar*, kRewardCount> counters_{};
+    std::array<Sprite*, kRewardCount> cells_{};
+    std::array<C_Button*, 2> buttons_{};
+    bool paid_ = false;
+};

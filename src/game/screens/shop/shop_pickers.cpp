@@ -1,0 +1,73 @@
+#include "game/screens/shop/shop_pickers.h"
+
+#include "game/player/data_manager.h"
+#include "game/screens/shop/shop_texts.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+using namespace shop;
+
+namespace {
+
+constexpr double kPotionPrice = 100;
+constexpr TextId kPotionName = goodsText(47);
+constexpr TextId kAmount = goodsText(74);
+constexpr TextId kPrice = goodsText(75);
+constexpr TextId kPotionsBought = goodsText(76);
+
+constexpr double kCoinRate = 100'000'000;
+constexpr TextId kExchangeTitle{"main", 339};
+constexpr TextId kGoldCost{"main", 340};
+constexpr TextId kStoneCost{"main", 341};
+constexpr TextId kExchange{"main", 342};
+constexpr TextId kCoinsMade{"main", 344};
+constexpr TextId kCannotExchange{"main", 346};
+constexpr TextId kCoinCount{"main", 347};
+
+}  // namespace
+
+void PopupVipPotionBuy::onInit() {
+    addGoods({.title = kPotionName,
+              .icon = "vip_potion_01.png",
+              .iconScale = 0.9f,
+              .owned = static_cast<double>(player().getVipPotionValue()),
+              .left = {goodsText(70), goodsText(71)},
+              .right = {goodsText(72), goodsText(73)}});
+    addStepper({.least = 1, .most = 500, .step = 1}, {.caption = kAmount});
+    addPriceBar({.caption = kPrice, .unitPrice = kPotionPrice});
+    addButtons({.accept = kGoodsYes, .cancel = kGoodsNo});
+}
+
+void PopupVipPotionBuy::accept() {
+    const int potions = static_cast<int>(count());
+    if (player().getDia() < potions * kPotionPrice) return refuse();
+    player().addVipPotionValue(potions);
+    player().minDia(potions * kPotionPrice);
+    ui::toast(ui::hub(), text(kPotionsBought, potions), {.stay = 1.5f});
+    report(kBought);
+}
+
+void PopupSoulCoinExchange::onInit() {
+    addGoods({.title = kExchangeTitle,
+              .icon = "stone_coin.png",
+              .iconScale = 2.5f,
+              .owned = player().getSoulCoin(),
+              .left = {goodsText(84), goodsText(85)},
+              .right = {goodsText(86), goodsText(87)}});
+    addStepper({.least = 1000, .most = 1'000'000, .step = 1000},
+               {.caption = kCoinCount, .at = ui::centre(-55, -58), .reach = 35, .captionAbove = true});
+    addPriceBar({.caption = kGoldCost, .icon = "popup_top_gold.png", .unitPrice = kCoinRate, .at = ui::centre(66, -51)});
+    addPriceBar({.caption = kStoneCost, .icon = "stone.png", .unitPrice = kCoinRate, .at = ui::centre(66, -63)});
+    addButtons({.accept = kExchange, .cancel = kGoodsNo, .acceptPicture = "button_short_on_blue.png", .y = -8});
+}
+
+void PopupSoulCoinExchange::accept() {
+    const double cost = count() * kCoinRate;
+    if (player().getGold() < cost || player().getSoulStone() < cost) return refuse(kCannotExchange);
+    player().minGold(cost);
+    player().minSoulStone(cost);
+    player().addSoulCoin(count(), false);
+    player().saveSoulCoin(kFlush);
+    ui::toast(ui::hub(), text(kCoinsMade, count()), {.stay = 1.5f});
+    report(kExchanged);
+}

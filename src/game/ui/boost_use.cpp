@@ -1,0 +1,48 @@
+#include "game/ui/boost_use.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+namespace {
+
+struct Potion {
+    TextId noneLeft;
+    TextId extended;
+    TextId started;
+    void (Hub::*restartCountdown)();
+};
+
+constexpr Potion kVip{{"main", 86}, {"main", 95}, {"main", 96}, &Hub::setVipTimeCheck};
+constexpr Potion kExp{{"main", 309}, {"main", 307}, {"main", 308}, &Hub::setExpTimeCheck};
+constexpr TextId kVipOffline{"main", 87};
+
+}  // namespace
+
+TimedBoost& boostOf(BoostKind kind) {
+    return kind == BoostKind::Vip ? player().vipBoost() : player().expBoost();
+}
+
+bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
+    const bool vip = kind == BoostKind::Vip;
+    const Potion& potion = vip ? kVip : kExp;
+    TimedBoost& boost = boostOf(kind);
+    const auto refuse = [&](TextId reason) {
+        ui::toast(messages.panel, reason, {.box = messages.box, .stay = 2, .fontSize = 9});
+        return false;
+    };
+    if (boost.potions.get() < 1) return refuse(potion.noneLeft);
+    if (!player().getIsServerConnect()) return refuse(vip ? kVipOffline : messages.expOffline);
+
+    const bool wasRunning = boost.on.get();
+    player().countDaily(DailyQuest::BoostUsed);
+    boost.drink(player().getServerTime());
+    player().setStatChange(true);
+    if (Hub* hub = ui::hub()) (hub->*potion.restartCountdown)();
+    ui::toast(ui::hub(), wasRunning ? potion.extended : potion.started, {.box = messages.box, .stay = 3.5f, .fontSize = 9});
+    return true;
+}
+
+ui::ParticleBuilder boostSparkle() {
+    return ui::particles("images/effects/particle/particle_white.plist").duration(1).onTop();
+}

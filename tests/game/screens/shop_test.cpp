@@ -1,0 +1,312 @@
+#include <gmock/gmock.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "engine/host/plugins.h"
+#include "game/items/item_manager.h"
+#include "game/items/stone_manager.h"
+#include "game/player/data_manager.h"
+#include "game/player/player_links.h"
+#include "game/screens/draws/draw_rows.h"
+#include "game/screens/draws/draw_rules.h"
+#include "game/screens/shop/packages.h"
+#include "game/screens/shop/stock_rows.h"
+#include "game/ui/hub.h"
+#include "game/ui/items/inventory_manager.h"
+#include "game/ui/row_list.h"
+
+namespace {
+
+using namespace shop;
+
+TEST(DrawRules, StoneGradesChangeAtTheirBounds) {
+    using enum STONE::E_STONE_GRADE;
+    // The first and last draw of each grade, from the rarest.
+    const auto expectBands = [](auto roll, std::vector<std::pair<int, std::optional<STONE::E_STONE_GRADE>>> lastDraws) {
+        int first = 0;
+        for (const auto& [last, grade] : lastDraws) {
+            for (const int draw : {first, last}) {
+                ScriptedChance dice{draw};
+                EXPECT_EQ(roll(dice), grade) << draw;
+            }
+            first = last + 1;
+        }
+    };
+    expectBands([](Chance& dice) { return rules::rollDrawnStoneGrade(false, dice); },
+                {{19, kRadiant}, {59, kPolished}, {159, kCut}, {999, kRough}});
+    expectBands([](Chance& dice) { return rules::rollDrawnStoneGrade(true, dice); },
+                {{29, kRadiant}, {89, kPolished}, {239, kCut}, {999, kRough}});
+    expectBands([](Chance& dice) { return rules::rollStoneAmongMaterials(kStandardMaterials, dice); },
+                {{4, kPolished}, {14, kCut}, {54, kRough}, {999, std::nullopt}});
+    expectBands([](Chance& dice) { return rules::rollStoneAmongMaterials(kDiamondMaterials, dice); },
+                {{40, kRough}, {999, std::nullopt}});
+}
+
+TEST(DrawRules, EachRowBoundsItsLevelsInItsOwnWay) {
+    using namespace rules;
+    const struct {
+        LevelRange (*formula)(int);
+        int level;
+        LevelRange range;
+    } cases[] = {{diamondDrawLevels, 1, {1, 1}},     {diamondDrawLevels, 100, {24, 26}},
+                 {diamondDrawLevels, 180, {43, 44}}, {groupDrawLevels, 103, {25, 50}},
+                 {groupDrawLevels, 180, {45, 50}},   {randomDrawLevels, 171, {41, 43}},
+                 {randomDrawLevels, 180, {42, 46}},  {diamondMaterialDrawLevels, 172, {42, 42}},
+                 {materialDrawLevels, 1, {-1, 1}}};
+    for (const auto& [formula, level, range] : cases) EXPECT_EQ(formula(level), range) << level;
+}
+
+class ShopTest : public testing::Test {
+protected:
+    void open(ShopTab tab) {
+        ui::openShop(tab);
+        game.wait(1.1);
+    }
+    void tapRow(int row) { game.tap(Vec2{216, 360.f - 49 * row}); }
+    bool sees(TextId id) const { return game.sees(text(id)); }
+
+    static int itemCount() {
+        itemManager().loadItemData(ITEM::kAllItems);
+        return itemManager().getItemCountMax();
+    }
+    /// Stores items as a battle does: the list of owned items does not show them.
+    static void leaveItemRoom(int room) {
+        while (itemManager().hasRoomFor(room + 1)) itemManager().createGachaItem(ITEM::kDrawFree, 1, false, false, false);
+        itemManager().removeAll();
+    }
+    static void leaveStoneRoom(int room) {
+        while (stoneManager().hasRoomFor(room + 1)) stoneManager().createGachaStone(STONE::kTreeStone, STONE::kRough);
+    }
+
+    driver::Game game{{.player = driver::Player::Mid}};
+};
+
+TEST_F(ShopTest, EveryProductDrawsItsNumberOfResultsAndLeavesNoCells) {
+    const struct {
+        int product, items, stones;
+    } cases[] = {{10, 5, 0},  {21, 10, 0}, {30, 5, 0},  {52, 15, 0}, {60, 10, 0},
+                 {72, 1, 0},  {110, 12, 0}, {600, 0, 1}, {609, 0, 5}};
+    for (const auto& [product, items, stones] : cases) {
+        const int itemsBefore = itemCount();
+        const int stonesBefore = stoneManager().getStoneCountMax();
+        player().payment(product);
+        EXPECT_EQ(itemCount() - itemsBefore, items) << product;
+        EXPECT_EQ(stoneManager().getStoneCountMax() - stonesBefore, stones) << product;
+        popups().resetPopup();
+        EXPECT_FALSE(inventory().getGachaSlot(0) || inventory().getStoneGachaSlot(0) || inventory().getPackageSlot(0));
+    }
+    EXPECT_EQ(game.saved("cha_01_item_88.nLv").asInt(), ITEM::kMaxLevel);
+    EXPECT_EQ(game.saved("cha_01_stone_16.eGrade").asInt(), STONE::kEternal);
+}
+
+TEST_F(ShopTest, RoomIsJudgedByTheStoredRecordsAndARefusalChangesNothing) {
+    const struct {
+        ShopTab tab;
+        int row, itemRoom, stoneRoom;
+        TextId refusal;
+    } cases[] = {{kShopDiamondDraws, 3, 19, 9, kBagTooFull}, {kShopDiamondDraws, 0, 9, 9, kBagTooFull},
+                 {kShopFreeDraws, 2, 4, 9, kBagTooFull},     {kShopDiamondDraws, 5, 4, 4, drawText(116)},
+                 {kShopDiamondDraws, 1, 4, 2, drawText(115)}};
+    for (const auto& [tab, row, itemRoom, stoneRoom, refusal] : cases) {
+        open(tab);
+        leaveItemRoom(itemRoom);
+        leaveStoneRoom(stoneRoom);
+        tapRow(row);
+        EXPECT_TRUE(sees(refusal)) << tab << " " << row;
+        EXPECT_EQ(popups().getLastPopup(), nullptr);
+        game.wait(1);
+    }
+    EXPECT_EQ(player().getDia(), 20'000);
+    EXPECT_EQ(player().getPurchasePoint(), 0);
+    EXPECT_EQ(player().getFreeGachaTime(2), 0u);
+
+    // Diamonds are tested first.
+    player().minDia(19'001);
+    tapRow(1);
+    EXPECT_TRUE(sees(kTooFewDiamonds));
+}
+
+TEST_F(ShopTest, AStoneWithoutAFreeSlotBecomesAMaterial) {
+    struct Lucky : Chance {
+        int next() override { return draws++ % 7 * 1000; }
+        void reseed() override {}
+        int draws = 0;
+    } alwaysAStone;
+    leaveStoneRoom(3);
+    setChance(&alwaysAStone);
+    player().payment(Product::FirstMaterialDraw + 2);
+    setChance(nullptr);
+    EXPECT_EQ(inventory().getStoneGachaSlotCount(), 3);
+    EXPECT_EQ(inventory().getGroceryGachaSlotCount(), 2);
+}
+
+TEST_F(ShopTest, ACountdownCatchesUpWithTheServersClockAfterItsTicksHaveStopped) {
+    open(kShopFreeDraws);
+    tapRow(2);
+    popups().resetPopup();
+    // A battle's three hours, with its return flag cleared before the row could see it.
+    player().setServerTime(player().getServerTime() + 3 * 3600);
+    game.wait(1.05);
+    EXPECT_TRUE(game.sees("08:59:5"));
+}
+
+TEST_F(ShopTest, TheCoolDownStartsWithTheVideoButNotWithoutOne) {
+    struct Unrewarding : RewardedAds {
+        bool isAvailable(const std::string&) override { return available; }
+        void show(const std::string&) override {}
+        bool available = false;
+    };
+    const ScopedService<RewardedAds, Unrewarding> videos;
+    open(kShopFreeDraws);
+    tapRow(0);
+    EXPECT_TRUE(sees({"main", 199}));
+    EXPECT_EQ(player().getFreeGachaTime(0), 0u);
+
+    videos->available = true;
+    tapRow(0);
+    EXPECT_EQ(game.saved("free_gacha_time_00").asInt(), player().getServerTime());
+    EXPECT_EQ(player().getFreeGachaCount(), 0);
+}
+
+TEST_F(ShopTest, EventsChangeTheRowsWithinASecond) {
+    open(kShopDiamonds);
+    player().setEventInfo(ServerEvent::DoubleDia, true);
+    player().setEventInfo(ServerEvent::StoneDraw, true);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("+2400 diamonds"));
+    game.shot("shop_diamond_event.png");
+    open(kShopDiamondDraws);
+    EXPECT_TRUE(sees(drawText(162)));
+}
+
+TEST_F(ShopTest, ThePackageRowStaysLastAfterTheMembershipIsTaken) {
+    const auto heightOf = [](const std::string& picture) {
+        std::vector<float> heights;
+        for (const driver::Sight& sight : driver::look()) {
+            if (sight.text == picture) heights.push_back(sight.box.centre().y);
+        }
+        EXPECT_EQ(heights.size(), 1u) << picture;
+        return heights.at(0);
+    };
+    player().setIsMembership(true);
+    open(kShopGoods);
+    open(kShopGoods);
+    game.drag({135, 130}, {135, 330});
+    game.wait(2);
+    EXPECT_NEAR(heightOf("exp_potion_01.png") - heightOf("betting_package_01.png"), RowList::kPitch, 0.5);
+}
+
+TEST_F(ShopTest, APackageIsUploadedWithAllItsGoodsAndOnlyWithinItsLimits) {
+    struct Uploads : PlayerServerLink {
+        void onHttpPostUserDataAutoSave() override { onUpload(); }
+        std::function<void()> onUpload;
+    };
+    const ScopedService<PlayerServerLink, Uploads> server;
+    std::vector<std::pair<int, int>> uploaded;
+    server->onUpload = [&] {
+        uploaded.emplace_back(game.saved("purchase_count").asInt(), game.saved("package_purchase_count_03").asInt());
+    };
+
+    packages::buy(4);
+    EXPECT_TRUE(sees(drawText(85)));
+    player().setPackagePurchaseCount(3, 4);
+    packages::buy(3);
+    packages::buy(3);
+    EXPECT_TRUE(sees(drawText(114)));
+    EXPECT_THAT(uploaded, testing::ElementsAre(std::pair{30, 0}));
+}
+
+TEST_F(ShopTest, APackagesPreviewGoesWithItsList) {
+    packages::openList(ui::hub(), 3);
+    const int preview = inventory().getPackageSlot(11)->getItemUniqueNum();
+    ASSERT_NE(itemManager().findItem(preview), nullptr);
+    game.back();
+    EXPECT_EQ(itemManager().findItem(preview), nullptr);
+    EXPECT_EQ(inventory().getPackageSlot(0), nullptr);
+}
+
+TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
+    const int end = player().getServerTime() + 10 * 86400;
+    player().setGoldticketPossibleTime(end);
+    open(kShopGoods);
+    game.stopServer();
+    player().getIsServerConnect();
+    game.until([] { return player().getGoldticketRemainingDays() == 0; }, 10);
+    tapRow(0);
+    EXPECT_TRUE(sees(kOffline));
+    EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+}
+
+TEST_F(ShopTest, TheTicketPaysOnceAndWholeButCountsUpRewardByReward) {
+    player().setIsGoldTicketGetReward(true);
+    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
+    game.wait(0.5);
+    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
+    game.wait(0.6);
+    EXPECT_EQ(game.saved("enhance_roll").asInt(), 21'000);
+    EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
+    EXPECT_FALSE(game.saved("ticket_gold_is_get_reward").asBool());
+    EXPECT_FALSE(sees(ticketText(13)));
+    EXPECT_TRUE(player().getBackKeyLock());
+
+    game.wait(2);
+    EXPECT_EQ(player().getDia(), 21'000);
+    EXPECT_EQ(player().getVipPotionValue(), 5);
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
+TEST_F(ShopTest, SoulCoinsNeedBothGoldAndSoulStones) {
+    const auto exchange = [this] {
+        ui::openPopup(E_POPUPLIST::SoulCoinExchange, ui::hub());
+        game.wait(0.4);
+        game.tap("potion_plus.png");
+        game.tap("Exchange");
+        EXPECT_EQ(popups().getLastPopup(), nullptr);
+    };
+    player().addGold(2e11, false);
+    player().addSoulStone(2e11 - 20'001, false);
+    exchange();
+    EXPECT_EQ(player().getSoulCoin(), 20'000);
+
+    player().addSoulStone(1, false);
+    exchange();
+    EXPECT_EQ(game.saved("soul_coin").asDouble(), 22'000);
+    EXPECT_EQ(game.saved("soul_stone").asDouble(), 0);
+    EXPECT_EQ(game.saved("gold").asDouble(), 5e7);
+}
+
+TEST_F(ShopTest, TheRowsThatNoListHasStillSell) {
+    const auto takeFrom = [this]<class RowType>(std::type_identity<RowType>, int rows, const std::string& button) {
+        auto* base = ui::sprite("popup_base_a.png").onTop().addTo(ui::hub());
+        auto* list = RowList::addTo(base);
+        for (RowType* row : list->fill<RowType>(ui::hub(), rows)) row->setExplain();
+        list->clear();
+        list->add<RowType>(ui::hub(), rows > 1 ? 1 : 0);
+        game.step();
+        game.tap(button);
+        base->removeFromParent();
+    };
+    const auto drawnCells = [] {
+        const int cells = inventory().getGachaSlotCount() + inventory().getStoneGachaSlotCount() +
+                          inventory().getGroceryGachaSlotCount();
+        popups().resetPopup();
+        return cells;
+    };
+    takeFrom(std::type_identity<C_Gacha_Slot>{}, 6, "Take");
+    EXPECT_EQ(drawnCells(), 10);
+    takeFrom(std::type_identity<C_Shop_Ad_Slot>{}, 8, "Take");
+    EXPECT_EQ(drawnCells(), 10);
+    takeFrom(std::type_identity<C_Random_Gacha_Slot>{}, 4, "Take");
+    EXPECT_EQ(drawnCells(), 10);
+    takeFrom(std::type_identity<C_Grocery_Gacha_Slot>{}, 2, "Take");
+    EXPECT_EQ(drawnCells(), 20);
+    EXPECT_EQ(player().getPurchasePoint(), 20 + 19 + 35);
+
+    takeFrom(std::type_identity<C_Vip_Potion_Slot_10>{}, 1, "900");
+    game.wait(0.4);
+    game.tap("Buy");
+    EXPECT_EQ(game.saved("vip_potion_value").asInt(), 10);
+    EXPECT_EQ(game.saved("dia").asInt(), 19'100);
+}
+
+}  // namespace
