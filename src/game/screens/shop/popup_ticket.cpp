@@ -1,6 +1,7 @@
 #include "game/screens/shop/popup_ticket.h"
 
 #include "engine/actions/actions.h"
+#include "game/core/build_settings.h"
 #include "game/player/data_manager.h"
 #include "game/screens/shop/shop_texts.h"
 #include "game/ui/effects.h"
@@ -24,7 +25,6 @@ constexpr TextId kFirstReceipt = ticketText(11);
 constexpr int kDiamonds = 1000;
 constexpr int kVipPotions = 5;
 constexpr int kRolls = 1000;
-constexpr int kTestGameMode = 2;
 
 const ui::BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); },
                                 "popup_top_diamond_bg.png", "vip_potion_01.png", 0.4f, 15};
@@ -78,7 +78,7 @@ void PopupTicket::addStatus(Node* board) {
 
 void PopupTicket::confirm() {
     // A test build can have the sequence run again.
-    player().getGameMode() == kTestGameMode ? player().setIsGoldTicketGetReward(true) : close();
+    buildSettings::isTestMode() ? player().setIsGoldTicketGetReward(true) : close();
 }
 
 void PopupTicket::setLocked(bool locked) {

@@ -2,6 +2,7 @@
 
 #include "game/core/clipboard_helper.h"
 #include "game/core/static_class.h"
+#include "game/core/build_settings.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/ui/cool_down.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr TextId kNoVideo{"main", 199};
 constexpr TextId kWatchVideo = shop::shopText(77);
-constexpr int kTestGameMode = 2;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void TimedRow::build() {
     OfferRow::build();
     videoMark_ = ui::label(kWatchVideo, FontSize::Small).outlined().at(ui::centre(0, 9)).addTo(button_);
     const Wait terms = wait();
-    coolDown_ = CoolDown::addTo(this, {.seconds = player().getGameMode() == kTestGameMode ? 1 : terms.seconds,
+    coolDown_ = CoolDown::addTo(this, {.seconds = buildSettings::isTestMode() ? 1 : terms.seconds,
                                        .begunAt = terms.begunAt,
                                        .store = terms.store,
                                        .onCount = [this](int left) { showTime(left); },
