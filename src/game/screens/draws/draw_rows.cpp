@@ -21,7 +21,7 @@ constexpr TextId kRandomDrawLevels = drawText(101);
 constexpr TextId kPartDrawLevel = drawText(31);
 constexpr TextId kNoStoneRoom = drawText(115);
 constexpr TextId kBonusTag{"main", 315};
-constexpr TextId kScrollsTag{"main", 322};
+constexpr TextId kGroupTag{"main", 322};
 constexpr TextId kEventTag{"main", 336};
 
 constexpr int kDrawPrice = 1000;
@@ -174,7 +174,7 @@ OfferRow::Offer C_Group_Gacha_Slot::offer() {
                      .title = drawText(129) + i,
                      .description = levels(drawText(131) + i, rules::groupDrawLevels),
                      .value = text(drawText(143) + i, player().getEquipmentGachaPurchaseCount(i))},
-            .tag = kScrollsTag,
+            .tag = kGroupTag,
             .look = {.badgeSize = FontSize::Small, .description = {0.8f, 0.7f, 0.7f}, .valueSqueeze = 0.2f},
             .button = BuyButton{.caption = drawText(133) + i},
             .needs = {.itemRoom = pack.room},

@@ -27,13 +27,13 @@ void PopupPackageList::onInit() {
     addPreview(board, package);
     ui::button("button_short_on.png").caption(kShopYes).at(ui::centre(-30, -58)).onTap(buy).addTo(board);
     ui::button("button_short_off.png").caption(kShopNo).at(ui::centre(30, -58)).onTap([this] { close(); }).addTo(board);
-    ui::label(kNote, FontSize::Medium).outlined().at(ui::centre(0, -80)).addTo(board);
+    ui::label(kNote, FontSize::Medium).outlined().at(ui::centre(0, -75)).addTo(board);
 }
 
 void PopupPackageList::addPreview(Node* board, int package) {
     for (int part = 0; part < ITEM::kPartCount; ++part) {
-        const Vec2 offset{40.f * (part % kColumns), -40.f * (part / kColumns)};
-        auto* frame = ui::sprite("item_bg.png").at(ui::centre(-100, 30) + offset).addTo(board);
+        const Vec2 offset{37.f * (part % kColumns), -40.f * (part / kColumns)};
+        auto* frame = ui::sprite("item_bg.png").scale(0.88f).at(ui::centre(-92.5f, 30) + offset).addTo(board);
         ui::sprite("item_line_ee.png").addTo(frame);
         const C_ITEM* item = itemManager().viewPackageItem(packages::itemLevel(package), part);
         auto* cell = ui::place(inventory().createPackageSlot(item, this)).at(ui::centre()).addTo(frame);

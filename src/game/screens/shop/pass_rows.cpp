@@ -88,8 +88,8 @@ OfferRow::Offer C_Shop_Package_Slot::offer() {
 void C_Shop_Package_Slot::decorate() {
     const std::string level = std::to_string(packages::itemLevel(index()));
     auto* digits = Label::createWithCharMap(level, "ui/battle/font_number_02.png", {40, 57}, '0');
-    ui::place(digits).anchor(ui::kCentre).scale(0.9f).at(ui::centre(0, 7)).addTo(picture_);
-    ui::label("Level", FontSize::Small).outlined().at(ui::centre(0, -3)).addTo(picture_);
+    ui::place(digits).anchor(ui::kCentre).scale(0.6f).at(ui::centre(0, 4)).addTo(picture_);
+    ui::label("Level", FontSize::Small).outlined().at(ui::centre(0, -6)).addTo(picture_);
     auto count = ui::label("", FontSize::Small).color(ui::kYellow).outlined();
     purchasesLeft_ = count.anchor(ui::kRight).at(ui::centre(45, 12)).addTo(background_);
     setExplain();

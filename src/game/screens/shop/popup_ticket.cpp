@@ -73,7 +73,7 @@ void PopupTicket::addStatus(Node* board) {
     const std::string status = text(kStatus, player().getGoldticketRemainingDays(), player().getGoldticketGetCount());
     ui::label(status, FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, -22)).addTo(board);
     ui::label(kPerk, FontSize::Medium).color({35, 209, 26}).outlined().at(ui::centre(0, -34)).addTo(board);
-    ui::label(kFootnote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
+    ui::label(kFootnote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, 9)).addTo(board);
 }
 
 void PopupTicket::confirm() {
