@@ -39,7 +39,8 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     boost.drink(player().getServerTime());
     player().setStatChange(true);
     if (Hub* hub = ui::hub()) (hub->*potion.restartCountdown)();
-    ui::toast(ui::hub(), wasRunning ? potion.extended : potion.started, {.box = messages.box, .stay = 3.5f, .fontSize = 9});
+    ui::toast(ui::hub(), wasRunning ? potion.extended : potion.started,
+              {.box = messages.box, .stay = 3.5f, .fontSize = 9});
     return true;
 }
 

@@ -71,7 +71,8 @@ protected:
     }
     /// Stores items as a battle does: the list of owned items does not show them.
     static void leaveItemRoom(int room) {
-        while (itemManager().hasRoomFor(room + 1)) itemManager().createGachaItem(ITEM::kDrawFree, 1, false, false, false);
+        while (itemManager().hasRoomFor(room + 1))
+            itemManager().createGachaItem(ITEM::kDrawFree, 1, false, false, false);
         itemManager().removeAll();
     }
     static void leaveStoneRoom(int room) {
@@ -84,8 +85,8 @@ protected:
 TEST_F(ShopTest, EveryProductDrawsItsNumberOfResultsAndLeavesNoCells) {
     const struct {
         int product, items, stones;
-    } cases[] = {{10, 5, 0},  {21, 10, 0}, {30, 5, 0},  {52, 15, 0}, {60, 10, 0},
-                 {72, 1, 0},  {110, 12, 0}, {600, 0, 1}, {609, 0, 5}};
+    } cases[] = {{10, 5, 0}, {21, 10, 0},  {30, 5, 0},  {52, 15, 0}, {60, 10, 0},
+                 {72, 1, 0}, {110, 12, 0}, {600, 0, 1}, {609, 0, 5}};
     for (const auto& [product, items, stones] : cases) {
         const int itemsBefore = itemCount();
         const int stonesBefore = stoneManager().getStoneCountMax();
@@ -104,8 +105,10 @@ TEST_F(ShopTest, RoomIsJudgedByTheStoredRecordsAndARefusalChangesNothing) {
         ShopTab tab;
         int row, itemRoom, stoneRoom;
         TextId refusal;
-    } cases[] = {{kShopDiamondDraws, 3, 19, 9, kBagTooFull}, {kShopDiamondDraws, 0, 9, 9, kBagTooFull},
-                 {kShopFreeDraws, 2, 4, 9, kBagTooFull},     {kShopDiamondDraws, 5, 4, 4, drawText(116)},
+    } cases[] = {{kShopDiamondDraws, 3, 19, 9, kBagTooFull},
+                 {kShopDiamondDraws, 0, 9, 9, kBagTooFull},
+                 {kShopFreeDraws, 2, 4, 9, kBagTooFull},
+                 {kShopDiamondDraws, 5, 4, 4, drawText(116)},
                  {kShopDiamondDraws, 1, 4, 2, drawText(115)}};
     for (const auto& [tab, row, itemRoom, stoneRoom, refusal] : cases) {
         open(tab);
@@ -168,13 +171,26 @@ TEST_F(ShopTest, TheCoolDownStartsWithTheVideoButNotWithoutOne) {
     EXPECT_EQ(player().getFreeGachaCount(), 0);
 }
 
+TEST_F(ShopTest, EachTabHasTheTutorialThatSpeaksOfIt) {
+    player().setIsAllTutorial(false);
+    const std::pair<ShopTab, std::string> pages[] = {{kShopFreeDraws, "These draws cost nothing"},
+                                                     {kShopDiamondDraws, "I open the good chests"},
+                                                     {kShopGold, "I trade gold"},
+                                                     {kShopDiamonds, "Short of diamonds?"},
+                                                     {kShopGoods, "My special goods!"}};
+    for (const auto& [tab, words] : pages) {
+        ui::openShop(tab);
+        game.until(words, 5);
+        popups().resetPopup();
+    }
+}
+
 TEST_F(ShopTest, EventsChangeTheRowsWithinASecond) {
     open(kShopDiamonds);
     player().setEventInfo(ServerEvent::DoubleDia, true);
     player().setEventInfo(ServerEvent::StoneDraw, true);
     game.wait(1);
     EXPECT_TRUE(game.sees("+2400 diamonds"));
-    game.shot("shop_diamond_event.png");
     open(kShopDiamondDraws);
     EXPECT_TRUE(sees(drawText(162)));
 }
@@ -208,10 +224,12 @@ TEST_F(ShopTest, APackageIsUploadedWithAllItsGoodsAndOnlyWithinItsLimits) {
     };
 
     packages::buy(4);
+    game.wait(0.2);
     EXPECT_TRUE(sees(drawText(85)));
     player().setPackagePurchaseCount(3, 4);
     packages::buy(3);
     packages::buy(3);
+    game.wait(0.2);
     EXPECT_TRUE(sees(drawText(114)));
     EXPECT_THAT(uploaded, testing::ElementsAre(std::pair{30, 0}));
 }

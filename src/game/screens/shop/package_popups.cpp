@@ -56,10 +56,16 @@ BoxLook PopupPackageAni::setGacha() {
     const int product = player().getPackageType();
     if (product >= Product::FirstPackage && product <= Product::LastPackage) {
         const int level = packages::itemLevel(packages::chosen());
-        for (int part = 0; part < ITEM::kPartCount; ++part) addPackageItem(itemManager().purchasePackageItem(level, part));
+        for (int part = 0; part < ITEM::kPartCount; ++part)
+            addPackageItem(itemManager().purchasePackageItem(level, part));
     }
     return {.color = BoxColor::Gold,
-            .grid = {.rows = 2, .columns = kColumns, .first = {-100, -70}, .pitch = {40, -40}, .frameScale = 1, .closeButtonY = -170},
+            .grid = {.rows = 2,
+                     .columns = kColumns,
+                     .first = {-100, -70},
+                     .pitch = {40, -40},
+                     .frameScale = 1,
+                     .closeButtonY = -170},
             .closeButtonDelay = 3.5f,
             .lastCardFreesBackKey = false};
 }

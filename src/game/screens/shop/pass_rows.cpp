@@ -1,8 +1,8 @@
 #include "game/screens/shop/pass_rows.h"
 
 #include "game/player/data_manager.h"
-#include "game/screens/shop/shop_table.h"
 #include "game/screens/shop/packages.h"
+#include "game/screens/shop/shop_table.h"
 #include "game/ui/hub.h"
 
 using namespace shop;
@@ -24,14 +24,15 @@ std::string valueLine(TextId format) {
 OfferRow::Offer C_Shop_Ticket_Slot::offer() {
     const int days = player().getGoldticketRemainingDays();
     const bool running = days > 0;
-    return {.face = {.picture = "30days_gold.png",
-                     .title = shopText(50),
-                     .description = shopText(51),
-                     .value = valueLine(kTicketValue)},
-            .button = running ? BuyButton{kDullButton, text(kTicketDaysLeft, days)} : BuyButton{.caption = shopText(53)},
-            // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
-            .needs = {.server = true},
-            .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
+    return {
+        .face = {.picture = "30days_gold.png",
+                 .title = shopText(50),
+                 .description = shopText(51),
+                 .value = valueLine(kTicketValue)},
+        .button = running ? BuyButton{kDullButton, text(kTicketDaysLeft, days)} : BuyButton{.caption = shopText(53)},
+        // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
+        .needs = {.server = true},
+        .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
 }
 
 void C_Shop_Ticket_Slot::decorate() {
@@ -70,7 +71,9 @@ OfferRow::Offer C_Shop_Member_Slot::offer() {
                      .description = shopText(42),
                      .value = valueLine(shopText(43))},
             .button = BuyButton{.caption = shopText(45)},
-            .give = [this] { player().getIsMembership() ? refuse(kAlreadyMember) : player().payment(Product::Membership); }};
+            .give = [this] {
+                player().getIsMembership() ? refuse(kAlreadyMember) : player().payment(Product::Membership);
+            }};
 }
 
 OfferRow::Offer C_Shop_Package_Slot::offer() {

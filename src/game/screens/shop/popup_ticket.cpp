@@ -66,7 +66,12 @@ void PopupTicket::addReward(Node* board, int reward) {
     counters_[reward] = ui::currencyBar(*look.counter).at(ui::top(75 * side, 10)).addTo(board);
     cells_[reward] = ui::sprite("main_button_bg.png").at(ui::centre(70 * side, 12)).addTo(board);
     ui::sprite(look.icon).scale(look.iconScale).addTo(cells_[reward]);
-    ui::label(kFirstCaption + reward, FontSize::Small).centred().outlined().at(ui::centre(70 * side, -4)).onTop().addTo(board);
+    ui::label(kFirstCaption + reward, FontSize::Small)
+        .centred()
+        .outlined()
+        .at(ui::centre(70 * side, -4))
+        .onTop()
+        .addTo(board);
 }
 
 void PopupTicket::addStatus(Node* board) {
@@ -90,9 +95,9 @@ void PopupTicket::setLocked(bool locked) {
 }
 
 void PopupTicket::setSlotAnimation(int reward) {
-    const Action closeIn = act::sequence({act::delay(0.5f * (reward + 1)),
-                                          act::spawn({act::fadeIn(0.5f), act::scaleTo(0.5f, 1)}),
-                                          act::call([this, reward] { setSlotEffect(reward); })});
+    const Action closeIn =
+        act::sequence({act::delay(0.5f * (reward + 1)), act::spawn({act::fadeIn(0.5f), act::scaleTo(0.5f, 1)}),
+                       act::call([this, reward] { setSlotEffect(reward); })});
     ui::sprite("box_select.png").opacity(0).scale(4).onTop().run(closeIn).addTo(cells_[reward]);
 }
 
@@ -104,7 +109,11 @@ void PopupTicket::setSlotEffect(int reward) {
 
     counters_[reward]->holdBack(0);
     playSound("sounds/equipment.mp3");
-    ui::particles("images/effects/level_up.plist").duration(0.7f).speed(2).scale(0.15f).addUnlessSavingBattery(cells_[reward]);
+    ui::particles("images/effects/level_up.plist")
+        .duration(0.7f)
+        .speed(2)
+        .scale(0.15f)
+        .addUnlessSavingBattery(cells_[reward]);
     ui::toast(this, kFirstReceipt + reward, {.stay = 0.5f});
 }
 

@@ -56,7 +56,8 @@ void PopupSoulCoinExchange::onInit() {
               .right = {goodsText(86), goodsText(87)}});
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000},
                {.caption = kCoinCount, .at = ui::centre(-55, -58), .reach = 35, .captionAbove = true});
-    addPriceBar({.caption = kGoldCost, .icon = "popup_top_gold.png", .unitPrice = kCoinRate, .at = ui::centre(66, -51)});
+    addPriceBar(
+        {.caption = kGoldCost, .icon = "popup_top_gold.png", .unitPrice = kCoinRate, .at = ui::centre(66, -51)});
     addPriceBar({.caption = kStoneCost, .icon = "stone.png", .unitPrice = kCoinRate, .at = ui::centre(66, -63)});
     addButtons({.accept = kExchange, .cancel = kGoodsNo, .acceptPicture = "button_short_on_blue.png", .y = -8});
 }

@@ -55,7 +55,8 @@ OfferRow::Offer C_Enhance_Roll_Slot::offer() {
                      .value = valueLine(goodsText(82), index())},
             .button = BuyButton{.picture = kBlueButton, .price = goodsText(89), .heading = goodsText(83)},
             .give = [this] {
-                ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(), [](int) { player().setIsEnhanceRollPurchase(true); });
+                ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(),
+                              [](int) { player().setIsEnhanceRollPurchase(true); });
             }};
 }
 

@@ -1,8 +1,8 @@
 #include "game/screens/shop/timed_row.h"
 
+#include "game/core/build_settings.h"
 #include "game/core/clipboard_helper.h"
 #include "game/core/static_class.h"
-#include "game/core/build_settings.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/ui/cool_down.h"
