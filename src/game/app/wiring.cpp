@@ -7,6 +7,7 @@
 #include "game/screens/draws/draw_popups.h"
 #include "game/screens/equipment/equipment_screens.h"
 #include "game/screens/forge/forge.h"
+#include "game/screens/growth/growth.h"
 #include "game/screens/hub/main_scene.h"
 #include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
@@ -28,6 +29,7 @@ void wireFeatures() {
     registerShopPanel();
     registerMailScreens();
     registerAccountScreens();
+    registerGrowth();
     registerHub();
     registerInfinity();
 }

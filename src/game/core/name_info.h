@@ -142,7 +142,10 @@ enum E_POP_TYPE : int {
     kTutorialBattle = 6,
     kTutorialVaresh = 7,
     kTutorialCharacterSheet = 8,
-    kTutorialPreparation = 9,  // 9 to 12, one page a tab
+    kTutorialPreparation = 9,
+    kTutorialSkills = 10,
+    kTutorialCostumes = 11,
+    kTutorialPets = 12,
     kTutorialForge = 14,
     kTutorialArtifact = 15,
     kTutorialPrincess = 16,

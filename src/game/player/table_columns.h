@@ -24,6 +24,8 @@ enum class LevelColumn {
 
 /// The five upgrade tracks and "costume": a row for each level, a column for each entry.
 enum class TrackColumn { Cost = 2, FirstEffect };
+/// The resets or the hero level that open an entry of a track.
+enum class TrackInfoColumn { Needed = 2 };
 
 enum class CostumeInfoColumn { UnlockLevel = 9, SkeletonData = 11, SkeletonAtlas };
 enum class PayCostumeInfoColumn { Price = 9, Bonus = 14 };
@@ -32,7 +34,8 @@ enum class PotionColumn { Effect = 3, Weight, EffectStep, Cost, CostGrowth, Seco
 
 enum class SkillColumn {
     UnlockLevel = 3,
-    Effect = 5,
+    StatCode,
+    Effect,
     Cooltime,
     Option,
     Mp,

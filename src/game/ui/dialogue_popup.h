@@ -11,10 +11,14 @@ protected:
 
     struct Stage {
         ui::Spot nameBar = ui::bottom(0, 100);
+        /// Where the speaker's name ends, on the name bar.
+        ui::Spot name = ui::topRight(-10, 7);
+        FontSize nameSize = FontSize::Title;
         ui::Spot figure = ui::bottom(-100, -90);
         ui::Spot textBar = ui::bottom(0, 90);
-        /// Where the lines start, on the text bar.
+        /// Where the lines start on the text bar, or their middle if they are centred.
         ui::Spot words = ui::centre(-100, 0);
+        bool centredWords = false;
         float pace = Typewriter::kStoryPace;
     };
 

@@ -42,6 +42,10 @@ SkeletonBuilder skeleton(const std::string& stem) {
     return SkeletonBuilder(Skeleton::create(stem));
 }
 
+SkeletonBuilder skeleton(const TableRow& row, Column data, Column atlas) {
+    return SkeletonBuilder(Skeleton::create(row.text(data), row.text(atlas)));
+}
+
 ParticleBuilder particles(const std::string& file) {
     ParticleSystem* system = ParticleSystem::create(file);
     system->setAutoRemoveOnFinish(true);

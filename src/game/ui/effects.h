@@ -3,6 +3,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
+#include "game/core/tables.h"
 #include "game/ui/builder.h"
 
 namespace ui {
@@ -30,6 +31,8 @@ public:
 
 /// From `stem`.json and `stem`.atlas.
 SkeletonBuilder skeleton(const std::string& stem);
+/// From the two files that a table row names.
+SkeletonBuilder skeleton(const TableRow& row, Column data, Column atlas);
 /// They remove themselves when they have finished.
 ParticleBuilder particles(const std::string& file);
 

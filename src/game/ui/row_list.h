@@ -17,7 +17,11 @@ public:
     /// Makes a row for `owner`, builds it for `index` and puts it last.
     template <class RowType, class... Args>
     RowType* add(Node* owner, int index, Args&&... args) {
-        auto* row = make<RowType>(std::forward<Args>(args)...);
+        return adopt(make<RowType>(std::forward<Args>(args)...), owner, index);
+    }
+    /// The same for a row that a list manager has made.
+    template <class RowType>
+    RowType* adopt(RowType* row, Node* owner, int index) {
         row->setLayer(owner);
         row->setSlot(index);
         append(row);

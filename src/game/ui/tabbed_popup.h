@@ -24,8 +24,8 @@ protected:
 
     struct Tab {
         ui::Text caption;
-        std::optional<NAMEINFO::E_POP_TYPE> tutorial;
-        Gate gate;
+        std::optional<NAMEINFO::E_POP_TYPE> tutorial{};
+        Gate gate{};
     };
 
     struct TabLayout {
@@ -33,6 +33,7 @@ protected:
         float stripY = -78;
         /// See RowList::addTo.
         float reserved = 20;
+        ui::TextSize captionSize = FontSize::Large;
     };
 
     /// Adds the strip to the frame's board and an empty list for each tab to its base. The first tab shows.

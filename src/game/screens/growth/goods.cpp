@@ -18,6 +18,8 @@ void buy(const Goods& goods, int index) {
     if (goods.isOwned(index)) return;
     player().minDia(goods.price(index));
     goods.grant(index);
+    // A costume adds its bonus as soon as it is owned.
+    player().setStateAll();
     ui::toast(ui::hub(), goods.bought, {.box = {200, 50}, .stay = 2, .fontSize = 9});
 }
 

@@ -33,10 +33,6 @@ constexpr IdleShow kIdleShows[] = {
     {"skill_attack_01", 1, 1.5f, 12, 16},
 };
 
-ui::SkeletonBuilder figure(const TableRow& row, Column data, Column atlas) {
-    return ui::SkeletonBuilder(Skeleton::create(row.text(data), row.text(atlas)));
-}
-
 }  // namespace
 
 CharacterBoard::CharacterBoard() {
@@ -52,7 +48,7 @@ void CharacterBoard::setSpineChar() {
     if (hero_) hero_->removeFromParent();
     const TableRow costume{player().getIsSelectPurchaseCostume() ? Table::PayCostumeInfo : Table::CostumeInfo,
                            player().getCostumeSelectedNum() + 1};
-    auto hero = figure(costume, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas);
+    auto hero = ui::skeleton(costume, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas);
     hero_ = hero.scale(0.2f).at(ui::centre(0, -30)).addTo(raft_);
     setSpineCharAniDefault();
 }
@@ -62,7 +58,7 @@ void CharacterBoard::setSpinePet() {
     for (int pet = 0; pet < kPetsOnOffer && pets_.size() < std::size(kPetPlaces); ++pet) {
         if (!player().getPetSelectBtn(pet)) continue;
         const size_t place = pets_.size();
-        auto shown = figure({Table::Pet, pet + 1}, PetColumn::SkeletonData, PetColumn::SkeletonAtlas);
+        auto shown = ui::skeleton({Table::Pet, pet + 1}, PetColumn::SkeletonData, PetColumn::SkeletonAtlas);
         shown.loop("idle").timeScale(1.5f + 0.1f * static_cast<float>(place));
         pets_.push_back(shown.scale(0.13f).at(ui::centre() + kPetPlaces[place]).onTop().addTo(raft_));
     }
