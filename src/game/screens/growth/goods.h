@@ -1,6 +1,7 @@
 // The pets and costumes that are bought once, with diamonds.
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/core/engine_names.h"
 #include "game/core/text.h"
 
