@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/animation/skeleton.h"
 #include "engine/scene/director.h"
 
 namespace driver {
@@ -24,7 +25,9 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     // A clear button still takes touches.
     if (description.kind == Kind::None || (own.transparent && description.kind != Kind::Button)) return;
     const Rect box = own.toWorld.apply(Rect{{}, node.getContentSize()}).intersection(own.clip);
-    if (box.size.width > 0 && box.size.height > 0)
+    // A skeleton has no size, and is seen when its origin is.
+    const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
+    if (isFigure || (box.size.width > 0 && box.size.height > 0))
         sights.push_back({description.kind, std::move(description.text), box});
 }
 

@@ -3,7 +3,7 @@
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
-#include "game/screens/growth/party.h"
+#include "game/screens/growth/picks.h"
 
 namespace {
 
