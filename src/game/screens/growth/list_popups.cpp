@@ -15,6 +15,7 @@ constexpr TextId kPrincessTitle{"pop_princess", 1};
 constexpr ui::Spot kBoard = ui::centre(0, 24);
 constexpr ui::Spot kFirstBar = ui::top(-64, -50);
 constexpr ui::Spot kSecondBar = ui::top(32, -50);
+constexpr ui::Spot kClearOfPlus = ui::centre(30);
 
 void buyGold() {
     ui::openShop(kShopGold);
@@ -49,7 +50,7 @@ void PopupBattleSet::onInit() {
         player().setStatChange(true);
     };
     const auto frame = ui::addLargeFrame(this, {.title = kShopTitle, .at = kBoard, .onClose = putAway});
-    ui::currencyBar(ui::kSoulStoneBar).at(kFirstBar).plus().addTo(frame.board);
+    ui::currencyBar(ui::kSoulStoneBar).at(kFirstBar).amountAt(kClearOfPlus).plus().addTo(frame.board);
     ui::currencyBar(ui::kDiamondBar).at(kSecondBar).addTo(frame.board)->label()->setVisible(false);
     initTab(frame, kShopTitle, 1);
     listArtifacts();
@@ -65,7 +66,7 @@ void PopupPrincess::onInit() {
 
 void PopupShop::onInit() {
     const auto frame = ui::addHubPanelFrame(this, {.title = kShopTitle, .help = NAMEINFO::kHelpShop});
-    ui::currencyBar(ui::kSoulStoneBar).at(kFirstBar).plus(buyGold).addTo(frame.board);
+    ui::currencyBar(ui::kSoulStoneBar).at(kFirstBar).amountAt(kClearOfPlus).plus(buyGold).addTo(frame.board);
     ui::currencyBar(ui::kDiamondBar).at(kSecondBar).plus().addTo(frame.board);
     initTab(frame, kShopTitle, 1);
     listArtifacts();
