@@ -7,7 +7,7 @@ class TabStrip : public Node {
 public:
     /// The first tab starts lit. A tap only calls `onTap`; whoever accepts it calls `select`.
     TabStrip(const std::vector<ui::Text>& captions, std::function<void(int tab)> onTap,
- ui::TextSize captionSize = FontSize::Large);
+             ui::TextSize captionSize = FontSize::Large);
 
     /// A number without a tab lights none.
     void select(int tab);

@@ -10,7 +10,8 @@ void TabbedPopup::addTabs(const ui::LargeFrameParts& frame, std::vector<Tab> tab
         captions.push_back(page.caption);
         lists_.push_back(RowList::addTo(frame.base, layout.reserved));
     }
-    auto* strip = make<TabStrip>(captions, [this](int tab) { onTabTapped(tab); }, layout.captionSize);
+    auto* strip = make<TabStrip>(
+        captions, [this](int tab) { onTabTapped(tab); }, layout.captionSize);
     tabs_ = ui::place(strip).at(ui::top(-93, layout.stripY)).addTo(frame.board);
     showList(0);
 }

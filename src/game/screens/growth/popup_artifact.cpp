@@ -26,7 +26,8 @@ constexpr ui::MessageLook kRefusal{.stay = 1.5f};
 void PopupArtifact::onInit() {
     // The rows save without writing the file.
     const auto writeSave = [] { saveStore().flush(); };
-    const auto frame = ui::addHubPanelFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpGrowth, .onClose = writeSave});
+    const auto frame =
+        ui::addHubPanelFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpGrowth, .onClose = writeSave});
     ui::currencyBar(ui::kSoulStoneBar).at(ui::top(-64, -50)).addTo(frame.board);
     ui::currencyBar(ui::kGoldBar).at(ui::top(54, -50)).plus([] { ui::openShop(kShopGold); }).addTo(frame.board);
     addSoulCoins(frame.board);
@@ -47,7 +48,12 @@ void PopupArtifact::addSoulCoins(Node* board) {
     const auto exchange = [this] { openSoulCoinPopup(E_POPUPLIST::SoulCoinExchange); };
     const auto buy = [this] { openSoulCoinPopup(E_POPUPLIST::SoulCoinBuy); };
     ui::currencyBar(ui::kSoulCoinBar).iconAt(6).at(ui::centre(-39, -192)).addTo(board);
-    ui::button("button_short_on_blue.png").caption(kExchange).scale(0.9f).at(ui::centre(25, -192)).onTap(exchange).addTo(board);
+    ui::button("button_short_on_blue.png")
+        .caption(kExchange)
+        .scale(0.9f)
+        .at(ui::centre(25, -192))
+        .onTap(exchange)
+        .addTo(board);
     ui::button("button_short_a.png").caption(kBuy).scale(0.9f).at(ui::centre(75, -192)).onTap(buy).addTo(board);
 }
 

@@ -23,10 +23,11 @@ void PopupCostumePreview::setCostumePreview(int step) {
 
     name_->setString(text(list_->names + shown_));
     if (figure_) figure_->removeFromParent();
-    figure_ = ui::skeleton({list_->table, shown_ + 1}, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas)
-                  .loop("idle", 1)
-                  .timeScale(0.8f)
-                  .scale(0.23f)
-                  .at(ui::centre(0, -80))
-                  .addTo(stage_);
+    figure_ =
+        ui::skeleton({list_->table, shown_ + 1}, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas)
+            .loop("idle", 1)
+            .timeScale(0.8f)
+            .scale(0.23f)
+            .at(ui::centre(0, -80))
+            .addTo(stage_);
 }
