@@ -18,6 +18,7 @@ struct Career {
     int vareshStage;
     int upgrades;
     double gold;
+    double soulStones;
     /// Of diamonds, and of each other currency and material.
     double riches;
     int itemLevel;
@@ -32,6 +33,7 @@ constexpr Career kMid{.level = 60,
                       .vareshStage = 40,
                       .upgrades = 10,
                       .gold = 5e7,
+.soulStones = 20'000,
                       .riches = 20'000,
                       .itemLevel = 15,
                       .itemGrade = 3,
@@ -43,6 +45,7 @@ constexpr Career kLate{.level = kTopHeroLevel,
                        .vareshStage = kTopVareshStage,
                        .upgrades = 120,
                        .gold = 1e14,
+.soulStones = 3e11,
                        .riches = 2'000'000,
                        .itemLevel = ITEM::kMaxLevel,
                        .itemGrade = ITEM::kTopGrade,
@@ -86,7 +89,8 @@ void ownEverything(const Career& career) {
 
 void enrich(const Career& career) {
     player().gain(Currency::Gold, career.gold, false);
-    for (const Currency currency : {Currency::Dia, Currency::SoulStone, Currency::SoulCoin, Currency::EnhanceRoll}) {
+    player().gain(Currency::SoulStone, career.soulStones, false);
+    for (const Currency currency : {Currency::Dia, Currency::SoulCoin, Currency::EnhanceRoll}) {
         player().gain(currency, career.riches, false);
     }
     constexpr int kListedMaterials = 24;
