@@ -21,3 +21,11 @@ std::unique_ptr<C_ITEM> readItemRecord(int recordNumber);
 std::unique_ptr<C_STONE> readStoneRecord(int recordNumber);
 
 bool recordExists(const std::string& key);
+
+/// The `nth` record number up to `last` that `isFree`, counted from 1; kNoRecord when there are fewer.
+int nthFreeRecord(int nth, int last, auto isFree) {
+    for (int number = 1; number <= last; ++number) {
+        if (isFree(number) && --nth == 0) return number;
+    }
+    return kNoRecord;
+}

@@ -1,7 +1,9 @@
 // The item manager's lists and record numbers. Making, enhancing and selling are in the item_manager_*.cpp files.
 #include "game/items/item_manager.h"
 
+#include "engine/host/log.h"
 #include "game/core/chance.h"
+#include "game/core/format.h"
 #include "game/core/json_manager.h"
 #include "game/items/gear_record.h"
 #include "game/player/data_manager.h"
@@ -86,21 +88,19 @@ double C_ITEM_MGR::getPvpItemStatPoint(NAMEINFO::E_ITEM_STAT stat) const {
 }
 
 /// A drop that waits for the end of the battle holds its number before it has a record.
-bool C_ITEM_MGR::isRecordNumberFree(int number) const {
-    return !recordExists(itemRecordKey(number)) &&
-           !drops_.find([&](const C_ITEM& drop) { return drop.nItemNum == number; });
+int C_ITEM_MGR::nthFreeNumber(int nth) const {
+    return nthFreeRecord(nth, player().getInventoryMax(), [this](int number) {
+        return !recordExists(itemRecordKey(number)) &&
+               !drops_.find([number](const C_ITEM& drop) { return drop.nItemNum == number; });
+    });
 }
 
 int C_ITEM_MGR::getBlankItemNum() const {
-    for (int number = 1; number <= player().getInventoryMax(); ++number) {
-        if (isRecordNumberFree(number)) return number;
-    }
-    return kNoRecord;
+    const int number = nthFreeNumber(1);
+    engine::log(formatText("item count = %d", number));
+    return number;
 }
 
 bool C_ITEM_MGR::hasRoomFor(int itemCount) const {
-    for (int number = 1; number <= player().getInventoryMax() && itemCount > 0; ++number) {
-        if (isRecordNumberFree(number)) --itemCount;
-    }
-    return itemCount <= 0;
+    return itemCount <= 0 || nthFreeNumber(itemCount) != kNoRecord;
 }

@@ -111,7 +111,7 @@ public:
     C_ITEM* getPvpItemDrop();
 
 private:
-    bool isRecordNumberFree(int number) const;
+    int nthFreeNumber(int nth) const;
     std::unique_ptr<C_ITEM> build(const rules::ItemRecipe& recipe) const;
     C_ITEM* addOwned(const rules::ItemRecipe& recipe, bool flush);
     C_ITEM* addDrop(ITEM::E_ITEM_TYPE part, int level, int grade);

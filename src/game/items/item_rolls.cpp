@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "engine/host/log.h"
+#include "game/core/format.h"
 #include "game/core/numbers.h"
 #include "game/items/item_parts.h"
 
@@ -42,14 +43,13 @@ int rollGroupTableLevel(int startLevel, Chance& chance) {
     return startLevel;
 }
 
-float rollComposeStep(int inputCount, float meanLevel, Chance& chance) {
+float composeStep(int inputCount, float meanLevel, int draw) {
     constexpr int kThresholdColumn = 1;
     constexpr int kRows = 10;
     constexpr int kColumnsPerTenLevels = 5;
     const bool inTable = meanLevel > 0 && meanLevel <= ITEM::kMaxLevel;
     const int decade = inTable ? static_cast<int>(std::ceil(meanLevel / 10.0)) - 1 : 0;
 
-    const int draw = chance.below(1000);
     for (int row = 1; row <= kRows; ++row) {
         if (draw < cellInt(Table::ItemComposeProb, row, kThresholdColumn)) {
             return static_cast<float>(
@@ -153,7 +153,10 @@ int rollGroupDrawLevel(int startLevel, int heroLevel, Chance& chance) {
 }
 
 int rollComposeLevel(int inputCount, float meanLevel, int highestLevel, Chance& chance) {
-    const int level = truncateToInt(meanLevel + rollComposeStep(inputCount, meanLevel, chance));
+    const int draw = chance.below(1000);
+    const float step = composeStep(inputCount, meanLevel, draw);
+    engine::log(formatText("item Level = %.1f, Dest Level = %.1f, random value = %d", meanLevel, step, draw));
+    const int level = truncateToInt(meanLevel + step);
     return std::clamp(std::max(level, highestLevel), 1, ITEM::kMaxLevel);
 }
 

@@ -1,5 +1,7 @@
 #include "game/items/stone_manager.h"
 
+#include "engine/host/log.h"
+#include "game/core/format.h"
 #include "game/core/json_manager.h"
 #include "game/items/gear_record.h"
 #include "game/items/item_quests.h"
@@ -10,6 +12,11 @@ namespace {
 
 double socketedSum(const GearList<C_STONE>& stones, StatSlots Gear::*column, int stat) {
     return stones.sum([&](const C_STONE& stone) { return stone.isEquipment ? statSum(stone.*column, stat) : 0.0; });
+}
+
+int nthFreeNumber(int nth) {
+    return nthFreeRecord(nth, player().getStoneInventoryMax(),
+                         [](int number) { return !recordExists(stoneRecordKey(number)); });
 }
 
 }  // namespace
@@ -56,17 +63,13 @@ double C_STONE_MGR::getEquipmentOptionStatPoint(NAMEINFO::E_STONE_OPTION_STAT st
 }
 
 int C_STONE_MGR::getBlankStoneNum() const {
-    for (int number = 1; number <= player().getStoneInventoryMax(); ++number) {
-        if (!recordExists(stoneRecordKey(number))) return number;
-    }
-    return kNoRecord;
+    const int number = nthFreeNumber(1);
+    engine::log(formatText("Stone count = %d", number));
+    return number;
 }
 
 bool C_STONE_MGR::hasRoomFor(int stoneCount) const {
-    for (int number = 1; number <= player().getStoneInventoryMax() && stoneCount > 0; ++number) {
-        if (!recordExists(stoneRecordKey(number))) --stoneCount;
-    }
-    return stoneCount <= 0;
+    return stoneCount <= 0 || nthFreeNumber(stoneCount) != kNoRecord;
 }
 
 C_STONE* C_STONE_MGR::createCraftStone(STONE::E_STONE_TYPE type, STONE::E_STONE_GRADE grade) {
