@@ -1,8 +1,8 @@
 // Every skill, cast with the default pack at the distances of a real battle.
+#include "game/combat/monster_fixture.h"
 #include "game/combat/skills/hero_skills.h"
 #include "game/combat/units/champion.h"
 #include "game/core/format.h"
-#include "support/arena.h"
 
 namespace {
 
@@ -13,15 +13,16 @@ using testing::SizeIs;
 /// Long enough for the last flame of the fire wall to land and be cleared away.
 constexpr float kWholeCast = 9;
 
-/// A rival that only casts when told to.
-class Duellist final : public Champion {
+/// A stage hero or an endless rival that only casts, when told to.
+template <bool IsRival>
+class Caster final : public Champion {
 public:
-    Duellist() : Champion(hit_profiles::rivalClone(), {.duellist = true, .copyMode = SkillSide::InfinityRival}) {}
+    Caster() : Champion(hit_profiles::stageHero(), {.duellist = IsRival}) {}
     bool update1(float) override { return true; }
 
 private:
     void setUp(const UnitSetup&) override {
-        become(hero_sheets::ofInfinityRival());
+        become(IsRival ? hero_sheets::ofInfinityRival() : hero_sheets::ofPlayer());
         joinLayer(0);
     }
 };
@@ -49,7 +50,7 @@ const StrikeCase kStrikes[] = {
 };
 // clang-format on
 
-class Strikes : public Arena, public testing::WithParamInterface<StrikeCase> {
+class Strikes : public MonsterArena, public testing::WithParamInterface<StrikeCase> {
 protected:
     const StrikeCase& cast = GetParam();
 
@@ -86,6 +87,23 @@ TEST_P(Strikes, AllLandOnTheMonsterBeforeTheStageHero) {
     EXPECT_LE(layer->getChildren().size(), nodesBefore + 1) << "only an overlay may stay";
 }
 
+// The skill table's strengths count on this.
+TEST_P(Strikes, FollowAMonsterThatTheyPushButForTheStorm) {
+    C_UNIT* hero = add<Caster</*IsRival=*/false>>(UnitType::Hero, kHeroX);
+    C_UNIT* monster = spawn(entering(UnitType::Monster, /*elite=*/true, kHeroX + 120));
+    hero->setTargetUnit(monster);
+    hero->setSkillAttack(layer, cast.skill, 1, 0);
+
+    int landed = 0;
+    for (int frame = 0; frame < kWholeCast * 60; ++frame) {
+        step();
+        landed += monster->getHp() < monster->getMaxHp();
+        monster->setHpHeal(monster->getMaxHp());
+    }
+    const int strays = cast.skill == SkillIndex::IceRain ? 3 : 0;
+    EXPECT_NEAR(landed, cast.skill == SkillIndex::Storm ? 1 : cast.strikes, strays);
+}
+
 TEST_P(Strikes, AllLandOnTheWideRaidBoss) {
     C_UNIT* hero = addHero(UnitType::RaidHero);
     const Dummy* boss = addDummy(UnitType::RaidBoss1, kHeroX + 165);
@@ -99,7 +117,7 @@ TEST_P(Strikes, AllLandOnTheHeroWithTheRivalsOwnLevelAndBonus) {
     gameServer().readJsonPvp(R"({"skill_atk_dest": 900})");
     gameServer().readJsonPvpInfinity(R"({"hp": 10, "atk_magic": 100, "skill_atk_dest": 50})");
     Dummy* hero = addDummy(UnitType::PvpHero, kHeroX);
-    C_UNIT* rival = add<Duellist>(UnitType::InfinityRival, kHeroX + 130);
+    C_UNIT* rival = add<Caster</*IsRival=*/true>>(UnitType::InfinityRival, kHeroX + 130);
     rival->setTargetUnit(hero);
 
     rival->setSkillAttack(layer, cast.skill, 1, 7);

@@ -43,6 +43,7 @@ private:
 class C_SKILL_01 final : public C_SKILL {
 public:
     C_SKILL_01() : C_SKILL(hero_styles::kSlash) {}
+    bool strikesOnDemand() const override { return false; }
 };
 
 class C_SKILL_02 final : public C_SKILL {
@@ -63,11 +64,13 @@ public:
 class C_SKILL_06 final : public C_SKILL {
 public:
     C_SKILL_06() : C_SKILL(hero_styles::kFlurry) {}
+    bool strikesOnDemand() const override { return false; }
 };
 
 class C_SKILL_08 final : public C_SKILL {
 public:
     C_SKILL_08() : C_SKILL(hero_styles::kGigaLightning) {}
+    bool strikesOnDemand() const override { return false; }
 };
 
 class C_SKILL_09 final : public C_SKILL {

@@ -89,7 +89,7 @@ Action SkillEffect::approach(Vec2 landing, float delay) {
 
 void SkillEffect::setSkill(float atk, Sprite*) {
     setSkill(atk);
-    if (m_pBgLayer) collison();
+    if (m_pBgLayer && strikesOnDemand()) collison();
 }
 
 void SkillEffect::collison() {

@@ -17,7 +17,7 @@ public:
 
     /// Only stores the attack.
     void setSkill(float atk) { m_dAtk = atk; }
-    /// Strikes again at once with another attack.
+    /// Stores the attack and, in most skills, strikes again with it at once.
     void setSkill(float atk, Sprite*);
     /// The impact.
     virtual void collison();
@@ -45,6 +45,7 @@ protected:
     void launch(Vec2 aim, float delay, float facing);
     /// What the skill does at the impact.
     virtual void takeEffect() = 0;
+    virtual bool strikesOnDemand() const { return true; }
     virtual float lingerSeconds() const { return style_.impact.linger; }
     float stunSeconds() const { return style_.stun; }
 
