@@ -107,9 +107,7 @@ void Window::handle(const SDL_Event& event, Host& host) {
         case SDL_MOUSEWHEEL: return input.wheel(toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
         case SDL_TEXTINPUT: return input.typeText(event.text.text);
         case SDL_KEYDOWN: return handleKeyDown(event.key.keysym);
-        case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE) input.keyReleased(Key::Back);
-            return;
+        case SDL_KEYUP: return handleKeyUp(event.key.keysym);
     }
 }
 
@@ -128,6 +126,11 @@ void Window::handleKeyDown(const SDL_Keysym& key) {
     if (key.sym == SDLK_BACKSPACE) input.editKey(EditKey::Backspace);
     if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) input.editKey(EditKey::Return);
     if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) input.editKey(EditKey::Paste);
+}
+
+void Window::handleKeyUp(const SDL_Keysym& key) {
+    Input& input = director().input();
+    if (key.sym == SDLK_ESCAPE || (key.sym == SDLK_BACKSPACE && !input.textFocus())) input.keyReleased(Key::Back);
 }
 
 void Window::followTextFocus() {

@@ -28,6 +28,7 @@ private:
     void handle(const SDL_Event& event, Host& host);
     void handleWindowEvent(const SDL_WindowEvent& event, Host& host);
     void handleKeyDown(const SDL_Keysym& key);
+    void handleKeyUp(const SDL_Keysym& key);
     void followTextFocus();
     void reportTilt();
     engine::Vec2 toWorld(int x, int y) const;

@@ -83,12 +83,23 @@ void BattleFrame::buildHud() {
         m_pSpeedBtn->followVipBoost();
     }
     setTopUI();
+    setHpMpBar();
+    setSkill();
+    setBtn();
+}
 
+void BattleFrame::setHpMpBar() {
     m_pHeroPanel = make<HeroPanel>(this, m_party, m_mode.openingAccuracy, [this] { followAutoMode(0); });
-    m_pSkillSlots = make<SkillSlots>(m_party, field().skillLayer());
-    m_pPotionRow = make<PotionRow>(this, m_party, PotionBag::ofPlayer());
     hud()->addChild(m_pHeroPanel);
+}
+
+void BattleFrame::setSkill() {
+    m_pSkillSlots = make<SkillSlots>(m_party, field().skillLayer());
     hud()->addChild(m_pSkillSlots);
+}
+
+void BattleFrame::setBtn() {
+    m_pPotionRow = make<PotionRow>(this, m_party, PotionBag::ofPlayer());
     hud()->addChild(m_pPotionRow);
 }
 

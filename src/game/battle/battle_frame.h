@@ -100,6 +100,9 @@ protected:
 private:
     void prepare();
     void buildHud();
+    void setHpMpBar();
+    void setSkill();
+    void setBtn();
     void applySpeed();
     void startClock();
     void followAutoMode(float firstSkillDelay);

@@ -2,6 +2,7 @@
 
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
+#include "game/ui/band.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void show(Label* label, const std::string& words, float room) {
 StatusBar* StatusBar::addTo(Node* parent, Node* screen, BoostCountdown::Warnings expWarnings) {
     auto* bar = make<StatusBar>();
     bar->setPicture("main_top_bg.png");
+    ui::addBand(bar, "main_top_band.png");
     ui::sprite("main_top_character_decor.png").at(ui::centre(-106, 10)).addTo(bar);
     bar->vip_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Vip, screen, {});
     bar->exp_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Exp, screen, expWarnings);
@@ -34,12 +36,12 @@ StatusBar* StatusBar::addTo(Node* parent, Node* screen, BoostCountdown::Warnings
 void StatusBar::addCurrencies() {
     gold_ = amount().anchor(ui::kRight).at(ui::centre(5, 7.5f)).addTo(this);
     diamonds_ = amount().anchor(ui::kRight).at(ui::centre(73, 7.5f)).addTo(this);
-    player().setGoldSprite(ui::sprite("popup_top_gold.png").at(ui::centre(-70, 8)).addTo(this));
-    player().setDiaSprite(ui::sprite("popup_top_diamond.png").at(ui::centre(35, 8)).addTo(this));
-    player().setEnhanceRollSprite(ui::sprite("upgrade.png").at(ui::bottom(-20, 5)).addTo(this));
-    player().setSoulStoneSprite(ui::sprite("stone.png").at(ui::bottom(40, 5)).addTo(this));
-    enhanceRolls_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(player().getEnhanceRollSprite());
-    soulStones_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(player().getSoulStoneSprite());
+    goldIcon_ = ui::sprite("popup_top_gold.png").at(ui::centre(-70, 8)).addTo(this);
+    diamondIcon_ = ui::sprite("popup_top_diamond.png").at(ui::centre(35, 8)).addTo(this);
+    enhanceRollIcon_ = ui::sprite("upgrade.png").at(ui::bottom(-20, 5)).addTo(this);
+    soulStoneIcon_ = ui::sprite("stone.png").at(ui::bottom(40, 5)).addTo(this);
+    enhanceRolls_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(enhanceRollIcon_);
+    soulStones_ = amount().outlined().anchor(ui::kLeft).at(ui::right(3)).addTo(soulStoneIcon_);
 }
 
 void StatusBar::addExperience() {
@@ -63,6 +65,13 @@ void StatusBar::updateText() {
     experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(state.getNowExp()), withCommas(state.getMaxExp()),
                                       state.getExpPercent()));
     experienceBar_->setPercentage(state.getExpPercent());
+}
+
+void StatusBar::onEnter() {
+    player().setGoldSprite(goldIcon_);
+    player().setDiaSprite(diamondIcon_);
+    player().setEnhanceRollSprite(enhanceRollIcon_);
+    player().setSoulStoneSprite(soulStoneIcon_);
 }
 
 void StatusBar::releaseIcons() {

@@ -5,8 +5,10 @@
 
 class StatusBar : public Sprite {
 public:
-    /// Hangs a bar from the top of `parent`, and has gains pulse its icons. Messages appear on `screen`.
+    /// Hangs a bar from the top of `parent`. Messages appear on `screen`.
     static StatusBar* addTo(Node* parent, Node* screen, BoostCountdown::Warnings expWarnings = {});
+    /// Gains pulse the icons of the bar that last came on stage, so the hub's takes over again after a battle.
+    void onEnter() override;
     /// Gains pulse no bar's icons any more.
     static void releaseIcons();
 
@@ -22,6 +24,10 @@ private:
 
     BoostCountdown* vip_ = nullptr;
     BoostCountdown* exp_ = nullptr;
+    Sprite* goldIcon_ = nullptr;
+    Sprite* diamondIcon_ = nullptr;
+    Sprite* enhanceRollIcon_ = nullptr;
+    Sprite* soulStoneIcon_ = nullptr;
     Label* gold_ = nullptr;
     Label* diamonds_ = nullptr;
     Label* enhanceRolls_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
+#include "game/combat/monsters/monster_columns.h"
 #include "game/combat/monsters/wave_monster.h"
 
 using testing::DoubleNear;

@@ -6,6 +6,7 @@
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
@@ -102,6 +103,39 @@ TEST_F(HubTest, ATabShowsItsPanelAloneAndRebuildsItOnlyWhenItMust) {
 
     game.tap(Vec2{151, 466});
     EXPECT_THAT(takeCalls(), ElementsAre("panel 17 tab 2", "panel 17 update")) << "the plus beside the gold";
+}
+
+TEST_F(HubTest, ADialogOnAPanelCoversTheTabsUntilItCloses) {
+    game.tap("Gear");
+    game.wait(0.5);
+    Custom_Pop* gear = nullptr;
+    for (const auto& layer : ui::hub()->getChildren()) {
+        for (const auto& child : layer->getChildren()) {
+            if (auto* panel = dynamic_cast<Custom_Pop*>(child.get()); panel && panel->isVisible()) gear = panel;
+        }
+    }
+    ASSERT_NE(gear, nullptr);
+    ui::confirm(gear, {.title = "Really?"}, "Yes", "No", [] {});
+    game.wait(0.1);
+
+    game.tap("main_button_forge.png");
+    EXPECT_TRUE(gear->isVisible());
+    game.back();
+    game.wait(0.1);
+    game.tap("main_button_forge.png");
+    EXPECT_FALSE(gear->isVisible());
+}
+
+TEST_F(HubTest, GainsPulseTheHubsIconsAgainAfterABattle) {
+    const Sprite* hubIcon = player().getSoulStoneSprite();
+    ASSERT_NE(hubIcon, nullptr);
+    ui::pushScene(SceneId::InfinityBattle);
+    game.wait(1);
+    EXPECT_NE(player().getSoulStoneSprite(), hubIcon);
+    game.back();
+    game.tap("To Camp");
+    game.wait(1);
+    EXPECT_EQ(player().getSoulStoneSprite(), hubIcon);
 }
 
 TEST_F(HubTest, TheWaitBoxOfTheArrivalNeverMakesAPanelTheLastPopup) {

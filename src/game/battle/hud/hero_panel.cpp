@@ -1,11 +1,13 @@
 #include "game/battle/hud/hero_panel.h"
 
 #include "game/combat/units/unit.h"
+#include "game/ui/band.h"
 #include "game/ui/stat_grid.h"
 
 HeroPanel::HeroPanel(Node* screen, const Party& party, const char* openingAccuracy,
                      std::function<void()> onAutoModeChange)
     : m_party(party) {
+    ui::addBand(this, ui::kBottomBand);
     m_pStatPanel = ui::place(make<StatGrid>(screen, GridStats::ofPlayer())).at(ui::bottom(0, 94)).addTo(this);
     m_pStatPanel->dropPercentSigns(openingAccuracy);
     m_pVitals = ui::place(make<VitalsBar>()).at(ui::bottom(0, 148)).addTo(this);

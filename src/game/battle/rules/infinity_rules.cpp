@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "game/combat/monsters/monster_columns.h"
 #include "game/combat/rules/unit_types.h"
 #include "game/core/chance.h"
 #include "game/player/families/infinity_stages.h"
 
 namespace rules {
 namespace {
-
-constexpr int kMonstersPerMap = 30;
 
 int rollLevel(int stage, Chance& chance) {
     if (stage < 10) return stage;
@@ -22,14 +21,15 @@ int rollLevel(int stage, Chance& chance) {
 }  // namespace
 
 WaveMonster rollWaveMonster(int stage, Chance& chance) {
-    return {
-        .unitType = UnitType::Monster, .number = chance.between(1, kMonstersPerMap), .level = rollLevel(stage, chance)};
+    return {.unitType = UnitType::Monster,
+            .number = chance.between(1, kMonstersPerLand),
+            .level = rollLevel(stage, chance)};
 }
 
 WaveMonster rollBossWaveMonster(int stage, Chance& chance) {
     if (isBossStage(stage)) return {.unitType = UnitType::InfinityBoss, .number = stage / kStagesPerMap};
     return {
-        .unitType = UnitType::Monster, .number = chance.between(1, kMonstersPerMap), .level = stage + chance.below(5)};
+        .unitType = UnitType::Monster, .number = chance.between(1, kMonstersPerLand), .level = stage + chance.below(5)};
 }
 
 int stageAdvance(int clearedStage, int skipPoints) {

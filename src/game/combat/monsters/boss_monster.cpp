@@ -4,7 +4,6 @@
 #include "engine/scene/layer.h"
 #include "game/combat/effects.h"
 #include "game/combat/monsters/monster_columns.h"
-#include "game/combat/monsters/wave_monster.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/hero_like.h"
 #include "game/combat/units/unit_manager.h"

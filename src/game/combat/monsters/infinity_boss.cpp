@@ -46,7 +46,7 @@ void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
     if (spoils.wins(kDiamondOdds)) spoils.scatter(pickups::Kind::Diamond, BossColumn::Diamonds);
     spoils.giveExperience(BossColumn::Exp, infinityExpFactor());
     if (spoils.winsItem(kItemOdds)) createItem();
-    if (spoils.wins(kRollOdds)) spoils.scatter(pickups::Kind::EnhanceRoll, BossColumn::EnhanceRolls);
+    if (spoils.wins(kRollOdds)) createInhanceRoll();
 
     const float factor = rules::materialFactor(player().getInfinityDifficulty());
     if (spoils.wins(kDustOdds)) spoils.giveMaterials({rules::kDust}, BossColumn::Dust, factor);
@@ -56,6 +56,10 @@ void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
 void C_MON_INFINITY_BOSS::createItem() const {
     dropItem(dropSite(), {.spread = 20},
              [this] { return itemManager().createInfinityStageBossItem(0, m_nNum, m_nLevel, m_bBoss); });
+}
+
+void C_MON_INFINITY_BOSS::createInhanceRoll() const {
+    Spoils(dropSite(), tableRow()).scatter(pickups::Kind::EnhanceRoll, BossColumn::EnhanceRolls);
 }
 
 void C_MON_INFINITY_BOSS::endSlowMotion() {

@@ -13,5 +13,6 @@ private:
     bool looksLikeHero() const override { return m_nNum > 30 && m_nNum <= 40; }
     void payRewards(const Spoils& spoils) override;
     void createItem() const;
+    void createInhanceRoll() const;
     void endSlowMotion() override;
 };

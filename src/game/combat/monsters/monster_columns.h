@@ -1,7 +1,9 @@
 // The columns of the monster tables. A count is a range: its least value, then its bound in the next column.
 #pragma once
 
-/// "monster_list": 30 kinds for each land.
+inline constexpr int kMonstersPerLand = 30;
+
+/// "monster_list": the kinds of one land after those of another.
 enum class MonsterListColumn { Small = 4, Element };
 
 /// "mon_infinity_spine_list": a row for each map.

@@ -46,7 +46,5 @@ private:
     void createItem() const;
 };
 
-inline constexpr int kMonstersPerLand = 30;
-
 /// What the endless stages make of a table's experience, at the chosen difficulty.
 float infinityExpFactor();

@@ -3,9 +3,8 @@
 #include "engine/host/device.h"
 #include "engine/host/plugins.h"
 #include "game/core/chance.h"
-#include "game/core/tables.h"
+#include "game/items/grocery.h"
 #include "game/player/data_manager.h"
-#include "game/player/table_columns.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -68,8 +67,7 @@ void payBossMaterial(int boss) {
     if (boss < 0 || boss >= kBossesWithMaterial) return;
     const int material = kFirstBossMaterial + boss;
     player().setGroceryValue(material, kBattleBonus);
-    ui::iconToast(ui::hub(), cellText(Table::Grocery, material, GroceryColumn::Icon),
-                  text(kMaterialGained, text({"grocery", material}), kBattleBonus),
+    ui::iconToast(ui::hub(), materialIcon(material), text(kMaterialGained, materialName(material), kBattleBonus),
                   {.box = {150, 30}, .stay = 0.7f, .delay = 0.5f});
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/hub/mode_column.h"
 #include "game/screens/hub/tab_bar.h"
 #include "game/screens/hub/top_bar.h"
+#include "game/ui/band.h"
 #include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/tutorial.h"
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr int kReviewLevel = 25;
+
+/// All below 0, where other screens add their messages and effects.
+enum LayerOrder { kBarsZ = -4, kCoveredTabsZ, kPanelsZ, kTabsZ };
 
 }  // namespace
 
@@ -48,46 +52,85 @@ void MainScene::init() {
 
 void MainScene::build() {
     backdrop_ = ui::place(make<Backdrop>()).z(kBottomZ).addTo(this);
-    characters_ = ui::place(make<CharacterBoard>()).addTo(this);
-    topBar_ = ui::place(make<HubTopBar>(this)).addTo(this);
-    menu_ = ui::place(make<MenuColumn>(this)).addTo(this);
-    modes_ = ui::place(make<ModeColumn>(this)).addTo(this);
-    tabBar_ = ui::place(make<HubTabBar>(this)).addTo(this);
+    setUiCharacter();
+    setUiTop();
+    setUiMiddle1();
+    setUiMiddle2();
+    setUiButtom();
     cover_ = ui::place(ColorLayer::create(kBlack)).onTop().addTo(this);
     tabBar_->createPanels(modes_);
 }
 
+void MainScene::setUiCharacter() {
+    characters_ = ui::place(make<CharacterBoard>()).z(kBarsZ).addTo(this);
+}
+
+void MainScene::setUiTop() {
+    topBar_ = ui::place(make<HubTopBar>(this)).z(kBarsZ).addTo(this);
+}
+
+void MainScene::setUiMiddle1() {
+    menu_ = ui::place(make<MenuColumn>(this)).z(kBarsZ).addTo(this);
+}
+
+void MainScene::setUiMiddle2() {
+    // On a layer of its own, so that it stays behind the tabs wherever they lie.
+    band_ = ui::place(Layer::create()).z(kBarsZ).addTo(this);
+    ui::addBand(band_, ui::kBottomBand);
+    modes_ = ui::place(make<ModeColumn>(this)).z(kPanelsZ).addTo(this);
+}
+
+void MainScene::setUiButtom() {
+    tabBar_ = ui::place(make<HubTabBar>(this)).z(kTabsZ).addTo(this);
+}
+
 void MainScene::startTimers() {
+    schedule(&MainScene::orderTabBar, 0);
     schedule(&MainScene::update, 0.2f);
     schedule(&MainScene::update1, 1);
     schedule(&MainScene::checkPostCount, 60, kForever, 5);
-    scheduleOnce(
-        "playScene", [](float) { player().setGamePlayScene(PlayScene::Hub); }, 5);
+    scheduleOnce(&MainScene::setGamePlaySceneType, 5);
     schedule(
         "fog", [this](float) { backdrop_->setFog(topBar_); }, 55);
     backdrop_->setFog(topBar_);
 }
 
-std::array<MainScene::Slide, 5> MainScene::slides() const {
-    return {{{topBar_, -80, 0.5f}, {menu_, 10, 0.5f}, {modes_, 200, 1}, {tabBar_, 80, 0.5f}, {characters_, 10, 1}}};
+std::array<MainScene::Slide, 6> MainScene::slides() const {
+    return {{{topBar_, -80, 0.5f},
+             {menu_, 10, 0.5f},
+             {band_, 200, 1},
+             {modes_, 200, 1},
+             {tabBar_, 80, 0.5f},
+             {characters_, 10, 1}}};
+}
+
+void MainScene::setAniIn(const Slide& slide) {
+    const auto& [layer, rise, seconds] = slide;
+    layer->stopAllActions();
+    layer->setPosition(0, -rise);
+    layer->runAction(act::sequence({act::delay(0.4f), act::easeOut(act::moveTo(seconds, {0, 0}), seconds * 10)}));
+}
+
+void MainScene::setAniOut(const Slide& slide) {
+    const auto& [layer, rise, seconds] = slide;
+    layer->stopAllActions();
+    layer->runAction(act::easeIn(act::moveTo(seconds, {0, -rise}), seconds * 10));
 }
 
 void MainScene::setUiAnimationIn() {
     cover_->stopAllActions();
     cover_->setOpacity(255);
     cover_->runAction(act::sequence({act::delay(0.1f), act::easeIn(act::fadeOut(0.5f), 5)}));
-    for (const auto& [layer, rise, seconds] : slides()) {
-        layer->stopAllActions();
-        layer->setPosition(0, -rise);
-        layer->runAction(act::sequence({act::delay(0.4f), act::easeOut(act::moveTo(seconds, {0, 0}), seconds * 10)}));
-    }
+    std::ranges::for_each(slides(), setAniIn);
 }
 
 void MainScene::setUiAnimationOut() {
-    for (const auto& [layer, rise, seconds] : slides()) {
-        layer->stopAllActions();
-        layer->runAction(act::easeIn(act::moveTo(seconds, {0, -rise}), seconds * 10));
-    }
+    std::ranges::for_each(slides(), setAniOut);
+}
+
+void MainScene::orderTabBar() {
+    const int z = tabBar_->showsDialog() ? kCoveredTabsZ : kTabsZ;
+    if (tabBar_->getLocalZOrder() != z) tabBar_->setLocalZOrder(z);
 }
 
 void MainScene::viewPopup(HubPanel panel, int tab, bool selectTab) {
@@ -193,4 +236,8 @@ void MainScene::checkPostCount() {
             gameServer().onPostCheckVersion(this);
         }
     }
+}
+
+void MainScene::setGamePlaySceneType() {
+    player().setGamePlayScene(PlayScene::Hub);
 }

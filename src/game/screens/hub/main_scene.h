@@ -41,12 +41,23 @@ private:
         float seconds;
     };
 
+    // Building, from back to front
     void build();
+    void setUiCharacter();
+    void setUiTop();
+    void setUiMiddle1();
+    void setUiMiddle2();
+    void setUiButtom();
     void startTimers();
-    std::array<Slide, 5> slides() const;
+
+    std::array<Slide, 6> slides() const;
+    static void setAniIn(const Slide& slide);
+    static void setAniOut(const Slide& slide);
     void setUiAnimationOut();
 
     // Timers
+    /// The tabs lie above the panels, but beneath a dialog that a panel has opened.
+    void orderTabBar();
     /// Five times a second: answers the other screens' flags.
     void update();
     /// Once a second: the clocks, and whatever the player's progress has made due.
@@ -57,6 +68,7 @@ private:
     void setEpisodeScene();
     void followGuild();
     void checkPostCount();
+    void setGamePlaySceneType();
 
     // Results (main_scene_routing.cpp)
     void respondTo(int result);
@@ -69,6 +81,7 @@ private:
     CharacterBoard* characters_ = nullptr;
     HubTopBar* topBar_ = nullptr;
     MenuColumn* menu_ = nullptr;
+    Node* band_ = nullptr;
     ModeColumn* modes_ = nullptr;
     HubTabBar* tabBar_ = nullptr;
     Node* cover_ = nullptr;

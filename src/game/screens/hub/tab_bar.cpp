@@ -99,6 +99,13 @@ bool HubTabBar::showsPanel() const {
     return std::ranges::any_of(tabs_, [](const Tab& tab) { return tab.panel && tab.panel->isVisible(); });
 }
 
+bool HubTabBar::showsDialog() const {
+    const auto isPopup = [](const auto& child) { return dynamic_cast<const Custom_Pop*>(child.get()) != nullptr; };
+    return std::ranges::any_of(tabs_, [&](const Tab& tab) {
+        return tab.panel && tab.panel->isVisible() && std::ranges::any_of(tab.panel->getChildren(), isPopup);
+    });
+}
+
 void HubTabBar::setLook(Tab& tab, Look look) {
     for (Node* part : tab.face) part->setOpacity(look == Look::Dimmed ? 100 : 255);
     tab.mark->setVisible(look == Look::Chosen);

@@ -15,6 +15,8 @@ public:
     void viewPopup(HubPanel panel, int page, bool selectPage);
     void viewPopupDefault();
     bool showsPanel() const;
+    /// Whether a popup is open on the panel that is shown.
+    bool showsDialog() const;
 
 private:
     struct Tab {

@@ -88,6 +88,7 @@ void PopupInfinity::addMap() {
         .scale(0.45f)
         .opacity(150)
         .addTo(box);
+    ui::sprite("infinity_records.png").opacity(215).at(ui::centre(0, -1)).addTo(box);
     ui::label(textId(player().getInfinityMapGroup()), FontSize::Medium)
         .outlined()
         .anchor(ui::kLeft)
