@@ -17,6 +17,15 @@ std::string_view storePage() {
 std::string_view communityPage() {
     return ZARVOLUN_COMMUNITY_PAGE;
 }
+std::string_view socialApp() {
+    return ZARVOLUN_SOCIAL_APP;
+}
+std::string_view socialPage() {
+    return ZARVOLUN_SOCIAL_PAGE;
+}
+std::string_view supportMail() {
+    return ZARVOLUN_SUPPORT_MAIL;
+}
 int gameMode() {
     return ZARVOLUN_GAME_MODE;
 }

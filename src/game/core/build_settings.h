@@ -10,9 +10,12 @@ std::string_view saveSalt();
 /// The game server's addresses; empty for the local server.
 std::string_view liveServerRoot();
 std::string_view testServerRoot();
-/// The game's web pages; empty for none.
+/// The game's web pages and mail address; empty for none.
 std::string_view storePage();
 std::string_view communityPage();
+std::string_view socialApp();
+std::string_view socialPage();
+std::string_view supportMail();
 
 /// 1 for the live server, 2 for the test server with debug output.
 int gameMode();

@@ -64,7 +64,9 @@ enum class InfinityResetColumn { SoulStones = 2 };
 enum class InfinityUpgradeColumn { EffectStep = 3, Cost, CostGrowth };
 
 /// "quest" and "quest_daily".
-enum class QuestColumn { Target = 3 };
+/// "quest" and "quest_daily", which has no base.
+enum class QuestColumn { Target = 3, Base, RewardKind, RewardAmount };
+enum class AttendanceColumn { ShownAmount = 3, Icon, IconScale, GiftType, GiftValue };
 
 enum class VareshBuildingColumn { Cost = 2, CostStep, Interval, Income, IncomeFactor };
 

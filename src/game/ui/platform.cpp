@@ -24,6 +24,17 @@ void openCommunityPage() {
     openPage(buildSettings::communityPage());
 }
 
+void openSocialPage() {
+    const std::string app(buildSettings::socialApp());
+    if (app.empty() || !service<Device>().openUrl(app)) openPage(buildSettings::socialPage());
+}
+
+void openSupportMail() {
+    const std::string address(buildSettings::supportMail());
+    if (address.empty()) return toast(nullptr, "This build of the game has no support address.");
+    openPage("mailto:" + address + "?subject=[Zarvolun]&body=");
+}
+
 void flushIfLoaded() {
     C_JSON_MGR* store = C_JSON_MGR::getInstance();
     if (store && store->hasBeenRead()) store->flush();

@@ -6,6 +6,9 @@ namespace ui {
 // A build without the page says so in a short message.
 void openStorePage();
 void openCommunityPage();
+/// In the network's app, or else on the web.
+void openSocialPage();
+void openSupportMail();
 
 /// Writes the save, unless it has not been read yet and would be replaced by an empty one.
 void flushIfLoaded();

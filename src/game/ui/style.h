@@ -14,6 +14,8 @@ namespace ui {
 
 inline constexpr Color kBeige{166, 161, 139};
 inline constexpr Color kLightBeige{196, 191, 169};
+inline constexpr Color kParchment{206, 201, 179};
+inline constexpr Color kFootnote{200, 200, 160};
 inline constexpr Color kSilver{230, 230, 230};
 inline constexpr Color kGold{255, 210, 86};
 inline constexpr Color kAmber{255, 187, 44};

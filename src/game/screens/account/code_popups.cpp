@@ -61,13 +61,16 @@ std::string ownCode() {
 }
 
 void shareOwnCode() {
-    service<Sharing>().share(
-        {.title = text(kShareTitle), .text = text(kShareMessage, ownCode()), .link = text(kShareLink)});
+    shareInvitation(text(kShareLink));
     ClipboardHelper::copyStr(ownCode());
     ui::toast(player().getMainSceneLayer(), kCodeCopied, {.at = ui::centre(0, -100), .fontSize = 7});
 }
 
 }  // namespace
+
+void shareInvitation(const std::string& link) {
+    service<Sharing>().share({.title = text(kShareTitle), .text = text(kShareMessage, ownCode()), .link = link});
+}
 
 Sprite* CodePopup::addCodeFrame(const Layout& layout) {
     gameServer().onPostUserData(this, player().getUserName());

@@ -52,3 +52,6 @@ private:
     Label* counts_ = nullptr;
     TextEntry* ownCode_ = nullptr;
 };
+
+/// Has the host pass on the player's referral code, as far as the server has told it.
+void shareInvitation(const std::string& link);

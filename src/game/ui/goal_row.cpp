@@ -1,0 +1,33 @@
+#include "game/ui/goal_row.h"
+
+#include <algorithm>
+
+void GoalRow::addClaimButton(std::function<void()> onTap, float captionLift) {
+    button_ = ui::button("popup_btn_basic.png")
+                  .caption("", FontSize::Medium, captionLift)
+                  .at(ui::centre(81))
+                  .onTap(std::move(onTap))
+                  .addTo(background_);
+}
+
+Sprite* GoalRow::addPicture(const std::string& picture, float scale) {
+    picture_ = ui::button(picture).inert().scale(scale).at(ui::left(24)).addTo(background_);
+    return ui::sprite("popup_name_bar.png").at(ui::left(24, -18)).addTo(background_);
+}
+
+void GoalRow::addGauge() {
+    strip_ = ui::sprite("popup_back_bg.png").at(ui::bottom(-5, 8)).addTo(background_);
+    gauge_ = ui::gauge("popup_back_gage.png").at(ui::bottom(-5, 8)).addTo(background_);
+    value_ = ui::label("", FontSize::Medium).outlined().at(ui::bottom(0, 8)).addTo(background_);
+}
+
+void GoalRow::setBarPercent(long long percent) {
+    gauge_->setPercentage(static_cast<float>(std::clamp(percent, 0LL, 100LL)));
+}
+
+void GoalRow::showButton(const Captions& captions, bool reached, bool claimed) {
+    const bool claimable = reached && !claimed;
+    button_->setPicture(claimable ? "popup_btn_on.png" : "popup_btn_off.png");
+    button_->setTouchEnabled(claimable);
+    button_->setTitleText(text(claimed ? captions.claimed : reached ? captions.reached : captions.open));
+}
