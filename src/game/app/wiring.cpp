@@ -12,6 +12,10 @@
 #include "game/screens/infinity/infinity.h"
 #include "game/screens/mail/popup_post.h"
 #include "game/screens/shop/popup_gacha.h"
+#include "game/screens/options/option_screens.h"
+#include "game/screens/quests/popup_quest.h"
+#include "game/screens/rewards/reward_screens.h"
+#include "game/screens/shop/side_shops.h"
 #include "game/screens/startup/startup.h"
 #include "game/screens/varesh/varesh.h"
 #include "game/ui/ui.h"
@@ -30,6 +34,10 @@ void wireFeatures() {
     registerMailScreens();
     registerAccountScreens();
     registerGrowth();
+    registerOptionScreens();
+    registerQuestScreens();
+    registerRewardScreens();
+    registerSideShops();
     registerHub();
     registerInfinity();
 }

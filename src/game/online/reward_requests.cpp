@@ -5,6 +5,7 @@
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
 #include "online_settings.h"
 
 using namespace online;
@@ -21,7 +22,6 @@ constexpr int kThanksGifts = 6;
 
 constexpr TextId kSentToGiftBox{"main", 263};
 constexpr TextId kBoardMailTitle{"attendance", 41};
-constexpr int kBoardAmountColumn = 3;
 
 constexpr TextId kCouponNoAccount{"main", 293};
 constexpr TextId kCouponWrong{"main", 294};
@@ -119,7 +119,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType
                                                    std::function<void()> onUnpaid) {
     if (!onUnpaid) onUnpaid = [] {};
     const int day = player().getAttendanceRewardValue();
-    const std::string gift = text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, kBoardAmountColumn);
+    const std::string gift = text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, AttendanceColumn::ShownAmount);
     const auto onReply = [onUnpaid](const std::string& reply) {
         if (!reportMailedReward(reply, "attendance_reward_complete")) onUnpaid();
     };

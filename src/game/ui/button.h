@@ -25,6 +25,11 @@ public:
 
     /// Changes only the look; the button still takes touches.
     void setGray(bool on) { setGrey(on); }
+    /// An unusable button is grey and takes no touches.
+    void setUsable(bool usable) {
+        setTouchEnabled(usable);
+        setGrey(!usable);
+    }
     /// An inactive button is faint and takes no touches.
     void setActive(bool active);
 

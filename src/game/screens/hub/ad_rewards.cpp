@@ -2,6 +2,7 @@
 
 #include "engine/host/device.h"
 #include "engine/host/plugins.h"
+#include "game/core/build_settings.h"
 #include "game/core/chance.h"
 #include "game/items/grocery.h"
 #include "game/player/data_manager.h"
@@ -100,4 +101,8 @@ bool claimAdReward(int type) {
     player().setAdmobRewardType(type);
     ads.show(kVideoPlacement);
     return true;
+}
+
+void confirmVideoToTesters() {
+    if (buildSettings::isTestMode()) service<MessageBoxes>().show("로딩OK", "로딩 완료");
 }

@@ -9,3 +9,6 @@ void grantAdReward(int type);
 /// Shows a video whose end grants that reward, or grants it at once to the holder of a gold ticket. False, with nothing
 /// changed, when there is no video to show.
 bool claimAdReward(int type);
+
+/// In the test mode, a message box confirms that a video has been asked for.
+void confirmVideoToTesters();

@@ -35,7 +35,7 @@ void fill(RowList* list, Node* owner, const JsonReader& entries, MakeRow makeRow
 }
 
 template <class RowType>
-void fillGifts(GiftList<RowType>& gifts, RowList* list, Node* owner, const JsonReader& reply) {
+void fillGifts(SlotList<RowType>& gifts, RowList* list, Node* owner, const JsonReader& reply) {
     gifts.deleteAll();
     gifts.setScrollView(list);
     fill(list, owner, reply["post"], [&] { return gifts.createSlot(); });

@@ -1,0 +1,77 @@
+#include "game/screens/rewards/popup_offline_reward.h"
+
+#include "engine/host/device.h"
+#include "engine/host/plugins.h"
+#include "game/player/data_manager.h"
+#include "game/screens/hub/ad_rewards.h"
+#include "game/ui/frames.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+namespace {
+
+constexpr TextId kNoVideoTitle{"main", 213};
+constexpr TextId kNoVideo{"main", 214};
+constexpr TextId kReceived{"main", 215};
+constexpr TextId kTitle{"main", 250};
+constexpr TextId kEarnings{"main", 251};
+constexpr TextId kTakeOnce{"main", 252};
+constexpr TextId kForAVideo{"main", 253};
+constexpr TextId kTakeTwice{"main", 254};
+constexpr TextId kNote{"main", 255};
+constexpr TextId kDoubled{"main", 282};
+
+/// The gold is that of the level which the experience leads to.
+void grant(int times) {
+    player().AddExpOfflineReward(times * player().getOfflineRewardExp());
+    player().addGold(times * player().getOfflineRewardGold(), false);
+    saveStore().flush();
+}
+
+void grantAll(int times, TextId message) {
+    grant(times);
+    player().setOfflineTurm(0);
+    ui::toast(ui::hub(), message, {.stay = 1.5f, .delay = 0.5f});
+}
+
+/// Narrowed, so that two fit side by side.
+ui::ButtonBuilder choice(float x) {
+    return ui::button("button_long_on.png").scaleX(0.8f).at(ui::bottom(x, 26));
+}
+
+}  // namespace
+
+void PopupOfflineReward::onInit() {
+    lockBackKey();
+    const std::string earnings = text(kEarnings, player().getUserName(), player().getOfflineTurm() / 60,
+                                      player().getOfflineRewardExp(), player().getOfflineRewardGold());
+
+    Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .cross = {}});
+    choice(-40).caption(kTakeOnce, FontSize::Medium).onTap([this] { takeOnce(); }).addTo(board);
+    auto* twice = choice(40).caption(kTakeTwice, FontSize::Medium, -2).onTap([this] { takeTwice(); }).addTo(board);
+    ui::label(kForAVideo, FontSize::Small).outlined().at(ui::centre(0, 6)).addTo(twice);
+    ui::label(earnings, FontSize::Large).scaleX(1).color(ui::kSilver).outlined().centred().at(ui::centre(0, 4)).addTo(board);
+    ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
+}
+
+void PopupOfflineReward::takeOnce() {
+    player().setOffLineRewardCount(1);
+    grantAll(1, kReceived);
+    close();
+}
+
+void PopupOfflineReward::takeTwice() {
+    if (player().getGoldticketRemainingDays() > 0) {
+        player().setOffLineReward_AdMobCount(1);
+        grantAll(2, kDoubled);
+        return close();
+    }
+    if (!service<RewardedAds>().isAvailable(kVideoPlacement)) {
+        return service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
+    }
+    // The video's end pays the second half.
+    grant(1);
+    claimAdReward(AdReward::OfflineDouble);
+    confirmVideoToTesters();
+    close();
+}

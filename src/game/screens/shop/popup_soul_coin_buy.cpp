@@ -1,0 +1,44 @@
+#include "game/screens/shop/popup_soul_coin_buy.h"
+
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+
+namespace {
+
+constexpr TextId kTitle{"main", 339};
+constexpr TextId kReceipt{"main", 345};
+constexpr TextId kBuy{"pop_package", 57};
+constexpr TextId kCancel{"pop_package", 58};
+constexpr TextId kQuantity{"pop_package", 74};
+constexpr TextId kPrice{"pop_package", 75};
+constexpr TextId kUseHeading{"pop_package", 84};
+constexpr TextId kUse{"pop_package", 85};
+constexpr TextId kRateHeading{"pop_package", 86};
+constexpr TextId kRate{"pop_package", 87};
+
+constexpr double kCoinsPerDiamond = 10;
+
+}  // namespace
+
+void PopupSoulCoinBuy::onInit() {
+    addGoods({.title = kTitle,
+              .icon = "stone_coin.png",
+              .iconScale = 2.5f,
+              .owned = player().getSoulCoin(),
+              .left = {kUseHeading, kUse},
+              .right = {kRateHeading, kRate}});
+    addStepper({.least = 1000, .most = 1'000'000, .step = 1000}, {.caption = kQuantity});
+    addPriceBar({.caption = kPrice, .unitPrice = 1 / kCoinsPerDiamond});
+    addButtons({.accept = kBuy, .cancel = kCancel});
+}
+
+void PopupSoulCoinBuy::accept() {
+    const double price = count() / kCoinsPerDiamond;
+    if (player().getDia() < price) return refuse();
+    player().minDia(price);
+    player().addSoulCoin(count(), false);
+    player().saveSoulCoin(kFlush);
+    ui::toast(ui::hub(), text(kReceipt, count()), {.stay = 1.5f});
+    report(kBought);
+}

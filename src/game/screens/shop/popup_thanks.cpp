@@ -1,0 +1,60 @@
+#include "game/screens/shop/popup_thanks.h"
+
+#include "game/core/tables.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/frames.h"
+#include "game/ui/row_list.h"
+
+namespace {
+
+constexpr TextId kTitle{"pop_thanks", 1};
+constexpr TextId kClaim{"pop_thanks", 3};
+constexpr TextId kNotYet{"pop_thanks", 4};
+constexpr TextId kReceived{"pop_thanks", 5};
+constexpr TextId kPoints{"pop_thanks", 7};
+constexpr TextId kNote{"pop_thanks", 8};
+constexpr TextId kFirstGift{"pop_thanks", 11};
+
+constexpr int kTierCount = 13;
+enum class ThanksColumn { Points = 2 };
+
+}  // namespace
+
+void C_ThanksPoint_Slot::build() {
+    const int points = player().getPurchasePoint();
+    const int needed = cellInt(Table::ThanksPoint, tier(), ThanksColumn::Points);
+    const long long percent = needed == 0 ? 0 : points * 100LL / needed;
+    reached_ = percent >= 100;
+
+    addClaimButton([this] { gameServer().onPostThanksPointReward(player().getMainSceneLayer(), index()); });
+    Sprite* bar = addPicture("tpoint_icon.png");
+    ui::label(formatText("%d", tier()), FontSize::Title).outlined().addTo(picture_);
+    ui::label(formatText("%d 단계", tier()), FontSize::Medium).outlined().addTo(bar);
+    ui::label(kFirstGift + index(), FontSize::Small).color({255, 156, 0}).anchor(ui::kLeft).at(ui::centre(-58, 6)).addTo(background_);
+    addGauge();
+    value_->setString(formatText("%dp / %dp", points, needed));
+    setBarPercent(percent);
+    updateBtn();
+}
+
+void C_ThanksPoint_Slot::draw() {
+    if (!received_ && player().getIsGetThanksPointGift(tier())) updateBtn();
+}
+
+void C_ThanksPoint_Slot::updateBtn() {
+    received_ = player().getIsGetThanksPointGift(tier());
+    showButton({.open = kNotYet, .reached = kClaim, .claimed = kReceived}, reached_, received_);
+}
+
+void PopupThanks::onInit() {
+    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpQuest, .base = ui::centre()});
+    ui::label(text(kPoints, player().getPurchasePoint()), FontSize::Large).outlined().at(ui::centre(0, 170)).addTo(frame.board);
+    ui::label(kNote, FontSize::Medium).color(ui::kFootnote).outlined().centred().anchor(ui::kBottom).at(ui::centre(0, -190)).addTo(frame.board);
+    RowList::addTo(frame.base)->fill<C_ThanksPoint_Slot>(this, kTierCount);
+}
+
+void PopupThanks::closePopup() {
+    saveStore().flush();
+    Custom_Pop::closePopup();
+}

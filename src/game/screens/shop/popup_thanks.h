@@ -1,0 +1,28 @@
+// The thirteen gifts that purchase points unlock. The server sends a claimed one to the mail box.
+#pragma once
+
+#include "game/ui/custom_pop.h"
+#include "game/ui/goal_row.h"
+
+/// The index is the tier less one.
+class C_ThanksPoint_Slot final : public GoalRow {
+public:
+    /// Notices when the server has confirmed the claim.
+    void draw() override;
+
+private:
+    void build() override;
+    void updateBtn();
+    int tier() const { return index() + 1; }
+
+    bool reached_ = false;
+    bool received_ = false;
+};
+
+class PopupThanks final : public Custom_Pop {
+public:
+    void closePopup() override;
+
+private:
+    void onInit() override;
+};

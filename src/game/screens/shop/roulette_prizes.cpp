@@ -1,0 +1,53 @@
+#include "game/screens/shop/roulette_prizes.h"
+
+#include "game/core/chance.h"
+#include "game/player/data_manager.h"
+
+namespace roulette {
+namespace {
+
+constexpr int kJackpotPercent = 5;
+
+enum Material { kManaDust = 1, kMythril = 8, kRefineStone = 9 };
+
+struct Prize {
+    int dia = 0;
+    int vipPotions = 0;
+    int expPotions = 0;
+    int scrolls = 0;
+    int manaDust = 0;
+    int refineStones = 0;
+    int mythril = 0;
+};
+
+constexpr Prize kPrizes[kSectorCount] = {
+    {.dia = 100},
+    {.vipPotions = 4},
+    {.expPotions = 2},
+    {.scrolls = 200},
+    {.manaDust = 200},
+    {.refineStones = 50},
+    {.dia = 300, .vipPotions = 5, .expPotions = 5, .scrolls = 500, .manaDust = 200, .refineStones = 100},
+    {.mythril = 100},
+};
+
+}  // namespace
+
+int rollSector(Chance& chance) {
+    if (chance.below(100) < kJackpotPercent) return kJackpot;
+    const int sector = chance.between(1, kSectorCount);
+    return sector == kJackpot ? chance.between(1, kJackpot - 1) : sector;
+}
+
+void grantPrize(int sector) {
+    const Prize& prize = kPrizes[sector - 1];
+    player().addDia(prize.dia, false);
+    player().addVipPotionValue(prize.vipPotions);
+    player().addExpPotionValue(prize.expPotions);
+    player().addEnhanceRoll(prize.scrolls, false);
+    player().setGroceryValue(kManaDust, prize.manaDust);
+    player().setGroceryValue(kRefineStone, prize.refineStones);
+    player().setGroceryValue(kMythril, prize.mythril);
+}
+
+}  // namespace roulette
