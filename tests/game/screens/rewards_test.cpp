@@ -1,0 +1,83 @@
+#include "engine/host/plugins.h"
+#include "hub_player.h"
+
+namespace {
+
+using AttendanceTest = HubPlayer;
+using OfflineRewardTest = HubPlayer;
+using ReviewTest = HubPlayer;
+
+TEST_F(AttendanceTest, EachOpeningClaimsTheOldestGiftAndCannotBeLeftMeanwhile) {
+    player().setAttendanceValue(2);
+    for (const int claimed : {2, 3, 3}) {
+        const bool owed = player().getAttendanceRewardValue() < 3;
+        press("Check-in");
+        game.back();
+        EXPECT_EQ(game.sees("Daily Check-in"), owed);
+        game.wait(2);
+        EXPECT_EQ(saved("attendance_reward_value"), claimed);
+        if (!owed) continue;
+        press("OK");
+        game.back();
+    }
+    press("Mail");
+    game.wait(1);
+    press("Gifts");
+    for (const char* gift : {"Scrolls x30", "EXP potion x1"}) game.expect(gift);
+}
+
+TEST_F(AttendanceTest, AFailedRequestLeavesTheGiftOwed) {
+    player().setAttendanceValue(1);
+    game.stopServer();
+    press("Check-in");
+    game.wait(3);
+
+    game.expect("Gifts sent: 1");
+    EXPECT_EQ(saved("attendance_reward_value"), 1);
+}
+
+TEST_F(OfflineRewardTest, GoldIsThatOfTheLevelReachedAndTheTicketDoublesIt) {
+    constexpr int kSecondsAway = 43200;
+    player().setGoldticketPossibleTime(player().getServerTime() + 3 * 86400);
+    player().setOfflineTurm(kSecondsAway);
+    const double gold = player().getGold();
+    const double atFirstLevel = player().getOfflineRewardGold();
+    open(E_POPUPLIST::OfflineReward);
+    game.tap("Take double");
+
+    EXPECT_EQ(player().getOfflineTurm(), 0);
+    player().setOfflineTurm(kSecondsAway);
+    EXPECT_GT(player().getOfflineRewardGold(), atFirstLevel);
+    EXPECT_DOUBLE_EQ(saved("gold"), gold + 2 * player().getOfflineRewardGold());
+    EXPECT_EQ(saved("offline_reward_admob_count"), 1);
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
+TEST_F(OfflineRewardTest, WithoutAVideoNothingIsPaidAndTheOfferStays) {
+    const ScopedService<RewardedAds, RewardedAds> noVideos;
+    player().setOfflineTurm(600);
+    const double gold = player().getGold();
+    open(E_POPUPLIST::OfflineReward);
+    press("Take double");
+
+    game.expect("No video");
+    game.expect("for 10 minutes");
+    EXPECT_EQ(player().getGold(), gold);
+}
+
+TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {
+    open(E_POPUPLIST::Review);
+    game.back();
+    EXPECT_FALSE(game.sees("button_long_on.png"));
+    game.tap({103, 274});
+    game.expect("review_star_02.png");
+    game.tap({167, 274});
+    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("review.png"); // TMP
+    press("button_long_on.png");
+
+    game.expect("glad you like it");
+    EXPECT_FALSE(game.sees("Rate the game"));
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
+}  // namespace

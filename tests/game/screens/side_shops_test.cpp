@@ -1,0 +1,133 @@
+#include "engine/scene/director.h"
+#include "game/core/chance.h"
+#include "game/screens/shop/roulette_prizes.h"
+#include "hub_player.h"
+
+namespace {
+
+using RouletteTest = HubPlayer;
+using SoulCoinBuyTest = HubPlayer;
+using ThanksTest = HubPlayer;
+
+TEST(RouletteRules, OnlyTheFirstRollGivesTheJackpot) {
+    const std::pair<ScriptedChance, int> cases[] = {{{4}, 7}, {{5, 0}, 1}, {{99, 7}, 8}, {{5, 6, 5}, 6}, {{5, 6, 6}, 1}};
+    for (auto [draws, sector] : cases) EXPECT_EQ(roulette::rollSector(draws), sector);
+}
+
+TEST_F(RouletteTest, AWheelLeftAloneStopsAndItsPrizeIsSaved) {
+    const double dia = player().getDia();
+    press("Roulette");
+    game.tap("Spin");
+    game.wait(9.9);
+    // Zeros, for whoever else draws meanwhile.
+    ScriptedChance jackpot{0, 0, 0, 0, 0, 0, 0, 0};
+    Chance& usual = chance();
+    setChance(&jackpot);
+    game.wait(0.2);
+    setChance(&usual);
+    game.until("You won the jackpot", 11.1);
+
+    EXPECT_EQ(saved("dia"), dia + 300);
+    const std::pair<const char*, int> prizes[] = {{"vip_potion_value", 5}, {"exp_potion_value", 5}, {"enhance_roll", 500}, {"grocery_001_values", 200}, {"grocery_009_values", 100}};
+    for (const auto& [key, amount] : prizes) EXPECT_EQ(saved(key), amount) << key;
+}
+
+TEST_F(RouletteTest, ASpinBegunRightAfterAPrizeCannotBeLeft) {
+    press("Roulette");
+    game.tap("Spin");
+    game.tap("Stop");
+    game.until("You won", 12);
+    game.tap("OK");
+    game.tap("Spin");
+    game.wait(1);
+    game.back();
+    game.tap("popup_button_x.png");
+
+    game.expect("x 1");
+    game.until("You won", 21);
+}
+
+class SecretShopTest : public HubPlayer {
+protected:
+    SecretShopTest() {
+        player().addDia(100'000, false);
+        press("Pedlar");
+        game.wait(4);
+    }
+
+    void askForFirstOffer() {
+        game.tap({216, 290});
+        game.wait(0.3);
+    }
+};
+
+TEST_F(SecretShopTest, APurchasePaysThePriceForTheAmount) {
+    const double diaAfter = player().getDia() - player().getSecretShopListPurchaseDiaValue(0);
+    askForFirstOffer();
+    press("Buy");
+
+    EXPECT_EQ(saved("dia"), diaAfter);
+    EXPECT_EQ(saved(formatText("grocery_%03d_values", player().getSecretShopListGroceryType(0))),
+              player().getSecretShopListGroceryValue(0));
+}
+
+TEST_F(SecretShopTest, WhatChangedUnderTheQuestionIsRefused) {
+    const auto redraw = [] {
+        const int shown = player().getSecretShopListNum(0);
+        while (player().getSecretShopListNum(0) == shown) player().resetSecretShopList(kFlush);
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {redraw, "no longer there"},
+        {[] { player().setIsPurchaseSecretShopList(0, true); }, "no longer there"},
+        {[] { player().minDia(player().getDia() - 1); }, "enough diamonds"},
+    };
+    for (const auto& [change, refusal] : cases) {
+        askForFirstOffer();
+        change();
+        const double dia = player().getDia();
+        press("Buy");
+        game.expect(refusal);
+        EXPECT_EQ(player().getDia(), dia);
+        EXPECT_EQ(player().getGroceryValue(player().getSecretShopListGroceryType(0)), 0);
+
+        // The popup follows every redraw, not only its first.
+        game.wait(3);
+        redraw();
+        game.until("Pim has laid out new wares", 1.1);
+    }
+}
+
+TEST_F(SoulCoinBuyTest, TheExactPriceIsEnoughAndOneLessIsNot) {
+    for (const auto& [dia, coins] : {std::pair{199, 0}, {200, 2000}}) {
+        player().minDia(player().getDia());
+        player().addDia(dia, false);
+        open(E_POPUPLIST::SoulCoinBuy);
+        press("potion_plus.png");
+        if (std::getenv("ZARVOLUN_SHOTS") && !coins) game.shot("soul.png"); // TMP
+        press("Buy");
+
+        EXPECT_EQ(popups().getLastPopup(), nullptr);
+        EXPECT_EQ(saved("soul_coin"), coins);
+        EXPECT_EQ(player().getDia(), dia - coins / 10);
+    }
+}
+
+TEST_F(ThanksTest, TwoTiersClaimedAtOnceAreBothReceived) {
+    player().setPurchasePoint(99, kFlush);
+    open(E_POPUPLIST::Thanks);
+    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("thanks.png"); // TMP
+    // Both taps fall into one frame, so neither reply has come.
+    for (const float y : {358.f, 309.f, 260.f}) {
+        director().input().touchBegan({216, y});
+        director().input().touchEnded({216, y});
+    }
+    game.wait(1);
+
+    for (const int tier : {1, 2, 3}) {
+        EXPECT_EQ(game.saved(formatText("is_get_gift_thankspoint_%02d", tier)).asBool(), tier < 3) << tier;
+    }
+    game.expect("Received");
+    EXPECT_FALSE(game.sees("Claim"));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Two save directories, one after the other, against one server.
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "engine/host/device.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+class TwoDevicesTest : public testing::Test {
+protected:
+    /// Closes the game on the device before.
+    void launch(driver::Player who, const std::string& saveDir = {}) {
+        game.reset();
+        game.emplace(driver::Options{.player = who, .host = {.saveDir = saveDir, .serverUrl = server.url()}});
+    }
+
+    void press(const std::string& text, double seconds = 1) {
+        game->until(text, 10);
+        game->tap(text);
+        game->wait(seconds);
+    }
+
+    void openReferrals() {
+        press("main_top_option.png");
+        game->tap({214, 296});
+        game->wait(1);
+    }
+
+    static std::string clipboard() { return service<Clipboard>().text().value_or(""); }
+
+    TempDir serverFolder;
+    server::LocalServer server{{.databaseFile = serverFolder / "server.db", .clock = [] { return driver::Options().clock; }}};
+    std::optional<driver::Game> game;
+};
+
+TEST_F(TwoDevicesTest, ABackupCodeBringsTheSamePlayerToAnEmptyDevice) {
+    launch(driver::Player::Mid);
+    press("main_top_option.png");
+    press("option_down.png");
+    press("Back up and get a code");
+    const std::string code = clipboard();
+    game->expect(code);
+    if (std::getenv("ZARVOLUN_SHOTS")) game->shot("backup.png"); // TMP
+    std::map<std::string, Json::Value> before;
+    for (const char* key : {"user_name", "character_01_level", "gold", "dia", "soul_stone"}) {
+        ASSERT_FALSE((before[key] = game->saved(key)).isNull()) << key;
+    }
+
+    launch(driver::Player::None);
+    for (const char* step : {"Start", "skip.png", "Skip", "Restore"}) press(step, 3);
+    game->type("AAAAAAAAAA");
+    if (std::getenv("ZARVOLUN_SHOTS")) game->shot("restore.png"); // TMP
+    press("Restore", 0);
+    game->until("backup", 3);
+    game->wait(0.5);
+    game->expect("No backup was found");
+    EXPECT_EQ(game->saved("character_01_level").asInt(), 1);
+
+    game->restart();
+    for (const char* step : {"Start", "skip.png", "Skip", "Restore"}) press(step, 3);
+    game->type(code);
+    press("Restore", 3);
+    press("Start");
+    game->until("Quests", 10);
+
+    game->expect(before["user_name"].asString());
+    for (const auto& [key, value] : before) EXPECT_EQ(game->saved(key).asString(), value.asString()) << key;
+}
+
+TEST_F(TwoDevicesTest, AReferralPaysBothFriends) {
+    const TempDir hostsDevice;
+    launch(driver::Player::Fresh, hostsDevice.path().string());
+    openReferrals();
+    press("Share");
+    const std::string code = clipboard();
+
+    launch(driver::Player::Fresh);
+    openReferrals();
+    press("Friend's code");
+    game->type(code);
+    press("Enter");
+    EXPECT_EQ(game->saved("vip_potion_value").asInt(), 3);
+
+    launch(driver::Player::None, hostsDevice.path().string());
+    press("Start", 5);
+    openReferrals();
+    press("Claim");
+    EXPECT_EQ(game->saved("vip_potion_value").asInt(), 3);
+}
+
+}  // namespace
