@@ -29,7 +29,7 @@ Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
 
 LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {
     LargeFrameParts parts{.board = sprite("popup_bg.png").at(frame.at).addTo(popup)};
-    label(frame.title, FontSize::Title).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
+    label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
     if (frame.help) {
         const auto help = [page = *frame.help] { openHelp(page); };
         button("popup_button_q.png").at(topRight(-42, -26)).onTap(help).addTo(parts.board);

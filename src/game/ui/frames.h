@@ -29,6 +29,7 @@ struct LargeFrame {
     std::optional<Spot> base = centre(0, -22);
     /// What the cross does; if empty, it closes the popup.
     std::function<void()> onClose;
+    FontSize titleSize = FontSize::Title;
 };
 
 struct LargeFrameParts {

@@ -69,9 +69,9 @@ TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {
     open(E_POPUPLIST::Review);
     game.back();
     EXPECT_FALSE(game.sees("button_long_on.png"));
-    game.tap({103, 274});
+    game.tap(Vec2{103, 274});
     game.expect("review_star_02.png");
-    game.tap({167, 274});
+    game.tap(Vec2{167, 274});
     if (std::getenv("ZARVOLUN_SHOTS")) game.shot("review.png"); // TMP
     press("button_long_on.png");
 

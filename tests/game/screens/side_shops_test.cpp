@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
+#include "engine/scene/input.h"
 #include "game/core/chance.h"
+#include "game/core/format.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "hub_player.h"
 
@@ -56,7 +58,7 @@ protected:
     }
 
     void askForFirstOffer() {
-        game.tap({216, 290});
+        game.tap(Vec2{216, 290});
         game.wait(0.3);
     }
 };

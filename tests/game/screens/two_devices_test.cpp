@@ -24,7 +24,7 @@ protected:
 
     void openReferrals() {
         press("main_top_option.png");
-        game->tap({214, 296});
+        game->tap(Vec2{214, 296});
         game->wait(1);
     }
 

@@ -1,5 +1,6 @@
 #include "game/screens/options/popup_option.h"
 
+#include "engine/actions/actions.h"
 #include "game/core/build_settings.h"
 #include "game/core/quest_names.h"
 #include "game/core/static_class.h"

@@ -42,7 +42,7 @@ void PopupQuest::onInit() {
     cross_ = frame.cross;
     addCounters(frame.board);
     initTab(frame);
-    initList();
+    fillLists();
 }
 
 void PopupQuest::initTab(const ui::LargeFrameParts& frame) {
@@ -54,7 +54,7 @@ void PopupQuest::initTab(const ui::LargeFrameParts& frame) {
     addTabs(frame, std::move(tabs));
 }
 
-void PopupQuest::initList() {
+void PopupQuest::fillLists() {
     C_QUEST_MGR& quests = questManager();
     fill(quests.story(), list(kStoryTab), this, kShownLines, [](int line) { return line; });
     fill(quests.daily(), list(kDailyTab), this, DailyQuest::kPerDay, [](int place) { return player().getQuestDailyNum(place); });

@@ -11,7 +11,7 @@ public:
 private:
     void onInit() override;
     void initTab(const ui::LargeFrameParts& frame);
-    void initList();
+    void fillLists();
 
     C_Button* cross_ = nullptr;
 };

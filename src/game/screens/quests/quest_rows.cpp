@@ -1,5 +1,6 @@
 #include "game/screens/quests/quest_rows.h"
 
+#include "engine/actions/actions.h"
 #include "game/core/quest_names.h"
 #include "game/player/data_manager.h"
 #include "game/screens/quests/quest_manager.h"

@@ -1,5 +1,6 @@
 #include "game/screens/rewards/popup_attendance.h"
 
+#include "engine/actions/actions.h"
 #include "game/core/tables.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"

@@ -1,5 +1,6 @@
 #include "game/screens/shop/popup_roulette.h"
 
+#include "engine/actions/actions.h"
 #include "engine/host/device.h"
 #include "game/core/build_settings.h"
 #include "game/core/chance.h"
@@ -51,7 +52,7 @@ void remindTomorrow() {
 }  // namespace
 
 void PopupRoulette::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}});
+    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}, .titleSize = FontSize::Large});
     background_ = frame.board;
     cross_ = frame.cross;
     wheel_ = ui::skeleton("ui/spine/roulette/gacha").loop("idle", kWheelTrack).timeScale(0.8f).scale(0.26f).at(kWheelAt).addTo(background_);

@@ -1,10 +1,10 @@
 // The wheel of fortune. From the start of a spin until its prize has been shown, the popup cannot be closed.
 #pragma once
 
+#include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 #include "game/ui/effects.h"
 
-class C_Button;
 class VideoButton;
 
 class PopupRoulette final : public Custom_Pop {

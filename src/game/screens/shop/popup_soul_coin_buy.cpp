@@ -12,10 +12,10 @@ constexpr TextId kBuy{"pop_package", 57};
 constexpr TextId kCancel{"pop_package", 58};
 constexpr TextId kQuantity{"pop_package", 74};
 constexpr TextId kPrice{"pop_package", 75};
-constexpr TextId kUseHeading{"pop_package", 84};
-constexpr TextId kUse{"pop_package", 85};
-constexpr TextId kRateHeading{"pop_package", 86};
-constexpr TextId kRate{"pop_package", 87};
+constexpr TextId kChoosingHeading{"pop_package", 84};
+constexpr TextId kChoosing{"pop_package", 85};
+constexpr TextId kPayingHeading{"pop_package", 86};
+constexpr TextId kPaying{"pop_package", 87};
 
 constexpr double kCoinsPerDiamond = 10;
 
@@ -26,8 +26,8 @@ void PopupSoulCoinBuy::onInit() {
               .icon = "stone_coin.png",
               .iconScale = 2.5f,
               .owned = player().getSoulCoin(),
-              .left = {kUseHeading, kUse},
-              .right = {kRateHeading, kRate}});
+              .left = {kChoosingHeading, kChoosing},
+              .right = {kPayingHeading, kPaying}});
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000}, {.caption = kQuantity});
     addPriceBar({.caption = kPrice, .unitPrice = 1 / kCoinsPerDiamond});
     addButtons({.accept = kBuy, .cancel = kCancel});
