@@ -148,7 +148,8 @@ void buildPlayer(Game& game, Player kind) {
     game.until([] { return player().hasUserName(); }, 10, "an account");
     // Until the hub has had its first replies from the server.
     game.wait(6);
-    // The day's attendance board.
+    // The day's attendance board, and the receipt for its gift.
+    if (game.sees("OK")) game.tap("OK");
     popups().resetPopup();
     saveStore().flush();
 }

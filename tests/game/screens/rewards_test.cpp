@@ -11,7 +11,7 @@ TEST_F(AttendanceTest, EachOpeningClaimsTheOldestGiftAndCannotBeLeftMeanwhile) {
     player().setAttendanceValue(2);
     for (const int claimed : {2, 3, 3}) {
         const bool owed = player().getAttendanceRewardValue() < 3;
-        press("Check-in");
+        press("Daily");
         game.back();
         EXPECT_EQ(game.sees("Daily Check-in"), owed);
         game.wait(2);
@@ -29,7 +29,7 @@ TEST_F(AttendanceTest, EachOpeningClaimsTheOldestGiftAndCannotBeLeftMeanwhile) {
 TEST_F(AttendanceTest, AFailedRequestLeavesTheGiftOwed) {
     player().setAttendanceValue(1);
     game.stopServer();
-    press("Check-in");
+    press("Daily");
     game.wait(3);
 
     game.expect("Gifts sent: 1");
