@@ -105,7 +105,6 @@ TEST_F(SoulCoinBuyTest, TheExactPriceIsEnoughAndOneLessIsNot) {
         player().addDia(dia, false);
         open(E_POPUPLIST::SoulCoinBuy);
         press("potion_plus.png");
-        if (std::getenv("ZARVOLUN_SHOTS") && !coins) game.shot("soul.png"); // TMP
         press("Buy");
 
         EXPECT_EQ(popups().getLastPopup(), nullptr);
@@ -117,7 +116,6 @@ TEST_F(SoulCoinBuyTest, TheExactPriceIsEnoughAndOneLessIsNot) {
 TEST_F(ThanksTest, TwoTiersClaimedAtOnceAreBothReceived) {
     player().setPurchasePoint(99, kFlush);
     open(E_POPUPLIST::Thanks);
-    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("thanks.png"); // TMP
     // Both taps fall into one frame, so neither reply has come.
     for (const float y : {358.f, 309.f, 260.f}) {
         director().input().touchBegan({216, y});

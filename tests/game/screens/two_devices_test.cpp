@@ -28,8 +28,13 @@ protected:
         game->wait(1);
     }
 
-    static std::string clipboard() { return service<Clipboard>().text().value_or(""); }
+    struct Copied : Clipboard {
+        void setText(const std::string& text) override { last = text; }
+        std::string last;
+    };
 
+    ScopedService<Clipboard, Copied> clipboard;
+    TempDir hostsDevice;
     TempDir serverFolder;
     server::LocalServer server{{.databaseFile = serverFolder / "server.db", .clock = [] { return driver::Options().clock; }}};
     std::optional<driver::Game> game;
@@ -40,9 +45,9 @@ TEST_F(TwoDevicesTest, ABackupCodeBringsTheSamePlayerToAnEmptyDevice) {
     press("main_top_option.png");
     press("option_down.png");
     press("Back up and get a code");
-    const std::string code = clipboard();
+    const std::string code = clipboard->last;
+    ASSERT_EQ(code.size(), 10);
     game->expect(code);
-    if (std::getenv("ZARVOLUN_SHOTS")) game->shot("backup.png"); // TMP
     std::map<std::string, Json::Value> before;
     for (const char* key : {"user_name", "character_01_level", "gold", "dia", "soul_stone"}) {
         ASSERT_FALSE((before[key] = game->saved(key)).isNull()) << key;
@@ -51,11 +56,8 @@ TEST_F(TwoDevicesTest, ABackupCodeBringsTheSamePlayerToAnEmptyDevice) {
     launch(driver::Player::None);
     for (const char* step : {"Start", "skip.png", "Skip", "Restore"}) press(step, 3);
     game->type("AAAAAAAAAA");
-    if (std::getenv("ZARVOLUN_SHOTS")) game->shot("restore.png"); // TMP
     press("Restore", 0);
-    game->until("backup", 3);
-    game->wait(0.5);
-    game->expect("No backup was found");
+    game->until("That backup code is not valid", 3);
     EXPECT_EQ(game->saved("character_01_level").asInt(), 1);
 
     game->restart();
@@ -70,11 +72,10 @@ TEST_F(TwoDevicesTest, ABackupCodeBringsTheSamePlayerToAnEmptyDevice) {
 }
 
 TEST_F(TwoDevicesTest, AReferralPaysBothFriends) {
-    const TempDir hostsDevice;
     launch(driver::Player::Fresh, hostsDevice.path().string());
     openReferrals();
     press("Share");
-    const std::string code = clipboard();
+    const std::string code = clipboard->last;
 
     launch(driver::Player::Fresh);
     openReferrals();

@@ -43,6 +43,8 @@ constexpr VideoButton::Offer kRedrawForVideo{.picture = "button_short_a.png",
 void PopupSecretShop::onInit() {
     ui::skeleton("character/princess/skeleton").attach("tutorial", "npc_03").loop("tutorial").timeScale(0.5f).scale(0.6f).at(ui::centre(-10, -250)).addTo(this);
     Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .picture = "popup_middle.png", .at = ui::centre(), .titleSize = FontSize::Title, .cross = ui::topRight(-24, -15)});
+    // Or the note would be lost in the folds of the dress.
+    ui::shade({236, 11}).opacity(220).z(-1).at(ui::bottom(0, -3)).addTo(board);
     ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
     addList(board);
     setTextBox();

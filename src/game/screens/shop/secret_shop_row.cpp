@@ -64,7 +64,7 @@ void C_SecretShop_Slot::addOffer() {
     const std::string name = text({"grocery", material});
 
     picture_ = ui::button(formatText("grocery_%03d.png", material)).inert().scale(1.75f).at(ui::centre(-88)).addTo(background_);
-    if (discount > 0) ui::label(text(kDiscount, discount), FontSize::Medium).color(ui::kYellow).at(ui::centre(-88, -15)).addTo(background_);
+    if (discount > 0) ui::label(text(kDiscount, discount), FontSize::Medium).color(ui::kYellow).outlined().at(ui::centre(-88, -15)).addTo(background_);
     auto title = ui::label(name, FontSize::Large).anchor(ui::kLeft).at(ui::centre(-58, 6));
     if (name.size() > kLongestPlainName) title.scaleX(0.8f);
     title.fit(kNameRoom).addTo(background_);
