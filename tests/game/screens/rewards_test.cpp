@@ -72,7 +72,6 @@ TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {
     game.tap(Vec2{103, 274});
     game.expect("review_star_02.png");
     game.tap(Vec2{167, 274});
-    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("review.png"); // TMP
     press("button_long_on.png");
 
     game.expect("glad you like it");
