@@ -40,7 +40,7 @@ void PopupAttendance::onInit() {
     Sprite* board = frame.board;
     cross_ = frame.cross;
     ui::label(text(kDaysAttended, player().getAttendanceValue()), FontSize::Huge).color(ui::kParchment).outlined().at(ui::top(0, -65)).addTo(board);
-    claimed_ = ui::label("", FontSize::Large).color(ui::kParchment).outlined().at(ui::top(0, -80)).addTo(board);
+    claimed_ = ui::label("", FontSize::Large).color(ui::kParchment).outlined().at(ui::top(0, -80)).onTop().addTo(board);
     ui::label(kFootnote, FontSize::Medium).color(ui::kFootnote).outlined().centred().anchor(ui::kBottom).at(ui::centre(0, -195)).addTo(board);
     showClaimedCount();
     setAttendanceList(board);
