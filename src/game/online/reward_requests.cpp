@@ -119,7 +119,8 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType
                                                    std::function<void()> onUnpaid) {
     if (!onUnpaid) onUnpaid = [] {};
     const int day = player().getAttendanceRewardValue();
-    const std::string gift = text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, AttendanceColumn::ShownAmount);
+    const std::string gift =
+        text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, AttendanceColumn::ShownAmount);
     const auto onReply = [onUnpaid](const std::string& reply) {
         if (!reportMailedReward(reply, "attendance_reward_complete")) onUnpaid();
     };

@@ -11,7 +11,9 @@ protected:
     /// Sets a stage of the line of hero levels.
     static void setStage(int stage, int target, QuestReward reward, int amount) {
         C_XML_MGR::Rows rows = xmlManager().rows(Table::Quest);
-        const auto cell = [&](QuestColumn column) -> auto& { return rows[stage - 1][static_cast<size_t>(column)]; };
+        const auto cell = [&](QuestColumn column) -> auto& {
+            return rows[stage - 1][static_cast<size_t>(column)];
+        };
         cell(QuestColumn::Base) = "0";
         cell(QuestColumn::Target) = std::to_string(target);
         cell(QuestColumn::RewardKind) = std::to_string(static_cast<int>(reward));

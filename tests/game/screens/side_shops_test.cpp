@@ -12,7 +12,8 @@ using SoulCoinBuyTest = HubPlayer;
 using ThanksTest = HubPlayer;
 
 TEST(RouletteRules, OnlyTheFirstRollGivesTheJackpot) {
-    const std::pair<ScriptedChance, int> cases[] = {{{4}, 7}, {{5, 0}, 1}, {{99, 7}, 8}, {{5, 6, 5}, 6}, {{5, 6, 6}, 1}};
+    const std::pair<ScriptedChance, int> cases[] = {
+        {{4}, 7}, {{5, 0}, 1}, {{99, 7}, 8}, {{5, 6, 5}, 6}, {{5, 6, 6}, 1}};
     for (auto [draws, sector] : cases) EXPECT_EQ(roulette::rollSector(draws), sector);
 }
 
@@ -30,7 +31,11 @@ TEST_F(RouletteTest, AWheelLeftAloneStopsAndItsPrizeIsSaved) {
     game.until("You won the jackpot", 11.1);
 
     EXPECT_EQ(saved("dia"), dia + 300);
-    const std::pair<const char*, int> prizes[] = {{"vip_potion_value", 5}, {"exp_potion_value", 5}, {"enhance_roll", 500}, {"grocery_001_values", 200}, {"grocery_009_values", 100}};
+    const std::pair<const char*, int> prizes[] = {{"vip_potion_value", 5},
+                                                  {"exp_potion_value", 5},
+                                                  {"enhance_roll", 500},
+                                                  {"grocery_001_values", 200},
+                                                  {"grocery_009_values", 100}};
     for (const auto& [key, amount] : prizes) EXPECT_EQ(saved(key), amount) << key;
 }
 

@@ -12,7 +12,8 @@ constexpr TextId kFirstCategory{"help_category", 1};
 enum class HelpColumn { Icon = 2, IconScale, Text };
 
 /// A category ends where the next begins.
-constexpr int kFirstRows[NAMEINFO::kHelpCategoryCount + 1] = {1, 44, 58, 67, 78, 84, 113, 153, 161, 167, 176, 180, 185, 187, 217, 234};
+constexpr int kFirstRows[NAMEINFO::kHelpCategoryCount + 1] = {1,   44,  58,  67,  78,  84,  113, 153,
+                                                              161, 167, 176, 180, 185, 187, 217, 234};
 
 constexpr float kDescriptionRoom = 162;
 
@@ -32,10 +33,23 @@ void C_Help_Slot::build() {
     const int id = entry.integer(HelpColumn::Text);
     const float narrowing = descriptionScale();
 
-    ui::sprite(icon == "default" ? "blank.png" : icon).scale(static_cast<float>(entry.real(HelpColumn::IconScale))).at(ui::left(23)).addTo(background_);
-    title_ = ui::label(TextId{"help_text_title", id}, FontSize::Large).outlined().anchor(ui::kLeft).at(ui::centre(-58, 11)).addTo(background_);
+    ui::sprite(icon == "default" ? "blank.png" : icon)
+        .scale(static_cast<float>(entry.real(HelpColumn::IconScale)))
+        .at(ui::left(23))
+        .addTo(background_);
+    title_ = ui::label(TextId{"help_text_title", id}, FontSize::Large)
+                 .outlined()
+                 .anchor(ui::kLeft)
+                 .at(ui::centre(-58, 11))
+                 .addTo(background_);
     if (player().getLangType() == NAMEINFO::kKorean) title_->setScaleX(0.9f);
-    description_ = ui::label(TextId{"help_text_desc", id}, FontSize::Medium).color(ui::kParchment).wrap(kDescriptionRoom / narrowing).scaleX(narrowing).anchor(ui::kTopLeft).at(ui::centre(-58, 5)).addTo(background_);
+    description_ = ui::label(TextId{"help_text_desc", id}, FontSize::Medium)
+                       .color(ui::kParchment)
+                       .wrap(kDescriptionRoom / narrowing)
+                       .scaleX(narrowing)
+                       .anchor(ui::kTopLeft)
+                       .at(ui::centre(-58, 5))
+                       .addTo(background_);
 }
 
 void PopupHelp::onInit() {

@@ -59,11 +59,21 @@ void PopupOption::onInit() {
     Sprite* board = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpOptions, .base = {}}).board;
     ui::shade({230, 300}).at(ui::centre(0, 15)).addTo(board);
     setOptionList(board);
-    ui::label(kDescription, FontSize::Medium).color(ui::kFootnote).outlined().centred().anchor(ui::kBottom).at(ui::centre(0, -190)).addTo(board);
-    ui::label(formatText("version : %.3f", player().getGameVersion()), FontSize::Medium).outlined().at(ui::bottom(84, 24)).addTo(board);
+    ui::label(kDescription, FontSize::Medium)
+        .color(ui::kFootnote)
+        .outlined()
+        .centred()
+        .anchor(ui::kBottom)
+        .at(ui::centre(0, -190))
+        .addTo(board);
+    ui::label(formatText("version : %.3f", player().getGameVersion()), FontSize::Medium)
+        .outlined()
+        .at(ui::bottom(84, 24))
+        .addTo(board);
     ui::animateOpening(board);
 
-    for (Countdown* each : {&save_, &load_}) each->label = ui::label("", FontSize::Medium).outlined().addTo(each->entry);
+    for (Countdown* each : {&save_, &load_})
+        each->label = ui::label("", FontSize::Medium).outlined().addTo(each->entry);
     setSaveTime();
     setLoadTime();
     updateTimeSave();
@@ -99,7 +109,11 @@ C_Button* PopupOption::addEntry(Sprite* board, const Entry& entry, int place) {
     const Vec2 offset{place % kColumns * 53, place / kColumns * -70};
     C_Button* button = ui::button(entry.icon).scale(1.1f).at(ui::centre(-80, 126) + offset).addTo(board);
     entry.setting ? wireSwitch(button, *entry.setting) : button->setTapListener(entry.action);
-    ui::label(kFirstCaption + place, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, -28)).addTo(button);
+    ui::label(kFirstCaption + place, FontSize::Medium)
+        .color(ui::kBeige)
+        .outlined()
+        .at(ui::centre(0, -28))
+        .addTo(button);
     return button;
 }
 

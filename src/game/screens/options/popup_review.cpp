@@ -24,7 +24,12 @@ void PopupReview::onInit() {
         const ui::Spot star = ui::centre(-64, 10) + Vec2{32 * (stars - 1), 0};
         ui::button("popup_button_x.png").opacity(0).onTop().at(star).onTap([=, this] { pick(stars); }).addTo(board);
     }
-    confirm_ = ui::button("button_long_on.png").caption(kRate, FontSize::Medium).hidden().at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board);
+    confirm_ = ui::button("button_long_on.png")
+                   .caption(kRate, FontSize::Medium)
+                   .hidden()
+                   .at(ui::bottom(0, 26))
+                   .onTap([this] { confirm(); })
+                   .addTo(board);
     ui::label(kQuestion, FontSize::Large).color(ui::kSilver).outlined().centred().at(ui::centre(0, -30)).addTo(board);
 }
 

@@ -54,7 +54,9 @@ const Switch kScreenKeptOn{[] { return stored(kScreenKey); }, setScreenKeptOn};
 const Switch kMusic{[] { return stored(C_SOUND_MGR::kMusicKey); }, setMusic};
 const Switch kEffects{[] { return stored(C_SOUND_MGR::kEffectsKey); }, setEffects};
 const Switch kVibration{[] { return stored(C_SOUND_MGR::kVibrationKey); }, setVibration};
-const Switch kBurnInSaving{[] { return player().getIsBurnInSaving(); }, [](bool on) { player().setIsBurnInSaving(on); }};
-const Switch kBatterySaving{[] { return player().getIsBatterySaving(); }, [](bool on) { player().setIsBatterySaving(on); }};
+const Switch kBurnInSaving{[] { return player().getIsBurnInSaving(); },
+                           [](bool on) { player().setIsBurnInSaving(on); }};
+const Switch kBatterySaving{[] { return player().getIsBatterySaving(); },
+                            [](bool on) { player().setIsBatterySaving(on); }};
 
 }  // namespace switches

@@ -57,7 +57,8 @@ void PopupQuest::initTab(const ui::LargeFrameParts& frame) {
 void PopupQuest::fillLists() {
     C_QUEST_MGR& quests = questManager();
     fill(quests.story(), list(kStoryTab), this, kShownLines, [](int line) { return line; });
-    fill(quests.daily(), list(kDailyTab), this, DailyQuest::kPerDay, [](int place) { return player().getQuestDailyNum(place); });
+    fill(quests.daily(), list(kDailyTab), this, DailyQuest::kPerDay,
+         [](int place) { return player().getQuestDailyNum(place); });
     quests.sortStorySlot();
     quests.sortDailySlot();
 }

@@ -57,8 +57,16 @@ void QuestRow::build() {
     addRewardButton();
     badge_ = addBadge(addPicture(head.picture, head.pictureScale));
     ui::label(head.title, FontSize::Large).anchor(ui::kLeft).at(ui::centre(-58, 11)).addTo(background_);
-    ui::label(head.description, FontSize::Small).color({0, 255, 0}).anchor(ui::kTopLeft).at(ui::centre(-58, 4)).addTo(background_);
-    ui::label(kRewardCaption, FontSize::Small).color({255, 156, 0}).anchor(ui::kTopLeft).at(ui::centre(-58, -13)).addTo(background_);
+    ui::label(head.description, FontSize::Small)
+        .color({0, 255, 0})
+        .anchor(ui::kTopLeft)
+        .at(ui::centre(-58, 4))
+        .addTo(background_);
+    ui::label(kRewardCaption, FontSize::Small)
+        .color({255, 156, 0})
+        .anchor(ui::kTopLeft)
+        .at(ui::centre(-58, -13))
+        .addTo(background_);
     addGauge();
     updateData();
     updateBtn();

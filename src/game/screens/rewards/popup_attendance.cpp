@@ -26,9 +26,15 @@ Sprite* addDay(Sprite* board, int day) {
     const TableRow gift{Table::Attendance, day};
     const Vec2 offset{(day - 1) % kColumns * 45, (day - 1) / kColumns * -48};
     auto* slot = ui::sprite("main_button_bg.png").at(ui::centre(-90, 110) + offset).addTo(board);
-    ui::sprite(gift.text(AttendanceColumn::Icon)).scale(static_cast<float>(gift.real(AttendanceColumn::IconScale))).addTo(slot);
+    ui::sprite(gift.text(AttendanceColumn::Icon))
+        .scale(static_cast<float>(gift.real(AttendanceColumn::IconScale)))
+        .addTo(slot);
     ui::label(TextId{"attendance", day}, FontSize::Small).outlined().at(ui::centre(0, -11)).onTop().addTo(slot);
-    ui::label(gift.text(AttendanceColumn::ShownAmount), FontSize::Small).outlined().at(ui::centre(0, -17)).onTop().addTo(slot);
+    ui::label(gift.text(AttendanceColumn::ShownAmount), FontSize::Small)
+        .outlined()
+        .at(ui::centre(0, -17))
+        .onTop()
+        .addTo(slot);
     ui::label(text(kDay, day), FontSize::Small).outlined().at(ui::centre(0, 16)).onTop().addTo(slot);
     return slot;
 }
@@ -39,9 +45,19 @@ void PopupAttendance::onInit() {
     const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}});
     Sprite* board = frame.board;
     cross_ = frame.cross;
-    ui::label(text(kDaysAttended, player().getAttendanceValue()), FontSize::Huge).color(ui::kParchment).outlined().at(ui::top(0, -65)).addTo(board);
+    ui::label(text(kDaysAttended, player().getAttendanceValue()), FontSize::Huge)
+        .color(ui::kParchment)
+        .outlined()
+        .at(ui::top(0, -65))
+        .addTo(board);
     claimed_ = ui::label("", FontSize::Large).color(ui::kParchment).outlined().at(ui::top(0, -80)).onTop().addTo(board);
-    ui::label(kFootnote, FontSize::Medium).color(ui::kFootnote).outlined().centred().anchor(ui::kBottom).at(ui::centre(0, -195)).addTo(board);
+    ui::label(kFootnote, FontSize::Medium)
+        .color(ui::kFootnote)
+        .outlined()
+        .centred()
+        .anchor(ui::kBottom)
+        .at(ui::centre(0, -195))
+        .addTo(board);
     showClaimedCount();
     setAttendanceList(board);
     ui::animateOpening(board);
@@ -79,7 +95,11 @@ void PopupAttendance::setAttendanceRewardAni() {
 
 void PopupAttendance::setSlotEffect() {
     playSound("sounds/equipment.mp3");
-    ui::particles("images/effects/level_up.plist").scale(0.15f).duration(0.7f).speed(2).addUnlessSavingBattery(todaysMark_->getParent());
+    ui::particles("images/effects/level_up.plist")
+        .scale(0.15f)
+        .duration(0.7f)
+        .speed(2)
+        .addUnlessSavingBattery(todaysMark_->getParent());
     runAction(act::after(0.1f, [this] { setReward(); }));
 }
 

@@ -50,7 +50,13 @@ void PopupOfflineReward::onInit() {
     choice(-40).caption(kTakeOnce, FontSize::Medium).onTap([this] { takeOnce(); }).addTo(board);
     auto* twice = choice(40).caption(kTakeTwice, FontSize::Medium, -2).onTap([this] { takeTwice(); }).addTo(board);
     ui::label(kForAVideo, FontSize::Small).outlined().at(ui::centre(0, 6)).addTo(twice);
-    ui::label(earnings, FontSize::Large).scaleX(1).color(ui::kSilver).outlined().centred().at(ui::centre(0, 4)).addTo(board);
+    ui::label(earnings, FontSize::Large)
+        .scaleX(1)
+        .color(ui::kSilver)
+        .outlined()
+        .centred()
+        .at(ui::centre(0, 4))
+        .addTo(board);
     ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
 }
 

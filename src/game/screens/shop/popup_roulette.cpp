@@ -55,12 +55,22 @@ void PopupRoulette::onInit() {
     const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}, .titleSize = FontSize::Large});
     background_ = frame.board;
     cross_ = frame.cross;
-    wheel_ = ui::skeleton("ui/spine/roulette/gacha").loop("idle", kWheelTrack).timeScale(0.8f).scale(0.26f).at(kWheelAt).addTo(background_);
+    wheel_ = ui::skeleton("ui/spine/roulette/gacha")
+                 .loop("idle", kWheelTrack)
+                 .timeScale(0.8f)
+                 .scale(0.26f)
+                 .at(kWheelAt)
+                 .addTo(background_);
     ui::sprite("k_coin.png").scale(1.25f).at(ui::centre(-15, -50)).addTo(background_);
     spins_ = ui::label("", FontSize::Huge).color({200, 200, 200}).outlined().at(ui::centre(15, -50)).addTo(background_);
     addButtons();
     ui::label(kRules, FontSize::Medium).outlined().centred().at(ui::centre(0, -120)).addTo(background_);
-    ui::label(kJackpotContents, FontSize::Medium).color({255, 200, 0}).outlined().centred().at(ui::centre(0, -170)).addTo(background_);
+    ui::label(kJackpotContents, FontSize::Medium)
+        .color({255, 200, 0})
+        .outlined()
+        .centred()
+        .at(ui::centre(0, -170))
+        .addTo(background_);
     ui::animateOpening(background_);
 }
 

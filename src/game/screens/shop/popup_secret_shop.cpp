@@ -26,7 +26,8 @@ constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
 constexpr ui::MessageLook kBeneathTheBoard{.at = ui::centre(0, -150)};
 
-constexpr VideoButton::Offer kRedrawForVideo{.picture = "button_short_a.png",
+constexpr VideoButton::Offer kRedrawForVideo{
+    .picture = "button_short_a.png",
     .caption = kRedraw,
     .captionLift = -1,
     .reward = AdReward::SecretShop,
@@ -41,8 +42,18 @@ constexpr VideoButton::Offer kRedrawForVideo{.picture = "button_short_a.png",
 }  // namespace
 
 void PopupSecretShop::onInit() {
-    ui::skeleton("character/princess/skeleton").attach("tutorial", "npc_03").loop("tutorial").timeScale(0.5f).scale(0.6f).at(ui::centre(-10, -250)).addTo(this);
-    Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .picture = "popup_middle.png", .at = ui::centre(), .titleSize = FontSize::Title, .cross = ui::topRight(-24, -15)});
+    ui::skeleton("character/princess/skeleton")
+        .attach("tutorial", "npc_03")
+        .loop("tutorial")
+        .timeScale(0.5f)
+        .scale(0.6f)
+        .at(ui::centre(-10, -250))
+        .addTo(this);
+    Sprite* board = ui::addSmallFrame(this, {.title = kTitle,
+                                             .picture = "popup_middle.png",
+                                             .at = ui::centre(),
+                                             .titleSize = FontSize::Title,
+                                             .cross = ui::topRight(-24, -15)});
     // Or the note would be lost in the folds of the dress.
     ui::shade({236, 11}).opacity(220).z(-1).at(ui::bottom(0, -3)).addTo(board);
     ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
@@ -54,7 +65,11 @@ void PopupSecretShop::onInit() {
 
 void PopupSecretShop::addList(Sprite* board) {
     list_ = RowList::addTo(ui::shade({236, 176}).opacity(200).at(ui::centre(2, -12)).addTo(board));
-    redraw_ = ui::button("button_short_on_blue.png").caption(kRedraw, FontSize::Medium).at(ui::centre(-32, -130)).onTap([this] { askToRedraw(); }).addTo(board);
+    redraw_ = ui::button("button_short_on_blue.png")
+                  .caption(kRedraw, FontSize::Medium)
+                  .at(ui::centre(-32, -130))
+                  .onTap([this] { askToRedraw(); })
+                  .addTo(board);
     ui::place(make<VideoButton>(kRedrawForVideo)).at(ui::centre(32, -130)).addTo(board);
     showOffers();
 }
@@ -82,8 +97,12 @@ void PopupSecretShop::setTextBox() {
 void PopupSecretShop::askToRedraw() {
     constexpr int kRedrawResult = 100;
     constexpr int kKeepResult = 101;
-    const ui::Dialog question{.title = kRedraw, .message = kRedrawQuestion, .note = text(kRedrawNote, player().getUnityAdsDailyCount()), .style = ui::kOfferDialog};
-    ui::showDialog(this, question, {{"button_short_on_blue.png", kYes, kRedrawResult}, {ui::kNoButton, kNo, kKeepResult}},
+    const ui::Dialog question{.title = kRedraw,
+                              .message = kRedrawQuestion,
+                              .note = text(kRedrawNote, player().getUnityAdsDailyCount()),
+                              .style = ui::kOfferDialog};
+    ui::showDialog(this, question,
+                   {{"button_short_on_blue.png", kYes, kRedrawResult}, {ui::kNoButton, kNo, kKeepResult}},
                    [this](int result) {
                        if (result == kRedrawResult) redrawForDiamonds();
                    });

@@ -31,7 +31,11 @@ void C_ThanksPoint_Slot::build() {
     Sprite* bar = addPicture("tpoint_icon.png");
     ui::label(formatText("%d", tier()), FontSize::Title).outlined().addTo(picture_);
     ui::label(formatText("%d 단계", tier()), FontSize::Medium).outlined().addTo(bar);
-    ui::label(kFirstGift + index(), FontSize::Small).color({255, 156, 0}).anchor(ui::kLeft).at(ui::centre(-58, 6)).addTo(background_);
+    ui::label(kFirstGift + index(), FontSize::Small)
+        .color({255, 156, 0})
+        .anchor(ui::kLeft)
+        .at(ui::centre(-58, 6))
+        .addTo(background_);
     addGauge();
     value_->setString(formatText("%dp / %dp", points, needed));
     setBarPercent(percent);
@@ -49,8 +53,17 @@ void C_ThanksPoint_Slot::updateBtn() {
 
 void PopupThanks::onInit() {
     const auto frame = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpQuest, .base = ui::centre()});
-    ui::label(text(kPoints, player().getPurchasePoint()), FontSize::Large).outlined().at(ui::centre(0, 170)).addTo(frame.board);
-    ui::label(kNote, FontSize::Medium).color(ui::kFootnote).outlined().centred().anchor(ui::kBottom).at(ui::centre(0, -190)).addTo(frame.board);
+    ui::label(text(kPoints, player().getPurchasePoint()), FontSize::Large)
+        .outlined()
+        .at(ui::centre(0, 170))
+        .addTo(frame.board);
+    ui::label(kNote, FontSize::Medium)
+        .color(ui::kFootnote)
+        .outlined()
+        .centred()
+        .anchor(ui::kBottom)
+        .at(ui::centre(0, -190))
+        .addTo(frame.board);
     RowList::addTo(frame.base)->fill<C_ThanksPoint_Slot>(this, kTierCount);
 }
 

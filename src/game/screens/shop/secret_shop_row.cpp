@@ -63,20 +63,38 @@ void C_SecretShop_Slot::addOffer() {
     const int discount = player().getSecretShopListSaleValue(index());
     const std::string name = text({"grocery", material});
 
-    picture_ = ui::button(formatText("grocery_%03d.png", material)).inert().scale(1.75f).at(ui::centre(-88)).addTo(background_);
-    if (discount > 0) ui::label(text(kDiscount, discount), FontSize::Medium).color(ui::kYellow).outlined().at(ui::centre(-88, -15)).addTo(background_);
+    picture_ = ui::button(formatText("grocery_%03d.png", material))
+                   .inert()
+                   .scale(1.75f)
+                   .at(ui::centre(-88))
+                   .addTo(background_);
+    if (discount > 0)
+        ui::label(text(kDiscount, discount), FontSize::Medium)
+            .color(ui::kYellow)
+            .outlined()
+            .at(ui::centre(-88, -15))
+            .addTo(background_);
     auto title = ui::label(name, FontSize::Large).anchor(ui::kLeft).at(ui::centre(-58, 6));
     if (name.size() > kLongestPlainName) title.scaleX(0.8f);
     title.fit(kNameRoom).addTo(background_);
-    ui::label(TextId{"grocery_desc_01", material}, FontSize::Tiny).color(ui::kYellow).anchor(ui::kLeft).at(ui::centre(-5, 6)).addTo(background_);
+    ui::label(TextId{"grocery_desc_01", material}, FontSize::Tiny)
+        .color(ui::kYellow)
+        .anchor(ui::kLeft)
+        .at(ui::centre(-5, 6))
+        .addTo(background_);
     ui::sprite("popup_back_bg.png").at(ui::bottom(-5, 8)).addTo(background_);
-    ui::label(text(kAmount, player().getSecretShopListGroceryValue(index())), FontSize::Medium).outlined().anchor(ui::kLeft).at(ui::bottom(-54, 8)).addTo(background_);
+    ui::label(text(kAmount, player().getSecretShopListGroceryValue(index())), FontSize::Medium)
+        .outlined()
+        .anchor(ui::kLeft)
+        .at(ui::bottom(-54, 8))
+        .addTo(background_);
 }
 
 void C_SecretShop_Slot::setBtn() {
     const bool bought = player().getIsPurchaseSecretShopList(index());
     picture_->setOpacity(bought ? 100 : 255);
-    bought ? button_->lock(kSold) : button_->showPrice("popup_diamond.png", player().getSecretShopListPurchaseDiaValue(index()));
+    bought ? button_->lock(kSold)
+           : button_->showPrice("popup_diamond.png", player().getSecretShopListPurchaseDiaValue(index()));
 }
 
 void C_SecretShop_Slot::updateTime() {

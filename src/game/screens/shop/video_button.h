@@ -1,4 +1,5 @@
-// The button of the roulette and the secret shop that trades a video for a reward: a few times a day, ten minutes apart.
+// The button of the roulette and the secret shop that trades a video for a reward: a few times a day, ten minutes
+// apart.
 #pragma once
 
 #include "game/ui/builders.h"
