@@ -27,10 +27,10 @@ CurrencyBar::CurrencyBar(const BarLook& look) : amount_(look.amount) {
 
 void CurrencyBar::draw() {
     const double amount = amount_() - heldBack_;
-    if (std::exchange(shown_, amount) == amount) return;
-    label_->setString(withCommas(amount));
+    if (std::exchange(shown_, amount) != amount) label_->setString(withCommas(amount));
 
-    // A long amount is narrowed, so that its first digits do not slip under the icon.
+    // A long amount is narrowed, so that its first digits do not slip under the icon. Both may have been moved since
+    // the amount last changed.
     constexpr float kIconRadius = 9;
     const float room = label_->getPosition().x - icon_->getPosition().x - kIconRadius;
     label_->setScaleX(std::min(TextSize(FontSize::Medium).scaleX, room / label_->getContentSize().width));

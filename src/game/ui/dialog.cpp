@@ -3,6 +3,8 @@
 namespace ui {
 namespace {
 
+enum Answer { kNo, kYes };
+
 int wholePoints(FontSize size) {
     return static_cast<int>(TextSize(size).points);
 }
@@ -36,11 +38,14 @@ PopupOk* showDialog(Node* parent, const Dialog& dialog, const std::vector<Dialog
 }
 
 PopupOk* confirm(Node* parent, const Dialog& dialog, const Text& yes, const Text& no, std::function<void()> onYes) {
-    enum Answer { kNo, kYes };
     return showDialog(parent, dialog, {{kYesButton, yes, kYes}, {kNoButton, no, kNo}},
                       [onYes = std::move(onYes)](int answer) {
                           if (answer == kYes) onYes();
                       });
+}
+
+void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result) {
+    box->getResult() == kYes ? popup->report(result) : box->close();
 }
 
 }  // namespace ui

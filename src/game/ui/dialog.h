@@ -46,4 +46,7 @@ PopupOk* showDialog(Node* parent, const Dialog& dialog, const std::vector<Dialog
 /// A question with two buttons, of which only the first acts.
 PopupOk* confirm(Node* parent, const Dialog& dialog, const Text& yes, const Text& no, std::function<void()> onYes);
 
+/// For a yes-or-no box shown over `popup`: on yes the popup reports `result`, and on anything else the box closes.
+void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result);
+
 }  // namespace ui

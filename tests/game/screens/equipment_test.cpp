@@ -283,7 +283,6 @@ TEST_F(EquipmentTest, ADrawnCardLocksWhatItShowsAfterAnotherHasTakenTheSelection
         }
         press("OK");
         press("main_check_off.png");
-        game.shot(formatText("equipment_drawn_card_%d.png", card));
         press("OK");
     };
     const std::array items{give({}), give({})};
@@ -341,14 +340,11 @@ protected:
 
 TEST_F(EnhancingTest, AnAutomaticRunEndsWithTheScrollsAndLeavesAWornItemUnsellable) {
     openRequest(0, 29);
-    game.shot("equipment_enhance_request.png");
     press("Auto");
     game.wait(0.5);
-    game.shot("equipment_enhance_run.png");
     EXPECT_TRUE(player().getBackKeyLock());
     game.until("upgrade_success.png", 1);
     game.wait(0.3);
-    game.shot("equipment_enhance_success.png");
     press("main_check_off.png");
     EXPECT_TRUE(item(number)->isSale) << "the buttons rest between tries";
 

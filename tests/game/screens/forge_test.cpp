@@ -146,6 +146,50 @@ TEST_F(ForgeTest, AnItemLockedOnTheTableIsNotComposed) {
     EXPECT_EQ(player().getDia(), 100);
 }
 
+TEST_F(ForgeTest, TheGridShowsWhatChangedOnACardThatTheBackKeyClosed) {
+    addWeapon(5);
+    press("Forge");
+    openCard(0);
+    press("main_check_off.png");
+    game.back();
+    game.wait(0.1);
+    EXPECT_FALSE(game.sees("Basic Stats"));
+    game.expect("btn_lock.png");
+}
+
+TEST_F(ForgeTest, TheBagsDialogsKeepTheHubsTabsOutOfReach) {
+    press("Forge");
+    for (const char* opener : {"Bulk Sell", "potion_plus.png"}) {
+        SCOPED_TRACE(opener);
+        press(opener);
+        press("Gear");
+        game.back();
+        game.expect("smith_compose_btn.png");
+    }
+}
+
+TEST_F(ForgeTest, AFortuneStaysClearOfTheGoldIcon) {
+    player().gain(Currency::Gold, 1e14, false);
+    open(E_POPUPLIST::Forge);
+    const auto sights = driver::look();
+    const auto topmost = [&sights](const std::string& text) {
+        return std::ranges::find(sights.rbegin(), sights.rend(), text, &driver::Sight::text)->box;
+    };
+    game.expect("100,000,000,000,000");
+    EXPECT_GE(topmost("100,000,000,000,000").minX(), topmost("popup_top_gold.png").maxX() - 1);
+}
+
+TEST_F(ForgeTest, ABagLargerThanAnyOnSaleListsAllItsItems) {
+    player().setInventoryMax(32);
+    for (int made = 0; made < 152; ++made) addWeapon(1);
+    press("Forge");
+    game.expect("(152/152)");
+    game.drag({135, 90}, {135, 4000});
+    game.wait(2);
+    press(inventory().getSlot(151)->getSlot()->getWorldBox().centre());
+    game.expect("Basic Stats");
+}
+
 TEST_F(ForgeTest, NeitherTheBackKeyNorTheHubsTabsCutAnEffectShort) {
     layTwoWeaponsOnTheTable();
     player().addDia(100, false);

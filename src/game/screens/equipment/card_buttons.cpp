@@ -21,8 +21,3 @@ C_Button* addResetButton(GearCard* card, float x, std::function<void()> action) 
     if (text(CardText::Reset).size() >= kLongCaptionBytes) button->getTitleLabel()->setScaleX(0.7f);
     return button;
 }
-
-void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result) {
-    constexpr int kYes = 1;
-    box->getResult() == kYes ? popup->report(result) : box->close();
-}

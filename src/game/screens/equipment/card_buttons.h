@@ -1,4 +1,4 @@
-// The buttons and replies that several of the item and stone popups have in common.
+// The buttons that several of the item and stone popups have in common.
 #pragma once
 
 #include "game/ui/items/gear_card.h"
@@ -15,6 +15,3 @@ C_Button* addWearButton(GearCard* card, float x, bool worn, int equipResult, int
 C_Button* addSellButton(GearCard* card, float x, bool worn, std::function<void()> sell);
 
 C_Button* addResetButton(GearCard* card, float x, std::function<void()> action);
-
-/// For a yes-or-no box shown over `popup`: on yes the popup reports `result`, and on anything else the box closes.
-void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result);

@@ -2,6 +2,7 @@
 
 #include "game/items/item_manager.h"
 #include "game/screens/equipment/card_buttons.h"
+#include "game/ui/dialog.h"
 #include "game/ui/items/item_card.h"
 #include "game/ui/popup_manager.h"
 
@@ -36,5 +37,5 @@ void PopupItemSell::onInit() {
 }
 
 void PopupItemSell::popCallback_Sell(Custom_Pop* box) {
-    relayAnswer(box, this, CardResult::SellItem);
+    ui::relayAnswer(box, this, CardResult::SellItem);
 }

@@ -3,6 +3,7 @@
 #include "game/items/item_types.h"
 #include "game/player/data_manager.h"
 #include "game/screens/equipment/card_buttons.h"
+#include "game/ui/dialog.h"
 
 using namespace ui;
 

@@ -5,6 +5,7 @@
 #include "game/player/data_manager.h"
 #include "game/player/player_links.h"
 #include "game/screens/equipment/card_buttons.h"
+#include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/items/stone_card.h"
 #include "game/ui/message.h"
@@ -74,8 +75,7 @@ void PopupStoneGachaItem::onInit() {
 }
 
 void PopupStoneGachaItem::popCallback_Ok(Custom_Pop* child) {
-    child->close();
-    if (child->getResult() == CardResult::SellStone) report(CardResult::SellStone);
+    relayStoneSale(child, this);
 }
 
 void PopupStoneSell::onInit() {
@@ -83,7 +83,7 @@ void PopupStoneSell::onInit() {
 }
 
 void PopupStoneSell::popCallback_Sell(Custom_Pop* box) {
-    relayAnswer(box, this, CardResult::SellStone);
+    ui::relayAnswer(box, this, CardResult::SellStone);
 }
 
 void PopupStoneReset::onInit() {
@@ -97,5 +97,5 @@ void PopupStoneReset::onInit() {
 }
 
 void PopupStoneReset::popCallback_Sell(Custom_Pop* box) {
-    relayAnswer(box, this, CardResult::ResetStone);
+    ui::relayAnswer(box, this, CardResult::ResetStone);
 }

@@ -18,7 +18,6 @@ class PopupStoneItem final : public Custom_Pop {
 /// Fresh from a draw: it can only be compared and locked.
 class PopupStoneGachaItem final : public Custom_Pop {
 public:
-    /// Closes a popup shown over this one, and passes a sale on.
     void popCallback_Ok(Custom_Pop* child);
 
 private:

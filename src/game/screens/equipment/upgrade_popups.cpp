@@ -3,6 +3,7 @@
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/equipment/card_buttons.h"
+#include "game/ui/dialog.h"
 #include "game/ui/items/enhance_sequence.h"
 #include "game/ui/message.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/dialog.h"
 #include "game/ui/items/gear_card.h"
 
 namespace {
@@ -33,6 +34,10 @@ void PopupAutoUpgrade::onInit() {
         report(CardResult::EnhanceToGoal);
     };
     ui::button("button_short_on.png").caption(kStart).at(ui::bottom(-30, 26)).onTap(start).addTo(board_);
+}
+
+void PopupAutoUpgrade::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, CardResult::EnhanceToGoal);
 }
 
 void PopupAutoUpgrade::save() {

@@ -5,6 +5,10 @@
 
 /// Stores the goal in the player state and reports CardResult::EnhanceToGoal.
 class PopupAutoUpgrade final : public SliderPopup {
+public:
+    void popCallback_Sell(Custom_Pop* box);
+
+private:
     void onInit() override;
     void save() override;
 

@@ -5,8 +5,9 @@
 #include "game/items/grocery.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
+#include "game/ui/dialog.h"
 #include "game/ui/frames.h"
-#include "game/ui/items/gear_card.h"
+#include "game/ui/items/item_card.h"
 #include "game/ui/popup_manager.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr TextId kTotal{"craft", 20};
 constexpr TextId kCount{"craft", 21};
 constexpr TextId kAtMost{"pop_potion", 26};
 constexpr TextId kAtLeast{"pop_potion", 27};
+
+constexpr int kSaleConfirmed = 300;
 
 int material() {
     return player().getGrocerySelectNum();
@@ -52,6 +55,10 @@ void PopupGroceryItem::onInit() {
     ui::button("button_short_off.png").caption(CardText::Cancel).at(ui::bottom(30, 26)).onTap(leave).addTo(board);
 }
 
+void PopupGroceryItem::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {
+    reportUnlessLocked(this, sender, phase);
+}
+
 void PopupGrocerySell::onInit() {
     const Goods goods = materialGoods();
     addGoods(goods);
@@ -63,6 +70,10 @@ void PopupGrocerySell::onInit() {
                  .captionColor = ui::kBeige,
                  .priceColor = ui::kGold});
     addButtons({.accept = CardText::Sell, .cancel = CardText::Cancel});
+}
+
+void PopupGrocerySell::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, kSaleConfirmed);
 }
 
 void PopupGrocerySell::accept() {

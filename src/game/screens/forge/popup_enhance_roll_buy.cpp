@@ -1,6 +1,7 @@
 #include "game/screens/forge/popup_enhance_roll_buy.h"
 
 #include "game/player/data_manager.h"
+#include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -29,6 +30,10 @@ void PopupEnhanceRollBuy::onInit() {
     addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kCount});
     addPriceBar({.caption = kPrice, .unitPrice = kDiamondsPerRoll});
     addButtons({.accept = kBuy, .cancel = kCancel});
+}
+
+void PopupEnhanceRollBuy::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, kBought);
 }
 
 void PopupEnhanceRollBuy::accept() {

@@ -7,6 +7,8 @@ class PopupEnhanceRollBuy final : public CountPickerPopup {
 public:
     static constexpr int kBought = 600;
 
+    void popCallback_Sell(Custom_Pop* box);
+
 private:
     void onInit() override;
     void accept() override;

@@ -34,9 +34,12 @@ constexpr TextId kNoRoom{"pop_forge", 36};
 
 constexpr Vec2 kPageOrigin{0, 24};
 
-/// A popup on the panel itself would leave the hub's tabs in reach.
-void openOverHub(E_POPUPLIST popup) {
-    openPopup(popup, player().getBgLayer());
+/// Whether an item has been enhanced, locked or unlocked since the last call.
+bool takeItemChanges() {
+    const bool changed = player().getIsEnhanced() || player().getIsItemLock();
+    player().setIsEnhanced(false);
+    player().setIsItemLock(false);
+    return changed;
 }
 
 }  // namespace
@@ -99,7 +102,7 @@ void PopupForge::offerTutorial(NAMEINFO::E_POP_TYPE page) {
 
 void PopupForge::setInventory(int filter) {
     bag_->list(filter);
-    // Buying a place lists anew while items lie on the table.
+    // Items may be lying on the table, as when a place has been bought.
     for (const C_ITEM* chosen : inventory().getComposeItems()) {
         if (auto* cell = inventory().getSlot(chosen)) cell->setSelectItem(true);
     }
@@ -133,10 +136,12 @@ void PopupForge::refresh() {
 }
 
 void PopupForge::refreshIfItemsChanged() {
-    if (!player().getIsEnhanced() && !player().getIsItemLock()) return;
-    refresh();
-    player().setIsEnhanced(false);
-    player().setIsItemLock(false);
+    if (takeItemChanges()) refresh();
+}
+
+void PopupForge::draw() {
+    // A card that the back key closed has reported nothing.
+    if (!popups().getLastPopup() && takeItemChanges()) setInventory(bag_->filter());
 }
 
 void PopupForge::compose() {
@@ -151,12 +156,12 @@ void PopupForge::compose() {
     player().setQuest_Story_Value(StoryQuest::DiaCompositions, 1);
     inventory().setComposing();
     refresh();
-    openOverHub(E_POPUPLIST::ItemComposeAni);
+    openPopup(E_POPUPLIST::ItemComposeAni, this);
     runAction(act::after(kComposeEffect.seconds, [this] { setComposePopup(); }));
 }
 
 void PopupForge::setComposePopup() {
-    openOverHub(E_POPUPLIST::ComposeResult);
+    openPopup(E_POPUPLIST::ComposeResult, this);
 }
 
 void PopupForge::setSellItemGroupOption() {
@@ -167,7 +172,7 @@ void PopupForge::craft() {
     switch (Recipe::chosen().craft()) {
         case Recipe::Outcome::NoRoom: return toast(this, kNoRoom);
         case Recipe::Outcome::TooPoor: return toast(this, kCannotPayRecipe);
-        case Recipe::Outcome::Made: openOverHub(E_POPUPLIST::StoneCraftAni); return relistMaterials();
+        case Recipe::Outcome::Made: openPopup(E_POPUPLIST::StoneCraftAni, this); return relistMaterials();
     }
 }
 

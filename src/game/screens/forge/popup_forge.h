@@ -16,6 +16,7 @@ public:
     /// Marks the filter and clears the compose table.
     void setTab(int filter) override;
     void popCallback_Ok(int result) override;
+    void draw() override;
 
     /// Shows the selected stone as just crafted.
     void setCraftStonePopup();

@@ -3,6 +3,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
 #include "game/screens/forge/recipe.h"
+#include "game/ui/dialog.h"
 #include "game/ui/items/enhance_sequence.h"
 #include "game/ui/items/stone_card.h"
 #include "game/ui/sound_manager.h"
@@ -15,6 +16,10 @@ void PopupComposeResult::onInit() {
     card->floatBanner("compose_new_item.png");
 }
 
+void PopupComposeResult::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, CardResult::SellItem);
+}
+
 void PopupCraftItemResult::onInit() {
     const C_ITEM* item = itemManager().getSelectItemFromNum();
     auto* card = ItemCard::show(this, item, {.lock = CardLock::Check});
@@ -24,8 +29,16 @@ void PopupCraftItemResult::onInit() {
     enhancement_ = EnhanceSequence::add({this, card, Recipe::kEnhanceCeiling, allowOk});
 }
 
+void PopupCraftItemResult::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {
+    reportUnlessLocked(this, sender, phase);
+}
+
 void PopupCraftStoneResult::onInit() {
     const CardLook look{.lock = CardLock::Check, .price = {.at = {74, -32.5f}}};
     auto* card = StoneCard::show(this, stoneManager().getSelectStoneFromNum(), look);
     card->addCloseButton(0, "button_short_a.png", CardText::Ok)->setSoundName("sounds/button1.mp3");
+}
+
+void PopupCraftStoneResult::popCallback_Ok(Custom_Pop* child) {
+    relayStoneSale(child, this);
 }

@@ -6,6 +6,10 @@
 class EnhanceSequence;
 
 class PopupComposeResult final : public Custom_Pop {
+public:
+    void popCallback_Sell(Custom_Pop* box);
+
+private:
     void onInit() override;
 };
 
@@ -13,6 +17,7 @@ class PopupCraftItemResult final : public Custom_Pop {
 public:
     /// No button of the card starts it.
     EnhanceSequence* enhancement() const { return enhancement_; }
+    void onBtnClickCallbackFnc(Node* sender, TouchPhase phase);
 
 private:
     void onInit() override;
@@ -21,5 +26,9 @@ private:
 };
 
 class PopupCraftStoneResult final : public Custom_Pop {
+public:
+    void popCallback_Ok(Custom_Pop* child);
+
+private:
     void onInit() override;
 };

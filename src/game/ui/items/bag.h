@@ -24,6 +24,7 @@ public:
 
 protected:
     struct Kind {
+        /// Places are sold until these are all open. A save may bring a larger bag.
         int rows;
         int (*size)();
         void (*addPlace)();

@@ -11,20 +11,20 @@ constexpr float kRowGap = 2;
 
 CellGrid* CellGrid::addTo(Node* base, int rows) {
     auto* grid = make<CellGrid>(rows);
-    const Size view{base->getContentSize().width - 8, base->getContentSize().height - 20};
-    grid->setContentSize(view);
-    grid->setInnerContainerSize({view.width, kPitch * static_cast<float>(rows) + 4});
+    grid->setContentSize({base->getContentSize().width - 8, base->getContentSize().height - 20});
     return ui::place(grid).at({0, 10}).addTo(base);
 }
 
-void CellGrid::fill(const std::function<Cell*(int)>& cellAt, CellCard card, int openPlaces) {
+void CellGrid::fill(const std::function<Cell*(int)>& cellAt, CellCard card, std::optional<int> openPlaces) {
     removeAllChildren();
-    for (int place = 0; place < rows_ * kColumns; ++place) {
+    const int rows = std::max(rows_, (openPlaces.value_or(0) + kColumns - 1) / kColumns);
+    setInnerContainerSize({getContentSize().width, kPitch * static_cast<float>(rows) + 4});
+    for (int place = 0; place < rows * kColumns; ++place) {
         if (Cell* cell = cellAt(place)) {
             cell->setPopupType(card);
             put(cell, place, cell->getSlot()->getContentSize().height);
         } else {
-            addEmptyFrame(place, place >= openPlaces);
+            addEmptyFrame(place, openPlaces && place >= *openPlaces);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The scrolling grid, five places wide, in which items, stones and materials are listed.
 #pragma once
 
-#include <limits>
+#include <optional>
 
 #include "engine/widgets/scroll_view.h"
 #include "game/ui/items/cell.h"
@@ -16,9 +16,8 @@ public:
     static CellGrid* addTo(Node* base, int rows);
 
     /// Replaces what the grid shows. A place for which `cellAt` gives null gets an empty frame, which carries a lock
-    /// unless it is among the first `openPlaces`.
-    void fill(const std::function<Cell*(int place)>& cellAt, CellCard card,
-              int openPlaces = std::numeric_limits<int>::max());
+    /// if it lies beyond `openPlaces`. Should there be more of those than the rows hold, rows are added.
+    void fill(const std::function<Cell*(int place)>& cellAt, CellCard card, std::optional<int> openPlaces = {});
 
 private:
     void put(Node* node, int place, float height);

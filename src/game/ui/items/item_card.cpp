@@ -3,6 +3,7 @@
 #include "game/core/json_manager.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/message.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ bool isPercentage(int stat) {
 
 const char* itemStatFormat(int stat) {
     return isPercentage(stat) ? "%.1f%%" : "%.0fp";
+}
+
+void reportUnlessLocked(Custom_Pop* popup, Node* button, TouchPhase phase) {
+    if (phase != TouchPhase::Ended) return;
+    const C_ITEM* item = itemManager().getSelectItemFromNum();
+    if (!item || !item->isSale) return ui::toast(popup, CardText::RefusedWhileLocked);
+    popup->report(button->getTag());
 }
 
 ItemCard* ItemCard::show(Custom_Pop* popup, const C_ITEM* item, const CardLook& look) {

@@ -18,6 +18,9 @@ protected:
 /// In points or in percent, by the kind of stat.
 const char* itemStatFormat(int stat);
 
+/// Lets `popup` report the tag of a button that was tapped, unless the selected item is locked; then it says so.
+void reportUnlessLocked(Custom_Pop* popup, Node* button, TouchPhase phase);
+
 class ItemCard final : public GearCard, public EnhanceDisplay {
 public:
     explicit ItemCard(int uniqueNumber) : GearCard(uniqueNumber, {.lockX = 32}) {}

@@ -23,6 +23,11 @@ const C_STONE* rivalOf(const C_STONE* stone) {
 
 }  // namespace
 
+void relayStoneSale(Custom_Pop* child, Custom_Pop* popup) {
+    child->close();
+    if (child->getResult() == CardResult::SellStone) popup->report(CardResult::SellStone);
+}
+
 StoneCard* StoneCard::show(Custom_Pop* popup, const C_STONE* stone, const CardLook& look) {
     const C_STONE* socketed = look.compares ? rivalOf(stone) : nullptr;
     auto* card = make<StoneCard>(stone ? stone->nStoneUniqueNum : -1);

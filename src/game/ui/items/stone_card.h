@@ -3,6 +3,9 @@
 
 #include "game/ui/items/gear_card.h"
 
+/// Closes `child`, which is shown over `popup`. If it asked for the stone's sale, `popup` reports that.
+void relayStoneSale(Custom_Pop* child, Custom_Pop* popup);
+
 class StoneCard final : public GearCard {
 public:
     explicit StoneCard(int uniqueNumber) : GearCard(uniqueNumber, {.lockX = 35, .statNameScale = 0.8f}) {}
