@@ -105,6 +105,8 @@ TEST_F(MailTest, AGiftThatWouldNotFitIsNotClaimed) {
     while (std::ssize(itemManager().getItemArrary()) < player().getInventoryMax() - 5) {
         ASSERT_TRUE(itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 1, 1));
     }
+    // As after a battle, whose drops are stored but not yet listed.
+    itemManager().saveAll();
     openWith(giftsOf({51, 50}));
     press(kRowButton, 0);
     EXPECT_TRUE(sees(TextId{"pop_gacha", 45}));

@@ -3,7 +3,6 @@
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
 #include "game/online/server_data_manager.h"
-#include "game/player/data_manager.h"
 #include "game/screens/mail/gift_kinds.h"
 #include "game/screens/mail/gift_lists.h"
 #include "game/ui/dialog.h"
@@ -25,9 +24,7 @@ constexpr float kLinesX = -58;
 constexpr float kLinesWidth = 112;
 
 bool hasRoom(GiftRoom needed) {
-    const auto fits = [](int more, std::ptrdiff_t held, int most) { return more == 0 || held + more <= most; };
-    return fits(needed.items, std::ssize(itemManager().getItemArrary()), player().getInventoryMax()) &&
-           fits(needed.stones, std::ssize(stoneManager().getStoneArrary()), player().getStoneInventoryMax());
+    return itemManager().hasRoomFor(needed.items) && stoneManager().hasRoomFor(needed.stones);
 }
 
 /// Selects the row in its list, and returns what takes it out once its gift has been paid.

@@ -80,18 +80,22 @@ C_SERVER_DATA_MANAGER::ListEnded PopupPost::collector(List list) {
 void PopupPost::update() {
     if (awaitedReplies_ > 0) return;
     unschedule(&PopupPost::update);
-    fillLists();
+    setList();
 }
 
-void PopupPost::fillLists() {
+void PopupPost::setList() {
     fill(list(List::kNoticeList), this, replies_[List::kNoticeList]["notice"], make<C_Notice_Slot>);
     fillGifts(C_POST_MGR::instance(), list(List::kGiftBoxList), this, replies_[List::kGiftBoxList]);
     fillGifts(C_MEMBERSHIP_MGR::instance(), list(List::kMembershipList), this, replies_[List::kMembershipList]);
 }
 
-void PopupPost::closePopup() {
+void PopupPost::removeListView() {
     C_POST_MGR::instance().deleteAll();
     C_MEMBERSHIP_MGR::instance().deleteAll();
+}
+
+void PopupPost::closePopup() {
+    removeListView();
     TabbedPopup::closePopup();
 }
 

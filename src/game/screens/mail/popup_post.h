@@ -18,7 +18,9 @@ private:
     C_SERVER_DATA_MANAGER::ListEnded collector(List list);
     void addCounters(Sprite* board);
     void update();
-    void fillLists();
+    void setList();
+    using Custom_Pop::setList;
+    void removeListView();
 
     std::array<JsonReader, List::kPostListCount> replies_;
     int awaitedReplies_ = List::kPostListCount;
