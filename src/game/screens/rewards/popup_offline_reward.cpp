@@ -34,9 +34,16 @@ void grantAll(int times, TextId message) {
     ui::toast(ui::hub(), message, {.stay = 1.5f, .delay = 0.5f});
 }
 
-/// Narrowed, so that two fit side by side.
-ui::ButtonBuilder choice(float x) {
-    return ui::button("button_long_on.png").scaleX(0.8f).at(ui::bottom(x, 26));
+/// The button is narrowed, so that two fit side by side; its captions keep their width.
+constexpr float kNarrowing = 0.8f;
+
+C_Button* addChoice(Sprite* board, float x, std::function<void()> onTap) {
+    return ui::button("button_long_on.png").scaleX(kNarrowing).at(ui::bottom(x, 26)).onTap(std::move(onTap)).addTo(board);
+}
+
+void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {
+    size.scaleX /= kNarrowing;
+    ui::label(words, size).outlined().at(ui::centre(0, lift)).addTo(choice);
 }
 
 }  // namespace
@@ -47,9 +54,10 @@ void PopupOfflineReward::onInit() {
                                       player().getOfflineRewardExp(), player().getOfflineRewardGold());
 
     Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .cross = {}});
-    choice(-40).caption(kTakeOnce, FontSize::Medium).onTap([this] { takeOnce(); }).addTo(board);
-    auto* twice = choice(40).caption(kTakeTwice, FontSize::Medium, -2).onTap([this] { takeTwice(); }).addTo(board);
-    ui::label(kForAVideo, FontSize::Small).outlined().at(ui::centre(0, 6)).addTo(twice);
+    addCaption(addChoice(board, -40, [this] { takeOnce(); }), kTakeOnce, FontSize::Medium, 0);
+    C_Button* twice = addChoice(board, 40, [this] { takeTwice(); });
+    addCaption(twice, kTakeTwice, FontSize::Medium, -3);
+    addCaption(twice, kForAVideo, FontSize::Small, 5);
     ui::label(earnings, FontSize::Large)
         .scaleX(1)
         .color(ui::kSilver)

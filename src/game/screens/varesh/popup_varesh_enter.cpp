@@ -41,7 +41,9 @@ void PopupVareshEnter::onInit() {
     label(stage, FontSize::Large).color(kSilver).outlined().at(centre(0, 2)).addTo(board);
     label(kQuestion, FontSize::Large).color(kBeige).outlined().at(centre(0, -20)).addTo(board);
     label(kCost, FontSize::Medium).color({35, 209, 26}).outlined().at(centre(0, -34)).addTo(board);
-    label(kHint, FontSize::Medium).color(kSkyBlue).outlined().at(bottom(0, -3)).addTo(board);
+    // The hint hangs below the board, over the map.
+    auto* strip = shade({200, 12}).opacity(220).at(bottom(0, -6)).addTo(board);
+    label(kHint, FontSize::Medium).color(kSkyBlue).outlined().addTo(strip);
 
     const auto flag = [land] { return skeleton("ui/spine/flag/flag").loop(formatText("flag%03d", land), 1); };
     flag().scale(0.2f).at(centre(-85, -25)).addTo(board);
