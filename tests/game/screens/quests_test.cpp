@@ -82,7 +82,7 @@ TEST_F(QuestTest, ADailyQuestIsDoneByPlayAndClaimedOnce) {
     const double dia = player().getDia();
     const auto order = [] {
         std::vector<int> quests;
-        for (const QuestRow* row : questManager().daily().getSlotArrary()) quests.push_back(row->index());
+        for (const QuestRow* row : questManager().getDailySlotArrary()) quests.push_back(row->index());
         return quests;
     };
 

@@ -16,6 +16,11 @@ constexpr TextId kNameRules{"main", 139};
 }  // namespace
 
 void PopupChangeNickName::onInit() {
+    setUserName();
+    field_->openKeyboardAfter(0.3f);
+}
+
+void PopupChangeNickName::setUserName() {
     auto* board = ui::addSmallFrame(this, {.title = kTitle, .at = ui::centre(), .cross = ui::topRight(-24, -16)});
     ui::label(kPrompt, FontSize::Large).centred().color(ui::kBeige).outlined().at(ui::centre(0, 34)).addTo(board);
     field_ = ui::textEntry({.placeholder = "     ID:"}, {.maxCharacters = 10, .minBytes = 5, .refusal = kTooShort})
@@ -28,7 +33,6 @@ void PopupChangeNickName::onInit() {
         .at(ui::centre(0, -57))
         .onTap([this] { confirm(); })
         .addTo(board);
-    field_->openKeyboardAfter(0.3f);
 }
 
 void PopupChangeNickName::confirm() {

@@ -7,6 +7,7 @@
 class PopupChangeNickName final : public Custom_Pop {
 private:
     void onInit() override;
+    void setUserName();
     void confirm();
     void checkServer();
 

@@ -37,6 +37,10 @@ void PopupArtifact::onInit() {
                     {.caption = kTabs + kManagement, .gate = {kManagementLevel, kBelowManagementLevel, kRefusal}},
                     {.caption = kTabs + kDevil, .gate = {kSoulCoinLevel, kBelowSoulCoinLevel, kRefusal}},
                     {.caption = kTabs + kAngel, .gate = {kAngelLevel, kBelowAngelLevel, kRefusal}}});
+    initList();
+}
+
+void PopupArtifact::initList() {
     list(kArtifacts)->fill<C_Artifact_Slot>(this, C_Artifact_Slot::kListed);
     list(kPrincesses)->fill<C_Princess_Slot>(this, NAMEINFO::kTrackEntryCount);
     list(kManagement)->fill<C_Manage_Slot>(this, NAMEINFO::kTrackEntryCount);

@@ -13,6 +13,8 @@ public:
 
 private:
     void onInit() override;
+    void initList();
+    using Custom_Pop::initList;
     void addSoulCoins(Node* board);
     void openSoulCoinPopup(E_POPUPLIST id);
 };

@@ -35,11 +35,11 @@ void PopupPreparation::onInit() {
              {.caption = kTabs + kCostumes, .tutorial = NAMEINFO::kTutorialCostumes},
              {.caption = kTabs + kPaidCostumePage}},
             {.captionSize = tabCaptionSize()});
-    fillLists();
+    initList();
     addWeightBar(frame.board);
 }
 
-void PopupPreparation::fillLists() {
+void PopupPreparation::initList() {
     list(kPotions)->setInnerHeight(300);
     list(kPotions)->fill<C_Potion_Slot>(this, NAMEINFO::kPotionCount);
     list(kSkills)->fill<C_Skill_Slot>(this, NAMEINFO::kSkillCount);

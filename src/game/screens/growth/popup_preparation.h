@@ -12,7 +12,8 @@ public:
 
 private:
     void onInit() override;
-    void fillLists();
+    void initList();
+    using Custom_Pop::initList;
     void addWeightBar(Node* board);
     void updateText();
     void unpackPotions();

@@ -24,6 +24,20 @@ constexpr int kColumns = 4;
 constexpr int kSaveCoolDown = 600;
 constexpr int kLoadCoolDown = 86400;
 
+void setDescription(Sprite* board) {
+    ui::label(kDescription, FontSize::Medium)
+        .color(ui::kFootnote)
+        .outlined()
+        .centred()
+        .anchor(ui::kBottom)
+        .at(ui::centre(0, -190))
+        .addTo(board);
+}
+
+void onPostUserDataSave() {
+    gameServer().onHttpPostUserDataSave(player().getMainSceneLayer());
+}
+
 void visitCommunity() {
     ui::openCommunityPage();
     player().countDaily(DailyQuest::CommunityPage);
@@ -59,21 +73,16 @@ void PopupOption::onInit() {
     Sprite* board = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpOptions, .base = {}}).board;
     ui::shade({230, 300}).at(ui::centre(0, 15)).addTo(board);
     setOptionList(board);
-    ui::label(kDescription, FontSize::Medium)
-        .color(ui::kFootnote)
-        .outlined()
-        .centred()
-        .anchor(ui::kBottom)
-        .at(ui::centre(0, -190))
-        .addTo(board);
+    setDescription(board);
     ui::label(formatText("version : %.3f", player().getGameVersion()), FontSize::Medium)
         .outlined()
         .at(ui::bottom(84, 24))
         .addTo(board);
     ui::animateOpening(board);
 
-    for (Countdown* each : {&save_, &load_})
+    for (Countdown* each : {&save_, &load_}) {
         each->label = ui::label("", FontSize::Medium).outlined().addTo(each->entry);
+    }
     setSaveTime();
     setLoadTime();
     updateTimeSave();
@@ -118,7 +127,7 @@ C_Button* PopupOption::addEntry(Sprite* board, const Entry& entry, int place) {
 }
 
 void PopupOption::saveToServer() {
-    runAction(act::after(0, [] { gameServer().onHttpPostUserDataSave(player().getMainSceneLayer()); }));
+    runAction(act::after(0, onPostUserDataSave));
     player().setSaveTime(static_cast<unsigned>(player().getServerTime()));
     setSaveTime();
 }

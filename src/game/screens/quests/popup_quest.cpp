@@ -24,17 +24,6 @@ void addCounters(Sprite* board) {
     player().setEnhanceRollSprite(rolls->icon());
 }
 
-template <class RowType>
-void fill(SlotList<RowType>& rows, RowList* view, Node* owner, int count, int (*numberOf)(int place)) {
-    rows.setScrollView(view);
-    for (int place = 0; place < count; ++place) {
-        RowType* row = rows.createSlot();
-        row->setLayer(owner);
-        row->setSlot(numberOf(place));
-        view->append(row);
-    }
-}
-
 }  // namespace
 
 void PopupQuest::onInit() {
@@ -42,7 +31,7 @@ void PopupQuest::onInit() {
     cross_ = frame.cross;
     addCounters(frame.board);
     initTab(frame);
-    fillLists();
+    initList();
 }
 
 void PopupQuest::initTab(const ui::LargeFrameParts& frame) {
@@ -54,11 +43,14 @@ void PopupQuest::initTab(const ui::LargeFrameParts& frame) {
     addTabs(frame, std::move(tabs));
 }
 
-void PopupQuest::fillLists() {
+void PopupQuest::initList() {
     C_QUEST_MGR& quests = questManager();
-    fill(quests.story(), list(kStoryTab), this, kShownLines, [](int line) { return line; });
-    fill(quests.daily(), list(kDailyTab), this, DailyQuest::kPerDay,
-         [](int place) { return player().getQuestDailyNum(place); });
+    quests.setStoryScrollView(list(kStoryTab));
+    quests.setDailyScrollView(list(kDailyTab));
+    for (int line = 0; line < kShownLines; ++line) list(kStoryTab)->adopt(quests.createStorySlot(), this, line);
+    for (int place = 0; place < DailyQuest::kPerDay; ++place) {
+        list(kDailyTab)->adopt(quests.createDailySlot(), this, player().getQuestDailyNum(place));
+    }
     quests.sortStorySlot();
     quests.sortDailySlot();
 }
@@ -74,8 +66,8 @@ void PopupQuest::closePopup() {
     // The row that would have lowered it goes now.
     player().setQuestGetRewards(false);
     saveStore().flush();
-    questManager().story().deleteAll();
-    questManager().daily().deleteAll();
+    questManager().deleteAllStorySlot();
+    questManager().deleteAllDailySlot();
     TabbedPopup::closePopup();
 }
 

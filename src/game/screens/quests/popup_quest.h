@@ -11,7 +11,8 @@ public:
 private:
     void onInit() override;
     void initTab(const ui::LargeFrameParts& frame);
-    void fillLists();
+    void initList();
+    using Custom_Pop::initList;
 
     C_Button* cross_ = nullptr;
 };

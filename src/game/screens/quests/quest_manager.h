@@ -7,19 +7,38 @@
 
 class C_QUEST_MGR final : public Singleton<C_QUEST_MGR> {
 public:
-    SlotList<C_Quest_Story_Slot>& story() { return story_; }
-    SlotList<C_Quest_Daily_Slot>& daily() { return daily_; }
-
-    // Achieved rows come first, then the smaller number.
-    void sortStorySlot() { story_.sort(goesBefore); }
-    void sortDailySlot() { daily_.sort(goesBefore); }
-
+    // The story list
+    void setStoryScrollView(RowList* view) { story_.setScrollView(view); }
+    C_Quest_Story_Slot* createStorySlot() { return story_.createSlot(); }
+    void deleteStorySlot(C_Quest_Story_Slot* row) { story_.deleteSlot(row); }
+    void deleteAllStorySlot() { story_.deleteAll(); }
+    void sortStorySlot() { story_.sort(CompareIsAchieve); }
+    void resetStoryPosition() { story_.resetPosition(); }
+    int getStorySlotListSize() const { return story_.getListSize(); }
+    C_Quest_Story_Slot* getStorySlot(size_t position) const { return story_.getSlot(position); }
+    std::vector<C_Quest_Story_Slot*> getStorySlotArrary() const { return story_.getSlotArrary(); }
+    void setSelectStorySlot(C_Quest_Story_Slot* row) { story_.setSelectSlot(row); }
+    C_Quest_Story_Slot* getSelectStorySlot() const { return story_.getSelectSlot(); }
     bool isStorySlotAchieves() const { return anyAchieved(story_); }
+
+    // The daily list
+    void setDailyScrollView(RowList* view) { daily_.setScrollView(view); }
+    C_Quest_Daily_Slot* createDailySlot() { return daily_.createSlot(); }
+    void deleteDailySlot(C_Quest_Daily_Slot* row) { daily_.deleteSlot(row); }
+    void deleteAllDailySlot() { daily_.deleteAll(); }
+    void sortDailySlot() { daily_.sort(CompareIsAchieve); }
+    void resetDailyPosition() { daily_.resetPosition(); }
+    int getDailySlotListSize() const { return daily_.getListSize(); }
+    C_Quest_Daily_Slot* getDailySlot(size_t position) const { return daily_.getSlot(position); }
+    std::vector<C_Quest_Daily_Slot*> getDailySlotArrary() const { return daily_.getSlotArrary(); }
+    void setSelectDailySlot(C_Quest_Daily_Slot* row) { daily_.setSelectSlot(row); }
+    C_Quest_Daily_Slot* getSelectDailySlot() const { return daily_.getSelectSlot(); }
     bool isDailySlotAchieves() const { return anyAchieved(daily_); }
 
 private:
+    /// Achieved rows come first, then the smaller number.
     template <class RowType>
-    static bool goesBefore(RowType* a, RowType* b) {
+    static bool CompareIsAchieve(RowType* a, RowType* b) {
         return a->isAchieved() != b->isAchieved() ? a->isAchieved() : a->index() < b->index();
     }
 

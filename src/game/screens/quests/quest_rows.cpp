@@ -50,6 +50,11 @@ void payVipPotions(int count) {
     playSound("sounds/ef_getgold.mp3");
 }
 
+/// The popup may be closed again.
+void setAllReward() {
+    player().setQuestGetRewards(false);
+}
+
 }  // namespace
 
 void QuestRow::build() {
@@ -111,7 +116,7 @@ void QuestRow::getRewardEffect(QuestReward reward, int amount) {
     RewardShower::start(layer(), {.picture = look.picture, .target = ui::centre(look.landsAt - 114, 170)}, amount,
                         addReward, [] { saveStore().flush(); });
     player().setQuestGetRewards(true);
-    runAction(act::after(1.2f, [] { player().setQuestGetRewards(false); }));
+    runAction(act::after(1.2f, setAllReward));
 }
 
 QuestRow::Heading C_Quest_Story_Slot::heading() const {

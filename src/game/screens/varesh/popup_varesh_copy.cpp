@@ -37,8 +37,8 @@ void C_Varesh_Slot::build() {
     addIncomeStrip();
     button_ = addButton([this] { upgrade(); });
     showLevel();
-    showTimer();
-    schedule(&C_Varesh_Slot::showTimer);
+    update();
+    schedule(&C_Varesh_Slot::update);
 }
 
 void C_Varesh_Slot::addIncomeStrip() {
@@ -55,11 +55,11 @@ void C_Varesh_Slot::showLevel() {
     button_->showPrice("popup_gold.png", player().getVareshUpgradeCost(index()));
 }
 
-void C_Varesh_Slot::showTimer() {
+void C_Varesh_Slot::update() {
     const float left = player().getVareshIntervalTime(index());
     if (left <= 0.1f && !std::exchange(coinRising_, true)) {
         setGoldEffect();
-        runAction(act::after(kCoinSeconds, [this] { coinRising_ = false; }));
+        runAction(act::after(kCoinSeconds, [this] { setGoldEffectFinish(); }));
     }
     time_->setString(C_STATIC_CLASS::intToTimeFormat(static_cast<int>(left)));
     const auto interval =

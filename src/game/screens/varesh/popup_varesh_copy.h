@@ -10,7 +10,9 @@ private:
     void build() override;
     void addIncomeStrip();
     void showLevel();
-    void showTimer();
+    /// Follows the building's timer, every frame.
+    void update();
+    void setGoldEffectFinish() { coinRising_ = false; }
     void upgrade();
 
     ProgressTimer* bar_ = nullptr;
