@@ -11,12 +11,24 @@ function(zarvolun_defaults target)
     endif()
 endfunction()
 
+# With CMAKE_UNITY_BUILD, which the presets set, the sources of one folder are compiled as one unit: most of a small
+# source's time goes to headers and templates that its neighbours share. File-local names must then differ in a folder.
+function(zarvolun_unite_folders target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME name)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${name}")
+    endforeach()
+endfunction()
+
 # A static library of every source under `folder`, but for a program's main.cpp.
 function(zarvolun_library target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${target} STATIC "${PROJECT_BINARY_DIR}/empty.cpp" ${sources})
     zarvolun_defaults(${target})
+    zarvolun_unite_folders(${target} ${sources})
     target_link_libraries(${target} ${ARGN})
 endfunction()
 
@@ -27,6 +39,7 @@ function(zarvolun_program target pattern)
         return()
     endif()
     add_executable(${target} ${sources})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     zarvolun_defaults(${target})
     target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()

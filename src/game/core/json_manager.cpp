@@ -63,7 +63,7 @@ std::string digestOf(SaveDocument& document) {
     return digest;
 }
 
-double numberOf(const Json::Value& value) {
+double numberOrZero(const Json::Value& value) {
     return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
 }
 
@@ -123,7 +123,7 @@ int C_JSON_MGR::getIntegerForKey(std::string_view key) const {
 }
 
 double C_JSON_MGR::getDoubleForKey(std::string_view key) const {
-    return numberOf(peek(key));
+    return numberOrZero(peek(key));
 }
 
 std::string C_JSON_MGR::getStringForKey(std::string_view key, std::string_view fallback) const {
@@ -218,7 +218,7 @@ void C_JSON_MGR::saveTimeJson() {
 }
 
 int C_JSON_MGR::getIntegerForTimeKey(std::string_view key) const {
-    return truncateToInt(numberOf(time_->get(key)));
+    return truncateToInt(numberOrZero(time_->get(key)));
 }
 
 void C_JSON_MGR::setIntegerForTimeKey(std::string_view key, int value, bool flush) {

@@ -28,7 +28,7 @@ struct Range {
     double high;
 };
 
-double rollOptionValue(int option, int grade, Chance& chance) {
+double rollStoneOptionValue(int option, int grade, Chance& chance) {
     constexpr int kLongSkipPercent = 10;
     const Range range(Table::StoneOption, option, grade);
     switch (option) {
@@ -81,7 +81,7 @@ void rerollStone(C_STONE& stone, Chance& chance) {
             stone.basics[slot] = StatSlot::fresh(stat, Range(Table::StoneBasic, stat, stone.eGrade).rollWhole(chance));
         }
         if (const int option = stone.options[slot].type; option > 0) {
-            stone.options[slot] = StatSlot::fresh(option, rollOptionValue(option, stone.eGrade, chance));
+            stone.options[slot] = StatSlot::fresh(option, rollStoneOptionValue(option, stone.eGrade, chance));
         }
     }
 }

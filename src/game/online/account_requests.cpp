@@ -12,9 +12,9 @@ using namespace online;
 
 namespace {
 
-constexpr TextId kNameMalformed{"main", 143};
-constexpr TextId kNameTaken{"main", 144};
-constexpr TextId kNameForbidden{"main", 145};
+constexpr TextId kNickMalformed{"main", 143};
+constexpr TextId kNickTaken{"main", 144};
+constexpr TextId kNickForbidden{"main", 145};
 constexpr TextId kNameAccepted{"main", 146};
 constexpr TextId kNameUnchecked{"main", 147};
 constexpr TextId kNameChanged{"main", 334};
@@ -38,9 +38,9 @@ Form withInstallation(Form form) {
 
 void showNameVerdict(const std::string& reply, Layer* layer, TextId accepted, std::function<void()> onAccepted) {
     const bool known = actOnToken(reply, layer,
-                                  {{"space_spacial", kNameMalformed},
-                                   {"useing_name", kNameTaken},
-                                   {"prohibit_name", kNameForbidden},
+                                  {{"space_spacial", kNickMalformed},
+                                   {"useing_name", kNickTaken},
+                                   {"prohibit_name", kNickForbidden},
                                    {"possible_name", accepted, std::move(onAccepted)}});
     if (!known) toast(layer, kNameUnchecked, {.delay = 1});
 }

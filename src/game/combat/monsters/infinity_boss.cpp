@@ -12,21 +12,21 @@ namespace {
 
 using rules::Odds;
 
-constexpr rules::StatColumns kStatColumns{BossColumn::FirstStat, BossColumn::FirstResistance,
-                                          BossColumn::MagicPenetration};
-constexpr rules::DifficultyRise kDifficulty{.magicDefence = 10,
-                                            .penetration = 10,
-                                            .accuracy = 10,
-                                            .criticalResistance = 20,
-                                            .criticalDamageResistance = 40,
-                                            .instantKillResistance = 0.8f,
-                                            .hpShare = 0.1f};
+constexpr rules::StatColumns kBossStatColumns{BossColumn::FirstStat, BossColumn::FirstResistance,
+                                              BossColumn::MagicPenetration};
+constexpr rules::DifficultyRise kBossDifficulty{.magicDefence = 10,
+                                                .penetration = 10,
+                                                .accuracy = 10,
+                                                .criticalResistance = 20,
+                                                .criticalDamageResistance = 40,
+                                                .instantKillResistance = 0.8f,
+                                                .hpShare = 0.1f};
 
-constexpr Odds kDiamondOdds{BossColumn::DiamondChance, rules::kPerCent};
-constexpr Odds kItemOdds{BossColumn::ItemChance, rules::kPerCent};
-constexpr Odds kRollOdds{BossColumn::EnhanceRollChance, rules::kPerMille};
-constexpr Odds kDustOdds{BossColumn::DustChance, rules::kPerTenThousand};
-constexpr Odds kGemOdds{BossColumn::GemChance, rules::kPerTenThousand};
+constexpr Odds kBossDiamondOdds{BossColumn::DiamondChance, rules::kPerCent};
+constexpr Odds kBossItemOdds{BossColumn::ItemChance, rules::kPerCent};
+constexpr Odds kBossRollOdds{BossColumn::EnhanceRollChance, rules::kPerMille};
+constexpr Odds kBossDustOdds{BossColumn::DustChance, rules::kPerTenThousand};
+constexpr Odds kBossGemOdds{BossColumn::GemChance, rules::kPerTenThousand};
 
 }  // namespace
 
@@ -35,22 +35,22 @@ MonsterStats C_MON_INFINITY_BOSS::rollStats() {
     m_nLevel = row.integer(BossColumn::Level);
     m_nProp = row.integer(BossColumn::Element);
 
-    MonsterStats stats = rules::readStats(row, kStatColumns);
+    MonsterStats stats = rules::readStats(row, kBossStatColumns);
     const Column gold = BossColumn::Gold;
     stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
-    rules::applyDifficulty(stats, kDifficulty, player().getInfinityDifficultyDest());
+    rules::applyDifficulty(stats, kBossDifficulty, player().getInfinityDifficultyDest());
     return stats;
 }
 
 void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
-    if (spoils.wins(kDiamondOdds)) spoils.scatter(pickups::Kind::Diamond, BossColumn::Diamonds);
+    if (spoils.wins(kBossDiamondOdds)) spoils.scatter(pickups::Kind::Diamond, BossColumn::Diamonds);
     spoils.giveExperience(BossColumn::Exp, infinityExpFactor());
-    if (spoils.winsItem(kItemOdds)) createItem();
-    if (spoils.wins(kRollOdds)) createInhanceRoll();
+    if (spoils.winsItem(kBossItemOdds)) createItem();
+    if (spoils.wins(kBossRollOdds)) createInhanceRoll();
 
     const float factor = rules::materialFactor(player().getInfinityDifficulty());
-    if (spoils.wins(kDustOdds)) spoils.giveMaterials({rules::kDust}, BossColumn::Dust, factor);
-    if (spoils.wins(kGemOdds)) spoils.giveMaterials({rules::gemOf(m_nProp)}, BossColumn::Gems);
+    if (spoils.wins(kBossDustOdds)) spoils.giveMaterials({rules::kDust}, BossColumn::Dust, factor);
+    if (spoils.wins(kBossGemOdds)) spoils.giveMaterials({rules::gemOf(m_nProp)}, BossColumn::Gems);
 }
 
 void C_MON_INFINITY_BOSS::createItem() const {

@@ -30,7 +30,7 @@ constexpr int kLevelsPerGroup = 25;
 constexpr int kLastGroup = 6;
 constexpr int kAchievementLevels[] = {10, 20, 30, 40, 50};
 
-int groupOf(int level) {
+int levelGroupOf(int level) {
     return std::clamp((std::max(level, 1) - 1) / kLevelsPerGroup, 0, kLastGroup);
 }
 
@@ -43,7 +43,7 @@ void Experience::saveExp(bool flush) {
 }
 
 int Experience::getLevelGroup() const {
-    return groupOf(getLevel());
+    return levelGroupOf(getLevel());
 }
 
 bool Experience::addLevel(int levels, bool flush) {
@@ -62,7 +62,7 @@ void Experience::reportNewLevel() {
         service<PlayServices>().unlockAchievement(formatText("%dlevel", level));
     }
     // The rankings are kept by level group, so the held ones no longer show this player.
-    if (level > 1 && groupOf(level) != groupOf(level - 1)) {
+    if (level > 1 && levelGroupOf(level) != levelGroupOf(level - 1)) {
         service<PlayerServerLink>().removeJsonRankListLevel();
         service<PlayerServerLink>().removeJsonRankListPvp();
         with_.stamps.setRankResetTime(0);

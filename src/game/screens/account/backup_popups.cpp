@@ -16,7 +16,7 @@ constexpr TextId kBackupTitle{"pop_option", 24};
 constexpr TextId kYourCode{"pop_option", 25};
 constexpr TextId kBackupAdvice{"pop_option", 26};
 constexpr TextId kGetCode{"pop_option", 28};
-constexpr TextId kCodeCopied{"main", 245};
+constexpr TextId kBackupCodeCopied{"main", 245};
 
 constexpr TextId kCodeTooShort{"main", 186};
 constexpr TextId kRestoreTitle{"main", 187};
@@ -60,7 +60,7 @@ void PopupSave::update1() {
     announcedCode_ = code;
     field_->setText(code);
     ClipboardHelper::copyStr(code);
-    ui::toast(player().getMainSceneLayer(), kCodeCopied, {.stay = 1.5f});
+    ui::toast(player().getMainSceneLayer(), kBackupCodeCopied, {.stay = 1.5f});
 }
 
 void PopupSave::editBoxReturn(EditBox* field) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr TextId kTitle{"main", 154};
+constexpr TextId kBlockTitle{"main", 154};
 constexpr TextId kQuit{"main", 155};
 constexpr TextId kSuspended{"main", 156};
 constexpr TextId kNote{"main", 157};
@@ -29,7 +29,7 @@ std::string sanctionText() {
 }
 
 SanctionNotice::SanctionNotice(bool tellsOfOtherDevice)
-    : NoticePopup({.title = tellsOfOtherDevice && hasMoved() ? kMovedTitle : kTitle,
+    : NoticePopup({.title = tellsOfOtherDevice && hasMoved() ? kMovedTitle : kBlockTitle,
                    .message = tellsOfOtherDevice && hasMoved() ? text(kMoved) : sanctionText(),
                    .note = kNote,
                    .button = kQuit,

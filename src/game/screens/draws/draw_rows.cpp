@@ -34,7 +34,7 @@ struct FreeDraw {
     std::optional<AdReward::Type> video;
 };
 
-constexpr FreeDraw kFreeDraws[C_Free_Gacha_Slot::kCount] = {
+constexpr FreeDraw kFreeDrawRows[C_Free_Gacha_Slot::kCount] = {
     {1, 1, AdReward::FreeDraw}, {3, 6, AdReward::SecondFreeDraw}, {5, 12}, {10, 24}, {15, 48}, {20, 72}};
 constexpr int kFirstFreeDrawGrant = 10;
 constexpr int kFreeDrawsInDailyQuest = 3;
@@ -96,14 +96,14 @@ OfferRow::Offer C_Free_Gacha_Slot::offer() {
                      .title = drawText(56) + i,
                      .description = drawText(64) + i,
                      .value = drawText(72) + i},
-            .look = {.sticker = kFreeDraws[i].video ? "hot" : nullptr, .badgeSize = FontSize::Small},
-            .needs = {.server = true, .itemRoom = kFreeDraws[i].items},
+            .look = {.sticker = kFreeDrawRows[i].video ? "hot" : nullptr, .badgeSize = FontSize::Small},
+            .needs = {.server = true, .itemRoom = kFreeDrawRows[i].items},
             .give = [this] { take(); }};
 }
 
 TimedRow::Wait C_Free_Gacha_Slot::wait() const {
     const int i = index();
-    const FreeDraw& draw = kFreeDraws[i];
+    const FreeDraw& draw = kFreeDrawRows[i];
     return {.seconds = draw.hours * 3600,
             .begunAt = [i] { return player().getFreeGachaTime(i); },
             .store = [i](int now) { player().setFreeGachaTime(i, now); },
@@ -115,11 +115,11 @@ TimedRow::Wait C_Free_Gacha_Slot::wait() const {
 
 void C_Free_Gacha_Slot::decorate() {
     const float size = ui::TextSize(FontSize::Medium).points + 0.3f * index();
-    ui::label(formatText("x %d", kFreeDraws[index()].items), size).outlined().at(ui::right(-11, -8)).addTo(picture_);
+    ui::label(formatText("x %d", kFreeDrawRows[index()].items), size).outlined().at(ui::right(-11, -8)).addTo(picture_);
 }
 
 void C_Free_Gacha_Slot::take() {
-    if (const auto video = kFreeDraws[index()].video) {
+    if (const auto video = kFreeDrawRows[index()].video) {
         if (!watchVideo(*video)) return;
     } else {
         player().freeGacha(kFirstFreeDrawGrant + index());

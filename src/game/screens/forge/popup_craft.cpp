@@ -16,16 +16,17 @@ using namespace ui;
 
 namespace {
 
-constexpr TextId kTitle{"craft", 1};
+constexpr TextId kCraftTitle{"craft", 1};
 constexpr int kRecipeCount = 6;
-constexpr int kMaterialTabCount = 4;
+constexpr int kInventoryTabCount = 4;
 constexpr const char* kLit = "button_short_enhance.png";
 constexpr const char* kUnlit = "button_short_off.png";
 
 }  // namespace
 
 void PopupCraft::onInit() {
-    Node* board = addHubPanelFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpForge, .base = std::nullopt}).board;
+    Node* board =
+        addHubPanelFrame(this, {.title = kCraftTitle, .help = NAMEINFO::kHelpForge, .base = std::nullopt}).board;
     auto* gold = currencyBar(kGoldBar).plus([] { openShop(kShopGold); }).at(top(-64, -45)).addTo(board);
     sale_ = {.layer = this, .goldIcon = gold->icon()};
     currencyBar(kDiamondBar).plus().at(top(32, -45)).addTo(board);
@@ -42,11 +43,11 @@ void PopupCraft::addMaterialButtons(Node* board) {
             .caption(CraftText::FirstMaterialTab + position, FontSize::Large, -1)
             .at(centre(-90 + 45 * static_cast<float>(position), -45));
     };
-    for (int tab = 0; tab < kMaterialTabCount; ++tab) {
+    for (int tab = 0; tab < kInventoryTabCount; ++tab) {
         const auto show = [this, tab] { showMaterials(tab); };
         materialTabs_.push_back(inRow(tab, tab == 0 ? kLit : kUnlit).onTap(show).addTo(board));
     }
-    inRow(kMaterialTabCount, "button_short_a.png").onTap([this] { setSellItemGroupOption(); }).addTo(board);
+    inRow(kInventoryTabCount, "button_short_a.png").onTap([this] { setSellItemGroupOption(); }).addTo(board);
 }
 
 void PopupCraft::addRecipes(Node* board) {

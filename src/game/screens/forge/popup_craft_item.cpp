@@ -12,7 +12,7 @@ using namespace ui;
 
 namespace {
 
-constexpr TextId kCancel{"craft", 13};
+constexpr TextId kCancelCraft{"craft", 13};
 constexpr TextId kPrice{"pop_forge", 34};
 
 constexpr Color kName{190, 190, 190};
@@ -59,7 +59,7 @@ void PopupCraftItem::onInit() {
     board_ = addSmallFrame(this, {.title = recipe.name(), .picture = "popup_small_a.png", .onCross = cancel});
     sprite(recipe.picture()).scale(2).at(centre(0.5f, 15)).addTo(board_);
     auto* yes = button(craftPicture).caption(CraftText::Craft).at(bottom(-30, 26)).onTap(craft).addTo(board_);
-    auto* no = button("button_short_off.png").caption(kCancel).at(bottom(30, 26)).onTap(cancel).addTo(board_);
+    auto* no = button("button_short_off.png").caption(kCancelCraft).at(bottom(30, 26)).onTap(cancel).addTo(board_);
     setItemInfo(recipe);
 
     const auto allowButtons = [yes, no](bool allowed) {

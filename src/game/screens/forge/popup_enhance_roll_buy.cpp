@@ -8,10 +8,10 @@
 namespace {
 
 constexpr TextId kBuy{"pop_package", 57};
-constexpr TextId kCancel{"pop_package", 58};
-constexpr TextId kCount{"pop_package", 74};
-constexpr TextId kPrice{"pop_package", 75};
-constexpr TextId kTitle{"pop_package", 80};
+constexpr TextId kCancelPurchase{"pop_package", 58};
+constexpr TextId kRollCount{"pop_package", 74};
+constexpr TextId kRollPrice{"pop_package", 75};
+constexpr TextId kRollTitle{"pop_package", 80};
 constexpr TextId kLeftBlurb{"pop_package", 84};
 constexpr TextId kRightBlurb{"pop_package", 86};
 constexpr TextId kBoughtMessage{"pop_package", 88};
@@ -21,15 +21,15 @@ constexpr double kDiamondsPerRoll = 2;
 }  // namespace
 
 void PopupEnhanceRollBuy::onInit() {
-    addGoods({.title = kTitle,
+    addGoods({.title = kRollTitle,
               .icon = "enhance_roll_buy.png",
               .iconScale = 0.9f,
               .owned = player().getEnhanceRoll(),
               .left = {kLeftBlurb, kLeftBlurb + 1, FontSize::Medium},
               .right = {kRightBlurb, kRightBlurb + 1, FontSize::Medium}});
-    addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kCount});
-    addPriceBar({.caption = kPrice, .unitPrice = kDiamondsPerRoll});
-    addButtons({.accept = kBuy, .cancel = kCancel});
+    addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kRollCount});
+    addPriceBar({.caption = kRollPrice, .unitPrice = kDiamondsPerRoll});
+    addButtons({.accept = kBuy, .cancel = kCancelPurchase});
 }
 
 void PopupEnhanceRollBuy::popCallback_Sell(Custom_Pop* box) {

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr TextId kStatNames{"pop_costume", 47};
+constexpr TextId kCostumeStatNames{"pop_costume", 47};
 
 }  // namespace
 
 std::string CostumeRow::valueLine() const {
-    return statLine(text(kStatNames + index()), effect());
+    return statLine(text(kCostumeStatNames + index()), effect());
 }
 
 void CostumeRow::addControls() {

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_artifact", 1};
-constexpr TextId kTabs{"pop_artifact", 2};
+constexpr TextId kArtifactTitle{"pop_artifact", 1};
+constexpr TextId kArtifactTabs{"pop_artifact", 2};
 constexpr TextId kExchange{"main", 342};
-constexpr TextId kBuy{"main", 343};
+constexpr TextId kBuyArtifact{"main", 343};
 
 constexpr int kManagementLevel = 100;
 constexpr int kSoulCoinLevel = 149;
@@ -27,16 +27,17 @@ void PopupArtifact::onInit() {
     // The rows save without writing the file.
     const auto writeSave = [] { saveStore().flush(); };
     const auto frame =
-        ui::addHubPanelFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpGrowth, .onClose = writeSave});
+        ui::addHubPanelFrame(this, {.title = kArtifactTitle, .help = NAMEINFO::kHelpGrowth, .onClose = writeSave});
     ui::currencyBar(ui::kSoulStoneBar).at(ui::top(-64, -50)).addTo(frame.board);
     ui::currencyBar(ui::kGoldBar).at(ui::top(54, -50)).plus([] { ui::openShop(kShopGold); }).addTo(frame.board);
     addSoulCoins(frame.board);
 
-    addTabs(frame, {{.caption = kTabs + kArtifacts, .tutorial = NAMEINFO::kTutorialArtifact},
-                    {.caption = kTabs + kPrincesses, .tutorial = NAMEINFO::kTutorialPrincess},
-                    {.caption = kTabs + kManagement, .gate = {kManagementLevel, kBelowManagementLevel, kRefusal}},
-                    {.caption = kTabs + kDevil, .gate = {kSoulCoinLevel, kBelowSoulCoinLevel, kRefusal}},
-                    {.caption = kTabs + kAngel, .gate = {kAngelLevel, kBelowAngelLevel, kRefusal}}});
+    addTabs(frame,
+            {{.caption = kArtifactTabs + kArtifacts, .tutorial = NAMEINFO::kTutorialArtifact},
+             {.caption = kArtifactTabs + kPrincesses, .tutorial = NAMEINFO::kTutorialPrincess},
+             {.caption = kArtifactTabs + kManagement, .gate = {kManagementLevel, kBelowManagementLevel, kRefusal}},
+             {.caption = kArtifactTabs + kDevil, .gate = {kSoulCoinLevel, kBelowSoulCoinLevel, kRefusal}},
+             {.caption = kArtifactTabs + kAngel, .gate = {kAngelLevel, kBelowAngelLevel, kRefusal}}});
     initList();
 }
 
@@ -58,7 +59,7 @@ void PopupArtifact::addSoulCoins(Node* board) {
         .at(ui::centre(25, -192))
         .onTap(exchange)
         .addTo(board);
-    ui::button("button_short_a.png").caption(kBuy).scale(0.9f).at(ui::centre(75, -192)).onTap(buy).addTo(board);
+    ui::button("button_short_a.png").caption(kBuyArtifact).scale(0.9f).at(ui::centre(75, -192)).onTap(buy).addTo(board);
 }
 
 void PopupArtifact::openSoulCoinPopup(E_POPUPLIST id) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_help", 1};
+constexpr TextId kHelpTitle{"pop_help", 1};
 constexpr TextId kFirstCategory{"help_category", 1};
 
 enum class HelpColumn { Icon = 2, IconScale, Text };
@@ -53,7 +53,7 @@ void C_Help_Slot::build() {
 }
 
 void PopupHelp::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle});
+    const auto frame = ui::addLargeFrame(this, {.title = kHelpTitle});
     board_ = frame.board;
     list_ = RowList::addTo(frame.base);
 }

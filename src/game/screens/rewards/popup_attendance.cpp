@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr TextId kTitle{"attendance", 35};
+constexpr TextId kAttendanceTitle{"attendance", 35};
 constexpr TextId kFootnote{"attendance", 36};
 constexpr TextId kDay{"attendance", 37};
 constexpr TextId kDaysAttended{"attendance", 39};
@@ -42,7 +42,7 @@ Sprite* addDay(Sprite* board, int day) {
 }  // namespace
 
 void PopupAttendance::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}});
+    const auto frame = ui::addLargeFrame(this, {.title = kAttendanceTitle, .base = {}});
     Sprite* board = frame.board;
     cross_ = frame.cross;
     ui::label(text(kDaysAttended, player().getAttendanceValue()), FontSize::Huge)

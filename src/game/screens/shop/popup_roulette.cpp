@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_roulette", 1};
+constexpr TextId kRouletteTitle{"pop_roulette", 1};
 constexpr TextId kRules{"pop_roulette", 2};
 constexpr TextId kJackpotContents{"pop_roulette", 3};
 constexpr TextId kStart{"pop_roulette", 4};
@@ -52,7 +52,7 @@ void remindTomorrow() {
 }  // namespace
 
 void PopupRoulette::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = {}, .titleSize = FontSize::Large});
+    const auto frame = ui::addLargeFrame(this, {.title = kRouletteTitle, .base = {}, .titleSize = FontSize::Large});
     background_ = frame.board;
     cross_ = frame.cross;
     wheel_ = ui::skeleton("ui/spine/roulette/gacha")

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_secret_shop", 1};
-constexpr TextId kNote{"pop_secret_shop", 7};
+constexpr TextId kSecretShopTitle{"pop_secret_shop", 1};
+constexpr TextId kSecretShopNote{"pop_secret_shop", 7};
 constexpr TextId kRedraw{"pop_secret_shop", 8};
 constexpr TextId kRedrawQuestion{"pop_secret_shop", 10};
 constexpr TextId kRedrawNote{"pop_secret_shop", 11};
@@ -20,7 +20,7 @@ constexpr TextId kYes{"pop_secret_shop", 12};
 constexpr TextId kNo{"pop_secret_shop", 13};
 constexpr TextId kRedrawn{"pop_secret_shop", 14};
 constexpr TextId kFirstSaying{"secret_shop_text", 1};
-constexpr TextId kTooFewDiamonds{"main", 43};
+constexpr TextId kTooFewForRedraw{"main", 43};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
@@ -49,14 +49,14 @@ void PopupSecretShop::onInit() {
         .scale(0.6f)
         .at(ui::centre(-10, -250))
         .addTo(this);
-    Sprite* board = ui::addSmallFrame(this, {.title = kTitle,
+    Sprite* board = ui::addSmallFrame(this, {.title = kSecretShopTitle,
                                              .picture = "popup_middle.png",
                                              .at = ui::centre(),
                                              .titleSize = FontSize::Title,
                                              .cross = ui::topRight(-24, -15)});
     // Or the note would be lost in the folds of the dress.
     ui::shade({236, 11}).opacity(220).z(-1).at(ui::bottom(0, -3)).addTo(board);
-    ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
+    ui::label(kSecretShopNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
     addList(board);
     setTextBox();
     schedule(&PopupSecretShop::setTextBox, 7);
@@ -109,7 +109,7 @@ void PopupSecretShop::askToRedraw() {
 }
 
 void PopupSecretShop::redrawForDiamonds() {
-    if (player().getDia() < kRedrawPrice) return ui::toast(this, kTooFewDiamonds, kBeneathTheBoard);
+    if (player().getDia() < kRedrawPrice) return ui::toast(this, kTooFewForRedraw, kBeneathTheBoard);
     player().minDia(kRedrawPrice);
     player().setIsResetSecretShopListByDia(true, kNoFlush);
     player().resetSecretShopList(kFlush);

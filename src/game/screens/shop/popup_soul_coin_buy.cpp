@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr TextId kTitle{"main", 339};
+constexpr TextId kSoulCoinTitle{"main", 339};
 constexpr TextId kReceipt{"main", 345};
-constexpr TextId kBuy{"pop_package", 57};
-constexpr TextId kCancel{"pop_package", 58};
+constexpr TextId kBuyCoins{"pop_package", 57};
+constexpr TextId kCancelCoins{"pop_package", 58};
 constexpr TextId kQuantity{"pop_package", 74};
-constexpr TextId kPrice{"pop_package", 75};
+constexpr TextId kCoinPrice{"pop_package", 75};
 constexpr TextId kChoosingHeading{"pop_package", 84};
 constexpr TextId kChoosing{"pop_package", 85};
 constexpr TextId kPayingHeading{"pop_package", 86};
@@ -22,15 +22,15 @@ constexpr double kCoinsPerDiamond = 10;
 }  // namespace
 
 void PopupSoulCoinBuy::onInit() {
-    addGoods({.title = kTitle,
+    addGoods({.title = kSoulCoinTitle,
               .icon = "stone_coin.png",
               .iconScale = 2.5f,
               .owned = player().getSoulCoin(),
               .left = {kChoosingHeading, kChoosing},
               .right = {kPayingHeading, kPaying}});
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000}, {.caption = kQuantity});
-    addPriceBar({.caption = kPrice, .unitPrice = 1 / kCoinsPerDiamond});
-    addButtons({.accept = kBuy, .cancel = kCancel});
+    addPriceBar({.caption = kCoinPrice, .unitPrice = 1 / kCoinsPerDiamond});
+    addButtons({.accept = kBuyCoins, .cancel = kCancelCoins});
 }
 
 void PopupSoulCoinBuy::accept() {

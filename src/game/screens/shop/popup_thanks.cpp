@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_thanks", 1};
+constexpr TextId kThanksTitle{"pop_thanks", 1};
 constexpr TextId kClaim{"pop_thanks", 3};
 constexpr TextId kNotYet{"pop_thanks", 4};
 constexpr TextId kReceived{"pop_thanks", 5};
 constexpr TextId kPoints{"pop_thanks", 7};
-constexpr TextId kNote{"pop_thanks", 8};
+constexpr TextId kThanksNote{"pop_thanks", 8};
 constexpr TextId kFirstGift{"pop_thanks", 11};
 
 constexpr int kTierCount = 13;
@@ -52,12 +52,13 @@ void C_ThanksPoint_Slot::updateBtn() {
 }
 
 void PopupThanks::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpQuest, .base = ui::centre()});
+    const auto frame =
+        ui::addLargeFrame(this, {.title = kThanksTitle, .help = NAMEINFO::kHelpQuest, .base = ui::centre()});
     ui::label(text(kPoints, player().getPurchasePoint()), FontSize::Large)
         .outlined()
         .at(ui::centre(0, 170))
         .addTo(frame.board);
-    ui::label(kNote, FontSize::Medium)
+    ui::label(kThanksNote, FontSize::Medium)
         .color(ui::kFootnote)
         .outlined()
         .centred()

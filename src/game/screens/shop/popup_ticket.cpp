@@ -13,7 +13,7 @@ namespace {
 
 using shop::ticketText;
 
-constexpr TextId kTitle = ticketText(1);
+constexpr TextId kTicketTitle = ticketText(1);
 constexpr TextId kOk = ticketText(2);
 constexpr TextId kHeading = ticketText(3);
 constexpr TextId kFirstCaption = ticketText(4);
@@ -45,7 +45,7 @@ constexpr Reward kRewards[] = {
 }  // namespace
 
 void PopupTicket::onInit() {
-    auto* board = ui::addSmallFrame(this, {.title = kTitle, .cross = std::nullopt});
+    auto* board = ui::addSmallFrame(this, {.title = kTicketTitle, .cross = std::nullopt});
     buttons_ = {
         ui::button("popup_button_x.png").at(ui::topRight(-24, -18)).onTap([this] { close(); }).addTo(board),
         ui::button("button_short_on.png").caption(kOk).at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board),

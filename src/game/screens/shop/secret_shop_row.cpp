@@ -17,11 +17,11 @@ constexpr TextId kBuyTitle{"pop_secret_shop", 4};
 constexpr TextId kBuyQuestion{"pop_secret_shop", 5};
 constexpr TextId kBuyNote{"pop_secret_shop", 6};
 constexpr TextId kDiscount{"pop_secret_shop", 17};
-constexpr TextId kAmount{"pop_secret_shop", 19};
+constexpr TextId kWareAmount{"pop_secret_shop", 19};
 constexpr TextId kBuy{"pop_package", 57};
 constexpr TextId kCancel{"pop_package", 58};
 constexpr TextId kMaterialGained{"pop_raid", 17};
-constexpr TextId kTooFewDiamonds{"main", 43};
+constexpr TextId kTooFewForWare{"main", 43};
 
 bool canAfford(int place) {
     return player().getDia() >= player().getSecretShopListPurchaseDiaValue(place);
@@ -33,7 +33,7 @@ void buy(int place, int shownOffer) {
     if (state.getSecretShopListNum(place) != shownOffer || state.getIsPurchaseSecretShopList(place)) {
         return ui::toast(ui::hub(), kOfferGone);
     }
-    if (!canAfford(place)) return ui::toast(ui::hub(), kTooFewDiamonds);
+    if (!canAfford(place)) return ui::toast(ui::hub(), kTooFewForWare);
 
     const int material = state.getSecretShopListGroceryType(place);
     const int amount = state.getSecretShopListGroceryValue(place);
@@ -83,7 +83,7 @@ void C_SecretShop_Slot::addOffer() {
         .at(ui::centre(-5, 6))
         .addTo(background_);
     ui::sprite("popup_back_bg.png").at(ui::bottom(-5, 8)).addTo(background_);
-    ui::label(text(kAmount, player().getSecretShopListGroceryValue(index())), FontSize::Medium)
+    ui::label(text(kWareAmount, player().getSecretShopListGroceryValue(index())), FontSize::Medium)
         .outlined()
         .anchor(ui::kLeft)
         .at(ui::bottom(-54, 8))
@@ -105,7 +105,7 @@ void C_SecretShop_Slot::updateTime() {
 }
 
 void C_SecretShop_Slot::askToBuy() {
-    if (!canAfford(index())) return ui::toast(layer(), kTooFewDiamonds);
+    if (!canAfford(index())) return ui::toast(layer(), kTooFewForWare);
     // By value: a redraw replaces this row.
     ui::confirm(ui::hub(), {.title = kBuyTitle, .message = kBuyQuestion, .note = kBuyNote}, kBuy, kCancel,
                 [place = index(), offer = offer_] { buy(place, offer); });

@@ -7,10 +7,10 @@
 
 namespace {
 
-constexpr int kPageCount = 3;
+constexpr int kEpisodePageCount = 3;
 constexpr int kSecondsPerDay = 86400;
 /// Chapter 0's; the later chapters follow.
-constexpr TextId kHeading{"episode", 1};
+constexpr TextId kEpisodeHeading{"episode", 1};
 constexpr TextId kFirstPage{"episode", 4};
 
 }  // namespace
@@ -22,14 +22,14 @@ void Episode_Scene::init() {
 
     const int episode = player().getEpisodeNum();
     std::vector<Page> pages;
-    for (int page = 0; page < kPageCount; ++page) {
-        pages.push_back(
-            {formatText("bg/episode_%02d_%02d.jpg", episode, page + 1), kFirstPage + (kPageCount * episode + page)});
+    for (int page = 0; page < kEpisodePageCount; ++page) {
+        pages.push_back({formatText("bg/episode_%02d_%02d.jpg", episode, page + 1),
+                         kFirstPage + (kEpisodePageCount * episode + page)});
     }
     // Taking the last number uses it up, as making an item does.
     pages[0].words = formatText(pages[0].words, player().getUserName(), player().getPlayTime() / kSecondsPerDay,
                                 player().getDeadMonEa(), player().getItemUniqueNum());
-    tell(kHeading + episode, std::move(pages));
+    tell(kEpisodeHeading + episode, std::move(pages));
 }
 
 void Episode_Scene::leave() {

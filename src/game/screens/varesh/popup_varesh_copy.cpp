@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr TextId kTitle{"pop_varesh", 1};
+constexpr TextId kCopyTitle{"pop_varesh", 1};
 constexpr TextId kFirstName{"pop_varesh", 2};
 constexpr TextId kFirstDescription{"pop_varesh", 22};
 constexpr TextId kRefusalTitle{"main", 42};
-constexpr TextId kRefusal{"main", 43};
+constexpr TextId kCopyRefused{"main", 43};
 
 constexpr float kCoinSeconds = 0.7f;
 
@@ -70,7 +70,7 @@ void C_Varesh_Slot::update() {
 void C_Varesh_Slot::upgrade() {
     const double price = player().getVareshUpgradeCost(index());
     if (player().getGold() < price) {
-        return ui::titledToast(ui::hub(), kRefusalTitle, kRefusal, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+        return ui::titledToast(ui::hub(), kRefusalTitle, kCopyRefused, {.box = {200, 50}, .stay = 2, .fontSize = 9});
     }
     player().minGold(price);
     player().setVareshLevel(index(), 1);
@@ -81,7 +81,7 @@ void C_Varesh_Slot::upgrade() {
 
 void PopupVareshCopy::onInit() {
     const auto frame = ui::addLargeFrame(
-        this, {.title = kTitle, .at = ui::centre(0, 24), .base = ui::centre(), .onClose = [this] { hide(); }});
+        this, {.title = kCopyTitle, .at = ui::centre(0, 24), .base = ui::centre(), .onClose = [this] { hide(); }});
     RowList* list = RowList::addTo(frame.base);
     list->fill<C_Varesh_Slot>(this, family::Buildings::kBuildingCount);
     list->setInnerHeight(988);

@@ -8,7 +8,7 @@ using namespace ui;
 
 namespace {
 
-constexpr TextId kTitle{"pop_varesh_info", 2};
+constexpr TextId kEnterTitle{"pop_varesh_info", 2};
 constexpr TextId kStartCaption{"pop_varesh_info", 3};
 constexpr TextId kCancelCaption{"pop_varesh_info", 4};
 constexpr TextId kQuestion{"pop_varesh_info", 5};
@@ -34,7 +34,7 @@ void PopupVareshEnter::onInit() {
         };
     };
 
-    auto* board = addSmallFrame(this, {.title = kTitle, .at = centre(0, 4)});
+    auto* board = addSmallFrame(this, {.title = kEnterTitle, .at = centre(0, 4)});
     button("button_short_on.png").caption(kStartCaption).at(bottom(-30, 26)).onPress(answer(kStart)).addTo(board);
     button("button_short_off.png").caption(kCancelCaption).at(bottom(30, 26)).onPress(answer(kCancel)).addTo(board);
     label(name, FontSize::Huge).fit(134).color({226, 221, 199}).outlined().at(centre(0, 20)).addTo(board);
