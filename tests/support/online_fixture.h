@@ -82,6 +82,12 @@ protected:
         }
     }
 
+    static void openAccount() {
+        gameServer().onHttpPost();
+        gameServer().onPostNameAndUuid();
+        settle();
+    }
+
     /// The short messages shown on the hub since the last call.
     Texts takeToasts() {
         Texts texts;
@@ -144,12 +150,6 @@ private:
 class RealServerTest : public OnlineTest {
 protected:
     RealServerTest() { setServerRoot(server.url()); }
-
-    static void openAccount() {
-        gameServer().onHttpPost();
-        gameServer().onPostNameAndUuid();
-        settle();
-    }
 
     TempDir serverFolder;
     std::atomic<int> serverTime = 1704024000;

@@ -125,6 +125,7 @@ void C_SERVER_DATA_MANAGER::startDownload() {
 
 void C_SERVER_DATA_MANAGER::cancelDownload() {
     if (!isDownloading()) return;
+    engine::log("canceling download...");
     m_pDownloader.reset();
     engine::log("download canceled");
 }

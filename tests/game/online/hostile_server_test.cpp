@@ -198,11 +198,21 @@ TEST_F(HostileServerTest, ARefusedConnectionCostsNothingAndIsNoticed) {
 }
 
 TEST_F(HostileServerTest, ATimeOutCostsNothing) {
-    HttpClient::instance().setResponder([](const HttpRequest&) {
-        return HttpResponse{
-            HttpResponse::Outcome::Unreachable, HttpResponse::kNoStatus, "possible_name", "timed out", {}};
+    // The port is open, but nobody ever accepts a connection.
+    setServerRoot("http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1")));
+    // A second client makes each transfer, so that the test need not sit out the game's own time limit.
+    HttpClient impatient;
+    HttpClient::instance().setResponder([&](HttpRequest request) {
+        HttpResponse outcome;
+        request.timeout = std::chrono::milliseconds(20);
+        impatient.send(std::move(request), [&](const HttpResponse& response) { outcome = response; });
+        impatient.waitUntilIdle();
+        impatient.deliverReplies();
+        EXPECT_THAT(outcome.error, HasSubstr("Timeout"));
+        return outcome;
     });
     expectNothingLost();
+    EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The client and the real server together, over HTTP.
 #include "game/core/tables.h"
 #include "support/online_fixture.h"
+#include "support/server_process.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ protected:
             gifts.push_back({mail["list_no"].asInt(), GiftType(mail["gift_type"].asInt()), mail["gift_value"].asInt()});
         }
         return gifts;
-    }
-
-    static std::vector<C_ITEM> ownedItems() {
-        itemManager().loadItemData(ITEM::kAllItems);
-        std::vector<C_ITEM> items;
-        for (const C_ITEM* item : itemManager().getItemArrary()) items.push_back(*item);
-        return items;
     }
 };
 
@@ -77,7 +71,22 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
     EXPECT_EQ(player().getOfflineTurm(), 3 * 3600);
 }
 
-TEST_F(LocalServerTest, ABackupMovesThePlayerToAnotherDevice) {
+/// Both devices talk to the stand-alone server, in a process of its own.
+class BackupTest : public OnlineTest {
+protected:
+    BackupTest() { setServerRoot(server.url()); }
+
+    static std::vector<C_ITEM> ownedItems() {
+        itemManager().loadItemData(ITEM::kAllItems);
+        std::vector<C_ITEM> items;
+        for (const C_ITEM* item : itemManager().getItemArrary()) items.push_back(*item);
+        return items;
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(BackupTest, ABackupMovesThePlayerToAnotherDevice) {
     openAccount();
     gameServer().onPostNameChange(hub.get(), "용사Ann");
     settle();
@@ -123,6 +132,7 @@ TEST_F(LocalServerTest, ABackupMovesThePlayerToAnotherDevice) {
     gameServer().onPostUserDataUpdate(hub.get());
     settle();
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block)) << "the old device is shut out";
+    EXPECT_TRUE(server.stop()) << "the server ends cleanly when asked to";
 }
 
 TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
