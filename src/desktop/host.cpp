@@ -7,6 +7,7 @@
 
 #include "desktop/notices.h"
 #include "engine/files/file_system.h"
+#include "engine/files/json_file.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -31,7 +32,7 @@ fs::path defaultSaveDir() {
 
 void openPack(const fs::path& pack) {
     engine::files::setAssetRoot(pack.string());
-    if (!engine::files::read("pack.json")) {
+    if (!engine::json::load("pack.json")) {
         throw std::runtime_error("there is no readable content pack in " + pack.string() + "; ./run bakes one");
     }
 }
@@ -47,6 +48,16 @@ void openSaveDir(const fs::path& directory) {
     engine::files::remove(probe);
 }
 
+std::unique_ptr<server::LocalServer> startLocalServer(server::LocalServer::Options options) {
+    options.databaseFile = engine::files::writablePath() + "server.sqlite";
+    try {
+        return std::make_unique<server::LocalServer>(options);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("the local server cannot start on " + options.databaseFile.string() + ": " +
+                                 error.what());
+    }
+}
+
 }  // namespace
 
 Host::Host(HostOptions options) {
@@ -57,8 +68,7 @@ Host::Host(HostOptions options) {
 
     setServerRoot(options.serverUrl);
     if (serverRoot().empty()) {
-        options.localServer.databaseFile = engine::files::writablePath() + "server.sqlite";
-        server_ = std::make_unique<server::LocalServer>(std::move(options.localServer));
+        server_ = startLocalServer(std::move(options.localServer));
         setServerRoot(server_->url());
     }
 }

@@ -69,6 +69,7 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
     if (batch.material.texture) {
         texture = upload(*batch.material.texture, batch.material.grey);
         if (!texture) return;
+        setSampling(texture, batch.material.sampling);
         SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.material.blend));
@@ -76,6 +77,16 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
     // SDL checks every vertex that it is handed, so a batch hands over only its own.
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstVertex], static_cast<int>(batch.vertexCount),
                        &list.indices()[batch.firstIndex], static_cast<int>(batch.indexCount));
+}
+
+void Painter::setSampling(SDL_Texture* texture, Sampling sampling) {
+    const SDL_ScaleMode wanted = sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode present = wanted;
+    SDL_GetTextureScaleMode(texture, &present);
+    if (present == wanted) return;
+    // The mode belongs to the texture, so it would also reach the batches that are still queued.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 SDL_Texture* Painter::upload(Texture& texture, bool grey) {

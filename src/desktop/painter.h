@@ -35,6 +35,7 @@ private:
 
     SDL_Texture* upload(engine::Texture& texture, bool grey);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
+    void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;
     engine::Color forBlending(engine::Color color) const;
 

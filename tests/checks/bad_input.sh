@@ -21,6 +21,10 @@ refuses() {
 
 refuses "no display"
 refuses "content pack" --assets "$scratch"
+echo '{"pixelsPer' >"$scratch/pack.json"
+refuses "content pack" --assets "$scratch"
+head -c 4096 /dev/zero | tr '\0' x >"$scratch/server.sqlite"
+refuses "server.sqlite" --save-dir "$scratch"
 refuses "save directory" --save-dir "$scratch/file/saves"
 refuses "--size" --size 540
 refuses "--size" --size 0x960

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <thread>
@@ -106,6 +107,31 @@ TEST_F(Http, TellsFailuresApart) {
         EXPECT_EQ(response.status, status) << request.url;
         EXPECT_EQ(response.error.empty(), outcome == Outcome::Success) << request.url;
     }
+}
+
+TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    ASSERT_TRUE(impostor.is_valid());
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    std::thread listener([&] { impostor.listen_after_bind(); });
+    while (!impostor.is_running()) std::this_thread::yield();
+
+    const HttpResponse response = exchange({.url = "https://127.0.0.1:" + std::to_string(port) + "/"});
+    impostor.stop();
+    listener.join();
+
+    EXPECT_EQ(response.outcome, Outcome::Unreachable);
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(Http, DownloaderMayBeDestroyedByItsOwnCallback) {

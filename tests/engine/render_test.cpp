@@ -2,6 +2,7 @@
 
 #include "engine/render/nine_slice.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "support/stage.h"
 #include "support/temp_dir.h"
 
@@ -80,6 +81,23 @@ TEST_F(RenderTest, GreyAndAdditiveDrawing) {
     over->setBlend(Blend::Normal);
     over->setGrey(true);
     EXPECT_EQ(colorAt({115, 100}), greyOf(kRed));
+}
+
+TEST_F(RenderTest, NearestSamplingKeepsEdgesHardForItsOwnNodeOnly) {
+    Sprite* smooth = show("flag.png");
+    Sprite* hard = show("flag.png");
+    Label* letter = add(Label::createWithCharMap("0", "flag.png", {80, 40}, '0'));
+    hard->setSampling(Sampling::Nearest);
+    letter->setSampling(Sampling::Nearest);
+    hard->setPositionY(200);
+    letter->setPosition(100, 300);
+    for (Node* node : std::initializer_list<Node*>{smooth, hard, letter}) node->setScaleX(20);
+
+    EXPECT_GT(colorAt({99, 100}).b, 50);
+    for (const int y : {200, 300}) {
+        EXPECT_EQ(colorAt({99, y}), kRed) << y;
+        EXPECT_EQ(colorAt({101, y}), kBlue) << y;
+    }
 }
 
 TEST_F(RenderTest, OpacityCascadesOnlyWhereSwitchedOnAndClippingCuts) {

@@ -16,7 +16,10 @@ public:
 
     void onEnter() override { note("enter"); }
     void onExit() override { note("exit"); }
-    void draw() override { ++draws; }
+    void draw() override {
+        ++draws;
+        if (whenDrawn) whenDrawn();
+    }
     bool onTouchBegan(const Touch&) override {
         note("began");
         if (whenTouched) whenTouched();
@@ -25,6 +28,7 @@ public:
     void onTouchEnded(const Touch&) override { note("ended"); }
 
     std::function<void()> whenTouched;
+    std::function<void()> whenDrawn;
     bool claims = true;
     int draws = 0;
 
@@ -125,6 +129,17 @@ TEST_F(SceneTest, DrawRunsForVisibleNodesEvenWhenPaused) {
     stage.step(3);
     EXPECT_EQ(shown->draws, 3);
     EXPECT_EQ(hidden->draws, 0);
+}
+
+TEST_F(SceneTest, DrawRunsOnceForEachNodeThoughAHookChangesTheTree) {
+    Probe* leaves = stage.add(probe("leaves"));
+    Probe* rises = stage.add(probe("rises"));
+    Probe* stays = stage.add(probe("stays"));
+    leaves->whenDrawn = [leaves] { leaves->removeFromParent(); };
+    rises->whenDrawn = [rises] { rises->setLocalZOrder(1); };
+    stage.step();
+    EXPECT_EQ(rises->draws, 1);
+    EXPECT_EQ(stays->draws, 1);
 }
 
 TEST_F(SceneTest, TheBoundingBoxFollowsAnchorScaleAndRotation) {

@@ -38,7 +38,8 @@ HeaderList headersOf(const HttpRequest& request) {
 }
 
 bool isLoopback(const std::string& url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    const std::string_view address = std::string_view(url).substr(url.find('/') + 1);
+    return address.starts_with("/127.0.0.1:") || address.starts_with("/localhost:");
 }
 
 void configure(CURL* curl, const HttpRequest& request) {

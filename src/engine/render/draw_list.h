@@ -11,6 +11,8 @@ namespace engine {
 class Texture;
 
 enum class Blend { Normal, Additive };
+/// Whether a scaled picture blends its neighbouring pixels, or keeps their hard edges.
+enum class Sampling { Smooth, Nearest };
 
 struct Material {
     bool operator==(const Material&) const = default;
@@ -19,6 +21,7 @@ struct Material {
     Texture* texture = nullptr;
     Blend blend = Blend::Normal;
     bool grey = false;
+    Sampling sampling = Sampling::Smooth;
 };
 
 struct Vertex {

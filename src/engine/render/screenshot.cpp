@@ -22,15 +22,16 @@ struct Light {
     float r, g, b, a;
 };
 
-Light sample(const Image& image, Vec2 uv, bool grey) {
+Light sample(const Image& image, Vec2 uv, const Material& material) {
     const float x = std::clamp(uv.x * image.width - 0.5f, 0.f, image.width - 1.f);
     const float y = std::clamp(uv.y * image.height - 0.5f, 0.f, image.height - 1.f);
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     const auto texel = [&](int column, int row) {
         const Color color = image.at(std::min(column, image.width - 1), std::min(row, image.height - 1));
-        return Light::of(grey ? greyOf(color) : color);
+        return Light::of(material.grey ? greyOf(color) : color);
     };
+    if (material.sampling == Sampling::Nearest) return texel(static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f));
     const auto line = [&](int row) { return texel(left, row) * (left + 1 - x) + texel(left + 1, row) * (x - left); };
     return line(top) * (top + 1 - y) + line(top + 1) * (y - top);
 }
@@ -94,7 +95,7 @@ public:
                     uv += corners[corner].uv * (weight / area);
                 }
                 if (corner < 3) continue;
-                if (picture) light = light * sample(*picture, uv, batch.material.grey);
+                if (picture) light = light * sample(*picture, uv, batch.material);
                 blend(image_.at(x, y), light, batch.material.blend);
             }
         }

@@ -26,8 +26,8 @@ void Sprite::paint(DrawList& list, const Appearance& look) {
     const Vec2 stretch{size.width / part_.size.width * (flippedX_ ? -1 : 1),
                        size.height / part_.size.height * (flippedY_ ? -1 : 1)};
     const Vec2 shift = size.centre() - Vec2{part_.centre().x * stretch.x, part_.centre().y * stretch.y};
-    frame_.paint(list, {.blend = blend_, .grey = grey_}, look.toWorld * Transform::of(shift, 0, stretch), look.tint,
-                 part_);
+    frame_.paint(list, {.blend = blend_, .grey = grey_, .sampling = sampling_},
+                 look.toWorld * Transform::of(shift, 0, stretch), look.tint, part_);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     void setFlippedY(bool on) { flippedY_ = on; }
     bool isFlippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    /// For this sprite alone, not for the others on its atlas.
+    void setSampling(Sampling sampling) { sampling_ = sampling; }
     void setGrey(bool on) { grey_ = on; }
     bool isGrey() const { return grey_; }
 
@@ -37,6 +39,7 @@ private:
     /// What fills the node's rectangle, in the frame's space.
     Rect part_;
     Blend blend_ = Blend::Normal;
+    Sampling sampling_ = Sampling::Smooth;
     bool flippedX_ = false;
     bool flippedY_ = false;
     bool grey_ = false;

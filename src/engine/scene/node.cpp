@@ -188,10 +188,14 @@ void Node::cancelTimedWork() {
 
 void Node::drawTree() {
     draw();
-    // By index: a hook may add or remove children.
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (Node* child = children_[i].get(); child->visible_) child->drawTree();
+    // A hook may remove or reorder children, so the walk goes over a copy. All levels share one, to spare allocations.
+    static std::vector<Node*> waiting;
+    const size_t first = waiting.size();
+    for (const auto& child : children_) waiting.push_back(child.get());
+    for (size_t i = first, end = waiting.size(); i < end; ++i) {
+        if (Node* child = waiting[i]; child->parent_ == this && child->visible_) child->drawTree();
     }
+    waiting.resize(first);
 }
 
 void Node::paintTree(DrawList& list, const Appearance& inherited) {

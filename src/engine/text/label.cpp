@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/files/file_system.h"
-#include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "engine/text/typeface.h"
 
@@ -30,13 +29,14 @@ struct Pen {
                                toWorld.d * pointsPerPixel,
                                origin.x,
                                origin.y};
-        list.addQuad({.texture = glyph.texture.get()}, placed, glyph.box, glyph.uv, color);
+        list.addQuad({.texture = glyph.texture.get(), .sampling = sampling}, placed, glyph.box, glyph.uv, color);
     }
 
     Transform toWorld;
     float pointsPerPixel = 1;
     /// Screen pixels for each point when glyphs are to land on whole pixels, otherwise 0.
     float pixelGrid = 0;
+    Sampling sampling = Sampling::Smooth;
 };
 
 }  // namespace
@@ -152,7 +152,7 @@ void Label::paint(DrawList& list, const Appearance& look) {
     // Upright text at rest is copied pixel for pixel, which is what makes it crisp.
     const bool crisp = face_->isScalable() && !zooming && look.toWorld.b == 0 && wanted <= kLargestStrike;
     const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)),
-                  crisp ? screenScale : 0};
+                  crisp ? screenScale : 0, sampling_};
     const Color outline = outlineColor_ * kWhite.withAlpha(look.tint.a);
     for (size_t i = 0; i < ink_->outlines.size(); ++i) pen.draw(list, ink_->outlines[i], letters[i].pen, outline);
     for (size_t i = 0; i < ink_->bodies.size(); ++i) pen.draw(list, ink_->bodies[i], letters[i].pen, look.tint);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
 
@@ -27,6 +28,7 @@ public:
     /// See `TextBox`. Text that is too tall for the box runs over it.
     void setDimensions(Size dimensions);
     void setAlignment(TextAlign align, VerticalAlign vertical = VerticalAlign::Top);
+    void setSampling(Sampling sampling) { sampling_ = sampling; }
     const TextLayout& layout() const;
     Size getContentSize() const override { return layout().size; }
 
@@ -54,6 +56,7 @@ private:
     float outlineWidth_ = 0;
     Color outlineColor_;
     bool bold_ = false;
+    Sampling sampling_ = Sampling::Smooth;
 
     // Both are made when first needed: a label that is never measured or shown costs nothing.
     mutable std::optional<TextLayout> layout_;

@@ -28,7 +28,7 @@ void addStartWord(Node* hud, const std::string& picture, float delay) {
 
 void addWarningStripe(Node* screen, float y, float drift) {
     const Action life = act::sequence({act::delay(0.5f), act::moveBy(1.5f, {drift, 0}), act::removeSelf()});
-    ui::sprite("warning_01.png").scale(5).at(ui::centre(0, y)).run(life).addTo(screen);
+    ui::sprite("warning_01.png").scale(5).at(ui::centre(0, y)).run(life).addTo(screen)->setSampling(Sampling::Nearest);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ void SkillSlots::addSlot(int index, int skill) {
     slot.button = ui::button(icon).scale(kIconScale).at(spot).hidden().onPress(press).addTo(this);
     slot.sweep = ui::gauge(icon, ProgressTimer::Fill::Radial).scale(kIconScale).at(spot).hidden().addTo(this);
     slot.countdown = ui::bitmapLabel("").at(spot).onTop().hidden().addTo(this);
+    slot.countdown->setSampling(Sampling::Nearest);
 }
 
 void SkillSlots::skillBtn(int index) {

@@ -31,7 +31,9 @@ void showIcon(Layer* layer, const C_ITEM& item, const DropSite& site, int spread
         act::removeSelf(),
     });
     const Vec2 from{site.x, site.elite ? 260.f : 250.f};
-    ui::sprite(item.iconFrame()).scale(iconScale(item.eType)).at(from).z(kBottomZ).run(journey).addTo(layer);
+    Sprite* icon = ui::sprite(item.iconFrame()).scale(iconScale(item.eType)).at(from).z(kBottomZ).addTo(layer);
+    icon->runAction(journey);
+    icon->setSampling(Sampling::Nearest);
 }
 
 void showName(Layer* layer, const C_ITEM& item, Vec2 position) {

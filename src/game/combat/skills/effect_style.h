@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/render/draw_list.h"
 #include "game/combat/effects.h"
 
 /// The picture that travels. Its bounding box at the impact is the hit area, whether or not it is seen.
@@ -16,6 +17,7 @@ struct Carrier {
     std::optional<float> leftwardRotation = {};
     Color color = kWhite;
     int z = 0;
+    Sampling sampling = Sampling::Smooth;
     std::optional<effects::Burst> trail = {};
 };
 

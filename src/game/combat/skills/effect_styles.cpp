@@ -123,7 +123,7 @@ const EffectStyle kStorm = lunge(
 const EffectStyle kStunHammer = stunningSwing(Swing, "sounds/skill_11_sturn_hammer.mp3");
 
 const EffectStyle kIceRain{
-    .carrier = {.frame = kShard, .scale = 3, .seen = true, .mirrors = true, .z = kTopZ},
+    .carrier = {.frame = kShard, .scale = 3, .seen = true, .mirrors = true, .z = kTopZ, .sampling = Sampling::Nearest},
     .landing = {.ahead = -75, .scatter = 150},
     .launch = {.behind = 100, .scatter = 100, .rise = 100, .fromSky = true},
     .flight = {.seconds = 0.25f, .fadeSeconds = 0.1f},

@@ -48,6 +48,7 @@ void SkillEffect::makeCarrier() {
     m_pSprite->setScale(carrier.mirrors ? facing_ * carrier.scale : carrier.scale, carrier.scale);
     m_pSprite->setRotation(facing_ < 0 ? carrier.leftwardRotation.value_or(carrier.rotation) : carrier.rotation);
     m_pSprite->setColor(carrier.color);
+    m_pSprite->setSampling(carrier.sampling);
     if (!carrier.seen) m_pSprite->setOpacity(0);
     m_pBgLayer->addChild(m_pSprite, carrier.z);
     if (carrier.trail) effects::emit(*carrier.trail, m_pSprite, {m_pSprite->getContentSize().width / 2, 0});

@@ -25,7 +25,8 @@ void sendCloud(Node* layer, ui::Spot start, float distance, int z) {
     const auto seconds = static_cast<float>(chance().between(50, 59));
     const Action drift =
         act::sequence({act::fadeIn(2), act::moveBy(seconds, {distance, 0}), act::fadeOut(2), act::removeSelf()});
-    ui::sprite("ui/main/main_cloud.png").scale(2).opacity(0).at(start).z(z).run(drift).addTo(layer);
+    Sprite* cloud = ui::sprite("ui/main/main_cloud.png").scale(2).opacity(0).at(start).z(z).run(drift).addTo(layer);
+    cloud->setSampling(Sampling::Nearest);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# driver.sh DRIVER PACK: the promises that the scenarios rely on. A run can be repeated, and what is wrong fails it.
+set -uo pipefail
+driver=$1
+pack=$(readlink -f "$2")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+status=0
+
+fail() {
+    echo "driver check: $1"
+    status=1
+}
+
+# play NAME SEED: a battle, a day's absence and random taps, into the save directory NAME.
+play() {
+    "$driver" --assets "$pack" --save-dir "$scratch/$1" --seed "$2" --player fresh - <<'SCRIPT'
+monkey 100
+restart 90000
+until "Start" 5
+tap "Start"
+wait 3
+monkey 100
+SCRIPT
+}
+
+# refuses WORDS SCRIPT [PACK]
+refuses() {
+    local said
+    said=$(echo -e "$2" | "$driver" --assets "${3:-$pack}" - 2>&1) && fail "'$2' passed"
+    [[ $said == *"$1"* ]] || fail "'$2' should say '$1', but says: $said"
+}
+
+# Side by side, so that their threads are timed differently.
+play first 7 &
+runs=($!)
+play again 7 &
+runs+=($!)
+play other 8 || fail "a run failed"
+for run in "${runs[@]}"; do wait "$run" || fail "a run failed"; done
+diff "$scratch"/{first,again}/user_data.json || fail "the same seed gave two saves"
+cmp -s "$scratch"/{first,other}/user_data.json && fail "two seeds gave the same save"
+
+refuses 'line 2: expect "Dragons"' 'wait 0.1\nexpect "Dragons"'
+refuses 'line 1: until "Dragons"' 'until "Dragons" 0.2'
+refuses 'potion_ea_00 is 5' 'until "Start" 5\nexpect-save potion_ea_00 >= 6'
+refuses 'no such step' 'dance'
+
+cp -rs "$pack" "$scratch/pack"
+find "$scratch/pack" -name '*.mp3' -delete
+refuses 'the pack lacks sound' 'until "Start" 5' "$scratch/pack"
+exit $status
