@@ -24,6 +24,14 @@ void send(const Listener::Response& answer, httplib::Response& response) {
     response.set_content(answer.body, answer.contentType);
 }
 
+/// The library would read the body of any other method itself, and unpack a compressed one without limit.
+httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& request, httplib::Response& response) {
+    constexpr int kMethodNotAllowed = 405;
+    if (request.method == "GET" || request.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kMethodNotAllowed;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 /// The library's own keep-alive wait ignores stop(), which would hold up the game's exit; this one does not.
@@ -62,6 +70,7 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
+    http_->set_pre_routing_handler(refuseOtherMethods);
     http_->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         send(handler({.isPost = false, .path = withoutLeadingSlash(request.path), .body = {}}), response);
     });

@@ -165,6 +165,9 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsChangeNothing) {
     EXPECT_EQ(post("user_data_save.php", upload + "{}" + std::string(5'000'000, ' ')), "HTTP 413");
     EXPECT_EQ(post("user_name_check.php", "user_name=" + std::string(20'000, 'a')), "HTTP 413");
     EXPECT_EQ(post("no_such_script.php"), "HTTP 404");
+    EXPECT_EQ(client->Put("/user_data_save.php", "", "text/plain")->status, 405);
+    client->set_compress(true);
+    EXPECT_EQ(post("user_data_save.php", upload + "{}" + std::string(5'000'000, ' ')), "HTTP 400") << "once unpacked";
     EXPECT_TRUE(server::Database(databaseFile).exists("SELECT 1 FROM backup WHERE document = ?", R"({"gold":5})"));
 }
 
