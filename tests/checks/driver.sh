@@ -15,12 +15,16 @@ fail() {
 # play NAME SEED: a battle, a day's absence and random taps, into the save directory NAME.
 play() {
     "$driver" --assets "$pack" --save-dir "$scratch/$1" --seed "$2" --player fresh - <<'SCRIPT'
-monkey 100
+tap "main_start_btn.png"
+wait 0.5
+tap "Start"
+wait 40
+monkey 50
 restart 90000
 until "Start" 5
 tap "Start"
 wait 3
-monkey 100
+monkey 150
 SCRIPT
 }
 
