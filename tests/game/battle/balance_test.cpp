@@ -4,7 +4,9 @@
 #include <regex>
 
 #include "driver/idler.h"
+#include "game/core/tables.h"
 #include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
 #include "game/ui/scenes.h"
 
 namespace {
@@ -44,6 +46,22 @@ TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
         const int stage = player().getStageInfinityNum();
         EXPECT_EQ(driver::Idler(game).fightOnce(), wins) << "at stage " << stage;
     }
+}
+
+TEST(Balance, ResetsKeepUpWithTheArtifactsAndReachTheSoulCoinExchange) {
+    const driver::Game game;
+    const auto resetAt = [](int stage) {
+        return cellReal(Table::InfinityReset, stage, InfinityResetColumn::SoulStones);
+    };
+    // Hero levels, and the stages on which they are usually reached.
+    const std::pair<int, int> pace[] = {{30, 150}, {70, 670}, {110, 1480}, {149, 2510}, {180, 3500}};
+    for (const auto& [level, stage] : pace) {
+        const double upgrades = resetAt(stage) / cellReal(Table::Artifact, level, TrackColumn::Cost);
+        EXPECT_GT(upgrades, 15) << level;
+        EXPECT_LT(upgrades, 300) << level;
+    }
+    constexpr double kSmallestExchange = 1e11;
+    EXPECT_GT(12 * resetAt(2510), kSmallestExchange);
 }
 
 TEST(Balance, TheLastStageAtTheTopDifficultyShowsOnlySoundNumbers) {
