@@ -1,13 +1,13 @@
 #include "game/items/sale_yields.h"
 
 #include "game/core/chance.h"
+#include "game/items/grocery.h"
 #include "game/items/stone.h"
 
 namespace rules {
 
 MaterialYield refinedFromItems(double refineValue) {
-    constexpr int kRefineStone = 9;
-    return {kRefineStone, 2 * refineValue};
+    return {Material::RefineStone, 2 * refineValue};
 }
 
 std::optional<MaterialYield> shardsFromStone(const C_STONE& stone, Chance& chance) {

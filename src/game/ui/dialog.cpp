@@ -48,4 +48,9 @@ void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result) {
     box->getResult() == kYes ? popup->report(result) : box->close();
 }
 
+void relayResult(Custom_Pop* child, Custom_Pop* popup, int result) {
+    child->close();
+    if (child->getResult() == result) popup->report(result);
+}
+
 }  // namespace ui

@@ -48,5 +48,7 @@ PopupOk* confirm(Node* parent, const Dialog& dialog, const Text& yes, const Text
 
 /// For a yes-or-no box shown over `popup`: on yes the popup reports `result`, and on anything else the box closes.
 void relayAnswer(Custom_Pop* box, Custom_Pop* popup, int result);
+/// Closes a popup shown over `popup`, which reports `result` in turn if that was the child's.
+void relayResult(Custom_Pop* child, Custom_Pop* popup, int result);
 
 }  // namespace ui

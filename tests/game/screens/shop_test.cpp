@@ -298,6 +298,7 @@ TEST_F(ShopTest, TheRowsThatNoListHasStillSell) {
         auto* base = ui::sprite("popup_base_a.png").onTop().addTo(ui::hub());
         auto* list = RowList::addTo(base);
         for (RowType* row : list->fill<RowType>(ui::hub(), rows)) row->setExplain();
+        EXPECT_FALSE(game.sees("%d"));
         list->clear();
         list->add<RowType>(ui::hub(), rows > 1 ? 1 : 0);
         game.step();

@@ -2,6 +2,7 @@
 
 #include "game/player/data_manager.h"
 #include "game/screens/draws/draw_rules.h"
+#include "game/screens/hub/ad_rewards.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -36,7 +37,6 @@ struct FreeDraw {
 
 constexpr FreeDraw kFreeDrawRows[C_Free_Gacha_Slot::kCount] = {
     {1, 1, AdReward::FreeDraw}, {3, 6, AdReward::SecondFreeDraw}, {5, 12}, {10, 24}, {15, 48}, {20, 72}};
-constexpr int kFirstFreeDrawGrant = 10;
 constexpr int kFreeDrawsInDailyQuest = 3;
 
 /// A product that is granted at a tap.
@@ -122,7 +122,7 @@ void C_Free_Gacha_Slot::take() {
     if (const auto video = kFreeDrawRows[index()].video) {
         if (!watchVideo(*video)) return;
     } else {
-        player().freeGacha(kFirstFreeDrawGrant + index());
+        player().freeGacha(kFirstFreeDraw + index());
     }
     player().setQuest_Story_Value(StoryQuest::FreeDraws, 1);
     player().countDaily(DailyQuest::FreeDraw, kFreeDrawsInDailyQuest);
@@ -264,7 +264,7 @@ OfferRow::Offer C_Grocery_Gacha_Slot::offer() {
     return {.face = {.picture = pack.picture,
                      .badge = drawText(117) + i,
                      .title = drawText(119) + i,
-                     .description = drawText(143) + i,
+                     .description = drawText(121) + i,
                      .value = levels(drawText(123) + i, rules::materialDrawLevels)},
             .tag = kBonusTag,
             .look = {.badgeSize = FontSize::Small, .description = {.korean = 0.8f}, .value = {0.9f, 0.9f, 0.9f}},

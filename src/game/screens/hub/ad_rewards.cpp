@@ -28,8 +28,6 @@ constexpr TextId kMaterialGained{"pop_raid", 17};
 constexpr int kBattleBonus = 30;
 constexpr int kFirstBossMaterial = 18;
 constexpr int kBossesWithMaterial = 3;
-constexpr int kFreeGoldRow = 2;
-constexpr int kFirstFreeDraw = 10;
 
 void pay(Currency currency, double amount, const Receipt& receipt) {
     player().gain(currency, amount, false);
@@ -86,7 +84,7 @@ void grantAdReward(int type) {
         case AdReward::WeeklyBoss: return pay(Currency::Dia, kBattleBonus, kBonusDiamonds);
         case AdReward::FreeDraw: return player().freeGacha(kFirstFreeDraw);
         case AdReward::SecondFreeDraw: return player().freeGacha(kFirstFreeDraw + 1);
-        case AdReward::FreeGold: return pay(Currency::Gold, player().getPurchaseGoldDest(kFreeGoldRow), kFreeGold);
+        case AdReward::FreeGold: return pay(Currency::Gold, player().getPurchaseGoldDest(kFreeGoldPack), kFreeGold);
         case AdReward::FreeDia: return pay(Currency::Dia, chance().between(50, 100), kFreeDiamonds);
     }
 }

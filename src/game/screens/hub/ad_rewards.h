@@ -2,6 +2,10 @@
 #pragma once
 
 inline constexpr const char* kVideoPlacement = "rewarded";
+/// The gold pack whose worth the free gold has.
+inline constexpr int kFreeGoldPack = 2;
+/// What freeGacha calls the smallest free draw; the larger ones follow it.
+inline constexpr int kFirstFreeDraw = 10;
 
 /// Grants what the offering screen has announced: `type` is an AdReward::Type, and any other number grants nothing.
 void grantAdReward(int type);

@@ -1,6 +1,7 @@
 #include "game/screens/shop/currency_rows.h"
 
 #include "game/player/data_manager.h"
+#include "game/screens/hub/ad_rewards.h"
 #include "game/screens/shop/shop_table.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
@@ -14,8 +15,6 @@ constexpr TextId kDiamondTag{"main", 240};
 constexpr TextId kDiamondEventTag{"main", 335};
 constexpr TextId kTakeFreeReward = shopText(78);
 constexpr int kHour = 3600;
-/// The pack whose gold the free row gives.
-constexpr int kFreeGoldPack = 2;
 
 std::string goldOf(int pack) {
     return player().setBigNum1(player().getPurchaseGoldDest(pack));

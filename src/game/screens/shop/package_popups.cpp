@@ -4,6 +4,7 @@
 #include "game/player/data_manager.h"
 #include "game/screens/shop/packages.h"
 #include "game/screens/shop/shop_texts.h"
+#include "game/ui/dialog.h"
 #include "game/ui/frames.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/items/item_card.h"
@@ -45,6 +46,11 @@ void PopupPackageList::closePopup() {
     inventory().removeResultsOf(this);
     itemManager().removePacakgeItemAll();
     Custom_Pop::closePopup();
+}
+
+void PopupPackageList::popCallback_Ok(Custom_Pop* child) {
+    constexpr int kPurchase = 200;
+    ui::relayResult(child, this, kPurchase);
 }
 
 void PopupPackageItem::onInit() {

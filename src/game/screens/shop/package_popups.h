@@ -7,6 +7,8 @@
 class PopupPackageList final : public Custom_Pop {
 public:
     void closePopup() override;
+    /// Closes a popup shown over the list, and passes a purchase on to the opener.
+    void popCallback_Ok(Custom_Pop* child);
 
 private:
     void onInit() override;

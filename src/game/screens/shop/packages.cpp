@@ -1,6 +1,7 @@
 #include "game/screens/shop/packages.h"
 
 #include "game/core/tables.h"
+#include "game/items/grocery.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/shop/shop_texts.h"
@@ -15,8 +16,6 @@ using shop::drawText;
 
 enum class PackageColumn { FromLevel = 2 };
 constexpr TextId kNoneLeft = drawText(114);
-constexpr int kMythril = 8;
-constexpr int kRefineStone = 9;
 
 /// What comes with the equipment.
 struct Extras {
@@ -29,15 +28,15 @@ struct Extras {
 
 // clang-format off
 constexpr Extras kExtras[kCount] = {
-    { 100, kMythril,       10,   5, drawText(81)},
-    { 300, kMythril,       50,  10, drawText(82)},
-    { 500, kMythril,      100,  20, drawText(83)},
-    {1000, kMythril,      200,  30, drawText(84)},
-    {1500, kMythril,      300,  40, drawText(85)},
-    {2000, kMythril,      500,  50, drawText(86)},
-    {2500, kMythril,      700,  60, drawText(87)},
-    {3000, kMythril,     1000, 100, drawText(88)},
-    {4000, kRefineStone, 1000, 100, drawText(145)},
+    { 100, Material::Mythril,       10,   5, drawText(81)},
+    { 300, Material::Mythril,       50,  10, drawText(82)},
+    { 500, Material::Mythril,      100,  20, drawText(83)},
+    {1000, Material::Mythril,      200,  30, drawText(84)},
+    {1500, Material::Mythril,      300,  40, drawText(85)},
+    {2000, Material::Mythril,      500,  50, drawText(86)},
+    {2500, Material::Mythril,      700,  60, drawText(87)},
+    {3000, Material::Mythril,     1000, 100, drawText(88)},
+    {4000, Material::RefineStone, 1000, 100, drawText(145)},
 };
 // clang-format on
 

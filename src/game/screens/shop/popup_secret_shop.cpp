@@ -3,6 +3,7 @@
 #include "game/core/chance.h"
 #include "game/player/data_manager.h"
 #include "game/screens/shop/secret_shop_row.h"
+#include "game/screens/shop/shop_texts.h"
 #include "game/screens/shop/video_button.h"
 #include "game/ui/dialog.h"
 #include "game/ui/effects.h"
@@ -20,7 +21,6 @@ constexpr TextId kYes{"pop_secret_shop", 12};
 constexpr TextId kNo{"pop_secret_shop", 13};
 constexpr TextId kRedrawn{"pop_secret_shop", 14};
 constexpr TextId kFirstSaying{"secret_shop_text", 1};
-constexpr TextId kTooFewForRedraw{"main", 43};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
@@ -109,7 +109,7 @@ void PopupSecretShop::askToRedraw() {
 }
 
 void PopupSecretShop::redrawForDiamonds() {
-    if (player().getDia() < kRedrawPrice) return ui::toast(this, kTooFewForRedraw, kBeneathTheBoard);
+    if (player().getDia() < kRedrawPrice) return ui::toast(this, shop::kTooFewDiamonds, kBeneathTheBoard);
     player().minDia(kRedrawPrice);
     player().setIsResetSecretShopListByDia(true, kNoFlush);
     player().resetSecretShopList(kFlush);

@@ -5,10 +5,13 @@
 #include "game/player/data_manager.h"
 #include "game/ui/frames.h"
 #include "game/ui/row_list.h"
+#include "game/ui/tab_strip.h"
+#include "game/ui/tutorial.h"
 
 namespace {
 
 constexpr TextId kThanksTitle{"pop_thanks", 1};
+constexpr TextId kGiftsTab{"pop_thanks", 2};
 constexpr TextId kClaim{"pop_thanks", 3};
 constexpr TextId kNotYet{"pop_thanks", 4};
 constexpr TextId kReceived{"pop_thanks", 5};
@@ -65,7 +68,20 @@ void PopupThanks::onInit() {
         .anchor(ui::kBottom)
         .at(ui::centre(0, -190))
         .addTo(frame.board);
-    RowList::addTo(frame.base)->fill<C_ThanksPoint_Slot>(this, kTierCount);
+    board_ = frame.board;
+    list_ = RowList::addTo(frame.base);
+    list_->fill<C_ThanksPoint_Slot>(this, kTierCount);
+}
+
+void PopupThanks::initTab() {
+    auto* strip = make<TabStrip>(std::vector<ui::Text>{kGiftsTab}, [this](int tab) { setTab(tab); });
+    tabs_ = ui::place(strip).at(ui::top(-93, -78)).addTo(board_);
+}
+
+void PopupThanks::setTab(int tab) {
+    ui::showTutorialOnce(NAMEINFO::kTutorialQuest);
+    if (tabs_) tabs_->select(tab);
+    list_->setVisible(tab == 0);
 }
 
 void PopupThanks::closePopup() {

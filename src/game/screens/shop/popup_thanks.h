@@ -4,6 +4,9 @@
 #include "game/ui/custom_pop.h"
 #include "game/ui/goal_row.h"
 
+class RowList;
+class TabStrip;
+
 /// The index is the tier less one.
 class C_ThanksPoint_Slot final : public GoalRow {
 public:
@@ -22,7 +25,14 @@ private:
 class PopupThanks final : public Custom_Pop {
 public:
     void closePopup() override;
+    /// Gives the one list a tab. The popup opens without it.
+    void initTab();
+    void setTab(int tab) override;
 
 private:
     void onInit() override;
+
+    Sprite* board_ = nullptr;
+    RowList* list_ = nullptr;
+    TabStrip* tabs_ = nullptr;
 };

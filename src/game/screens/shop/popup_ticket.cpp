@@ -4,6 +4,7 @@
 #include "game/core/build_settings.h"
 #include "game/player/data_manager.h"
 #include "game/screens/shop/shop_texts.h"
+#include "game/ui/dialog.h"
 #include "game/ui/effects.h"
 #include "game/ui/frames.h"
 #include "game/ui/message.h"
@@ -84,6 +85,11 @@ void PopupTicket::addStatus(Node* board) {
 void PopupTicket::confirm() {
     // A test build can have the sequence run again.
     buildSettings::isTestMode() ? player().setIsGoldTicketGetReward(true) : close();
+}
+
+void PopupTicket::popCallback_Ok(Custom_Pop* child) {
+    constexpr int kPassedOn = 14;
+    ui::relayResult(child, this, kPassedOn);
 }
 
 void PopupTicket::setLocked(bool locked) {

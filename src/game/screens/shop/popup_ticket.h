@@ -7,6 +7,11 @@
 #include "game/ui/custom_pop.h"
 
 class PopupTicket final : public Custom_Pop {
+public:
+    /// Closes a popup shown over the ticket, and passes one of its results on to the opener.
+    void popCallback_Ok(Custom_Pop* child);
+
+private:
     static constexpr int kRewardCount = 3;
 
     void onInit() override;

@@ -1,14 +1,13 @@
 #include "game/screens/shop/roulette_prizes.h"
 
 #include "game/core/chance.h"
+#include "game/items/grocery.h"
 #include "game/player/data_manager.h"
 
 namespace roulette {
 namespace {
 
 constexpr int kJackpotPercent = 5;
-
-enum Material { kManaDust = 1, kMythril = 8, kRefineStone = 9 };
 
 struct Prize {
     int dia = 0;
@@ -45,9 +44,9 @@ void grantPrize(int sector) {
     player().addVipPotionValue(prize.vipPotions);
     player().addExpPotionValue(prize.expPotions);
     player().addEnhanceRoll(prize.scrolls, false);
-    player().setGroceryValue(kManaDust, prize.manaDust);
-    player().setGroceryValue(kRefineStone, prize.refineStones);
-    player().setGroceryValue(kMythril, prize.mythril);
+    player().setGroceryValue(Material::ManaDust, prize.manaDust);
+    player().setGroceryValue(Material::RefineStone, prize.refineStones);
+    player().setGroceryValue(Material::Mythril, prize.mythril);
 }
 
 }  // namespace roulette

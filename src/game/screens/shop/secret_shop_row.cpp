@@ -1,13 +1,15 @@
 #include "game/screens/shop/secret_shop_row.h"
 
-#include "game/core/tables.h"
+#include "game/items/grocery.h"
 #include "game/player/data_manager.h"
-#include "game/player/table_columns.h"
+#include "game/screens/shop/shop_texts.h"
 #include "game/ui/dialog.h"
 #include "game/ui/effects.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/sound_manager.h"
+
+using namespace shop;
 
 namespace {
 
@@ -18,10 +20,7 @@ constexpr TextId kBuyQuestion{"pop_secret_shop", 5};
 constexpr TextId kBuyNote{"pop_secret_shop", 6};
 constexpr TextId kDiscount{"pop_secret_shop", 17};
 constexpr TextId kWareAmount{"pop_secret_shop", 19};
-constexpr TextId kBuy{"pop_package", 57};
-constexpr TextId kCancel{"pop_package", 58};
 constexpr TextId kMaterialGained{"pop_raid", 17};
-constexpr TextId kTooFewForWare{"main", 43};
 
 bool canAfford(int place) {
     return player().getDia() >= player().getSecretShopListPurchaseDiaValue(place);
@@ -33,7 +32,7 @@ void buy(int place, int shownOffer) {
     if (state.getSecretShopListNum(place) != shownOffer || state.getIsPurchaseSecretShopList(place)) {
         return ui::toast(ui::hub(), kOfferGone);
     }
-    if (!canAfford(place)) return ui::toast(ui::hub(), kTooFewForWare);
+    if (!canAfford(place)) return ui::toast(ui::hub(), kTooFewDiamonds);
 
     const int material = state.getSecretShopListGroceryType(place);
     const int amount = state.getSecretShopListGroceryValue(place);
@@ -41,8 +40,8 @@ void buy(int place, int shownOffer) {
     state.minDia(state.getSecretShopListPurchaseDiaValue(place));
     state.setGroceryValue(material, amount);
     saveStore().flush();
-    ui::iconToast(ui::hub(), cellText(Table::Grocery, material, GroceryColumn::Icon),
-                  text(kMaterialGained, text({"grocery", material}), amount), {.box = {150, 30}, .delay = 0.5f});
+    ui::iconToast(ui::hub(), materialIcon(material), text(kMaterialGained, materialName(material), amount),
+                  {.box = {150, 30}, .delay = 0.5f});
     playSound("sounds/getitem.mp3");
 }
 
@@ -61,7 +60,7 @@ void C_SecretShop_Slot::addOffer() {
     constexpr float kNameRoom = 51;
     const int material = player().getSecretShopListGroceryType(index());
     const int discount = player().getSecretShopListSaleValue(index());
-    const std::string name = text({"grocery", material});
+    const std::string name = materialName(material);
 
     picture_ = ui::button(formatText("grocery_%03d.png", material))
                    .inert()
@@ -105,8 +104,8 @@ void C_SecretShop_Slot::updateTime() {
 }
 
 void C_SecretShop_Slot::askToBuy() {
-    if (!canAfford(index())) return ui::toast(layer(), kTooFewForWare);
+    if (!canAfford(index())) return ui::toast(layer(), kTooFewDiamonds);
     // By value: a redraw replaces this row.
-    ui::confirm(ui::hub(), {.title = kBuyTitle, .message = kBuyQuestion, .note = kBuyNote}, kBuy, kCancel,
+    ui::confirm(ui::hub(), {.title = kBuyTitle, .message = kBuyQuestion, .note = kBuyNote}, kGoodsYes, kGoodsNo,
                 [place = index(), offer = offer_] { buy(place, offer); });
 }

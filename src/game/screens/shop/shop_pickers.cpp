@@ -2,6 +2,7 @@
 
 #include "game/player/data_manager.h"
 #include "game/screens/shop/shop_texts.h"
+#include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -23,6 +24,24 @@ constexpr TextId kExchange{"main", 342};
 constexpr TextId kCoinsMade{"main", 344};
 constexpr TextId kCannotExchange{"main", 346};
 constexpr TextId kCoinCount{"main", 347};
+
+constexpr double kCoinsPerDiamond = 10;
+constexpr TextId kCoinsBought{"main", 345};
+
+CountPickerPopup::Goods soulCoins() {
+    return {.title = kExchangeTitle,
+            .icon = "stone_coin.png",
+            .iconScale = 2.5f,
+            .owned = player().getSoulCoin(),
+            .left = {goodsText(84), goodsText(85)},
+            .right = {goodsText(86), goodsText(87)}};
+}
+
+void giveSoulCoins(double count, TextId receipt) {
+    player().addSoulCoin(count, false);
+    player().saveSoulCoin(kFlush);
+    ui::toast(ui::hub(), text(receipt, count), {.stay = 1.5f});
+}
 
 }  // namespace
 
@@ -48,12 +67,7 @@ void PopupVipPotionBuy::accept() {
 }
 
 void PopupSoulCoinExchange::onInit() {
-    addGoods({.title = kExchangeTitle,
-              .icon = "stone_coin.png",
-              .iconScale = 2.5f,
-              .owned = player().getSoulCoin(),
-              .left = {goodsText(84), goodsText(85)},
-              .right = {goodsText(86), goodsText(87)}});
+    addGoods(soulCoins());
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000},
                {.caption = kCoinCount, .at = ui::centre(-55, -58), .reach = 35, .captionAbove = true});
     addPriceBar(
@@ -67,8 +81,29 @@ void PopupSoulCoinExchange::accept() {
     if (player().getGold() < cost || player().getSoulStone() < cost) return refuse(kCannotExchange);
     player().minGold(cost);
     player().minSoulStone(cost);
-    player().addSoulCoin(count(), false);
-    player().saveSoulCoin(kFlush);
-    ui::toast(ui::hub(), text(kCoinsMade, count()), {.stay = 1.5f});
+    giveSoulCoins(count(), kCoinsMade);
     report(kExchanged);
+}
+
+void PopupSoulCoinExchange::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, kExchanged);
+}
+
+void PopupSoulCoinBuy::onInit() {
+    addGoods(soulCoins());
+    addStepper({.least = 1000, .most = 1'000'000, .step = 1000}, {.caption = kAmount});
+    addPriceBar({.caption = kPrice, .unitPrice = 1 / kCoinsPerDiamond});
+    addButtons({.accept = kGoodsYes, .cancel = kGoodsNo});
+}
+
+void PopupSoulCoinBuy::accept() {
+    const double price = count() / kCoinsPerDiamond;
+    if (player().getDia() < price) return refuse();
+    player().minDia(price);
+    giveSoulCoins(count(), kCoinsBought);
+    report(kBought);
+}
+
+void PopupSoulCoinBuy::popCallback_Sell(Custom_Pop* box) {
+    ui::relayAnswer(box, this, kBought);
 }

@@ -2,8 +2,8 @@
 
 #include "game/screens/shop/popup_roulette.h"
 #include "game/screens/shop/popup_secret_shop.h"
-#include "game/screens/shop/popup_soul_coin_buy.h"
 #include "game/screens/shop/popup_thanks.h"
+#include "game/screens/shop/shop_pickers.h"
 #include "game/ui/popup_manager.h"
 
 void registerSideShops() {

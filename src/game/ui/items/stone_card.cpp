@@ -3,6 +3,7 @@
 #include "game/core/json_manager.h"
 #include "game/items/stone_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/dialog.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ const C_STONE* rivalOf(const C_STONE* stone) {
 }  // namespace
 
 void relayStoneSale(Custom_Pop* child, Custom_Pop* popup) {
-    child->close();
-    if (child->getResult() == CardResult::SellStone) popup->report(CardResult::SellStone);
+    ui::relayResult(child, popup, CardResult::SellStone);
 }
 
 StoneCard* StoneCard::show(Custom_Pop* popup, const C_STONE* stone, const CardLook& look) {
