@@ -10,8 +10,8 @@ class Chance;
 inline constexpr int kLastMaterial = 24;
 
 /// The kinds that the game itself hands out.
-namespace Material {
-enum Kind : int { ManaDust = 1, Mythril = 8, RefineStone = 9 };
+namespace MaterialKind {
+enum Number : int { ManaDust = 1, Mythril = 8, RefineStone = 9 };
 }
 
 std::string materialName(int kind);

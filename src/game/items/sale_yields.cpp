@@ -7,7 +7,7 @@
 namespace rules {
 
 MaterialYield refinedFromItems(double refineValue) {
-    return {Material::RefineStone, 2 * refineValue};
+    return {MaterialKind::RefineStone, 2 * refineValue};
 }
 
 std::optional<MaterialYield> shardsFromStone(const C_STONE& stone, Chance& chance) {

@@ -28,15 +28,15 @@ struct Extras {
 
 // clang-format off
 constexpr Extras kExtras[kCount] = {
-    { 100, Material::Mythril,       10,   5, drawText(81)},
-    { 300, Material::Mythril,       50,  10, drawText(82)},
-    { 500, Material::Mythril,      100,  20, drawText(83)},
-    {1000, Material::Mythril,      200,  30, drawText(84)},
-    {1500, Material::Mythril,      300,  40, drawText(85)},
-    {2000, Material::Mythril,      500,  50, drawText(86)},
-    {2500, Material::Mythril,      700,  60, drawText(87)},
-    {3000, Material::Mythril,     1000, 100, drawText(88)},
-    {4000, Material::RefineStone, 1000, 100, drawText(145)},
+    { 100, MaterialKind::Mythril,       10,   5, drawText(81)},
+    { 300, MaterialKind::Mythril,       50,  10, drawText(82)},
+    { 500, MaterialKind::Mythril,      100,  20, drawText(83)},
+    {1000, MaterialKind::Mythril,      200,  30, drawText(84)},
+    {1500, MaterialKind::Mythril,      300,  40, drawText(85)},
+    {2000, MaterialKind::Mythril,      500,  50, drawText(86)},
+    {2500, MaterialKind::Mythril,      700,  60, drawText(87)},
+    {3000, MaterialKind::Mythril,     1000, 100, drawText(88)},
+    {4000, MaterialKind::RefineStone, 1000, 100, drawText(145)},
 };
 // clang-format on
 

@@ -44,9 +44,9 @@ void grantPrize(int sector) {
     player().addVipPotionValue(prize.vipPotions);
     player().addExpPotionValue(prize.expPotions);
     player().addEnhanceRoll(prize.scrolls, false);
-    player().setGroceryValue(Material::ManaDust, prize.manaDust);
-    player().setGroceryValue(Material::RefineStone, prize.refineStones);
-    player().setGroceryValue(Material::Mythril, prize.mythril);
+    player().setGroceryValue(MaterialKind::ManaDust, prize.manaDust);
+    player().setGroceryValue(MaterialKind::RefineStone, prize.refineStones);
+    player().setGroceryValue(MaterialKind::Mythril, prize.mythril);
 }
 
 }  // namespace roulette
