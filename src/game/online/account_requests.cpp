@@ -19,9 +19,6 @@ constexpr TextId kNameAccepted{"main", 146};
 constexpr TextId kNameUnchecked{"main", 147};
 constexpr TextId kNameChanged{"main", 334};
 
-/// The free draws whose timers start with the account.
-constexpr std::array kTimedFreeDraws{3, 4, 5};
-
 std::string_view systemWord() {
     constexpr std::array<std::string_view, 12> kWords{"OS_WINDOWS",    "OS_LINUX", "OS_MAC",        "OS_ANDROID",
                                                       "OS_IPHONE",     "OS_IPAD",  "OS_BLACKBERRY", "OS_NACL",
@@ -75,7 +72,7 @@ void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
         return toast(player().getMainLoadingSceneLayer(), kNoOpponentText);
     }
 
-    for (const int draw : kTimedFreeDraws) player().setFreeGachaTime(draw, player().getServerTime());
+    player().startSlowFreeDraws(player().getServerTime());
     player().setUserName(name);
     player().setUUID(uuid);
     ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});

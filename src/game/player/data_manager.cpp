@@ -2,6 +2,7 @@
 
 #include "game/core/chance.h"
 #include "game/core/static_class.h"
+#include "game/core/user_store.h"
 
 C_DATA_MANAGER::C_DATA_MANAGER()
     : Messages(static_cast<const Language&>(*this)),
@@ -22,6 +23,7 @@ C_DATA_MANAGER::C_DATA_MANAGER()
       Grants({*this, *this, *this, *this, *this, *this, *this, *this, *this, *this}) {
     saveStore().onDigestMismatch([] { player().reloadIdentity(); });
     C_STATIC_CLASS::init();
+    CustomUserStore::init();
     chance().reseed();
 }
 

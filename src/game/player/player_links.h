@@ -73,4 +73,5 @@ public:
     virtual void animatePopup(Sprite&) {}
     /// The swell with which a currency's icon greets a gain.
     virtual void pulse(Sprite&) {}
+    virtual void playSound(const std::string&) {}
 };

@@ -6,6 +6,7 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_text.h"
 #include "game/ui/popup_tutorial.h"
+#include "game/ui/sound_manager.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ public:
     void openPopup(E_POPUPLIST id, Layer* layer) override { ui::openPopup(id, layer); }
     void animatePopup(Sprite& board) override { ui::animateOpening(&board); }
     void pulse(Sprite& icon) override { ui::pulse(&icon); }
+    void playSound(const std::string& name) override { ::playSound(name); }
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ struct RecordingUi : PlayerUiLink {
         if (whenOpened) whenOpened();
     }
     void pulse(Sprite& icon) override { pulsed.push_back(&icon); }
+    void playSound(const std::string& name) override { sounds.push_back(name); }
 
     /// The texts shown since the last call.
     Calls takeTexts() {
@@ -41,6 +42,7 @@ struct RecordingUi : PlayerUiLink {
     std::vector<ShortMessage> messages;
     std::vector<Popup> popups;
     std::vector<Sprite*> pulsed;
+    Calls sounds;
     std::function<void()> whenOpened;
 };
 

@@ -106,6 +106,23 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     }
 }
 
+TEST_F(Shop, AnAdPaysOneDiaAndOnlyTheTwentiethIsThankedFor) {
+    player().setUnityFail();
+    player().setUnityReward();
+    EXPECT_THAT(ui->sounds, ElementsAre("sounds/miracle.mp3", "sounds/healing.mp3"));
+    EXPECT_EQ(savedFile()["dia"].asInt(), 1);
+    EXPECT_TRUE(savedFile()["is_unityads"].asBool());
+
+    player().setRewardAdsSuccessCount(19);
+    EXPECT_THAT(boxes->shown, IsEmpty());
+    player().setRewardAdsSuccessCount(1);
+    EXPECT_EQ(boxes->shown.size(), 1u);
+    restart();
+    player().setRewardAdsSuccessCount(1);
+    EXPECT_EQ(player().getRewardAdsSuccessCount(), 21);
+    EXPECT_EQ(boxes->shown.size(), 1u);
+}
+
 TEST_F(Shop, AGoldPackGrowsWithTheLevel) {
     setCells(Table::Shop, 2, {{6, 1000}, {8, 2}});
     givenSaved("character_01_level", 3);

@@ -28,6 +28,12 @@ public:
     void setUnityAdsDailyCount(int more) { addClamped(hubAdsToday_, more, INT_MIN, kMostDailyAds); }
     int getUnityAdsDailyCount() const { return hubAdsToday_.get(); }
     void resetUnityAdsDailyCount() { hubAdsToday_.set(0, kNoFlush); }
+    /// Whether an ad has ever paid.
+    void setIsUnityAds(bool paid) { hubAdPaid_.set(paid, kFlush); }
+    bool getIsUnityAds() const { return hubAdPaid_.get(); }
+    /// Ads watched to their end. The twentieth is thanked for and reported, once.
+    void setRewardAdsSuccessCount(int more);
+    int getRewardAdsSuccessCount() const { return adsCompleted_.get(); }
 
     // The roulette's spins. Every change, up or down, adds one to the matching total.
     void initRouletteCountNow() { spins_.load(); }
@@ -54,6 +60,8 @@ public:
     void saveFreeGachaTime(int slot) { freeDrawTimes_[slot].save(); }
     void setFreeGachaTime(int slot, unsigned time) { freeDrawTimes_[slot].set(time); }
     unsigned getFreeGachaTime(int slot) const { return freeDrawTimes_.get(slot); }
+    /// A new account has the three quick draws at once, and waits for those that take days.
+    void startSlowFreeDraws(unsigned time);
     void initFreeGoldTime() { freeGoldTime_.load(); }
     void saveFreeGoldTime() { freeGoldTime_.save(); }
     void setFreeGoldTime(unsigned time) { freeGoldTime_.set(time); }
@@ -72,6 +80,9 @@ private:
     Stored<int> hubAdTime_{"unityads_time", kFlush};
     Stored<int> hubAdsInAll_{"unityads_reward_count", kNoFlush};
     Stored<int> hubAdsToday_{"unityads_daily_count", kFlush};
+    SaveKey<bool> hubAdPaid_{"is_unityads"};
+    SaveKey<int> adsCompleted_{"reward_suess_count"};
+    SaveKey<bool> thanked_{"reward_plus"};
     Stored<int> spins_{"roulette_now_count", kFlush};
     Stored<int> spinChanges_{"roulette_count_use_total", kFlush};
     Stored<int> adSpins_{"roulette_ads_count", kFlush};

@@ -126,6 +126,17 @@ double Grants::getPurchaseGoldDest(int row) const {
     return product.integer(ShopGoldColumn::Amount) * growth(product.real(ShopGoldColumn::Growth), level) * level;
 }
 
+void Grants::setUnityReward() {
+    with_.ads.setIsUnityAds(true);
+    with_.wallet.addDia(1, false);
+    with_.wallet.saveDia(kFlush);
+    service<PlayerUiLink>().playSound("sounds/healing.mp3");
+}
+
+void Grants::setUnityFail() {
+    service<PlayerUiLink>().playSound("sounds/miracle.mp3");
+}
+
 void Grants::grant(int product) {
     if (product >= Product::FirstDia && product <= Product::LastDia) return grantDia(product);
     if (product >= Product::FirstPackage && product <= Product::LastPackage) return grantPackage(product);

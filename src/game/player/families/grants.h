@@ -61,6 +61,10 @@ public:
     /// What a gold product, a row of the "shop" table, pays at the player's level.
     double getPurchaseGoldDest(int row) const;
 
+    // The two outcomes of an ad that pays one dia
+    void setUnityReward();
+    static void setUnityFail();
+
 private:
     void grant(int product);
     void grantDia(int product);

@@ -31,11 +31,14 @@ public:
     void setBackKeyLock(bool locked) { backKeySwitch_ = locked; }
     [[nodiscard]] BackKeyHold holdBackKey() const { return backKeyHolds_; }
     bool getBackKeyLock() const { return backKeySwitch_ || backKeyHolds_.use_count() > 1; }
+    void setBackKeyCount(int presses) { backKeyPresses_ = presses; }
+    int getBackKeyCount() const { return backKeyPresses_; }
 
 private:
     Weak<Layer> nicknameLayer_, hubLayer_, hubBackground_, uiLayer_;
     Weak<C_Button> giftBoxButton_, questButton_;
     bool backKeySwitch_ = false;
+    int backKeyPresses_ = 0;
     BackKeyHold backKeyHolds_ = std::make_shared<const bool>();
 };
 

@@ -45,6 +45,9 @@ public:
     void setGamePlayScene(int scene) { playScene_ = scene; }
     int getGamePlayScene() const { return playScene_; }
 
+    void setPopType(int type) { popupType_ = type; }
+    int getPopType() const { return popupType_; }
+
     // The shop
     void setGachaType(int kind) { drawKind_ = kind; }
     int getGachaType() const { return drawKind_; }
@@ -79,6 +82,7 @@ public:
 
 private:
     int boss_ = 0, weeklyBoss_ = 0, guildBoss_ = 0, raid_ = 0, raidMonster_ = 0, tower_ = 0, playScene_ = 0;
+    int popupType_ = 0;
     int drawKind_ = 0, packageKind_ = 0, adReward_ = 0;
     int recipe_ = 0, material_ = 0;
     double materialSaleGold_ = 0;
