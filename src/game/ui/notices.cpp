@@ -1,5 +1,6 @@
 #include "game/ui/notices.h"
 
+#include "engine/host/log.h"
 #include "game/player/data_manager.h"
 #include "game/ui/frames.h"
 #include "game/ui/platform.h"
@@ -28,6 +29,10 @@ void NoticePopup::onInit() {
         .at(ui::bottom(0, 26))
         .onTap(notice_.action)
         .addTo(board);
+}
+
+void NoticePopup::popCallback_Ok(const Custom_Pop* popup) {
+    engine::log(formatText("TagNum %d", popup->getResult()));
 }
 
 PopupConnectError::PopupConnectError()

@@ -9,6 +9,10 @@ class Label;
 }
 
 class NoticePopup : public Custom_Pop {
+public:
+    /// A result handler that only logs the result.
+    static void popCallback_Ok(const Custom_Pop* popup);
+
 protected:
     struct Notice {
         TextId title;

@@ -1,9 +1,14 @@
 #include "game/ui/popup_text.h"
 
+#include "engine/host/log.h"
+#include "game/player/data_manager.h"
+
 namespace {
 
 constexpr TextId kSpeaker{"tutorial", 1};
 constexpr int kSkinCount = 12;
+constexpr int kSaleConfirmed = 1;
+constexpr int kSold = 14;
 constexpr const char* kSampleText =
     "테스트 글자 입니다. 문자출력을 진행중입니다.\n"
     "어디까지 진행되는지 한번 볼까요?\n"
@@ -25,10 +30,22 @@ void PopupText::onInit() {
         .addTo(nameBar_);
     ui::addNextArrow(
         textBar_, [this] { viewAllText(); }, 20, 1);
+    stepBack_ = player().getAutoRestartStage();
     showSkin();
     figure_->setAnimation(0, "idle", true);
     words_->onWritten([this] { written_ = true; });
     words_->write(kSampleText);
+}
+
+void PopupText::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {
+    if (phase == TouchPhase::Ended) player().setAutoRestartStage(stepBack_);
+    Custom_Pop::onBtnClickCallbackFnc(sender, phase);
+}
+
+void PopupText::popCallback_Sell(Custom_Pop* confirmation) {
+    engine::log(formatText("TagNum %d", confirmation->getResult()));
+    if (confirmation->getResult() == kSaleConfirmed) return report(kSold);
+    confirmation->close();
 }
 
 void PopupText::showSkin() {

@@ -56,6 +56,11 @@ void PopupTutorial::showRow() {
     words_->write(text({"tutorial", row_}));
 }
 
+void PopupTutorial::viewNextText() {
+    ++row_;
+    showRow();
+}
+
 void PopupTutorial::placeMark(const TableRow& settings) {
     mark_->setVisible(settings.integer(TutorialColumn::MarkShown) != 0);
     if (!mark_->isVisible()) return;
@@ -85,8 +90,7 @@ bool PopupTutorial::advance() {
         return false;
     }
     if (words_->isDone()) {
-        ++row_;
-        showRow();
+        viewNextText();
     } else {
         words_->viewAllText();
     }

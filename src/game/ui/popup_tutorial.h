@@ -21,6 +21,7 @@ public:
 private:
     void onInit() override;
     void showRow();
+    void viewNextText();
     void placeMark(const TableRow& settings);
     std::string speakerName(int speaker) const;
 

@@ -29,5 +29,5 @@ void WaitPopup::update(float elapsed) {
 void WaitPopup::finish(std::string_view outcome, float shownSeconds) {
     box_->setTextbox(outcome, kFontSize, shownSeconds);
     unschedule(&WaitPopup::update);
-    runAction(act::after(shownSeconds + 0.1f, [this] { close(); }));
+    runAction(act::after(shownSeconds + 0.1f, [this] { doClose(); }));
 }

@@ -15,6 +15,7 @@ protected:
 private:
     void update(float elapsed);
     void finish(std::string_view outcome, float shownSeconds);
+    void doClose() { close(); }
 
     C_TEXTBOX* box_ = nullptr;
     float secondsLeft_;

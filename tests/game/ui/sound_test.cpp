@@ -1,5 +1,6 @@
 #include "engine/host/device.h"
 #include "game/ui/builders.h"
+#include "game/ui/simple_sound_manager.h"
 #include "support/ui_fixture.h"
 
 namespace {
@@ -41,6 +42,13 @@ TEST_F(Sound, SwitchingOffSilencesEffectsButLetsMusicFinish) {
     EXPECT_EQ(sounds().playEffect(kEffect), kNoSound);
     EXPECT_EQ(stateOf(music), SoundState::Playing);
     EXPECT_EQ(stateOf(effect), SoundState::Stopped);
+}
+
+TEST_F(Sound, TheSimpleManagerFollowsTheSaveAtOnce) {
+    for (const bool on : {false, true}) {
+        saveStore().setBoolForKey(C_SOUND_MGR::kEffectsKey, on, kNoFlush);
+        EXPECT_EQ(C_SOUND_MGR_01::instance().playEffect(kEffect) != kNoSound, on);
+    }
 }
 
 TEST_F(Sound, VolumesAreClampedAndMultiplied) {
