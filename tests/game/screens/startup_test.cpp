@@ -7,6 +7,7 @@
 #include "game/core/text.h"
 #include "game/online/server_root.h"
 #include "game/player/data_manager.h"
+#include "game/screens/startup/nick_scene.h"
 #include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
 
@@ -118,6 +119,28 @@ TEST_F(Startup, AcceptAsksOnceAtATimeAndAgainAfterAFailure) {
     }
     game.wait(1);
     EXPECT_EQ(loadingScenes, 1);
+}
+
+TEST_F(Startup, TheNamePanelOpensAnAccountOnlyUnderANameThatTheServerPasses) {
+    agree();
+    static_cast<Nick_Scene*>(player().getMainLoadingSceneLayer())->setUserName();
+    game.until(text({"tutorial", 2}), 3);
+    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("name_panel.png");
+    const auto send = [this](const std::string& typed) {
+        game.tap("main_login.png");
+        game.type(typed);
+        game.tap(text({"main", 51}));
+    };
+
+    send("Wan");
+    game.wait(3);
+    EXPECT_FALSE(player().hasUserName()) << "too short";
+
+    send("derer");
+    game.until("Loading..", 2);
+    game.until([] { return !player().getUUID().empty(); }, 2);
+    EXPECT_EQ(game.saved("user_name").asString(), "Wanderer");
+    EXPECT_GT(player().getFreeGachaTime(5), 0u);
 }
 
 TEST_F(Startup, TheTermsScrollToTheirLastLineAndNoFurther) {

@@ -2,14 +2,11 @@
 #pragma once
 
 #include "game/ui/custom_pop.h"
-#include "game/ui/text_entry.h"
 
 class PopupChangeNickName final : public Custom_Pop {
 private:
     void onInit() override;
     void setUserName();
-    void confirm();
+    void confirm(const std::string& name);
     void checkServer();
-
-    TextEntry* field_ = nullptr;
 };

@@ -26,7 +26,6 @@ constexpr int kSoundCount = 106;
 constexpr const char* kBackground = "ui/main/main_lobby_01.jpg";
 constexpr const char* kTitleMusic = "sounds/bg3.mp3";
 constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
-constexpr const char* kHasNameKey = "is_name";
 
 }  // namespace
 
@@ -157,7 +156,7 @@ void C_MAINLOADING::setBgAnimation2() {
 
 void C_MAINLOADING::gotoGame() {
     background_->runAction(act::easeIn(act::scaleTo(1, 2), 3));
-    if (saveStore().getBoolForKey(kHasNameKey)) {
+    if (player().hasUserName()) {
         ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
     } else {
         ui::replaceScene(SceneId::Intro, {.seconds = 1.2f});

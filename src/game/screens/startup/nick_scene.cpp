@@ -3,6 +3,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/startup/name_panel.h"
 #include "game/screens/startup/startup.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
@@ -24,6 +25,12 @@ void Nick_Scene::init() {
     addChild(ColorLayer::create(kBlack));
     ui::sprite("ui/main/main_lobby_01.jpg").opacity(100).scale(1.2f).addTo(this);
     setAgreePop();
+}
+
+void Nick_Scene::setUserName() {
+    auto* panel = make<NamePanel>();
+    panel->init();
+    panel->showPopup(this);
 }
 
 void Nick_Scene::setAgreePop() {

@@ -9,6 +9,8 @@ public:
     static Scene* scene() { return ui::sceneOf<Nick_Scene>(); }
 
     void init();
+    /// Opens the panel in which the player chooses the name. No button leads there.
+    void setUserName();
 
 private:
     void setAgreePop();

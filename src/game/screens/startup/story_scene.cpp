@@ -9,10 +9,14 @@ constexpr TextId kContinue{"main", 93};
 
 void StoryScene::tell(const ui::Text& heading, std::vector<Page> pages) {
     pages_ = std::move(pages);
-    restartMusic("sounds/bg_story.mp3");
+    setBgSound();
     setTouchEnabled(true);
     buildScreen(heading);
     showPage();
+}
+
+void StoryScene::setBgSound() {
+    restartMusic("sounds/bg_story.mp3");
 }
 
 void StoryScene::buildScreen(const ui::Text& heading) {
@@ -33,13 +37,21 @@ void StoryScene::buildScreen(const ui::Text& heading) {
 }
 
 void StoryScene::showPage() {
-    const Page& page = pages_[page_];
+    setBgAnimation();
+    words_->write(pages_[page_].words);
+}
+
+void StoryScene::viewNextText() {
+    ++page_;
+    showPage();
+}
+
+void StoryScene::setBgAnimation() {
     picture_->stopAllActions();
-    picture_->setPicture(page.picture);
+    picture_->setPicture(pages_[page_].picture);
     picture_->setOpacity(0);
     picture_->setScale(2.5f);
     picture_->runAction(act::spawn({act::fadeIn(0.5f), act::scaleTo(10, 2.6f)}));
-    words_->write(page.words);
 }
 
 void StoryScene::onTouchEnded(const Touch&) {
@@ -55,8 +67,7 @@ bool StoryScene::advance() {
         return false;
     }
     if (words_->isDone()) {
-        ++page_;
-        showPage();
+        viewNextText();
     } else {
         words_->viewAllText();
     }

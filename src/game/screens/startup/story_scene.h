@@ -20,7 +20,10 @@ protected:
 
 private:
     void buildScreen(const ui::Text& heading);
+    static void setBgSound();
     void showPage();
+    void viewNextText();
+    void setBgAnimation();
     /// Completes the page, or turns it. False on the last page, which it completes, offering to go on.
     bool advance();
     void offerToContinue();
