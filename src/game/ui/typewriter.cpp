@@ -5,6 +5,15 @@
 #include "engine/text/utf8.h"
 #include "game/ui/sound_manager.h"
 
+namespace {
+
+/// The byte at which character `n`, counted from 0, begins; the text's length if it has fewer.
+size_t getNthChar_UTF8(std::string_view text, size_t n) {
+    return utf8::prefix(text, n).size();
+}
+
+}  // namespace
+
 Typewriter::Typewriter(ui::TextSize size, float pace)
     : Label(trueTypeFace(ui::fontFile()), size.points, ""), pace_(pace) {
     setScaleX(size.scaleX);
@@ -26,7 +35,7 @@ void Typewriter::viewAllText() {
 }
 
 void Typewriter::writeLetter() {
-    setString(utf8::prefix(fullText_, ++letters_));
+    setString(fullText_.substr(0, getNthChar_UTF8(fullText_, ++letters_)));
     if (getString() != fullText_) return;
     unschedule(&Typewriter::writeLetter);
     if (onWritten_) onWritten_();
