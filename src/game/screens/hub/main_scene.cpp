@@ -196,7 +196,8 @@ void MainScene::askForReviewOnce() {
 }
 
 void MainScene::catchUpAfterBattle() {
-    if (!player().getIsBattle()) return;
+    // The attendance board waits for the guide, whom it would cover.
+    if (!player().getIsBattle() || !player().getIsTutorialPop(NAMEINFO::kTutorialHubAfterBattle)) return;
     gameServer().onPostWeekInfo();
     gameServer().onPostAttendance(this);
     menu_->freeDiamonds().setUnityAdsTimeCheck();
