@@ -29,11 +29,11 @@ const chain = {
   opacity: 0.6,
 };
 
-const twoWaySwitch = (litX) => ({
+const twoWaySwitch = (width, x) => ({
   board: 'well',
-  size: '64x17',
+  size: '68x19',
   radius: 5,
-  layers: [{ button: 'amber', size: '32x15', at: [litX, 0] }],
+  layers: [{ button: 'amber', size: `${width}x17`, at: [x, 0] }],
 });
 
 export default {
@@ -41,6 +41,6 @@ export default {
     parts.flatMap((icons, row) => icons.map((icon, column) => place(icon, 32, [columns[column], rows[row]]))),
   ),
   'stone_mounting_bg.png': board([chain, ...sockets.map(([icon, color, at]) => place(icon, 36, at, color))]),
-  'equip_btn_1.png': twoWaySwitch(-15),
-  'equip_btn_2.png': twoWaySwitch(15),
+  'equip_btn_1.png': twoWaySwitch(32, -17),
+  'equip_btn_2.png': twoWaySwitch(35, 15.5),
 };

@@ -28,7 +28,8 @@ void PotionRow::addPlace(int kind) {
     if (kind < kFirstBuff) return;
     place.buffIcon =
         ui::sprite(picture).scale(0.5f).at(ui::top(20 * (column - kFirstBuff) - 120, -65)).hidden().addTo(this);
-    place.buffTime = ui::bitmapLabel("").hidden().addTo(place.button);
+    place.buffShade = ui::shade({40, 12}).opacity(190).hidden().addTo(place.button);
+    place.buffTime = ui::bitmapLabel("").addTo(place.buffShade);
 }
 
 void PotionRow::autoPotion(bool sparesHp) {
@@ -42,7 +43,7 @@ void PotionRow::showBuffs() {
         const PotionBuff buff = PotionBuff::of(kind, *m_party.hero());
         const Place& place = m_places[kind];
         place.buffIcon->setVisible(buff.running);
-        place.buffTime->setVisible(buff.running);
+        place.buffShade->setVisible(buff.running);
         if (buff.running) place.buffTime->setString(formatText("%.1f", buff.secondsLeft));
     }
 }

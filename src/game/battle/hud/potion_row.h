@@ -25,6 +25,8 @@ private:
         Label* count = nullptr;
         // Null for the two restoring potions.
         Sprite* buffIcon = nullptr;
+        /// Keeps the countdown legible on the potion's picture.
+        Sprite* buffShade = nullptr;
         Label* buffTime = nullptr;
         HintMark mark;
     };
