@@ -12,6 +12,7 @@
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
+#include "game/ui/scenes.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void BattleFrame::restart(float fadeSeconds) {
 
 void BattleFrame::returnToHub() {
     director().setTimeScale(1);
-    restartMusic("sounds/bg3.mp3");
+    restartMusic(ui::kHubMusic);
     player().setNowPosition(GamePosition::Hub);
     director().popScene();
 }

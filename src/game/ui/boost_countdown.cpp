@@ -16,24 +16,21 @@ constexpr int kLongestBoost = 18'000'000;
 
 }  // namespace
 
-BoostCountdown* BoostCountdown::addTo(Node* topBar, Kind kind, Node* screen, Warnings warnings) {
+BoostCountdown* BoostCountdown::addTo(Node* topBar, BoostKind kind, Node* screen, Warnings warnings) {
     auto* countdown = make<BoostCountdown>(kind, screen, warnings);
     countdown->check();
     countdown->build();
-    return ui::place(countdown).at(ui::centre(kind == Kind::Vip ? -121 : -80, -11)).addTo(topBar);
+    return ui::place(countdown).at(ui::centre(kind == BoostKind::Vip ? -121 : -80, -11)).addTo(topBar);
 }
 
-BoostCountdown::BoostCountdown(Kind kind, Node* screen, Warnings warnings)
+BoostCountdown::BoostCountdown(BoostKind kind, Node* screen, Warnings warnings)
     : kind_(kind), screen_(screen), warnings_(warnings) {}
 
 void BoostCountdown::build() {
-    const bool vip = kind_ == Kind::Vip;
+    const bool vip = kind_ == BoostKind::Vip;
     const auto explain = [this, vip] { ui::toast(screen_, vip ? kVipExplained : kExpExplained, {.stay = 2}); };
-    icon_ = ui::button(vip ? "vip_potion_01.png" : "exp_potion_01.png").scale(0.3f).onTap(explain).addTo(this);
-    ui::particles("images/effects/particle/particle_white.plist")
-        .endless()
-        .scale(0.2f)
-        .onTop()
+    icon_ = ui::button(boostPotionPicture(kind_)).scale(0.3f).onTap(explain).addTo(this);
+    boostSparkle().endless().scale(0.2f)
         .addUnlessSavingBattery(icon_);
     time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small)
                 .scaleX(0.9f)
@@ -48,7 +45,7 @@ void BoostCountdown::check() {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }
-    const double end = kind_ == Kind::Vip ? player().getVipTime() : player().getExpTime();
+    const double end = kind_ == BoostKind::Vip ? player().getVipTime() : player().getExpTime();
     if (end >= player().getServerTime()) {
         secondsLeft_ = truncateToInt(end - player().getServerTime());
     } else if (isOn()) {
@@ -80,11 +77,11 @@ void BoostCountdown::draw() {
 }
 
 bool BoostCountdown::isOn() const {
-    return kind_ == Kind::Vip ? player().getIsVip() : player().getIsExp();
+    return kind_ == BoostKind::Vip ? player().getIsVip() : player().getIsExp();
 }
 
 void BoostCountdown::setOn(bool on) {
-    kind_ == Kind::Vip ? player().setIsVip(on) : player().setIsExp(on);
+    kind_ == BoostKind::Vip ? player().setIsVip(on) : player().setIsExp(on);
 }
 
 void BoostCountdown::say(TextId message, float delay) {

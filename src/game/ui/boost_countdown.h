@@ -2,11 +2,11 @@
 #pragma once
 
 #include "game/ui/builders.h"
+#include "game/ui/boost_use.h"
 
 class BoostCountdown : public Node {
 public:
-    enum class Kind { Vip, Exp };
-    enum class Change { None, Started, Ended };
+        enum class Change { None, Started, Ended };
 
     /// What the player is told when a running boost cannot go on.
     struct Warnings {
@@ -15,8 +15,8 @@ public:
     };
 
     /// Adds itself to its place on the top bar, and checks the time. Messages appear on `screen`.
-    static BoostCountdown* addTo(Node* topBar, Kind kind, Node* screen, Warnings warnings);
-    BoostCountdown(Kind kind, Node* screen, Warnings warnings);
+    static BoostCountdown* addTo(Node* topBar, BoostKind kind, Node* screen, Warnings warnings);
+    BoostCountdown(BoostKind kind, Node* screen, Warnings warnings);
 
     /// Works the seconds left out afresh from the server's clock; without a connection there are none.
     void check();
@@ -32,7 +32,7 @@ private:
     void setOn(bool on);
     void say(TextId message, float delay);
 
-    Kind kind_;
+    BoostKind kind_;
     Weak<Node> screen_;
     Warnings warnings_;
     int secondsLeft_ = 0;

@@ -23,6 +23,10 @@ TimedBoost& boostOf(BoostKind kind) {
     return kind == BoostKind::Vip ? player().vipBoost() : player().expBoost();
 }
 
+const char* boostPotionPicture(BoostKind kind) {
+return kind == BoostKind::Vip ? "vip_potion_01.png" : "exp_potion_01.png";
+}
+
 bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     const bool vip = kind == BoostKind::Vip;
     const Potion& potion = vip ? kVip : kExp;

@@ -17,6 +17,7 @@ struct BoostMessages {
 };
 
 TimedBoost& boostOf(BoostKind kind);
+const char* boostPotionPicture(BoostKind kind);
 /// Starts or lengthens the boost and says so. False, after saying why, without a potion or a connection.
 bool useBoostPotion(BoostKind kind, const BoostMessages& messages);
 /// For the screen to scale and add.

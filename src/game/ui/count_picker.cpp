@@ -4,6 +4,8 @@
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/ui/trade.h"
+#include "game/ui/label_room.h"
 
 void CountPickerPopup::addGoods(const Goods& goods) {
     board_ = ui::addSmallFrame(this, {.title = goods.title, .picture = "popup_small_a.png"});
@@ -46,21 +48,8 @@ void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {
 }
 
 void CountPickerPopup::addPriceBar(const PriceBar& bar) {
-    auto* box = ui::sprite("popup_cash_bar.png").at(bar.at).addTo(board_);
-    ui::sprite(bar.icon).scale(0.5f).at(ui::left(6)).addTo(box);
-    ui::label(bar.caption, FontSize::Medium)
-        .color(bar.captionColor)
-        .outlined()
-        .anchor(ui::kRight)
-        .at(ui::left(-4))
-        .addTo(box);
-    auto* price = ui::label("", FontSize::Medium)
-                      .color(bar.priceColor)
-                      .outlined()
-                      .anchor(ui::kRight)
-                      .at(ui::centre(32, -0.5f))
-                      .addTo(box);
-    prices_.push_back({price, bar.unitPrice});
+    Label* price = ui::addPriceBox(board_, {.caption = bar.caption, .captionColor = bar.captionColor, .icon = bar.icon, .amountColor = bar.priceColor, .at = bar.at});
+prices_.push_back({price, bar.unitPrice});
     showPrices();
 }
 
@@ -78,7 +67,7 @@ void CountPickerPopup::addButtons(const Buttons& buttons) {
 }
 
 void CountPickerPopup::refuse(TextId reason) {
-    ui::toast(ui::hub(), reason, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+    ui::toast(ui::hub(), reason, ui::kTradeMessage);
     close();
 }
 
@@ -99,6 +88,6 @@ void CountPickerPopup::showPrices() {
     constexpr float kRoom = 52;
     for (const auto& [label, unit] : prices_) {
         label->setString(withCommas(unit * count_));
-        label->setScaleX(std::min(ui::TextSize(FontSize::Medium).scaleX, kRoom / label->getContentSize().width));
+        ui::keepWithin(label, kRoom);
     }
 }

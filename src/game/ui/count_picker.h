@@ -3,6 +3,7 @@
 
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
+#include "game/ui/trade.h"
 
 class CountPickerPopup : public Custom_Pop {
 public:
@@ -77,7 +78,7 @@ protected:
     /// Makes the trade for count(), and reports or closes.
     virtual void accept() = 0;
     /// Says that the player cannot pay, and closes without a report.
-    void refuse(TextId reason = {"main", 43});
+    void refuse(TextId reason = TradeText::TooFewDiamonds);
 
     Sprite* board_ = nullptr;
 

@@ -2,6 +2,7 @@
 
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
+#include "game/ui/label_room.h"
 
 namespace ui {
 namespace {
@@ -33,7 +34,7 @@ void CurrencyBar::draw() {
     // the amount last changed.
     constexpr float kIconRadius = 9;
     const float room = label_->getPosition().x - icon_->getPosition().x - kIconRadius;
-    label_->setScaleX(std::min(TextSize(FontSize::Medium).scaleX, room / label_->getContentSize().width));
+    keepWithin(label_, room);
 }
 
 CurrencyBarBuilder& CurrencyBarBuilder::iconAt(float x) {

@@ -52,4 +52,16 @@ ParticleBuilder particles(const std::string& file) {
     return ParticleBuilder(system);
 }
 
+ParticleBuilder gainSparks() {
+    return particles("images/effects/level_up.plist").scale(0.15f).duration(1).speed(1);
+}
+
+ParticleBuilder landingSparks() {
+    return gainSparks().duration(0.7f).speed(2);
+}
+
+SkeletonBuilder sticker(const std::string& word, const std::string& animation) {
+    return skeleton("ui/spine/ani_icon/ani_icon").attach("icon", word).loop(animation, 1);
+}
+
 }  // namespace ui

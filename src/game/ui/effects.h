@@ -36,4 +36,12 @@ SkeletonBuilder skeleton(const TableRow& row, Column data, Column atlas);
 /// They remove themselves when they have finished.
 ParticleBuilder particles(const std::string& file);
 
+// The game's stock effects
+/// Greets a gain: a level, a purchase, a potion drunk.
+ParticleBuilder gainSparks();
+/// Shorter and quicker, as a gift lands in its frame.
+ParticleBuilder landingSparks();
+/// A word that bobs over an offer: "hot", "free" or "event".
+SkeletonBuilder sticker(const std::string& word, const std::string& animation = "basic_01");
+
 }  // namespace ui

@@ -27,6 +27,9 @@ enum class SceneId {
 
 namespace ui {
 
+/// A scene that was pushed over the hub puts this back on as it leaves.
+inline constexpr const char* kHubMusic = "sounds/bg3.mp3";
+
 using SceneFactory = std::function<Scene*()>;
 
 /// An empty factory takes the scene off the register.

@@ -3,6 +3,7 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/band.h"
+#include "game/ui/label_room.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ ui::LabelBuilder amount() {
 /// Long amounts are narrowed, so that they stay clear of the icons.
 void show(Label* label, const std::string& words, float room) {
     label->setString(words);
-    label->setScaleX(std::min(ui::TextSize(FontSize::Medium).scaleX, room / label->getContentSize().width));
+    ui::keepWithin(label, room);
 }
 
 }  // namespace
@@ -25,8 +26,8 @@ StatusBar* StatusBar::addTo(Node* parent, Node* screen, BoostCountdown::Warnings
     bar->setPicture("main_top_bg.png");
     ui::addBand(bar, "main_top_band.png");
     ui::sprite("main_top_character_decor.png").at(ui::centre(-106, 10)).addTo(bar);
-    bar->vip_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Vip, screen, {});
-    bar->exp_ = BoostCountdown::addTo(bar, BoostCountdown::Kind::Exp, screen, expWarnings);
+    bar->vip_ = BoostCountdown::addTo(bar, BoostKind::Vip, screen, {});
+    bar->exp_ = BoostCountdown::addTo(bar, BoostKind::Exp, screen, expWarnings);
     bar->addCurrencies();
     bar->addExperience();
     bar->updateText();

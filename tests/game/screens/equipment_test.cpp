@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <json/value.h>
 
-#include "driver/game.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
 #include "game/items/item_manager.h"
@@ -12,11 +11,12 @@
 #include "game/ui/items/card_results.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
+#include "hub_player.h"
 
 namespace {
 
 /// A level-1 player in the hub, who owns only what a test gives.
-class EquipmentTest : public testing::Test {
+class EquipmentTest : public HubPlayer {
 protected:
     struct Item {
         ITEM::E_ITEM_TYPE part = ITEM::kWeapon;
@@ -54,29 +54,17 @@ protected:
         ui::hub()->viewPopup(HubPanel::Equipment, 0, true);
         game.step();
     }
-    /// Waits until what the tap opens has popped open.
-    void press(const auto& target) {
-        game.tap(target);
-        game.wait(0.2);
-    }
-    void openItem(int number) { press(inventory().getSlot(item(number))->getSlot()->getWorldBox().centre()); }
+        void openItem(int number) { press(inventory().getSlot(item(number))->getSlot()->getWorldBox().centre()); }
     void openStone(int number) { press(inventory().getStoneSlot(stone(number))->getSlot()->getWorldBox().centre()); }
-    Custom_Pop* openCard(E_POPUPLIST id, ui::ResultHandler onResult = {}) {
-        Custom_Pop* card = ui::openPopup(id, ui::hub(), std::move(onResult));
-        game.wait(0.2);
-        return card;
-    }
-    void sellFromCard() {
+        void sellFromCard() {
         press("Sell");
         press("Sell");
     }
 
-    double saved(const std::string& key) const { return game.saved(key).asDouble(); }
-    static int count(const std::string& picture) {
+        static int count(const std::string& picture) {
         return static_cast<int>(std::ranges::count(driver::look(), picture, &driver::Sight::text));
     }
 
-    driver::Game game{{.player = driver::Player::Fresh}};
 };
 
 TEST_F(EquipmentTest, EquippingReplacesTheWornItemAndCelebratesOnItsNewCell) {
@@ -279,7 +267,7 @@ TEST_F(EquipmentTest, ADrawnCardLocksWhatItShowsAfterAnotherHasTakenTheSelection
     const auto lockLowerCard = [this](E_POPUPLIST card, auto select, int lower, int upper) {
         for (const int number : {lower, upper}) {
             select(number);
-            openCard(card);
+            open(card);
         }
         press("OK");
         press("main_check_off.png");
@@ -315,7 +303,7 @@ TEST_F(EquipmentTest, TheForgesCardOffersComposingOnlyForWhatFitsTheSelection) {
         }
         itemManager().setSelectItemNum(give(each.candidate));
         int reported = -1;
-        openCard(E_POPUPLIST::Item, [&](int result) { reported = result; });
+        open(E_POPUPLIST::Item, [&](int result) { reported = result; });
         press("Compose");
         EXPECT_EQ(reported == CardResult::Compose, each.fits) << each.name;
         popups().resetPopup();
@@ -331,8 +319,8 @@ protected:
         player().addEnhanceRoll(scrolls, false);
         number = give({.enhance = enhance, .worn = true});
         itemManager().setSelectItemNum(number);
-        auto* card = static_cast<PopupItem*>(openCard(E_POPUPLIST::Item));
-        openCard(E_POPUPLIST::ItemUpgrade, [card](int result) { card->popCallback_Ok(result); });
+        auto* card = static_cast<PopupItem*>(open(E_POPUPLIST::Item));
+        open(E_POPUPLIST::ItemUpgrade, [card](int result) { card->popCallback_Ok(result); });
     }
 
     int number = 0;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "driver/game.h"
 #include "game/items/grocery.h"
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
@@ -11,17 +10,13 @@
 #include "game/ui/hub.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
+#include "hub_player.h"
 
 namespace {
 
-class ForgeTest : public testing::Test {
+class ForgeTest : public HubPlayer {
 protected:
-    template <class Target>
-    void press(const Target& target) {
-        game.tap(target);
-        game.wait(0.2);
-    }
-
+    
     /// Makes a spare weapon, selects it and returns its unique number.
     static int addWeapon(int level, int enhancement = 0) {
         C_ITEM* item = itemManager().createCraftItem(ITEM::kWeapon, level, 0);
@@ -42,9 +37,7 @@ protected:
     }
 
     Custom_Pop* open(E_POPUPLIST id) {
-        Custom_Pop* popup = ui::openPopup(id, ui::hub(), [this](int result) { results.push_back(result); });
-        game.wait(0.2);
-        return popup;
+        return HubPlayer::open(id, [this](int result) { results.push_back(result); });
     }
     void openCard(int place) { press(Vec2{45 + 43 * place, 176}); }
     void layTwoWeaponsOnTheTable() {
@@ -57,7 +50,6 @@ protected:
         }
     }
 
-    driver::Game game{{.player = driver::Player::Fresh}};
     std::vector<int> results;
 };
 

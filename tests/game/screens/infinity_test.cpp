@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "driver/game.h"
 #include "game/core/text.h"
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/popup_infinity.h"
+#include "hub_player.h"
 
 namespace {
 
@@ -13,20 +13,14 @@ constexpr Vec2 kAutoResetDetails{184, 231};
 constexpr Vec2 kUseVip{98, 84};
 constexpr Vec2 kFirstUpgradePrice{216, 310};
 
-class InfinityTest : public testing::Test {
+class InfinityTest : public HubPlayer {
 protected:
-    template <class Target>
-    void press(const Target& target) {
-        game.tap(target);
-        game.wait(0.2);
-    }
-
+    
     void openAtStage(int stage) {
         player().setStageInfinityNum(stage - player().getStageInfinityNum());
         press("main_start_btn.png");
     }
 
-    driver::Game game{{.player = driver::Player::Fresh}};
 };
 
 TEST(InfinityDifficulty, OpensWithTheHerosLevel) {

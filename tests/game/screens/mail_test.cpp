@@ -114,6 +114,24 @@ TEST_F(MailTest, AGiftThatWouldNotFitIsNotClaimed) {
     EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=2"));
 }
 
+TEST_F(MailTest, AGiftThatNeedsRoomWaitsUntilTheClaimBeforeItHasEnded) {
+    openWith(giftsOf({50, 610}));
+    const std::vector<Rect> buttons = boxesOf(kRowButton);
+    willFail();
+    for (const Rect& button : buttons) {  // Within one frame, so before any reply.
+        input().touchBegan(button.centre());
+        input().touchEnded(button.centre());
+    }
+    letAnswer();
+    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1"));
+
+    willReply("already_paid");
+    press(kRowButton, 1);
+    letAnswer();
+    press(kRowButton, 0);
+    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1", "user_uuid=id1&list_no=2", "user_uuid=id1&list_no=1"));
+}
+
 TEST_F(MailTest, ThePackHasAPictureAndANameForEveryGift) {
     for (int code = 0; code < 1000; ++code) {
         const GiftLook look = lookOf(Mailbox::Gifts, GiftType(code));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "driver/game.h"
 #include "engine/render/texture_cache.h"
 #include "game/core/quest_names.h"
 #include "game/player/data_manager.h"
@@ -10,17 +9,13 @@
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
+#include "hub_player.h"
 
 namespace {
 
-class VareshTest : public testing::Test {
+class VareshTest : public HubPlayer {
 protected:
-    template <class Target>
-    void press(const Target& target) {
-        game.tap(target);
-        game.wait(0.2);
-    }
-
+    
     static void setEnergy(double points, int secondsCharging = 0) {
         player().minPowerRoll(100);
         player().addPowerRoll(points);
@@ -48,7 +43,6 @@ protected:
         return count;
     }
 
-    driver::Game game{{.player = driver::Player::Fresh}};
 };
 
 TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {

@@ -57,7 +57,7 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     player().setIsServerConnect(true);
     player().setServerTime(1000);
     givenSaved("vip_time", 1002);
-    auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostCountdown::Kind::Vip, scene(), {});
+    auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostKind::Vip, scene(), {});
 
     for (const Change change : {Change::Started, Change::None}) EXPECT_EQ(vip->tick(), change);
     step();

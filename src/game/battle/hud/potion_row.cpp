@@ -70,5 +70,5 @@ bool PotionRow::drink(int kind) {
 }
 
 void PotionRow::setPotionParticle(C_Button* button) {
-    ui::particles("images/effects/level_up.plist").duration(1).speed(1).scale(0.15f).addUnlessSavingBattery(button);
+    ui::gainSparks().addUnlessSavingBattery(button);
 }

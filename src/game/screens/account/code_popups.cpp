@@ -135,7 +135,7 @@ void PopupRecommend::addRewardLine(Sprite* board) {
 }
 
 void PopupRecommend::addOwnCodeLine(Sprite* board) {
-    addNote(board, kOwnCodeHeading, FontSize::Large, {206, 201, 179}, -40)->setLocalZOrder(kTopZ);
+    addNote(board, kOwnCodeHeading, FontSize::Large, ui::kParchment, -40)->setLocalZOrder(kTopZ);
     ownCode_ = ui::textEntry({"text_field_white.png", {106, 19}, 9, kGreen}, {.maxCharacters = kShortestCode})
                    .color(kGreen)
                    .at(ui::centre(kFieldX, -56))

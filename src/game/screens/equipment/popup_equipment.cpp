@@ -144,7 +144,7 @@ void PopupEquipment::setRefreshText() {
 }
 
 void PopupEquipment::setEquipEffect(Node* node) {
-    particles("images/effects/level_up.plist").scale(0.15f).duration(1).speed(1).addUnlessSavingBattery(node);
+    gainSparks().addUnlessSavingBattery(node);
 }
 
 void PopupEquipment::draw() {

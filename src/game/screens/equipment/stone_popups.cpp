@@ -10,10 +10,10 @@
 #include "game/ui/items/stone_card.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/trade.h"
 
 namespace {
 
-constexpr TextId kTooFewDiamonds{"main", 43};
 
 StoneCard* showComparison(Custom_Pop* popup, std::vector<int> whiteGrades) {
     return StoneCard::show(popup, stoneManager().getSelectStoneFromNum(),
@@ -61,7 +61,7 @@ void PopupStoneItem::reset() {
     C_STONE* stone = card_->stone();
     if (!stone) return;
     if (player().getDia() < stone->resetPrice()) {
-        return ui::toast(ui::hub(), kTooFewDiamonds, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+        return ui::toast(ui::hub(), TradeText::TooFewDiamonds, ui::kTradeMessage);
     }
     player().minDia(stone->resetPrice());
     stoneManager().resetStoneOption(stone);

@@ -1,6 +1,7 @@
 #include "game/screens/forge/compose_table.h"
 
 #include "game/ui/items/inventory_manager.h"
+#include "game/ui/trade.h"
 
 using namespace ui;
 
@@ -14,9 +15,7 @@ constexpr int kFewestItems = 2;
 
 ComposeTable::ComposeTable(Node* forge, std::function<void()> onCompose) : forge_(forge) {
     setPicture("smith_reinforce_bg.png");
-    auto* bar = sprite("popup_cash_bar.png").at(centre(0, -53)).addTo(this);
-    sprite("popup_diamond.png").scale(0.9f).at(left(6)).addTo(bar);
-    price_ = label("", FontSize::Medium).outlined().anchor(kRight).at(centre(32, -0.5f)).addTo(bar);
+    price_ = addPriceBox(this, {.icon = "popup_diamond.png", .iconScale = 0.9f, .at = centre(0, -53)});
 
     button("smith_reset.png").scale(0.75f).at(topRight(-37, -44)).onTap([this] { setComposeRefresh(); }).addTo(this);
     composeButton_ = button("smith_compose_btn.png")

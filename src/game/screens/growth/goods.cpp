@@ -6,13 +6,10 @@
 #include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/ui/trade.h"
 
 namespace {
 
-constexpr TextId kTooFewDiamonds{"main", 43};
-constexpr TextId kNoRefund{"main", 129};
-constexpr TextId kBuy{"pop_package", 57};
-constexpr TextId kCancel{"pop_package", 58};
 
 void buy(const Goods& goods, int index) {
     if (goods.isOwned(index)) return;
@@ -20,7 +17,7 @@ void buy(const Goods& goods, int index) {
     goods.grant(index);
     // A costume adds its bonus as soon as it is owned.
     player().setStateAll();
-    ui::toast(ui::hub(), goods.bought, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+    ui::toast(ui::hub(), goods.bought, ui::kTradeMessage);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ const Goods kCostumesForSale{
 void offer(const Goods& goods, int index, Node* layer) {
     // The row's button outlives a purchase by up to a second.
     if (goods.isOwned(index)) return;
-    if (player().getDia() < goods.price(index)) return ui::toast(layer, kTooFewDiamonds);
-    ui::confirm(ui::hub(), {.title = goods.title, .message = goods.question, .note = kNoRefund}, kBuy, kCancel,
+    if (player().getDia() < goods.price(index)) return ui::toast(layer, TradeText::TooFewDiamonds);
+    ui::confirm(ui::hub(), {.title = goods.title, .message = goods.question, .note = TradeText::NoRefund}, TradeText::Buy, TradeText::Cancel,
                 [&goods, index] { buy(goods, index); });
 }

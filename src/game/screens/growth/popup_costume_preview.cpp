@@ -10,7 +10,7 @@ void PopupCostumePreview::onInit() {
 
     const auto frame = ui::addLargeFrame(this, {.title = kPreview});
     stage_ = frame.base;
-    name_ = ui::label("", FontSize::Huge).color({206, 201, 179}).outlined().at(ui::top(0, -65)).addTo(frame.board);
+    name_ = ui::label("", FontSize::Huge).color(ui::kParchment).outlined().at(ui::top(0, -65)).addTo(frame.board);
     ui::button("skip.png").at(ui::top(80, -65)).onTap([this] { setCostumePreview(1); }).addTo(frame.board);
     ui::button("skip_reverse.png").at(ui::top(-80, -65)).onTap([this] { setCostumePreview(-1); }).addTo(frame.board);
     setCostumePreview(0);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr TextId kAtTopLevel{"main", 82};
 constexpr TextId kFromHeroLevel{"main", 124};
 
 struct Money {
@@ -18,7 +17,7 @@ Money moneyOf(Currency currency) {
     switch (currency) {
         case Currency::SoulStone: return {"stone.png", {"main", 81}};
         case Currency::SoulCoin: return {"stone_coin.png", {"main", 348}};
-        default: return {"popup_gold.png", {"main", 42}};
+        default: return {"popup_gold.png", TradeText::TooLittleGold};
     }
 }
 
@@ -41,7 +40,7 @@ void UpgradeRow::build() {
 
 void UpgradeRow::upgrade() {
     if (level() >= terms_.topLevel.value_or(player().getLevel())) {
-        return ui::toast(layer(), kAtTopLevel, UpgradeTerms::kRefusalLook);
+        return ui::toast(layer(), TradeText::AtTopLevel, ui::kTradeMessage);
     }
     if (player().balance(terms_.price) < cost()) {
         return ui::toast(layer(), terms_.tooPoor.value_or(moneyOf(terms_.price).tooLittle), terms_.tooPoorLook);
@@ -127,5 +126,5 @@ bool UpgradeRow::refuseStep(TextId reason) {
 }
 
 void UpgradeRow::sparkle() {
-    ui::particles("images/effects/level_up.plist").scale(0.15f).duration(1).speed(1).addTo(picture_);
+    ui::gainSparks().addTo(picture_);
 }

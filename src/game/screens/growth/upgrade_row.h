@@ -6,6 +6,7 @@
 #include "game/player/families/wallet.h"
 #include "game/ui/message.h"
 #include "game/ui/row.h"
+#include "game/ui/trade.h"
 
 struct Goods;
 
@@ -18,14 +19,13 @@ struct Catalogue {
 };
 
 struct UpgradeTerms {
-    static constexpr ui::MessageLook kRefusalLook{.box = {200, 50}, .stay = 2, .fontSize = 9};
-
+    
     Catalogue catalogue{};
     Color valueColor = ui::kMint;
     Currency price = Currency::Gold;
     /// In place of the currency's own words.
     std::optional<TextId> tooPoor{};
-    ui::MessageLook tooPoorLook = kRefusalLook;
+    ui::MessageLook tooPoorLook = ui::kTradeMessage;
     /// In place of the hero's level.
     std::optional<int> topLevel{};
     std::optional<DailyQuest::Kind> quest{};

@@ -11,6 +11,7 @@
 #include "game/screens/hub/ad_rewards.h"
 #include "game/screens/hub/mode_column.h"
 #include "game/ui/sound_manager.h"
+#include "game/screens/options/switches.h"
 
 namespace arrival {
 namespace {
@@ -30,10 +31,10 @@ void fillNewSave() {
     }
 }
 
-void showTestNotices(bool pushAllowed) {
+void showTestNotices() {
     constexpr int kDelaySeconds = 10;
     constexpr int kNotificationId = 100;
-    if (pushAllowed) ClipboardHelper::pushClient("This is a test notification.", kDelaySeconds, kNotificationId);
+    remindPlayer("This is a test notification.", kDelaySeconds, kNotificationId);
     service<MessageBoxes>().show(player().getUUID(), player().getUserName());
 }
 
@@ -52,11 +53,10 @@ void loadPlayer() {
 void greetHost() {
     service<RewardedAds>().cache(kVideoPlacement);
     if (!service<PlayServices>().isSignedIn()) service<PlayServices>().signIn(true);
-    service<Device>().setKeepScreenOn(saveStore().getBoolForKey("screen_keep_on"));
+    service<Device>().setKeepScreenOn(switches::kScreenKeptOn.isOn());
     ClipboardHelper::setUUID(player().getUUID());
-    const bool pushAllowed = saveStore().getBoolForKey("push");
-    if (buildSettings::isTestMode()) showTestNotices(pushAllowed);
-    ClipboardHelper::setIsPush(pushAllowed);
+        if (buildSettings::isTestMode()) showTestNotices();
+    ClipboardHelper::setIsPush(switches::kPush.isOn());
 }
 
 void greetServer(Hub* hub) {

@@ -40,7 +40,7 @@ void MainScene::init() {
     arrival::loadPlayer();
     arrival::greetHost();
     arrival::greetServer(this);
-    playMusic("sounds/bg3.mp3");
+    playMusic(ui::kHubMusic);
 
     build();
     startTimers();

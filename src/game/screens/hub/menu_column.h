@@ -3,7 +3,7 @@
 
 #include "game/core/popup_list.h"
 #include "game/screens/hub/free_diamonds.h"
-#include "game/screens/hub/packages.h"
+#include "game/screens/hub/package_bands.h"
 
 class MenuColumn : public Layer {
 public:

@@ -38,8 +38,7 @@ HubTabBar::HubTabBar(Hub* hub) : hub_(hub) {
     for (size_t index = 0; index < kTabs.size(); ++index) {
         Sprite* back = addTab(index);
         if (index != indexOf(HubPanel::Shop)) continue;
-        auto icon = ui::skeleton("ui/spine/ani_icon/ani_icon").attach("icon", "event").loop("basic_01", 1);
-        eventIcon_ = icon.scale(0.25f).at(ui::centre(0, 15)).addTo(back);
+        eventIcon_ = ui::sticker("event").scale(0.25f).at(ui::centre(0, 15)).addTo(back);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/infinity_texts.h"
+#include "game/ui/dialog.h"
+#include "game/ui/items/card_results.h"
 
 using namespace infinity;
 
@@ -32,9 +34,7 @@ void StageSettingPopup::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {
 }
 
 void StageSettingPopup::popCallback_Sell(Custom_Pop* popup) {
-    constexpr int kConfirmed = 1;
-    constexpr int kSold = 14;
-    popup->getResult() == kConfirmed ? report(kSold) : popup->close();
+    ui::relayAnswer(popup, this, CardResult::SellItem);
 }
 
 PopupAutoReset::PopupAutoReset()

@@ -10,7 +10,7 @@ constexpr TextId kUse = infinity::textId(92);
 }  // namespace
 
 BoostPotion::BoostPotion(BoostKind kind, Node* panel) : kind_(kind), panel_(panel) {
-    icon_ = ui::sprite(kind == BoostKind::Vip ? "vip_potion_01.png" : "exp_potion_01.png").addTo(this);
+    icon_ = ui::sprite(boostPotionPicture(kind)).addTo(this);
     stock_ = ui::label("", FontSize::Large).outlined().at({0, -14}).addTo(this);
     ui::button("button_short_enhance.png").caption(kUse).at({0, -32}).onTap([this] { use(); }).addTo(this);
     showStock();

@@ -10,6 +10,7 @@
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/check_box.h"
 
 using namespace infinity;
 
@@ -37,9 +38,6 @@ std::string difficultyName() {
     return text(kFirstDifficulty + player().getInfinityDifficulty(), player().getCumulativeResetCount());
 }
 
-const char* checkBox(bool on) {
-    return on ? "main_check_on.png" : "main_check_off.png";
-}
 
 }  // namespace
 
@@ -134,12 +132,8 @@ void PopupInfinity::stepDifficulty(int step) {
 
 void PopupInfinity::addSwitch(const Switch& setting) {
     constexpr float kY = 50.5f;
-    C_Button* box = ui::button(checkBox((player().*setting.isOn)())).scale(0.85f).at({setting.x, kY}).addTo(board_);
-    box->setTapListener([box, setting] {
-        const bool on = !(player().*setting.isOn)();
-        (player().*setting.set)(on, true);
-        box->setPicture(checkBox(on));
-    });
+    const auto store = [set = setting.set](bool on) { (player().*set)(on, true); };
+ui::checkBox((player().*setting.isOn)(), store).scale(0.85f).at({setting.x, kY}).addTo(board_);
     Label* caption = ui::label(setting.caption, FontSize::Medium)
                          .outlined()
                          .anchor(ui::kLeft)

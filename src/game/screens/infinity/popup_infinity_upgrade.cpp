@@ -9,6 +9,7 @@
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/row_list.h"
+#include "game/ui/trade.h"
 
 using namespace infinity;
 
@@ -21,9 +22,6 @@ constexpr TextId kFirstDescription = textId(67);
 constexpr TextId kFirstEffect = textId(77);
 constexpr TextId kAskPrice = textId(87);
 constexpr TextId kGainPerLevel = textId(88);
-constexpr TextId kCancel{"pop_package", 58};
-constexpr TextId kTooFewDiamonds{"main", 43};
-constexpr TextId kHeroLevelReached{"main", 82};
 
 void buy(int upgrade) {
     const double price = player().getInfinityUpgradeCost(upgrade);
@@ -71,12 +69,12 @@ void C_Infinity_Slot::updateTime() {
 
 void C_Infinity_Slot::offer() {
     if (player().getInfinityUpgradeLevel(index()) >= player().getLevel()) {
-        return ui::toast(layer(), kHeroLevelReached, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+        return ui::toast(layer(), TradeText::AtTopLevel, ui::kTradeMessage);
     }
     const double price = player().getInfinityUpgradeCost(index());
-    if (player().getDia() < price) return ui::toast(layer(), kTooFewDiamonds);
+    if (player().getDia() < price) return ui::toast(layer(), TradeText::TooFewDiamonds);
 
     const double gain = cellReal(Table::InfinityStageUpgrade, index() + 1, InfinityUpgradeColumn::EffectStep);
     const ui::Dialog question{.title = kUpgrade, .message = text(kAskPrice, price), .note = text(kGainPerLevel, gain)};
-    ui::confirm(ui::hub(), question, kUpgrade, kCancel, [upgrade = index()] { buy(upgrade); });
+    ui::confirm(ui::hub(), question, kUpgrade, TradeText::Cancel, [upgrade = index()] { buy(upgrade); });
 }

@@ -27,11 +27,21 @@ bool hasRoom(GiftRoom needed) {
     return itemManager().hasRoomFor(needed.items) && stoneManager().hasRoomFor(needed.stones);
 }
 
+/// Each claim's request owns a share of this until it has ended, be it paid, refused or lost. The mail box may have
+/// been closed and opened again by then.
+std::weak_ptr<const void> unansweredClaims;
+
+std::shared_ptr<const void> countAsUnanswered() {
+    std::shared_ptr<const void> share = unansweredClaims.lock();
+    if (!share) unansweredClaims = share = std::make_shared<bool>();
+    return share;
+}
+
 /// Selects the row in its list, and returns what takes it out once its gift has been paid.
 template <class List, class RowType>
 std::function<void()> selectUntilPaid(RowType* row) {
     List::instance().setSelectSlot(row);
-    return [claimed = Weak(row)] {
+    return [claimed = Weak(row), unanswered = countAsUnanswered()] {
         List::instance().deleteSlot(claimed);
         List::instance().resetPosition();
     };
@@ -110,7 +120,10 @@ void GiftRow::build() {
 }
 
 void GiftRow::claim() {
-    if (!hasRoom(roomNeededBy(box_, gift_.type))) return ui::toast(layer(), kNoRoom, {.fontSize = 9});
+    const GiftRoom needed = roomNeededBy(box_, gift_.type);
+// A gift that is still on its way may take the room that is free now.
+if (needed != GiftRoom{} && !unansweredClaims.expired()) return;
+if (!hasRoom(needed)) return ui::toast(layer(), kNoRoom, {.fontSize = 9});
     sendClaim(gift_);
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/clipboard_helper.h"
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/scenes.h"
 
 namespace switches {
 namespace {
@@ -32,7 +33,7 @@ void setScreenKeptOn(bool on) {
 void setMusic(bool on) {
     store(C_SOUND_MGR::kMusicKey, on);
     sounds().setBgmOn(on);
-    on ? playMusic("sounds/bg3.mp3") : sounds().stopAllBgms();
+    on ? playMusic(ui::kHubMusic) : sounds().stopAllBgms();
 }
 
 void setEffects(bool on) {
@@ -60,3 +61,7 @@ const Switch kBatterySaving{[] { return player().getIsBatterySaving(); },
                             [](bool on) { player().setIsBatterySaving(on); }};
 
 }  // namespace switches
+
+void remindPlayer(const std::string& words, int delaySeconds, int id) {
+    if (switches::kPush.isOn()) ClipboardHelper::pushClient(words, delaySeconds, id);
+}

@@ -1,6 +1,8 @@
 // The settings that the options switch on and off, and what each does at once.
 #pragma once
 
+#include <string>
+
 struct Switch {
     bool (*isOn)();
     /// Stores the new value and applies it.
@@ -18,3 +20,6 @@ extern const Switch kBurnInSaving;
 extern const Switch kBatterySaving;
 
 }  // namespace switches
+
+/// Has the host notify the player that much later, if the options allow it.
+void remindPlayer(const std::string& words, int delaySeconds, int id);

@@ -101,7 +101,7 @@ void QuestRow::claim() {
     updateData();
     updateBtn();
     sortList();
-    ui::particles("images/effects/level_up.plist").scale(0.15f).duration(1).speed(1).addUnlessSavingBattery(picture_);
+    ui::gainSparks().addUnlessSavingBattery(picture_);
     player().setIsReward_Quest_Notify(false);
     playSound("sounds/quest_complete_01.mp3");
 }

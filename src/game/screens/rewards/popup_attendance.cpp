@@ -95,10 +95,7 @@ void PopupAttendance::setAttendanceRewardAni() {
 
 void PopupAttendance::setSlotEffect() {
     playSound("sounds/equipment.mp3");
-    ui::particles("images/effects/level_up.plist")
-        .scale(0.15f)
-        .duration(0.7f)
-        .speed(2)
+    ui::landingSparks()
         .addUnlessSavingBattery(todaysMark_->getParent());
     runAction(act::after(0.1f, [this] { setReward(); }));
 }

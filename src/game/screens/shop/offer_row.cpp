@@ -6,6 +6,7 @@
 #include "game/ui/effects.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/ui/label_room.h"
 
 void OfferRow::build() {
     const Offer first = offer();
@@ -20,15 +21,11 @@ void OfferRow::build() {
 }
 
 void OfferRow::applyLook(const Look& look) {
-    if (look.sticker) {
-        auto sticker = ui::skeleton("ui/spine/ani_icon/ani_icon").attach("icon", look.sticker).loop("basic_01", 1);
-        sticker.scale(0.2f).at(ui::centre(0, 16)).onTop().addTo(picture_);
-    }
-    const ui::TextSize badgeSize = look.badgeSize;
-    badge_->setFontSize(badgeSize.points);
+    if (look.sticker) ui::sticker(look.sticker).scale(0.2f).at(ui::centre(0, 16)).onTop().addTo(picture_);
+    badge_->setFontSize(ui::TextSize(look.badgeSize).points);
     // Some rows repeat their whole name on the bar.
     constexpr float kBadgeRoom = 41;
-    badge_->setScaleX(std::min(badgeSize.scaleX, kBadgeRoom / std::max(badge_->getContentSize().width, 1.f)));
+    ui::keepWithin(badge_, kBadgeRoom, look.badgeSize);
     tag_->setColor(look.tagColor);
 
     const auto narrow = [language = player().getLangType()](Label* label, const Narrowing& to) {

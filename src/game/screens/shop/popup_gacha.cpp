@@ -66,8 +66,7 @@ void PopupGacha::initTab(const ui::LargeFrameParts& frame) {
                     {.caption = kFirstTab + kShopGold, .tutorial = tutorialPage(3)},
                     {.caption = kFirstTab + kShopDiamonds, .tutorial = tutorialPage(2)},
                     {.caption = kFirstTab + kShopGoods, .tutorial = tutorialPage(4)}});
-    auto sticker = ui::skeleton("ui/spine/ani_icon/ani_icon").attach("icon", "free").loop("basic_03", 1);
-    sticker.scale(0.17f).at(ui::centre(0, 8)).addTo(tabButton(kShopFreeDraws));
+    ui::sticker("free", "basic_03").scale(0.17f).at(ui::centre(0, 8)).addTo(tabButton(kShopFreeDraws));
     for (int tab = kShopFreeDraws; tab <= kShopGoods; ++tab) list(tab)->setInnerHeight(tab == kShopGoods ? 350 : 300);
 }
 

@@ -4,7 +4,6 @@
 #include "engine/host/device.h"
 #include "game/core/build_settings.h"
 #include "game/core/chance.h"
-#include "game/core/clipboard_helper.h"
 #include "game/player/data_manager.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "game/screens/shop/video_button.h"
@@ -12,6 +11,7 @@
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/sound_manager.h"
+#include "game/screens/options/switches.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ constexpr float kSecondsToComeToRest = 11;
 void remindTomorrow() {
     constexpr int kDay = 86400;
     constexpr int kNotificationId = 7;
-    if (saveStore().getBoolForKey("push")) ClipboardHelper::pushClient(text(kReminder), kDay, kNotificationId);
+    remindPlayer(text(kReminder), kDay, kNotificationId);
 }
 
 }  // namespace

@@ -115,10 +115,7 @@ void PopupTicket::setSlotEffect(int reward) {
 
     counters_[reward]->holdBack(0);
     playSound("sounds/equipment.mp3");
-    ui::particles("images/effects/level_up.plist")
-        .duration(0.7f)
-        .speed(2)
-        .scale(0.15f)
+    ui::landingSparks()
         .addUnlessSavingBattery(cells_[reward]);
     ui::toast(this, kFirstReceipt + reward, {.stay = 0.5f});
 }

@@ -98,7 +98,7 @@ void C_SecretShop_Slot::setBtn() {
 
 void C_SecretShop_Slot::updateTime() {
     if (!player().getIsPurchaseSecretShopList(index())) return;
-    ui::particles("images/effects/level_up.plist").scale(0.15f).duration(1).speed(1).addUnlessSavingBattery(picture_);
+    ui::gainSparks().addUnlessSavingBattery(picture_);
     setBtn();
     unschedule(&C_SecretShop_Slot::updateTime);
 }

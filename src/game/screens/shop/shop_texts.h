@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/text.h"
+#include "game/ui/trade.h"
 
 namespace shop {
 
@@ -18,8 +19,8 @@ constexpr TextId ticketText(int id) {
     return {"pop_ticket", id};
 }
 
-inline constexpr TextId kTooFewDiamonds{"main", 43};
-inline constexpr TextId kNoRefund{"main", 129};
+inline constexpr TextId kTooFewDiamonds = TradeText::TooFewDiamonds;
+inline constexpr TextId kNoRefund = TradeText::NoRefund;
 inline constexpr TextId kOffline{"main", 130};
 inline constexpr TextId kBagTooFull = drawText(45);
 inline constexpr TextId kGoldBought = shopText(37);
@@ -28,7 +29,7 @@ inline constexpr TextId kFirstPackageName = goodsText(1);
 // The two groups each have their own pair of answers.
 inline constexpr TextId kShopYes = shopText(28);
 inline constexpr TextId kShopNo = shopText(29);
-inline constexpr TextId kGoodsYes = goodsText(57);
-inline constexpr TextId kGoodsNo = goodsText(58);
+inline constexpr TextId kGoodsYes = TradeText::Buy;
+inline constexpr TextId kGoodsNo = TradeText::Cancel;
 
 }  // namespace shop

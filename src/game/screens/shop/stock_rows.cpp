@@ -4,6 +4,7 @@
 #include "game/ui/effects.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/ui/trade.h"
 
 using namespace shop;
 
@@ -16,7 +17,6 @@ constexpr TextId kExpName = goodsText(50);
 constexpr TextId kExpNotForSale = shopText(68);
 constexpr TextId kExpOffline{"main", 306};
 constexpr TextId kTenPotionsBought = shopText(40);
-constexpr Size kMessageBox{200, 50};
 
 std::string valueLine(TextId format, int index) {
     return text(format, player().getPotionEffectValue(index));
@@ -84,7 +84,7 @@ void BoostPotionRow::decorate() {
 }
 
 void BoostPotionRow::drink() {
-    if (!useBoostPotion(kind_, {.panel = layer(), .box = kMessageBox, .expOffline = kExpOffline})) return;
+    if (!useBoostPotion(kind_, {.panel = layer(), .box = ui::kTradeMessage.box, .expOffline = kExpOffline})) return;
     setStringPotionEa();
     boostSparkle().scale(0.75f).addUnlessSavingBattery(layer());
 }
@@ -110,7 +110,7 @@ OfferRow::Offer C_Exp_Potion_Slot::offer() {
                      .value = goodsText(52)},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
             .button = BuyButton{kDullButton, shopText(67)},
-            .give = [this] { ui::toast(layer(), kExpNotForSale, {.box = kMessageBox, .stay = 2, .fontSize = 9}); }};
+            .give = [this] { ui::toast(layer(), kExpNotForSale, ui::kTradeMessage); }};
 }
 
 OfferRow::Offer C_Vip_Potion_Slot_10::offer() {

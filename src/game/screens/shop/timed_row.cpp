@@ -1,13 +1,13 @@
 #include "game/screens/shop/timed_row.h"
 
 #include "game/core/build_settings.h"
-#include "game/core/clipboard_helper.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/screens/options/switches.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void TimedRow::rest() {
     coolDown_->begin();
     showWaiting();
     const Wait terms = wait();
-    if (saveStore().getBoolForKey("push")) ClipboardHelper::pushClient(terms.reminder, terms.seconds, terms.reminderId);
+    remindPlayer(terms.reminder, terms.seconds, terms.reminderId);
 }
 
 void TimedRow::showWaiting() {

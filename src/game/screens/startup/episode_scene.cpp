@@ -4,6 +4,7 @@
 #include "game/player/data_manager.h"
 #include "game/screens/startup/startup.h"
 #include "game/ui/sound_manager.h"
+#include "game/ui/scenes.h"
 
 namespace {
 
@@ -33,6 +34,6 @@ void Episode_Scene::init() {
 }
 
 void Episode_Scene::leave() {
-    restartMusic("sounds/bg3.mp3");
+    restartMusic(ui::kHubMusic);
     director().popScene();
 }

@@ -7,6 +7,7 @@
 #include "game/screens/startup/startup.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/check_box.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void Nick_Scene::setAgreePop() {
 
     auto* agreement =
         ui::label(kAgreement, FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(7, -57)).addTo(board);
-    checkBox_ = ui::button("main_check_off.png").at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
+    checkBox_ = ui::button(ui::checkBoxPicture(agreed_)).at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
 
     const auto restore = [this] { ui::openPopup(E_POPUPLIST::Backup, this); };
     acceptButton_ = ui::button("button_short_off.png")
@@ -65,7 +66,7 @@ void Nick_Scene::addTerms(Node* board) {
 
 void Nick_Scene::setAgree() {
     agreed_ = !agreed_;
-    checkBox_->setPicture(agreed_ ? "main_check_on.png" : "main_check_off.png");
+    checkBox_->setPicture(ui::checkBoxPicture(agreed_));
     acceptButton_->setPicture(agreed_ ? "button_short_on.png" : "button_short_off.png");
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/row_list.h"
+#include "game/ui/trade.h"
 
 namespace {
 
@@ -70,12 +71,12 @@ void C_Varesh_Slot::update() {
 void C_Varesh_Slot::upgrade() {
     const double price = player().getVareshUpgradeCost(index());
     if (player().getGold() < price) {
-        return ui::titledToast(ui::hub(), kRefusalTitle, kCopyRefused, {.box = {200, 50}, .stay = 2, .fontSize = 9});
+        return ui::titledToast(ui::hub(), kRefusalTitle, kCopyRefused, ui::kTradeMessage);
     }
     player().minGold(price);
     player().setVareshLevel(index(), 1);
     showLevel();
-    ui::particles("images/effects/level_up.plist").duration(1).speed(1).scale(0.15f).addUnlessSavingBattery(picture_);
+    ui::gainSparks().addUnlessSavingBattery(picture_);
     setLevelupEffect();
 }
 

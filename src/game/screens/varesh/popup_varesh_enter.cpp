@@ -3,6 +3,7 @@
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
 #include "game/ui/frames.h"
+#include "game/ui/check_box.h"
 
 using namespace ui;
 
@@ -17,9 +18,6 @@ constexpr TextId kFirstLandName{"pop_varesh_info", 12};
 constexpr TextId kCost{"varesh_stage", 37};
 constexpr TextId kRestart{"infinity_stage", 55};
 
-const char* checkPicture() {
-    return player().getIsAutoRestart_Varesh() ? "main_check_on.png" : "main_check_off.png";
-}
 
 }  // namespace
 
@@ -53,9 +51,6 @@ void PopupVareshEnter::onInit() {
 
 void PopupVareshEnter::addRestartCheck(Node* board) {
     label(kRestart, FontSize::Medium).color(kBeige).outlined().anchor(kLeft).at(centre(-90, -32.5f)).addTo(board);
-    auto* check = button(checkPicture()).scale(0.85f).at(centre(-100, -32.5f)).addTo(board);
-    check->setTapListener([check] {
-        player().setIsAutoRestart_Varesh(!player().getIsAutoRestart_Varesh(), true);
-        check->setPicture(checkPicture());
-    });
+    const auto store = [](bool on) { player().setIsAutoRestart_Varesh(on, true); };
+checkBox(player().getIsAutoRestart_Varesh(), store).scale(0.85f).at(centre(-100, -32.5f)).addTo(board);
 }

@@ -6,6 +6,7 @@
 #include "game/ui/dialog.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/message.h"
+#include "game/ui/label_room.h"
 
 using namespace ui;
 
@@ -53,8 +54,7 @@ void Bag::select(int filter) {
 void Bag::showCount(int count) {
     counter_->setString(formatText("(%d/%d)", count, kind_.size()));
     constexpr float kRoomBesidePlus = 29;
-    counter_->setScaleX(
-        std::min(TextSize(FontSize::Medium).scaleX, kRoomBesidePlus / counter_->getContentSize().width));
+    keepWithin(counter_, kRoomBesidePlus);
 }
 
 void Bag::fill(const std::function<Cell*(int)>& cellAt, CellCard card) {

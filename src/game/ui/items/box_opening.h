@@ -2,8 +2,8 @@
 // one into their frames, the card of the last, and a close button. A kind of draw says only what it gives:
 //
 //     BoxLook setGacha() override {
-//         for (int i = 0; i < 5; ++i) addItem(itemManager().createGachaItem(ITEM::kDrawWeapon, 1, i == 4, true,
-//         false)); return {.color = BoxColor::Red, .grid = ResultGrid::twoOrFourRows(resultCount())};
+//         for (int i = 0; i < 5; ++i) addItem(drawWeapon());
+//         return {.color = BoxColor::Red, .grid = ResultGrid::twoOrFourRows(resultCount())};
 //     }
 #pragma once
 

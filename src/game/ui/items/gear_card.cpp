@@ -3,6 +3,8 @@
 #include "engine/actions/actions.h"
 #include "game/core/static_class.h"
 #include "game/ui/message.h"
+#include "game/ui/check_box.h"
+#include "game/ui/trade.h"
 
 using namespace ui;
 
@@ -33,9 +35,6 @@ LabelBuilder comparisonMark(double value, double worn) {
     return value > worn ? mark("▲", {33, 184, 255}) : mark("▼", {255, 30, 30});
 }
 
-const char* checkPicture(bool on) {
-    return on ? "main_check_on.png" : "main_check_off.png";
-}
 
 }  // namespace
 
@@ -52,10 +51,9 @@ Color gradeColor(int grade) {
 }
 
 Label* addPriceBar(Node* board, const PriceBar& price) {
-    Node* bar = sprite("popup_cash_bar.png").at(centre() + price.at).addTo(board);
-    sprite(price.icon).scale(price.iconScale).at(left(6)).addTo(bar);
-    smallPrint(price.caption, kBeige).anchor(kRight).at(left(-4)).addTo(bar);
-    return smallPrint(price.amount, price.color).anchor(kRight).at(centre(32, -0.5f)).addTo(bar);
+    Label* amount = addPriceBox(board, {.caption = price.caption, .icon = price.icon, .iconScale = price.iconScale, .amountColor = price.color, .at = centre() + price.at});
+amount->setString(price.amount);
+return amount;
 }
 
 GearCard::GearCard(int uniqueNumber, Metrics metrics) : uniqueNumber_(uniqueNumber), metrics_(metrics) {
@@ -117,11 +115,11 @@ void GearCard::addLock(CardLock lock) {
     if (lock != CardLock::None) addCheckCaption(metrics_.lockX, CardText::Lock);
     if (lock != CardLock::Check) return;
     lockCheck_ = addCheck(metrics_.lockX, [this] { setSellLock(); });
-    lockCheck_->setPicture(checkPicture(!gear()->isSale));
+    lockCheck_->setPicture(checkBoxPicture(!gear()->isSale));
 }
 
 C_Button* GearCard::addCheck(float x, std::function<void()> action) {
-    return button(checkPicture(false)).scale(0.85f).at({x, 50.5f}).onTap(std::move(action)).addTo(this);
+    return button(checkBoxPicture(false)).scale(0.85f).at({x, 50.5f}).onTap(std::move(action)).addTo(this);
 }
 
 void GearCard::addCheckCaption(float x, TextId caption) {
@@ -179,7 +177,7 @@ void GearCard::setSellLock() {
     gear()->isSale = !locked;
     saveLock();
 
-    if (lockCheck_) lockCheck_->setPicture(checkPicture(locked));
+    if (lockCheck_) lockCheck_->setPicture(checkBoxPicture(locked));
     cell_->setLockItem(locked);
     toast(popup_, locked ? CardText::NowLocked : CardText::NowUnlocked);
 }
@@ -192,7 +190,7 @@ bool GearCard::refuseIfLocked() {
 
 void GearCard::setBackupValue() {
     showsBaseValues_ = !showsBaseValues_;
-    if (baseValueCheck_) baseValueCheck_->setPicture(checkPicture(showsBaseValues_));
+    if (baseValueCheck_) baseValueCheck_->setPicture(checkBoxPicture(showsBaseValues_));
     refreshStats();
     if (lower_) lower_->refreshStats();
 }

@@ -103,7 +103,7 @@ void C_Inventory_Slot::setDescriptionPopup() {
 
 void C_Package_Slot::setEquipEffect() {
     playSound(kEquipSound);
-    ui::particles("images/effects/level_up.plist").scale(0.15f).duration(0.7f).speed(2).addUnlessSavingBattery(this);
+    ui::landingSparks().addUnlessSavingBattery(this);
 }
 
 void C_Package_Slot::setDescriptionPopup() {

@@ -1,4 +1,4 @@
-#include "game/screens/hub/packages.h"
+#include "game/screens/hub/package_bands.h"
 
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"

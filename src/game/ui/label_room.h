@@ -1,0 +1,16 @@
+// Keeps a label whose words change, such as an amount, within the room that its bar has for it.
+#pragma once
+
+#include <algorithm>
+
+#include "game/ui/builders.h"
+
+namespace ui {
+
+/// Call it whenever the words have changed. Unlike LabelBuilder::fit it also widens the letters again, up to the
+/// usual scale of `size`.
+inline void keepWithin(Label* label, float room, FontSize size = FontSize::Medium) {
+    label->setScaleX(std::min(TextSize(size).scaleX, room / std::max(label->getContentSize().width, 1.f)));
+}
+
+}  // namespace ui
