@@ -10,9 +10,9 @@
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
-#include "game/ui/scenes.h"
 
 namespace {
 

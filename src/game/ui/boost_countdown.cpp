@@ -30,8 +30,7 @@ void BoostCountdown::build() {
     const bool vip = kind_ == BoostKind::Vip;
     const auto explain = [this, vip] { ui::toast(screen_, vip ? kVipExplained : kExpExplained, {.stay = 2}); };
     icon_ = ui::button(boostPotionPicture(kind_)).scale(0.3f).onTap(explain).addTo(this);
-    boostSparkle().endless().scale(0.2f)
-        .addUnlessSavingBattery(icon_);
+    boostSparkle().endless().scale(0.2f).addUnlessSavingBattery(icon_);
     time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small)
                 .scaleX(0.9f)
                 .at({vip ? 21 : 20, 0})

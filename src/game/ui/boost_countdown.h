@@ -1,12 +1,12 @@
 // The icon and the time left of the VIP or the EXP boost, in a top bar. It is also what switches the boost on and off.
 #pragma once
 
-#include "game/ui/builders.h"
 #include "game/ui/boost_use.h"
+#include "game/ui/builders.h"
 
 class BoostCountdown : public Node {
 public:
-        enum class Change { None, Started, Ended };
+    enum class Change { None, Started, Ended };
 
     /// What the player is told when a running boost cannot go on.
     struct Warnings {

@@ -24,7 +24,7 @@ TimedBoost& boostOf(BoostKind kind) {
 }
 
 const char* boostPotionPicture(BoostKind kind) {
-return kind == BoostKind::Vip ? "vip_potion_01.png" : "exp_potion_01.png";
+    return kind == BoostKind::Vip ? "vip_potion_01.png" : "exp_potion_01.png";
 }
 
 bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {

@@ -3,9 +3,9 @@
 #include "game/core/static_class.h"
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
+#include "game/ui/label_room.h"
 #include "game/ui/message.h"
 #include "game/ui/trade.h"
-#include "game/ui/label_room.h"
 
 void CountPickerPopup::addGoods(const Goods& goods) {
     board_ = ui::addSmallFrame(this, {.title = goods.title, .picture = "popup_small_a.png"});
@@ -48,8 +48,12 @@ void CountPickerPopup::addStepper(const Range& range, const Stepper& stepper) {
 }
 
 void CountPickerPopup::addPriceBar(const PriceBar& bar) {
-    Label* price = ui::addPriceBox(board_, {.caption = bar.caption, .captionColor = bar.captionColor, .icon = bar.icon, .amountColor = bar.priceColor, .at = bar.at});
-prices_.push_back({price, bar.unitPrice});
+    Label* price = ui::addPriceBox(board_, {.caption = bar.caption,
+                                            .captionColor = bar.captionColor,
+                                            .icon = bar.icon,
+                                            .amountColor = bar.priceColor,
+                                            .at = bar.at});
+    prices_.push_back({price, bar.unitPrice});
     showPrices();
 }
 

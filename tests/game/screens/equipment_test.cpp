@@ -54,17 +54,16 @@ protected:
         ui::hub()->viewPopup(HubPanel::Equipment, 0, true);
         game.step();
     }
-        void openItem(int number) { press(inventory().getSlot(item(number))->getSlot()->getWorldBox().centre()); }
+    void openItem(int number) { press(inventory().getSlot(item(number))->getSlot()->getWorldBox().centre()); }
     void openStone(int number) { press(inventory().getStoneSlot(stone(number))->getSlot()->getWorldBox().centre()); }
-        void sellFromCard() {
+    void sellFromCard() {
         press("Sell");
         press("Sell");
     }
 
-        static int count(const std::string& picture) {
+    static int count(const std::string& picture) {
         return static_cast<int>(std::ranges::count(driver::look(), picture, &driver::Sight::text));
     }
-
 };
 
 TEST_F(EquipmentTest, EquippingReplacesTheWornItemAndCelebratesOnItsNewCell) {

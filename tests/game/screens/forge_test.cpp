@@ -16,7 +16,6 @@ namespace {
 
 class ForgeTest : public HubPlayer {
 protected:
-    
     /// Makes a spare weapon, selects it and returns its unique number.
     static int addWeapon(int level, int enhancement = 0) {
         C_ITEM* item = itemManager().createCraftItem(ITEM::kWeapon, level, 0);

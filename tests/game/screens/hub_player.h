@@ -12,16 +12,16 @@
 class HubPlayer : public testing::Test {
 protected:
     /// Taps a text, a picture or a point, and waits until what that opens has popped open.
-void press(const auto& target) {
-game.tap(target);
-game.wait(0.2);
-}
+    void press(const auto& target) {
+        game.tap(target);
+        game.wait(0.2);
+    }
 
     Custom_Pop* open(E_POPUPLIST id, ui::ResultHandler onResult = {}) {
-Custom_Pop* popup = ui::openPopup(id, ui::hub(), std::move(onResult));
-game.wait(0.2);
-return popup;
-}
+        Custom_Pop* popup = ui::openPopup(id, ui::hub(), std::move(onResult));
+        game.wait(0.2);
+        return popup;
+    }
 
     double saved(const std::string& key) const { return game.saved(key).asDouble(); }
 

@@ -15,12 +15,10 @@ constexpr Vec2 kFirstUpgradePrice{216, 310};
 
 class InfinityTest : public HubPlayer {
 protected:
-    
     void openAtStage(int stage) {
         player().setStageInfinityNum(stage - player().getStageInfinityNum());
         press("main_start_btn.png");
     }
-
 };
 
 TEST(InfinityDifficulty, OpensWithTheHerosLevel) {

@@ -15,7 +15,6 @@ namespace {
 
 class VareshTest : public HubPlayer {
 protected:
-    
     static void setEnergy(double points, int secondsCharging = 0) {
         player().minPowerRoll(100);
         player().addPowerRoll(points);
@@ -42,7 +41,6 @@ protected:
         for (const auto& child : node->getChildren()) count += tilesHeld(child.get());
         return count;
     }
-
 };
 
 TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {

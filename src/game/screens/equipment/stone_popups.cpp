@@ -14,7 +14,6 @@
 
 namespace {
 
-
 StoneCard* showComparison(Custom_Pop* popup, std::vector<int> whiteGrades) {
     return StoneCard::show(popup, stoneManager().getSelectStoneFromNum(),
                            {.compares = true,

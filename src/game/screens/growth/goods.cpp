@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void buy(const Goods& goods, int index) {
     if (goods.isOwned(index)) return;
     player().minDia(goods.price(index));
@@ -54,6 +53,6 @@ void offer(const Goods& goods, int index, Node* layer) {
     // The row's button outlives a purchase by up to a second.
     if (goods.isOwned(index)) return;
     if (player().getDia() < goods.price(index)) return ui::toast(layer, TradeText::TooFewDiamonds);
-    ui::confirm(ui::hub(), {.title = goods.title, .message = goods.question, .note = TradeText::NoRefund}, TradeText::Buy, TradeText::Cancel,
-                [&goods, index] { buy(goods, index); });
+    ui::confirm(ui::hub(), {.title = goods.title, .message = goods.question, .note = TradeText::NoRefund},
+                TradeText::Buy, TradeText::Cancel, [&goods, index] { buy(goods, index); });
 }

@@ -19,7 +19,6 @@ struct Catalogue {
 };
 
 struct UpgradeTerms {
-    
     Catalogue catalogue{};
     Color valueColor = ui::kMint;
     Currency price = Currency::Gold;

@@ -10,8 +10,8 @@
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/screens/hub/mode_column.h"
-#include "game/ui/sound_manager.h"
 #include "game/screens/options/switches.h"
+#include "game/ui/sound_manager.h"
 
 namespace arrival {
 namespace {
@@ -55,7 +55,7 @@ void greetHost() {
     if (!service<PlayServices>().isSignedIn()) service<PlayServices>().signIn(true);
     service<Device>().setKeepScreenOn(switches::kScreenKeptOn.isOn());
     ClipboardHelper::setUUID(player().getUUID());
-        if (buildSettings::isTestMode()) showTestNotices();
+    if (buildSettings::isTestMode()) showTestNotices();
     ClipboardHelper::setIsPush(switches::kPush.isOn());
 }
 

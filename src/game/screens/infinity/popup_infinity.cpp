@@ -6,11 +6,11 @@
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/boost_potion.h"
 #include "game/screens/infinity/infinity_texts.h"
+#include "game/ui/check_box.h"
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
-#include "game/ui/check_box.h"
 
 using namespace infinity;
 
@@ -37,7 +37,6 @@ constexpr int kEarliestReset = family::BattleSettings::kEarliestReset;
 std::string difficultyName() {
     return text(kFirstDifficulty + player().getInfinityDifficulty(), player().getCumulativeResetCount());
 }
-
 
 }  // namespace
 
@@ -133,7 +132,7 @@ void PopupInfinity::stepDifficulty(int step) {
 void PopupInfinity::addSwitch(const Switch& setting) {
     constexpr float kY = 50.5f;
     const auto store = [set = setting.set](bool on) { (player().*set)(on, true); };
-ui::checkBox((player().*setting.isOn)(), store).scale(0.85f).at({setting.x, kY}).addTo(board_);
+    ui::checkBox((player().*setting.isOn)(), store).scale(0.85f).at({setting.x, kY}).addTo(board_);
     Label* caption = ui::label(setting.caption, FontSize::Medium)
                          .outlined()
                          .anchor(ui::kLeft)

@@ -121,9 +121,9 @@ void GiftRow::build() {
 
 void GiftRow::claim() {
     const GiftRoom needed = roomNeededBy(box_, gift_.type);
-// A gift that is still on its way may take the room that is free now.
-if (needed != GiftRoom{} && !unansweredClaims.expired()) return;
-if (!hasRoom(needed)) return ui::toast(layer(), kNoRoom, {.fontSize = 9});
+    // A gift that is still on its way may take the room that is free now.
+    if (needed != GiftRoom{} && !unansweredClaims.expired()) return;
+    if (!hasRoom(needed)) return ui::toast(layer(), kNoRoom, {.fontSize = 9});
     sendClaim(gift_);
 }
 

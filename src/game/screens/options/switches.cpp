@@ -3,8 +3,8 @@
 #include "engine/host/device.h"
 #include "game/core/clipboard_helper.h"
 #include "game/player/data_manager.h"
-#include "game/ui/sound_manager.h"
 #include "game/ui/scenes.h"
+#include "game/ui/sound_manager.h"
 
 namespace switches {
 namespace {

@@ -95,8 +95,7 @@ void PopupAttendance::setAttendanceRewardAni() {
 
 void PopupAttendance::setSlotEffect() {
     playSound("sounds/equipment.mp3");
-    ui::landingSparks()
-        .addUnlessSavingBattery(todaysMark_->getParent());
+    ui::landingSparks().addUnlessSavingBattery(todaysMark_->getParent());
     runAction(act::after(0.1f, [this] { setReward(); }));
 }
 

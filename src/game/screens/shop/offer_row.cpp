@@ -5,8 +5,8 @@
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
 #include "game/ui/hub.h"
-#include "game/ui/message.h"
 #include "game/ui/label_room.h"
+#include "game/ui/message.h"
 
 void OfferRow::build() {
     const Offer first = offer();

@@ -5,13 +5,13 @@
 #include "game/core/build_settings.h"
 #include "game/core/chance.h"
 #include "game/player/data_manager.h"
+#include "game/screens/options/switches.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "game/screens/shop/video_button.h"
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/sound_manager.h"
-#include "game/screens/options/switches.h"
 
 namespace {
 

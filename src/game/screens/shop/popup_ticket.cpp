@@ -115,8 +115,7 @@ void PopupTicket::setSlotEffect(int reward) {
 
     counters_[reward]->holdBack(0);
     playSound("sounds/equipment.mp3");
-    ui::landingSparks()
-        .addUnlessSavingBattery(cells_[reward]);
+    ui::landingSparks().addUnlessSavingBattery(cells_[reward]);
     ui::toast(this, kFirstReceipt + reward, {.stay = 0.5f});
 }
 

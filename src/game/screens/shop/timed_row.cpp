@@ -4,10 +4,10 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
+#include "game/screens/options/switches.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
-#include "game/screens/options/switches.h"
 
 namespace {
 

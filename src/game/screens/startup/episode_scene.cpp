@@ -3,8 +3,8 @@
 #include "game/core/json_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/startup/startup.h"
-#include "game/ui/sound_manager.h"
 #include "game/ui/scenes.h"
+#include "game/ui/sound_manager.h"
 
 namespace {
 

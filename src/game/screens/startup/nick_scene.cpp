@@ -5,9 +5,9 @@
 #include "game/player/data_manager.h"
 #include "game/screens/startup/name_panel.h"
 #include "game/screens/startup/startup.h"
+#include "game/ui/check_box.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
-#include "game/ui/check_box.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void Nick_Scene::setAgreePop() {
 
     auto* agreement =
         ui::label(kAgreement, FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(7, -57)).addTo(board);
-    checkBox_ = ui::button(ui::checkBoxPicture(agreed_)).at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
+    checkBox_ =
+        ui::button(ui::checkBoxPicture(agreed_)).at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
 
     const auto restore = [this] { ui::openPopup(E_POPUPLIST::Backup, this); };
     acceptButton_ = ui::button("button_short_off.png")

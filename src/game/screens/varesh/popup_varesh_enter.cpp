@@ -1,9 +1,9 @@
 #include "game/screens/varesh/popup_varesh_enter.h"
 
 #include "game/player/data_manager.h"
+#include "game/ui/check_box.h"
 #include "game/ui/effects.h"
 #include "game/ui/frames.h"
-#include "game/ui/check_box.h"
 
 using namespace ui;
 
@@ -17,7 +17,6 @@ constexpr TextId kHint{"pop_varesh_info", 6};
 constexpr TextId kFirstLandName{"pop_varesh_info", 12};
 constexpr TextId kCost{"varesh_stage", 37};
 constexpr TextId kRestart{"infinity_stage", 55};
-
 
 }  // namespace
 
@@ -52,5 +51,5 @@ void PopupVareshEnter::onInit() {
 void PopupVareshEnter::addRestartCheck(Node* board) {
     label(kRestart, FontSize::Medium).color(kBeige).outlined().anchor(kLeft).at(centre(-90, -32.5f)).addTo(board);
     const auto store = [](bool on) { player().setIsAutoRestart_Varesh(on, true); };
-checkBox(player().getIsAutoRestart_Varesh(), store).scale(0.85f).at(centre(-100, -32.5f)).addTo(board);
+    checkBox(player().getIsAutoRestart_Varesh(), store).scale(0.85f).at(centre(-100, -32.5f)).addTo(board);
 }

@@ -5,8 +5,8 @@
 #include "game/player/data_manager.h"
 #include "game/ui/dialog.h"
 #include "game/ui/items/inventory_manager.h"
-#include "game/ui/message.h"
 #include "game/ui/label_room.h"
+#include "game/ui/message.h"
 
 using namespace ui;
 

@@ -2,8 +2,8 @@
 
 #include "engine/actions/actions.h"
 #include "game/core/static_class.h"
-#include "game/ui/message.h"
 #include "game/ui/check_box.h"
+#include "game/ui/message.h"
 #include "game/ui/trade.h"
 
 using namespace ui;
@@ -35,7 +35,6 @@ LabelBuilder comparisonMark(double value, double worn) {
     return value > worn ? mark("▲", {33, 184, 255}) : mark("▼", {255, 30, 30});
 }
 
-
 }  // namespace
 
 Color gradeColor(int grade) {
@@ -51,9 +50,13 @@ Color gradeColor(int grade) {
 }
 
 Label* addPriceBar(Node* board, const PriceBar& price) {
-    Label* amount = addPriceBox(board, {.caption = price.caption, .icon = price.icon, .iconScale = price.iconScale, .amountColor = price.color, .at = centre() + price.at});
-amount->setString(price.amount);
-return amount;
+    Label* amount = addPriceBox(board, {.caption = price.caption,
+                                        .icon = price.icon,
+                                        .iconScale = price.iconScale,
+                                        .amountColor = price.color,
+                                        .at = centre() + price.at});
+    amount->setString(price.amount);
+    return amount;
 }
 
 GearCard::GearCard(int uniqueNumber, Metrics metrics) : uniqueNumber_(uniqueNumber), metrics_(metrics) {
