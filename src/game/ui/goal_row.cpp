@@ -12,7 +12,7 @@ void GoalRow::addClaimButton(std::function<void()> onTap, float captionLift) {
 
 Sprite* GoalRow::addPicture(const std::string& picture, float scale) {
     picture_ = ui::button(picture).inert().scale(scale).at(ui::left(24)).addTo(background_);
-    return ui::sprite("popup_name_bar.png").at(ui::left(24, -18)).addTo(background_);
+    return addNameBar();
 }
 
 void GoalRow::addGauge() {

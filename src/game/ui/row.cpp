@@ -40,6 +40,24 @@ void Row::addFace(const Face& face) {
                  .addTo(background_);
 }
 
+Sprite* Row::addNameBar() {
+    return ui::sprite("popup_name_bar.png").at(ui::left(24, -18)).addTo(background_);
+}
+
+void Row::addNote(const ui::Text& words) {
+    constexpr Color kNoteColor{255, 156, 0};
+    ui::label(words, FontSize::Small)
+        .color(kNoteColor)
+        .anchor(ui::kTopLeft)
+        .at(ui::centre(-58, -13))
+        .addTo(background_);
+}
+
+Label* Row::addRibbon(const ui::Text& words, FontSize size) {
+    auto* ribbon = ui::sprite("potion_number.png").at(ui::topLeft(14, -8)).addTo(background_);
+    return ui::label(words, size).outlined().at(ui::centre(-3)).addTo(ribbon);
+}
+
 void Row::onPictureTap(std::function<void()> action) {
     picture_->setTouchEnabled(true);
     picture_->setTapListener(std::move(action));

@@ -56,6 +56,12 @@ protected:
 
     /// The usual face: picture, badge, title, description and value line.
     void addFace(const Face& face);
+    /// For a face of the row's own: the bar across the foot of its picture, and a line of small print beneath its
+    /// texts.
+    Sprite* addNameBar();
+    void addNote(const ui::Text& words);
+    /// The ribbon at the picture's top. Returns its label, whose parent it is.
+    Label* addRibbon(const ui::Text& words, FontSize size = FontSize::Medium);
     /// Lets the face's picture take touches.
     void onPictureTap(std::function<void()> action);
     PriceButton* addButton(std::function<void()> onTap, const std::string& picture = "popup_btn_on.png");

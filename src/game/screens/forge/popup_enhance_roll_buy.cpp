@@ -4,11 +4,10 @@
 #include "game/ui/dialog.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
+#include "game/ui/trade.h"
 
 namespace {
 
-constexpr TextId kBuy{"pop_package", 57};
-constexpr TextId kCancelPurchase{"pop_package", 58};
 constexpr TextId kRollCount{"pop_package", 74};
 constexpr TextId kRollPrice{"pop_package", 75};
 constexpr TextId kRollTitle{"pop_package", 80};
@@ -29,7 +28,7 @@ void PopupEnhanceRollBuy::onInit() {
               .right = {kRightBlurb, kRightBlurb + 1, FontSize::Medium}});
     addStepper({.least = 100, .most = 10'000, .step = 100}, {.caption = kRollCount});
     addPriceBar({.caption = kRollPrice, .unitPrice = kDiamondsPerRoll});
-    addButtons({.accept = kBuy, .cancel = kCancelPurchase});
+    addButtons({.accept = TradeText::Buy, .cancel = TradeText::Cancel});
 }
 
 void PopupEnhanceRollBuy::popCallback_Sell(Custom_Pop* box) {

@@ -22,7 +22,7 @@ void C_Craft_Long_Slot::build() {
         .anchor(kTopLeft)
         .at(centre(-58, 4))
         .addTo(background_);
-    label(kNote, FontSize::Small).color({255, 156, 0}).anchor(kTopLeft).at(centre(-58, -13)).addTo(background_);
+    addNote(kNote);
     button_ = button("popup_btn_basic.png")
                   .caption(CraftText::Craft)
                   .at(centre(81))

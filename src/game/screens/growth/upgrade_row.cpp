@@ -110,11 +110,6 @@ void UpgradeRow::refreshHeroStats() {
     player().setStatChange(true);
 }
 
-Label* UpgradeRow::addRibbon(const ui::Text& words) {
-    auto* ribbon = ui::sprite("potion_number.png").at(ui::topLeft(14, -8)).addTo(background_);
-    return ui::label(words, FontSize::Medium).outlined().at(ui::centre(-3)).addTo(ribbon);
-}
-
 void UpgradeRow::addSteppers(std::function<bool()> more, std::function<bool()> fewer, float interval) {
     ui::button("potion_plus.png").scale(0.75f).at(ui::centre(20, 8)).onHold(more, interval).addTo(background_);
     ui::button("potion_minus.png").scale(0.75f).at(ui::centre(40, 8)).onHold(fewer, interval).addTo(background_);

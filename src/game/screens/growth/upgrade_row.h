@@ -67,8 +67,6 @@ protected:
     static std::string statLine(const std::string& stat, double value);
     static std::optional<std::string> lockedBelowHeroLevel(int needed);
     static void refreshHeroStats();
-    /// The ribbon at the picture's top. Returns its label, whose parent it is.
-    Label* addRibbon(const ui::Text& words);
     /// A plus and a minus button, which repeat while they are held and their step succeeds.
     void addSteppers(std::function<bool()> more, std::function<bool()> fewer, float interval);
     /// Says why a step fails, and returns false.

@@ -2,6 +2,7 @@
 
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/infinity_texts.h"
+#include "game/ui/dialog.h"
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
 
@@ -16,8 +17,7 @@ constexpr TextId kAdvice = textId(50);
 }  // namespace
 
 void ResetRelay::popCallback_Ok(Custom_Pop* child) {
-    child->close();
-    if (child->getResult() == kResetInfinity) report(kResetInfinity);
+    ui::relayResult(child, this, kResetInfinity);
 }
 
 void PopupReset::onInit() {

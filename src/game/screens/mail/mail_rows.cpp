@@ -51,7 +51,7 @@ std::function<void()> selectUntilPaid(RowType* row) {
 
 Sprite* MailRow::addPicture(const std::string& picture, float scale) {
     ui::sprite(picture).scale(scale).at(ui::left(24)).addTo(background_);
-    return ui::sprite("popup_name_bar.png").at(ui::left(24, -18)).addTo(background_);
+    return addNameBar();
 }
 
 void MailRow::addLines(const Lines& lines) {
@@ -65,11 +65,7 @@ void MailRow::addLines(const Lines& lines) {
         .anchor(ui::kTopLeft)
         .at(ui::centre(kLinesX, 4))
         .addTo(background_);
-    ui::label(lines.note, FontSize::Small)
-        .color({255, 156, 0})
-        .anchor(ui::kTopLeft)
-        .at(ui::centre(kLinesX, -13))
-        .addTo(background_);
+    addNote(lines.note);
 }
 
 void MailRow::addAction(TextId caption, std::function<void()> onTap) {

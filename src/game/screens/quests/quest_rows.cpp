@@ -67,11 +67,7 @@ void QuestRow::build() {
         .anchor(ui::kTopLeft)
         .at(ui::centre(-58, 4))
         .addTo(background_);
-    ui::label(kRewardCaption, FontSize::Small)
-        .color({255, 156, 0})
-        .anchor(ui::kTopLeft)
-        .at(ui::centre(-58, -13))
-        .addTo(background_);
+    addNote(kRewardCaption);
     addGauge();
     updateData();
     updateBtn();

@@ -37,8 +37,7 @@ void giveTenVipPotions() {
 }  // namespace
 
 void StockRow::decorate() {
-    auto* badge = ui::sprite("potion_number.png").at(ui::topLeft(14, -8)).addTo(background_);
-    stock_ = ui::label(stock(), FontSize::Small).outlined().at(ui::centre(-3)).addTo(badge);
+    stock_ = addRibbon(stock(), FontSize::Small);
     schedule(&StockRow::updateTime, 1);
 }
 
