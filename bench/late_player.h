@@ -1,0 +1,34 @@
+// The player on whom speed and memory are measured: level 180, with a full inventory and everything owned.
+#pragma once
+
+#include "driver/game.h"
+#include "engine/scene/director.h"
+#include "game/battle/rules/game_speed.h"
+#include "game/player/data_manager.h"
+
+namespace bench {
+
+/// Without a directory, the save is kept in memory.
+inline driver::Options latePlayer(const std::string& saveDir = {}) {
+    return {.player = driver::Player::Late, .host = {.assets = ZARVOLUN_ASSETS_DIR, .saveDir = saveDir}};
+}
+
+/// A directory on a real disk, which the system's temporary one need not be.
+inline std::filesystem::path onDisk() {
+    return std::filesystem::path(ZARVOLUN_ASSETS_DIR).parent_path();
+}
+
+/// From the hub into endless stages that need nobody: skills and potions are automatic, and so is the next try.
+inline void startAutomaticBattle(driver::Game& game) {
+    constexpr int kStagesBackAfterDefeat = 10;
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    player().setGameSpeed(rules::kTopSpeed);
+    player().setIsAutoRestart(true, true);
+    player().setAutoRestartStage(kStagesBackAfterDefeat);
+    game.tap("main_start_btn.png");
+    game.wait(1);
+    game.tap("Start");
+    game.until("WAVE 1", 10);
+}
+
+}  // namespace bench

@@ -1,0 +1,136 @@
+// What playing costs on the late player, in milliseconds: frames, panels and the launch.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "cost.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/input.h"
+#include "late_player.h"
+
+namespace {
+
+using namespace bench;
+using driver::Game;
+
+constexpr int kBattleSeconds = 600;
+constexpr int kHubSeconds = 120;
+
+/// All that the game does for a frame before the window takes over.
+void playFrame(Game& game, engine::DrawList& list) {
+    game.step();
+    director().paint(list);
+}
+
+void reportFrames(benchmark::State& state, Game& game) {
+    engine::DrawList list;
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> drawCalls;
+    for (auto _ : state) {
+        const Cost cost = costOf([&] { playFrame(game, list); });
+        cpu.push_back(cost.cpu);
+        wall.push_back(cost.wall);
+        drawCalls.push_back(static_cast<double>(list.batches().size()));
+    }
+    state.counters["cpu_p50"] = percentile(cpu, 50);
+    state.counters["cpu_p99"] = percentile(cpu, 99);
+    state.counters["cpu_max"] = percentile(cpu, 100);
+    state.counters["wall_p99"] = percentile(wall, 99);
+    state.counters["draws_p50"] = percentile(drawCalls, 50);
+    state.counters["draws_max"] = percentile(drawCalls, 100);
+}
+
+void hubFrame(benchmark::State& state) {
+    Game game(latePlayer());
+    reportFrames(state, game);
+}
+BENCHMARK(hubFrame)->Unit(benchmark::kMillisecond)->Iterations(kHubSeconds* Game::kFramesPerSecond);
+
+/// Over several stages, with the changes of scene between them.
+void battleFrame(benchmark::State& state) {
+    Game game(latePlayer());
+    startAutomaticBattle(game);
+    reportFrames(state, game);
+}
+BENCHMARK(battleFrame)->Unit(benchmark::kMillisecond)->Iterations(kBattleSeconds* Game::kFramesPerSecond);
+
+/// How many times faster than real time the driver plays.
+void battleSpeed(benchmark::State& state) {
+    Game game(latePlayer());
+    startAutomaticBattle(game);
+    for (auto _ : state) {
+        const Cost cost = costOf([&] { game.wait(kBattleSeconds); }, CLOCK_PROCESS_CPUTIME_ID);
+        state.counters["times_cpu"] = kBattleSeconds * 1e3 / cost.cpu;
+        state.counters["times_wall"] = kBattleSeconds * 1e3 / cost.wall;
+    }
+}
+BENCHMARK(battleSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// From the finger's lifting to the first frame of the panel. The first opening also renders the panel's letters.
+void openPanel(benchmark::State& state, const char* tab) {
+    Game game(latePlayer());
+    engine::DrawList list;
+    const auto sights = driver::look();
+    const auto button = std::ranges::find(sights, tab, &driver::Sight::text);
+    if (button == sights.end()) return state.SkipWithError("the hub lacks the tab");
+
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        director().input().touchBegan(button->box.centre());
+        playFrame(game, list);
+        const Cost cost = costOf([&] {
+            director().input().touchEnded(button->box.centre());
+            playFrame(game, list);
+        });
+        if (!game.sees("main_button_select_01.png")) return state.SkipWithError("the panel did not open");
+        cpu.push_back(cost.cpu);
+        state.SetIterationTime(cost.wall / 1e3);
+        game.wait(1);
+        game.back();
+        game.wait(1);
+    }
+    state.counters["cpu_first"] = cpu.front();
+    state.counters["cpu_p50"] = percentile(cpu, 50);
+    state.counters["draws"] = static_cast<double>(list.batches().size());
+}
+
+void fewOpenings(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+}
+BENCHMARK_CAPTURE(openPanel, varesh, "main_button_varesh.png")->Apply(fewOpenings);
+BENCHMARK_CAPTURE(openPanel, gear, "main_button_equip.png")->Apply(fewOpenings);
+BENCHMARK_CAPTURE(openPanel, forge, "main_button_forge.png")->Apply(fewOpenings);
+BENCHMARK_CAPTURE(openPanel, preparation, "main_button_potion.png")->Apply(fewOpenings);
+BENCHMARK_CAPTURE(openPanel, growth, "main_button_artifact.png")->Apply(fewOpenings);
+BENCHMARK_CAPTURE(openPanel, shop, "main_button_gacha.png")->Apply(fewOpenings);
+
+/// From nothing to the start button, with the atlases decoded as for a window, but without the window and the sounds.
+void launch(benchmark::State& state) {
+    const TempDir saveDir(onDisk());
+    driver::Options options = latePlayer(saveDir.path());
+    Game{options}.step();
+    options.player = driver::Player::None;
+
+    engine::textures().setPreloader([](engine::Texture& texture) { texture.takeImage(); });
+    engine::DrawList list;
+    for (auto _ : state) {
+        std::optional<Game> game;
+        const auto showStartButton = [&] {
+            for (game.emplace(options); !game->sees("Start"); playFrame(*game, list)) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(1.0 / Game::kFramesPerSecond));
+            }
+        };
+        const Cost cost = costOf(showStartButton, CLOCK_PROCESS_CPUTIME_ID);
+        state.SetIterationTime(cost.wall / 1e3);
+        state.counters["cpu_all_threads"] = cost.cpu;
+    }
+    engine::textures().setPreloader({});
+}
+BENCHMARK(launch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
