@@ -1,5 +1,7 @@
 #include "game/ui/message.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
 #include "engine/render/nine_slice.h"
 #include "engine/scene/director.h"
@@ -10,6 +12,7 @@ namespace ui {
 namespace {
 
 constexpr const char* kPopSound = "sounds/pop01.mp3";
+constexpr int kToastLineTag = 7001;
 
 Action life(const MessageLook& look, const Action& entrance) {
     return act::sequence(
@@ -32,14 +35,26 @@ LabelBuilder line(const Text& words, const MessageLook& look) {
     return label(words, look.fontSize).scaleX(TextSize(FontSize::Medium).scaleX).centred().opacity(0);
 }
 
+/// Messages wait while their layer is covered, as the hub is by a night of battles. One of each is enough.
+void dropWaitingToast(Node* layer, const Text& words) {
+    if (!layer || layer->isRunning()) return;
+    const auto saysTheSame = [&words](const auto& box) {
+        const auto* said = dynamic_cast<const Label*>(box->getChildByTag(kToastLineTag));
+        return said && said->getString() == words;
+    };
+    const auto& boxes = layer->getChildren();
+    if (const auto found = std::ranges::find_if(boxes, saysTheSame); found != boxes.end()) (*found)->removeFromParent();
+}
+
 }  // namespace
 
 void toast(Node* layer, const Text& words, const MessageLook& look) {
+    dropWaitingToast(layer, words);
     const Action entrance = act::fadeIn(0.1f);
     Node* box = addBox(layer, look, entrance);
     if (!box) return;
     box->setOpacity(0);
-    line(words, look).run(life(look, entrance)).addTo(box);
+    line(words, look).run(life(look, entrance)).addTo(box)->setTag(kToastLineTag);
 }
 
 void iconToast(Node* layer, const std::string& icon, const Text& words, const MessageLook& look) {

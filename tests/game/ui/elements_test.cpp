@@ -60,6 +60,22 @@ TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
     }
 }
 
+TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
+    Node* covered = scene();
+    director().pushScene(Scene::create());
+    step();
+    for (const char* words : {"Hello", "Goodbye", "Hello", "Hello"}) {
+        player().setSimplePopup(covered, {135, 240}, 200, 40, words, 1.f, 8, 0.f);
+        wait(5);
+    }
+    director().popScene();
+    wait(0.5f);
+    EXPECT_EQ(findAll("Hello").size(), 1u);
+    EXPECT_EQ(findAll("Goodbye").size(), 1u);
+    wait(2);
+    EXPECT_TRUE(covered->getChildren().empty());
+}
+
 TEST_F(Elements, AGainPulsesTheIconWhileThereIsOne) {
     auto* icon = ui::sprite("popup_top_gold.png").addTo(scene());
     player().setGoldSprite(icon);
