@@ -9,6 +9,9 @@ using namespace engine;
 
 namespace {
 
+/// Two minutes. A night of battles passes through every landscape and monster, hundreds of megabytes in all.
+constexpr Uint64 kFramesKeptUndrawn = 2 * 60 * 60;
+
 SDL_Rect snapped(const Rect& pixels) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = round(pixels.minX());
@@ -38,8 +41,20 @@ Rect Painter::placeOf(Size view) const {
     return {{std::round(margin.x), std::round(margin.y)}, shown};
 }
 
+void Painter::preload(Texture& texture) {
+    upload(texture, false).preloaded = true;
+}
+
+void Painter::freeUnusedUploads() {
+    std::erase_if(uploads_, [this](const auto& entry) {
+        const Upload& known = entry.second;
+        return known.source.expired() || (!known.preloaded && frame_ - known.lastDrawn > kFramesKeptUndrawn);
+    });
+}
+
 void Painter::present(const DrawList& list) {
-    std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+    ++frame_;
+    freeUnusedUploads();
     const Rect place = placeOf(list.view().size);
     const float scale = place.size.width / list.view().size.width;
     const Transform toScreen = Transform::of({place.minX(), place.maxY()}, 0, {scale, -scale});
@@ -67,7 +82,7 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
 
     SDL_Texture* texture = nullptr;
     if (batch.material.texture) {
-        texture = upload(*batch.material.texture, batch.material.grey);
+        texture = upload(*batch.material.texture, batch.material.grey).copy.get();
         if (!texture) return;
         setSampling(texture, batch.material.sampling);
         SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend));
@@ -89,13 +104,13 @@ void Painter::setSampling(SDL_Texture* texture, Sampling sampling) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-SDL_Texture* Painter::upload(Texture& texture, bool grey) {
+Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     Upload& known = uploads_[{&texture, grey}];
     if (known.source.expired()) known = {.source = texture.weak_from_this()};
-    if (known.copy && known.revision == texture.revision()) return known.copy.get();
+    known.lastDrawn = frame_;
+    if (known.copy && known.revision == texture.revision()) return known;
 
-    Image image = texture.image();
-    texture.dropImage();
+    Image image = texture.takeImage();
     for (Color& pixel : image.pixels) pixel = forBlending(grey ? greyOf(pixel) : pixel);
     if (!known.copy) {
         known.copy.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
@@ -104,7 +119,7 @@ SDL_Texture* Painter::upload(Texture& texture, bool grey) {
     }
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
-    return known.copy.get();
+    return known;
 }
 
 SDL_BlendMode Painter::blendMode(Blend blend) const {

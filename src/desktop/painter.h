@@ -21,7 +21,8 @@ public:
     /// Where a view lies in the output, in pixels from the top left: as large as fits, and centred.
     engine::Rect placeOf(engine::Size view) const;
 
-    void preload(engine::Texture& texture) { upload(texture, false); }
+    /// The copy stays for as long as the texture does. Others are freed once they have not been drawn for a while.
+    void preload(engine::Texture& texture);
     void present(const engine::DrawList& list);
     /// After the graphics device was lost.
     void forgetTextures() { uploads_.clear(); }
@@ -31,9 +32,12 @@ private:
         std::weak_ptr<engine::Texture> source;
         std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> copy{nullptr, &SDL_DestroyTexture};
         int revision = 0;
+        Uint64 lastDrawn = 0;
+        bool preloaded = false;
     };
 
-    SDL_Texture* upload(engine::Texture& texture, bool grey);
+    Upload& upload(engine::Texture& texture, bool grey);
+    void freeUnusedUploads();
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;
@@ -43,6 +47,7 @@ private:
     /// By texture, and whether the copy is the grey one.
     std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
     std::vector<SDL_Vertex> vertices_;
+    Uint64 frame_ = 0;
     /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.
     bool premultiplies_ = true;
 };

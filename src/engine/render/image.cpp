@@ -53,9 +53,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     // The decoders set themselves up on first use, which must not happen on two threads at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(source ? IMG_Load_RW(source, 1) : nullptr, &SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface);
+    Surface rgba(source ? IMG_Load_RW(source, 1) : nullptr, &SDL_FreeSurface);
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) return std::nullopt;
     Image image(rgba->w, rgba->h, kBlack);
     for (int y = 0; y < image.height; ++y) {

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include "engine/host/log.h"
 
 namespace engine {
@@ -31,8 +33,10 @@ void Texture::supply(std::optional<Image> decoded) {
     image_ = decoded ? std::move(*decoded) : Image(1, 1, kBlack.withAlpha(0));
 }
 
-void Texture::dropImage() {
-    if (!path_.empty()) image_.reset();
+Image Texture::takeImage() {
+    const Image& pixels = image();
+    if (path_.empty()) return pixels;
+    return *std::exchange(image_, std::nullopt);
 }
 
 }  // namespace engine

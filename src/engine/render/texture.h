@@ -33,8 +33,8 @@ public:
 
     /// Takes the result of decoding the file elsewhere.
     void supply(std::optional<Image> decoded);
-    /// Frees pixels that can be read from the file again.
-    void dropImage();
+    /// Gives up pixels that can be read from the file again, and copies any others.
+    Image takeImage();
 
 private:
     std::string path_;
