@@ -47,10 +47,11 @@ TEST_F(UnitManager, TypedQueriesFindTheNewestAndMassKillsSpareOtherTypes) {
     for (const auto& each : cases) older.push_back(addDummy(each.type, 0));
     for (const auto& each : cases) newer.push_back(addDummy(each.type, 0));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        if (cases[i].find) {
-            EXPECT_EQ((units().*cases[i].find)(), newer[i]);
+        const auto& each = cases[i];
+        if (each.find) {
+            EXPECT_EQ((units().*each.find)(), newer[i]);
         }
-        (units().*cases[i].kill)();
+        (units().*each.kill)();
         for (size_t j = 0; j < std::size(cases); ++j) {
             EXPECT_EQ(older[j]->isDie() && newer[j]->isDie(), j <= i) << i << ", " << j;
         }

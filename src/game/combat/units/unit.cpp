@@ -51,7 +51,9 @@ void C_UNIT::setUnit(const UnitSetup& setup) {
 }
 
 bool C_UNIT::update1(float dt) {
-    return (this->*m_updateFunc[m_nState])(dt);
+    // Named first: under UBSan, g++ 12 miscompiles a call through an indexed member pointer.
+    const auto updateState = m_updateFunc[m_nState];
+    return (this->*updateState)(dt);
 }
 
 bool C_UNIT::updateDieState(float dt) {
