@@ -1,87 +1,191 @@
 #include "driver/monkey.h"
 
-#include <array>
+#include <cxxabi.h>
+#include <fmt/format.h>
 
-#include "driver/game.h"
+#include <array>
+#include <cmath>
+
+#include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "game/player/data_manager.h"
+#include "game/ui/custom_pop.h"
 
 namespace driver {
 namespace {
 
-using engine::Vec2;
+using Kind = engine::Description::Kind;
 
-class Monkey {
-public:
-    explicit Monkey(Game& game) : game_(game), chance_(game.options().seed + static_cast<std::uint64_t>(game.now())) {}
+constexpr int kInputsBetweenReturns = 400;
+constexpr int kTriesToReturn = 150;
+constexpr std::string_view kBattleScreen = "BATTLE_SCENE";
 
-    void act() {
-        const int roll = chance_.below(100);
-        if (engine::director().input().textFocus() && roll < 60) return game_.type(someText());
-        if (roll < 72) return game_.tap(somethingToPress());
-        if (roll < 82) return game_.tap(anywhere());
-        if (roll < 90) return drag();
-        if (roll < 93) return game_.hold(somethingToPress(), 0.7);
-        if (roll < 99) return game_.back();
-        leaveAndReturn();
+std::string classOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+    return name.get();
+}
+
+const Node* frontPopup(const Node& node) {
+    if (!node.isVisible()) return nullptr;
+    const auto& children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const Node* popup = frontPopup(**child)) return popup;
     }
+    return dynamic_cast<const Custom_Pop*>(&node);
+}
 
-    /// Mostly faster than any animation, which is what finds faults; now and then long enough for a battle to move on.
-    void pause() {
-        const int roll = chance_.below(100);
-        game_.wait(roll < 40 ? 0 : chance_.below(roll < 96 ? 400 : 4000) / 1000.0);
-    }
+/// The class of the popup in front, or else of the scene's content.
+std::string screenName() {
+    const Node& scene = *director().shownScene();
+    const Node* popup = frontPopup(scene);
+    return classOf(popup ? *popup : *scene.getChildren().front());
+}
 
-private:
-    Vec2 anywhere() {
-        const engine::Size screen = engine::director().getWinSize();
-        const int x = chance_.below(static_cast<int>(screen.width));
-        return {x, chance_.below(static_cast<int>(screen.height))};
-    }
+std::vector<Sight> inReach() {
+    auto sights = look();
+    std::erase_if(sights, [](const Sight& sight) { return sight.covered; });
+    return sights;
+}
 
-    Vec2 somethingToPress() {
-        auto sights = look();
-        std::erase_if(sights, [](const Sight& s) { return s.covered || s.kind != engine::Description::Kind::Button; });
-        return sights.empty() ? anywhere() : sights[chance_.below(static_cast<int>(sights.size()))].box.centre();
-    }
-
-    void drag() {
-        const Vec2 from = somethingToPress();
-        game_.drag(from, anywhere());
-    }
-
-    std::string someText() {
-        static constexpr std::array kTexts{"a",      "Monkey7\n", "%s%d%n",     "a&b=c+d",
-                                           "원숭이", "../../x",   "0123456789", " \n"};
-        return kTexts[chance_.below(kTexts.size())];
-    }
-
-    void leaveAndReturn() {
-        constexpr int kHour = 3600;
-        game_.background();
-        game_.wait(chance_.below(chance_.below(10) == 0 ? 30 * kHour : 60));
-        game_.foreground();
-    }
-
-    Game& game_;
-    SeededChance chance_;
-};
+void expectSound(double amount, std::string_view kind, int number) {
+    if (amount < 0 || !std::isfinite(amount)) throw Failure(fmt::format("{} {} stands at {}", kind, number, amount));
+}
 
 }  // namespace
 
-void unleashMonkey(Game& game, int inputs) {
-    Monkey monkey(game);
-    game.keepRunning(true);
-    for (int made = 0; made < inputs; ++made) {
+Monkey::Monkey(Game& game)
+    : game_(game),
+      chance_(game.options().seed + static_cast<std::uint64_t>(game.now())),
+      errorsBefore_(engine::errorCount()) {
+    game_.keepRunning(true);
+}
+
+Monkey::~Monkey() {
+    director().declineEnd();
+    game_.keepRunning(false);
+}
+
+void Monkey::play(int inputs) {
+    for (int made = 1; made <= inputs; ++made) {
         try {
-            monkey.act();
-            monkey.pause();
+            act();
+            if (made % kInputsBetweenReturns == 0 || made == inputs) findHub();
         } catch (const Failure& failure) {
-            throw Failure("at input " + std::to_string(made + 1) + ": " + failure.what());
+            throw Failure(fmt::format("at input {}, in {}: {}", made, screenName(), failure.what()));
         }
     }
-    engine::director().declineEnd();
-    game.keepRunning(false);
+}
+
+void Monkey::act() {
+    const std::string screen = screenName();
+    ++inputsByScreen_[screen];
+    makeInput(screen);
+    pause(screen);
+    check();
+}
+
+void Monkey::makeInput(const std::string& screen) {
+    const int roll = chance_.below(100);
+    if (director().input().textFocus() && roll < 60) return game_.type(someText());
+    if (roll < 68) return game_.tap(somethingToPress(screen));
+    if (roll < 80) return game_.tap(anythingShown());
+    if (roll < 84) return game_.tap(anywhere());
+    if (roll < 91) {
+        const Vec2 from = anythingShown();
+        return game_.drag(from, anywhere());
+    }
+    if (roll < 94) return game_.hold(somethingToPress(screen), 0.7);
+    if (roll < 99) return game_.back();
+    leaveAndReturn();
+}
+
+/// Mostly faster than any animation, which is what finds faults; now and then long enough for a battle to be decided.
+void Monkey::pause(const std::string& screen) {
+    const int roll = chance_.below(100);
+    if (roll < 40) return;
+    const int longest = screen.starts_with(kBattleScreen) ? 30'000 : 3000;
+    game_.wait(chance_.below(roll < 96 ? 400 : longest) / 1000.0);
+}
+
+void Monkey::check() const {
+    if (engine::errorCount() > errorsBefore_) throw Failure("the game has logged an error");
+    for (int currency = 0; currency <= static_cast<int>(Currency::PowerRoll); ++currency) {
+        expectSound(player().balance(static_cast<Currency>(currency)), "currency", currency);
+    }
+    for (int kind = 0; kind < C_DATA_MANAGER::kMaterialKindCount; ++kind) {
+        expectSound(player().getGroceryValue(kind), "material", kind);
+    }
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) expectSound(player().getPotionEa(kind), "potion", kind);
+}
+
+void Monkey::findHub() {
+    for (int tries = 0; tries < kTriesToReturn; ++tries) {
+        if (backsOutToHub()) return check();
+        game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(screenName()));
+        game_.wait(0.5);
+    }
+    throw Failure("neither taps nor the back key lead to the hub");
+}
+
+/// Only a bare hub asks whether to quit, and only one that takes taps opens the panel of the endless stages.
+bool Monkey::backsOutToHub() {
+    const std::string question = "Do you want to leave the game?";
+    for (int presses = 1 + chance_.below(4); presses > 0 && !game_.sees(question); --presses) game_.back();
+    if (!game_.sees(question)) return false;
+    game_.back();
+    game_.wait(1.5);
+    if (screenName() != "MainScene" || !game_.sees("main_start_btn.png")) return false;
+    game_.tap("main_start_btn.png");
+    if (screenName() != "PopupInfinity") return false;
+    game_.back();
+    return screenName() == "MainScene";
+}
+
+std::string Monkey::visits() const {
+    std::string lines;
+    for (const auto& [screen, inputs] : inputsByScreen_) lines += fmt::format("{:6} inputs in {}\n", inputs, screen);
+    return lines;
+}
+
+Vec2 Monkey::anywhere() {
+    const Size screen = director().getWinSize();
+    const int x = chance_.below(static_cast<int>(screen.width));
+    return {x, chance_.below(static_cast<int>(screen.height))};
+}
+
+Vec2 Monkey::anythingShown() {
+    const auto sights = inReach();
+    return sights.empty() ? anywhere() : sights[chance_.below(static_cast<int>(sights.size()))].box.centre();
+}
+
+/// The less often pressed of two buttons, which draws the monkey on to the screens that lie deep.
+Vec2 Monkey::somethingToPress(const std::string& screen) {
+    auto buttons = inReach();
+    std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button; });
+    if (buttons.empty()) return anywhere();
+
+    const auto draw = [&] { return &buttons[chance_.below(static_cast<int>(buttons.size()))]; };
+    const auto presses = [&](const Sight* button) -> int& { return pressesByButton_[screen + button->text]; };
+    const Sight* first = draw();
+    const Sight* second = draw();
+    const Sight* chosen = presses(second) < presses(first) ? second : first;
+    ++presses(chosen);
+    return chosen->box.centre();
+}
+
+std::string Monkey::someText() {
+    static constexpr std::array kTexts{"a",      "Monkey7\n", "%s%d%n",     "a&b=c+d",
+                                       "원숭이", "../../x",   "0123456789", " \n"};
+    return kTexts[chance_.below(kTexts.size())];
+}
+
+void Monkey::leaveAndReturn() {
+    constexpr int kHour = 3600;
+    game_.background();
+    game_.wait(chance_.below(chance_.below(10) == 0 ? 30 * kHour : 60));
+    game_.foreground();
 }
 
 }  // namespace driver

@@ -1,11 +1,46 @@
-// Abuses the game with random input.
+// Abuses the game with random input. The game's seed and clock decide all that it does.
 #pragma once
+
+#include <map>
+#include <string>
+
+#include "driver/game.h"
 
 namespace driver {
 
-class Game;
+/// While it lives, the game's wish to end is turned down.
+class Monkey {
+public:
+    explicit Monkey(Game& game);
+    ~Monkey();
 
-/// Random inputs on what is visible, with random waits between them. The game's seed and clock decide them all.
-void unleashMonkey(Game& game, int inputs);
+    /// That many inputs. Now and then, and at the end, it has to find the hub.
+    void play(int inputs);
+    /// One input and a wait. Fails when the game has logged an error, or a balance is negative or no number.
+    void act();
+    /// Fails unless taps and the back key lead to a hub that answers both.
+    void findHub();
+
+    /// Each screen that it has met, with the number of inputs made there, one a line.
+    std::string visits() const;
+
+private:
+    void makeInput(const std::string& screen);
+    void pause(const std::string& screen);
+    void check() const;
+    bool backsOutToHub();
+
+    engine::Vec2 anywhere();
+    engine::Vec2 anythingShown();
+    engine::Vec2 somethingToPress(const std::string& screen);
+    std::string someText();
+    void leaveAndReturn();
+
+    Game& game_;
+    SeededChance chance_;
+    int errorsBefore_;
+    std::map<std::string, int> inputsByScreen_;
+    std::map<std::string, int> pressesByButton_;
+};
 
 }  // namespace driver

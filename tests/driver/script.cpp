@@ -145,7 +145,6 @@ const std::map<std::string, Step> kSteps{
      }},
     {"expect-save", expectSave},
     {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
-    {"monkey", [](Game& game, Words& words) { unleashMonkey(game, static_cast<int>(words.number())); }},
 };
 
 void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
@@ -157,6 +156,10 @@ void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
         noted = numberAfter(words.text());
     } else if (name == "expect-trend") {
         expectTrend(noted, words);
+    } else if (name == "monkey") {
+        Monkey monkey(game);
+        monkey.play(static_cast<int>(words.number()));
+        out << monkey.visits() << std::endl;
     } else if (name == "dump") {
         out << describe(look()) << std::endl;
     } else {

@@ -1,5 +1,6 @@
 #include "engine/host/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <unordered_set>
 
@@ -7,16 +8,26 @@ namespace engine {
 namespace {
 
 bool verbose = false;
+std::atomic<int> errors = 0;
 MissingHandler missingHandler;
+
+void write(std::string_view message) {
+    std::fprintf(stderr, "zarvolun: %.*s\n", static_cast<int>(message.size()), message.data());
+}
 
 }  // namespace
 
 void logError(std::string_view message) {
-    std::fprintf(stderr, "zarvolun: %.*s\n", static_cast<int>(message.size()), message.data());
+    ++errors;
+    write(message);
+}
+
+int errorCount() {
+    return errors;
 }
 
 void log(std::string_view message) {
-    if (verbose) logError(message);
+    if (verbose) write(message);
 }
 
 void setVerboseLog(bool on) {

@@ -9,6 +9,8 @@ namespace engine {
 
 /// Something that went wrong and that the game survives. Always written to standard error.
 void logError(std::string_view message);
+/// How many errors have been logged. The test driver's monkey fails when it rises.
+int errorCount();
 
 /// A trace of normal operation. Written only after `setVerboseLog(true)`.
 void log(std::string_view message);

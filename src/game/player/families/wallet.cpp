@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/log.h"
 #include "game/player/families/calendar.h"
 #include "game/player/player_links.h"
 
@@ -19,6 +20,7 @@ void Wallet::gain(Currency currency, double amount, bool animate) {
 
 void Wallet::pay(Currency currency, double amount) {
     Purse& held = purse(currency);
+    if (amount > held.amount.get()) engine::logError("a price was paid with too little");
     held.amount.set(std::max(0.0, held.amount.get() - amount), held.spendingFlushes);
 }
 
