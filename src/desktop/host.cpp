@@ -50,6 +50,7 @@ void openSaveDir(const fs::path& directory) {
 
 std::unique_ptr<server::LocalServer> startLocalServer(server::LocalServer::Options options) {
     options.databaseFile = engine::files::writablePath() + "server.sqlite";
+    options.isPrivate = true;
     try {
         return std::make_unique<server::LocalServer>(options);
     } catch (const std::runtime_error& error) {

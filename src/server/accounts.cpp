@@ -4,6 +4,7 @@
 #include <array>
 
 #include "server/json_text.h"
+#include "server/names.h"
 
 namespace server {
 namespace {
@@ -43,6 +44,15 @@ Account createAccount(Call& call, const std::string& name) {
     const std::string uuid = unusedUuid(call);
     call.database.change("INSERT INTO account (name, uuid, last_seen) VALUES (?, ?, ?)", name, uuid, call.now);
     return accountWithUuid(call.database, uuid).value();
+}
+
+std::optional<Account> reinstateAccount(Call& call, const std::string& name, const std::string& uuid) {
+    const bool isUuid = uuid.size() == kUuidLength && uuid.find_first_not_of(CodeMaker::kHexadecimal) == uuid.npos;
+    if (!isUuid || !isWellFormedName(name)) return std::nullopt;
+    call.database.change(
+        "INSERT INTO account (name, uuid, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT (uuid) DO UPDATE SET name = ?1",
+        name, uuid, call.now);
+    return accountWithUuid(call.database, uuid);
 }
 
 std::string replaceUuid(Call& call, const Account& account) {

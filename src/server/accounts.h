@@ -19,6 +19,10 @@ std::optional<Account> accountWithUuid(Database& database, const std::string& uu
 
 Account createAccount(Call& call, const std::string& name);
 
+/// For a name that no account has: opens the account anew or, if a change of name never reached the save, takes the
+/// change back. Nothing for a name or an identifier that this server could not have issued.
+std::optional<Account> reinstateAccount(Call& call, const std::string& name, const std::string& uuid);
+
 /// Gives the account a new identifier, which locks out every device that holds the old one.
 std::string replaceUuid(Call& call, const Account& account);
 

@@ -14,6 +14,8 @@ struct Call {
     const Catalog& catalog;
     CodeMaker& codes;
     std::int64_t now;
+    /// See LocalServer::Options.
+    bool isPrivate;
 
     /// A random code for which `takenSql`, a query with one parameter, finds no row.
     std::string unusedCode(std::size_t length, std::string_view alphabet, const char* takenSql) {

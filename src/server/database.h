@@ -12,6 +12,8 @@ class Database {
 public:
     /// Creates the file and its tables where they are missing.
     explicit Database(const std::filesystem::path& file);
+    /// The same, but a damaged file is first set aside as "<file>.broken".
+    static Database openOrStartAnew(const std::filesystem::path& file);
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
 

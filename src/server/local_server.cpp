@@ -27,7 +27,8 @@ class LocalServer::Impl {
 public:
     explicit Impl(Options options)
         : clock_(options.clock ? std::move(options.clock) : systemClock),
-          database_(options.databaseFile),
+          isPrivate_(options.isPrivate),
+          database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
           codes_(options.seed),
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
@@ -53,7 +54,12 @@ private:
         if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
 
         const Form form(request.body);
-        Call call{.form = form, .database = database_, .catalog = catalog_, .codes = codes_, .now = clock_()};
+        Call call{.form = form,
+                  .database = database_,
+                  .catalog = catalog_,
+                  .codes = codes_,
+                  .now = clock_(),
+                  .isPrivate = isPrivate_};
         SQLite::Transaction transaction = database_.begin();
         std::string reply = script->run(call);
         transaction.commit();
@@ -67,6 +73,7 @@ private:
     }
 
     std::function<std::int64_t()> clock_;
+    bool isPrivate_;
     std::mutex mutex_;
     Database database_;
     CodeMaker codes_;

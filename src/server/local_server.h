@@ -20,6 +20,9 @@ public:
         std::function<std::int64_t()> clock = {};
         /// Makes names, identifiers and codes reproducible, and therefore guessable: for tests only.
         std::optional<std::uint64_t> seed = {};
+        /// The server lives beside one player's save, and must never lock that player out: it sets a damaged database
+        /// aside as "<file>.broken", and takes the save's word for an account that it has lost.
+        bool isPrivate = false;
     };
 
     /// Throws std::runtime_error when the database cannot be opened or the port is taken.

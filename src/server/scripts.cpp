@@ -9,7 +9,9 @@ void ScriptTable::forAnyone(const std::string& path, std::function<std::string(C
 void ScriptTable::forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit) {
     const auto checked = [refusal, run = std::move(run)](Call& call) -> std::string {
         const std::string& uuid = call.form.text("user_uuid");
-        const auto account = accountNamed(call.database, call.form.text("user_name"));
+        const std::string& name = call.form.text("user_name");
+        auto account = accountNamed(call.database, name);
+        if (!account && call.isPrivate) account = reinstateAccount(call, name, uuid);
         if (!account) return refusal.unknownName;
         if (account->uuid != uuid) return refusal.wrongUuid;
         markSeen(call, *account);

@@ -176,8 +176,7 @@ Vec2 Monkey::somethingToPress(const std::string& screen) {
 }
 
 std::string Monkey::someText() {
-    static constexpr std::array kTexts{"a",      "Monkey7\n", "%s%d%n",     "a&b=c+d",
-                                       "원숭이", "../../x",   "0123456789", " \n"};
+    static constexpr std::array kTexts{"a", "Monkey7\n", "%s%d%n", "a&b=c+d", "원숭이", "../../x", "0123456789", " \n"};
     return kTexts[chance_.below(kTexts.size())];
 }
 

@@ -73,8 +73,9 @@ void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
     }
 
     player().startSlowFreeDraws(player().getServerTime());
-    player().setUserName(name);
+    // The name last: it marks the account as opened.
     player().setUUID(uuid);
+    player().setUserName(name);
     ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
 }
 

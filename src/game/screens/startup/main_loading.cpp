@@ -27,6 +27,13 @@ constexpr const char* kBackground = "ui/main/main_lobby_01.jpg";
 constexpr const char* kTitleMusic = "sounds/bg3.mp3";
 constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
 
+/// A save that has lost its name or identifier keeps its progress, and opens a new account.
+bool hasAccount() {
+    player().initUUID();
+    return player().hasUserName() && player().getUserName() != C_JSON_MGR::kMissingText &&
+           player().getUUID() != C_JSON_MGR::kMissingText;
+}
+
 }  // namespace
 
 void C_MAINLOADING::init() {
@@ -156,7 +163,7 @@ void C_MAINLOADING::setBgAnimation2() {
 
 void C_MAINLOADING::gotoGame() {
     background_->runAction(act::easeIn(act::scaleTo(1, 2), 3));
-    if (player().hasUserName()) {
+    if (hasAccount()) {
         ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
     } else {
         ui::replaceScene(SceneId::Intro, {.seconds = 1.2f});
