@@ -23,7 +23,7 @@ refuses "no display"
 refuses "content pack" --assets "$scratch"
 echo '{"pixelsPer' >"$scratch/pack.json"
 refuses "content pack" --assets "$scratch"
-head -c 4096 /dev/zero | tr '\0' x >"$scratch/server.sqlite"
+mkdir "$scratch/server.sqlite"
 refuses "server.sqlite" --save-dir "$scratch"
 refuses "save directory" --save-dir "$scratch/file/saves"
 refuses "--size" --size 540

@@ -4,6 +4,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/scene/director.h"
+#include "game/ui/custom_pop.h"
 
 namespace driver {
 namespace {
@@ -17,8 +18,13 @@ struct Inherited {
     bool transparent = false;
 };
 
+/// A layer that has once held a popup listens for touches too, but lets them pass.
+bool isModal(const Node& node) {
+    return node.blocksWheel() && (dynamic_cast<const Custom_Pop*>(&node) || node.getParent() == director().overlay());
+}
+
 void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
-    if (node.blocksWheel()) {
+    if (isModal(node)) {
         for (Sight& sight : sights) sight.covered = true;
     }
     Description description = node.describe();

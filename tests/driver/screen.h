@@ -14,7 +14,7 @@ struct Sight {
     std::string text;
     /// In design points, cut to what is shown.
     engine::Rect box;
-    /// Beneath a layer that swallows touches.
+    /// Beneath a popup or a notice.
     bool covered = false;
 };
 

@@ -89,7 +89,7 @@ void write(const auto& record, int recordNumber, const std::string& key, bool fl
 template <class Record>
 std::unique_ptr<Record> read(const std::string& key) {
     const JsonReader object(saveStore().getArrayForKey(key));
-    if (object.isNull()) return nullptr;
+    if (!recordExists(key)) return nullptr;
 
     auto record = Record::create();
     visitFields(*record, [&]<class Field>(const char* name, Field& field) {
@@ -131,5 +131,7 @@ std::unique_ptr<C_STONE> readStoneRecord(int recordNumber) {
 }
 
 bool recordExists(const std::string& key) {
-    return !saveStore().peek(key).isNull();
+    // One that has lost its own number could never be sold, so its place counts as free.
+    const Json::Value& record = saveStore().peek(key);
+    return record.isObject() && (record["nItemNum"].isNumeric() || record["nStoneNum"].isNumeric());
 }

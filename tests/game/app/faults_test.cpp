@@ -4,6 +4,7 @@
 
 #include "driver/monkey.h"
 #include "engine/files/file_system.h"
+#include "engine/scene/director.h"
 #include "game/player/data_manager.h"
 
 namespace {
@@ -51,6 +52,10 @@ struct Case {
     bool keepsProgress;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DamagedFile : public testing::TestWithParam<Case> {};
 
 TEST_P(DamagedFile, StillLeadsToABattle) {
@@ -78,7 +83,8 @@ TEST_P(DamagedFile, StillLeadsToABattle) {
     game.tap("main_start_btn.png");
     game.wait(0.5);
     game.tap("Start");
-    game.until("WAVE 2", 30);
+    // Through the tutorials, where they count as unseen.
+    game.tapUntil({135, 300}, "WAVE 2", 60);
 }
 
 constexpr const char* kSave = C_JSON_MGR::kUserFile;
@@ -94,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                              {"TruncatedDatabase", kDatabase, halved, true, true},
                              {"GarbageDatabase", kDatabase, garbage, true, true},
                          }),
-                         [](const auto& each) { return each.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST(StoppedServer, ABattleGoesOnAndTheNoticeQuitsWithNothingLost) {
     Game game({.player = Player::Mid});
@@ -113,7 +119,7 @@ TEST(StoppedServer, ABattleGoesOnAndTheNoticeQuitsWithNothingLost) {
     const double experience = player().getTotalExp();
     EXPECT_GT(gold, goldBefore);
     game.tap("button_long_on.png");
-    ASSERT_TRUE(director().hasEnded());
+    ASSERT_TRUE(engine::director().hasEnded());
 
     game.restart();
     game.until("Start", 5);

@@ -53,7 +53,8 @@ TEST(GameSpeed, StepsShowsAndFollowsTheVipBoost) {
         float shown, next, allowed;
     } cases[] = {
         {1, false, 1, 1.25, 1}, {1.25, false, 1.5, 1.5, 1.25}, {1.25, true, 1.5, 2, 1.25}, {1.5, false, 2, 1, 1.5},
-        {1.5, true, 2, 1, 2},   {2, false, 3, 1, 1.5},         {2, true, 3, 1, 2},         {3, true, 1, 1, 3}};
+        {1.5, true, 2, 1, 2},   {2, false, 3, 1, 1.5},         {2, true, 3, 1, 2},         {3, true, 1, 1, 3},
+        {0, false, 1, 1, 1}};
     for (const auto& [speed, vip, shown, next, allowed] : cases) {
         SCOPED_TRACE(testing::Message() << speed << (vip ? " with VIP" : ""));
         EXPECT_EQ(rules::shownSpeed(speed), shown);

@@ -76,6 +76,7 @@ TEST_F(ItemManager, AnItemComesBackFromTheFileAsItWent) {
 
 TEST_F(ItemManager, WhatARecordLacksReadsAsNothing) {
     Json::Value record;
+    record["nItemNum"] = 7;
     record["nLv"] = "many";
     saveStore().setArrayForKey("cha_01_item_7", record, kNoFlush);
     itemManager().loadItemData(kAllItems);

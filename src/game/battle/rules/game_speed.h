@@ -24,8 +24,10 @@ constexpr float nextSpeed(float speed, bool vip) {
     return speed == kBriskSpeed ? topSpeed(vip) : kNormalSpeed;
 }
 
-/// A player at top speed stays at top speed when the VIP boost starts or ends.
+/// A player at top speed stays at top speed when the VIP boost starts or ends. A save without a speed must not stop
+/// time.
 constexpr float allowedSpeed(float speed, bool vip) {
+    if (speed < kNormalSpeed) return kNormalSpeed;
     return speed == topSpeed(!vip) ? topSpeed(vip) : speed;
 }
 
