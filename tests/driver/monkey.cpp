@@ -72,6 +72,7 @@ void Monkey::play(int inputs) {
         try {
             act();
             if (made % kInputsBetweenReturns == 0 || made == inputs) findHub();
+            if (made % kInputsBetweenReturns == 0 && made < inputs) joinBattle();
         } catch (const Failure& failure) {
             throw Failure(fmt::format("at input {}, in {}: {}", made, screenName(), failure.what()));
         }
@@ -141,6 +142,14 @@ bool Monkey::backsOutToHub() {
     if (screenName() != "PopupInfinity") return false;
     game_.back();
     return screenName() == "MainScene";
+}
+
+/// Left to itself the monkey seldom starts a battle, and leaves it long before its end.
+void Monkey::joinBattle() {
+    game_.tap("main_start_btn.png");
+    game_.wait(0.5);
+    if (game_.sees("Start")) game_.tap("Start");
+    game_.wait(chance_.below(45'000) / 1000.0);
 }
 
 std::string Monkey::visits() const {

@@ -29,6 +29,7 @@ private:
     void pause(const std::string& screen);
     void check() const;
     bool backsOutToHub();
+    void joinBattle();
 
     engine::Vec2 anywhere();
     engine::Vec2 anythingShown();
