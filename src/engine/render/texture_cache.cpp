@@ -3,14 +3,26 @@
 #include <future>
 
 namespace engine {
+namespace {
+
+/// So that each picture can use the memory of one before it: fresh memory costs more time than the decoding does.
+constexpr size_t kMostDecodedAtOnce = 2;
+
+}  // namespace
 
 struct TextureCache::Request {
+    void start() {
+        if (!needsDecoding || decoding.valid()) return;
+        decoding = std::async(std::launch::async, [path = texture->path()] { return Image::load(path); });
+    }
     bool isReady() const {
-        return !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (!needsDecoding) return true;
+        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
     TextureRef texture;
     Loaded onLoaded;
+    bool needsDecoding = false;
     std::future<std::optional<Image>> decoding;
 };
 
@@ -32,10 +44,9 @@ TextureRef TextureCache::load(const std::string& path) {
 void TextureCache::loadAsync(const std::string& path, Loaded onLoaded) {
     const bool known = textures_.contains(path);
     Request request{.texture = load(path), .onLoaded = std::move(onLoaded)};
-    if (request.texture && !known && preloader_) {
-        request.decoding = std::async(std::launch::async, [path] { return Image::load(path); });
-    }
+    request.needsDecoding = request.texture && !known && preloader_;
     requests_.push_back(std::move(request));
+    if (requests_.size() <= kMostDecodedAtOnce) requests_.back().start();
 }
 
 TextureRef TextureCache::find(const std::string& path) const {
@@ -52,6 +63,7 @@ void TextureCache::deliverLoaded() {
     for (size_t due = requests_.size(); due > 0 && !requests_.empty() && requests_.front().isReady(); --due) {
         Request request = std::move(requests_.front());
         requests_.pop_front();
+        if (requests_.size() >= kMostDecodedAtOnce) std::next(requests_.begin(), kMostDecodedAtOnce - 1)->start();
         if (request.decoding.valid()) {
             request.texture->supply(request.decoding.get());
             if (preloader_) preloader_(*request.texture);
