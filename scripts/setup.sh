@@ -32,12 +32,20 @@ install_missing() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The baker takes seconds to find that it has nothing to do. A folder counts as changed when a file leaves it.
+pack_is_current() {
+    [ -f build/baked ] && [ -d build/assets ] &&
+        [ -z "$(find content build/assets -name node_modules -prune -o -newer build/baked -print -quit)" ]
+}
+
 bake() {
     if ! cmp -s content/package-lock.json content/node_modules/.installed-from; then
         echo "Installing the content baker's packages"
         (cd content && npm ci --no-audit && cp package-lock.json node_modules/.installed-from)
     fi
+    if pack_is_current; then return; fi
     node content/baker/bake.js --out build/assets
+    touch build/baked
 }
 
 # build PRESET [TARGET...]
