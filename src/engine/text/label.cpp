@@ -144,7 +144,7 @@ void Label::paint(DrawList& list, const Appearance& look) {
     const float wanted = fontSize_ * screenScale * Vec2{look.toWorld.c, look.toWorld.d}.length();
     if (letters.empty() || !(wanted > 0) || !list.canShow(look.toWorld.apply(layout().extent))) return;
 
-    const bool zooming = lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_;
+    const bool zooming = ink_ && lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_;
     lastPaintedFrame_ = director().frameCount();
     lastWantedPixels_ = wanted;
     if (const int pixels = chooseStrike(wanted, zooming); !ink_ || ink_->pixels != pixels) ink_ = makeInk(pixels);
