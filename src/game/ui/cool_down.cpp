@@ -9,21 +9,27 @@ CoolDown* CoolDown::addTo(Node* parent, Terms terms) {
 }
 
 CoolDown::CoolDown(Terms terms) : terms_(std::move(terms)) {
-    start();
+    recount();
+    if (terms_.countsAtOnce) updateTime();
 }
 
 void CoolDown::begin() {
     terms_.store(player().getServerTime());
-    start();
+    // The wait starts now, not at the next tick of the old one.
+    unschedule(&CoolDown::updateTime);
+    recount();
 }
 
 int CoolDown::leftByServerClock() const {
-    return player().coolDownLeft(terms_.seconds, terms_.begunAt());
+    if (terms_.clock == Clock::WhileConnected) return player().coolDownLeft(terms_.seconds, terms_.begunAt());
+    const long long now = player().getServerTime();
+    if (now <= 0) return terms_.seconds;
+    return static_cast<int>(std::max(terms_.seconds + (terms_.begunAt() - now), 0LL));
 }
 
-void CoolDown::start() {
+void CoolDown::recount() {
     secondsLeft_ = leftByServerClock();
-    unschedule(&CoolDown::updateTime);
+    // A running count keeps its beat.
     schedule(&CoolDown::updateTime, 1);
 }
 
@@ -32,7 +38,6 @@ void CoolDown::updateTime() {
         unschedule(&CoolDown::updateTime);
         return terms_.onOver();
     }
-    // Ticks stop under a battle and in the background, so the count catches up with the server's clock.
-    secondsLeft_ = std::min(secondsLeft_ - 1, leftByServerClock());
+    secondsLeft_ = terms_.catchesUp ? std::min(secondsLeft_ - 1, leftByServerClock()) : secondsLeft_ - 1;
     terms_.onCount(secondsLeft_);
 }

@@ -14,6 +14,14 @@
 
 class CoolDown : public Node {
 public:
+    /// Which server time the wait is measured against.
+    enum class Clock {
+        /// Without a connection the whole wait is still to come.
+        WhileConnected,
+        /// The last time the server gave counts even after a failed request; before any, the whole wait is to come.
+        LastKnown,
+    };
+
     struct Terms {
         int seconds = 0;
         // The saved server time of the last taking
@@ -23,19 +31,25 @@ public:
         std::function<void(int secondsLeft)> onCount;
         /// Once, a second after the count has reached 0 or a second after starting there.
         std::function<void()> onOver;
+        Clock clock = Clock::WhileConnected;
+        /// Whether each count also looks at the server's clock. Ticks stop under a battle and in the background.
+        bool catchesUp = true;
+        /// Whether the first count (or the end) comes as the cool-down is made, rather than a second later.
+        bool countsAtOnce = false;
     };
 
-    /// Starts with what is left of the last wait; without a connection, that is all of it.
+    /// Starts with what is left of the last wait.
     static CoolDown* addTo(Node* parent, Terms terms);
     explicit CoolDown(Terms terms);
 
     /// The offer has been taken: saves the moment and starts the wait.
     void begin();
+    /// Works out afresh from the server's clock what is left, and counts on from there (again, if it had ended).
+    void recount();
     int secondsLeft() const { return secondsLeft_; }
 
 private:
     int leftByServerClock() const;
-    void start();
     void updateTime();
 
     Terms terms_;

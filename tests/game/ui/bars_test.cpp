@@ -1,4 +1,5 @@
 #include "game/ui/boost_countdown.h"
+#include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
 #include "game/ui/stat_grid.h"
 #include "support/ui_fixture.h"
@@ -79,6 +80,43 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     vip->check();
     EXPECT_TRUE(sees(text({"main", 132})));
     EXPECT_EQ(vip->tick(), Change::Ended);
+}
+
+TEST_F(Bars, ACoolDownCountsByItsTerms) {
+    using Clock = CoolDown::Clock;
+    static constexpr int kOver = -1;
+    struct Case {
+        const char* what;
+        CoolDown::Terms terms;
+        bool connected;
+        std::vector<int> counts;
+    };
+    // Begun at 995 of a 10-second wait, at 1000; two seconds on, the server's clock jumps to 1003.
+    const Case cases[] = {
+        {"the default", {}, true, {4, 2}},
+        {"without catching up", {.catchesUp = false}, true, {4, 3}},
+        {"counting at once", {.catchesUp = false, .countsAtOnce = true}, true, {4, 3, 2}},
+        {"offline", {}, false, {9, 8}},
+        {"offline by the last clock", {.clock = Clock::LastKnown}, false, {4, 2}},
+        {"over at once", {.seconds = 5, .countsAtOnce = true}, true, {kOver}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        player().setIsServerConnect(each.connected);
+        player().setServerTime(1000);
+        std::vector<int> counts;
+        CoolDown::Terms terms = each.terms;
+        if (terms.seconds == 0) terms.seconds = 10;
+        terms.begunAt = [] { return 995u; };
+        terms.onCount = [&counts](int left) { counts.push_back(left); };
+        terms.onOver = [&counts] { counts.push_back(kOver); };
+        auto* coolDown = CoolDown::addTo(add(Layer::create()), std::move(terms));
+        wait(1.5f);
+        player().setServerTime(1003);
+        wait(1);
+        EXPECT_EQ(counts, each.counts);
+        coolDown->getParent()->removeFromParent();
+    }
 }
 
 }  // namespace

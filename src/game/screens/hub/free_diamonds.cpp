@@ -3,6 +3,7 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
+#include "game/ui/cool_down.h"
 #include "game/ui/message.h"
 
 namespace {
@@ -19,37 +20,33 @@ FreeDiamonds* FreeDiamonds::addTo(C_Button* button, Node* hub) {
 
 FreeDiamonds::FreeDiamonds(C_Button* button, Node* hub)
     : button_(button), hub_(hub), time_(ui::label("", FontSize::Medium).outlined().addTo(this)) {
-    setUnityAdsTimeCheck();
-    schedule(&FreeDiamonds::updateAds, 1);
+    // The count shows what its ticks have counted; a new look at the clock comes from the hub.
+    coolDown_ = CoolDown::addTo(this, {.seconds = kCoolDownSeconds,
+                                       .begunAt = [] { return player().getUnityAdsTime(); },
+                                       .store = [](int now) { player().setUnityAdsTime(now); },
+                                       .onCount = [this](int left) { show(left); },
+                                       .onOver = [this] { show(0); },
+                                       .catchesUp = false});
+    show(coolDown_->secondsLeft());
 }
 
 void FreeDiamonds::take() {
     if (!player().getIsServerConnect()) return ui::toast(hub_, kOffline, {.stay = 1.5f});
     if (!claimAdReward(AdReward::Hub)) return ui::toast(hub_, kNoVideo, {.stay = 1.5f});
-    startCoolDown();
-}
-
-void FreeDiamonds::startCoolDown() {
     player().setUnityAdsDailyCount(1);
-    player().setUnityAdsTime(player().getServerTime());
-    setUnityAdsTimeCheck();
+    coolDown_->begin();
+    show(coolDown_->secondsLeft());
 }
 
 void FreeDiamonds::setUnityAdsTimeCheck() {
-    secondsLeft_ = player().coolDownLeft(kCoolDownSeconds, player().getUnityAdsTime());
-    show();
+    coolDown_->recount();
+    show(coolDown_->secondsLeft());
 }
 
-void FreeDiamonds::updateAds() {
-    if (secondsLeft_ == 0) return;
-    --secondsLeft_;
-    show();
-}
-
-void FreeDiamonds::show() {
-    const bool ready = secondsLeft_ == 0;
+void FreeDiamonds::show(int secondsLeft) {
+    const bool ready = secondsLeft == 0;
     button_->setTouchEnabled(ready);
     button_->setOpacity(ready ? 255 : 150);
     time_->setVisible(!ready);
-    time_->setString(C_STATIC_CLASS::intToTimeFormat(secondsLeft_));
+    time_->setString(C_STATIC_CLASS::intToTimeFormat(secondsLeft));
 }

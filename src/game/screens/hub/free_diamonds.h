@@ -3,6 +3,8 @@
 
 #include "game/ui/builders.h"
 
+class CoolDown;
+
 class FreeDiamonds : public Node {
 public:
     /// Adds itself to the button, which it switches off during the cool-down. Refusals appear on `hub`.
@@ -15,12 +17,10 @@ public:
     void setUnityAdsTimeCheck();
 
 private:
-    void startCoolDown();
-    void updateAds();
-    void show();
+    void show(int secondsLeft);
 
     C_Button* button_;
     Node* hub_;
     Label* time_;
-    int secondsLeft_ = 0;
+    CoolDown* coolDown_;
 };

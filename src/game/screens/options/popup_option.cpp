@@ -8,6 +8,7 @@
 #include "game/player/data_manager.h"
 #include "game/screens/account/code_popups.h"
 #include "game/screens/options/switches.h"
+#include "game/ui/cool_down.h"
 #include "game/ui/frames.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
@@ -48,6 +49,12 @@ void visitSocialPage() {
     player().countDaily(DailyQuest::SocialPage);
 }
 
+/// The time until an entry has rested.
+void showRest(Label* label, int secondsLeft) {
+    label->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft));
+    label->setVisible(true);
+}
+
 /// A switch that is off is struck through.
 void wireSwitch(C_Button* button, const Switch& setting) {
     auto* overlay = ui::sprite("option_block.png").visible(!setting.isOn()).addTo(button);
@@ -79,14 +86,6 @@ void PopupOption::onInit() {
         .at(ui::bottom(84, 24))
         .addTo(board);
     ui::animateOpening(board);
-
-    for (Countdown* each : {&save_, &load_}) {
-        each->label = ui::label("", FontSize::Medium).outlined().addTo(each->entry);
-    }
-    setSaveTime();
-    setLoadTime();
-    updateTimeSave();
-    updateTimeLoad();
 }
 
 void PopupOption::setOptionList(Sprite* board) {
@@ -110,8 +109,7 @@ void PopupOption::setOptionList(Sprite* board) {
     };
     std::vector<C_Button*> buttons;
     for (int place = 0; const Entry& entry : entries) buttons.push_back(addEntry(board, entry, place++));
-    save_.entry = buttons[0];
-    load_.entry = buttons[1];
+    addRests(buttons[0], buttons[1]);
 }
 
 C_Button* PopupOption::addEntry(Sprite* board, const Entry& entry, int place) {
@@ -128,48 +126,42 @@ C_Button* PopupOption::addEntry(Sprite* board, const Entry& entry, int place) {
 
 void PopupOption::saveToServer() {
     runAction(act::after(0, onPostUserDataSave));
-    player().setSaveTime(static_cast<unsigned>(player().getServerTime()));
-    setSaveTime();
+    saveRest_->begin();
+    showSaveRest(saveRest_->secondsLeft());
 }
 
-void PopupOption::setSaveTime() {
-    const long long now = player().getServerTime();
-    const long long left = now > 0 ? kSaveCoolDown + (player().getSaveTime() - now) : kSaveCoolDown;
-    save_.secondsLeft = static_cast<int>(std::max(left, 0LL));
-    save_.show();
-    save_.entry->setTouchEnabled(false);
-    save_.entry->setOpacity(150);
-    schedule(&PopupOption::updateTimeSave, 1);
+void PopupOption::addRests(C_Button* saveEntry, C_Button* loadEntry) {
+    saveEntry_ = saveEntry;
+    saveTime_ = ui::label("", FontSize::Medium).outlined().addTo(saveEntry);
+    auto* loadTime = ui::label("", FontSize::Medium).outlined().addTo(loadEntry);
+
+    // Both count on from where they were when the popup opened, and show their first count at once. A load is
+    // made elsewhere, so its rest only shows.
+    saveRest_ = CoolDown::addTo(this, {.seconds = kSaveCoolDown,
+                                       .begunAt = [] { return player().getSaveTime(); },
+                                       .store = [](int now) { player().setSaveTime(static_cast<unsigned>(now)); },
+                                       .onCount = [this](int left) { showSaveRest(left); },
+                                       .onOver = [this] { endSaveRest(); },
+                                       .clock = CoolDown::Clock::LastKnown,
+                                       .catchesUp = false,
+                                       .countsAtOnce = true});
+    CoolDown::addTo(this, {.seconds = kLoadCoolDown,
+                           .begunAt = [] { return player().getLoadTime(); },
+                           .onCount = [loadTime](int left) { showRest(loadTime, left); },
+                           .onOver = [loadTime] { loadTime->setVisible(false); },
+                           .catchesUp = false,
+                           .countsAtOnce = true});
 }
 
-void PopupOption::setLoadTime() {
-    const bool connected = player().getIsServerConnect();
-    load_.secondsLeft = connected ? player().coolDownLeft(kLoadCoolDown, player().getLoadTime()) : kLoadCoolDown;
-    schedule(&PopupOption::updateTimeLoad, 1);
+/// The entry rests while it shows the time left, and for a second at 0.
+void PopupOption::showSaveRest(int secondsLeft) {
+    showRest(saveTime_, secondsLeft);
+    saveEntry_->setTouchEnabled(false);
+    saveEntry_->setOpacity(150);
 }
 
-void PopupOption::updateTimeSave() {
-    if (save_.tick()) return;
-    save_.entry->setTouchEnabled(true);
-    save_.entry->setOpacity(255);
-    unschedule(&PopupOption::updateTimeSave);
-}
-
-void PopupOption::updateTimeLoad() {
-    if (!load_.tick()) unschedule(&PopupOption::updateTimeLoad);
-}
-
-bool PopupOption::Countdown::tick() {
-    if (secondsLeft < 1) {
-        label->setVisible(false);
-        return false;
-    }
-    --secondsLeft;
-    show();
-    return true;
-}
-
-void PopupOption::Countdown::show() const {
-    label->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft));
-    label->setVisible(true);
+void PopupOption::endSaveRest() {
+    saveTime_->setVisible(false);
+    saveEntry_->setTouchEnabled(true);
+    saveEntry_->setOpacity(255);
 }

@@ -4,32 +4,23 @@
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 
+class CoolDown;
+
 class PopupOption final : public Custom_Pop {
 private:
     struct Entry;
-
-    /// The time until an entry has rested, shown on it.
-    struct Countdown {
-        /// Counts one second, and returns whether it was still running.
-        bool tick();
-        void show() const;
-
-        C_Button* entry = nullptr;
-        Label* label = nullptr;
-        int secondsLeft = 0;
-    };
 
     void onInit() override;
     void setOptionList(Sprite* board);
     C_Button* addEntry(Sprite* board, const Entry& entry, int place);
 
-    // The save on the server
+    // The save on the server, and the rest after a save or a load, shown on their entries
     void saveToServer();
-    void setSaveTime();
-    void setLoadTime();
-    void updateTimeSave();
-    void updateTimeLoad();
+    void addRests(C_Button* saveEntry, C_Button* loadEntry);
+    void showSaveRest(int secondsLeft);
+    void endSaveRest();
 
-    Countdown save_;
-    Countdown load_;
+    C_Button* saveEntry_ = nullptr;
+    Label* saveTime_ = nullptr;
+    CoolDown* saveRest_ = nullptr;
 };
