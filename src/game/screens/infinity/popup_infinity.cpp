@@ -1,6 +1,7 @@
 #include "game/screens/infinity/popup_infinity.h"
 
 #include "game/combat/monsters/monster_columns.h"
+#include "game/core/static_class.h"
 #include "game/core/tables.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
@@ -101,12 +102,12 @@ void PopupInfinity::addRecords() {
     line(text(kBestStage, player().getInfinityMax()), 30);
     line(text(kStagesCleared, player().getCumulativeInfinityValue()), 20);
     resetPays_ = line("", 10, ui::kMint);
-    line(text(kStonesEarned, player().getCumulativeSoulStone()), 0);
+    line(text(kStonesEarned, withCommas(player().getCumulativeSoulStone())), 0);
     line(text(kResetsMade, player().getCumulativeResetCount()), -10);
 }
 
 void PopupInfinity::draw() {
-    resetPays_->setString(text(kResetPays, player().getSoulStoneValueFromReset()));
+    resetPays_->setString(text(kResetPays, withCommas(player().getSoulStoneValueFromReset())));
 }
 
 void PopupInfinity::addDifficulty() {

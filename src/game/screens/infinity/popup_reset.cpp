@@ -1,5 +1,6 @@
 #include "game/screens/infinity/popup_reset.h"
 
+#include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/infinity_texts.h"
 #include "game/ui/dialog.h"
@@ -22,7 +23,7 @@ void ResetRelay::popCallback_Ok(Custom_Pop* child) {
 
 void PopupReset::onInit() {
     Sprite* board = ui::addSmallFrame(this, {.title = kReset});
-    ui::label(text(kResetPays, player().getSoulStoneValueFromReset()), FontSize::Large)
+    ui::label(text(kResetPays, withCommas(player().getSoulStoneValueFromReset())), FontSize::Large)
         .color(ui::kGold)
         .outlined()
         .at(ui::centre(0, 12))

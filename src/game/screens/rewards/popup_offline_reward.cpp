@@ -2,6 +2,7 @@
 
 #include "engine/host/device.h"
 #include "engine/host/plugins.h"
+#include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/ui/frames.h"
@@ -54,8 +55,9 @@ void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {
 
 void PopupOfflineReward::onInit() {
     lockBackKey();
-    const std::string earnings = text(kEarnings, player().getUserName(), player().getOfflineTurm() / 60,
-                                      player().getOfflineRewardExp(), player().getOfflineRewardGold());
+    const std::string earnings =
+        text(kEarnings, player().getUserName(), player().getOfflineTurm() / 60,
+             withCommas(player().getOfflineRewardExp()), withCommas(player().getOfflineRewardGold()));
 
     Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .cross = {}});
     addCaption(addChoice(board, -40, [this] { takeOnce(); }), kTakeOnce, FontSize::Medium, 0);
