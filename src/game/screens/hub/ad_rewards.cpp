@@ -6,6 +6,7 @@
 #include "game/core/chance.h"
 #include "game/items/grocery.h"
 #include "game/player/data_manager.h"
+#include "game/screens/rewards/offline_reward.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -21,7 +22,6 @@ constexpr Receipt kHubDiamonds{{"main", 215}, {"main", 246}};
 constexpr Receipt kBonusDiamonds{{"main", 327}, {"main", 246}};
 constexpr Receipt kFreeGold{{"main", 328}, {"main", 329}};
 constexpr Receipt kFreeDiamonds{{"main", 330}, {"main", 331}};
-constexpr TextId kOfflineDoubled{"main", 282};
 constexpr TextId kMaterialGained{"pop_raid", 17};
 
 /// What the video after a raid, tower, weekly or guild boss adds.
@@ -38,15 +38,6 @@ void pay(Currency currency, double amount, const Receipt& receipt) {
 void payHubDiamonds() {
     player().setUnityAdsRewardCount(1);
     pay(Currency::Dia, chance().between(10, 19), kHubDiamonds);
-}
-
-void payOfflineRewardAgain() {
-    player().setOffLineReward_AdMobCount(1);
-    player().AddExpOfflineReward(player().getOfflineRewardExp());
-    player().addGold(player().getOfflineRewardGold(), false);
-    player().setOfflineTurm(0);
-    saveStore().flush();
-    ui::toast(ui::hub(), kOfflineDoubled, {.stay = 1.5f, .delay = 0.5f});
 }
 
 void restockSecretShop() {
@@ -75,7 +66,7 @@ void payBossMaterial(int boss) {
 void grantAdReward(int type) {
     switch (type) {
         case AdReward::Hub: return payHubDiamonds();
-        case AdReward::OfflineDouble: return payOfflineRewardAgain();
+        case AdReward::OfflineDouble: return offline::settle(1, true);
         case AdReward::SecretShop: return restockSecretShop();
         case AdReward::Roulette: return addRouletteSpin();
         case AdReward::Raid: return payBossMaterial(player().getRewardRaidNum() - 1);

@@ -5,35 +5,19 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
+#include "game/screens/rewards/offline_reward.h"
 #include "game/ui/frames.h"
-#include "game/ui/hub.h"
-#include "game/ui/message.h"
 
 namespace {
 
 constexpr TextId kNoVideoTitle{"main", 213};
 constexpr TextId kNoVideo{"main", 214};
-constexpr TextId kReceived{"main", 215};
 constexpr TextId kTitle{"main", 250};
 constexpr TextId kEarnings{"main", 251};
 constexpr TextId kTakeOnce{"main", 252};
 constexpr TextId kForAVideo{"main", 253};
 constexpr TextId kTakeTwice{"main", 254};
 constexpr TextId kNote{"main", 255};
-constexpr TextId kDoubled{"main", 282};
-
-/// The gold is that of the level which the experience leads to.
-void grant(int times) {
-    player().AddExpOfflineReward(times * player().getOfflineRewardExp());
-    player().addGold(times * player().getOfflineRewardGold(), false);
-    saveStore().flush();
-}
-
-void grantAll(int times, TextId message) {
-    grant(times);
-    player().setOfflineTurm(0);
-    ui::toast(ui::hub(), message, {.stay = 1.5f, .delay = 0.5f});
-}
 
 /// The button is narrowed, so that two fit side by side; its captions keep their width.
 constexpr float kNarrowing = 0.8f;
@@ -75,22 +59,20 @@ void PopupOfflineReward::onInit() {
 }
 
 void PopupOfflineReward::takeOnce() {
-    player().setOffLineRewardCount(1);
-    grantAll(1, kReceived);
+    offline::settle(1, false);
     close();
 }
 
 void PopupOfflineReward::takeTwice() {
     if (player().getGoldticketRemainingDays() > 0) {
-        player().setOffLineReward_AdMobCount(1);
-        grantAll(2, kDoubled);
+        offline::settle(2, true);
         return close();
     }
     if (!service<RewardedAds>().isAvailable(kVideoPlacement)) {
         return service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
     }
     // The video's end pays the second half.
-    grant(1);
+    offline::payEarnings(1);
     claimAdReward(AdReward::OfflineDouble);
     confirmVideoToTesters();
     close();
