@@ -10,4 +10,15 @@ void addBand(Node* parent, const std::string& picture) {
     band->setScaleX(2 * windowSize().width / band->getContentSize().width);
 }
 
+void extendToSides(Sprite* shade) {
+    const Size size = shade->getContentSize();
+    const float room = (windowSize().width - size.width) / 2;
+    if (room <= 0) return;
+    const auto addSide = [&](Vec2 anchor, Spot where) {
+        ui::shade({room, size.height}).opacity(shade->getOpacity()).anchor(anchor).at(where).addTo(shade);
+    };
+    addSide(kRight, left());
+    addSide(kLeft, right());
+}
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "game/screens/startup/story_scene.h"
 
 #include "engine/actions/actions.h"
+#include "game/ui/band.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -26,6 +27,7 @@ void StoryScene::buildScreen(const ui::Text& heading) {
     ui::shade(getContentSize()).opacity(150).onTop().addTo(this);
 
     auto* band = ui::shade({270, 90}).opacity(150).onTop().addTo(this);
+    ui::extendToSides(band);
     ui::addNextArrow(band, [this] { advance(); });
     words_ = ui::place(make<Typewriter>(FontSize::Large, Typewriter::kStoryPace)).at(ui::centre()).addTo(band);
     words_->setAlignment(TextAlign::Centre);
