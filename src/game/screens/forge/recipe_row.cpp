@@ -50,7 +50,5 @@ void C_Craft_Long_Slot::setUpdate() {
 
 void C_Craft_Long_Slot::confirm() {
     recipe().choose();
-    openPopup(E_POPUPLIST::CraftItem, player().getBgLayer(), [screen = Weak<Node>(layer())](int result) {
-        if (auto* owner = dynamic_cast<CellOwner*>(screen.get())) owner->popCallback_Ok(result);
-    });
+    openCardFor(E_POPUPLIST::CraftItem, layer());
 }

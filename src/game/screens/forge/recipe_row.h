@@ -1,4 +1,4 @@
-// A recipe in a list. Its button opens the confirmation, whose result goes to the row's owner, a CellOwner.
+// A recipe in a list. Its button opens the confirmation, which reports to the row's screen as a cell's card does.
 #pragma once
 
 #include "game/screens/forge/recipe.h"

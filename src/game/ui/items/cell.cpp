@@ -60,8 +60,11 @@ void Cell::openItemCard(CellCard card) {
 }
 
 void Cell::openCard(E_POPUPLIST id) {
-    // The owner may rebuild its grid while the card is open, so the reply does not go through the cell.
-    popup_ = ui::openPopup(id, player().getBgLayer(), [layer = owner_](int result) {
-        if (auto* owner = dynamic_cast<CellOwner*>(layer.get())) owner->popCallback_Ok(result);
+    popup_ = ui::openCardFor(id, owner_.get());
+}
+
+Custom_Pop* ui::openCardFor(E_POPUPLIST id, Node* screen) {
+    return openPopup(id, player().getBgLayer(), [screen = Weak<Node>(screen)](int result) {
+        if (auto* owner = dynamic_cast<CellOwner*>(screen.get())) owner->popCallback_Ok(result);
     });
 }

@@ -28,6 +28,12 @@ protected:
     ~CellOwner() = default;
 };
 
+namespace ui {
+/// Opens a card over the game. What it reports goes to `screen` if that is a CellOwner and still lives, for the screen
+/// may rebuild whatever opened the card while it is open.
+Custom_Pop* openCardFor(E_POPUPLIST id, Node* screen);
+}  // namespace ui
+
 class Cell : public Layout {
 public:
     /// The screen that shows the cell; without one, taps do nothing. A CellOwner hears from the cell's card.
