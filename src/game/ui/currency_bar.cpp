@@ -18,6 +18,8 @@ const BarLook kSoulStoneBar{[] { return player().getSoulStone(); }, kWideBox, "s
 const BarLook kSoulCoinBar{[] { return player().getSoulCoin(); }, kWideBox, "stone_coin.png", 1.4f};
 const BarLook kGuildCoinBar{[] { return player().getGuildCoin(); }, kNarrowBox, "popup_top_guild.png", 1, 15};
 const BarLook kEnhanceRollBar{[] { return player().getEnhanceRoll(); }, kNarrowBox, "upgrade_top.png", 1, 15};
+const BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); }, kNarrowBox,
+                            "vip_potion_01.png", 0.4f, 15};
 
 CurrencyBar::CurrencyBar(const BarLook& look) : amount_(look.amount) {
     setPicture(look.box);

@@ -22,6 +22,7 @@ extern const BarLook kSoulStoneBar;
 extern const BarLook kSoulCoinBar;
 extern const BarLook kGuildCoinBar;
 extern const BarLook kEnhanceRollBar;
+extern const BarLook kVipPotionBar;
 
 class CurrencyBar : public Sprite {
 public:

@@ -10,9 +10,6 @@ namespace {
 constexpr TextId kTitle{"pop_post", 1};
 constexpr TextId kFirstTab{"pop_post", 2};
 
-constexpr ui::BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); },
-                                    "popup_top_diamond_bg.png", "vip_potion_01.png", 0.5f};
-
 /// While the mail box covers them, gains must not pulse the hub's icons.
 void forgetCurrencyIcons() {
     player().setGoldSprite(nullptr);
@@ -59,7 +56,7 @@ void PopupPost::onInit() {
 void PopupPost::addCounters(Sprite* board) {
     ui::currencyBar(ui::kDiamondBar).amountAt(ui::centre(20)).at(ui::top(-80, -50)).addTo(board);
     ui::currencyBar(ui::kEnhanceRollBar).amountAt(ui::centre(20)).at(ui::top(0, -50)).addTo(board);
-    ui::currencyBar(kVipPotionBar).amountAt(ui::centre(20)).at(ui::top(80, -50)).addTo(board);
+    ui::currencyBar(ui::kVipPotionBar).amountAt(ui::centre(20)).at(ui::top(80, -50)).addTo(board);
 }
 
 void PopupPost::requestLists() {

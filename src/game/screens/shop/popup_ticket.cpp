@@ -27,9 +27,6 @@ constexpr int kDiamonds = 1000;
 constexpr int kVipPotions = 5;
 constexpr int kRolls = 1000;
 
-const ui::BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); },
-                                "popup_top_diamond_bg.png", "vip_potion_01.png", 0.4f, 15};
-
 struct Reward {
     const char* icon;
     float iconScale;
@@ -39,7 +36,7 @@ struct Reward {
 
 constexpr Reward kRewards[] = {
     {"shop_dia_03.png", 0.75f, kDiamonds, &ui::kDiamondBar},
-    {"vip_potion_01.png", 0.6f, kVipPotions, &kVipPotionBar},
+    {"vip_potion_01.png", 0.6f, kVipPotions, &ui::kVipPotionBar},
     {"upgrade.png", 1.5f, kRolls, &ui::kEnhanceRollBar},
 };
 
