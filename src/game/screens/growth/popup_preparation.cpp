@@ -47,6 +47,8 @@ void PopupPreparation::initList() {
 
     // Those of an earlier hub.
     costumeManager().deleteAll();
+    costumeManager().setScrollView(list(kCostumes));
+    costumeManager().setScrollViewPurchase(list(kPaidCostumePage));
     for (int costume = 0; costume < kFreeCostumes.count; ++costume) {
         list(kCostumes)->adopt(costumeManager().createSlot(), this, costume);
     }
