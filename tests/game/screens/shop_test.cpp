@@ -190,7 +190,7 @@ TEST_F(ShopTest, EventsChangeTheRowsWithinASecond) {
     player().setEventInfo(ServerEvent::DoubleDia, true);
     player().setEventInfo(ServerEvent::StoneDraw, true);
     game.wait(1);
-    EXPECT_TRUE(game.sees("+2400 diamonds"));
+    EXPECT_TRUE(game.sees("+2,400 diamonds"));
     open(kShopDiamondDraws);
     EXPECT_TRUE(sees(drawText(162)));
 }

@@ -1,5 +1,6 @@
 #include "game/screens/shop/currency_rows.h"
 
+#include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/screens/shop/shop_table.h"
@@ -38,7 +39,7 @@ OfferRow::Offer C_Shop_Dia_Slot::offer() {
                      .badge = shopText(pack),
                      .title = shopText(doubled ? 78 : 31) + pack,
                      .description = shopText(49),
-                     .value = text(shopText(8), amount)},
+                     .value = text(shopText(8), withCommas(amount))},
             .tag = doubled ? kDiamondEventTag : kDiamondTag,
             .look = {.tagColor = {255, 0, 208}, .title = {.korean = 0.9f}},
             .button = BuyButton{.caption = shopText(8) + pack},
@@ -56,13 +57,14 @@ OfferRow::Offer C_Shop_Gold_Slot::offer() {
     const int pack = index();
     const TextId name = shopText(13) + pack;
     const TextId description = shopText(20);
+    const int price = cellInt(Table::Shop, pack, ShopColumn::GoldPrice);
     return {.face = {.picture = formatText("shop_gold_%02d.png", pack),
                      .badge = name,
                      .title = text(shopText(19), goldOf(pack)),
                      .description = description,
                      .value = text(shopText(21), goldOf(pack))},
-            .button = BuyButton{.picture = kBlueButton, .price = cellText(Table::Shop, pack, ShopColumn::GoldPrice)},
-            .needs = {.diamonds = cellInt(Table::Shop, pack, ShopColumn::GoldPrice), .tooFewDiamonds = shopText(30)},
+            .button = BuyButton{.picture = kBlueButton, .price = withCommas(price)},
+            .needs = {.diamonds = price, .tooFewDiamonds = shopText(30)},
             .question = Question{{.title = name, .message = shopText(22), .note = description}, kShopYes, kShopNo},
             .give = [pack] { giveGold(pack); }};
 }
