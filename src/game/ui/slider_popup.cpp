@@ -3,8 +3,9 @@
 #include "game/ui/message.h"
 
 Slider* SliderPopup::addSlider(int& value, const Setting& setting) {
+    // Above the slider, so that the knob never hides its words where the two come close.
     auto* line =
-        ui::label("", FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, setting.lineY)).addTo(board_);
+        ui::label("", FontSize::Large).color(ui::kBeige).outlined().z(1).at(ui::centre(0, setting.lineY)).addTo(board_);
     setting.describe(*line, value);
 
     auto* slider = Slider::create("main_top_exp_bg.png", "main_top_exp.png", "popup_slide.png");
