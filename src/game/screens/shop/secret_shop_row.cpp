@@ -76,10 +76,14 @@ void C_SecretShop_Slot::addOffer() {
     auto title = ui::label(name, FontSize::Large).anchor(ui::kLeft).at(ui::centre(-58, 6));
     if (name.size() > kLongestPlainName) title.scaleX(0.8f);
     title.fit(kNameRoom).addTo(background_);
-    ui::label(TextId{"grocery_desc_01", material}, FontSize::Tiny)
+    // Between the name and the price button.
+    constexpr float kNoteRoom = 44;
+    ui::label(TextId{"grocery_desc_01", material}, FontSize::Small)
         .color(ui::kYellow)
+        .outlined()
         .anchor(ui::kLeft)
         .at(ui::centre(-5, 6))
+        .fit(kNoteRoom)
         .addTo(background_);
     ui::sprite("popup_back_bg.png").at(ui::bottom(-5, 8)).addTo(background_);
     ui::label(text(kWareAmount, player().getSecretShopListGroceryValue(index())), FontSize::Medium)
