@@ -10,6 +10,8 @@ void PopupCostumePreview::onInit() {
 
     const auto frame = ui::addLargeFrame(this, {.title = kPreview});
     stage_ = frame.base;
+    // Beneath the figure, so that it stands on ground rather than in an empty box.
+    ui::sprite("bg/costume_stage.jpg").at(ui::centre()).addTo(stage_);
     name_ = ui::label("", FontSize::Huge).color(ui::kParchment).outlined().at(ui::top(0, -65)).addTo(frame.board);
     ui::button("skip.png").at(ui::top(80, -65)).onTap([this] { setCostumePreview(1); }).addTo(frame.board);
     ui::button("skip_reverse.png").at(ui::top(-80, -65)).onTap([this] { setCostumePreview(-1); }).addTo(frame.board);
