@@ -3,6 +3,7 @@
 
 #include "driver/idler.h"
 #include "driver/options.h"
+#include "driver/screen.h"
 #include "game/battle/rules/game_speed.h"
 #include "game/player/data_manager.h"
 
@@ -64,7 +65,14 @@ int main(int argc, char** argv) {
 
     try {
         driver::Game game(options);
-        play(game, plan);
+        try {
+            play(game, plan);
+        } catch (const driver::Failure&) {
+            auto sights = driver::look();
+            std::erase_if(sights, [](const driver::Sight& sight) { return sight.covered; });
+            fmt::print(stderr, "In front:\n{}", driver::describe(sights));
+            throw;
+        }
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

@@ -17,6 +17,7 @@ using namespace NAMEINFO;
 
 constexpr double kLongestBattle = 1800;
 constexpr int kResetsNeededColumn = 2;
+constexpr const char* kCheckInThanks = "Thank you for coming by!";
 
 void waitOutFade(Game& game) {
     game.step();
@@ -147,8 +148,9 @@ void Idler::reset() {
 }
 
 void Idler::openRoadPanel() {
-    // Whatever the hub offers is turned down.
+    // Whatever the hub offers is turned down. A new day's check-in gift is announced in a dialog of its own.
     popups().resetPopup();
+    if (game_.sees(kCheckInThanks)) game_.tap("OK");
     game_.tap("main_start_btn.png");
     game_.wait(1);
 }

@@ -36,6 +36,18 @@ TEST(Balance, TheFirstFiveMinutesBringADropAndSomethingToBuy) {
     EXPECT_GT(player().getSkillLv(0), 1);
 }
 
+TEST(Balance, TheScriptedPlayerTakesTheNextDaysCheckInAndPlaysOn) {
+    constexpr std::int64_t kTenToMidnight = 1'800'489'000;
+    driver::Game game({.player = Player::Fresh, .clock = kTenToMidnight});
+    driver::Idler idler(game);
+    const int daysAttended = player().getAttendanceTotalValue();
+    idler.fightFor(20 * 60);
+    // Back in the hub of the new day, the check-in is announced; then the road is taken again.
+    idler.fightOnce();
+    idler.fightOnce();
+    EXPECT_EQ(player().getAttendanceTotalValue(), daysAttended + 1);
+}
+
 TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
     const std::tuple<Player, int, bool> cases[] = {
         {Player::Fresh, 50, false}, {Player::Mid, 0, true}, {Player::Mid, 800, false}, {Player::Late, 0, true}};
