@@ -37,6 +37,8 @@ struct Options {
     Player player = Player::None;
     /// The infinity stage on which that player stands, in place of the usual one.
     std::optional<int> stage = {};
+    /// A hero level that the player is raised to, if it is higher than the usual one.
+    std::optional<int> level = {};
     /// Without a save directory, a temporary one is used.
     desktop::HostOptions host = {};
     std::uint64_t seed = 1;

@@ -14,6 +14,7 @@ void addOptions(CLI::App& commandLine, Options& options) {
             "Builds a player, and starts in the hub")
         ->check(CLI::IsMember(kPlayers));
     commandLine.add_option("--stage", options.stage, "Puts that player on this infinity stage");
+    commandLine.add_option("--level", options.level, "Raises that player to this hero level");
 }
 
 }  // namespace driver

@@ -1,5 +1,7 @@
 #include "driver/players.h"
 
+#include <algorithm>
+
 #include "engine/scene/director.h"
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
@@ -53,9 +55,16 @@ constexpr Career kLate{.level = kTopHeroLevel,
                        .spareStones = family::Inventory::kMostStoneSlots - STONE::kTypeCount,
                        .ownsEverything = true};
 
+void reachLevel(int level) {
+    C_DATA_MANAGER& state = player();
+    while (state.getLevel() < std::min(level, kTopHeroLevel)) {
+        state.AddExpOfflineReward(state.getMaxExp() - state.getNowExp() + 1);
+    }
+}
+
 void advance(const Career& career) {
     C_DATA_MANAGER& state = player();
-    while (state.getLevel() < career.level) state.AddExpOfflineReward(state.getMaxExp() - state.getNowExp() + 1);
+    reachLevel(career.level);
     state.setStageInfinityNum(career.stage - state.getStageInfinityNum());
     state.setVareshStageNum(career.vareshStage);
     for (int entry = 0; entry < NAMEINFO::kTrackEntryCount; ++entry) {
@@ -141,6 +150,10 @@ void buildPlayer(Game& game, Player kind) {
     // Its items are made with today's rows, and must not be moved on the way to the hub.
     player().setIsUpdateItemNum(true);
     if (kind != Player::Fresh) live(kind == Player::Mid ? kMid : kLate);
+    if (const auto level = game.options().level) {
+        reachLevel(*level);
+        player().setStateAll();
+    }
     if (const auto stage = game.options().stage) player().setStageInfinityNum(*stage - player().getStageInfinityNum());
     seeOneTimeScreens();
 
