@@ -100,8 +100,12 @@ void Game::until(const std::function<bool()>& holds, double seconds, const std::
     }
 }
 
-void Game::until(const std::string& text, double seconds) {
-    until([&] { return sees(text); }, seconds, '"' + text + '"');
+void Game::until(const std::string& texts, double seconds) {
+    const auto seesOne = [&] {
+        return std::ranges::any_of(texts | std::views::split('|'),
+                                   [&](const auto& text) { return sees(std::string(text.begin(), text.end())); });
+    };
+    until(seesOne, seconds, '"' + texts + '"');
 }
 
 void Game::tap(const std::string& text) {

@@ -57,7 +57,8 @@ public:
     void step();
     /// In the background this only moves the clock, and so costs nothing.
     void wait(double seconds);
-    void until(const std::string& text, double seconds);
+    /// Waits for one of the texts, which are parted by "|".
+    void until(const std::string& texts, double seconds);
     void until(const std::function<bool()>& holds, double seconds, const std::string& what = "the condition");
     std::int64_t now() const { return options_.clock + frames_ / kFramesPerSecond; }
 
