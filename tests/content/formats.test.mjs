@@ -25,7 +25,7 @@ function visiblePixels(picture, { x, y, width, height }) {
 test('a table is computed from formulas, literal rows and other tables', async () => {
   const project = await Project.baked({
     'tables/_prices.yaml': '{ columns: { 1 name: null, 2 price: 1 }, rows: [[Bread], { name: Gem, price: 1e21 }] }',
-    'tables/shop.yaml': '{ like: _prices, columns: { 3 label: "${name} & co" } }',
+    'tables/shop.yaml': '{ like: _prices, columns: { 3 label: "${name} & co", 4 shown: "x${grouped(price)}" } }',
     'tables/level.yaml': `
       let: { base: 10 }
       rows: 2
@@ -40,8 +40,8 @@ test('a table is computed from formulas, literal rows and other tables', async (
     ['2', '30', undefined, '0.3', '0.4', 'Gem'],
   ]);
   assert.deepEqual(project.rows('data/game_data/shop.xml'), [
-    ['1', 'Bread', '1', 'Bread &amp; co'],
-    ['2', 'Gem', '1000000000000000000000', 'Gem &amp; co'],
+    ['1', 'Bread', '1', 'Bread &amp; co', 'x1'],
+    ['2', 'Gem', '1000000000000000000000', 'Gem &amp; co', 'x1,000,000,000,000,000,000,000'],
   ]);
 });
 

@@ -16,6 +16,7 @@ const functions = {
   lerp: (from, to, share) => from + (to - from) * share,
   fixed: (value, decimals) => Number(value.toFixed(decimals)),
   nice: (value, digits = 2) => round(Number(value.toPrecision(digits))),
+  grouped: (value) => round(value).toLocaleString('en-US'),
   pad: (value, width) => String(value).padStart(width, '0'),
   pick: (list, position) => list.at((position - 1) % list.length),
   when: (condition, then, otherwise) => (condition ? then : otherwise),
