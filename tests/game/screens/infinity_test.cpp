@@ -50,6 +50,12 @@ TEST_F(InfinityTest, MapsThatShareALandShareItsName) {
     }
 }
 
+TEST_F(InfinityTest, TheBestStageIsNeverBehindTheStageInHand) {
+    ASSERT_EQ(player().getInfinityMax(), 0) << "nothing is cleared yet";
+    press("main_start_btn.png");
+    game.expect("Best stage: 1");
+}
+
 TEST_F(InfinityTest, BothKindsOfResetWaitForStageThirty) {
     openAtStage(29);
     press("Reset");
@@ -80,6 +86,7 @@ TEST_F(InfinityTest, TheSoulStonesAreInTheFileAsSoonAsTheStageIsGone) {
     EXPECT_EQ(player().getSoulStone(), pay) << "the flying stones add nothing";
     press("main_start_btn.png");
     game.expect("Resets made: 1");
+    game.expect("Best stage: 200");
 }
 
 TEST_F(InfinityTest, AnUpgradeReachesTheFileWithItsPrice) {

@@ -99,7 +99,8 @@ void PopupInfinity::addRecords() {
         return ui::label(words, FontSize::Medium).color(color).outlined().at(ui::centre(0, y)).addTo(board_);
     };
     line(text(kCurrentStage, player().getStageInfinityNum()), 40, ui::kGold);
-    line(text(kBestStage, player().getInfinityMax()), 30);
+    // The record follows the first clear, but the stage in hand has been reached already.
+    line(text(kBestStage, std::max(player().getInfinityMax(), player().getStageInfinityNum())), 30);
     line(text(kStagesCleared, player().getCumulativeInfinityValue()), 20);
     resetPays_ = line("", 10, ui::kMint);
     line(text(kStonesEarned, withCommas(player().getCumulativeSoulStone())), 0);
