@@ -72,7 +72,7 @@ Custom_Pop* BattleFrame::showPauseBox() {
     PopupOk* box = showBox({.title = kPauseTitle, .message = kPauseMessage, .style = {}},
                            {{ui::kYesButton, kRestart, kPauseRestart},
                             {ui::kYesButton, kLeave, kPauseLeave},
-                            {"button_short_a.png", kContinue, kPauseContinue}});
+                            {ui::kRedButton, kContinue, kPauseContinue}});
     box->setTag(kPauseBoxTag);
     return box;
 }

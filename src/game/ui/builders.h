@@ -2,7 +2,7 @@
 //
 //     auto* board = ui::sprite("popup_small_b.png").at(ui::centre(0, 24)).addTo(this);
 //     ui::label(kTitle, FontSize::Large).color(ui::kBeige).outlined().at(ui::top(0, -15)).addTo(board);
-//     ui::button("button_long_on.png").caption(kOk).at(ui::bottom(0, 26)).onTap([this] { close(); }).addTo(board);
+//     ui::button(ui::kLongButton).caption(kOk).at(ui::bottom(0, 26)).onTap([this] { close(); }).addTo(board);
 //
 // An element stands at its parent's centre unless told otherwise. A picture is an atlas frame's name or a file's path.
 #pragma once
@@ -12,6 +12,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "game/ui/builder.h"
 #include "game/ui/button.h"
+#include "game/ui/button_pictures.h"
 #include "game/ui/style.h"
 
 namespace ui {

@@ -63,7 +63,7 @@ void CountPickerPopup::addButtons(const Buttons& buttons) {
         .at(ui::bottom(-30, buttons.y))
         .onTap([this] { accept(); })
         .addTo(board_);
-    ui::button("button_short_off.png")
+    ui::button(ui::kGreyButton)
         .caption(buttons.cancel)
         .at(ui::bottom(30, buttons.y))
         .onTap([this] { close(); })

@@ -64,7 +64,7 @@ protected:
     struct Buttons {
         ui::Text accept;
         ui::Text cancel;
-        std::string acceptPicture = "button_short_a.png";
+        std::string acceptPicture = ui::kRedButton;
         float y = 26;
     };
 

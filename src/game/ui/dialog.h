@@ -3,6 +3,7 @@
 //     ui::confirm(this, {.title = kTitle, .message = kQuestion, .note = kNoRefund}, kBuy, kCancel, [this] { buy(); });
 #pragma once
 
+#include "game/ui/button_pictures.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_ok.h"
 
@@ -18,9 +19,6 @@ struct DialogStyle {
 inline constexpr DialogStyle kPurchaseDialog{.titleSize = FontSize::Large};
 /// The hub's and the bag's offers.
 inline constexpr DialogStyle kOfferDialog{.message = kLightBeige, .note = kLime};
-
-inline constexpr const char* kYesButton = "button_short_enhance.png";
-inline constexpr const char* kNoButton = "button_short_off.png";
 
 struct Dialog {
     Text title;

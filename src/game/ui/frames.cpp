@@ -8,8 +8,6 @@
 namespace ui {
 namespace {
 
-constexpr const char* kCross = "popup_button_x.png";
-
 void hidePanel(Custom_Pop* panel) {
     panel->hide();
     player().setStatChange(true);
@@ -22,7 +20,7 @@ Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
     Sprite* board = sprite(frame.picture).at(frame.at).addTo(popup);
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -15)).addTo(board);
     const std::function<void()> close = frame.onCross ? frame.onCross : [popup] { popup->close(); };
-    if (frame.cross) button(kCross).at(*frame.cross).onTap(close).addTo(board);
+    if (frame.cross) button(kCloseButton).at(*frame.cross).onTap(close).addTo(board);
     animateOpening(board);
     return board;
 }
@@ -32,10 +30,10 @@ LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
     if (frame.help) {
         const auto help = [page = *frame.help] { openHelp(page); };
-        button("popup_button_q.png").at(topRight(-42, -26)).onTap(help).addTo(parts.board);
+        button(kHelpButton).at(topRight(-42, -26)).onTap(help).addTo(parts.board);
     }
     const std::function<void()> close = frame.onClose ? frame.onClose : [popup] { popup->close(); };
-    parts.cross = button(kCross).at(topRight(-18, -26)).onTap(close).addTo(parts.board);
+    parts.cross = button(kCloseButton).at(topRight(-18, -26)).onTap(close).addTo(parts.board);
     if (frame.base) parts.base = sprite("popup_base_a.png").at(*frame.base).onTop().addTo(parts.board);
     return parts;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 void GoalRow::addClaimButton(std::function<void()> onTap, float captionLift) {
-    button_ = ui::button("popup_btn_basic.png")
+    button_ = ui::button(ui::kRowPlumButton)
                   .caption("", FontSize::Medium, captionLift)
                   .at(ui::centre(81))
                   .onTap(std::move(onTap))
@@ -27,7 +27,7 @@ void GoalRow::setBarPercent(long long percent) {
 
 void GoalRow::showButton(const Captions& captions, bool reached, bool claimed) {
     const bool claimable = reached && !claimed;
-    button_->setPicture(claimable ? "popup_btn_on.png" : "popup_btn_off.png");
+    button_->setPicture(claimable ? ui::kRowButton : ui::kRowDullButton);
     button_->setTouchEnabled(claimable);
     button_->setTitleText(text(claimed ? captions.claimed : reached ? captions.reached : captions.open));
 }

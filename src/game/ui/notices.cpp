@@ -24,7 +24,7 @@ void NoticePopup::onInit() {
                    .at(ui::centre(0, 4))
                    .addTo(board);
     ui::label(notice_.note, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
-    ui::button("button_long_on.png")
+    ui::button(ui::kLongButton)
         .caption(notice_.button, FontSize::Medium)
         .at(ui::bottom(0, 26))
         .onTap(notice_.action)
@@ -59,7 +59,7 @@ PopupServerCheck::PopupServerCheck()
 void PopupServerCheck::onInit() {
     NoticePopup::onInit();
     const auto count = [this] { countHiddenTap(); };
-    ui::button("popup_button_x.png").opacity(0).sound("").at(ui::topLeft(10, -12)).onTap(count).addTo(this);
+    ui::button(ui::kCloseButton).opacity(0).sound("").at(ui::topLeft(10, -12)).onTap(count).addTo(this);
 }
 
 void PopupServerCheck::countHiddenTap() {

@@ -32,6 +32,6 @@ void PriceButton::showCaption(const ui::Text& caption) {
 
 void PriceButton::lock(const ui::Text& reason) {
     showCaption(reason);
-    setPicture("popup_btn_off.png");
+    setPicture(ui::kRowDullButton);
     setTouchEnabled(false);
 }

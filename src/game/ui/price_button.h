@@ -5,7 +5,7 @@
 
 class PriceButton : public C_Button {
 public:
-    explicit PriceButton(std::string picture = "popup_btn_on.png");
+    explicit PriceButton(std::string picture = ui::kRowButton);
 
     // These also unlock it.
     /// A currency's icon, and the amount in its compact form ("1.2K").

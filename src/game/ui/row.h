@@ -64,7 +64,7 @@ protected:
     Label* addRibbon(const ui::Text& words, FontSize size = FontSize::Medium);
     /// Lets the face's picture take touches.
     void onPictureTap(std::function<void()> action);
-    PriceButton* addButton(std::function<void()> onTap, const std::string& picture = "popup_btn_on.png");
+    PriceButton* addButton(std::function<void()> onTap, const std::string& picture = ui::kRowButton);
 
     Node* layer() const { return layer_; }
 

@@ -34,14 +34,9 @@ void SliderPopup::addSaveButton(const ui::Text& caption, TextId saved, float x) 
         save();
         ui::toast(this, saved);
     };
-    ui::button("button_short_on.png").caption(caption).at(ui::bottom(x, 26)).onTap(saveAndSay).addTo(board_);
+    ui::button(ui::kAmberButton).caption(caption).at(ui::bottom(x, 26)).onTap(saveAndSay).addTo(board_);
 }
 
 void SliderPopup::addCloseButton(const ui::Text& caption, float x) {
-    ui::button("button_short_a.png")
-        .grey()
-        .caption(caption)
-        .at(ui::bottom(x, 26))
-        .onTap([this] { close(); })
-        .addTo(board_);
+    ui::button(ui::kRedButton).grey().caption(caption).at(ui::bottom(x, 26)).onTap([this] { close(); }).addTo(board_);
 }

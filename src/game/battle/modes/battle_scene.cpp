@@ -141,7 +141,7 @@ void BATTLE_SCENE::setFailedPop2() {
         return restart(2);
     }
     showBox({.title = kDefeatTitle, .message = kDefeatMessage, .style = {}, .id = E_POPUPLIST::Battle},
-            {{ui::kYesButton, kRetry, kDefeatRetry}, {"button_short_a.png", kGiveUp, kDefeatLeave}});
+            {{ui::kYesButton, kRetry, kDefeatRetry}, {ui::kRedButton, kGiveUp, kDefeatLeave}});
 }
 
 void BATTLE_SCENE::popCallback_Ok(Custom_Pop* popup) {

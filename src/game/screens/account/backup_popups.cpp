@@ -37,7 +37,7 @@ void PopupSave::onInit() {
         .outlined()
         .at(ui::centre(0, -22))
         .addTo(board);
-    ui::button("button_long_on.png")
+    ui::button(ui::kLongButton)
         .caption(kGetCode, FontSize::Medium)
         .at(ui::bottom(0, 26))
         .onTap([this] { requestCode(); })
@@ -85,7 +85,7 @@ void PopupBackup::onInit() {
                  .at(ui::centre(0, 16))
                  .addTo(board);
     ui::label(kRestoreAdvice, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -2)).addTo(board);
-    ui::button("button_long_on.png").caption(kRestore).at(ui::bottom(0, 26)).onTap([this] { restore(); }).addTo(board);
+    ui::button(ui::kLongButton).caption(kRestore).at(ui::bottom(0, 26)).onTap([this] { restore(); }).addTo(board);
     field_->openKeyboardAfter(0);
 }
 

@@ -86,7 +86,7 @@ Sprite* CodePopup::addCodeFrame(const Layout& layout) {
                                            .cross = ui::topRight(-24, -16)});
     addNote(board, layout.prompt, FontSize::Large, kCream, layout.fieldY + 18);
     field_ = ui::textEntry(look, rules).at(ui::centre(kFieldX, layout.fieldY)).addTo(board);
-    addLineButton(board, "button_short_on.png", layout.button, layout.fieldY, [this] { setInsertFriendCode(); });
+    addLineButton(board, ui::kAmberButton, layout.button, layout.fieldY, [this] { setInsertFriendCode(); });
     return board;
 }
 
@@ -130,7 +130,7 @@ void PopupRecommend::addRewardLine(Sprite* board) {
     addNote(board, kRewardHeading, FontSize::Large, kCream, 11);
     auto* field = ui::sprite("text_field_white.png").color(kCyan).at(ui::centre(kFieldX, -6)).addTo(board);
     counts_ = ui::label("", FontSize::Medium).color({0, 255, 255}).outlined().addTo(field);
-    addLineButton(board, "button_short_on_blue.png", kClaim, -6, claim);
+    addLineButton(board, ui::kBlueButton, kClaim, -6, claim);
     addNote(board, kRewardAdvice, FontSize::Medium, kCyan, -24);
 }
 
@@ -141,7 +141,7 @@ void PopupRecommend::addOwnCodeLine(Sprite* board) {
                    .at(ui::centre(kFieldX, -56))
                    .addTo(board);
     ownCode_->setTouchEnabled(false);
-    addLineButton(board, "button_short_off.png", kShare, -56, shareOwnCode);
+    addLineButton(board, ui::kGreyButton, kShare, -56, shareOwnCode);
     addNote(board, kShareAdvice, FontSize::Medium, ui::kLime, -74);
 }
 

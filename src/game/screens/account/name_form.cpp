@@ -19,7 +19,7 @@ TextEntry* addNameForm(Node* board, std::function<void(const std::string& name)>
                       .addTo(board);
     ui::label(kNameRules, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, -25)).addTo(board);
     ui::label(kChooseWell, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, -34)).addTo(board);
-    ui::button("button_short_on.png")
+    ui::button(ui::kAmberButton)
         .caption(kOk, FontSize::Medium)
         .at(ui::centre(0, -57))
         .onTap([field, onSend = std::move(onSend)] { onSend(field->entered()); })

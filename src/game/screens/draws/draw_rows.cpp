@@ -137,7 +137,7 @@ OfferRow::Offer C_Dia_Gacha_Slot::offer() {
                      .description = drawText(111) + i,
                      .value = levels(kDiamondDrawLevels + i, rules::diamondDrawLevels)},
             .look = {.badgeSize = FontSize::Small},
-            .button = BuyButton{.picture = kBlueButton, .price = drawText(113) + i},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = drawText(113) + i},
             .needs = {.diamonds = kDrawPrice, .itemRoom = 10},
             .question = Question{{.title = TextId{"main", 248}, .message = TextId{"main", 249}, .note = kNoRefund}},
             .give = [] {
@@ -153,7 +153,7 @@ OfferRow::Offer C_Dia_Grocery_Gacha_Slot::offer() {
                      .description = drawText(158),
                      .value = drawText(159)},
             .look = {.badgeSize = FontSize::Small},
-            .button = BuyButton{.picture = kBlueButton, .price = drawText(160)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = drawText(160)},
             .needs = {.diamonds = kDrawPrice, .stoneRoom = 3, .noRoom = kNoStoneRoom},
             .question = Question{{.title = TextId{"main", 324}, .message = TextId{"main", 325}, .note = kNoRefund}},
             .give = [] {
@@ -189,7 +189,7 @@ void C_Group_Gacha_Slot::decorate() {
     // Both packs have a help text for every fifty hero levels.
     const TextId help = drawText(135) + index() + 2 * (player().getLevel() / 50);
     const auto explain = [help, size] { ui::toast(ui::hub(), help, {.stay = 2, .fontSize = size}); };
-    ui::button("popup_button_q.png").scale(0.75f).at(ui::centre(42, 12)).onTap(explain).addTo(background_);
+    ui::button(ui::kHelpButton).scale(0.75f).at(ui::centre(42, 12)).onTap(explain).addTo(background_);
 }
 
 OfferRow::Offer C_Stone_Gacha_Slot::offer() {

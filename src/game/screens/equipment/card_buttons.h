@@ -3,11 +3,6 @@
 
 #include "game/ui/items/gear_card.h"
 
-inline constexpr const char* kRedButton = "button_short_a.png";
-inline constexpr const char* kGreenButton = "button_short_enhance.png";
-inline constexpr const char* kBlueButton = "button_short_on_blue.png";
-inline constexpr const char* kGreyButton = "button_short_off.png";
-
 /// Equip, or for what is worn, unequip.
 C_Button* addWearButton(GearCard* card, float x, bool worn, int equipResult, int unequipResult);
 

@@ -27,13 +27,13 @@ void PopupEquipItem::onInit() {
 
 void PopupGachaItem::onInit() {
     const CardLook look{.lock = CardLock::Check, .price = {.at = {76, -34}}};
-    ItemCard::show(this, itemManager().getSelectItemFromNum(), look)->addCloseButton(0, kGreenButton, CardText::Ok);
+    ItemCard::show(this, itemManager().getSelectItemFromNum(), look)->addCloseButton(0, ui::kGreenButton, CardText::Ok);
 }
 
 void PopupItemSell::onInit() {
     auto* card = ItemCard::show(this, itemManager().getSelectItemFromNum());
-    card->addReportButton(-30, kRedButton, CardText::Sell, CardResult::SellItem);
-    card->addCloseButton(30, kGreyButton, CardText::Cancel);
+    card->addReportButton(-30, ui::kRedButton, CardText::Sell, CardResult::SellItem);
+    card->addCloseButton(30, ui::kGreyButton, CardText::Cancel);
 }
 
 void PopupItemSell::popCallback_Sell(Custom_Pop* box) {

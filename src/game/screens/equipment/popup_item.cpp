@@ -34,14 +34,14 @@ void PopupItem::onInit() {
 }
 
 void PopupItem::addButtons() {
-    composeButton_ = card_->addButton(-60, kRedButton, CardText::Compose, [this] {
+    composeButton_ = card_->addButton(-60, ui::kRedButton, CardText::Compose, [this] {
         if (!card_->refuseIfLocked()) report(CardResult::Compose);
     });
     composeButton_->setGray(!composable_);
     composeButton_->setActive(composable_);
-    enhanceButton_ = card_->addButton(0, kGreenButton, CardText::Enhance, [this] { chooseGoal(); });
+    enhanceButton_ = card_->addButton(0, ui::kGreenButton, CardText::Enhance, [this] { chooseGoal(); });
     sellButton_ = addSellButton(card_, 60, worn_, [this] { ask(E_POPUPLIST::ItemSell); });
-    sellButton_->setPicture(kGreyButton);
+    sellButton_->setPicture(ui::kGreyButton);
 }
 
 void PopupItem::allowButtons(bool allowed) {

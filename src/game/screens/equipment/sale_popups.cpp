@@ -34,7 +34,7 @@ void describeGrade(Label& line, int grade) {
 }
 
 const char* partPicture(int part) {
-    return player().getIsSellItemPartsLock(part) ? kGreyButton : kGreenButton;
+    return player().getIsSellItemPartsLock(part) ? ui::kGreyButton : ui::kGreenButton;
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void PopupItemSellAll::onInit() {
         report(CardResult::SellItemGroup);
     };
     addSaveButton(kSave, kBulkSaved, -60);
-    button(kRedButton).caption(kSell).at(bottom(0, 26)).onTap(sell).addTo(board_);
+    button(ui::kRedButton).caption(kSell).at(bottom(0, 26)).onTap(sell).addTo(board_);
     addCloseButton(kClose, 60);
 }
 

@@ -27,7 +27,7 @@ StoneCard* showComparison(Custom_Pop* popup, std::vector<int> whiteGrades) {
 StoneCard* showQuestion(Custom_Pop* popup, const PriceBar& price = {}) {
     auto* card = StoneCard::show(popup, stoneManager().getSelectStoneFromNum(),
                                  {.price = price, .whiteGrades = {STONE::kRadiant}});
-    card->addCloseButton(30, kGreyButton, CardText::Cancel);
+    card->addCloseButton(30, ui::kGreyButton, CardText::Cancel);
     return card;
 }
 
@@ -70,7 +70,7 @@ void PopupStoneItem::reset() {
 }
 
 void PopupStoneGachaItem::onInit() {
-    showComparison(this, {STONE::kRadiant})->addCloseButton(0, kGreenButton, CardText::Ok);
+    showComparison(this, {STONE::kRadiant})->addCloseButton(0, ui::kGreenButton, CardText::Ok);
 }
 
 void PopupStoneGachaItem::popCallback_Ok(Custom_Pop* child) {
@@ -78,7 +78,7 @@ void PopupStoneGachaItem::popCallback_Ok(Custom_Pop* child) {
 }
 
 void PopupStoneSell::onInit() {
-    showQuestion(this)->addReportButton(-30, kRedButton, CardText::Sell, CardResult::SellStone);
+    showQuestion(this)->addReportButton(-30, ui::kRedButton, CardText::Sell, CardResult::SellStone);
 }
 
 void PopupStoneSell::popCallback_Sell(Custom_Pop* box) {

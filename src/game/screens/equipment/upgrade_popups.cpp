@@ -37,9 +37,9 @@ void PopupItemUpgrade::onInit() {
     const PriceBar cost{
         .caption = EnhanceText::Cost, .icon = kRollIcon, .iconScale = 0.75f, .amount = std::to_string(costOfTry())};
     auto* card = ItemCard::show(this, itemManager().getSelectItemFromNum(), {.price = cost});
-    card->addButton(-60, kBlueButton, CardText::Automatic, [this] { request(CardResult::EnhanceAutomatically); });
-    card->addButton(0, kGreenButton, CardText::Enhance, [this] { request(CardResult::Enhance); });
-    card->addCloseButton(60, kGreyButton, CardText::Cancel);
+    card->addButton(-60, ui::kBlueButton, CardText::Automatic, [this] { request(CardResult::EnhanceAutomatically); });
+    card->addButton(0, ui::kGreenButton, CardText::Enhance, [this] { request(CardResult::Enhance); });
+    card->addCloseButton(60, ui::kGreyButton, CardText::Cancel);
 
     label(EnhanceText::OwnedRolls, FontSize::Large).color(kBeige).outlined().at(top(0, 40)).addTo(card);
     labelOwnedRolls(sprite(kRollIcon).scale(1.5f).at(top(-20, 20)).addTo(card));
@@ -83,5 +83,5 @@ void PopupItemUpgradeAni::addRunControls() {
 
     label(kRunNotice, FontSize::Medium).color(kNotice).outlined().at(bottom(0, 70)).addTo(this);
     const auto stop = [] { player().setIsAutoUpgrade(false); };
-    button("button_long_on.png").caption(kStop).at(bottom(0, 50)).onTap(stop).addTo(this);
+    button(ui::kLongButton).caption(kStop).at(bottom(0, 50)).onTap(stop).addTo(this);
 }

@@ -33,7 +33,7 @@ void PopupAutoUpgrade::onInit() {
         save();
         report(CardResult::EnhanceToGoal);
     };
-    ui::button("button_short_on.png").caption(kStart).at(ui::bottom(-30, 26)).onTap(start).addTo(board_);
+    ui::button(ui::kAmberButton).caption(kStart).at(ui::bottom(-30, 26)).onTap(start).addTo(board_);
 }
 
 void PopupAutoUpgrade::popCallback_Sell(Custom_Pop* box) {
@@ -50,5 +50,5 @@ void PopupAutoUpgradeResult::onInit() {
                                      run.getEnhanceSuccessCount(), run.getEnhanceFailCount(), run.getEnhanceResult());
     auto* board = ui::addSmallFrame(this, {.title = kReportTitle});
     ui::label(figures, FontSize::Large).color(ui::kBeige).outlined().centred().at(ui::centre(0, 8)).addTo(board);
-    ui::button("button_short_on.png").caption(kOk).at(ui::bottom(0, 26)).onTap([this] { close(); }).addTo(board);
+    ui::button(ui::kAmberButton).caption(kOk).at(ui::bottom(0, 26)).onTap([this] { close(); }).addTo(board);
 }

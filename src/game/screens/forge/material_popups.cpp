@@ -51,8 +51,8 @@ void PopupGroceryItem::onInit() {
     auto* board = ui::addSmallFrame(this, {.title = goods.title, .picture = "popup_small_a.png", .onCross = leave});
     CountPickerPopup::describeGoods(board, goods);
     addPriceBar(board, {.caption = kUnitPrice, .amount = withCommas(std::trunc(unitPrice()))});
-    ui::button("button_short_a.png").caption(CardText::Sell).at(ui::bottom(-30, 26)).onTap(sell).addTo(board);
-    ui::button("button_short_off.png").caption(CardText::Cancel).at(ui::bottom(30, 26)).onTap(leave).addTo(board);
+    ui::button(ui::kRedButton).caption(CardText::Sell).at(ui::bottom(-30, 26)).onTap(sell).addTo(board);
+    ui::button(ui::kGreyButton).caption(CardText::Cancel).at(ui::bottom(30, 26)).onTap(leave).addTo(board);
 }
 
 void PopupGroceryItem::onBtnClickCallbackFnc(Node* sender, TouchPhase phase) {

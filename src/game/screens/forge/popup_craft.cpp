@@ -19,8 +19,8 @@ namespace {
 constexpr TextId kCraftTitle{"craft", 1};
 constexpr int kRecipeCount = 6;
 constexpr int kInventoryTabCount = 4;
-constexpr const char* kLit = "button_short_enhance.png";
-constexpr const char* kUnlit = "button_short_off.png";
+constexpr const char* kLit = ui::kGreenButton;
+constexpr const char* kUnlit = ui::kGreyButton;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PopupCraft::addMaterialButtons(Node* board) {
         const auto show = [this, tab] { showMaterials(tab); };
         materialTabs_.push_back(inRow(tab, tab == 0 ? kLit : kUnlit).onTap(show).addTo(board));
     }
-    inRow(kInventoryTabCount, "button_short_a.png").onTap([this] { setSellItemGroupOption(); }).addTo(board);
+    inRow(kInventoryTabCount, ui::kRedButton).onTap([this] { setSellItemGroupOption(); }).addTo(board);
 }
 
 void PopupCraft::addRecipes(Node* board) {

@@ -54,12 +54,12 @@ void PopupCraftItem::onInit() {
     const Recipe recipe = Recipe::chosen();
     const auto craft = [this, recipe] { report(recipe.makesStone() ? kCraftStone : kCraftItem); };
     const auto cancel = [this] { report(CardResult::Closed); };
-    const char* craftPicture = recipe.hasMaterials() ? "button_short_enhance.png" : "button_short_a.png";
+    const char* craftPicture = recipe.hasMaterials() ? ui::kGreenButton : ui::kRedButton;
 
     board_ = addSmallFrame(this, {.title = recipe.name(), .picture = "popup_small_a.png", .onCross = cancel});
     sprite(recipe.picture()).scale(2).at(centre(0.5f, 15)).addTo(board_);
     auto* yes = button(craftPicture).caption(CraftText::Craft).at(bottom(-30, 26)).onTap(craft).addTo(board_);
-    auto* no = button("button_short_off.png").caption(kCancelCraft).at(bottom(30, 26)).onTap(cancel).addTo(board_);
+    auto* no = button(ui::kGreyButton).caption(kCancelCraft).at(bottom(30, 26)).onTap(cancel).addTo(board_);
     setItemInfo(recipe);
 
     const auto allowButtons = [yes, no](bool allowed) {

@@ -23,7 +23,7 @@ void C_Craft_Long_Slot::build() {
         .at(centre(-58, 4))
         .addTo(background_);
     addNote(kNote);
-    button_ = button("popup_btn_basic.png")
+    button_ = button(ui::kRowPlumButton)
                   .caption(CraftText::Craft)
                   .at(centre(81))
                   .onTap([this] { confirm(); })
@@ -45,7 +45,7 @@ void C_Craft_Long_Slot::addItem() {
 }
 
 void C_Craft_Long_Slot::setUpdate() {
-    button_->setPicture(recipe().isAffordable() ? "popup_btn_on.png" : "popup_btn_off.png");
+    button_->setPicture(recipe().isAffordable() ? ui::kRowButton : ui::kRowDullButton);
 }
 
 void C_Craft_Long_Slot::confirm() {

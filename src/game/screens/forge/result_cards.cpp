@@ -10,7 +10,7 @@
 
 void PopupComposeResult::onInit() {
     auto* card = ItemCard::show(this, itemManager().getSelectItemFromNum(), {.popsOpen = false, .equipEffect = true});
-    card->addCloseButton(0, "button_short_enhance.png", CardText::Ok);
+    card->addCloseButton(0, ui::kGreenButton, CardText::Ok);
     playSound("sounds/upgrade_success.mp3");
     playSound("sounds/compose_ok.mp3");
     card->floatBanner("compose_new_item.png");
@@ -23,7 +23,7 @@ void PopupComposeResult::popCallback_Sell(Custom_Pop* box) {
 void PopupCraftItemResult::onInit() {
     const C_ITEM* item = itemManager().getSelectItemFromNum();
     auto* card = ItemCard::show(this, item, {.lock = CardLock::Check});
-    C_Button* ok = card->addCloseButton(0, "button_short_off.png", CardText::Ok);
+    C_Button* ok = card->addCloseButton(0, ui::kGreyButton, CardText::Ok);
     const auto allowOk = [ok, worn = item && item->isEquipment](bool allowed) { ok->setActive(allowed && !worn); };
     allowOk(true);
     enhancement_ = EnhanceSequence::add({this, card, Recipe::kEnhanceCeiling, allowOk});
@@ -36,7 +36,7 @@ void PopupCraftItemResult::onBtnClickCallbackFnc(Node* sender, TouchPhase phase)
 void PopupCraftStoneResult::onInit() {
     const CardLook look{.lock = CardLock::Check, .price = {.at = {74, -32.5f}}};
     auto* card = StoneCard::show(this, stoneManager().getSelectStoneFromNum(), look);
-    card->addCloseButton(0, "button_short_a.png", CardText::Ok)->setSoundName("sounds/button1.mp3");
+    card->addCloseButton(0, ui::kRedButton, CardText::Ok)->setSoundName("sounds/button1.mp3");
 }
 
 void PopupCraftStoneResult::popCallback_Ok(Custom_Pop* child) {

@@ -19,7 +19,7 @@ void CostumeRow::addControls() {
     onPictureTap([this] { wear(); });
     mark_ = addRibbon(kInUse)->getParent();
     mark_->setVisible(isWorn());
-    ui::button("button_short_off.png")
+    ui::button(ui::kGreyButton)
         .caption(kPreview)
         .scale(0.65f, 0.75f)
         .at(ui::centre(34, 12))

@@ -29,7 +29,7 @@ const Goods kPetsForSale{
             player().upgradePetLv(pet, 1);
             player().setPetisPayment(pet, true);
         },
-    .button = "popup_btn_off.png",
+    .button = ui::kRowDullButton,
     .title = {"main", 127},
     .question = {"main", 128},
     .bought = {"main", 122},
@@ -43,7 +43,7 @@ const Goods kCostumesForSale{
             player().upgradePurchaseCostumeLv(costume, 1);
             player().setPurchaseCostumeIsPayment(costume, true);
         },
-    .button = "popup_btn_on_blue.png",
+    .button = ui::kRowBlueButton,
     .title = {"main", 238},
     .question = {"main", 239},
     .bought = {"main", 123},

@@ -53,13 +53,8 @@ void PopupArtifact::addSoulCoins(Node* board) {
     const auto exchange = [this] { openSoulCoinPopup(E_POPUPLIST::SoulCoinExchange); };
     const auto buy = [this] { openSoulCoinPopup(E_POPUPLIST::SoulCoinBuy); };
     ui::currencyBar(ui::kSoulCoinBar).iconAt(6).at(ui::centre(-39, -192)).addTo(board);
-    ui::button("button_short_on_blue.png")
-        .caption(kExchange)
-        .scale(0.9f)
-        .at(ui::centre(25, -192))
-        .onTap(exchange)
-        .addTo(board);
-    ui::button("button_short_a.png").caption(kBuyArtifact).scale(0.9f).at(ui::centre(75, -192)).onTap(buy).addTo(board);
+    ui::button(ui::kBlueButton).caption(kExchange).scale(0.9f).at(ui::centre(25, -192)).onTap(exchange).addTo(board);
+    ui::button(ui::kRedButton).caption(kBuyArtifact).scale(0.9f).at(ui::centre(75, -192)).onTap(buy).addTo(board);
 }
 
 void PopupArtifact::openSoulCoinPopup(E_POPUPLIST id) {

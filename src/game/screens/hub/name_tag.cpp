@@ -20,13 +20,8 @@ NameTag::NameTag(Node* hub) {
     setPicture("main_tag.png");
     const auto rename = [hub] { doors::open(E_POPUPLIST::ChangeNickName, hub); };
     name_ = line(FontSize::Large, 3.5f).color(kNameColor).addTo(this);
-    rename_ = ui::button("button_short_a.png")
-                  .caption(kRename)
-                  .scale(0.7f)
-                  .at(ui::centre(40, 4))
-                  .onTop()
-                  .onTap(rename)
-                  .addTo(this);
+    rename_ =
+        ui::button(ui::kRedButton).caption(kRename).scale(0.7f).at(ui::centre(40, 4)).onTop().onTap(rename).addTo(this);
     guild_ = line(FontSize::Medium, 14).addTo(this);
     guildMark_ = ui::sprite("guildmark_001.png").scale(0.5f).addTo(guild_);
     chapter_ = line(FontSize::Small, -8).addTo(this);

@@ -12,7 +12,7 @@ constexpr TextId kUse = infinity::textId(92);
 BoostPotion::BoostPotion(BoostKind kind, Node* panel) : kind_(kind), panel_(panel) {
     icon_ = ui::sprite(boostPotionPicture(kind)).addTo(this);
     stock_ = ui::label("", FontSize::Large).outlined().at({0, -14}).addTo(this);
-    ui::button("button_short_enhance.png").caption(kUse).at({0, -32}).onTap([this] { use(); }).addTo(this);
+    ui::button(ui::kGreenButton).caption(kUse).at({0, -32}).onTap([this] { use(); }).addTo(this);
     showStock();
 }
 

@@ -62,7 +62,7 @@ void PopupInfinity::onInit() {
     board_ = ui::addSmallFrame(this, {.title = kTitle, .cross = ui::topRight(-24, -18)});
     ui::sprite("main_start_btn.png").scale(2).opacity(50).z(kBottomZ).addTo(board_);
     ui::sprite("infinity_drawer.png").at(ui::centre(0, -137)).z(-1).addTo(board_);
-    ui::button("popup_button_q.png")
+    ui::button(ui::kHelpButton)
         .at(ui::topRight(-48, -18))
         .onTap([] { ui::openHelp(NAMEINFO::kHelpInfinity); })
         .addTo(board_);
@@ -149,18 +149,14 @@ void PopupInfinity::addSwitch(const Switch& setting) {
 
 void PopupInfinity::addButtons() {
     const auto openUpgrades = [this] { ui::openPopup(E_POPUPLIST::InfinityUpgrade, this); };
-    ui::button("button_short_on_blue.png")
-        .caption(kReset)
-        .at(ui::centre(-60, -58))
-        .onTap([this] { askForReset(); })
-        .addTo(board_);
-    ui::button("button_short_enhance.png")
+    ui::button(ui::kBlueButton).caption(kReset).at(ui::centre(-60, -58)).onTap([this] { askForReset(); }).addTo(board_);
+    ui::button(ui::kGreenButton)
         .caption(kStart)
         .at(ui::centre(0, -58))
         .onTap([this] { report(kStartInfinity); })
         .addTo(board_);
-    ui::button("button_short_off.png").caption(kClose).at(ui::centre(60, -58)).onTap([this] { close(); }).addTo(board_);
-    C_Button* upgrade = ui::button("button_short_a.png")
+    ui::button(ui::kGreyButton).caption(kClose).at(ui::centre(60, -58)).onTap([this] { close(); }).addTo(board_);
+    C_Button* upgrade = ui::button(ui::kRedButton)
                             .caption(kUpgrade)
                             .scale(0.8f)
                             .at(ui::centre(90, -11))

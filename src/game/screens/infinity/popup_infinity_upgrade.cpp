@@ -49,7 +49,7 @@ void C_Infinity_Slot::build() {
              .picture = formatText("infinity_upgrade_%02d.png", index() + 1),
              .title = kFirstName + index(),
              .description = kFirstDescription + index()});
-    button_ = addButton([this] { offer(); }, "popup_btn_off.png");
+    button_ = addButton([this] { offer(); }, ui::kRowDullButton);
     showLevel();
     schedule(&C_Infinity_Slot::updateTime, 0.5f);
 }

@@ -32,10 +32,10 @@ void PopupReset::onInit() {
     ui::label(kWhatIsKept, FontSize::Medium).color(ui::kMint).centred().outlined().at(ui::centre(0, -34)).addTo(board);
     Sprite* footer = ui::shade({200, 16}).at(ui::bottom(0, -8)).addTo(board);
     ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().addTo(footer);
-    ui::button("button_short_on_blue.png")
+    ui::button(ui::kBlueButton)
         .caption(kReset)
         .at(ui::bottom(-30, 26))
         .onTap([this] { report(kResetInfinity); })
         .addTo(board);
-    ui::button("button_short_off.png").caption(kClose).at(ui::bottom(30, 26)).onTap([this] { close(); }).addTo(board);
+    ui::button(ui::kGreyButton).caption(kClose).at(ui::bottom(30, 26)).onTap([this] { close(); }).addTo(board);
 }

@@ -69,7 +69,7 @@ void MailRow::addLines(const Lines& lines) {
 }
 
 void MailRow::addAction(TextId caption, std::function<void()> onTap) {
-    ui::button("popup_btn_basic.png").caption(caption).at(ui::centre(81)).onTap(std::move(onTap)).addTo(background_);
+    ui::button(ui::kRowPlumButton).caption(caption).at(ui::centre(81)).onTap(std::move(onTap)).addTo(background_);
 }
 
 void C_Notice_Slot::setMail(const JsonReader& entry) {

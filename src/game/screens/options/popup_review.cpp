@@ -22,9 +22,9 @@ void PopupReview::onInit() {
     // Invisible: they only give each star its touch area.
     for (int stars = 1; stars <= kMostStars; ++stars) {
         const ui::Spot star = ui::centre(-64, 10) + Vec2{32 * (stars - 1), 0};
-        ui::button("popup_button_x.png").opacity(0).onTop().at(star).onTap([=, this] { pick(stars); }).addTo(board);
+        ui::button(ui::kCloseButton).opacity(0).onTop().at(star).onTap([=, this] { pick(stars); }).addTo(board);
     }
-    confirm_ = ui::button("button_long_on.png")
+    confirm_ = ui::button(ui::kLongButton)
                    .caption(kRate, FontSize::Medium)
                    .hidden()
                    .at(ui::bottom(0, 26))

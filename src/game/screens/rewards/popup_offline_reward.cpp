@@ -23,11 +23,7 @@ constexpr TextId kNote{"main", 255};
 constexpr float kNarrowing = 0.8f;
 
 C_Button* addChoice(Sprite* board, float x, std::function<void()> onTap) {
-    return ui::button("button_long_on.png")
-        .scaleX(kNarrowing)
-        .at(ui::bottom(x, 26))
-        .onTap(std::move(onTap))
-        .addTo(board);
+    return ui::button(ui::kLongButton).scaleX(kNarrowing).at(ui::bottom(x, 26)).onTap(std::move(onTap)).addTo(board);
 }
 
 void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {

@@ -63,7 +63,7 @@ OfferRow::Offer C_Shop_Gold_Slot::offer() {
                      .title = text(shopText(19), goldOf(pack)),
                      .description = description,
                      .value = text(shopText(21), goldOf(pack))},
-            .button = BuyButton{.picture = kBlueButton, .price = withCommas(price)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = withCommas(price)},
             .needs = {.diamonds = price, .tooFewDiamonds = shopText(30)},
             .question = Question{{.title = name, .message = shopText(22), .note = description}, kShopYes, kShopNo},
             .give = [pack] { giveGold(pack); }};

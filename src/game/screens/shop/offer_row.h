@@ -31,13 +31,9 @@ protected:
         float valueSqueeze = 0;
     };
 
-    static constexpr const char* kPlainButton = "popup_btn_on.png";
-    static constexpr const char* kBlueButton = "popup_btn_on_blue.png";
-    static constexpr const char* kDullButton = "popup_btn_off.png";
-
     /// It shows a caption, or else a price in diamonds with a small heading above it.
     struct BuyButton {
-        const char* picture = kPlainButton;
+        const char* picture = ui::kRowButton;
         ui::Text caption;
         ui::Text price;
         ui::Text heading;

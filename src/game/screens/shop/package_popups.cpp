@@ -26,8 +26,8 @@ void PopupPackageList::onInit() {
     };
     auto* board = ui::addSmallFrame(this, {.title = kFirstPackageName + package, .cross = ui::topRight(-22, -18)});
     addPreview(board, package);
-    ui::button("button_short_on.png").caption(kShopYes).at(ui::centre(-30, -58)).onTap(buy).addTo(board);
-    ui::button("button_short_off.png").caption(kShopNo).at(ui::centre(30, -58)).onTap([this] { close(); }).addTo(board);
+    ui::button(ui::kAmberButton).caption(kShopYes).at(ui::centre(-30, -58)).onTap(buy).addTo(board);
+    ui::button(ui::kGreyButton).caption(kShopNo).at(ui::centre(30, -58)).onTap([this] { close(); }).addTo(board);
     ui::label(kNote, FontSize::Medium).outlined().at(ui::centre(0, -75)).addTo(board);
 }
 
@@ -55,7 +55,7 @@ void PopupPackageList::popCallback_Ok(Custom_Pop* child) {
 
 void PopupPackageItem::onInit() {
     auto* card = ItemCard::show(this, itemManager().getSelectPackageItemFromNum(), {.lock = CardLock::CaptionOnly});
-    card->addCloseButton(0, "button_short_enhance.png", CardText::Ok);
+    card->addCloseButton(0, ui::kGreenButton, CardText::Ok);
 }
 
 BoxLook PopupPackageAni::setGacha() {

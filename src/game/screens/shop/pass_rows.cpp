@@ -24,15 +24,15 @@ std::string valueLine(TextId format) {
 OfferRow::Offer C_Shop_Ticket_Slot::offer() {
     const int days = player().getGoldticketRemainingDays();
     const bool running = days > 0;
-    return {
-        .face = {.picture = "30days_gold.png",
-                 .title = shopText(50),
-                 .description = shopText(51),
-                 .value = valueLine(kTicketValue)},
-        .button = running ? BuyButton{kDullButton, text(kTicketDaysLeft, days)} : BuyButton{.caption = shopText(53)},
-        // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
-        .needs = {.server = true},
-        .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
+    return {.face = {.picture = "30days_gold.png",
+                     .title = shopText(50),
+                     .description = shopText(51),
+                     .value = valueLine(kTicketValue)},
+            .button = running ? BuyButton{ui::kRowDullButton, text(kTicketDaysLeft, days)}
+                              : BuyButton{.caption = shopText(53)},
+            // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
+            .needs = {.server = true},
+            .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
 }
 
 void C_Shop_Ticket_Slot::decorate() {
@@ -57,7 +57,7 @@ OfferRow::Offer C_Shop_Boost_Slot::offer() {
                      .title = shopText(60),
                      .description = shopText(61),
                      .value = valueLine(shopText(62))},
-            .button = taken ? BuyButton{kDullButton, shopText(65)} : BuyButton{.caption = shopText(63)},
+            .button = taken ? BuyButton{ui::kRowDullButton, shopText(65)} : BuyButton{.caption = shopText(63)},
             .give = [this, taken] {
                 taken ? refuse(kBoostPackTaken) : player().payment(Product::BoostPack);
                 setUpdate();

@@ -25,7 +25,7 @@ constexpr TextId kPrizeTitle{"pop_roulette", 8};
 constexpr TextId kNoSpins{"pop_roulette", 17};
 constexpr TextId kReminder{"main", 326};
 
-constexpr VideoButton::Offer kSpinForVideo{.picture = "button_short_on_blue.png",
+constexpr VideoButton::Offer kSpinForVideo{.picture = ui::kBlueButton,
                                            .caption = {"pop_roulette", 7},
                                            .captionLift = -2,
                                            .reward = AdReward::Roulette,
@@ -78,13 +78,13 @@ void PopupRoulette::addButtons() {
     const auto control = [](const char* picture, TextId caption, float x) {
         return ui::button(picture).caption(caption, FontSize::Large, -1).scale(1.25f).at(ui::centre(x, -82));
     };
-    start_ = control("button_short_on.png", kStart, -70).onTap([this] { setRouletteReady(); }).addTo(background_);
-    stop_ = control("button_short_a.png", kStop, 0).onTap([this] { setRouletteStart(); }).addTo(background_);
+    start_ = control(ui::kAmberButton, kStart, -70).onTap([this] { setRouletteReady(); }).addTo(background_);
+    stop_ = control(ui::kRedButton, kStop, 0).onTap([this] { setRouletteStart(); }).addTo(background_);
     stop_->setUsable(false);
     video_ = ui::place(make<VideoButton>(kSpinForVideo)).scale(1.25f).at(ui::centre(70, -82)).addTo(background_);
     if (buildSettings::isTestMode()) {
         const auto addSpins = [] { player().setRouletteCountNow(10); };
-        ui::button("popup_button_x.png").at(ui::topRight(-58, -66)).onTap(addSpins).addTo(background_);
+        ui::button(ui::kCloseButton).at(ui::topRight(-58, -66)).onTap(addSpins).addTo(background_);
     }
 }
 

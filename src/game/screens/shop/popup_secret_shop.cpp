@@ -27,7 +27,7 @@ constexpr int kRedrawPrice = 300;
 constexpr ui::MessageLook kBeneathTheBoard{.at = ui::centre(0, -150)};
 
 constexpr VideoButton::Offer kRedrawForVideo{
-    .picture = "button_short_a.png",
+    .picture = ui::kRedButton,
     .caption = kRedraw,
     .captionLift = -1,
     .reward = AdReward::SecretShop,
@@ -65,7 +65,7 @@ void PopupSecretShop::onInit() {
 
 void PopupSecretShop::addList(Sprite* board) {
     list_ = RowList::addTo(ui::shade({236, 176}).opacity(200).at(ui::centre(2, -12)).addTo(board));
-    redraw_ = ui::button("button_short_on_blue.png")
+    redraw_ = ui::button(ui::kBlueButton)
                   .caption(kRedraw, FontSize::Medium)
                   .at(ui::centre(-32, -130))
                   .onTap([this] { askToRedraw(); })
@@ -78,7 +78,7 @@ void PopupSecretShop::showOffers() {
     list_->clear();
     list_->fill<C_SecretShop_Slot>(this, family::SecretShop::kSecretOfferCount);
     const bool usedToday = player().getIsResetSecretShopListByDia();
-    redraw_->setPicture(usedToday ? "button_short_off.png" : "button_short_on_blue.png");
+    redraw_->setPicture(usedToday ? ui::kGreyButton : ui::kBlueButton);
     redraw_->setTouchEnabled(!usedToday);
 }
 
@@ -101,8 +101,7 @@ void PopupSecretShop::askToRedraw() {
                               .message = kRedrawQuestion,
                               .note = text(kRedrawNote, player().getUnityAdsDailyCount()),
                               .style = ui::kOfferDialog};
-    ui::showDialog(this, question,
-                   {{"button_short_on_blue.png", kYes, kRedrawResult}, {ui::kNoButton, kNo, kKeepResult}},
+    ui::showDialog(this, question, {{ui::kBlueButton, kYes, kRedrawResult}, {ui::kNoButton, kNo, kKeepResult}},
                    [this](int result) {
                        if (result == kRedrawResult) redrawForDiamonds();
                    });

@@ -45,8 +45,8 @@ constexpr Reward kRewards[] = {
 void PopupTicket::onInit() {
     auto* board = ui::addSmallFrame(this, {.title = kTicketTitle, .cross = std::nullopt});
     buttons_ = {
-        ui::button("popup_button_x.png").at(ui::topRight(-24, -18)).onTap([this] { close(); }).addTo(board),
-        ui::button("button_short_on.png").caption(kOk).at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board),
+        ui::button(ui::kCloseButton).at(ui::topRight(-24, -18)).onTap([this] { close(); }).addTo(board),
+        ui::button(ui::kAmberButton).caption(kOk).at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board),
     };
     ui::label(kHeading, FontSize::Large).color(ui::kSilver).outlined().at(ui::centre(0, 44)).addTo(board);
     for (int reward = 0; reward < kRewardCount; ++reward) addReward(board, reward);

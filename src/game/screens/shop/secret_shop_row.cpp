@@ -50,7 +50,7 @@ void buy(int place, int shownOffer) {
 void C_SecretShop_Slot::build() {
     offer_ = player().getSecretShopListNum(index());
     addOffer();
-    button_ = addButton([this] { askToBuy(); }, "popup_btn_on_blue.png");
+    button_ = addButton([this] { askToBuy(); }, ui::kRowBlueButton);
     setBtn();
     if (!player().getIsPurchaseSecretShopList(index())) schedule(&C_SecretShop_Slot::updateTime, 0.5f);
 }

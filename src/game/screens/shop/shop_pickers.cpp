@@ -75,7 +75,7 @@ void PopupSoulCoinExchange::onInit() {
     addPriceBar({.caption = kStoneCost, .icon = "stone.png", .unitPrice = kCoinRate, .at = ui::centre(66, -63)});
     // Its buttons stand below the board, on a ledge of their own.
     ui::sprite("popup_ledge.png").at(ui::bottom(0, -8)).addTo(board_);
-    addButtons({.accept = kExchange, .cancel = kGoodsNo, .acceptPicture = "button_short_on_blue.png", .y = -8});
+    addButtons({.accept = kExchange, .cancel = kGoodsNo, .acceptPicture = ui::kBlueButton, .y = -8});
 }
 
 void PopupSoulCoinExchange::accept() {

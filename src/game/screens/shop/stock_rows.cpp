@@ -52,7 +52,7 @@ OfferRow::Offer C_Enhance_Roll_Slot::offer() {
                      .title = kRollsName,
                      .description = goodsText(81),
                      .value = valueLine(goodsText(82), index())},
-            .button = BuyButton{.picture = kBlueButton, .price = goodsText(89), .heading = goodsText(83)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(89), .heading = goodsText(83)},
             .give = [this] {
                 ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(),
                               [](int) { player().setIsEnhanceRollPurchase(true); });
@@ -96,7 +96,7 @@ OfferRow::Offer C_Vip_Potion_Slot::offer() {
                      .description = kVipDescription,
                      .value = valueLine(goodsText(49), index())},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{.picture = kBlueButton, .price = goodsText(55), .heading = goodsText(53)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(55), .heading = goodsText(53)},
             .give = [this] { ui::openPopup(E_POPUPLIST::VipPotionBuy, layer(), [](int) { countVipPurchase(); }); }};
 }
 
@@ -108,7 +108,7 @@ OfferRow::Offer C_Exp_Potion_Slot::offer() {
                      .description = goodsText(51),
                      .value = goodsText(52)},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{kDullButton, shopText(67)},
+            .button = BuyButton{ui::kRowDullButton, shopText(67)},
             .give = [this] { ui::toast(layer(), kExpNotForSale, ui::kTradeMessage); }};
 }
 
@@ -120,7 +120,7 @@ OfferRow::Offer C_Vip_Potion_Slot_10::offer() {
                      .description = kVipDescription,
                      .value = valueLine(goodsText(49), index())},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{.picture = kBlueButton, .price = goodsText(56), .heading = goodsText(54)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(56), .heading = goodsText(54)},
             .needs = {.diamonds = 900},
             .question = Question{{.title = goodsText(59), .message = goodsText(60), .note = goodsText(62)}},
             .give = giveTenVipPotions};

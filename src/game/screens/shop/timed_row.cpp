@@ -53,6 +53,6 @@ void TimedRow::showTime(int seconds) {
 void TimedRow::showReady() {
     const Wait terms = wait();
     button_->showCaption(terms.ready);
-    button_->setPicture(terms.byVideo ? kBlueButton : kPlainButton);
+    button_->setPicture(terms.byVideo ? ui::kRowBlueButton : ui::kRowButton);
     videoMark_->setVisible(terms.byVideo);
 }

@@ -45,12 +45,9 @@ void Nick_Scene::setAgreePop() {
         ui::button(ui::checkBoxPicture(agreed_)).at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
 
     const auto restore = [this] { ui::openPopup(E_POPUPLIST::Backup, this); };
-    acceptButton_ = ui::button("button_short_off.png")
-                        .caption(kAccept)
-                        .at(ui::centre(0, -100))
-                        .onTap([this] { accept(); })
-                        .addTo(board);
-    ui::button("button_short_a.png").caption(kRestore, 8, -1).at(ui::centre(85, -100)).onTap(restore).addTo(board);
+    acceptButton_ =
+        ui::button(ui::kGreyButton).caption(kAccept).at(ui::centre(0, -100)).onTap([this] { accept(); }).addTo(board);
+    ui::button(ui::kRedButton).caption(kRestore, 8, -1).at(ui::centre(85, -100)).onTap(restore).addTo(board);
 }
 
 void Nick_Scene::addTerms(Node* board) {
@@ -68,7 +65,7 @@ void Nick_Scene::addTerms(Node* board) {
 void Nick_Scene::setAgree() {
     agreed_ = !agreed_;
     checkBox_->setPicture(ui::checkBoxPicture(agreed_));
-    acceptButton_->setPicture(agreed_ ? "button_short_on.png" : "button_short_off.png");
+    acceptButton_->setPicture(agreed_ ? ui::kAmberButton : ui::kGreyButton);
 }
 
 void Nick_Scene::accept() {

@@ -32,8 +32,8 @@ void PopupVareshEnter::onInit() {
     };
 
     auto* board = addSmallFrame(this, {.title = kEnterTitle, .at = centre(0, 4)});
-    button("button_short_on.png").caption(kStartCaption).at(bottom(-30, 26)).onPress(answer(kStart)).addTo(board);
-    button("button_short_off.png").caption(kCancelCaption).at(bottom(30, 26)).onPress(answer(kCancel)).addTo(board);
+    button(ui::kAmberButton).caption(kStartCaption).at(bottom(-30, 26)).onPress(answer(kStart)).addTo(board);
+    button(ui::kGreyButton).caption(kCancelCaption).at(bottom(30, 26)).onPress(answer(kCancel)).addTo(board);
     label(name, FontSize::Huge).fit(134).color({226, 221, 199}).outlined().at(centre(0, 20)).addTo(board);
     label(stage, FontSize::Large).color(kSilver).outlined().at(centre(0, 2)).addTo(board);
     label(kQuestion, FontSize::Large).color(kBeige).outlined().at(centre(0, -20)).addTo(board);

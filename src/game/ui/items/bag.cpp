@@ -84,8 +84,8 @@ ItemBag::ItemBag(BagOwner owner, CellCard card, TextId firstCaption, std::functi
                              .addPlace = [] { player().setInventoryMax(1); },
                              .placePrice = 100,
                              .offer = kItemPlaceOffer,
-                             .litFilter = "button_short_enhance.png",
-                             .unlitFilter = "button_short_off.png",
+                             .litFilter = ui::kGreenButton,
+                             .unlitFilter = ui::kGreyButton,
                              .filterScale = {0.67f, 0.75f}}),
       card_(card) {
     constexpr int kFilterCount = 1 + ITEM::kPartCount;
@@ -94,7 +94,7 @@ ItemBag::ItemBag(BagOwner owner, CellCard card, TextId firstCaption, std::functi
         return Vec2{kColumns[index % kColumns.size()], index < std::ssize(kColumns) ? -33 : -48};
     };
     for (int filter = 0; filter < kFilterCount; ++filter) addFilter(firstCaption + filter, placeOf(filter));
-    barButton("button_short_a.png", firstCaption + kFilterCount, placeOf(kFilterCount))
+    barButton(ui::kRedButton, firstCaption + kFilterCount, placeOf(kFilterCount))
         .onTap(std::move(onGroupSale))
         .addTo(this);
 }

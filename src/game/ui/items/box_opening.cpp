@@ -144,5 +144,5 @@ void BoxOpening::setDescriptionPop(int index) {
 
 void BoxOpening::setCloseBtn() {
     const Spot at = centre(0, look_.grid.closeButtonY);
-    button("button_short_on.png").caption(kClose, FontSize::Medium).at(at).onTap([this] { close(); }).addTo(this);
+    button(ui::kAmberButton).caption(kClose, FontSize::Medium).at(at).onTap([this] { close(); }).addTo(this);
 }

@@ -80,7 +80,7 @@ void GearCard::open(Custom_Pop* popup, const CardLook& look, GearCard* worn) {
     const auto cross = [popup, reports = look.cross == CardCross::Reports] {
         reports ? popup->onCallBackFunc() : popup->close();
     };
-    button("popup_button_x.png").at(topRight(-18, -24)).onTap(cross).addTo(this);
+    button(ui::kCloseButton).at(topRight(-18, -24)).onTap(cross).addTo(this);
     if (look.popsOpen) animateOpening(this);
 }
 

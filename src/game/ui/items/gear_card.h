@@ -2,7 +2,7 @@
 // how its card differs and adds its buttons:
 //
 //     auto* card = ItemCard::show(this, itemManager().getSelectItemFromNum(), {.lock = CardLock::Check});
-//     card->addCloseButton(0, "button_short_enhance.png", CardText::Ok);
+//     card->addCloseButton(0, ui::kGreenButton, CardText::Ok);
 //
 // A card keeps the unique number of what it shows, so neither a reload nor another selection disturbs it.
 #pragma once
