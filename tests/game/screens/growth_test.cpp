@@ -277,7 +277,8 @@ TEST_F(GrowthTest, ThePreviewWrapsRoundItsList) {
         EXPECT_TRUE(sees(last));
         tapOn("skip.png");
         EXPECT_TRUE(sees(first));
-        EXPECT_EQ(findAll("popup_base_a.png").at(0)->getChildren().size(), 1u);
+        // The ground it stands on, and one figure: the earlier ones are gone.
+        EXPECT_EQ(findAll("popup_base_a.png").at(0)->getChildren().size(), 2u);
         tapOn("popup_button_x.png");
     }
 }
