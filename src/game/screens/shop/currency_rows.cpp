@@ -15,6 +15,22 @@ namespace {
 constexpr TextId kDiamondTag{"main", 240};
 constexpr TextId kDiamondEventTag{"main", 335};
 constexpr TextId kTakeFreeReward = shopText(78);
+
+/// The packs count from 1: these are the texts that a pack 0 would have.
+constexpr RowTexts kDiamondPackRow{.badge = shopText(0),
+                                   .title = shopText(31),
+                                   .description = shopText(49),
+                                   .value = shopText(8),
+                                   .caption = shopText(8)};
+constexpr TextId kDoubledDiamondPackTitle = shopText(78);
+constexpr RowTexts kGoldPackRow{
+    .badge = shopText(13), .title = shopText(19), .description = shopText(20), .value = shopText(21)};
+constexpr TextId kGoldPackQuestion = shopText(22);
+constexpr TextId kTooFewDiamondsForGold = shopText(30);
+constexpr RowTexts kFreeDiamondsRow{
+    .badge = shopText(73), .title = shopText(74), .description = shopText(75), .value = shopText(76)};
+constexpr RowTexts kFreeGoldRow{
+    .badge = shopText(69), .title = shopText(70), .description = shopText(71), .value = shopText(72)};
 constexpr int kHour = 3600;
 
 std::string goldOf(int pack) {
@@ -36,13 +52,13 @@ OfferRow::Offer C_Shop_Dia_Slot::offer() {
     const bool doubled = player().getEventInfo(ServerEvent::DoubleDia);
     const int amount = cellInt(Table::Shop, pack, ShopColumn::Diamonds) * (doubled ? 2 : 1);
     return {.face = {.picture = formatText("shop_dia_%02d.png", pack),
-                     .badge = shopText(pack),
-                     .title = shopText(doubled ? 78 : 31) + pack,
-                     .description = shopText(49),
-                     .value = text(shopText(8), withCommas(amount))},
+                     .badge = kDiamondPackRow.badge + pack,
+                     .title = (doubled ? kDoubledDiamondPackTitle : kDiamondPackRow.title) + pack,
+                     .description = kDiamondPackRow.description,
+                     .value = text(kDiamondPackRow.value, withCommas(amount))},
             .tag = doubled ? kDiamondEventTag : kDiamondTag,
             .look = {.tagColor = {255, 0, 208}, .title = {.korean = 0.9f}},
-            .button = BuyButton{.caption = shopText(8) + pack},
+            .button = BuyButton{.caption = kDiamondPackRow.caption + pack},
             .give = [pack] { player().payment(pack); }};
 }
 
@@ -55,26 +71,26 @@ void C_Shop_Dia_Slot::decorate() {
 
 OfferRow::Offer C_Shop_Gold_Slot::offer() {
     const int pack = index();
-    const TextId name = shopText(13) + pack;
-    const TextId description = shopText(20);
+    const TextId name = kGoldPackRow.badge + pack;
+    const TextId description = kGoldPackRow.description;
     const int price = cellInt(Table::Shop, pack, ShopColumn::GoldPrice);
     return {.face = {.picture = formatText("shop_gold_%02d.png", pack),
                      .badge = name,
-                     .title = text(shopText(19), goldOf(pack)),
+                     .title = text(kGoldPackRow.title, goldOf(pack)),
                      .description = description,
-                     .value = text(shopText(21), goldOf(pack))},
+                     .value = text(kGoldPackRow.value, goldOf(pack))},
             .button = BuyButton{.picture = ui::kRowBlueButton, .price = withCommas(price)},
-            .needs = {.diamonds = price, .tooFewDiamonds = shopText(30)},
-            .question = Question{{.title = name, .message = shopText(22), .note = description}, kShopYes, kShopNo},
+            .needs = {.diamonds = price, .tooFewDiamonds = kTooFewDiamondsForGold},
+            .question = Question{{.title = name, .message = kGoldPackQuestion, .note = description}, kShopYes, kShopNo},
             .give = [pack] { giveGold(pack); }};
 }
 
 OfferRow::Offer C_Free_Dia_Slot::offer() {
     return {.face = {.picture = "shop_dia_02.png",
-                     .badge = shopText(73),
-                     .title = shopText(74),
-                     .description = shopText(75),
-                     .value = shopText(76)},
+                     .badge = kFreeDiamondsRow.badge,
+                     .title = kFreeDiamondsRow.title,
+                     .description = kFreeDiamondsRow.description,
+                     .value = kFreeDiamondsRow.value},
             .look = {.sticker = "free", .badgeSize = FontSize::Small},
             .needs = {.server = true},
             .give = [this] {
@@ -92,10 +108,10 @@ TimedRow::Wait C_Free_Dia_Slot::wait() const {
 
 OfferRow::Offer C_Free_Gold_Slot::offer() {
     return {.face = {.picture = "shop_gold_02.png",
-                     .badge = shopText(69),
-                     .title = shopText(70),
-                     .description = shopText(71),
-                     .value = text(shopText(72), goldOf(kFreeGoldPack))},
+                     .badge = kFreeGoldRow.badge,
+                     .title = kFreeGoldRow.title,
+                     .description = kFreeGoldRow.description,
+                     .value = text(kFreeGoldRow.value, goldOf(kFreeGoldPack))},
             .look = {.sticker = "free", .badgeSize = FontSize::Small},
             .needs = {.server = true},
             .give = [this] {

@@ -19,6 +19,14 @@ constexpr TextId ticketText(int id) {
     return {"pop_ticket", id};
 }
 
+/// Where the words of a row stand in their group. Rows that are listed by their index count on from these; a value
+/// or a title may be a format.
+struct RowTexts {
+    TextId badge, title, description, value;
+    /// The button's caption; or its price and the small heading above that
+    TextId caption, price, heading;
+};
+
 inline constexpr TextId kTooFewDiamonds = TradeText::TooFewDiamonds;
 inline constexpr TextId kNoRefund = TradeText::NoRefund;
 inline constexpr TextId kOffline{"main", 130};

@@ -10,13 +10,31 @@ using namespace shop;
 
 namespace {
 
-constexpr TextId kRollsName = goodsText(80);
-constexpr TextId kVipName = goodsText(47);
-constexpr TextId kVipDescription = goodsText(48);
-constexpr TextId kExpName = goodsText(50);
+constexpr RowTexts kRollsRow{.badge = goodsText(80),
+                             .title = goodsText(80),
+                             .description = goodsText(81),
+                             .value = goodsText(82),
+                             .price = goodsText(89),
+                             .heading = goodsText(83)};
+constexpr RowTexts kVipPotionRow{.badge = goodsText(47),
+                                 .title = goodsText(47),
+                                 .description = goodsText(48),
+                                 .value = goodsText(49),
+                                 .price = goodsText(55),
+                                 .heading = goodsText(53)};
+constexpr RowTexts kTenVipPotionsRow{.title = goodsText(63), .price = goodsText(56), .heading = goodsText(54)};
+constexpr TextId kTenVipPotionsQuestionTitle = goodsText(59);
+constexpr TextId kTenVipPotionsQuestion = goodsText(60);
+constexpr TextId kTenVipPotionsNote = goodsText(62);
+constexpr RowTexts kExpPotionRow{.badge = goodsText(50),
+                                 .title = goodsText(50),
+                                 .description = goodsText(51),
+                                 .value = goodsText(52),
+                                 .caption = shopText(67)};
 constexpr TextId kExpNotForSale = shopText(68);
 constexpr TextId kExpOffline{"main", 306};
 constexpr TextId kTenPotionsBought = shopText(40);
+constexpr int kTenVipPotionsPrice = 900;
 
 std::string valueLine(TextId format, int index) {
     return text(format, player().getPotionEffectValue(index));
@@ -48,11 +66,11 @@ void StockRow::updateTime() {
 OfferRow::Offer C_Enhance_Roll_Slot::offer() {
     return {.face = {.style = kGrowthRow,
                      .picture = "enhance_roll_buy.png",
-                     .badge = kRollsName,
-                     .title = kRollsName,
-                     .description = goodsText(81),
-                     .value = valueLine(goodsText(82), index())},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(89), .heading = goodsText(83)},
+                     .badge = kRollsRow.badge,
+                     .title = kRollsRow.title,
+                     .description = kRollsRow.description,
+                     .value = valueLine(kRollsRow.value, index())},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = kRollsRow.price, .heading = kRollsRow.heading},
             .give = [this] {
                 ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(),
                               [](int) { player().setIsEnhanceRollPurchase(true); });
@@ -89,39 +107,45 @@ void BoostPotionRow::drink() {
 }
 
 OfferRow::Offer C_Vip_Potion_Slot::offer() {
-    return {.face = {.style = kGrowthRow,
-                     .picture = "vip_potion_01.png",
-                     .badge = kVipName,
-                     .title = kVipName,
-                     .description = kVipDescription,
-                     .value = valueLine(goodsText(49), index())},
-            .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(55), .heading = goodsText(53)},
-            .give = [this] { ui::openPopup(E_POPUPLIST::VipPotionBuy, layer(), [](int) { countVipPurchase(); }); }};
+    return {
+        .face = {.style = kGrowthRow,
+                 .picture = "vip_potion_01.png",
+                 .badge = kVipPotionRow.badge,
+                 .title = kVipPotionRow.title,
+                 .description = kVipPotionRow.description,
+                 .value = valueLine(kVipPotionRow.value, index())},
+        .look = {.value = {0.9f, 0.7f, 0.7f}},
+        .button =
+            BuyButton{.picture = ui::kRowBlueButton, .price = kVipPotionRow.price, .heading = kVipPotionRow.heading},
+        .give = [this] { ui::openPopup(E_POPUPLIST::VipPotionBuy, layer(), [](int) { countVipPurchase(); }); }};
 }
 
 OfferRow::Offer C_Exp_Potion_Slot::offer() {
     return {.face = {.style = kGrowthRow,
                      .picture = "exp_potion_01.png",
-                     .badge = kExpName,
-                     .title = kExpName,
-                     .description = goodsText(51),
-                     .value = goodsText(52)},
+                     .badge = kExpPotionRow.badge,
+                     .title = kExpPotionRow.title,
+                     .description = kExpPotionRow.description,
+                     .value = kExpPotionRow.value},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{ui::kRowDullButton, shopText(67)},
+            .button = BuyButton{ui::kRowDullButton, kExpPotionRow.caption},
             .give = [this] { ui::toast(layer(), kExpNotForSale, ui::kTradeMessage); }};
 }
 
 OfferRow::Offer C_Vip_Potion_Slot_10::offer() {
     return {.face = {.style = kGrowthRow,
                      .picture = "vip_potion_01.png",
-                     .badge = kVipName,
-                     .title = goodsText(63),
-                     .description = kVipDescription,
-                     .value = valueLine(goodsText(49), index())},
+                     .badge = kVipPotionRow.badge,
+                     .title = kTenVipPotionsRow.title,
+                     .description = kVipPotionRow.description,
+                     .value = valueLine(kVipPotionRow.value, index())},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = goodsText(56), .heading = goodsText(54)},
-            .needs = {.diamonds = 900},
-            .question = Question{{.title = goodsText(59), .message = goodsText(60), .note = goodsText(62)}},
+            .button = BuyButton{.picture = ui::kRowBlueButton,
+                                .price = kTenVipPotionsRow.price,
+                                .heading = kTenVipPotionsRow.heading},
+            .needs = {.diamonds = kTenVipPotionsPrice},
+            .question = Question{{.title = kTenVipPotionsQuestionTitle,
+                                  .message = kTenVipPotionsQuestion,
+                                  .note = kTenVipPotionsNote}},
             .give = giveTenVipPotions};
 }
