@@ -1,7 +1,9 @@
 #include "desktop/window.h"
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -29,6 +31,21 @@ Size fittedToDisplay(Size size) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 2 * kTitleBar) return size;
     return size * std::min(1.f, static_cast<float>(usable.h - kTitleBar) / size.height);
+}
+
+/// With no sound card, ALSA and sndio (which plays through ALSA) fill the terminal with errors before SDL gives up on
+/// them. The sound servers are still tried, as is any driver that the player names in SDL_AUDIODRIVER.
+void passOverCardlessDrivers() {
+    std::error_code unknown;
+    if (SDL_getenv("SDL_AUDIODRIVER") || std::filesystem::exists("/dev/snd", unknown)) return;
+    std::string others;
+    for (int index = 0; index < SDL_GetNumAudioDrivers(); ++index) {
+        const std::string driver = SDL_GetAudioDriver(index);
+        // The last two are never chosen unless named: one writes a file, the other plays to nothing.
+        if (driver == "alsa" || driver == "sndio" || driver == "disk" || driver == "dummy") continue;
+        others += (others.empty() ? "" : ",") + driver;
+    }
+    if (!others.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, others.c_str());
 }
 
 SDL_Window* openWindow(Size size) {
@@ -59,6 +76,7 @@ Window::Window(Size size, bool sizeWasAskedFor)
     : window_(openWindow(sizeWasAskedFor ? size : fittedToDisplay(size)), &SDL_DestroyWindow), painter_(window_.get()) {
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
+    passOverCardlessDrivers();
     if (!Audio::instance().openDevice()) logError("there is no sound device; playing silently");
 }
 
