@@ -21,6 +21,51 @@ constexpr TextId kDiamondDrawLevels = drawText(112);
 constexpr TextId kRandomDrawLevels = drawText(101);
 constexpr TextId kPartDrawLevel = drawText(31);
 constexpr TextId kNoStoneRoom = drawText(115);
+
+// The rows' words: those of the first row, which the others follow.
+constexpr RowTexts kFreeDrawTexts{
+    .badge = drawText(48), .title = drawText(56), .description = drawText(64), .value = drawText(72)};
+constexpr RowTexts kDiamondDrawTexts{.badge = drawText(109),
+                                     .title = drawText(110),
+                                     .description = drawText(111),
+                                     .value = kDiamondDrawLevels,
+                                     .price = drawText(113)};
+constexpr TextId kDiamondDrawQuestionTitle{"main", 248};
+constexpr TextId kDiamondDrawQuestion{"main", 249};
+constexpr RowTexts kDiamondMaterialDrawTexts{.badge = drawText(156),
+                                             .title = drawText(157),
+                                             .description = drawText(158),
+                                             .value = drawText(159),
+                                             .price = drawText(160)};
+constexpr TextId kDiamondMaterialDrawQuestionTitle{"main", 324};
+constexpr TextId kDiamondMaterialDrawQuestion{"main", 325};
+constexpr RowTexts kGroupDrawTexts{.badge = drawText(127),
+                                   .title = drawText(129),
+                                   .description = drawText(131),
+                                   .value = drawText(143),
+                                   .caption = drawText(133)};
+constexpr TextId kGroupDrawHelp = drawText(135);
+constexpr RowTexts kStoneDrawTexts{.badge = drawText(146),
+                                   .title = drawText(148),
+                                   .description = drawText(150),
+                                   .value = drawText(152),
+                                   .caption = drawText(154)};
+constexpr TextId kStoneEventDescription = drawText(161);
+constexpr RowTexts kPartDrawTexts{.badge = drawText(7),
+                                  .title = drawText(15),
+                                  .description = drawText(23),
+                                  .value = kPartDrawLevel,
+                                  .caption = drawText(39)};
+constexpr RowTexts kRandomDrawTexts{.badge = drawText(89),
+                                    .title = drawText(93),
+                                    .description = drawText(97),
+                                    .value = kRandomDrawLevels,
+                                    .caption = drawText(105)};
+constexpr RowTexts kMaterialDrawTexts{.badge = drawText(117),
+                                      .title = drawText(119),
+                                      .description = drawText(121),
+                                      .value = drawText(123),
+                                      .caption = drawText(125)};
 constexpr TextId kBonusTag{"main", 315};
 constexpr TextId kGroupTag{"main", 322};
 constexpr TextId kEventTag{"main", 336};
@@ -38,6 +83,8 @@ struct FreeDraw {
 constexpr FreeDraw kFreeDrawRows[C_Free_Gacha_Slot::kCount] = {
     {1, 1, AdReward::FreeDraw}, {3, 6, AdReward::SecondFreeDraw}, {5, 12}, {10, 24}, {15, 48}, {20, 72}};
 constexpr int kFreeDrawsInDailyQuest = 3;
+/// The packs of a group draw have a help text for every so many hero levels.
+constexpr int kLevelsPerHelp = 50;
 
 /// A product that is granted at a tap.
 struct Pack {
@@ -92,10 +139,10 @@ std::string levels(TextId format, rules::LevelRange (*formula)(int heroLevel)) {
 OfferRow::Offer C_Free_Gacha_Slot::offer() {
     const int i = index();
     return {.face = {.picture = "betting_free.png",
-                     .badge = drawText(48) + i,
-                     .title = drawText(56) + i,
-                     .description = drawText(64) + i,
-                     .value = drawText(72) + i},
+                     .badge = kFreeDrawTexts.badge + i,
+                     .title = kFreeDrawTexts.title + i,
+                     .description = kFreeDrawTexts.description + i,
+                     .value = kFreeDrawTexts.value + i},
             .look = {.sticker = kFreeDrawRows[i].video ? "hot" : nullptr, .badgeSize = FontSize::Small},
             .needs = {.server = true, .itemRoom = kFreeDrawRows[i].items},
             .give = [this] { take(); }};
@@ -131,31 +178,34 @@ void C_Free_Gacha_Slot::take() {
 
 OfferRow::Offer C_Dia_Gacha_Slot::offer() {
     const int i = index();
-    return {.face = {.picture = i == 0 ? kArmour : kPresent,
-                     .badge = drawText(109) + i,
-                     .title = drawText(110) + i,
-                     .description = drawText(111) + i,
-                     .value = levels(kDiamondDrawLevels + i, rules::diamondDrawLevels)},
-            .look = {.badgeSize = FontSize::Small},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = drawText(113) + i},
-            .needs = {.diamonds = kDrawPrice, .itemRoom = 10},
-            .question = Question{{.title = TextId{"main", 248}, .message = TextId{"main", 249}, .note = kNoRefund}},
-            .give = [] {
-                player().setDiaGachaCount(1);
-                player().payment(kTenRandomItems);
-            }};
+    return {
+        .face = {.picture = i == 0 ? kArmour : kPresent,
+                 .badge = kDiamondDrawTexts.badge + i,
+                 .title = kDiamondDrawTexts.title + i,
+                 .description = kDiamondDrawTexts.description + i,
+                 .value = levels(kDiamondDrawTexts.value + i, rules::diamondDrawLevels)},
+        .look = {.badgeSize = FontSize::Small},
+        .button = BuyButton{.picture = ui::kRowBlueButton, .price = kDiamondDrawTexts.price + i},
+        .needs = {.diamonds = kDrawPrice, .itemRoom = 10},
+        .question = Question{{.title = kDiamondDrawQuestionTitle, .message = kDiamondDrawQuestion, .note = kNoRefund}},
+        .give = [] {
+            player().setDiaGachaCount(1);
+            player().payment(kTenRandomItems);
+        }};
 }
 
 OfferRow::Offer C_Dia_Grocery_Gacha_Slot::offer() {
     return {.face = {.picture = kStones,
-                     .badge = drawText(156),
-                     .title = drawText(157),
-                     .description = drawText(158),
-                     .value = drawText(159)},
+                     .badge = kDiamondMaterialDrawTexts.badge,
+                     .title = kDiamondMaterialDrawTexts.title,
+                     .description = kDiamondMaterialDrawTexts.description,
+                     .value = kDiamondMaterialDrawTexts.value},
             .look = {.badgeSize = FontSize::Small},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = drawText(160)},
+            .button = BuyButton{.picture = ui::kRowBlueButton, .price = kDiamondMaterialDrawTexts.price},
             .needs = {.diamonds = kDrawPrice, .stoneRoom = 3, .noRoom = kNoStoneRoom},
-            .question = Question{{.title = TextId{"main", 324}, .message = TextId{"main", 325}, .note = kNoRefund}},
+            .question = Question{{.title = kDiamondMaterialDrawQuestionTitle,
+                                  .message = kDiamondMaterialDrawQuestion,
+                                  .note = kNoRefund}},
             .give = [] {
                 player().setDiaGachaCountGrocery(1);
                 player().payment(kDiamondMaterialDraw);
@@ -170,13 +220,13 @@ OfferRow::Offer C_Group_Gacha_Slot::offer() {
     const int i = index();
     const Pack& pack = kGroupPacks[i];
     return {.face = {.picture = pack.picture,
-                     .badge = drawText(127) + i,
-                     .title = drawText(129) + i,
-                     .description = levels(drawText(131) + i, rules::groupDrawLevels),
-                     .value = text(drawText(143) + i, player().getEquipmentGachaPurchaseCount(i))},
+                     .badge = kGroupDrawTexts.badge + i,
+                     .title = kGroupDrawTexts.title + i,
+                     .description = levels(kGroupDrawTexts.description + i, rules::groupDrawLevels),
+                     .value = text(kGroupDrawTexts.value + i, player().getEquipmentGachaPurchaseCount(i))},
             .tag = kGroupTag,
             .look = {.badgeSize = FontSize::Small, .description = {0.8f, 0.7f, 0.7f}, .valueSqueeze = 0.2f},
-            .button = BuyButton{.caption = drawText(133) + i},
+            .button = BuyButton{.caption = kGroupDrawTexts.caption + i},
             .needs = {.itemRoom = pack.room},
             .give = pack};
 }
@@ -186,8 +236,7 @@ void C_Group_Gacha_Slot::decorate() {
     description_->setFontSize(size);
     description_->setColor({100, 255, 100});
 
-    // Both packs have a help text for every fifty hero levels.
-    const TextId help = drawText(135) + index() + 2 * (player().getLevel() / 50);
+    const TextId help = kGroupDrawHelp + index() + 2 * (player().getLevel() / kLevelsPerHelp);
     const auto explain = [help, size] { ui::toast(ui::hub(), help, {.stay = 2, .fontSize = size}); };
     ui::button(ui::kHelpButton).scale(0.75f).at(ui::centre(42, 12)).onTap(explain).addTo(background_);
 }
@@ -197,17 +246,17 @@ OfferRow::Offer C_Stone_Gacha_Slot::offer() {
     const Pack& pack = kStonePacks[i];
     const bool event = player().getEventInfo(ServerEvent::StoneDraw);
     return {.face = {.picture = pack.picture,
-                     .badge = drawText(146) + i,
-                     .title = drawText(148) + i,
-                     .description = drawText(event ? 161 : 150) + i,
-                     .value = text(drawText(152) + i, player().getStoneGachaPurchaseCount(i))},
+                     .badge = kStoneDrawTexts.badge + i,
+                     .title = kStoneDrawTexts.title + i,
+                     .description = (event ? kStoneEventDescription : kStoneDrawTexts.description) + i,
+                     .value = text(kStoneDrawTexts.value + i, player().getStoneGachaPurchaseCount(i))},
             .tag = event ? kEventTag : kBonusTag,
             .look = {.sticker = i == 1 ? "hot" : nullptr,
                      .badgeSize = FontSize::Small,
                      .title = {0.9f, 0.7f, 0.6f},
                      .description = {0.75f, 0.6f, 0.6f},
                      .valueSqueeze = 0.22f},
-            .button = BuyButton{.caption = drawText(154) + i},
+            .button = BuyButton{.caption = kStoneDrawTexts.caption + i},
             .needs = {.stoneRoom = pack.room, .noRoom = kNoStoneRoom + i},
             .give = pack};
 }
@@ -218,12 +267,12 @@ OfferRow::Offer C_Gacha_Slot::offer() {
     const bool large = i % 2 == 1;
     const Pack pack{kPictures[i / 2], large ? 10 : 5, partDrawProduct(i), large ? 20 : 10};
     return {.face = {.picture = pack.picture,
-                     .badge = drawText(7) + i,
-                     .title = drawText(15) + i,
-                     .description = drawText(23) + i,
-                     .value = text(kPartDrawLevel + i, player().getLevel() / 4)},
+                     .badge = kPartDrawTexts.badge + i,
+                     .title = kPartDrawTexts.title + i,
+                     .description = kPartDrawTexts.description + i,
+                     .value = text(kPartDrawTexts.value + i, player().getLevel() / 4)},
             .look = {.badgeSize = FontSize::Small},
-            .button = BuyButton{.caption = drawText(39) + i},
+            .button = BuyButton{.caption = kPartDrawTexts.caption + i},
             .needs = {.itemRoom = pack.room},
             .give = pack};
 }
@@ -235,11 +284,11 @@ void C_Gacha_Slot::setExplain() {
 OfferRow::Offer C_Shop_Ad_Slot::offer() {
     const int i = index();
     return {.face = {.picture = formatText("shop_gold_%02d.png", i),
-                     .badge = drawText(7) + i,
-                     .title = drawText(15) + i,
-                     .description = drawText(23) + i,
-                     .value = text(kPartDrawLevel + i, player().getLevel() / 4)},
-            .button = BuyButton{.caption = drawText(39) + i},
+                     .badge = kPartDrawTexts.badge + i,
+                     .title = kPartDrawTexts.title + i,
+                     .description = kPartDrawTexts.description + i,
+                     .value = text(kPartDrawTexts.value + i, player().getLevel() / 4)},
+            .button = BuyButton{.caption = kPartDrawTexts.caption + i},
             .needs = {.itemRoom = i % 2 == 1 ? 10 : 1},
             .give = [i] { player().payment(partDrawProduct(i)); }};
 }
@@ -248,12 +297,12 @@ OfferRow::Offer C_Random_Gacha_Slot::offer() {
     const int i = index();
     const Pack& pack = kRandomPacks[i];
     return {.face = {.picture = pack.picture,
-                     .badge = drawText(89) + i,
-                     .title = drawText(93) + i,
-                     .description = drawText(97) + i,
-                     .value = levels(kRandomDrawLevels + i, rules::randomDrawLevels)},
+                     .badge = kRandomDrawTexts.badge + i,
+                     .title = kRandomDrawTexts.title + i,
+                     .description = kRandomDrawTexts.description + i,
+                     .value = levels(kRandomDrawTexts.value + i, rules::randomDrawLevels)},
             .look = {.badgeSize = FontSize::Small, .description = {0.8f, 0.7f, 0.7f}},
-            .button = BuyButton{.caption = drawText(105) + i},
+            .button = BuyButton{.caption = kRandomDrawTexts.caption + i},
             .needs = {.itemRoom = pack.room},
             .give = pack};
 }
@@ -262,13 +311,13 @@ OfferRow::Offer C_Grocery_Gacha_Slot::offer() {
     const int i = index();
     const Pack& pack = kMaterialPacks[i];
     return {.face = {.picture = pack.picture,
-                     .badge = drawText(117) + i,
-                     .title = drawText(119) + i,
-                     .description = drawText(121) + i,
-                     .value = levels(drawText(123) + i, rules::materialDrawLevels)},
+                     .badge = kMaterialDrawTexts.badge + i,
+                     .title = kMaterialDrawTexts.title + i,
+                     .description = kMaterialDrawTexts.description + i,
+                     .value = levels(kMaterialDrawTexts.value + i, rules::materialDrawLevels)},
             .tag = kBonusTag,
             .look = {.badgeSize = FontSize::Small, .description = {.korean = 0.8f}, .value = {0.9f, 0.9f, 0.9f}},
-            .button = BuyButton{.caption = drawText(125) + i},
+            .button = BuyButton{.caption = kMaterialDrawTexts.caption + i},
             .needs = {.stoneRoom = pack.room, .noRoom = kNoStoneRoom + i},
             .give = pack};
 }

@@ -17,19 +17,19 @@ constexpr TextId kDiamondEventTag{"main", 335};
 constexpr TextId kTakeFreeReward = shopText(78);
 
 /// The packs count from 1: these are the texts that a pack 0 would have.
-constexpr RowTexts kDiamondPackRow{.badge = shopText(0),
-                                   .title = shopText(31),
-                                   .description = shopText(49),
-                                   .value = shopText(8),
-                                   .caption = shopText(8)};
+constexpr RowTexts kDiamondPackTexts{.badge = shopText(0),
+                                     .title = shopText(31),
+                                     .description = shopText(49),
+                                     .value = shopText(8),
+                                     .caption = shopText(8)};
 constexpr TextId kDoubledDiamondPackTitle = shopText(78);
-constexpr RowTexts kGoldPackRow{
+constexpr RowTexts kGoldPackTexts{
     .badge = shopText(13), .title = shopText(19), .description = shopText(20), .value = shopText(21)};
 constexpr TextId kGoldPackQuestion = shopText(22);
 constexpr TextId kTooFewDiamondsForGold = shopText(30);
-constexpr RowTexts kFreeDiamondsRow{
+constexpr RowTexts kFreeDiamondsTexts{
     .badge = shopText(73), .title = shopText(74), .description = shopText(75), .value = shopText(76)};
-constexpr RowTexts kFreeGoldRow{
+constexpr RowTexts kFreeGoldTexts{
     .badge = shopText(69), .title = shopText(70), .description = shopText(71), .value = shopText(72)};
 constexpr int kHour = 3600;
 
@@ -52,13 +52,13 @@ OfferRow::Offer C_Shop_Dia_Slot::offer() {
     const bool doubled = player().getEventInfo(ServerEvent::DoubleDia);
     const int amount = cellInt(Table::Shop, pack, ShopColumn::Diamonds) * (doubled ? 2 : 1);
     return {.face = {.picture = formatText("shop_dia_%02d.png", pack),
-                     .badge = kDiamondPackRow.badge + pack,
-                     .title = (doubled ? kDoubledDiamondPackTitle : kDiamondPackRow.title) + pack,
-                     .description = kDiamondPackRow.description,
-                     .value = text(kDiamondPackRow.value, withCommas(amount))},
+                     .badge = kDiamondPackTexts.badge + pack,
+                     .title = (doubled ? kDoubledDiamondPackTitle : kDiamondPackTexts.title) + pack,
+                     .description = kDiamondPackTexts.description,
+                     .value = text(kDiamondPackTexts.value, withCommas(amount))},
             .tag = doubled ? kDiamondEventTag : kDiamondTag,
             .look = {.tagColor = {255, 0, 208}, .title = {.korean = 0.9f}},
-            .button = BuyButton{.caption = kDiamondPackRow.caption + pack},
+            .button = BuyButton{.caption = kDiamondPackTexts.caption + pack},
             .give = [pack] { player().payment(pack); }};
 }
 
@@ -71,14 +71,14 @@ void C_Shop_Dia_Slot::decorate() {
 
 OfferRow::Offer C_Shop_Gold_Slot::offer() {
     const int pack = index();
-    const TextId name = kGoldPackRow.badge + pack;
-    const TextId description = kGoldPackRow.description;
+    const TextId name = kGoldPackTexts.badge + pack;
+    const TextId description = kGoldPackTexts.description;
     const int price = cellInt(Table::Shop, pack, ShopColumn::GoldPrice);
     return {.face = {.picture = formatText("shop_gold_%02d.png", pack),
                      .badge = name,
-                     .title = text(kGoldPackRow.title, goldOf(pack)),
+                     .title = text(kGoldPackTexts.title, goldOf(pack)),
                      .description = description,
-                     .value = text(kGoldPackRow.value, goldOf(pack))},
+                     .value = text(kGoldPackTexts.value, goldOf(pack))},
             .button = BuyButton{.picture = ui::kRowBlueButton, .price = withCommas(price)},
             .needs = {.diamonds = price, .tooFewDiamonds = kTooFewDiamondsForGold},
             .question = Question{{.title = name, .message = kGoldPackQuestion, .note = description}, kShopYes, kShopNo},
@@ -87,10 +87,10 @@ OfferRow::Offer C_Shop_Gold_Slot::offer() {
 
 OfferRow::Offer C_Free_Dia_Slot::offer() {
     return {.face = {.picture = "shop_dia_02.png",
-                     .badge = kFreeDiamondsRow.badge,
-                     .title = kFreeDiamondsRow.title,
-                     .description = kFreeDiamondsRow.description,
-                     .value = kFreeDiamondsRow.value},
+                     .badge = kFreeDiamondsTexts.badge,
+                     .title = kFreeDiamondsTexts.title,
+                     .description = kFreeDiamondsTexts.description,
+                     .value = kFreeDiamondsTexts.value},
             .look = {.sticker = "free", .badgeSize = FontSize::Small},
             .needs = {.server = true},
             .give = [this] {
@@ -108,10 +108,10 @@ TimedRow::Wait C_Free_Dia_Slot::wait() const {
 
 OfferRow::Offer C_Free_Gold_Slot::offer() {
     return {.face = {.picture = "shop_gold_02.png",
-                     .badge = kFreeGoldRow.badge,
-                     .title = kFreeGoldRow.title,
-                     .description = kFreeGoldRow.description,
-                     .value = text(kFreeGoldRow.value, goldOf(kFreeGoldPack))},
+                     .badge = kFreeGoldTexts.badge,
+                     .title = kFreeGoldTexts.title,
+                     .description = kFreeGoldTexts.description,
+                     .value = text(kFreeGoldTexts.value, goldOf(kFreeGoldPack))},
             .look = {.sticker = "free", .badgeSize = FontSize::Small},
             .needs = {.server = true},
             .give = [this] {

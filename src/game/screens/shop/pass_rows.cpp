@@ -9,24 +9,24 @@ using namespace shop;
 
 namespace {
 
-constexpr RowTexts kTicketRow{
+constexpr RowTexts kTicketTexts{
     .title = shopText(50), .description = shopText(51), .value = shopText(56), .caption = shopText(53)};
 constexpr TextId kTicketDaysLeft = ticketText(14);
-constexpr RowTexts kBoostPackRow{.badge = shopText(60),
-                                 .title = shopText(60),
-                                 .description = shopText(61),
-                                 .value = shopText(62),
-                                 .caption = shopText(63)};
+constexpr RowTexts kBoostPackTexts{.badge = shopText(60),
+                                   .title = shopText(60),
+                                   .description = shopText(61),
+                                   .value = shopText(62),
+                                   .caption = shopText(63)};
 constexpr TextId kBoostPackTaken = shopText(64);
 constexpr TextId kBoostPackTakenCaption = shopText(65);
-constexpr RowTexts kMembershipRow{.badge = shopText(44),
-                                  .title = shopText(41),
-                                  .description = shopText(42),
-                                  .value = shopText(43),
-                                  .caption = shopText(45)};
+constexpr RowTexts kMembershipTexts{.badge = shopText(44),
+                                    .title = shopText(41),
+                                    .description = shopText(42),
+                                    .value = shopText(43),
+                                    .caption = shopText(45)};
 constexpr TextId kAlreadyMember = shopText(48);
 /// The first package's; the others follow.
-constexpr RowTexts kPackageRow{.description = goodsText(19), .value = goodsText(28), .caption = goodsText(38)};
+constexpr RowTexts kPackageTexts{.description = goodsText(19), .value = goodsText(28), .caption = goodsText(38)};
 constexpr TextId kPurchasesLeft = goodsText(37);
 
 std::string valueLine(TextId format) {
@@ -39,11 +39,11 @@ OfferRow::Offer C_Shop_Ticket_Slot::offer() {
     const int days = player().getGoldticketRemainingDays();
     const bool running = days > 0;
     return {.face = {.picture = "30days_gold.png",
-                     .title = kTicketRow.title,
-                     .description = kTicketRow.description,
-                     .value = valueLine(kTicketRow.value)},
+                     .title = kTicketTexts.title,
+                     .description = kTicketTexts.description,
+                     .value = valueLine(kTicketTexts.value)},
             .button = running ? BuyButton{ui::kRowDullButton, text(kTicketDaysLeft, days)}
-                              : BuyButton{.caption = kTicketRow.caption},
+                              : BuyButton{.caption = kTicketTexts.caption},
             // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
             .needs = {.server = true},
             .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
@@ -61,18 +61,18 @@ void C_Shop_Ticket_Slot::updateTime() {
 
 void C_Shop_Ticket_Slot::showRunningTicket() {
     ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
-    refuse(kTicketRow.value);
+    refuse(kTicketTexts.value);
 }
 
 OfferRow::Offer C_Shop_Boost_Slot::offer() {
     const bool taken = player().getIsPurchaseBoostPack();
     return {.face = {.picture = "main_button_gacha.png",
-                     .badge = kBoostPackRow.badge,
-                     .title = kBoostPackRow.title,
-                     .description = kBoostPackRow.description,
-                     .value = valueLine(kBoostPackRow.value)},
+                     .badge = kBoostPackTexts.badge,
+                     .title = kBoostPackTexts.title,
+                     .description = kBoostPackTexts.description,
+                     .value = valueLine(kBoostPackTexts.value)},
             .button = taken ? BuyButton{ui::kRowDullButton, kBoostPackTakenCaption}
-                            : BuyButton{.caption = kBoostPackRow.caption},
+                            : BuyButton{.caption = kBoostPackTexts.caption},
             .give = [this, taken] {
                 taken ? refuse(kBoostPackTaken) : player().payment(Product::BoostPack);
                 setUpdate();
@@ -81,11 +81,11 @@ OfferRow::Offer C_Shop_Boost_Slot::offer() {
 
 OfferRow::Offer C_Shop_Member_Slot::offer() {
     return {.face = {.picture = "gm_notice.png",
-                     .badge = kMembershipRow.badge,
-                     .title = kMembershipRow.title,
-                     .description = kMembershipRow.description,
-                     .value = valueLine(kMembershipRow.value)},
-            .button = BuyButton{.caption = kMembershipRow.caption},
+                     .badge = kMembershipTexts.badge,
+                     .title = kMembershipTexts.title,
+                     .description = kMembershipTexts.description,
+                     .value = valueLine(kMembershipTexts.value)},
+            .button = BuyButton{.caption = kMembershipTexts.caption},
             .give = [this] {
                 player().getIsMembership() ? refuse(kAlreadyMember) : player().payment(Product::Membership);
             }};
@@ -96,10 +96,10 @@ OfferRow::Offer C_Shop_Package_Slot::offer() {
     return {.face = {.picture = "betting_package_01.png",
                      .badge = kFirstPackageName + package,
                      .title = kFirstPackageName + package,
-                     .description = kPackageRow.description + package,
-                     .value = kPackageRow.value + package},
+                     .description = kPackageTexts.description + package,
+                     .value = kPackageTexts.value + package},
             .look = {.sticker = "hot"},
-            .button = BuyButton{.caption = kPackageRow.caption + package},
+            .button = BuyButton{.caption = kPackageTexts.caption + package},
             .give = [this, package] { packages::openList(layer(), package); }};
 }
 

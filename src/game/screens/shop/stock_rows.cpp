@@ -10,27 +10,27 @@ using namespace shop;
 
 namespace {
 
-constexpr RowTexts kRollsRow{.badge = goodsText(80),
-                             .title = goodsText(80),
-                             .description = goodsText(81),
-                             .value = goodsText(82),
-                             .price = goodsText(89),
-                             .heading = goodsText(83)};
-constexpr RowTexts kVipPotionRow{.badge = goodsText(47),
-                                 .title = goodsText(47),
-                                 .description = goodsText(48),
-                                 .value = goodsText(49),
-                                 .price = goodsText(55),
-                                 .heading = goodsText(53)};
-constexpr RowTexts kTenVipPotionsRow{.title = goodsText(63), .price = goodsText(56), .heading = goodsText(54)};
+constexpr RowTexts kRollsTexts{.badge = goodsText(80),
+                               .title = goodsText(80),
+                               .description = goodsText(81),
+                               .value = goodsText(82),
+                               .price = goodsText(89),
+                               .heading = goodsText(83)};
+constexpr RowTexts kVipPotionTexts{.badge = goodsText(47),
+                                   .title = goodsText(47),
+                                   .description = goodsText(48),
+                                   .value = goodsText(49),
+                                   .price = goodsText(55),
+                                   .heading = goodsText(53)};
+constexpr RowTexts kTenVipPotionsTexts{.title = goodsText(63), .price = goodsText(56), .heading = goodsText(54)};
 constexpr TextId kTenVipPotionsQuestionTitle = goodsText(59);
 constexpr TextId kTenVipPotionsQuestion = goodsText(60);
 constexpr TextId kTenVipPotionsNote = goodsText(62);
-constexpr RowTexts kExpPotionRow{.badge = goodsText(50),
-                                 .title = goodsText(50),
-                                 .description = goodsText(51),
-                                 .value = goodsText(52),
-                                 .caption = shopText(67)};
+constexpr RowTexts kExpPotionTexts{.badge = goodsText(50),
+                                   .title = goodsText(50),
+                                   .description = goodsText(51),
+                                   .value = goodsText(52),
+                                   .caption = shopText(67)};
 constexpr TextId kExpNotForSale = shopText(68);
 constexpr TextId kExpOffline{"main", 306};
 constexpr TextId kTenPotionsBought = shopText(40);
@@ -64,17 +64,17 @@ void StockRow::updateTime() {
 }
 
 OfferRow::Offer C_Enhance_Roll_Slot::offer() {
-    return {.face = {.style = kGrowthRow,
-                     .picture = "enhance_roll_buy.png",
-                     .badge = kRollsRow.badge,
-                     .title = kRollsRow.title,
-                     .description = kRollsRow.description,
-                     .value = valueLine(kRollsRow.value, index())},
-            .button = BuyButton{.picture = ui::kRowBlueButton, .price = kRollsRow.price, .heading = kRollsRow.heading},
-            .give = [this] {
-                ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(),
-                              [](int) { player().setIsEnhanceRollPurchase(true); });
-            }};
+    return {
+        .face = {.style = kGrowthRow,
+                 .picture = "enhance_roll_buy.png",
+                 .badge = kRollsTexts.badge,
+                 .title = kRollsTexts.title,
+                 .description = kRollsTexts.description,
+                 .value = valueLine(kRollsTexts.value, index())},
+        .button = BuyButton{.picture = ui::kRowBlueButton, .price = kRollsTexts.price, .heading = kRollsTexts.heading},
+        .give = [this] {
+            ui::openPopup(E_POPUPLIST::EnhanceRollBuy, layer(), [](int) { player().setIsEnhanceRollPurchase(true); });
+        }};
 }
 
 std::string C_Enhance_Roll_Slot::stock() const {
@@ -107,42 +107,42 @@ void BoostPotionRow::drink() {
 }
 
 OfferRow::Offer C_Vip_Potion_Slot::offer() {
-    return {
-        .face = {.style = kGrowthRow,
-                 .picture = "vip_potion_01.png",
-                 .badge = kVipPotionRow.badge,
-                 .title = kVipPotionRow.title,
-                 .description = kVipPotionRow.description,
-                 .value = valueLine(kVipPotionRow.value, index())},
-        .look = {.value = {0.9f, 0.7f, 0.7f}},
-        .button =
-            BuyButton{.picture = ui::kRowBlueButton, .price = kVipPotionRow.price, .heading = kVipPotionRow.heading},
-        .give = [this] { ui::openPopup(E_POPUPLIST::VipPotionBuy, layer(), [](int) { countVipPurchase(); }); }};
+    return {.face = {.style = kGrowthRow,
+                     .picture = "vip_potion_01.png",
+                     .badge = kVipPotionTexts.badge,
+                     .title = kVipPotionTexts.title,
+                     .description = kVipPotionTexts.description,
+                     .value = valueLine(kVipPotionTexts.value, index())},
+            .look = {.value = {0.9f, 0.7f, 0.7f}},
+            .button =
+                BuyButton{
+                    .picture = ui::kRowBlueButton, .price = kVipPotionTexts.price, .heading = kVipPotionTexts.heading},
+            .give = [this] { ui::openPopup(E_POPUPLIST::VipPotionBuy, layer(), [](int) { countVipPurchase(); }); }};
 }
 
 OfferRow::Offer C_Exp_Potion_Slot::offer() {
     return {.face = {.style = kGrowthRow,
                      .picture = "exp_potion_01.png",
-                     .badge = kExpPotionRow.badge,
-                     .title = kExpPotionRow.title,
-                     .description = kExpPotionRow.description,
-                     .value = kExpPotionRow.value},
+                     .badge = kExpPotionTexts.badge,
+                     .title = kExpPotionTexts.title,
+                     .description = kExpPotionTexts.description,
+                     .value = kExpPotionTexts.value},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
-            .button = BuyButton{ui::kRowDullButton, kExpPotionRow.caption},
+            .button = BuyButton{ui::kRowDullButton, kExpPotionTexts.caption},
             .give = [this] { ui::toast(layer(), kExpNotForSale, ui::kTradeMessage); }};
 }
 
 OfferRow::Offer C_Vip_Potion_Slot_10::offer() {
     return {.face = {.style = kGrowthRow,
                      .picture = "vip_potion_01.png",
-                     .badge = kVipPotionRow.badge,
-                     .title = kTenVipPotionsRow.title,
-                     .description = kVipPotionRow.description,
-                     .value = valueLine(kVipPotionRow.value, index())},
+                     .badge = kVipPotionTexts.badge,
+                     .title = kTenVipPotionsTexts.title,
+                     .description = kVipPotionTexts.description,
+                     .value = valueLine(kVipPotionTexts.value, index())},
             .look = {.value = {0.9f, 0.7f, 0.7f}},
             .button = BuyButton{.picture = ui::kRowBlueButton,
-                                .price = kTenVipPotionsRow.price,
-                                .heading = kTenVipPotionsRow.heading},
+                                .price = kTenVipPotionsTexts.price,
+                                .heading = kTenVipPotionsTexts.heading},
             .needs = {.diamonds = kTenVipPotionsPrice},
             .question = Question{{.title = kTenVipPotionsQuestionTitle,
                                   .message = kTenVipPotionsQuestion,
