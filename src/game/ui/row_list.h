@@ -57,7 +57,7 @@ public:
         return typed;
     }
 
-    /// For rows that take the room of two backgrounds.
+    /// For rows that take the room of two backgrounds; no list of the game has such rows yet.
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);
