@@ -50,8 +50,8 @@ void PopupVipPotionBuy::onInit() {
               .icon = "vip_potion_01.png",
               .iconScale = 0.9f,
               .owned = static_cast<double>(player().getVipPotionValue()),
-              .left = {goodsText(70), goodsText(71)},
-              .right = {goodsText(72), goodsText(73)}});
+              .left = {goodsText(70), goodsText(71), FontSize::Medium},
+              .right = {goodsText(72), goodsText(73), FontSize::Medium}});
     addStepper({.least = 1, .most = 500, .step = 1}, {.caption = kAmount});
     addPriceBar({.caption = kPrice, .unitPrice = kPotionPrice});
     addButtons({.accept = kGoodsYes, .cancel = kGoodsNo});
