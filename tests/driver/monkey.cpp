@@ -169,14 +169,18 @@ Vec2 Monkey::anythingShown() {
     return sights.empty() ? anywhere() : sights[chance_.below(static_cast<int>(sights.size()))].box.centre();
 }
 
-/// The less often pressed of two buttons, which draws the monkey on to the screens that lie deep.
+/// The less often pressed of two buttons, which draws the monkey on to the screens that lie deep. Presses on a grey
+/// button count apart, or one that has just come alive, such as the forge's once the table holds two items, would
+/// lose nearly every draw.
 Vec2 Monkey::somethingToPress(const std::string& screen) {
     auto buttons = inReach();
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button; });
     if (buttons.empty()) return anywhere();
 
     const auto draw = [&] { return &buttons[chance_.below(static_cast<int>(buttons.size()))]; };
-    const auto presses = [&](const Sight* button) -> int& { return pressesByButton_[screen + button->text]; };
+    const auto presses = [&](const Sight* button) -> int& {
+        return pressesByButton_[screen + button->text + (button->takesTouches ? "" : " (grey)")];
+    };
     const Sight* first = draw();
     const Sight* second = draw();
     const Sight* chosen = presses(second) < presses(first) ? second : first;
@@ -189,10 +193,14 @@ std::string Monkey::someText() {
     return kTexts[chance_.below(kTexts.size())];
 }
 
+/// Mostly a minute in the background; now and then more than a day, or closing the game, which alone leads back
+/// through the start screen to what the hub says on arrival, such as the reward for the time away.
 void Monkey::leaveAndReturn() {
     constexpr int kHour = 3600;
+    const int away = chance_.below(chance_.below(10) == 0 ? 30 * kHour : 60);
+    if (chance_.below(5) == 0) return game_.restart(away);
     game_.background();
-    game_.wait(chance_.below(chance_.below(10) == 0 ? 30 * kHour : 60));
+    game_.wait(away);
     game_.foreground();
 }
 

@@ -34,7 +34,7 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     // A skeleton has no size, and is seen when its origin is.
     const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
     if (isFigure || (box.size.width > 0 && box.size.height > 0))
-        sights.push_back({description.kind, std::move(description.text), box});
+        sights.push_back({description.kind, std::move(description.text), box, false, node.isTouchEnabled()});
 }
 
 void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {

@@ -16,6 +16,8 @@ struct Sight {
     engine::Rect box;
     /// Beneath a popup or a notice.
     bool covered = false;
+    /// A grey button is seen, but ignores touches.
+    bool takesTouches = false;
 };
 
 /// Back to front.
