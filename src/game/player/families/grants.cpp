@@ -44,6 +44,10 @@ constexpr int kFirstFreeDraw = 10, kLastFreeDrawWithPopup = 15, kLastFreeDraw = 
 
 enum class Bundle { None, Equipment, Stones };
 
+// The materials that some draws add, as the materials' table numbers them
+constexpr int kManaDust = 1;
+constexpr int kRefineStone = 9;
+
 struct MaterialBonus {
     int kind = 0;
     int amount = 0;
@@ -66,23 +70,31 @@ struct Draws {
 
 // clang-format off
 constexpr Draws kDraws[] = {
-    {.firstProduct = 10, .count = 2, .firstKind = 1, .popup = Popup::GachaAni},
-    {.firstProduct = 20, .count = 2, .firstKind = 3, .popup = Popup::GachaAni},
-    {.firstProduct = 30, .count = 2, .firstKind = 5, .popup = Popup::GachaAni},
-    {.firstProduct = 40, .count = 2, .firstKind = 7},
-    {.firstProduct = 50, .count = 4, .firstKind = 1, .popup = Popup::RandomGachaAni},
-    {.firstProduct = 60, .firstKind = 10, .popup = Popup::RandomGachaAni},
-    {.firstProduct = 70, .firstKind = 2, .popup = Popup::GroupGachaAni, .bundle = Bundle::Equipment},
-    {.firstProduct = 71, .firstKind = 4, .popup = Popup::GroupGachaAni, .bundle = Bundle::Equipment, .bundleSize = 1},
-    {.firstProduct = 72, .firstKind = 5, .popup = Popup::GroupGachaAni},
-    {.firstProduct = 500, .firstKind = 1, .popup = Popup::GroceryGachaAni, .bonus = {9, 100}},
-    {.firstProduct = 501, .firstKind = 2, .popup = Popup::GroceryGachaAni, .bonus = {9, 500}},
-    {.firstProduct = 502, .firstKind = 3, .popup = Popup::GroceryGachaAni, .bonus = {1, 50}},
-    {.firstProduct = 600, .count = 8, .firstKind = 1, .popup = Popup::StoneGachaAni, .aboveHub = true},
-    {.firstProduct = 608, .count = 2, .firstKind = 20, .popup = Popup::StoneGachaAni, .aboveHub = true},
-    {.firstProduct = 610, .firstKind = 10, .popup = Popup::StoneGachaAni, .bonus = {9, 100}, .bundle = Bundle::Stones},
-    {.firstProduct = 611, .firstKind = 11, .popup = Popup::StoneGachaAni, .bonus = {9, 500}, .bundle = Bundle::Stones,
-     .bundleSize = 1},
+    {.firstProduct = Product::FirstPartDraw,      .count = 2, .firstKind = 1, .popup = Popup::GachaAni},
+    {.firstProduct = Product::FirstPartDraw + 10, .count = 2, .firstKind = 3, .popup = Popup::GachaAni},
+    {.firstProduct = Product::FirstPartDraw + 20, .count = 2, .firstKind = 5, .popup = Popup::GachaAni},
+    {.firstProduct = Product::FirstPartDraw + 30, .count = 2, .firstKind = 7},
+    {.firstProduct = Product::FirstRandomDraw,    .count = 4, .firstKind = 1, .popup = Popup::RandomGachaAni},
+    {.firstProduct = Product::SpecialRandomDraw,  .firstKind = 10, .popup = Popup::RandomGachaAni},
+    {.firstProduct = Product::SmallEquipmentBundle, .firstKind = 2, .popup = Popup::GroupGachaAni,
+     .bundle = Bundle::Equipment},
+    {.firstProduct = Product::LargeEquipmentBundle, .firstKind = 4, .popup = Popup::GroupGachaAni,
+     .bundle = Bundle::Equipment, .bundleSize = 1},
+    {.firstProduct = Product::GroupDraw, .firstKind = 5, .popup = Popup::GroupGachaAni},
+    {.firstProduct = Product::FirstMaterialDraw,     .firstKind = 1, .popup = Popup::GroceryGachaAni,
+     .bonus = {kRefineStone, 100}},
+    {.firstProduct = Product::FirstMaterialDraw + 1, .firstKind = 2, .popup = Popup::GroceryGachaAni,
+     .bonus = {kRefineStone, 500}},
+    {.firstProduct = Product::FirstMaterialDraw + 2, .firstKind = 3, .popup = Popup::GroceryGachaAni,
+     .bonus = {kManaDust, 50}},
+    {.firstProduct = Product::FirstStoneDraw,     .count = 8, .firstKind = 1,  .popup = Popup::StoneGachaAni,
+     .aboveHub = true},
+    {.firstProduct = Product::FirstStoneDraw + 8, .count = 2, .firstKind = 20, .popup = Popup::StoneGachaAni,
+     .aboveHub = true},
+    {.firstProduct = Product::SmallStoneBundle, .firstKind = 10, .popup = Popup::StoneGachaAni,
+     .bonus = {kRefineStone, 100}, .bundle = Bundle::Stones},
+    {.firstProduct = Product::LargeStoneBundle, .firstKind = 11, .popup = Popup::StoneGachaAni,
+     .bonus = {kRefineStone, 500}, .bundle = Bundle::Stones, .bundleSize = 1},
 };
 // clang-format on
 

@@ -6,6 +6,8 @@ namespace Product {
 enum Number : int {
     FirstDia = 1,
     LastDia = 5,
+    /// Each family of parts has a small and a large draw: 10 and 11, 20 and 21, up to 40 and 41.
+    FirstPartDraw = 10,
     FirstRandomDraw = 50,
     SpecialRandomDraw = 60,
     SmallEquipmentBundle = 70,

@@ -126,7 +126,7 @@ constexpr Pack kRandomPacks[] = {
 
 /// The draws of one family of parts come in pairs, a small and a large one: products 10 and 11, 20 and 21, and so on.
 constexpr int partDrawProduct(int index) {
-    return 10 * (index / 2 + 1) + index % 2;
+    return Product::FirstPartDraw * (index / 2 + 1) + index % 2;
 }
 
 std::string levels(TextId format, rules::LevelRange (*formula)(int heroLevel)) {
