@@ -19,9 +19,6 @@ constexpr TextId kFirstLevelMail{"main", 264};
 constexpr int kLevelGifts = 2;
 constexpr TextId kFirstThanksMail{"pop_thanks", 32};
 constexpr int kThanksGifts = 6;
-constexpr TextId kThanksTitle{"pop_thanks", 1};
-constexpr TextId kThanksGiftMailed{"pop_thanks", 9};
-constexpr TextId kThanksGiftTaken{"pop_thanks", 10};
 
 constexpr TextId kSentToGiftBox{"main", 263};
 constexpr TextId kBoardMailTitle{"attendance", 41};
@@ -65,7 +62,7 @@ Form withRewardKey(Form form) {
 
 bool reportAccountError(const std::string& reply) {
     if (!reply.empty() && reply != kInvalidName && reply != kInvalidUuid) return false;
-    messageBox("Error", reply.empty() ? text(kNoAnswerText) : reply);
+    messageBox("Error", reply.empty() ? "Do not connect network or server!" : reply);
     return true;
 }
 
@@ -173,10 +170,10 @@ void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
 void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
     if (reportAccountError(reply)) return;
     if (reply == "aleady reward") {
-        messageBox(text(kThanksTitle), text(kThanksGiftTaken));
+        messageBox("중복지급!", "이미 지급된 보상입니다.");
     } else if (reply == "thanks_point_reward_complete") {
         player().setIsGetThanksPointGift(index + 1, true);
-        messageBox(text(kThanksTitle), text(kThanksGiftMailed));
+        messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
         onHttpPostUserDataAutoSave();
     }
 }

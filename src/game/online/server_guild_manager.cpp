@@ -46,7 +46,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
     };
     const auto onFailure = [paidDia = request.paidDia](const HttpResponse&) {
         giveBackDia(paidDia);
-        toast(hubLayer(), kNoAnswerText);
+        messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});

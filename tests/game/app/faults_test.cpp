@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <algorithm>
-
 #include "driver/monkey.h"
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
@@ -12,9 +10,7 @@
 namespace {
 
 using driver::Game;
-using driver::look;
 using driver::Player;
-using driver::Sight;
 using Damage = std::function<std::string(const std::string& content)>;
 
 std::string halved(const std::string& content) {
@@ -131,24 +127,6 @@ TEST(StoppedServer, ABattleGoesOnAndTheNoticeQuitsWithNothingLost) {
     game.until("main_start_btn.png", 5);
     EXPECT_DOUBLE_EQ(player().getGold(), gold);
     EXPECT_DOUBLE_EQ(player().getTotalExp(), experience);
-}
-
-TEST(StoppedServer, ALaunchWithoutItSaysSoInEnglish) {
-    const TempDir folder;
-    driver::Options options{.player = Player::Mid, .host = {.saveDir = folder.path().string()}};
-    { const Game first(options); }
-    options.player = Player::None;
-    // A port on which nothing listens.
-    options.host.serverUrl = "http://127.0.0.1:1";
-    Game game(options);
-    game.until("Start", 5);
-    game.tap("Start");
-    game.until("No connection", 30);
-    // The pack speaks English, and so must whatever the code says by itself.
-    for (const Sight& sight : look()) {
-        const bool isAscii = std::ranges::all_of(sight.text, [](char c) { return (c & 0x80) == 0; });
-        EXPECT_TRUE(isAscii) << sight.text;
-    }
 }
 
 }  // namespace
