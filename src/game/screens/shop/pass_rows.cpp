@@ -79,6 +79,13 @@ OfferRow::Offer C_Shop_Boost_Slot::offer() {
             }};
 }
 
+void C_Shop_Boost_Slot::decorate() {
+    constexpr int kBehind = -1;
+    auto* tile = ui::sprite("shop_icon_tile.png").z(kBehind).at(ui::centre()).addTo(picture_);
+    // Where the other rows' tiles stand.
+    picture_->setPositionX(tile->getContentSize().width / 2 + 1);
+}
+
 OfferRow::Offer C_Shop_Member_Slot::offer() {
     return {.face = {.picture = "gm_notice.png",
                      .badge = kMembershipTexts.badge,

@@ -18,6 +18,8 @@ public:
 
 private:
     Offer offer() override;
+    /// Its picture is the shop's own tab icon, which has no tile of its own as the other rows' pictures have.
+    void decorate() override;
 };
 
 /// Once and for all.
