@@ -27,6 +27,13 @@ Node* plate(Color color, Rect box) {
     return node;
 }
 
+/// A plate inside a thin gold edge, as the board itself is drawn.
+Node* edgedPlate(Color color, Rect box) {
+    Node* edge = plate(kGold, box);
+    edge->addChild(plate(color, {1, 1, box.size.width - 2, box.size.height - 2}));
+    return edge;
+}
+
 Label* paragraph(const std::string& text, float size, Color color) {
     Label* label = Label::create(text, "", size);
     label->setDimensions({kWidth - 2 * kPadding, 0});
@@ -46,8 +53,7 @@ public:
         heading->setPosition(kPadding, body->getBoundingBox().maxY() + kPadding / 2);
         const Size size{kWidth, heading->getBoundingBox().maxY() + kPadding};
 
-        board_ = plate(kGold, {getContentSize().centre() - size.centre(), size});
-        board_->addChild(plate(kBoard, {1, 1, size.width - 2, size.height - 2}));
+        board_ = edgedPlate(kBoard, {getContentSize().centre() - size.centre(), size});
         board_->addChild(heading);
         board_->addChild(body);
         addChild(ColorLayer::create(kVeil));
@@ -103,7 +109,7 @@ public:
         auto* button = make<Widget>();
         button->setContentSize(kButton);
         button->setPosition((kWidth - kButton.width) / 2, kPadding);
-        button->addChild(plate(kWell, {{}, kButton}));
+        button->addChild(edgedPlate(kWell, {{}, kButton}));
         button->addChild(caption);
         button->setTouchEnabled(true);
         button->setTapListener([this] { close(); });
