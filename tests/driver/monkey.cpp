@@ -198,7 +198,7 @@ std::string Monkey::someText() {
 void Monkey::leaveAndReturn() {
     constexpr int kHour = 3600;
     const int away = chance_.below(chance_.below(10) == 0 ? 30 * kHour : 60);
-    if (chance_.below(5) == 0) return game_.restart(away);
+    if (chance_.below(10) == 0) return game_.restart(away);
     game_.background();
     game_.wait(away);
     game_.foreground();
