@@ -32,13 +32,16 @@ struct Reward {
     float iconScale;
     int amount;
     const ui::BarLook* counter;
+    /// A bare icon gets the tile that the other two pictures have of their own.
+    bool onTile = false;
 };
 
 constexpr Reward kRewards[] = {
     {"shop_dia_03.png", 0.75f, kDiamonds, &ui::kDiamondBar},
     {"vip_potion_01.png", 0.6f, kVipPotions, &ui::kVipPotionBar},
-    {"upgrade.png", 1.5f, kRolls, &ui::kEnhanceRollBar},
+    {"upgrade.png", 1.5f, kRolls, &ui::kEnhanceRollBar, true},
 };
+constexpr float kTileScale = 0.7f;
 
 }  // namespace
 
@@ -63,6 +66,7 @@ void PopupTicket::addReward(Node* board, int reward) {
     const float side = reward - 1.f;
     counters_[reward] = ui::currencyBar(*look.counter).at(ui::top(75 * side, 10)).addTo(board);
     cells_[reward] = ui::sprite("main_button_bg.png").at(ui::centre(70 * side, 12)).addTo(board);
+    if (look.onTile) ui::sprite("shop_icon_tile.png").scale(kTileScale).addTo(cells_[reward]);
     ui::sprite(look.icon).scale(look.iconScale).addTo(cells_[reward]);
     ui::label(kFirstCaption + reward, FontSize::Small)
         .centred()
