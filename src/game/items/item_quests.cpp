@@ -6,19 +6,19 @@
 namespace itemQuests {
 
 void countInfinityDrop() {
-    player().countDaily(DailyQuest::ItemDropped, 10);
+    player().countDaily(DailyQuest::ItemDropped);
 }
 
 void countComposition() {
-    player().countDaily(DailyQuest::Composition, 5);
+    player().countDaily(DailyQuest::Composition);
 }
 
 void countEnhancement(bool succeeded) {
     if (succeeded) {
         player().setQuest_Story_Value(StoryQuest::Enhancements, 1);
-        player().countDaily(DailyQuest::EnhancementSuccess, 10);
+        player().countDaily(DailyQuest::EnhancementSuccess);
     } else {
-        player().countDaily(DailyQuest::EnhancementFailure, 5);
+        player().countDaily(DailyQuest::EnhancementFailure);
     }
 }
 

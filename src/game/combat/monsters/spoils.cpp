@@ -56,7 +56,7 @@ void Spoils::giveMaterials(const std::vector<rules::MaterialShare>& shares, Colu
         player().setGroceryValue(share.kind, amount);
         announce(share, amount);
     }
-    player().countDaily(DailyQuest::MaterialsGained, 5);
+    player().countDaily(DailyQuest::MaterialsGained);
     player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
 }
 

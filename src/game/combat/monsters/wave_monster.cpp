@@ -34,7 +34,7 @@ constexpr Odds kDustOdds{MonsterColumn::DustChance, rules::kPerTenThousand};
 constexpr Odds kOreOdds{MonsterColumn::OreChance, rules::kPerTenThousand};
 
 void countKill() {
-    player().countDaily(DailyQuest::MonsterKill, 100);
+    player().countDaily(DailyQuest::MonsterKill);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void C_MON_01::dress() {
 
 void C_MON_01::onHit(const rules::Hit& hit, HitSource source) {
     if (hit.kind != rules::Hit::Kind::InstantKill || source != HitSource::Blow) return;
-    player().countDaily(DailyQuest::InstantKill, 10);
+    player().countDaily(DailyQuest::InstantKill);
 }
 
 void C_MON_01::payRewards(const Spoils& spoils) {

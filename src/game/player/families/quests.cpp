@@ -29,6 +29,10 @@ std::array<int, DailyQuest::kPerDay> drawDifferentQuests(Chance& chance) {
     return quests;
 }
 
+int dailyTarget(int quest) {
+    return cellInt(Table::QuestDaily, quest + 1, QuestColumn::Target);
+}
+
 }  // namespace
 
 void Quests::setQuest_Story_Level(int line, int stage) {
@@ -62,9 +66,11 @@ void Quests::setQuest_Daily_Value(int quest, int more) {
 
 void Quests::setQuest_Daily_Value_Max(int quest, int value) {
     dailyProgress_[quest].set(value);
-    if (checkQuestDailyNum(quest) && value >= cellInt(Table::QuestDaily, quest + 1, QuestColumn::Target)) {
-        setIsReward_Quest_Notify(true);
-    }
+    if (checkQuestDailyNum(quest) && value >= dailyTarget(quest)) setIsReward_Quest_Notify(true);
+}
+
+void Quests::countDaily(int quest) {
+    if (getQuest_Daily_Value(quest) < dailyTarget(quest)) setQuest_Daily_Value(quest, 1);
 }
 
 void Quests::resetIsReward_Quest_Daily() {

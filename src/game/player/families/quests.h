@@ -39,10 +39,8 @@ public:
     void setQuest_Daily_Value(int quest, int more);
     void setQuest_Daily_Value_Max(int quest, int value);
     int getQuest_Daily_Value(int quest) const { return dailyProgress_.get(quest); }
-    /// One step, unless the quest has had `most` today.
-    void countDaily(int quest, int most = 1) {
-        if (getQuest_Daily_Value(quest) < most) setQuest_Daily_Value(quest, 1);
-    }
+    /// One step, unless the quest has reached its target today: it is counted no further.
+    void countDaily(int quest);
     void init_Is_Quest_Daily() { dailyFlags_.load(); }
     void reset_Is_Quest_Daily() { dailyFlags_.fill(false); }
     void set_Is_Quest_Daily(int quest, bool on) { dailyFlags_[quest].set(on); }

@@ -82,7 +82,6 @@ struct FreeDraw {
 
 constexpr FreeDraw kFreeDrawRows[C_Free_Gacha_Slot::kCount] = {
     {1, 1, AdReward::FreeDraw}, {3, 6, AdReward::SecondFreeDraw}, {5, 12}, {10, 24}, {15, 48}, {20, 72}};
-constexpr int kFreeDrawsInDailyQuest = 3;
 /// The packs of a group draw have a help text for every so many hero levels.
 constexpr int kLevelsPerHelp = 50;
 
@@ -172,7 +171,7 @@ void C_Free_Gacha_Slot::take() {
         player().freeGacha(kFirstFreeDraw + index());
     }
     player().setQuest_Story_Value(StoryQuest::FreeDraws, 1);
-    player().countDaily(DailyQuest::FreeDraw, kFreeDrawsInDailyQuest);
+    player().countDaily(DailyQuest::FreeDraw);
     rest();
 }
 

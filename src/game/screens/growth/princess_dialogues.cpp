@@ -75,6 +75,5 @@ void PopupPrincessText::onInit() {
 }
 
 void PopupPrincessText::onEarlierLine() {
-    constexpr int kCountedTaps = 5;
-    player().countDaily(DailyQuest::PrincessTalk, kCountedTaps);
+    player().countDaily(DailyQuest::PrincessTalk);
 }

@@ -34,8 +34,6 @@ constexpr TextId kTooHeavy{"main", 41};
 
 constexpr const char* kCounterBox = "popup_top_diamond_bg.png";
 constexpr MessageLook kRefusal{.stay = 1.5f};
-/// Stages started that count for the daily quest.
-constexpr int kDailyStarts = 10;
 
 }  // namespace
 
@@ -155,7 +153,7 @@ void PopupVaresh::popCallback_Ok(Custom_Pop* entry, int result) {
     hide();
     if (hub()) hub()->viewPopupDefault();
     pushScene(SceneId::VareshBattle, {.seconds = 1});
-    player().countDaily(DailyQuest::VareshEnergy, kDailyStarts);
+    player().countDaily(DailyQuest::VareshEnergy);
 }
 
 bool PopupVaresh::mayStart() {
