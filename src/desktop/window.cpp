@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "desktop/desktop_services.h"
 #include "engine/audio/audio.h"
 #include "engine/host/log.h"
+#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
@@ -56,6 +59,17 @@ SDL_Window* openWindow(Size size) {
     return window;
 }
 
+/// Shown in the title bar and the task bar. A pack without it leaves the system's own.
+void showIcon(SDL_Window* window) {
+    std::optional<Image> icon = Image::load("images/icon.png");
+    if (!icon) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                           icon->width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32),
+        &SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -74,6 +88,7 @@ Window::Video::Video() {
 
 Window::Window(Size size, bool sizeWasAskedFor)
     : window_(openWindow(sizeWasAskedFor ? size : fittedToDisplay(size)), &SDL_DestroyWindow), painter_(window_.get()) {
+    showIcon(window_.get());
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
     passOverCardlessDrivers();
