@@ -146,6 +146,11 @@ void Game::drag(engine::Vec2 from, engine::Vec2 to) {
     step();
 }
 
+void Game::wheel(engine::Vec2 at, float notches) {
+    input().wheel(at, notches);
+    step();
+}
+
 void Game::type(const std::string& text) {
     if (!input().textFocus()) throw Failure("no text field is open");
     const bool confirms = text.ends_with('\n');

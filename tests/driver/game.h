@@ -70,6 +70,8 @@ public:
     void tapUntil(engine::Vec2 at, const std::string& text, double seconds);
     void hold(engine::Vec2 at, double seconds);
     void drag(engine::Vec2 from, engine::Vec2 to);
+    /// The mouse wheel over a point, by notches; a positive turn is away from the player.
+    void wheel(engine::Vec2 at, float notches);
     void type(const std::string& text);
     void back();
     void background() { host_->enterBackground(); }

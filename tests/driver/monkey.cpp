@@ -93,10 +93,11 @@ void Monkey::makeInput(const std::string& screen) {
     if (roll < 68) return game_.tap(somethingToPress(screen));
     if (roll < 80) return game_.tap(anythingShown());
     if (roll < 84) return game_.tap(anywhere());
-    if (roll < 91) {
+    if (roll < 89) {
         const Vec2 from = anythingShown();
         return game_.drag(from, anywhere());
     }
+    if (roll < 91) return game_.wheel(anythingShown(), static_cast<float>(chance_.below(7) - 3));
     if (roll < 94) return game_.hold(somethingToPress(screen), 0.7);
     if (roll < 99) return game_.back();
     leaveAndReturn();
