@@ -63,14 +63,14 @@ enum class PetColumn {
 enum class InfinityResetColumn { SoulStones = 2 };
 enum class InfinityUpgradeColumn { EffectStep = 3, Cost, CostGrowth };
 
-/// "quest" and "quest_daily".
 /// "quest" and "quest_daily", which has no base.
 enum class QuestColumn { Target = 3, Base, RewardKind, RewardAmount };
 enum class AttendanceColumn { ShownAmount = 3, Icon, IconScale, GiftType, GiftValue };
 
 enum class VareshBuildingColumn { Cost = 2, CostStep, Interval, Income, IncomeFactor };
 
-enum class ShopGoldColumn { Amount = 6, Growth = 8 };
+/// "shop": row n holds both diamond pack n and gold pack n.
+enum class ShopColumn { PassValue = 3, Gold = 6, GoldPrice, GoldGrowth, Diamonds = 10 };
 enum class SecretShopColumn { Material = 3, Amount, Price, Discount };
 
 /// "grocery".

@@ -36,7 +36,6 @@ constexpr TextId kBoostPackReceipt{"pop_shop", 66};
 constexpr TextId kRouletteTitle{"pop_post", 82};
 constexpr TextId kRouletteReceipt{"pop_post", 83};
 
-constexpr double kDiaAmounts[] = {100, 1200, 3000, 9000, 20000};
 constexpr int kTicketSeconds = 30 * 86400;
 
 /// Free draws 10..19 are draw kinds 1..10. For the last four the caller opens a popup of its own.
@@ -135,7 +134,7 @@ void Grants::freeGacha(int type) {
 double Grants::getPurchaseGoldDest(int row) const {
     const int level = with_.experience.getLevel();
     const TableRow product{Table::Shop, row};
-    return product.integer(ShopGoldColumn::Amount) * growth(product.real(ShopGoldColumn::Growth), level) * level;
+    return product.integer(ShopColumn::Gold) * growth(product.real(ShopColumn::GoldGrowth), level) * level;
 }
 
 void Grants::setUnityReward() {
@@ -164,7 +163,7 @@ void Grants::grant(int product) {
 void Grants::grantDia(int product) {
     const int size = product - Product::FirstDia;
     const bool doubled = with_.calendar.getEventInfo(ServerEvent::DoubleDia);
-    with_.wallet.addDia(kDiaAmounts[size] * (doubled ? 2 : 1), false);
+    with_.wallet.addDia(cellReal(Table::Shop, product, ShopColumn::Diamonds) * (doubled ? 2 : 1), false);
     saveStore().flush();
     showReceipt(kDiaTitle, (doubled ? kFirstDoubledDiaReceipt : kFirstDiaReceipt) + size);
 }

@@ -1,9 +1,10 @@
 #include "game/screens/shop/currency_rows.h"
 
 #include "game/core/static_class.h"
+#include "game/core/tables.h"
 #include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
 #include "game/screens/hub/ad_rewards.h"
-#include "game/screens/shop/shop_table.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/sound_manager.h"

@@ -1,8 +1,9 @@
 #include "game/screens/shop/pass_rows.h"
 
+#include "game/core/tables.h"
 #include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
 #include "game/screens/shop/packages.h"
-#include "game/screens/shop/shop_table.h"
 #include "game/ui/hub.h"
 
 using namespace shop;
