@@ -73,6 +73,9 @@ constexpr TextId kEventTag{"main", 336};
 constexpr int kDrawPrice = 1000;
 constexpr int kTenRandomItems = Product::FirstRandomDraw + 1;
 constexpr int kDiamondMaterialDraw = Product::FirstMaterialDraw + 2;
+/// The room that the diamond draws ask for, in the bag and among the stones.
+constexpr int kDiamondDrawRoom = 10;
+constexpr int kDiamondMaterialDrawRoom = 3;
 
 struct FreeDraw {
     int items;
@@ -185,7 +188,7 @@ OfferRow::Offer C_Dia_Gacha_Slot::offer() {
                  .value = levels(kDiamondDrawTexts.value + i, rules::diamondDrawLevels)},
         .look = {.badgeSize = FontSize::Small},
         .button = BuyButton{.picture = ui::kRowBlueButton, .price = kDiamondDrawTexts.price + i},
-        .needs = {.diamonds = kDrawPrice, .itemRoom = 10},
+        .needs = {.diamonds = kDrawPrice, .itemRoom = kDiamondDrawRoom},
         .question = Question{{.title = kDiamondDrawQuestionTitle, .message = kDiamondDrawQuestion, .note = kNoRefund}},
         .give = [] {
             player().setDiaGachaCount(1);
@@ -201,7 +204,7 @@ OfferRow::Offer C_Dia_Grocery_Gacha_Slot::offer() {
                      .value = kDiamondMaterialDrawTexts.value},
             .look = {.badgeSize = FontSize::Small},
             .button = BuyButton{.picture = ui::kRowBlueButton, .price = kDiamondMaterialDrawTexts.price},
-            .needs = {.diamonds = kDrawPrice, .stoneRoom = 3, .noRoom = kNoStoneRoom},
+            .needs = {.diamonds = kDrawPrice, .stoneRoom = kDiamondMaterialDrawRoom, .noRoom = kNoStoneRoom},
             .question = Question{{.title = kDiamondMaterialDrawQuestionTitle,
                                   .message = kDiamondMaterialDrawQuestion,
                                   .note = kNoRefund}},
