@@ -69,7 +69,7 @@ enum class AttendanceColumn { ShownAmount = 3, Icon, IconScale, GiftType, GiftVa
 
 enum class VareshBuildingColumn { Cost = 2, CostStep, Interval, Income, IncomeFactor };
 
-/// "shop": row n holds both diamond pack n and gold pack n.
+/// "shop": row n holds both diamond pack n and gold pack n. The pass value is read from the first row only.
 enum class ShopColumn { PassValue = 3, Gold = 6, GoldPrice, GoldGrowth, Diamonds = 10 };
 enum class SecretShopColumn { Material = 3, Amount, Price, Discount };
 

@@ -174,8 +174,10 @@ void Grants::grantPackage(int product) {
 }
 
 void Grants::grantMembership() {
-    with_.wallet.addDia(500, false);
-    with_.wallet.addEnhanceRoll(500, false);
+    // What the membership's row in the shop announces
+    const double amount = cellReal(Table::Shop, 1, ShopColumn::PassValue);
+    with_.wallet.addDia(amount, false);
+    with_.wallet.addEnhanceRoll(amount, false);
     addPotions(with_.boosts.vipBoost(), 5);
     with_.purchases.setIsMembership(true);
     showReceipt(kMembershipTitle, kMembershipReceipt);
