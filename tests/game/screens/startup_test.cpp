@@ -121,18 +121,6 @@ TEST_F(Startup, AcceptAsksOnceAtATimeAndAgainAfterAFailure) {
     EXPECT_EQ(loadingScenes, 1);
 }
 
-TEST_F(Startup, TheBackKeyClosesTheRestoreBox) {
-    agree();
-    game.tap("Restore");
-    game.until("Restore a Backup", 1);
-    // The first press closes the keyboard.
-    game.back();
-    game.back();
-    game.wait(0.5);
-    EXPECT_FALSE(game.sees("Restore a Backup"));
-    game.expect("Terms of Use");
-}
-
 TEST_F(Startup, TheNamePanelOpensAnAccountOnlyUnderANameThatTheServerPasses) {
     agree();
     static_cast<Nick_Scene*>(player().getMainLoadingSceneLayer())->setUserName();

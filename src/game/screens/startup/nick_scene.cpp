@@ -23,14 +23,9 @@ constexpr TextId kAccept{"main", 332};
 void Nick_Scene::init() {
     reloadPlayer();
     player().setMainLoadingSceneLayer(this);
-    setKeyboardEnabled(true);
     addChild(ColorLayer::create(kBlack));
     ui::sprite("ui/main/main_lobby_01.jpg").opacity(100).scale(1.2f).addTo(this);
     setAgreePop();
-}
-
-void Nick_Scene::onKeyReleased(Key) {
-    if (Custom_Pop* box = restoreBox_) box->close();
 }
 
 void Nick_Scene::setUserName() {
@@ -49,7 +44,7 @@ void Nick_Scene::setAgreePop() {
     checkBox_ =
         ui::button(ui::checkBoxPicture(agreed_)).at(ui::left(-14)).onTap([this] { setAgree(); }).addTo(agreement);
 
-    const auto restore = [this] { restoreBox_ = ui::openPopup(E_POPUPLIST::Backup, this); };
+    const auto restore = [this] { ui::openPopup(E_POPUPLIST::Backup, this); };
     acceptButton_ =
         ui::button(ui::kGreyButton).caption(kAccept).at(ui::centre(0, -100)).onTap([this] { accept(); }).addTo(board);
     ui::button(ui::kRedButton).caption(kRestore, 8, -1).at(ui::centre(85, -100)).onTap(restore).addTo(board);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/ui/builders.h"
-#include "game/ui/custom_pop.h"
 #include "game/ui/scenes.h"
 
 class Nick_Scene final : public Layer {
@@ -12,8 +11,6 @@ public:
     void init();
     /// Opens the panel in which the player chooses the name. No button leads there.
     void setUserName();
-    /// The back key closes the box of the restore, as it closes a popup in the hub.
-    void onKeyReleased(Key key) override;
 
 private:
     void setAgreePop();
@@ -24,5 +21,4 @@ private:
     C_Button* checkBox_ = nullptr;
     C_Button* acceptButton_ = nullptr;
     bool agreed_ = false;
-    Weak<Custom_Pop> restoreBox_;
 };
