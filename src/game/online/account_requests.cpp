@@ -60,11 +60,7 @@ void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
           .tag = "POST NAME INSERT",
           .namesCharset = true,
           .onReply = handler(&Self::onRequestNameAndUuid),
-          .onFailure = [this](const HttpResponse&) {
-              // Or the new player would press Accept again and again, and hear nothing.
-              accountRequested_ = false;
-              toast(player().getMainLoadingSceneLayer(), kNoAnswerText);
-          }});
+          .onFailure = [this](const HttpResponse&) { accountRequested_ = false; }});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
