@@ -56,7 +56,12 @@ void PopupPost::onInit() {
 void PopupPost::addCounters(Sprite* board) {
     ui::currencyBar(ui::kDiamondBar).amountAt(ui::centre(20)).at(ui::top(-80, -50)).addTo(board);
     ui::currencyBar(ui::kEnhanceRollBar).amountAt(ui::centre(20)).at(ui::top(0, -50)).addTo(board);
-    ui::currencyBar(ui::kVipPotionBar).amountAt(ui::centre(20)).at(ui::top(80, -50)).addTo(board);
+    // The mail's potion is drawn a little larger than the gold ticket's.
+    ui::currencyBar(ui::kVipPotionBar)
+        .icon("vip_potion_01.png", 0.5f)
+        .amountAt(ui::centre(20))
+        .at(ui::top(80, -50))
+        .addTo(board);
 }
 
 void PopupPost::requestLists() {
