@@ -17,6 +17,7 @@ using namespace NAMEINFO;
 
 constexpr double kLongestBattle = 1800;
 constexpr int kResetsNeededColumn = 2;
+constexpr int kStartTries = 3;
 constexpr const char* kCheckInThanks = "Thank you for coming by!";
 
 void waitOutFade(Game& game) {
@@ -156,14 +157,20 @@ void Idler::openRoadPanel() {
 }
 
 void Idler::enter() {
-    openRoadPanel();
-    game_.tap("Start");
-    waitOutFade(game_);
+    for (int tries = 1;; ++tries) {
+        openRoadPanel();
+        game_.tap("Start");
+        waitOutFade(game_);
+        if (units().getHero()) return;
+        // Once in some 200 hours of play the tap is lost, and the road's panel stays open; it is opened anew.
+        if (tries == kStartTries) throw Failure("the road's Start began no battle");
+    }
 }
 
 /// From the start of a battle to the start of the next.
 bool Idler::watchBattle() {
     const Weak<C_UNIT> hero = units().getHero();
+    if (!hero) throw Failure("the battle has no hero");
     diary_.leastHp = 1;
     const auto isOver = [&] {
         diary_.leastHp = std::min(diary_.leastHp, std::max(hero->getHp(), 0.0) / hero->getMaxHp());
