@@ -4,11 +4,24 @@
 #include "game/ui/hub.h"
 
 namespace ui {
+namespace {
+
+Weak<Custom_Pop>& latestPage() {
+    static Weak<Custom_Pop> latest;
+    return latest;
+}
+
+}  // namespace
+
+bool isTutorialOpen() {
+    const auto& latest = latestPage();
+    return latest && latest->getParent();
+}
 
 bool showTutorialOnce(NAMEINFO::E_POP_TYPE page, Node* parent, ResultHandler onFinished) {
     // A page counts as seen only at its end, and a screen may ask for it again before that.
-    static Weak<Custom_Pop> latest;
-    const bool isOpen = latest && latest->getParent() && player().getTutorialPopNow() == page;
+    auto& latest = latestPage();
+    const bool isOpen = isTutorialOpen() && player().getTutorialPopNow() == page;
     if (isOpen || player().getIsTutorialPop(page)) return false;
 
     player().setTutorialPopNow(page);

@@ -11,4 +11,7 @@ namespace ui {
 /// Opens the page over `parent` (null: the hub) unless it has been seen or is open, and returns whether it did.
 bool showTutorialOnce(NAMEINFO::E_POP_TYPE page, Node* parent = nullptr, ResultHandler onFinished = {});
 
+/// Whether a page is still on the screen: its last line, shown by the arrow, waits for its close button.
+bool isTutorialOpen();
+
 }  // namespace ui

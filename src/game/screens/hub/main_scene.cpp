@@ -196,8 +196,9 @@ void MainScene::askForReviewOnce() {
 }
 
 void MainScene::catchUpAfterBattle() {
-    // The attendance board waits for the guide, whom it would cover.
+    // The attendance board waits for the guide, whom it would cover: the page counts as seen at its last line.
     if (!player().getIsBattle() || !player().getIsTutorialPop(NAMEINFO::kTutorialHubAfterBattle)) return;
+    if (ui::isTutorialOpen()) return;
     gameServer().onPostWeekInfo();
     gameServer().onPostAttendance(this);
     menu_->freeDiamonds().setUnityAdsTimeCheck();
