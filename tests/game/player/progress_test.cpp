@@ -197,6 +197,13 @@ TEST_F(Quests, TheDaysFiveAreDifferentAndOnlyTheyRaiseTheNotice) {
     EXPECT_TRUE(player().getIsReward_Quest_Notify());
 }
 
+TEST_F(Quests, ADailyCountStopsAtTheTargetInItsTable) {
+    constexpr int kQuest = DailyQuest::MonsterKill;
+    setCell(Table::QuestDaily, kQuest + 1, 3, 2);
+    for (int kill = 0; kill < 3; ++kill) player().countDaily(kQuest);
+    EXPECT_EQ(player().getQuest_Daily_Value(kQuest), 2);
+}
+
 TEST_F(Quests, ANewDayClearsTheFirstQuestAndTheLast) {
     for (int quest : {0, 27}) {
         player().setQuest_Daily_Value(quest, 1);
