@@ -36,6 +36,9 @@ constexpr TextId kBoostPackReceipt{"pop_shop", 66};
 constexpr TextId kRouletteTitle{"pop_post", 82};
 constexpr TextId kRouletteReceipt{"pop_post", 83};
 
+/// What the diamond packs and the membership grant; the shop table's rows only show them.
+constexpr double kDiaAmounts[] = {100, 1200, 3000, 9000, 20000};
+constexpr double kMembershipGoods = 500;
 constexpr int kTicketSeconds = 30 * 86400;
 
 /// Free draws 10..19 are draw kinds 1..10. For the last four the caller opens a popup of its own.
@@ -163,7 +166,7 @@ void Grants::grant(int product) {
 void Grants::grantDia(int product) {
     const int size = product - Product::FirstDia;
     const bool doubled = with_.calendar.getEventInfo(ServerEvent::DoubleDia);
-    with_.wallet.addDia(cellReal(Table::Shop, product, ShopColumn::Diamonds) * (doubled ? 2 : 1), false);
+    with_.wallet.addDia(kDiaAmounts[size] * (doubled ? 2 : 1), false);
     saveStore().flush();
     showReceipt(kDiaTitle, (doubled ? kFirstDoubledDiaReceipt : kFirstDiaReceipt) + size);
 }
@@ -174,10 +177,8 @@ void Grants::grantPackage(int product) {
 }
 
 void Grants::grantMembership() {
-    // What the membership's row in the shop announces
-    const double amount = cellReal(Table::Shop, 1, ShopColumn::PassValue);
-    with_.wallet.addDia(amount, false);
-    with_.wallet.addEnhanceRoll(amount, false);
+    with_.wallet.addDia(kMembershipGoods, false);
+    with_.wallet.addEnhanceRoll(kMembershipGoods, false);
     addPotions(with_.boosts.vipBoost(), 5);
     with_.purchases.setIsMembership(true);
     showReceipt(kMembershipTitle, kMembershipReceipt);
