@@ -68,9 +68,7 @@ int main(int argc, char** argv) {
         try {
             play(game, plan);
         } catch (const driver::Failure&) {
-            auto sights = driver::look();
-            std::erase_if(sights, [](const driver::Sight& sight) { return sight.covered; });
-            fmt::print(stderr, "In front:\n{}", driver::describe(sights));
+            fmt::print(stderr, "In front:\n{}", driver::describe(driver::inReach()));
             throw;
         }
     } catch (const std::exception& failure) {

@@ -19,9 +19,7 @@ void play(const driver::Options& options, const std::string& script) {
     try {
         driver::runScript(game, script, std::cout);
     } catch (const driver::Failure&) {
-        auto sights = driver::look();
-        std::erase_if(sights, [](const driver::Sight& sight) { return sight.covered; });
-        std::cerr << "In front:\n" << driver::describe(sights);
+        std::cerr << "In front:\n" << driver::describe(driver::inReach());
         throw;
     }
 }

@@ -43,12 +43,6 @@ std::string screenName() {
     return classOf(popup ? *popup : *scene.getChildren().front());
 }
 
-std::vector<Sight> inReach() {
-    auto sights = look();
-    std::erase_if(sights, [](const Sight& sight) { return sight.covered; });
-    return sights;
-}
-
 void expectSound(double amount, std::string_view kind, int number) {
     if (amount < 0 || !std::isfinite(amount)) throw Failure(fmt::format("{} {} stands at {}", kind, number, amount));
 }

@@ -62,6 +62,12 @@ std::vector<Sight> look() {
     return sights;
 }
 
+std::vector<Sight> inReach() {
+    auto sights = look();
+    std::erase_if(sights, [](const Sight& sight) { return sight.covered; });
+    return sights;
+}
+
 std::string describe(const std::vector<Sight>& sights) {
     std::string lines;
     for (const Sight& sight : sights) {
