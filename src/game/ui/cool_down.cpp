@@ -1,5 +1,6 @@
 #include "game/ui/cool_down.h"
 
+#include "game/core/numbers.h"
 #include "game/player/data_manager.h"
 
 CoolDown* CoolDown::addTo(Node* parent, Terms terms) {
@@ -24,7 +25,8 @@ int CoolDown::leftByServerClock() const {
     if (terms_.clock == Clock::WhileConnected) return player().coolDownLeft(terms_.seconds, terms_.begunAt());
     const long long now = player().getServerTime();
     if (now <= 0) return terms_.seconds;
-    return static_cast<int>(std::max(terms_.seconds + (terms_.begunAt() - now), 0LL));
+    // As the player's own count does: a start time far in the future (a damaged save) saturates instead of wrapping.
+    return std::max(truncateToInt(static_cast<double>(terms_.seconds) + terms_.begunAt() - now), 0);
 }
 
 void CoolDown::recount() {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "game/ui/boost_countdown.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
@@ -117,6 +119,16 @@ TEST_F(Bars, ACoolDownCountsByItsTerms) {
         EXPECT_EQ(counts, each.counts);
         coolDown->getParent()->removeFromParent();
     }
+}
+
+TEST_F(Bars, ACoolDownBegunFarInTheFutureWaitsItsLongestRatherThanWrapping) {
+    player().setServerTime(1000);
+    auto* coolDown = CoolDown::addTo(add(Layer::create()), {.seconds = 10,
+                                                            .begunAt = [] { return 4'000'000'000u; },
+                                                            .onCount = [](int) {},
+                                                            .onOver = [] {},
+                                                            .clock = CoolDown::Clock::LastKnown});
+    EXPECT_EQ(coolDown->secondsLeft(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
