@@ -4,15 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "game/player/families/materials.h"
+
 class Chance;
 
 /// The kinds that the forge lists run from 0 to this.
 inline constexpr int kLastMaterial = 24;
-
-/// The kinds that the game itself hands out.
-namespace MaterialKind {
-enum Number : int { ManaDust = 1, Mythril = 8, RefineStone = 9 };
-}
 
 std::string materialName(int kind);
 std::string materialIcon(int kind);

@@ -46,10 +46,6 @@ constexpr int kFirstFreeDraw = 10, kLastFreeDrawWithPopup = 15, kLastFreeDraw = 
 
 enum class Bundle { None, Equipment, Stones };
 
-// The materials that some draws add, as the materials' table numbers them
-constexpr int kManaDust = 1;
-constexpr int kRefineStone = 9;
-
 struct MaterialBonus {
     int kind = 0;
     int amount = 0;
@@ -84,19 +80,19 @@ constexpr Draws kDraws[] = {
      .bundle = Bundle::Equipment, .bundleSize = 1},
     {.firstProduct = Product::GroupDraw, .firstKind = 5, .popup = Popup::GroupGachaAni},
     {.firstProduct = Product::FirstMaterialDraw,     .firstKind = 1, .popup = Popup::GroceryGachaAni,
-     .bonus = {kRefineStone, 100}},
+     .bonus = {MaterialKind::RefineStone, 100}},
     {.firstProduct = Product::FirstMaterialDraw + 1, .firstKind = 2, .popup = Popup::GroceryGachaAni,
-     .bonus = {kRefineStone, 500}},
+     .bonus = {MaterialKind::RefineStone, 500}},
     {.firstProduct = Product::FirstMaterialDraw + 2, .firstKind = 3, .popup = Popup::GroceryGachaAni,
-     .bonus = {kManaDust, 50}},
+     .bonus = {MaterialKind::ManaDust, 50}},
     {.firstProduct = Product::FirstStoneDraw,     .count = 8, .firstKind = 1,  .popup = Popup::StoneGachaAni,
      .aboveHub = true},
     {.firstProduct = Product::FirstStoneDraw + 8, .count = 2, .firstKind = 20, .popup = Popup::StoneGachaAni,
      .aboveHub = true},
     {.firstProduct = Product::SmallStoneBundle, .firstKind = 10, .popup = Popup::StoneGachaAni,
-     .bonus = {kRefineStone, 100}, .bundle = Bundle::Stones},
+     .bonus = {MaterialKind::RefineStone, 100}, .bundle = Bundle::Stones},
     {.firstProduct = Product::LargeStoneBundle, .firstKind = 11, .popup = Popup::StoneGachaAni,
-     .bonus = {kRefineStone, 500}, .bundle = Bundle::Stones, .bundleSize = 1},
+     .bonus = {MaterialKind::RefineStone, 500}, .bundle = Bundle::Stones, .bundleSize = 1},
 };
 // clang-format on
 

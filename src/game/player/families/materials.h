@@ -3,6 +3,11 @@
 
 #include "game/player/stored.h"
 
+/// The kinds that the game itself hands out.
+namespace MaterialKind {
+enum Number : int { ManaDust = 1, Mythril = 8, RefineStone = 9 };
+}
+
 namespace family {
 
 class SceneLinks;
