@@ -29,13 +29,6 @@ void ScriptTable::forUuid(const std::string& path, const char* refusal, PlayerSc
     });
 }
 
-void ScriptTable::forName(const std::string& path, const char* refusal, PlayerScript run) {
-    forAnyone(path, [refusal, run = std::move(run)](Call& call) -> std::string {
-        const auto account = accountNamed(call.database, call.form.text("user_name"));
-        return account ? run(call, *account) : refusal;
-    });
-}
-
 const Script* ScriptTable::find(const std::string& path) const {
     const auto entry = scripts_.find(path);
     return entry == scripts_.end() ? nullptr : &entry->second;

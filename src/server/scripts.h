@@ -37,8 +37,6 @@ public:
     void forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit = kOrdinaryBody);
     /// For the scripts to which the game sends only "user_uuid".
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
-    /// For the scripts to which the game sends only "user_name", which proves nothing.
-    void forName(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;
 

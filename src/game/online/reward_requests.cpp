@@ -56,6 +56,11 @@ Form withMailTexts(Form form, const std::string& prefix, TextId title, int gifts
     return form;
 }
 
+/// The referral requests carry the name that the caller gives, and the player's identifier to prove it.
+Form referralForm(const std::string& userName) {
+    return Form().text("user_name", userName).text("user_uuid", player().getUUID());
+}
+
 Form withRewardKey(Form form) {
     return form.text("sceret_key", online_settings::kRewardKey);
 }
@@ -189,7 +194,7 @@ void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& 
 
 void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& userName) {
     sendFor(layer, {.script = "recommend_count_update.php?",
-                    .body = Form().text("user_name", userName),
+                    .body = referralForm(userName),
                     .tag = "POST recommend_count_update",
                     .onReply = handler(&Self::readJson)});
 }
@@ -198,7 +203,7 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::
                                                        const std::string& code) {
     m_bName = false;
     sendFor(layer, {.script = "recommend_code_input.php?",
-                    .body = Form().text("user_name", userName).text("recommend_code", code),
+                    .body = referralForm(userName).text("recommend_code", code),
                     .tag = kCodeTag,
                     .namesCharset = true,
                     .onReply = onRequestRecommendCode_Insert});
@@ -207,7 +212,7 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::
 void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const std::string& userName) {
     m_bName = false;
     sendFor(layer, {.script = "recommend_get_reward.php?",
-                    .body = Form().text("user_name", userName),
+                    .body = referralForm(userName),
                     .tag = kCodeTag,
                     .namesCharset = true,
                     .onReply = handler(&Self::onRequestRecommendCode_GetReward)});

@@ -48,9 +48,9 @@ std::string collectReward(Call& call, const Account& account) {
 }  // namespace
 
 void addReferralScripts(ScriptTable& scripts) {
-    scripts.forName("recommend_count_update.php", "no_user_data", referralRecord);
-    scripts.forName("recommend_code_input.php", "no_user_data", enterCode);
-    scripts.forName("recommend_get_reward.php", "no_user_data", collectReward);
+    scripts.forPlayer("recommend_count_update.php", "no_user_data", referralRecord);
+    scripts.forPlayer("recommend_code_input.php", "no_user_data", enterCode);
+    scripts.forPlayer("recommend_get_reward.php", "no_user_data", collectReward);
 }
 
 }  // namespace server

@@ -192,7 +192,7 @@ TEST_F(LocalServerTest, AMemberFindsGiftsInTheMembershipBox) {
 
 TEST_F(LocalServerTest, AReferralPaysBothFriends) {
     openAccount();
-    const std::string host = player().getUserName();
+    const std::string host = player().getUserName(), hostUuid = player().getUUID();
     gameServer().onPostUserData(hub.get(), host);
     settle();
     const std::string code = gameServer().getJsonRoot()["my_recommend_code"].asString();
@@ -206,6 +206,7 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
     EXPECT_EQ(player().getVipPotionValue(), potions + 3);
 
     player().setUserName(host);
+    player().setUUID(hostUuid);
     for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_GetReward(hub.get(), host);
     settle();
     restart();

@@ -98,7 +98,7 @@ TEST_F(AccountTest, ACouponIsSentOnlyWhileTheLastEntryWasLongEnough) {
 
 TEST_F(AccountTest, ASharedReferralCodeEarnsARewardThatTheCountsFollow) {
     const ScopedService<Sharing, HeldShare> shared;
-    const std::string host = player().getUserName();
+    const std::string host = player().getUserName(), hostUuid = player().getUUID();
     open(E_POPUPLIST::Recommend);
     shot("account_referral");
     press("Share");
@@ -116,6 +116,7 @@ TEST_F(AccountTest, ASharedReferralCodeEarnsARewardThatTheCountsFollow) {
     friendsPopup->close();
 
     player().setUserName(host);
+    player().setUUID(hostUuid);
     open(E_POPUPLIST::Recommend);
     EXPECT_TRUE(sees(text({"pop_recommend", 7}, 1, 1)));
     press("Claim");
