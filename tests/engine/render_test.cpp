@@ -130,5 +130,26 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
 }
 
+TEST_F(RenderTest, AScreenshotIsAsLargeAsTheFrameAndTheScreenReachesItsEdges) {
+    struct Screen {
+        Size frame;
+        Fit fit;
+    };
+    for (const auto [frame, fit] : {Screen{{480, 854}, Fit::Width}, Screen{{720, 1280}, Fit::Width},
+                                    Screen{{1080, 2340}, Fit::Width}, Screen{{768, 1024}, Fit::Height}}) {
+        SCOPED_TRACE(testing::Message() << frame.width << "x" << frame.height);
+        director().setFrameSize(frame);
+        director().setDesignResolution({270, 480}, fit);
+        auto* screen = add(ColorLayer::create(kWhite, director().getWinSize()));
+        const Image image = takeScreenshot();
+        ASSERT_EQ(image.width, frame.width);
+        ASSERT_EQ(image.height, frame.height);
+        for (const int x : {0, image.width - 1}) {
+            for (const int y : {0, image.height - 1}) EXPECT_EQ(image.at(x, y), kWhite) << x << "," << y;
+        }
+        screen->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -122,10 +122,18 @@ private:
     Image image_;
 };
 
+/// The view grown on two opposite sides to the picture's shape, so that both axes share one scale. The design size is
+/// rounded up to whole points, so the margin is a fraction of a point, as in the window.
+Rect letterboxed(Rect view, Size pixels) {
+    const float scale = std::min(pixels.width / view.size.width, pixels.height / view.size.height);
+    const Size grown = pixels / scale;
+    return {view.origin - Vec2{grown.width - view.size.width, grown.height - view.size.height} / 2, grown};
+}
+
 }  // namespace
 
 Image rasterise(const DrawList& list, Size pixels) {
-    Canvas canvas(list.view(), pixels);
+    Canvas canvas(letterboxed(list.view(), pixels), pixels);
     for (const auto& batch : list.batches()) {
         const auto vertex = [&](size_t index) { return list.vertices()[batch.firstVertex + list.indices()[index]]; };
         for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
@@ -138,8 +146,7 @@ Image rasterise(const DrawList& list, Size pixels) {
 Image takeScreenshot() {
     DrawList list;
     director().paint(list);
-    const Size pixels = director().getWinSize() * director().screenScale();
-    return rasterise(list, {std::round(pixels.width), std::round(pixels.height)});
+    return rasterise(list, director().getFrameSize());
 }
 
 }  // namespace engine

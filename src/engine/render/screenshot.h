@@ -6,10 +6,10 @@
 
 namespace engine {
 
-/// The list's view, filling an opaque picture of that many pixels.
+/// The list's view in an opaque picture of that many pixels, centred at one scale for both axes as a window shows it.
 Image rasterise(const DrawList& list, Size pixels);
 
-/// What the stage shows now, at the screen's resolution.
+/// What the stage shows now, as large as the frame.
 Image takeScreenshot();
 
 }  // namespace engine
