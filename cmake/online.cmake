@@ -25,5 +25,28 @@ endforeach()
 file(CONFIGURE OUTPUT "${online_generated}/server_data.h" @ONLY
      CONTENT "#pragma once\n\nnamespace server::data {\n@server_data@}\n")
 
+# Each file of src/server/migrations is one step of the database's schema, named NNN_what_it_changes.sql and taken
+# in the order of its number; the first makes version 1. A change to the schema is one more file, with the next number.
+file(GLOB migration_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/server/migrations/*")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${migration_files})
+list(SORT migration_files)
+set(migrations "")
+set(next_version 1)
+foreach(migration_file IN LISTS migration_files)
+    get_filename_component(name "${migration_file}" NAME)
+    if(NOT name MATCHES "^([0-9][0-9][0-9])_[a-z0-9_]+\\.sql$")
+        message(FATAL_ERROR "${migration_file}: a migration is named NNN_what_it_changes.sql")
+    endif()
+    math(EXPR version "1${CMAKE_MATCH_1} - 1000")
+    if(NOT version EQUAL next_version)
+        message(FATAL_ERROR "${migration_file}: the next migration is number ${next_version}, one of each number")
+    endif()
+    math(EXPR next_version "${next_version} + 1")
+    file(READ "${migration_file}" content)
+    string(APPEND migrations "    R\"data(${content})data\",\n")
+endforeach()
+file(CONFIGURE OUTPUT "${online_generated}/server_migrations.h" @ONLY
+     CONTENT "#pragma once\n\nnamespace server::data {\n\n/// Version N of the schema is the first N of these.\nconstexpr const char* kMigrations[] = {\n@migrations@};\n\n}\n")
+
 add_library(online_settings INTERFACE)
 target_include_directories(online_settings INTERFACE "${online_generated}")

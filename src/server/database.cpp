@@ -4,20 +4,58 @@
 
 #include <iostream>
 
-#include "server_data.h"
+#include "server_migrations.h"
 
 namespace server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
 
+bool isDamage(const SQLite::Exception& error) {
+    return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
+Migrations builtInMigrations() {
+    return data::kMigrations;
+}
+
+Database::Database(const std::filesystem::path& file, Migrations migrations) try
     : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
     connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-    SQLite::Transaction transaction = begin();
-    connection_.exec(data::kSchema);
+    migrate(file, migrations);
+} catch (const SQLite::Exception& error) {
+    const std::string problem = "the database " + file.string() + ": " + error.what();
+    if (isDamage(error)) throw DamagedDatabase(problem);
+    throw std::runtime_error(problem);
+}
+
+int Database::version() {
+    return connection_.execAndGet("PRAGMA user_version").getInt();
+}
+
+/// Immediate, so that a second server starting on the same file waits instead of migrating it at the same time.
+void Database::migrate(const std::filesystem::path& file, Migrations migrations) {
+    SQLite::Transaction transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+    const int found = version();
+    const int latest = static_cast<int>(migrations.size());
+    if (found > latest) {
+        throw std::runtime_error("the database " + file.string() + " has schema version " + std::to_string(found) +
+                                 " and this server knows only up to " + std::to_string(latest) +
+                                 ": it was made by a later server, and is left as it is");
+    }
+    for (int step = found; step < latest; ++step) {
+        try {
+            connection_.exec(migrations[step]);
+        } catch (const SQLite::Exception& error) {
+            if (isDamage(error)) throw;
+            throw std::runtime_error("the database " + file.string() + " cannot take migration " +
+                                     std::to_string(step + 1) + ": " + error.what());
+        }
+    }
+    // A pragma takes no bound value; this one is a number of ours.
+    if (found < latest) connection_.exec("PRAGMA user_version = " + std::to_string(latest));
     transaction.commit();
 }
 
@@ -25,8 +63,7 @@ Database Database::openOrStartAnew(const std::filesystem::path& file) {
     try {
         Database database(file);
         if (database.connection_.execAndGet("PRAGMA quick_check").getString() == "ok") return database;
-    } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() != SQLITE_CORRUPT && error.getErrorCode() != SQLITE_NOTADB) throw;
+    } catch (const DamagedDatabase&) {
     }
     std::cerr << "server: " << file.filename().string() << " is damaged and has been set aside\n";
     const std::string name = file.string();
