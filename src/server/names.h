@@ -7,7 +7,8 @@
 
 namespace server {
 
-/// Two to ten letters or digits of any script: no blanks, punctuation or broken UTF-8.
+/// Two to ten characters in valid UTF-8: ASCII letters and digits, or visible characters of other scripts. No space
+/// of any kind, control, invisible or direction-changing character, and no mark before the first letter.
 bool isWellFormedName(std::string_view name);
 
 bool holdsForbiddenWord(std::string_view name, const Catalog& catalog);

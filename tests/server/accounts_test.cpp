@@ -83,6 +83,36 @@ TEST_F(ServerTest, NamesAreJudged) {
     EXPECT_EQ(post("guild/guild_info.php", Player{"자르볼룬용사", player.uuid}.form()), "no_guild_data");
 }
 
+TEST_F(ServerTest, ANameMustBeVisibleUnicode) {
+    const std::pair<const char*, const char*> unseen[] = {
+        {"A%C0%80B", "an overlong zero"},
+        {"A%E0%81%81B", "an overlong letter"},
+        {"A%ED%A0%80B", "a surrogate"},
+        {"A%F4%90%80%80B", "beyond the last code point"},
+        {"A%80B", "a stray continuation byte"},
+        {"Ab%E2%80%AEcd", "a right-to-left override"},
+        {"Ab%E2%81%A7cd", "a direction isolate"},
+        {"Ab%E3%80%80cd", "an ideographic space"},
+        {"Ab%C2%A0cd", "a no-break space"},
+        {"Ab%E2%80%8Bcd", "a zero-width space"},
+        {"Ab%C2%ADcd", "a soft hyphen"},
+        {"Ab%EF%BB%BFcd", "a byte order mark"},
+        {"Ab%C2%85cd", "a control"},
+        {"%E3%85%A4%E3%85%A4", "fillers alone"},
+        {"Ab%F3%A0%80%81cd", "a tag"},
+        {"Ab%EE%80%80cd", "private use"},
+        {"Ab%EF%BF%BEcd", "a noncharacter"},
+        {"%CC%81%CC%81ab", "a mark before any letter"},
+    };
+    for (const auto& [name, what] : unseen) {
+        EXPECT_EQ(post("user_name_insert.php", std::string("user_name=") + name), "HTTP 400") << what;
+        EXPECT_EQ(post("user_name_check.php", std::string("user_name=") + name), "space_spacial") << what;
+    }
+    for (const char* name : {"%C3%84rger", "Jos%C3%A9%CC%81", "%E3%81%95%E3%81%8F%E3%82%89", "Hi%F0%9F%98%80"}) {
+        EXPECT_EQ(post("user_name_insert.php", std::string("user_name=") + name).size(), 32u) << name;
+    }
+}
+
 TEST_F(ServerTest, ATimedSanctionCountsDownAndLiftsOnce) {
     const Player player = newPlayer();
     server::Database(databaseFile).change("UPDATE account SET sanction = 2, sanction_until = ?", now + 90);
