@@ -20,7 +20,8 @@ void finish(const HttpResponse& response, const std::string& path, const Downloa
 Downloader::Downloader(const std::string& url, const std::string& storagePath, Callbacks callbacks)
     : storagePath_(storagePath) {
     HttpClient::instance().send(
-        {.url = url, .method = HttpRequest::Method::Get},
+        // A file may take longer than a reply, as long as it keeps coming.
+        {.url = url, .method = HttpRequest::Method::Get, .timeout = std::chrono::minutes(2)},
         [cancelled = cancelled_, storagePath, callbacks](const HttpResponse& response) {
             if (!*cancelled) {
                 finish(response, storagePath, callbacks);

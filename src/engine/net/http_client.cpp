@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -26,9 +27,24 @@ struct HttpClient::Exchange {
     }
 };
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// "https://host:port" of an address: the requests that reach the same server.
+std::string_view serverOf(std::string_view url) {
+    const std::size_t hostStart = url.find("://");
+    if (hostStart == std::string_view::npos) return url;
+    return url.substr(0, url.find_first_of("/?#", hostStart + 3));
+}
+
+}  // namespace
+
 /// One thread and one connection, so that the server also sees the requests in the order sent.
 class HttpClient::Worker {
 public:
+    explicit Worker(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfter) {}
+
     ~Worker() {
         {
             const std::scoped_lock lock(mutex_);
@@ -70,13 +86,29 @@ private:
         if (exchange.cancelled) {
             return;
         }
-        exchange.end(connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
-            exchange.expected = expected;
-            exchange.received = received;
-            return !exchange.cancelled;
-        }));
+        const std::string server(serverOf(exchange.request.url));
+        const auto silent = silentSince_.find(server);
+        if (silent != silentSince_.end() && Clock::now() - silent->second < retryAfter_) {
+            exchange.end({.outcome = HttpResponse::Outcome::Unreachable, .error = "The server did not answer lately"});
+            return;
+        }
+        HttpResponse response =
+            connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
+                exchange.expected = expected;
+                exchange.received = received;
+                return !exchange.cancelled;
+            });
+        if (response.status > 0) {
+            silentSince_.erase(server);
+        } else if (response.outcome == HttpResponse::Outcome::Unreachable && !exchange.cancelled) {
+            silentSince_.insert_or_assign(server, Clock::now());
+        }
+        exchange.end(std::move(response));
     }
 
+    /// Only this thread reads or writes it.
+    std::map<std::string, Clock::time_point, std::less<>> silentSince_;
+    const std::chrono::milliseconds retryAfter_;
     HttpConnection connection_;
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -91,7 +123,7 @@ HttpClient& HttpClient::instance() {
 }
 
 // Starting the library first also makes its own clean-up at exit come after this object's.
-HttpClient::HttpClient() {
+HttpClient::HttpClient(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfter) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -111,7 +143,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onRepl
         return id;
     }
     if (!worker_) {
-        worker_ = std::make_unique<Worker>();
+        worker_ = std::make_unique<Worker>(retryAfter_);
     }
     worker_->add(exchange);
     return id;

@@ -1,7 +1,12 @@
 // Sends HTTP requests off the main thread. Replies come back on the main thread, on a later frame, in the order in
 // which the requests were sent.
+//
+// A server that has once failed to answer (no connection, or no reply in time) is not waited for again at once: the
+// requests to it fail at the moment their turn comes, and one of them tries it afresh once `retryAfter` has passed,
+// until it answers. So a server that hangs costs one request's time limit, not that of every request in the queue.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -19,9 +24,11 @@ public:
     using Responder = std::function<HttpResponse(const HttpRequest&)>;
     using RequestId = std::uint64_t;
 
+    static constexpr std::chrono::milliseconds kRetryAfter = std::chrono::seconds(15);
+
     static HttpClient& instance();
 
-    HttpClient();
+    explicit HttpClient(std::chrono::milliseconds retryAfter = kRetryAfter);
     ~HttpClient();
 
     RequestId send(HttpRequest request, ReplyCallback onReply, ProgressCallback onProgress = {});
@@ -57,6 +64,7 @@ private:
     std::unique_ptr<Worker> worker_;
     Responder responder_;
     RequestId nextId_ = 1;
+    std::chrono::milliseconds retryAfter_;
 };
 
 }  // namespace engine

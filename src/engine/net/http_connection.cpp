@@ -1,9 +1,9 @@
 #include "engine/net/http_connection.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
-
-constexpr long kConnectTimeoutSeconds = 10;
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 using Outcome = HttpResponse::Outcome;
@@ -50,8 +50,12 @@ void configure(CURL* curl, const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    // Less than a byte a second counts as nothing at all.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::max<std::int64_t>(1, request.silence.count() / 1000)));
     if (isLoopback(request.url)) {
         // A proxy named in the environment cannot reach this machine's own server.
         curl_easy_setopt(curl, CURLOPT_PROXY, "");

@@ -19,7 +19,12 @@ struct HttpRequest {
     /// The sender's own name for the request; comes back in the response.
     std::string tag;
     Method method = Method::Post;
-    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// A server that has not taken the connection by then is given up.
+    std::chrono::milliseconds connectTimeout = std::chrono::seconds(3);
+    /// The whole exchange, from the connection to the last byte of the reply.
+    std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    /// A transfer that receives nothing for this long is given up, however long it may take in all.
+    std::chrono::milliseconds silence = std::chrono::seconds(10);
     std::size_t maxReplyBytes = std::size_t{16} << 20;
 };
 

@@ -208,7 +208,7 @@ TEST_F(HostileServerTest, ATimeOutCostsNothing) {
         impatient.send(std::move(request), [&](const HttpResponse& response) { outcome = response; });
         impatient.waitUntilIdle();
         impatient.deliverReplies();
-        EXPECT_THAT(outcome.error, HasSubstr("Timeout"));
+        EXPECT_EQ(outcome.outcome, HttpResponse::Outcome::Unreachable);
         return outcome;
     });
     expectNothingLost();
