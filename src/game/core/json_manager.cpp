@@ -38,8 +38,33 @@ bool writeSaveFile(const std::string& fileName, std::string_view text) {
     return false;
 }
 
-/// Loads the file's object; false, with the document empty, when there is none.
-bool load(const std::string& fileName, SaveDocument& document) {
+/// Moves a damaged file to the first free name of "<name>.broken", "<name>.2.broken"..., so that no earlier remains
+/// are lost, and gives that name; empty when the file could not be moved.
+std::string setAside(const std::string& path) {
+    constexpr int kMostCopies = 1000;
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const std::string kept = copy == 1 ? path + ".broken" : fmt::format("{}.{}.broken", path, copy);
+        std::error_code error;
+        // Unlike a rename, a link never replaces a file that has the name already.
+        std::filesystem::create_hard_link(path, kept, error);
+        if (error == std::errc::file_exists) continue;
+        if (!error) {
+            std::filesystem::remove(path, error);
+            return kept;
+        }
+        // A file system without links.
+        if (std::filesystem::exists(kept, error) || error) continue;
+        std::filesystem::rename(path, kept, error);
+        if (!error) return kept;
+        break;
+    }
+    engine::logError("could not set aside " + path);
+    return {};
+}
+
+/// Loads the file's object; false, with the document empty, when there is none. A file that is there but holds no
+/// object is set aside, and `keptAs` names where.
+bool load(const std::string& fileName, SaveDocument& document, std::string& keptAs) {
     const JsonReader parsed = JsonReader::parse(readSaveFile(fileName));
     if (parsed.isObject()) {
         document.assign(parsed.value());
@@ -47,9 +72,8 @@ bool load(const std::string& fileName, SaveDocument& document) {
     }
     document.clear();
     if (engine::files::exists(pathOf(fileName))) {
-        engine::logError(fileName + " is damaged and has been set aside");
-        std::error_code ignored;
-        std::filesystem::rename(pathOf(fileName), pathOf(fileName + ".broken"), ignored);
+        keptAs = setAside(pathOf(fileName));
+        if (!keptAs.empty()) engine::logError(fileName + " is damaged and has been kept as " + keptAs);
     }
     return false;
 }
@@ -97,7 +121,7 @@ void C_JSON_MGR::readJson(bool ignoreDigest) {
     if (sync_ == Sync::WriteFailed) return;  // Memory holds flushed changes that the file lacks.
     bool digestMatches = writtenDigestMatches_;
     if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
-        if (!load(kUserFile, *user_)) return;
+        if (!load(kUserFile, *user_, damagedSave_)) return;
         const std::string storedDigest = getStringForKey(kDigestKey, "");
         addSalt();
         digestMatches = digestOf(*user_) == storedDigest;
@@ -112,6 +136,10 @@ void C_JSON_MGR::addSalt() {
 
 std::string C_JSON_MGR::getUserData(const std::string& fileName) const {
     return readSaveFile(fileName);
+}
+
+std::string C_JSON_MGR::takeDamagedSave() {
+    return std::exchange(damagedSave_, {});
 }
 
 bool C_JSON_MGR::getBoolForKey(std::string_view key) const {
@@ -209,7 +237,8 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
 }
 
 void C_JSON_MGR::readTimeJson() {
-    if (!timeWriteFailed_) load(kTimeFile, *time_);
+    std::string keptAs;
+    if (!timeWriteFailed_) load(kTimeFile, *time_, keptAs);
 }
 
 void C_JSON_MGR::saveTimeJson() {

@@ -34,8 +34,11 @@ public:
     /// saveJson, then readJson(false).
     void flush();
     void saveJson();
-    /// A file that does not parse is set aside as "<name>.broken" and an empty document is loaded.
+    /// A file that does not hold an object is set aside as "<name>.broken" (or "<name>.2.broken" and so on, never
+    /// over an earlier one) and an empty document is loaded.
     void readJson(bool ignoreDigest);
+    /// Where a read last set the damaged save aside, once; empty when none was.
+    std::string takeDamagedSave();
     /// False until the first read: flushing before that would replace the player's save with an empty one.
     bool hasBeenRead() const { return hasBeenRead_; }
     /// Called by a read that finds the digest wrong. The document stays loaded.
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<SaveDocument> user_;
     std::unique_ptr<SaveDocument> time_;
     std::function<void()> onDigestMismatch_;
+    std::string damagedSave_;
     Sync sync_ = Sync::Unknown;
     bool writtenDigestMatches_ = false;
     bool timeWriteFailed_ = false;

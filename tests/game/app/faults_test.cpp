@@ -24,6 +24,22 @@ std::string garbage(const std::string& content) {
     return bytes;
 }
 
+Damage replaced(std::string text) {
+    return [text](const std::string&) { return text; };
+}
+
+/// The save with one member's value spelt out anew.
+Damage withMember(const std::string& key, const std::string& value) {
+    return [key, value](const std::string& content) {
+        Json::Value save;
+        Json::Reader().parse(content, save);
+        save[key] = 0;
+        const std::string field = "\"" + key + "\" : 0";
+        std::string text = save.toStyledString();
+        return text.replace(text.find(field), field.size(), "\"" + key + "\" : " + value);
+    };
+}
+
 /// Gives each value another type; `depth` 1 keeps the records, and changes their members.
 void retype(Json::Value& value, int depth) {
     if (value.isObject() && depth > 0) {
@@ -43,6 +59,9 @@ Damage retyped(int depth) {
         return save.toStyledString();
     };
 }
+
+constexpr const char* kSave = C_JSON_MGR::kUserFile;
+constexpr const char* kDatabase = "server.sqlite";
 
 struct Case {
     const char* name;
@@ -75,6 +94,9 @@ TEST_P(DamagedFile, StillLeadsToABattle) {
     ++options.seed;
     Game game(options);
     game.until("Start", 5);
+    const bool isTold = game.sees("Your save could not be read");
+    EXPECT_EQ(isTold, c.isSetAside && c.file == std::string(kSave));
+    if (isTold) game.tap("OK");
     game.tap("Start");
     driver::Monkey(game).findHub();
 
@@ -87,13 +109,14 @@ TEST_P(DamagedFile, StillLeadsToABattle) {
     game.tapUntil({135, 300}, "WAVE 2", 60);
 }
 
-constexpr const char* kSave = C_JSON_MGR::kUserFile;
-constexpr const char* kDatabase = "server.sqlite";
-
 INSTANTIATE_TEST_SUITE_P(, DamagedFile,
                          testing::ValuesIn(std::vector<Case>{
                              {"TruncatedSave", kSave, halved, true, false},
                              {"GarbageSave", kSave, garbage, true, false},
+                             {"EmptySave", kSave, replaced(""), true, false},
+                             {"ArrayShapedSave", kSave, replaced("[{}]"), true, false},
+                             {"TooDeeplyNestedSave", kSave, replaced(std::string(10000, '[')), true, false},
+                             {"OverflowingGold", kSave, withMember("gold", "1e400"), true, false},
                              {"WronglyTypedMembers", kSave, retyped(0), false, false},
                              {"WronglyTypedRecords", kSave, retyped(1), false, false},
                              {"GarbageTimes", C_JSON_MGR::kTimeFile, garbage, true, true},

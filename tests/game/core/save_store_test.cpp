@@ -159,15 +159,34 @@ TEST_F(SaveStore, AFailedWriteKeepsMemoryAndTheNextFlushRetries) {
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST_F(SaveStore, ADamagedFileIsSetAsideWhole) {
-    for (const std::string& damaged : {std::string(R"({"first": true, "gold": 1)"), std::string("[1]"),
-                                       std::string("\xff\x01"), std::string(5000, '[')}) {
+TEST_F(SaveStore, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
+    const std::vector<std::string> damages{R"({"first": true, "gold": 1)", "[1]", "\xff\x01",
+                                           std::string(5000, '['),         "",    R"({"first": true, "gold": 1e400})"};
+    for (const std::string& damaged : damages) {
         writeFile("user_data.json", damaged);
+        writeFile("user_time_data.json", damaged);
         launch();
         EXPECT_FALSE(store().getBoolForKey("first"));
         store().flush();
-        EXPECT_EQ(savedText("user_data.json.broken"), damaged);
+        store().saveTimeJson();
     }
+    for (std::size_t i = 0; i < damages.size(); ++i) {
+        const std::string suffix = i == 0 ? ".broken" : fmt::format(".{}.broken", i + 1);
+        for (const std::string file : {"user_data.json", "user_time_data.json"}) {
+            ASSERT_TRUE(hasFile(file + suffix)) << file + suffix;
+            EXPECT_EQ(savedText(file + suffix), damages[i]) << file + suffix;
+        }
+    }
+}
+
+TEST_F(SaveStore, TellsOnceWhereTheDamagedSaveIsKept) {
+    writeFile("user_time_data.json", "[]");
+    launch();
+    EXPECT_EQ(store().takeDamagedSave(), "") << "the times hold no progress";
+    writeFile("user_data.json", "[]");
+    launch();
+    EXPECT_EQ(store().takeDamagedSave(), saveDir / "user_data.json.broken");
+    EXPECT_EQ(store().takeDamagedSave(), "");
 }
 
 TEST_F(SaveStore, AnImportReplacesTheSaveAndTheNextFlushRepairsItsDigest) {

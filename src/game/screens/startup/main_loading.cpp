@@ -1,6 +1,7 @@
 #include "game/screens/startup/main_loading.h"
 
 #include "engine/actions/actions.h"
+#include "engine/host/device.h"
 #include "engine/render/texture_cache.h"
 #include "game/core/chance.h"
 #include "game/core/json_manager.h"
@@ -34,6 +35,14 @@ bool hasAccount() {
            player().getUUID() != C_JSON_MGR::kMissingText;
 }
 
+/// A save that could not be read has been set aside, and the game starts afresh.
+void tellOfDamagedSave(const std::string& keptAs) {
+    service<MessageBoxes>().show("Your save could not be read",
+                                 "The game starts afresh. The damaged file is kept as\n" + keptAs +
+                                     "\n\nIf you made a backup code under Backup in the options, enter it with "
+                                     "Restore on the Terms of Use to bring back your last server backup.");
+}
+
 }  // namespace
 
 void C_MAINLOADING::init() {
@@ -60,6 +69,7 @@ void C_MAINLOADING::startServices() {
     C_STONE_MGR::init();
 
     saveStore().readJson(false);
+    if (const std::string keptAs = saveStore().takeDamagedSave(); !keptAs.empty()) tellOfDamagedSave(keptAs);
     saveStore().readTimeJson();
     // Only now are its switches known.
     C_SOUND_MGR::init();
