@@ -49,6 +49,9 @@ refuses 'line 2: expect "Dragons"' 'wait 0.1\nexpect "Dragons"'
 refuses 'line 1: until "Dragons"' 'until "Dragons" 0.2'
 refuses 'potion_ea_00 is 5' 'until "Start" 5\nexpect-save potion_ea_00 >= 6'
 refuses 'no such step' 'dance'
+refuses 'they overlap' 'until "Start" 5\nexpect-apart "Start" "main_tower.png"'
+refuses 'is not inside' 'until "Start" 5\nexpect-inside "main_tower.png" "Start"'
+refuses 'no "Dragons|Elves" in reach' 'until "Start" 5\nexpect-inside "Start" "Dragons|Elves"'
 
 cp -rs "$pack" "$scratch/pack"
 find "$scratch/pack" -name '*.mp3' -delete

@@ -165,10 +165,7 @@ void Game::back() {
 }
 
 bool Game::sees(const std::string& text) const {
-    return std::ranges::any_of(look(), [&](const Sight& sight) {
-        return sight.kind == engine::Description::Kind::Label ? sight.text.find(text) != std::string::npos
-                                                              : sight.text == text;
-    });
+    return std::ranges::any_of(look(), [&](const Sight& sight) { return shows(sight, text); });
 }
 
 void Game::expect(const std::string& text) const {

@@ -54,6 +54,10 @@ std::string onOneLine(const std::string& text) {
 
 }  // namespace
 
+bool shows(const Sight& sight, std::string_view text) {
+    return sight.kind == Kind::Label ? sight.text.find(text) != std::string::npos : sight.text == text;
+}
+
 std::vector<Sight> look() {
     std::vector<Sight> sights;
     const Inherited screen{{}, {{}, director().getWinSize()}};

@@ -20,6 +20,9 @@ struct Sight {
     bool takesTouches = false;
 };
 
+/// Whether it is a label that contains the text, or a picture or button of that name.
+bool shows(const Sight& sight, std::string_view text);
+
 /// Back to front.
 std::vector<Sight> look();
 /// What no popup or notice covers, back to front.

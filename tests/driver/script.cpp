@@ -5,11 +5,13 @@
 
 #include <charconv>
 #include <map>
+#include <ranges>
 #include <sstream>
 #include <utility>
 
 #include "driver/game.h"
 #include "driver/monkey.h"
+#include "driver/screen.h"
 
 namespace driver {
 namespace {
@@ -103,6 +105,49 @@ void expectTrend(long long& noted, Words& words) {
     if (trend != words.text()) throw Failure(fmt::format("it went from {} to {}", before, noted));
 }
 
+/// The boxes of what is in reach and shows one of the texts, which are parted by "|".
+std::vector<engine::Rect> boxesShowing(const std::string& texts) {
+    std::vector<engine::Rect> boxes;
+    for (const Sight& sight : inReach()) {
+        const auto isShown = [&](const auto& text) { return shows(sight, std::string(text.begin(), text.end())); };
+        if (std::ranges::any_of(texts | std::views::split('|'), isShown)) boxes.push_back(sight.box);
+    }
+    if (boxes.empty()) throw Failure("there is no \"" + texts + "\" in reach");
+    return boxes;
+}
+
+std::string toText(const engine::Rect& box) {
+    return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", box.minX(), box.minY(), box.maxX(), box.maxY());
+}
+
+void expectApart(Game&, Words& words) {
+    const auto these = boxesShowing(words.text());
+    for (const engine::Rect& other : boxesShowing(words.text())) {
+        for (const engine::Rect& box : these) {
+            const engine::Rect common = box.intersection(other);
+            if (common.size.width > 0 && common.size.height > 0)
+                throw Failure("they overlap, at " + toText(box) + " and " + toText(other));
+        }
+    }
+}
+
+/// Each of the first lies within the smallest box around all of the second.
+void expectInside(Game&, Words& words) {
+    const auto inner = boxesShowing(words.text());
+    const auto outer = boxesShowing(words.text());
+    const float minX = std::ranges::min(outer | std::views::transform(&engine::Rect::minX));
+    const float minY = std::ranges::min(outer | std::views::transform(&engine::Rect::minY));
+    const float maxX = std::ranges::max(outer | std::views::transform(&engine::Rect::maxX));
+    const float maxY = std::ranges::max(outer | std::views::transform(&engine::Rect::maxY));
+    const engine::Rect around{minX, minY, maxX - minX, maxY - minY};
+    constexpr float kSlack = 0.01f;
+    for (const engine::Rect& box : inner) {
+        const bool within = box.minX() >= minX - kSlack && box.minY() >= minY - kSlack && box.maxX() <= maxX + kSlack &&
+                            box.maxY() <= maxY + kSlack;
+        if (!within) throw Failure(toText(box) + " is not inside " + toText(around));
+    }
+}
+
 using Step = void (*)(Game&, Words&);
 
 const std::map<std::string, Step> kSteps{
@@ -144,6 +189,8 @@ const std::map<std::string, Step> kSteps{
          if (game.sees(words.text())) throw Failure("it is on screen");
      }},
     {"expect-save", expectSave},
+    {"expect-apart", expectApart},
+    {"expect-inside", expectInside},
     {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
 };
 

@@ -25,11 +25,26 @@ function sheen(w, h, inset, radius, opacity) {
   return insetRect(w, h / 2 + inset, inset, radius, `fill="#fff" opacity="${opacity}"`);
 }
 
-function cornerOrnaments(w, h, color) {
+function cornerOrnaments(w, h, color, lowerOnly = false) {
   const corner = `<path d="M4.5 14V7.5L7.5 4.5H14" fill="none" stroke="${midtone(color)}" stroke-width=".67"/>`;
   const stud = `<path d="M8.5 6.7l1.8 1.8-1.8 1.8-1.8-1.8z" fill="${midtone(color)}"/>`;
-  const mirrors = [[1, 1, 0, 0], [-1, 1, w, 0], [1, -1, 0, h], [-1, -1, w, h]];
+  const lower = [[1, -1, 0, h], [-1, -1, w, h]];
+  const mirrors = lowerOnly ? lower : [[1, 1, 0, 0], [-1, 1, w, 0], ...lower];
   return mirrors.map(([a, d, x, y]) => `<g transform="matrix(${a} 0 0 ${d} ${x} ${y})">${corner}${stud}</g>`).join('');
+}
+
+/**
+ * A board's lower part without its top edge, in the flat colours of a board's foot: laid over the foot of a board of
+ * the same width and colour, it makes that board look longer.
+ */
+function footOf(color, box) {
+  const hidden = box.radius + inkWidth + box.edgeWidth;
+  const foot = { ...box, h: box.h + hidden, edge: shades(box.edge)[1] };
+  return (
+    `<svg width="${box.w}" height="${box.h}"><g transform="translate(0 ${-hidden})">` +
+    `${plate(shades(color)[1], foot)}</g></svg>` +
+    (box.ornate ? cornerOrnaments(box.w, box.h, box.edge, true) : '')
+  );
 }
 
 /** A darker band for the title, closed by a line with a stud in the middle. */
@@ -96,11 +111,16 @@ function rays(w, h, count, color) {
 
 export const recipes = {
   board: {
-    options: { edge: 'trim', edgeWidth: 1, radius: 4, ornate: false, header: 0 },
-    draw: (color, box) =>
-      plate(color, box) +
-      (box.header > 0 ? headerBand(box) : '') +
-      (box.ornate ? cornerOrnaments(box.w, box.h, box.edge) : ''),
+    options: { edge: 'trim', edgeWidth: 1, radius: 4, ornate: false, header: 0, open: 'none' },
+    draw(color, box) {
+      if (box.open === 'top') return footOf(color, box);
+      if (box.open !== 'none') throw new Error(`open is top or none, not ${box.open}`);
+      return (
+        plate(color, box) +
+        (box.header > 0 ? headerBand(box) : '') +
+        (box.ornate ? cornerOrnaments(box.w, box.h, box.edge) : '')
+      );
+    },
   },
 
   button: {

@@ -68,13 +68,13 @@ void PopupVipPotionBuy::accept() {
 
 void PopupSoulCoinExchange::onInit() {
     addGoods(soulCoins());
+    // Its buttons stand below the board's foot; a longer foot, laid over the board's own, keeps them inside the border.
+    ui::sprite("popup_small_a_foot.png").at(ui::bottom(0, -7)).addTo(board_);
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000},
                {.caption = kCoinCount, .at = ui::centre(-55, -58), .reach = 35, .captionAbove = true});
     addPriceBar(
         {.caption = kGoldCost, .icon = "popup_top_gold.png", .unitPrice = kCoinRate, .at = ui::centre(66, -51)});
     addPriceBar({.caption = kStoneCost, .icon = "stone.png", .unitPrice = kCoinRate, .at = ui::centre(66, -63)});
-    // Its buttons stand below the board, on a ledge of their own.
-    ui::sprite("popup_ledge.png").at(ui::bottom(0, -8)).addTo(board_);
     addButtons({.accept = kExchange, .cancel = kGoodsNo, .acceptPicture = ui::kBlueButton, .y = -8});
 }
 
