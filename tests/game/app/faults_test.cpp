@@ -152,4 +152,34 @@ TEST(StoppedServer, ABattleGoesOnAndTheNoticeQuitsWithNothingLost) {
     EXPECT_DOUBLE_EQ(player().getTotalExp(), experience);
 }
 
+TEST(LostAccount, AHeroWithoutHisNameOrIdentifierIsRegisteredAnewAndKeepsHisProgress) {
+    for (const char* key : {"user_name", "user_uuid"}) {
+        SCOPED_TRACE(key);
+        const TempDir folder;
+        driver::Options options{.player = Player::Mid, .host = {.saveDir = folder.path().string()}};
+        std::string name;
+        {
+            const Game first(options);
+            name = player().getUserName();
+        }
+        const std::string path = folder / kSave;
+        ASSERT_TRUE(engine::files::writeAtomically(path, withMember(key, "null")(engine::files::read(path).value())));
+
+        options.player = Player::None;
+        Game game(options);
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("Terms of Use", 3);
+        EXPECT_FALSE(game.sees("Skip")) << "the story is not told again";
+        game.wait(1.5);
+        game.tap("main_check_off.png");
+        game.tap("Accept");
+        game.until("Loading..", 3);
+        EXPECT_NE(game.saved("user_name").asString(), name);
+        EXPECT_FALSE(game.saved("user_uuid").asString().empty());
+        EXPECT_EQ(game.saved("character_01_level").asInt(), 60);
+        driver::Monkey(game).findHub();
+    }
+}
+
 }  // namespace

@@ -31,8 +31,17 @@ constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
 /// A save that has lost its name or identifier keeps its progress, and opens a new account.
 bool hasAccount() {
     player().initUUID();
-    return player().hasUserName() && player().getUserName() != C_JSON_MGR::kMissingText &&
-           player().getUUID() != C_JSON_MGR::kMissingText;
+    const std::string& identifier = player().getUUID();
+    return player().hasUserName() && player().getUserName() != C_JSON_MGR::kMissingText && !identifier.empty() &&
+           identifier != C_JSON_MGR::kMissingText;
+}
+
+/// A hero who has fought. One who has lost his account is registered anew without being told the story again.
+bool hasFought() {
+    player().initLevel();
+    player().initExp();
+    player().initInfinityMax();
+    return player().getLevel() > 1 || player().getTotalExp() > 0 || player().getInfinityMax() > 1;
 }
 
 /// A save that could not be read has been set aside, and the game starts afresh.
@@ -175,6 +184,8 @@ void C_MAINLOADING::gotoGame() {
     background_->runAction(act::easeIn(act::scaleTo(1, 2), 3));
     if (hasAccount()) {
         ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
+    } else if (hasFought()) {
+        ui::replaceScene(SceneId::Terms, {.seconds = 1.2f});
     } else {
         ui::replaceScene(SceneId::Intro, {.seconds = 1.2f});
     }
