@@ -1,3 +1,4 @@
+#include "engine/host/log.h"
 #include "support/arena.h"
 
 namespace {
@@ -5,11 +6,24 @@ namespace {
 using testing::SizeIs;
 using UnitManager = Arena;
 
-TEST_F(UnitManager, EachFactoryRefusesTheOtherSideAndUnknownCodes) {
-    EXPECT_EQ(units().createMon({.layer = layer, .unitType = UnitType::RaidHero}), nullptr);
-    EXPECT_EQ(units().createHero({.layer = layer, .unitType = UnitType::MirrorRivalClone}), nullptr);
-    EXPECT_EQ(units().createMon({.layer = layer, .unitType = 99}), nullptr);
+TEST_F(UnitManager, EachFactoryRefusesTheOtherSideAndUnknownCodesAndSaysSo) {
+    const struct {
+        bool enemy;
+        int type;
+    } refused[] = {{true, UnitType::RaidHero}, {false, UnitType::MirrorRivalClone}, {true, 99}, {false, 9}};
+    for (const auto& [enemy, type] : refused) {
+        const int errors = engine::errorCount();
+        const UnitSetup setup{.layer = layer, .unitType = type};
+        EXPECT_EQ(enemy ? units().createMon(setup) : units().createHero(setup), nullptr) << type;
+        EXPECT_EQ(engine::errorCount(), errors + 1) << type;
+    }
+    EXPECT_EQ(units().enemiesSent(), 0);
     EXPECT_EQ(units().checkUnit({}), nullptr);
+
+    addDummy(UnitType::Monster, 100)->setDie();
+    EXPECT_EQ(units().enemiesSent(), 1) << "a fallen enemy was still sent";
+    units().deleteAll();
+    EXPECT_EQ(units().enemiesSent(), 0);
 }
 
 TEST_F(UnitManager, TheNearestEnemyIsTheLeftmostInWholePoints) {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/host/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "game/combat/units/unit_factory.h"
+#include "game/core/format.h"
 
 namespace {
 
@@ -34,11 +36,24 @@ void dismiss(Roster<C_UNIT>& roster, C_UNIT* unit) {
 }  // namespace
 
 C_UNIT* C_UNITMGR::createHero(const UnitSetup& setup) {
-    return UnitType::isEnemy(setup.unitType) ? nullptr : enlist(unit_factory::construct(setup.unitType), setup);
+    return build(setup, false);
 }
 
 C_UNIT* C_UNITMGR::createMon(const UnitSetup& setup) {
-    return UnitType::isEnemy(setup.unitType) ? enlist(unit_factory::construct(setup.unitType), setup) : nullptr;
+    C_UNIT* unit = build(setup, true);
+    if (unit) ++enemiesSent_;
+    return unit;
+}
+
+C_UNIT* C_UNITMGR::build(const UnitSetup& setup, bool enemy) {
+    const char* side = enemy ? "enemy" : "player's";
+    if (UnitType::isEnemy(setup.unitType) != enemy) {
+        engine::logError(formatText("Unit type %d is not on the %s side", setup.unitType, side));
+        return nullptr;
+    }
+    C_UNIT* unit = unit_factory::construct(setup.unitType);
+    if (!unit) engine::logError(formatText("No %s unit is made for the type %d", side, setup.unitType));
+    return enlist(unit, setup);
 }
 
 C_UNIT* C_UNITMGR::createUnit(const UnitSetup& setup) {
@@ -97,6 +112,7 @@ void C_UNITMGR::deleteSelectUnit(C_UNIT* unit) {
 void C_UNITMGR::deleteAll() {
     for (C_UNIT* unit : battleUnits_.all()) dismiss(battleUnits_, unit);
     battleUnits_.clear();
+    enemiesSent_ = 0;
 }
 
 C_UNIT* C_UNITMGR::first(TypeFilter filter) const {

@@ -8,9 +8,11 @@
 /// A unit that has been removed stays valid until its battle layer is destroyed.
 class C_UNITMGR : public Singleton<C_UNITMGR> {
 public:
-    // Making. Null for a type code of the other side or without a class.
+    // Making. Null, with an error in the log, for a type code of the other side or without a class.
     C_UNIT* createHero(const UnitSetup& setup);
     C_UNIT* createMon(const UnitSetup& setup);
+    /// Enemies made since the field was last emptied, whether or not they still stand.
+    int enemiesSent() const { return enemiesSent_; }
     /// A bare unit, without a body.
     C_UNIT* createUnit(const UnitSetup& setup);
 
@@ -87,6 +89,7 @@ private:
         return unitType == Type;
     }
 
+    C_UNIT* build(const UnitSetup& setup, bool enemy);
     C_UNIT* enlist(C_UNIT* unit, const UnitSetup& setup);
     C_UNIT* first(TypeFilter filter) const;
     C_UNIT* firstNear(TypeFilter filter, Sprite* bullet, float radius) const;
@@ -97,6 +100,7 @@ private:
 
     Roster<C_UNIT> battleUnits_;
     Roster<C_UNIT> mainUnits_;
+    int enemiesSent_ = 0;
 };
 
 inline C_UNITMGR& units() {
