@@ -37,6 +37,7 @@ void fadeAsOne(Node& node) {
 void BattleFrame::init() {
     setTouchEnabled(true);
     setKeyboardEnabled(m_mode.pauseRequests.has_value());
+    if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(true);
     prepare();
 
     m_pClock = ui::place(Node::create()).addTo(this);
@@ -128,6 +129,7 @@ void BattleFrame::gameStart() {
 }
 
 C_UNIT* BattleFrame::sendEnemy(int unitType, int number, int level, bool boss, float startX) {
+    if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(false);
     return units().createMon({.layer = field().unitLayer(),
                               .from = {startX, kGroundY},
                               .home = {getContentSize().width / 2 + 40, kGroundY},

@@ -15,8 +15,16 @@ class SkillSlots;
 class SpeedButton;
 class StatusBar;
 
-/// The buttons of the pause box.
-enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue };
+/// The buttons of the pause boxes, and of the defeat and result boxes, as the frame understands them.
+enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue, kResultRetry, kResultLeave };
+
+/// A box at the end of a battle.
+struct ResultBox {
+    ui::Dialog dialog;
+    std::vector<ui::DialogButton> buttons;
+};
+
+class Hub;
 
 class BattleFrame : public Layer {
 public:
@@ -46,11 +54,19 @@ protected:
     virtual void checkFailed();
     /// 1.5 seconds after the victory. Starts with `settleVictory`.
     virtual void setClearPop() = 0;
-    /// 2 seconds after the hero's death. Starts with `freeze`.
-    virtual void setFailedPop2() = 0;
-    /// Hears the pause box and every box of `showBox`, and has to close it.
-    virtual void popCallback_Ok(Custom_Pop* popup) = 0;
+    /// Whether a defeat leads straight into a new battle, without its box.
+    virtual bool restartsAfterDefeat() { return false; }
+    virtual ResultBox defeatBox() const = 0;
+    /// Hears the pause boxes and every box of `showBox`. A mode's own buttons go to `onResult` first.
+    virtual void popCallback_Ok(Custom_Pop* popup);
+    /// Whether the mode took the button; then it has to close the box itself.
+    virtual bool onResult(Custom_Pop* /*box*/, int /*result*/) { return false; }
+    /// What a retry costs, paid here. When the player cannot pay, it says so and returns false, and the box stays.
+    virtual bool chargeRetry() { return true; }
+    /// Before the battle's nodes go. Whatever it ends has to survive `gameOver` running again.
     virtual void onGameOver() {}
+    /// Back in the hub after `leave`; `result` is the button that led there.
+    virtual void onBackInHub(Hub& hub, int result) = 0;
 
     // The parts
     Battlefield& field() const { return *m_pShakeLayer; }
@@ -92,10 +108,12 @@ protected:
     void settleVictory();
     /// Stops the battle for good, beneath a result box.
     void freeze();
-    /// Stores all that the battle has won and clears the field. One of the two ways out must follow.
-    void gameOver();
-    void restart(float fadeSeconds);
-    void returnToHub();
+    // The ways out. Each stores all that the battle has won and clears the field first.
+    /// Into a new battle of the same mode, without a charge.
+    void startAnew(float fadeSeconds);
+    /// Charges a retry, and starts anew.
+    void retry(Custom_Pop* box);
+    void leave(int result);
 
 private:
     void prepare();
@@ -121,6 +139,8 @@ private:
     void stopFallenFight();
     void setUnSchedule();
     void setFailedPop();
+    void setFailedPop2();
+    void gameOver();
 
     const BattleMode m_mode;
     Party m_party;

@@ -9,7 +9,9 @@
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
+#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/hub.h"
 #include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
@@ -31,6 +33,8 @@ void BattleFrame::watchForDefeat() {
 }
 
 void BattleFrame::ceaseFire() {
+    // From now on a pause box could cover the result box, or lose what is still flying to the top bar.
+    setKeyboardEnabled(false);
     m_pPauseBtn->setTouchEnabled(false);
     bullets().stopAllAction();
     heroSkills().stopAllSkill();
@@ -38,13 +42,13 @@ void BattleFrame::ceaseFire() {
 }
 
 void BattleFrame::checkClear() {
-    if (m_party.hero()->isDie() || units().getMon()) return;
+    // A battle whose enemies never came is not won by their absence.
+    if (m_party.hero()->isDie() || units().getMon() || units().enemiesSent() == 0) return;
     unschedule(&BattleFrame::checkClear);
     player().saveDeadMonEa();
     setBattleRun(false);
     kill(units().getHeroCopy());
     ceaseFire();
-    setKeyboardEnabled(false);
     runAction(act::after(1, [this] { setUnSchedule(); }));
     runAction(act::after(1.5f, [this] { setClearPop(); }));
 }
@@ -71,7 +75,6 @@ void BattleFrame::checkFailed() {
     player().saveDeadMonEa();
     unschedule(&BattleFrame::checkFailed);
     unschedule(&BattleFrame::update1);
-    setKeyboardEnabled(false);
     runAction(act::after(1, [this] { setFailedPop(); }));
 }
 
@@ -89,11 +92,18 @@ void BattleFrame::stopFallenFight() {
 }
 
 void BattleFrame::setFailedPop() {
-    spoils::autoSell(this);
+    if (m_mode.autoSells) spoils::autoSell(this);
     spoils::save();
     director().setTimeScale(1);
     banners::showVerdict(hud(), banners::kDefeat);
     runAction(act::after(1, [this] { setFailedPop2(); }));
+}
+
+void BattleFrame::setFailedPop2() {
+    freeze();
+    if (restartsAfterDefeat()) return startAnew(m_mode.defeatRestartFade);
+    const ResultBox box = defeatBox();
+    showBox(box.dialog, box.buttons);
 }
 
 void BattleFrame::freeze() {
@@ -115,8 +125,9 @@ void BattleFrame::gameOver() {
     bullets().deleteAll();
     units().deleteAll();
     m_party.disband();
+    player().setBackKeyLock(false);
 
-    spoils::autoSell(this);
+    if (m_mode.autoSells) spoils::autoSell(this);
     player().savePlayTime();
     player().saveDeadMonEa();
     player().saveExp(kFlush);
@@ -125,13 +136,39 @@ void BattleFrame::gameOver() {
     for (int closed = 0; closed < m_mode.popupsClosedAtEnd; ++closed) popups().deletePopup(popups().getLastPopup());
 }
 
-void BattleFrame::restart(float fadeSeconds) {
+void BattleFrame::popCallback_Ok(Custom_Pop* popup) {
+    gameServer().onHttpPost();
+    const int result = popup->getResult();
+    if (onResult(popup, result)) return;
+    switch (result) {
+        case kPauseContinue:
+            popup->close();
+            resumeBattle();
+            if (m_mode.continueRechecksBoosts) recheckBoosts();
+            return;
+        case kPauseRestart:
+        case kResultRetry: return retry(popup);
+        case kPauseLeave:
+        case kResultLeave: popup->close(); return leave(result);
+    }
+}
+
+void BattleFrame::startAnew(float fadeSeconds) {
+    gameOver();
     ui::replaceScene(m_mode.scene, {.seconds = fadeSeconds});
 }
 
-void BattleFrame::returnToHub() {
+void BattleFrame::retry(Custom_Pop* box) {
+    if (!chargeRetry()) return;
+    box->close();
+    startAnew(m_mode.retryFade);
+}
+
+void BattleFrame::leave(int result) {
+    gameOver();
     director().setTimeScale(1);
     restartMusic(ui::kHubMusic);
     player().setNowPosition(GamePosition::Hub);
     director().popScene();
+    onBackInHub(*ui::hub(), result);
 }

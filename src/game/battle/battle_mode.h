@@ -43,9 +43,18 @@ struct BattleMode {
     bool holdsForServerTrouble = false;
     /// Resuming with the back key always rechecks the VIP boost.
     bool backKeyRechecksExpBoost = false;
+    /// Whether the pause box's continue button rechecks both boosts.
+    bool continueRechecksBoosts = false;
+    /// The back key does nothing from the set-up until the first enemy is sent.
+    bool backKeyWaitsForEnemy = false;
 
     // Ending
     bool enemiesStopWhenHeroFalls = true;
+    /// Whether the drops that the player's limits name are sold when the battle ends. Not in duels, which drop nothing.
+    bool autoSells = true;
+    /// The fades into a new battle after the retry button, and after a defeat that restarts by itself.
+    float retryFade = 4;
+    float defeatRestartFade = 2;
     /// How many of the popups above the hub's panels go with the battle.
     int popupsClosedAtEnd = 2;
 };

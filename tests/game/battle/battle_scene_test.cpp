@@ -1,3 +1,4 @@
+#include "engine/host/log.h"
 #include "engine/render/texture_cache.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/hud/stage_reward.h"
@@ -110,6 +111,36 @@ TEST_F(BattleScene, AHeroWhoFallsWithTheBossDoesNotClear) {
     game.back();
     game.expect("Defeated");
     EXPECT_FALSE(game.sees("Paused"));
+}
+
+TEST_F(BattleScene, EnemiesOfAnUnknownKindAreAnErrorAndWinNothing) {
+    unit_factory::registerType(UnitType::Monster, nullptr);
+    unit_factory::registerType(UnitType::InfinityBoss, nullptr);
+    const int errors = engine::errorCount();
+    enter();
+    game.until("BOSS!!!", 10);
+    game.wait(10);
+    EXPECT_GT(engine::errorCount(), errors);
+    EXPECT_FALSE(game.sees("stage_clear.png"));
+    EXPECT_EQ(game.saved("stage_infinity_num"), 1);
+    leaveByPauseBox();
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(BattleScene, AFallingHeroCannotBePausedOverHisDefeatBox) {
+    player().setIsAutoRestart(false, true);
+    enterFight();
+    hero().setDie();
+    // Time runs at half speed while he falls.
+    game.wait(2.1);
+    for (int press = 0; press < 8; ++press) {
+        game.back();
+        EXPECT_FALSE(game.sees("Paused"));
+        game.wait(0.5);
+    }
+    game.until("Defeated", 10);
+    game.tap("To Camp");
+    EXPECT_TRUE(isInHub());
 }
 
 TEST_F(BattleScene, LeavingSavesTheKillsAndKeepsOrSellsTheDrops) {

@@ -33,9 +33,8 @@ constexpr BattleMode kInfinity{.scene = SceneId::InfinityBattle,
                                .rereadsPlayer = true,
                                .openingAccuracy = "%.1f",
                                .holdsForServerTrouble = true,
-                               .backKeyRechecksExpBoost = true};
-
-enum DefeatResult { kDefeatRetry = 3, kDefeatLeave };
+                               .backKeyRechecksExpBoost = true,
+                               .continueRechecksBoosts = true};
 
 constexpr TextId kDefeatTitle{"infinity_stage", 29};
 constexpr TextId kDefeatMessage{"infinity_stage", 30};
@@ -129,41 +128,25 @@ void BATTLE_SCENE::gotoNextStage() {
         player().addSoulStone(player().getSoulStoneValueFromReset(), false);
         player().setInfinityStageReset();
     }
-    gameOver();
-    restart(1);
+    startAnew(1);
 }
 
-void BATTLE_SCENE::setFailedPop2() {
-    freeze();
-    if (player().getIsAutoRestart()) {
-        player().setStageInfinityNum(-player().getAutoRestartStage());
-        gameOver();
-        return restart(2);
-    }
-    showBox({.title = kDefeatTitle, .message = kDefeatMessage, .style = {}, .id = E_POPUPLIST::Battle},
-            {{ui::kYesButton, kRetry, kDefeatRetry}, {ui::kRedButton, kGiveUp, kDefeatLeave}});
+bool BATTLE_SCENE::restartsAfterDefeat() {
+    if (!player().getIsAutoRestart()) return false;
+    player().setStageInfinityNum(-player().getAutoRestartStage());
+    return true;
 }
 
-void BATTLE_SCENE::popCallback_Ok(Custom_Pop* popup) {
-    popup->close();
-    gameServer().onHttpPost();
-    switch (popup->getResult()) {
-        case kPauseContinue: resumeBattle(); return recheckBoosts();
-        case kPauseRestart:
-        case kDefeatRetry: gameOver(); return restart(4);
-        case kPauseLeave:
-        case kDefeatLeave: return leave();
-    }
+ResultBox BATTLE_SCENE::defeatBox() const {
+    return {{.title = kDefeatTitle, .message = kDefeatMessage, .style = {}, .id = E_POPUPLIST::Battle},
+            {{ui::kYesButton, kRetry, kResultRetry}, {ui::kRedButton, kGiveUp, kResultLeave}}};
 }
 
-void BATTLE_SCENE::leave() {
-    gameOver();
-    returnToHub();
-    Hub* hub = ui::hub();
-    hub->setUiAnimationIn();
-    hub->setTutorial();
-    hub->setStat();
-    gameServer().onPostPostCountCheck(hub);
+void BATTLE_SCENE::onBackInHub(Hub& hub, int) {
+    hub.setUiAnimationIn();
+    hub.setTutorial();
+    hub.setStat();
+    gameServer().onPostPostCountCheck(&hub);
 }
 
 void BATTLE_SCENE::onGameOver() {

@@ -26,9 +26,9 @@ private:
     // Results
     void setClearPop() override;
     void gotoNextStage();
-    void setFailedPop2() override;
-    void popCallback_Ok(Custom_Pop* popup) override;
-    void leave();
+    bool restartsAfterDefeat() override;
+    ResultBox defeatBox() const override;
+    void onBackInHub(Hub& hub, int result) override;
     void onGameOver() override;
 
     int m_nWaveCount = 0;
