@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <tuple>
+
 #include "engine/animation/skeleton.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/director.h"
 #include "game/ui/custom_pop.h"
 
@@ -23,6 +28,44 @@ bool isModal(const Node& node) {
     return node.blocksWheel() && (dynamic_cast<const Custom_Pop*>(&node) || node.getParent() == director().overlay());
 }
 
+/// Where a frame's pixels are not clear, in the picture's points; its whole size when nothing is stored.
+Rect opaquePart(const SpriteFrame& frame) {
+    constexpr int kFaint = 16;
+    using Key = std::tuple<const Texture*, std::string, float, float>;
+    static std::map<Key, Rect> known;
+    const Key key{frame.texture.get(), frame.name, frame.uv.minX(), frame.uv.minY()};
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+
+    const Image& image = frame.texture->image();
+    const int left = static_cast<int>(frame.uv.minX() * image.width);
+    const int top = static_cast<int>(frame.uv.minY() * image.height);
+    const int width = std::min(static_cast<int>(std::lround(frame.uv.size.width * image.width)), image.width - left);
+    const int height = std::min(static_cast<int>(std::lround(frame.uv.size.height * image.height)), image.height - top);
+    int low = width, high = -1, first = height, last = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (image.at(left + x, top + y).a <= kFaint) continue;
+            low = std::min(low, x), high = std::max(high, x), first = std::min(first, y), last = std::max(last, y);
+        }
+    }
+    const Rect& stored = frame.stored;
+    const float across = stored.size.width / std::max(width, 1);
+    const float down = stored.size.height / std::max(height, 1);
+    const Rect part = high < 0 ? Rect{stored.centre(), {}}
+                               : Rect{stored.minX() + low * across, stored.maxY() - (last + 1) * down,
+                                      (high + 1 - low) * across, (last + 1 - first) * down};
+    return known[key] = part;
+}
+
+/// What a sprite that shows its whole picture, unturned, really covers; the box for anything else.
+Rect drawnPart(const Node& node, const Inherited& own, const Rect& box) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite) return box;
+    const SpriteFrame& frame = sprite->getFrame();
+    if (!frame.texture || frame.rotated || sprite->isFlippedX() || sprite->getContentSize() != frame.size) return box;
+    return own.toWorld.apply(opaquePart(frame)).intersection(own.clip);
+}
+
 void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     if (isModal(node)) {
         for (Sight& sight : sights) sight.covered = true;
@@ -34,7 +77,8 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     // A skeleton has no size, and is seen when its origin is.
     const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
     if (isFigure || (box.size.width > 0 && box.size.height > 0))
-        sights.push_back({description.kind, std::move(description.text), box, false, node.isTouchEnabled()});
+        sights.push_back({description.kind, std::move(description.text), box, drawnPart(node, own, box), false,
+                          node.isTouchEnabled()});
 }
 
 void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {

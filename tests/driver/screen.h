@@ -14,6 +14,8 @@ struct Sight {
     std::string text;
     /// In design points, cut to what is shown.
     engine::Rect box;
+    /// The part of the box in which a picture has pixels that are not clear; the box for all else.
+    engine::Rect drawn;
     /// Beneath a popup or a notice.
     bool covered = false;
     /// A grey button is seen, but ignores touches.

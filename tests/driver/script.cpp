@@ -105,12 +105,12 @@ void expectTrend(long long& noted, Words& words) {
     if (trend != words.text()) throw Failure(fmt::format("it went from {} to {}", before, noted));
 }
 
-/// The boxes of what is in reach and shows one of the texts, which are parted by "|".
+/// Where what is in reach and shows one of the texts, which are parted by "|", has been drawn.
 std::vector<engine::Rect> boxesShowing(const std::string& texts) {
     std::vector<engine::Rect> boxes;
     for (const Sight& sight : inReach()) {
         const auto isShown = [&](const auto& text) { return shows(sight, std::string(text.begin(), text.end())); };
-        if (std::ranges::any_of(texts | std::views::split('|'), isShown)) boxes.push_back(sight.box);
+        if (std::ranges::any_of(texts | std::views::split('|'), isShown)) boxes.push_back(sight.drawn);
     }
     if (boxes.empty()) throw Failure("there is no \"" + texts + "\" in reach");
     return boxes;
