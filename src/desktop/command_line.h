@@ -25,8 +25,13 @@ inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {
     commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
         return program->get_name() + ": " + error.what() + " (see --help)\n";
     });
-    commandLine.add_option("--assets", options.assets, "The content pack")->type_name("DIR");
-    commandLine.add_option("--save-dir", options.saveDir, "Where the save is kept")->type_name("DIR");
+    // An empty value is more often an unset variable in a script than a wish for the default, which would then play
+    // on, and overwrite, the user's own save.
+    const auto named = [](const std::string& directory) {
+        return directory.empty() ? "expected a directory, not an empty name" : "";
+    };
+    commandLine.add_option("--assets", options.assets, "The content pack")->type_name("DIR")->check(named);
+    commandLine.add_option("--save-dir", options.saveDir, "Where the save is kept")->type_name("DIR")->check(named);
     commandLine.add_option("--server", options.serverUrl, "A game server to use in place of the local one")
         ->type_name("URL")
         ->check([](const std::string& url) {
@@ -36,6 +41,8 @@ inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.size = parseSize(text); }, "The screen in pixels")
         ->type_name("WxH");
+    commandLine.add_flag("--verbose", options.verbose, "Write the whole log, not only warnings and errors")
+        ->envname("ZARVOLUN_VERBOSE");
 }
 
 }  // namespace desktop

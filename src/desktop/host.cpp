@@ -8,6 +8,7 @@
 #include "desktop/notices.h"
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
+#include "engine/host/log.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
@@ -62,6 +63,7 @@ std::unique_ptr<server::LocalServer> startLocalServer(server::LocalServer::Optio
 }  // namespace
 
 Host::Host(HostOptions options) {
+    if (options.verbose) engine::setVerboseLog(true);
     openPack(options.assets.empty() ? defaultPack() : fs::path(options.assets));
     openSaveDir(options.saveDir.empty() ? defaultSaveDir() : fs::path(options.saveDir));
     engine::director().setFrameSize(options.size);

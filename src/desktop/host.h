@@ -18,6 +18,8 @@ struct HostOptions {
     /// Empty for the server that the build names or, if it names none, a local one inside this process.
     std::string serverUrl;
     engine::Size size{540, 960};
+    /// Whether the log's trace of normal operation reaches standard error too; warnings and errors always do.
+    bool verbose = false;
     /// The database file is chosen by the host.
     server::LocalServer::Options localServer;
 };

@@ -26,6 +26,8 @@ refuses "content pack" --assets "$scratch"
 mkdir "$scratch/server.sqlite"
 refuses "server.sqlite" --save-dir "$scratch"
 refuses "save directory" --save-dir "$scratch/file/saves"
+refuses "--save-dir" --save-dir ""
+refuses "--assets" --assets ""
 refuses "--size" --size 540
 refuses "--size" --size 0x960
 refuses "--server" --server file:///etc

@@ -22,6 +22,10 @@ void logError(std::string_view message) {
     write(message);
 }
 
+void logWarning(std::string_view message) {
+    write(message);
+}
+
 int errorCount() {
     return errors;
 }

@@ -12,7 +12,11 @@ void logError(std::string_view message);
 /// How many errors have been logged. The test driver's monkey fails when it rises.
 int errorCount();
 
-/// A trace of normal operation. Written only after `setVerboseLog(true)`.
+/// Something unusual that the game has set right, such as a value out of range in the save. Always written to
+/// standard error, and not counted as an error.
+void logWarning(std::string_view message);
+
+/// A trace of normal operation. Written only after `setVerboseLog(true)`, which the desktop's --verbose asks for.
 void log(std::string_view message);
 void setVerboseLog(bool on);
 
