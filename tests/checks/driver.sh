@@ -53,6 +53,15 @@ refuses 'they overlap' 'until "Start" 5\nexpect-apart "Start" "main_tower.png"'
 refuses 'is not inside' 'until "Start" 5\nexpect-inside "main_tower.png" "Start"'
 refuses 'no "Dragons|Elves" in reach' 'until "Start" 5\nexpect-inside "Start" "Dragons|Elves"'
 
+# The log's trace of normal operation is asked for; warnings always reach standard error.
+said() { echo 'until "Start" 5' | "$driver" --assets "$pack" "$@" - 2>&1; }
+[[ -z $(said) ]] || fail "a plain run should write nothing, but says: $(said)"
+[[ -n $(said --verbose) && -n $(ZARVOLUN_VERBOSE=1 said) ]] || fail "--verbose and ZARVOLUN_VERBOSE=1 write no log"
+mkdir "$scratch/lots"
+echo '{"first": true, "gold": "lots"}' >"$scratch/lots/user_data.json"
+said=$(echo -e 'until "Start" 5\ntap "Start"\nwait 2' | "$driver" --assets "$pack" --save-dir "$scratch/lots" - 2>&1)
+[[ $said == *"gold was \"lots\"; it is held at 0"* ]] || fail "a balance of \"lots\" gave no warning, but: $said"
+
 cp -rs "$pack" "$scratch/pack"
 find "$scratch/pack" -name '*.mp3' -delete
 refuses 'the pack lacks sound' 'until "Start" 5' "$scratch/pack"

@@ -1,7 +1,11 @@
 #include "game/player/stored.h"
 
+#include <fmt/format.h>
+#include <json/json.h>
+
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <type_traits>
 
 #include "engine/host/log.h"
@@ -163,4 +167,19 @@ void spend(Stored<int>& field, int amount) {
 
 bool raiseLevel(Stored<int>& level, int levels) {
     return addOrRefuse(level, levels, INT_MIN, kTopUpgradeLevel);
+}
+
+void loadWithin(Stored<double>& field, double low, double high) {
+    field.load();
+    const std::string& key = field.key().name();
+    const Json::Value& member = saveStore().peek(key);
+    // An absent member is a new save's, which starts at 0 without a word.
+    const bool isNumber = member.isNull() || (member.isNumeric() && !member.isBool());
+    const double sound = !isNumber || std::isnan(field.get()) ? low : std::clamp(field.get(), low, high);
+    if (isNumber && sound == field.get()) return;
+    Json::StreamWriterBuilder oneLine;
+    oneLine["indentation"] = "";
+    engine::logWarning(
+        fmt::format("the save's {} was {}; it is held at {}", key, Json::writeString(oneLine, member), sound));
+    field.set(sound, kNoFlush);
 }

@@ -19,6 +19,7 @@ public:
     T get() const;
     void set(const T& value, bool flush) const;
     void add(const T& amount, bool flush) const;
+    const std::string& name() const { return key_; }
 
 private:
     std::string key_;
@@ -52,6 +53,7 @@ public:
 
     /// Changes memory, and the save too if asked.
     void change(const T& value, bool save) { save ? set(value) : hold(value); }
+    const SaveKey<T>& key() const { return key_; }
 
 private:
     SaveKey<T> key_;
@@ -94,6 +96,9 @@ bool addOrRefuse(Stored<int>& field, int amount, int low, int high);
 void addOrWrap(Stored<int>& field, int amount, int low, int high);
 /// Subtracts, stopping at 0.
 void spend(Stored<int>& field, int amount);
+/// Loads an amount that must lie within [low, high]. One outside, or a member that is not a number, is held at the
+/// nearest sound value, which the log warns of and the next flush writes.
+void loadWithin(Stored<double>& field, double low, double high);
 
 inline constexpr int kTopUpgradeLevel = 199;
 

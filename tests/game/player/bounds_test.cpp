@@ -1,4 +1,6 @@
 // What each amount, level and counter does at its ends.
+#include <json/value.h>
+
 #include "player_test.h"
 
 namespace {
@@ -17,6 +19,34 @@ TEST_F(Bounds, CurrenciesStopAtTheirCapsAndAtZero) {
         EXPECT_EQ(player().balance(currency), cap);
         player().pay(currency, 1e20);
         EXPECT_EQ(player().balance(currency), 0);
+    }
+}
+
+TEST_F(Bounds, ABalanceThatLoadsUnsoundIsHeldAtTheNearestSoundOneWithAWarning) {
+    using enum Currency;
+    const struct {
+        Currency currency;
+        const char* key;
+        Json::Value saved;
+        double held;
+    } cases[] = {
+        {Gold, "gold", -1e9, 0},          {Gold, "gold", 1e308, 10000000272564224.0},
+        {Gold, "gold", "lots", 0},        {Dia, "dia", Json::arrayValue, 0},
+        {SoulCoin, "soul_coin", true, 0}, {PowerRoll, "power_roll", 250, 100},
+        {Gold, "gold", 12.5, 12.5},
+    };
+    for (const auto& c : cases) {
+        Json::Value saved = c.saved;
+        saveStore().setArrayForKey(c.key, saved, kFlush);
+        testing::internal::CaptureStderr();
+        player().initDataAll();
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string what = std::string(c.key) + " " + c.saved.toStyledString();
+
+        EXPECT_EQ(player().balance(c.currency), c.held) << what;
+        EXPECT_EQ(said.find(c.key) != std::string::npos, c.held != c.saved) << what << said;
+        saveStore().flush();
+        EXPECT_DOUBLE_EQ(saveStore().peek(c.key).asDouble(), c.held) << what << "the file is mended";
     }
 }
 

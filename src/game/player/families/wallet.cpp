@@ -11,6 +11,11 @@ namespace {
 constexpr double kGoldEventFactor = 1.5;
 }
 
+void Wallet::load(Currency currency) {
+    Purse& held = purse(currency);
+    loadWithin(held.amount, 0.0, held.cap);
+}
+
 void Wallet::gain(Currency currency, double amount, bool animate) {
     if (currency == Currency::Gold && calendar_.getEventInfo(ServerEvent::MoreGold)) amount *= kGoldEventFactor;
     Purse& held = purse(currency);

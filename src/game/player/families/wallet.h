@@ -22,6 +22,8 @@ public:
 
     // Any currency
     double balance(Currency currency) const { return purse(currency).amount.get(); }
+    /// A balance that the save holds out of bounds, or not as a number, is held at the nearest sound one.
+    void load(Currency currency);
     void gain(Currency currency, double amount, bool animate);
     void pay(Currency currency, double amount);
     void setCurrencyIcon(Currency currency, Weak<Sprite> icon) { purse(currency).icon = icon; }
@@ -29,7 +31,7 @@ public:
     /// Plays the pulse of a gain.
     static void setAnimation(Sprite* icon);
 
-    void initGold() { purse(Currency::Gold).amount.load(); }
+    void initGold() { load(Currency::Gold); }
     void saveGold(bool flush) { purse(Currency::Gold).amount.save(flush); }
     double getGold() const { return balance(Currency::Gold); }
     double getGold1() const { return getGold(); }
@@ -38,7 +40,7 @@ public:
     void setGoldSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::Gold, icon); }
     Sprite* getGoldSprite() const { return currencyIcon(Currency::Gold); }
 
-    void initDia() { purse(Currency::Dia).amount.load(); }
+    void initDia() { load(Currency::Dia); }
     void saveDia(bool flush) { purse(Currency::Dia).amount.save(flush); }
     double getDia() const { return balance(Currency::Dia); }
     void addDia(double amount, bool animate) { gain(Currency::Dia, amount, animate); }
@@ -46,7 +48,7 @@ public:
     void setDiaSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::Dia, icon); }
     Sprite* getDiaSprite() const { return currencyIcon(Currency::Dia); }
 
-    void initSoulStone() { purse(Currency::SoulStone).amount.load(); }
+    void initSoulStone() { load(Currency::SoulStone); }
     void saveSoulStone(bool flush) { purse(Currency::SoulStone).amount.save(flush); }
     double getSoulStone() const { return balance(Currency::SoulStone); }
     void addSoulStone(double amount, bool animate) { gain(Currency::SoulStone, amount, animate); }
@@ -54,7 +56,7 @@ public:
     void setSoulStoneSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::SoulStone, icon); }
     Sprite* getSoulStoneSprite() const { return currencyIcon(Currency::SoulStone); }
 
-    void initSoulCoin() { purse(Currency::SoulCoin).amount.load(); }
+    void initSoulCoin() { load(Currency::SoulCoin); }
     void saveSoulCoin(bool flush) { purse(Currency::SoulCoin).amount.save(flush); }
     double getSoulCoin() const { return balance(Currency::SoulCoin); }
     void addSoulCoin(double amount, bool animate) { gain(Currency::SoulCoin, amount, animate); }
@@ -62,7 +64,7 @@ public:
     void setSoulCoinSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::SoulCoin, icon); }
     Sprite* getSoulCoinSprite() const { return currencyIcon(Currency::SoulCoin); }
 
-    void initGuildCoin() { purse(Currency::GuildCoin).amount.load(); }
+    void initGuildCoin() { load(Currency::GuildCoin); }
     void saveGuildCoin(bool flush) { purse(Currency::GuildCoin).amount.save(flush); }
     double getGuildCoin() const { return balance(Currency::GuildCoin); }
     void addGuildCoin(double amount, bool animate) { gain(Currency::GuildCoin, amount, animate); }
@@ -70,7 +72,7 @@ public:
     void setGuildCoinSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::GuildCoin, icon); }
     Sprite* getGuildCoinSprite() const { return currencyIcon(Currency::GuildCoin); }
 
-    void initEnhanceRoll() { purse(Currency::EnhanceRoll).amount.load(); }
+    void initEnhanceRoll() { load(Currency::EnhanceRoll); }
     void saveEnhanceRoll(bool flush) { purse(Currency::EnhanceRoll).amount.save(flush); }
     double getEnhanceRoll() const { return balance(Currency::EnhanceRoll); }
     void addEnhanceRoll(double amount, bool animate) { gain(Currency::EnhanceRoll, amount, animate); }
@@ -78,7 +80,7 @@ public:
     void setEnhanceRollSprite(Weak<Sprite> icon) { setCurrencyIcon(Currency::EnhanceRoll, icon); }
     Sprite* getEnhanceRollSprite() const { return currencyIcon(Currency::EnhanceRoll); }
 
-    void initHighEnhanceRoll() { purse(Currency::HighEnhanceRoll).amount.load(); }
+    void initHighEnhanceRoll() { load(Currency::HighEnhanceRoll); }
     void saveHighEnhanceRoll(bool flush) { purse(Currency::HighEnhanceRoll).amount.save(flush); }
     double getHighEnhanceRoll() const { return balance(Currency::HighEnhanceRoll); }
     void addHighEnhanceRoll(double amount, bool animate) { gain(Currency::HighEnhanceRoll, amount, animate); }
@@ -87,7 +89,7 @@ public:
     Sprite* getHighEnhanceRollSprite() const { return currencyIcon(Currency::HighEnhanceRoll); }
 
     // The energy of the Varesh campaign
-    void initPowerRoll() { purse(Currency::PowerRoll).amount.load(); }
+    void initPowerRoll() { load(Currency::PowerRoll); }
     void savePowerRoll(bool flush) { purse(Currency::PowerRoll).amount.save(flush); }
     double getPowerRoll() const { return balance(Currency::PowerRoll); }
     void addPowerRoll(double amount) { gain(Currency::PowerRoll, amount, false); }
