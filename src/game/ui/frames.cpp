@@ -18,11 +18,18 @@ void hidePanel(Custom_Pop* panel) {
 
 Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
     Sprite* board = sprite(frame.picture).at(frame.at).addTo(popup);
+    if (!frame.foot.empty()) addFoot(board, frame.foot);
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -15)).addTo(board);
     const std::function<void()> close = frame.onCross ? frame.onCross : [popup] { popup->close(); };
     if (frame.cross) button(kCloseButton).at(*frame.cross).onTap(close).addTo(board);
     animateOpening(board);
     return board;
+}
+
+Sprite* addFoot(Sprite* board, const std::string& picture) {
+    // As high as the corner ornaments of the board's own foot, which it covers.
+    constexpr float kOverlap = 16;
+    return sprite(picture).anchor(kTop).at(bottom(0, kOverlap)).addTo(board);
 }
 
 LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {

@@ -15,10 +15,16 @@ struct SmallFrame {
     std::optional<Spot> cross = topRight(-18, -24);
     /// What the cross does in place of closing it.
     std::function<void()> onCross;
+    /// The foot that lengthens the board, for a popup that places things below it (see addFoot).
+    std::string foot;
 };
 
 /// Adds the board and pops it open. Returns it, as the parent of everything else.
 Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame);
+
+/// Lays a longer foot, a picture of a board's lower part without its top edge, over the board's own foot, so that
+/// what a popup places just below its board still lies inside the border. Add it before what stands on it.
+Sprite* addFoot(Sprite* board, const std::string& picture);
 
 struct LargeFrame {
     Text title;

@@ -59,9 +59,9 @@ void PopupInfinity::onInit() {
     using State = C_DATA_MANAGER;
     const auto opens = [this](E_POPUPLIST id) { return [this, id] { ui::openPopup(id, this); }; };
 
-    board_ = ui::addSmallFrame(this, {.title = kTitle, .cross = ui::topRight(-24, -18)});
+    // The difficulty and the boost potions stand below the board.
+    board_ = ui::addSmallFrame(this, {.title = kTitle, .cross = ui::topRight(-24, -18), .foot = "infinity_foot.png"});
     ui::sprite("main_start_btn.png").scale(2).opacity(50).z(kBottomZ).addTo(board_);
-    ui::sprite("infinity_drawer.png").at(ui::centre(0, -137)).z(-1).addTo(board_);
     ui::button(ui::kHelpButton)
         .at(ui::topRight(-48, -18))
         .onTap([] { ui::openHelp(NAMEINFO::kHelpInfinity); })

@@ -22,7 +22,8 @@ void ResetRelay::popCallback_Ok(Custom_Pop* child) {
 }
 
 void PopupReset::onInit() {
-    Sprite* board = ui::addSmallFrame(this, {.title = kReset});
+    // Its advice stands below the board, where the foot also hides the panel's difficulty.
+    Sprite* board = ui::addSmallFrame(this, {.title = kReset, .foot = "reset_foot.png"});
     ui::label(text(kResetPays, withCommas(player().getSoulStoneValueFromReset())), FontSize::Large)
         .color(ui::kGold)
         .outlined()
@@ -30,8 +31,7 @@ void PopupReset::onInit() {
         .addTo(board);
     ui::label(kWhatIsLost, FontSize::Medium).centred().outlined().at(ui::centre(0, -10)).addTo(board);
     ui::label(kWhatIsKept, FontSize::Medium).color(ui::kMint).centred().outlined().at(ui::centre(0, -34)).addTo(board);
-    Sprite* footer = ui::shade({200, 16}).at(ui::bottom(0, -8)).addTo(board);
-    ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().addTo(footer);
+    ui::label(kAdvice, FontSize::Medium).color(ui::kAmber).outlined().at(ui::bottom(0, -3)).addTo(board);
     ui::button(ui::kBlueButton)
         .caption(kReset)
         .at(ui::bottom(-30, 26))

@@ -68,8 +68,8 @@ void PopupVipPotionBuy::accept() {
 
 void PopupSoulCoinExchange::onInit() {
     addGoods(soulCoins());
-    // Its buttons stand below the board's foot; a longer foot, laid over the board's own, keeps them inside the border.
-    ui::sprite("popup_small_a_foot.png").at(ui::bottom(0, -7)).addTo(board_);
+    // Its buttons stand below the board's foot.
+    ui::addFoot(board_, "popup_small_a_foot.png");
     addStepper({.least = 1000, .most = 1'000'000, .step = 1000},
                {.caption = kCoinCount, .at = ui::centre(-55, -58), .reach = 35, .captionAbove = true});
     addPriceBar(
