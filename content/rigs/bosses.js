@@ -1,4 +1,5 @@
-// The bosses of every hundredth stage. The last five are fallen heroes, which the game mirrors itself.
+// The bosses of every hundredth stage, then those of the weekly and guild battles. Numbers 31 to 43 are fallen
+// heroes, which the game mirrors itself.
 import { heroMoves, monsterBlow, monsterMoves } from './bodies/biped_moves.js';
 import { dragonMoves, dragonParts } from './bodies/dragon.js';
 import { bossParts } from './bodies/monster.js';
@@ -143,6 +144,42 @@ const bosses = {
   voidEmperor: fallenHero({
     outfit: ['plate', night, 'purple', 'gold'], hat: ['visor', 'gold', '#d060ff'], back: ['batWings', violet],
     weapon: ['greatsword', 'purple', 'gold'], magic: '#e090ff',
+  }),
+  // The five weekly bosses, one for each day of the rotation.
+  emberDuchess: fallenHero({
+    outfit: ['dress', crimson, 'orange'], hair: ['braid', '#ff8040'], hat: ['tiara', 'gold', 'red'], lashes: true,
+    back: ['cape', '#e05820'], weapon: ['rapier', 'orange', 'gold'], iris: '#ff8030', magic: '#ffa040',
+  }),
+  thornWarden: fallenHero({
+    outfit: ['fur', '#3c7838', 'green', 'brown'], hair: ['spiky', '#5a8a30'], hat: ['antlers', '#9a6a40', 'green'],
+    back: ['rags', '#2c5828'], weapon: ['spear', 'brown', 'green'], shield: ['round', '#486848', 'green'],
+    magic: '#b0ff80',
+  }),
+  tidecaller: fallenHero({
+    outfit: ['robe', '#28508c', 'teal'], hair: ['long', '#58c8ff'], hat: ['tricorn', night, 'teal'], lashes: true,
+    back: ['scarf', '#2c88a8'], weapon: ['trident', 'teal', 'gold'], iris: '#40d0ff', magic: '#90e8ff',
+  }),
+  shadowReaver: fallenHero({
+    outfit: ['coat', night, 'purple', blackSteel], hat: ['hood', '#2c1c48', 'purple'], mouth: ['veil', night],
+    back: ['batWings', '#483870'], weapon: ['scythe', 'purple', 'steel'], iris: '#c070ff', magic: '#b050ff',
+  }),
+  sunPaladin: fallenHero({
+    outfit: ['plate', 'gold', 'yellow', '#f4e8c8'], hat: ['winged', 'gold', 'yellow'], back: ['feathers', '#fff0b8'],
+    weapon: ['hammer', 'gold', 'yellow'], shield: ['kite', 'gold', 'white'], magic: '#fff890',
+  }),
+  // The three guild bosses.
+  ironMarshal: fallenHero({
+    outfit: ['plate', blackSteel, 'red', 'steel'], hat: ['horned', blackSteel, 'red'], back: ['cape', crimson],
+    weapon: ['battleaxe', 'steel', 'red'], shield: ['round', blackSteel, 'red'], magic: '#ff9080',
+  }),
+  stormJarl: fallenHero({
+    outfit: ['fur', '#5888c8', 'blue', 'steel'], hair: ['long', '#e8e4f8'], hat: ['plumed', 'steel', 'blue'],
+    back: ['cape', '#3858a8'], weapon: ['axe', 'steel', 'blue'], iris: '#80c8ff', magic: '#a0e0ff',
+  }),
+  plagueDoctor: fallenHero({
+    outfit: ['coat', '#586038', 'green', 'brown'], hat: ['wizard', '#3a3a28', 'green'], mouth: ['veil', '#3a3a28'],
+    back: ['rags', '#486848'], weapon: ['staff', 'bone', 'green'], shield: ['book', '#586038', 'green'],
+    magic: '#b8f060',
   }),
 };
 

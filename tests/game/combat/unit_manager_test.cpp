@@ -7,6 +7,8 @@ using testing::SizeIs;
 using UnitManager = Arena;
 
 TEST_F(UnitManager, EachFactoryRefusesTheOtherSideAndUnknownCodesAndSaysSo) {
+    // The count covers the field since it was last emptied, which an earlier test may not have done.
+    units().deleteAll();
     const struct {
         bool enemy;
         int type;

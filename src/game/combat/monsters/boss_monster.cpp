@@ -1,14 +1,17 @@
 #include "game/combat/monsters/boss_monster.h"
 
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "game/combat/effects.h"
+#include "game/combat/monsters/item_drop.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/hero_like.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/core/name_info.h"
+#include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
 
@@ -20,6 +23,13 @@ constexpr float kSecondsBetweenTosses = 2;
 constexpr int kStrikesPerSkill = 5;
 constexpr int kTauntsPerBoss = 3;
 constexpr int kMostMinions = 3;
+constexpr float kDifficultyBonus = 0.2f;
+constexpr float kRestlessStunSeconds = 3;
+
+constexpr rules::Odds kBossDiamondChance{BossColumn::DiamondChance, rules::kPerCent};
+constexpr rules::Odds kBossItemChance{BossColumn::ItemChance, rules::kPerCent};
+constexpr ItemDropStyle kBossItemDrop{.spread = 20};
+constexpr rules::Odds kBossRollChance{BossColumn::EnhanceRollChance, rules::kPerMille};
 
 struct SpellLook {
     const char* animation;
@@ -36,6 +46,11 @@ constexpr SpellLook kSpellLooks[] = {
     {"purple", "images/effects/particle/particle_magic.plist"},
 };
 
+std::optional<float> stunOf(const BossKind& kind) {
+    if (kind.temper == BossKind::Temper::Restless) return kRestlessStunSeconds;
+    return std::nullopt;
+}
+
 bool isElement(int kind) {
     return kind >= kElementFire && kind <= kElementLight;
 }
@@ -49,9 +64,56 @@ void showSpell(const C_UNIT& caster, const SpellLook& look) {
 
 }  // namespace
 
-BossMonster::BossMonster(const HitProfile& profile, const AttackTiming& timing, const SpecialSkillRise& rise)
-    : Monster(profile, timing), rise_(rise), m_fDecisionTime(kSecondsBetweenTosses) {
+BossMonster::BossMonster(const BossKind& kind) : BossMonster(kind, hit_profiles::boss(kind.table, stunOf(kind))) {}
+
+BossMonster::BossMonster(const BossKind& kind, const HitProfile& profile)
+    : Monster(profile, kind.timing), kind_(kind), m_fDecisionTime(kSecondsBetweenTosses) {
     m_fStateDuration[SKILL_ATTACK] = 2;
+    if (const auto stun = stunOf(kind)) m_fStateDuration[STURN] = *stun;
+}
+
+float BossMonster::difficulty() const {
+    return kind_.difficulty ? player().getBossDifficultyDest() : 1;
+}
+
+MonsterStats BossMonster::rollStats() {
+    const TableRow row = tableRow();
+    m_nLevel = row.integer(BossColumn::Level);
+    m_nProp = row.integer(BossColumn::Element);
+
+    MonsterStats stats =
+        rules::readStats(row, {BossColumn::FirstStat, BossColumn::FirstResistance, kind_.magicPenetration});
+    const Column gold = BossColumn::Gold;
+    stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
+    if (kind_.difficulty) rules::applyDifficulty(stats, *kind_.difficulty, difficulty());
+    return stats;
+}
+
+void BossMonster::payRewards(const Spoils& spoils) {
+    // The difficulty pays a fifth more of the counted things for each of its steps, and multiplies the experience.
+    const float more = kind_.difficulty ? 1 + kDifficultyBonus * difficulty() : 1;
+    if (spoils.wins(kBossDiamondChance)) spoils.scatter(pickups::Kind::Diamond, BossColumn::Diamonds, more);
+    spoils.giveExperience(BossColumn::Exp, difficulty());
+    if (spoils.winsItem(kBossItemChance)) createItem();
+    if (spoils.wins(kBossRollChance)) spoils.scatter(pickups::Kind::EnhanceRoll, BossColumn::EnhanceRolls);
+    for (const MaterialDrop& drop : kind_.materials) {
+        if (!spoils.wins({drop.chance, rules::kPerTenThousand})) continue;
+        spoils.giveMaterials({{.kind = materialKind(drop), .delay = drop.delay}}, drop.count, more);
+    }
+}
+
+int BossMonster::materialKind(const MaterialDrop& drop) const {
+    switch (drop.source) {
+        case MaterialDrop::Kind::Fixed: return drop.kind;
+        case MaterialDrop::Kind::ElementGem: return rules::gemOf(m_nProp).kind;
+        case MaterialDrop::Kind::NamedInRow: return tableRow().integer(drop.kind);
+    }
+    return drop.kind;
+}
+
+void BossMonster::createItem() const {
+    const BossKind::ItemMaker make = kind_.item;
+    dropItem(dropSite(), kBossItemDrop, [this, make] { return (itemManager().*make)(0, m_nNum, m_nLevel, true); });
 }
 
 void BossMonster::dress() {
@@ -60,11 +122,36 @@ void BossMonster::dress() {
 }
 
 Pose BossMonster::poseFor(State state) const {
-    if (state == ATTACK && looksLikeHero()) return {drawHeroAttack(), false, 1 / m_fAttackSpeed};
-    if (state == SKILL_ATTACK) return looksLikeHero() ? Pose{drawHeroCast()} : Pose{"skill_attack", true};
+    if (looksLikeHero()) {
+        switch (state) {
+            case ATTACK: return {drawHeroAttack(), false, 1 / m_fAttackSpeed};
+            case SKILL_ATTACK: return {drawHeroCast()};
+            case HIT: return {"hit"};
+            // A costume's figure has no stunned pose.
+            case STURN: return {"idle", true};
+            case DIE: return {"die", true};
+            default: break;
+        }
+    } else if (state == SKILL_ATTACK) {
+        return {"skill_attack", true};
+    }
     Pose pose = Monster::poseFor(state);
     pose.timeScale = 1;
     return pose;
+}
+
+bool BossMonster::changeAni(State state) {
+    Monster::changeAni(state);
+    if (isRestless()) showRunning(state);
+    return true;
+}
+
+void BossMonster::finishAttack() {
+    if (isRestless()) {
+        changeState(IDLE);
+    } else {
+        setIdle();
+    }
 }
 
 bool BossMonster::update1(float dt) {
@@ -73,7 +160,12 @@ bool BossMonster::update1(float dt) {
 }
 
 bool BossMonster::updateIdleState(float dt) {
-    if (stateTimeRunsOut(dt)) decide();
+    if (isRestless()) {
+        decide();
+        setOriginalColor();
+    } else if (stateTimeRunsOut(dt)) {
+        decide();
+    }
     if (!m_bSpecialSkillUsed && m_dHp <= m_dHpBackup / 2) {
         m_bSpecialSkillUsed = true;
         setSpecialSkill(m_nProp);
@@ -89,7 +181,7 @@ void BossMonster::decide() {
     if (chance().below(2) != 0) return engage();
     m_pSprite->stopAllActions();
     setSkillAttack(m_pBgLayer, m_nProp, 0);
-    taunt();
+    if (!isRestless()) taunt();
 }
 
 void BossMonster::taunt() const {
@@ -101,8 +193,11 @@ void BossMonster::say(TextId words) const {
 }
 
 void BossMonster::setSkillAttack(Layer* layer, int kind, float) {
-    if (!tryEnter(SKILL_ATTACK) || !isElement(kind)) return;
-    if (kind == kElementDark) playSound("sounds/skill_03.mp3");
+    if (!tryEnter(SKILL_ATTACK)) return;
+    if (kind == kElementDark || isRestless()) playSound("sounds/skill_03.mp3");
+    // The dark boss draws its cast afresh.
+    if (kind == kElementDark) changeState(SKILL_ATTACK);
+    if (!isElement(kind)) return;
 
     const auto share = static_cast<float>(m_dAtkMagic / kStrikesPerSkill);
     for (int strike = 0; strike < kStrikesPerSkill; ++strike) {
@@ -124,17 +219,18 @@ void BossMonster::setSpecialSkill(int skill) {
 }
 
 void BossMonster::applySpecialSkill(int element) {
+    const SpecialSkillRise& rise = kind_.rise;
     switch (element) {
         case kElementTree:
-            m_fDef += rise_.defence;
-            m_fDefMagic = (rise_.magicDefenceFollowsDefence ? m_fDef : m_fDefMagic) + rise_.defence;
+            m_fDef += rise.defence;
+            m_fDefMagic = (rise.magicDefenceFollowsDefence ? m_fDef : m_fDefMagic) + rise.defence;
             break;
         case kElementWater:
             for (double* attack : {&m_dAtkSmall, &m_dAtkLarge, &m_dAtkMagic}) *attack *= 1.5;
             break;
         case kElementDark:
-            m_fCrt += rise_.critical;
-            m_fCrtDmg += rise_.criticalDamage;
+            m_fCrt += rise.critical;
+            m_fCrtDmg += rise.criticalDamage;
             break;
         case kElementLight: summonMinions(); break;
         default: break;
@@ -161,4 +257,8 @@ void BossMonster::onDie() {
     // The minions go first: each resets the time scale, and the boss's slow motion has to hold.
     units().setMonSummonAllDie();
     Monster::onDie();
+}
+
+void BossMonster::endSlowMotion() {
+    director().setTimeScale(1);
 }

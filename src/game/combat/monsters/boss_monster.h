@@ -1,7 +1,13 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "game/combat/monsters/monster.h"
 #include "game/core/text.h"
+
+class C_ITEM;
+class C_ITEM_MGR;
 
 /// What the special skills of the tree and dark bosses add.
 struct SpecialSkillRise {
@@ -12,12 +18,54 @@ struct SpecialSkillRise {
     bool magicDefenceFollowsDefence = true;
 };
 
-/// A monster with a boss's brain. It rests a second between actions, sometimes rains its element's skill on the hero
-/// with a taunt, and at half health casts its special skill, once. Its minions die with it.
+/// A material that a boss may leave: which kind, then the columns of its count and of its chance in ten thousand.
+struct MaterialDrop {
+    enum class Kind {
+        Fixed,       ///< `kind` itself
+        ElementGem,  ///< the gem of the boss's element
+        NamedInRow,  ///< the kind that the column `kind` of the boss's row names
+    };
+    Kind source = Kind::Fixed;
+    int kind = 0;
+    Column count = 0;
+    Column chance = 0;
+    float delay = 0;
+};
+
+/// Everything in which one kind of boss differs from another. The guild and weekly bosses share one.
+struct BossKind {
+    enum class Look {
+        Monster,  ///< faces left, with one attack and one cast
+        Hero,     ///< a costume's figure, mirrored: four attacks and three casts, drawn at random
+    };
+    enum class Temper {
+        /// Rests a second between decisions and taunts when it casts.
+        Deliberate,
+        /// Decides on every idle frame, without a word, is stunned for three seconds at most, and runs as heroes
+        /// do: the field scrolls while it runs.
+        Restless,
+    };
+    using ItemMaker = C_ITEM* (C_ITEM_MGR::*)(int, int bossRow, int level, bool);
+
+    Table table;
+    Column magicPenetration;
+    Look look = Look::Monster;
+    Temper temper = Temper::Deliberate;
+    AttackTiming timing = {};
+    /// Only the stage bosses grow with the chosen difficulty, and pay more for it.
+    std::optional<rules::DifficultyRise> difficulty = {};
+    SpecialSkillRise rise = {};
+    std::array<MaterialDrop, 2> materials;
+    ItemMaker item;
+};
+
+/// A monster with a boss's brain. It waits for the hero at its place, sometimes rains its element's skill on him,
+/// and at half health casts its special skill, once. Its minions die with it.
 class BossMonster : public Monster {
 public:
     bool update1(float dt) override;
     bool updateIdleState(float dt) override;
+    bool changeAni(State state) override;
 
     using Monster::setSkillAttack;
     void setSkillAttack(Layer* layer, int kind, float) override;
@@ -25,15 +73,24 @@ public:
     void setSpecialSkill(int skill);
 
 protected:
-    explicit BossMonster(const HitProfile& profile, const AttackTiming& timing = {}, const SpecialSkillRise& rise = {});
+    explicit BossMonster(const BossKind& kind);
+    /// For a boss that reads its stats and pays its rewards itself.
+    BossMonster(const BossKind& kind, const HitProfile& profile);
+
+    TableRow tableRow() const override { return {kind_.table, m_nNum}; }
+    MonsterStats rollStats() override;
+    /// The multiplier of the chosen difficulty, for a kind that grows with it.
+    virtual float difficulty() const;
+    void payRewards(const Spoils& spoils) override;
 
     /// Whether the figure is built like a costume: it faces right, and has several attacks and casts.
-    virtual bool looksLikeHero() const { return false; }
+    virtual bool looksLikeHero() const { return kind_.look == BossKind::Look::Hero; }
     /// Wears the skeleton that the boss's row names.
     void dress() override;
     Pose poseFor(State state) const override;
-    void finishAttack() override { setIdle(); }
+    void finishAttack() override;
     void onDie() override;
+    void endSlowMotion() override;
 
     /// What the boss does once it has rested.
     void decide();
@@ -41,10 +98,13 @@ protected:
     void say(TextId words) const;
 
 private:
+    bool isRestless() const { return kind_.temper == BossKind::Temper::Restless; }
+    int materialKind(const MaterialDrop& drop) const;
+    void createItem() const;
     void applySpecialSkill(int element);
     void summonMinions() const;
 
-    SpecialSkillRise rise_;
+    BossKind kind_;
     float m_fDecisionTime;
     bool m_bSpecialSkillUsed = false;
 };

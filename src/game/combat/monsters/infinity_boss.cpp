@@ -1,10 +1,8 @@
 #include "game/combat/monsters/infinity_boss.h"
 
-#include "engine/scene/director.h"
 #include "game/combat/monsters/item_drop.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/monsters/wave_monster.h"
-#include "game/core/chance.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 
@@ -12,8 +10,6 @@ namespace {
 
 using rules::Odds;
 
-constexpr rules::StatColumns kBossStatColumns{BossColumn::FirstStat, BossColumn::FirstResistance,
-                                              BossColumn::MagicPenetration};
 constexpr rules::DifficultyRise kBossDifficulty{.magicDefence = 10,
                                                 .penetration = 10,
                                                 .accuracy = 10,
@@ -28,18 +24,18 @@ constexpr Odds kBossRollOdds{BossColumn::EnhanceRollChance, rules::kPerMille};
 constexpr Odds kBossDustOdds{BossColumn::DustChance, rules::kPerTenThousand};
 constexpr Odds kBossGemOdds{BossColumn::GemChance, rules::kPerTenThousand};
 
+const BossKind kInfinityBoss{.table = Table::InfinityBossStage,
+                             .magicPenetration = BossColumn::MagicPenetration,
+                             .difficulty = kBossDifficulty,
+                             .materials = {},
+                             .item = &C_ITEM_MGR::createInfinityStageBossItem};
+
 }  // namespace
 
-MonsterStats C_MON_INFINITY_BOSS::rollStats() {
-    const TableRow row = tableRow();
-    m_nLevel = row.integer(BossColumn::Level);
-    m_nProp = row.integer(BossColumn::Element);
+C_MON_INFINITY_BOSS::C_MON_INFINITY_BOSS() : BossMonster(kInfinityBoss, hit_profiles::infinityBoss()) {}
 
-    MonsterStats stats = rules::readStats(row, kBossStatColumns);
-    const Column gold = BossColumn::Gold;
-    stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
-    rules::applyDifficulty(stats, kBossDifficulty, player().getInfinityDifficultyDest());
-    return stats;
+float C_MON_INFINITY_BOSS::difficulty() const {
+    return player().getInfinityDifficultyDest();
 }
 
 void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
@@ -60,8 +56,4 @@ void C_MON_INFINITY_BOSS::createItem() const {
 
 void C_MON_INFINITY_BOSS::createInhanceRoll() const {
     Spoils(dropSite(), tableRow()).scatter(pickups::Kind::EnhanceRoll, BossColumn::EnhanceRolls);
-}
-
-void C_MON_INFINITY_BOSS::endSlowMotion() {
-    director().setTimeScale(1);
 }

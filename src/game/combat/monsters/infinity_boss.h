@@ -5,14 +5,12 @@
 /// The boss of every hundredth endless stage. Its number is its row of "infinity_boss_stage".
 class C_MON_INFINITY_BOSS final : public BossMonster {
 public:
-    C_MON_INFINITY_BOSS() : BossMonster(hit_profiles::infinityBoss()) {}
+    C_MON_INFINITY_BOSS();
 
 private:
-    TableRow tableRow() const override { return {Table::InfinityBossStage, m_nNum}; }
-    MonsterStats rollStats() override;
+    float difficulty() const override;
     bool looksLikeHero() const override { return m_nNum > 30 && m_nNum <= 40; }
     void payRewards(const Spoils& spoils) override;
     void createItem() const;
     void createInhanceRoll() const;
-    void endSlowMotion() override;
 };

@@ -66,7 +66,7 @@ void Monster::makeGauges() {
 
 bool Monster::changeAni(State state) {
     play(poseFor(state));
-    if (state == ATTACK) playSound("sounds/mon_attack.mp3");
+    if (state == ATTACK && !timing_.swingSoundAfter) playSound("sounds/mon_attack.mp3");
     return true;
 }
 
@@ -88,6 +88,15 @@ bool Monster::setAttack(C_UNIT* unit) {
     if (!mayEnter(ATTACK)) return false;
     m_fStateDuration[ATTACK] = static_cast<float>(chance().between(0, timing_.extraTenths)) * 0.1f + 1;
     return Combatant::setAttack(unit);
+}
+
+void Monster::armAttack() {
+    m_fHitTime = timing_.blowLandsAfter;
+    if (timing_.swingSoundAfter) m_fSoundTime = *timing_.swingSoundAfter;
+}
+
+void Monster::playAttackSound() {
+    if (timing_.swingSoundAfter) playSound("sounds/attack.mp3");
 }
 
 void Monster::finishAttack() {

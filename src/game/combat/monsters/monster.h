@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/combat/monsters/monster_stats.h"
 #include "game/combat/monsters/spoils.h"
 #include "game/combat/units/combatant.h"
@@ -8,6 +10,8 @@
 struct AttackTiming {
     int extraTenths = 12;
     float blowLandsAfter = 0.55f;
+    /// A swing that is heard this far into the attack, instead of the cry with which a monster starts it.
+    std::optional<float> swingSoundAfter = {};
 };
 
 /// The body of every monster and boss, with the plainest brain: run in, and strike for as long as the hero is there.
@@ -46,9 +50,8 @@ private:
     void setUp(const UnitSetup& setup) final;
     void takeStats(const MonsterStats& stats);
     void makeGauges();
-    void armAttack() override { m_fHitTime = timing_.blowLandsAfter; }
-    /// The sound comes with the animation instead.
-    void playAttackSound() override {}
+    void armAttack() override;
+    void playAttackSound() override;
 
     AttackTiming timing_;
     double m_dGold = 0;

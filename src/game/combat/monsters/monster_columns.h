@@ -49,3 +49,13 @@ enum class BossColumn {
     GemChance = 47,
     MagicPenetration,
 };
+
+/// "boss_week" and "boss_guild", where they part from the stage bosses' layout: their first material is named.
+enum class WeeklyBossColumn {
+    FirstMaterial = 42,
+    FirstMaterials,
+    FirstMaterialChance = 45,
+    SecondMaterials,
+    SecondMaterialChance = 48,
+    MagicPenetration,
+};

@@ -60,7 +60,8 @@ void applyDifficulty(MonsterStats& stats, const DifficultyRise& rise, float mult
     stats.criticalResistance += rise.criticalResistance * multiplier;
     stats.criticalDamageResistance += rise.criticalDamageResistance * multiplier;
     stats.instantKillResistance += rise.instantKillResistance * multiplier;
-    stats.hp *= 1 + rise.hpShare * multiplier;
+    stats.magicPenetration += rise.magicPenetration * multiplier;
+    stats.hp *= rise.hpTimes ? *rise.hpTimes * multiplier : 1 + rise.hpShare * multiplier;
     scaleAttacks(stats, rise.attackShare ? 1 + *rise.attackShare * multiplier : multiplier);
     stats.gold *= multiplier;
 }

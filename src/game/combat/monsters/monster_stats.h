@@ -48,7 +48,10 @@ struct DifficultyRise {
     float criticalResistance = 0;
     float criticalDamageResistance = 0;
     float instantKillResistance = 0;
-    float hpShare = 0;                      ///< of the hit points
+    float magicPenetration = 0;
+    float hpShare = 0;  ///< of the hit points
+    /// When set, the hit points are multiplied by this times d instead.
+    std::optional<float> hpTimes = {};
     std::optional<float> attackShare = {};  ///< of the three attacks; without it they are multiplied by d
 };
 

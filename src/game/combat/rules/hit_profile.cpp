@@ -15,6 +15,8 @@ constexpr rules::BlowRules kDuelBlow{.hitFloor = 200, .minimum = {.share = 0.1f}
 constexpr rules::SkillRules kDuelSkill{.penetration = true, .minimum = {.share = 0.05f}};
 
 constexpr float kLeftMargin = 50;
+/// Of every boss table: 0 for a grunt, 1 for a cry.
+constexpr int kBossKillVoiceColumn = 28;
 
 /// The pushes of the player's duelling hero; `direction` is -1 for leftward.
 rules::KnockBackTable duelKnockBacks(float direction) {
@@ -120,15 +122,20 @@ HitProfile minion() {
     return profile;
 }
 
-HitProfile infinityBoss() {
+HitProfile boss(Table table, std::optional<float> stunSeconds) {
     HitProfile profile = waveMonster();
-    profile.blowKillSound = {.voiceTable = Table::InfinityBossStage, .voiceColumn = 28};
+    profile.blowKillSound = {.voiceTable = table, .voiceColumn = kBossKillVoiceColumn};
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         KnockBack& push = profile.knockBacks.bySkill[skill];
         const bool isNudge = skill == SkillIndex::Meteor || skill == SkillIndex::IceRain;
         if (push.then == KnockBack::Then::Idle && !isNudge) push.then = KnockBack::Then::ResumeRun;
+        if (push.then == KnockBack::Then::Stun) push.stunSeconds = stunSeconds;
     }
     return profile;
+}
+
+HitProfile infinityBoss() {
+    return boss(Table::InfinityBossStage);
 }
 
 }  // namespace hit_profiles

@@ -60,5 +60,8 @@ HitProfile raidBossClone();
 
 HitProfile waveMonster();
 HitProfile minion();
+/// A boss's instant-kill cry is the one that its row names, and every push but the two nudges carries it on
+/// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says.
+HitProfile boss(Table table, std::optional<float> stunSeconds = {});
 HitProfile infinityBoss();
 }  // namespace hit_profiles

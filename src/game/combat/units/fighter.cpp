@@ -11,6 +11,7 @@
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 #include "game/ui/sound_manager.h"
 
@@ -53,6 +54,22 @@ void Fighter::makeLevelLabel(float dx) {
 
 void Fighter::setHpbar(bool visible) {
     if (m_pHpBar) m_pHpBar->setVisible(visible);
+}
+
+void Fighter::showRunning(State state) {
+    if (state == ATTACK) {
+        m_bAttack = m_pTargetUnit != nullptr;
+    } else if (state == RUN) {
+        setRunning(!targetInReach());
+    } else {
+        setRunning(false);
+        m_bAttack = false;
+    }
+}
+
+void Fighter::setRunning(bool running) {
+    m_bRun = running;
+    player().setHeroIsRun(running);
 }
 
 void Fighter::play(const Pose& pose) {

@@ -55,6 +55,10 @@ protected:
     /// "Lv.N" on the hp bar, `dx` from its middle.
     void makeLevelLabel(float dx);
     void play(const Pose& pose);
+    /// Sets `isRun` and `isAttack` for a state just entered, and the player's running flag, by which the battle
+    /// scrolls its background.
+    void showRunning(State state);
+    void setRunning(bool running);
 
     // Choosing a target
     /// The leftmost enemy for the player's side, the player's hero for the enemy.

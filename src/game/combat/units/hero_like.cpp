@@ -104,17 +104,5 @@ void HeroLike::showState(State state) {
 }
 
 void HeroLike::updateFlags(State state) {
-    if (state == ATTACK) {
-        m_bAttack = m_pTargetUnit != nullptr;
-    } else if (state == RUN) {
-        setRunning(!targetInReach());
-    } else {
-        setRunning(false);
-        m_bAttack = false;
-    }
-}
-
-void HeroLike::setRunning(bool running) {
-    m_bRun = running;
-    player().setHeroIsRun(running);
+    showRunning(state);
 }

@@ -24,9 +24,7 @@ protected:
     virtual Pose poseFor(State state) const;
     virtual const char* skillVoice() const { return "sounds/skill.mp3"; }
     void showState(State state);
-    /// Sets `isRun` and `isAttack`, and the player's running flag, by which the battle scrolls its background.
     virtual void updateFlags(State state);
-    void setRunning(bool running);
 };
 
 // One of the attacks, and one of the casts, that every costume has.

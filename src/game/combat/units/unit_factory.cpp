@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/infinity_boss.h"
 #include "game/combat/monsters/wave_monster.h"
 #include "game/combat/units/clone.h"
@@ -34,6 +35,9 @@ std::map<int, Creator>& creators() {
         {UnitType::Monster, create<C_MON_01>},
         {UnitType::Minion, create<C_MON_SUMMON>},
         {UnitType::InfinityBoss, create<C_MON_INFINITY_BOSS>},
+        {UnitType::Boss, create<C_MON_BOSS>},
+        {UnitType::WeeklyBoss, create<C_MON_BOSS_WEEK>},
+        {UnitType::GuildBoss, create<C_MON_BOSS_GUILD>},
     };
     return byType;
 }
