@@ -1,19 +1,33 @@
 #include "server/listener.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
-#include <poll.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
+
+#include "server/connections.h"
 
 namespace server {
 namespace {
 
+using Clock = Connection::Clock;
+
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kWorkers = 16;
-constexpr int kStopCheckMilliseconds = 20;
-constexpr int kIdleSeconds = 30;
-constexpr int kStallSeconds = 2;
+/// The handler serves one request at a time; the other workers read and write meanwhile.
+constexpr std::size_t kWorkers = 8;
+constexpr auto kIdle = std::chrono::seconds(5);
+constexpr std::size_t kMostOpen = 512;
+/// A request arrives whole within this, from its first byte; on loopback even the largest takes milliseconds.
+constexpr auto kRequestTime = std::chrono::seconds(2);
+/// A reply may wait this long for the client to take more of it.
+constexpr auto kStallTime = std::chrono::seconds(2);
+
+/// Set by the library's error hook, on the worker's own thread, while a refusal is written.
+thread_local bool refused = false;
 
 std::string withoutLeadingSlash(const std::string& path) {
     return path.starts_with('/') ? path.substr(1) : path;
@@ -32,45 +46,93 @@ httplib::Server::HandlerResponse refuseOtherMethods(const httplib::Request& requ
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// After a refusal, what follows on the connection may be the rest of the refused request: it is closed.
+httplib::Server::HandlerResponse closeAfterRefusal(const httplib::Request&, httplib::Response& response) {
+    refused = true;
+    response.set_header("Connection", "close");
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+/// One request's view of a connection, with its deadlines.
+class RequestStream final : public httplib::Stream {
+public:
+    explicit RequestStream(Connection& connection)
+        : connection_(connection), requestDeadline_(Clock::now() + kRequestTime) {}
+
+    bool is_readable() const override { return connection_.awaitReadable(requestDeadline_); }
+    bool is_writable() const override { return connection_.awaitWritable(Clock::now() + kStallTime); }
+    ssize_t read(char* into, size_t size) override { return connection_.receive(into, size, requestDeadline_); }
+    ssize_t write(const char* bytes, size_t size) override {
+        return connection_.send(bytes, size, Clock::now() + kStallTime);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(::getsockname, ip, port); }
+    socket_t socket() const override { return connection_.socket(); }
+
+private:
+    template <class Query>
+    void addressOf(Query query, std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (query(connection_.socket(), reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text)) {
+            ip = text;
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    Connection& connection_;
+    const Clock::time_point requestDeadline_;
+};
+
+/// A non-blocking socket that listens on loopback; -1 when the port cannot be had.
+int listenOn(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0) return -1;
+    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
+    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
+    // Only this, so that a second server on the same port fails instead of silently taking half of the requests.
+    const int on = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, kLoopback, &address.sin_addr);
+    if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+int portOf(int socket) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.sin_port);
+}
+
 }  // namespace
 
-/// The library's own keep-alive wait ignores stop(), which would hold up the game's exit; this one does not.
+/// The library parses and writes; the connections are ours.
 class Listener::Http final : public httplib::Server {
-    bool process_and_close_socket(socket_t socket) override {
-        bool open = true;
-        while (open && awaitRequest(socket)) open = serveRequest(socket);
-        ::close(socket);
-        return true;
-    }
-
-    bool awaitRequest(socket_t socket) const {
-        for (int waited = 0; waited < kIdleSeconds * 1000; waited += kStopCheckMilliseconds) {
-            if (svr_sock_ == INVALID_SOCKET) return false;
-            pollfd watch{.fd = socket, .events = POLLIN, .revents = 0};
-            if (::poll(&watch, 1, kStopCheckMilliseconds) > 0) return true;
-        }
-        return false;
-    }
-
-    bool serveRequest(socket_t socket) {
+public:
+    bool serveOne(Connection& connection) {
+        RequestStream stream(connection);
         bool closed = false;
-        const auto serve = [&](httplib::Stream& stream) { return process_request(stream, false, closed, nullptr); };
-        return httplib::detail::process_client_socket(socket, kStallSeconds, 0, kStallSeconds, 0, serve) && !closed;
+        refused = false;
+        const bool answered = process_request(stream, false, closed, nullptr);
+        return answered && !closed && !refused;
     }
 };
 
 Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std::make_unique<Http>()) {
-    http_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
-    http_->set_tcp_nodelay(true);
-    http_->set_keep_alive_timeout(kIdleSeconds);
+    http_->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kIdle).count());
     http_->set_payload_max_length(bodyLimit);
-    // The default also shares the port, so a second server would silently take half of the requests.
-    http_->set_socket_options([](socket_t socket) {
-        const int on = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
     http_->set_pre_routing_handler(refuseOtherMethods);
+    http_->set_error_handler(httplib::Server::HandlerWithResponse(closeAfterRefusal));
     http_->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
         send(handler({.isPost = false, .path = withoutLeadingSlash(request.path), .body = {}}), response);
     });
@@ -89,18 +151,17 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
         }
     });
 
-    port_ = port == 0 ? http_->bind_to_any_port(kLoopback) : (http_->bind_to_port(kLoopback, port) ? port : -1);
-    if (port_ < 0) throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ':' + std::to_string(port));
-
-    acceptor_ = std::thread([this] { http_->listen_after_bind(); });
-    // A stop() that comes before the accept loop runs would be lost.
-    while (!http_->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    const int listening = listenOn(port);
+    if (listening < 0) {
+        throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ':' + std::to_string(port));
+    }
+    port_ = portOf(listening);
+    connections_ = std::make_unique<Connections>(
+        listening, Connections::Limits{.workers = kWorkers, .idle = kIdle, .mostOpen = kMostOpen},
+        [this](Connection& connection) { return http_->serveOne(connection); });
 }
 
-Listener::~Listener() {
-    http_->stop();
-    acceptor_.join();
-}
+Listener::~Listener() = default;
 
 std::string Listener::url() const {
     return "http://" + std::string(kLoopback) + ':' + std::to_string(port_) + '/';

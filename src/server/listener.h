@@ -3,11 +3,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace server {
 
-/// Accepts HTTP on loopback and hands each request to one function, on threads of its own.
+class Connections;
+
+/// Accepts HTTP on loopback and hands each request to one function, on threads of its own. A connection that waits
+/// for its next request holds no thread, and one that waits for 5 s is closed; a refused request closes its
+/// connection.
 class Listener {
 public:
     struct Request {
@@ -33,7 +36,7 @@ private:
     class Http;
     std::unique_ptr<Http> http_;
     int port_ = 0;
-    std::thread acceptor_;
+    std::unique_ptr<Connections> connections_;  // Last, so that its threads end before the parser that they use.
 };
 
 }  // namespace server

@@ -1,0 +1,343 @@
+#include "server/connections.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <span>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+using Clock = Connection::Clock;
+
+constexpr std::size_t kReadChunk = 16 * 1024;
+/// After a refusal the client may still be sending the rest of its request. Reading that to the end before closing
+/// lets the refusal reach it, where closing at once would reset the connection under it.
+constexpr auto kClosingWait = std::chrono::seconds(1);
+constexpr std::size_t kMostDiscardedAtOnce = 256 * 1024;
+// The order of the sockets that the watching thread polls.
+constexpr std::size_t kWakeSignal = 0;
+constexpr std::size_t kListening = 1;
+constexpr std::size_t kFirstConnection = 2;
+
+/// When the process may open no more files and nothing waits that could be closed.
+constexpr auto kAcceptPause = std::chrono::milliseconds(50);
+
+/// Milliseconds for poll(): -1 is forever.
+int millisecondsUntil(Clock::time_point deadline, Clock::time_point now) {
+    if (deadline == Clock::time_point::max()) return -1;
+    if (deadline <= now) return 0;
+    using namespace std::chrono;
+    return static_cast<int>(ceil<milliseconds>(deadline - now).count());
+}
+
+void keepFromChildren(int descriptor) {
+    ::fcntl(descriptor, F_SETFD, ::fcntl(descriptor, F_GETFD) | FD_CLOEXEC);
+}
+
+void makeNonBlocking(int descriptor) {
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
+}
+
+void makePipe(int (&ends)[2]) {
+    if (::pipe(ends) != 0) throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+    for (const int end : ends) {
+        keepFromChildren(end);
+        makeNonBlocking(end);
+    }
+}
+
+bool wouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+/// Reads and drops what has arrived; answers whether the client has hung up or the socket has failed.
+bool discardInput(int socket) {
+    std::array<char, kReadChunk> discarded;
+    for (std::size_t read = 0; read < kMostDiscardedAtOnce;) {
+        const ssize_t got = ::recv(socket, discarded.data(), discarded.size(), MSG_DONTWAIT);
+        if (got <= 0) return got == 0 || !wouldBlock();
+        read += static_cast<std::size_t>(got);
+    }
+    return false;
+}
+
+}  // namespace
+
+Connection::Connection(int socket, int stopSignal) : socket_(socket), stopSignal_(stopSignal) {}
+
+Connection::~Connection() {
+    if (socket_ >= 0) ::close(socket_);
+}
+
+int Connection::release() {
+    return std::exchange(socket_, -1);
+}
+
+bool Connection::await(short events, Clock::time_point deadline) const {
+    for (;;) {
+        pollfd watched[] = {{.fd = socket_, .events = events, .revents = 0},
+                            {.fd = stopSignal_, .events = POLLIN, .revents = 0}};
+        const int ready = ::poll(watched, 2, millisecondsUntil(deadline, Clock::now()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || watched[1].revents != 0) return false;
+        return true;
+    }
+}
+
+bool Connection::awaitReadable(Clock::time_point deadline) {
+    return hasPending() || await(POLLIN, deadline);
+}
+
+bool Connection::awaitWritable(Clock::time_point deadline) {
+    return await(POLLOUT, deadline);
+}
+
+std::ptrdiff_t Connection::receive(char* into, std::size_t most, Clock::time_point deadline) {
+    while (!hasPending()) {
+        if (!await(POLLIN, deadline)) return -1;
+        pending_.resize(kReadChunk);
+        pendingStart_ = 0;
+        const ssize_t got = ::recv(socket_, pending_.data(), pending_.size(), MSG_DONTWAIT);
+        pending_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        if (got == 0) return 0;
+        if (got < 0 && !wouldBlock()) return -1;
+    }
+    const std::size_t taken = std::min(most, pending_.size() - pendingStart_);
+    std::memcpy(into, pending_.data() + pendingStart_, taken);
+    pendingStart_ += taken;
+    return static_cast<std::ptrdiff_t>(taken);
+}
+
+std::ptrdiff_t Connection::send(const char* bytes, std::size_t size, Clock::time_point deadline) {
+    for (;;) {
+        if (!await(POLLOUT, deadline)) return -1;
+        const ssize_t sent = ::send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent >= 0) return sent;
+        if (!wouldBlock()) return -1;
+    }
+}
+
+Connections::Connections(int listeningSocket, Limits limits, Serve serve)
+    : listening_(listeningSocket), limits_(limits), serve_(std::move(serve)) {
+    try {
+        makePipe(wakePipe_);
+        makePipe(stopPipe_);
+    } catch (...) {
+        for (const int end : {listening_, wakePipe_[0], wakePipe_[1]}) {
+            if (end >= 0) ::close(end);
+        }
+        throw;
+    }
+    watcher_ = std::thread([this] { watch(); });
+    for (std::size_t started = 0; started < limits_.workers; ++started) workers_.emplace_back([this] { work(); });
+}
+
+Connections::~Connections() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    readyChanged_.notify_all();
+    const char stop = 0;
+    [[maybe_unused]] const auto written = ::write(stopPipe_[1], &stop, 1);
+    wake();
+    watcher_.join();
+    for (std::thread& worker : workers_) worker.join();
+
+    // The connections close with their objects.
+    for (const Closing& socket : closing_) ::close(socket.socket);
+    for (const int end : {listening_, wakePipe_[0], wakePipe_[1], stopPipe_[0], stopPipe_[1]}) ::close(end);
+}
+
+void Connections::wake() {
+    const char signal = 0;
+    // A full pipe already holds a wake-up.
+    [[maybe_unused]] const auto written = ::write(wakePipe_[1], &signal, 1);
+}
+
+void Connections::work() {
+    for (;;) {
+        std::unique_ptr<Connection> connection;
+        {
+            std::unique_lock lock(mutex_);
+            readyChanged_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+            if (stopping_) return;
+            connection = std::move(ready_.front());
+            ready_.pop_front();
+        }
+        const bool staysOpen = serve_(*connection);
+        finish(std::move(connection), staysOpen);
+    }
+}
+
+/// A connection whose next request has arrived with this one goes to the back of the line, behind the others.
+void Connections::finish(std::unique_ptr<Connection> connection, bool staysOpen) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (staysOpen && connection->hasPending()) {
+            ready_.push_back(std::move(connection));
+            readyChanged_.notify_one();
+            return;
+        }
+        (staysOpen ? returned_ : finished_).push_back(std::move(connection));
+    }
+    wake();
+}
+
+void Connections::watch() {
+    std::vector<pollfd> watched;
+    while (awaitEvents(watched)) {
+        const Clock::time_point now = Clock::now();
+        const auto idle = std::span(watched).subspan(kFirstConnection, idle_.size());
+        const auto closing = std::span(watched).subspan(kFirstConnection + idle_.size());
+        // Closing first: the idle ones that time out join that list, unwatched as yet.
+        watchClosing(closing, now);
+        handOver(watchIdle(idle, now));
+        if (watched[kWakeSignal].revents != 0) takeReturns(now);
+        if (watched[kListening].revents != 0) acceptAll(now);
+    }
+}
+
+/// Fills `watched` with the wake-up pipe, the listening socket, the idle connections and the closing ones, in that
+/// order, and waits for any of them; false when the server stops.
+bool Connections::awaitEvents(std::vector<pollfd>& watched) {
+    watched.clear();
+    watched.push_back({.fd = wakePipe_[0], .events = POLLIN, .revents = 0});
+    const bool accepting = Clock::now() >= acceptPausedUntil_;
+    watched.push_back({.fd = accepting ? listening_ : -1, .events = POLLIN, .revents = 0});
+    for (const auto& connection : idle_)
+        watched.push_back({.fd = connection->socket(), .events = POLLIN, .revents = 0});
+    for (const Closing& socket : closing_) watched.push_back({.fd = socket.socket, .events = POLLIN, .revents = 0});
+
+    if (::poll(watched.data(), watched.size(), pollTimeout(Clock::now())) < 0 && errno != EINTR) return false;
+    const std::lock_guard lock(mutex_);
+    return !stopping_;
+}
+
+/// The connections that have something to say, or have hung up: a worker finds out which.
+std::vector<std::unique_ptr<Connection>> Connections::watchIdle(std::span<const pollfd> watched,
+                                                                Clock::time_point now) {
+    std::vector<std::unique_ptr<Connection>> stillIdle, speaking;
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+        auto& connection = idle_[index];
+        if (watched[index].revents != 0) {
+            speaking.push_back(std::move(connection));
+        } else if (now - connection->idleSince_ >= limits_.idle) {
+            startClosing(std::move(connection), now);
+        } else {
+            stillIdle.push_back(std::move(connection));
+        }
+    }
+    idle_ = std::move(stillIdle);
+    return speaking;
+}
+
+void Connections::watchClosing(std::span<const pollfd> watched, Clock::time_point now) {
+    std::vector<Closing> stillClosing;
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+        const Closing socket = closing_[index];
+        const bool done = now >= socket.until || (watched[index].revents != 0 && discardInput(socket.socket));
+        if (done) {
+            close(socket.socket);
+        } else {
+            stillClosing.push_back(socket);
+        }
+    }
+    closing_ = std::move(stillClosing);
+}
+
+void Connections::handOver(std::vector<std::unique_ptr<Connection>> speaking) {
+    if (speaking.empty()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto& connection : speaking) ready_.push_back(std::move(connection));
+    }
+    readyChanged_.notify_all();
+}
+
+int Connections::pollTimeout(Clock::time_point now) const {
+    Clock::time_point next = Clock::time_point::max();
+    if (!idle_.empty()) next = idle_.front()->idleSince_ + limits_.idle;
+    for (const Closing& socket : closing_) next = std::min(next, socket.until);
+    if (now < acceptPausedUntil_) next = std::min(next, acceptPausedUntil_);
+    return millisecondsUntil(next, now);
+}
+
+void Connections::takeReturns(Clock::time_point now) {
+    char drained[64];
+    while (::read(wakePipe_[0], drained, sizeof drained) > 0) {
+    }
+    std::vector<std::unique_ptr<Connection>> returned, finished;
+    {
+        const std::lock_guard lock(mutex_);
+        returned.swap(returned_);
+        finished.swap(finished_);
+    }
+    for (auto& connection : returned) {
+        connection->idleSince_ = now;
+        idle_.push_back(std::move(connection));
+    }
+    for (auto& connection : finished) startClosing(std::move(connection), now);
+}
+
+void Connections::acceptAll(Clock::time_point now) {
+    for (;;) {
+        const int socket = ::accept(listening_, nullptr, nullptr);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                if (idle_.empty()) {
+                    acceptPausedUntil_ = now + kAcceptPause;
+                    return;
+                }
+                closeLongestIdle();
+                continue;
+            }
+            return;
+        }
+        keepFromChildren(socket);
+        const int on = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        ++open_;
+        if (open_ > limits_.mostOpen) {
+            if (idle_.empty()) {
+                close(socket);
+                continue;
+            }
+            closeLongestIdle();
+        }
+        auto connection = std::make_unique<Connection>(socket, stopPipe_[0]);
+        connection->idleSince_ = now;
+        idle_.push_back(std::move(connection));
+    }
+}
+
+void Connections::closeLongestIdle() {
+    if (idle_.empty()) return;
+    close(idle_.front()->release());
+    idle_.erase(idle_.begin());
+}
+
+void Connections::close(int socket) {
+    ::close(socket);
+    --open_;
+}
+
+/// Says that nothing more is coming, and waits a moment for the client to hang up.
+void Connections::startClosing(std::unique_ptr<Connection> connection, Clock::time_point now) {
+    const int socket = connection->release();
+    ::shutdown(socket, SHUT_WR);
+    closing_.push_back({socket, now + kClosingWait});
+}
+
+}  // namespace server

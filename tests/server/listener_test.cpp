@@ -1,0 +1,178 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "server/listener.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr std::size_t kBodyLimit = 1000;
+
+/// A raw socket to the listener, for what a well-behaved client would never send.
+class Socket {
+public:
+    explicit Socket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~Socket() { ::close(socket_); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    bool connected() const { return connected_; }
+
+    void send(const std::string& bytes) {
+        ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// What arrives until the server hangs up, with " [closed]" then, or until the time is up.
+    std::string readFor(std::chrono::milliseconds time) {
+        std::string text;
+        const auto until = Clock::now() + time;
+        for (auto now = Clock::now(); now < until; now = Clock::now()) {
+            pollfd watch{.fd = socket_, .events = POLLIN, .revents = 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+            if (::poll(&watch, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+            char bytes[4096];
+            const ssize_t got = ::recv(socket_, bytes, sizeof bytes, 0);
+            if (got <= 0) return text + " [closed]";
+            text.append(bytes, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+class ListenerTest : public testing::Test {
+protected:
+    /// Serves one request at a time, as the game server does behind its lock.
+    server::Listener::Response answer(const server::Listener::Request& request) {
+        const std::lock_guard lock(mutex_);
+        if (request.path == "refuse") return {.status = 413, .body = "request too large"};
+        return {.body = request.path + ':' + request.body};
+    }
+
+    int port() const { return std::stoi(listener.url().substr(listener.url().rfind(':') + 1)); }
+
+    httplib::Client client() const {
+        const std::string root = listener.url();
+        httplib::Client made(root.substr(0, root.size() - 1));
+        made.set_keep_alive(true);
+        made.set_read_timeout(5, 0);
+        return made;
+    }
+
+    std::mutex mutex_;
+    server::Listener listener{0, kBodyLimit, [this](const auto& request) { return answer(request); }};
+};
+
+std::string post(const std::string& path, const std::string& body) {
+    return "POST /" + path + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+}
+
+TEST_F(ListenerTest, QuietSocketsHoldNoWorkerAndBusyClientsAreServedInTurn) {
+    constexpr int kQuietSockets = 200;
+    constexpr int kBusyClients = 50;
+    std::vector<std::unique_ptr<Socket>> quiet;
+    for (int opened = 0; opened < kQuietSockets; ++opened) {
+        quiet.push_back(std::make_unique<Socket>(port()));
+        ASSERT_TRUE(quiet.back()->connected());
+    }
+
+    struct Served {
+        int answers = 0;
+        Clock::duration longestWait{};
+    };
+    std::vector<Served> served(kBusyClients);
+    std::vector<std::thread> clients;
+    const auto until = Clock::now() + 1500ms;
+    for (Served& mine : served) {
+        clients.emplace_back([this, &mine, until] {
+            httplib::Client connection = client();
+            for (int turn = 0; Clock::now() < until; ++turn) {
+                const auto asked = Clock::now();
+                const auto reply = connection.Post("/play", std::to_string(turn), "text/plain");
+                mine.longestWait = std::max(mine.longestWait, Clock::now() - asked);
+                if (reply && reply->body == "play:" + std::to_string(turn)) ++mine.answers;
+            }
+        });
+    }
+    for (std::thread& thread : clients) thread.join();
+
+    // A client that waits a second while the others are served has been starved.
+    for (const Served& mine : served) {
+        EXPECT_GT(mine.answers, 0);
+        EXPECT_LT(mine.longestWait, 1s);
+    }
+}
+
+TEST_F(ListenerTest, ARefusedRequestClosesItsConnection) {
+    const struct {
+        std::string request;
+        std::string reply;
+    } cases[] = {
+        {"NONSENSE\r\n\r\n", "HTTP/1.1 400"},
+        {post("play", std::string(kBodyLimit + 1, 'x')), "HTTP/1.1 413"},
+        {post("refuse", "x"), "HTTP/1.1 413"},
+        {"PUT /play HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\n\r\nx", "HTTP/1.1 405"},
+    };
+    for (const auto& [request, reply] : cases) {
+        Socket socket(port());
+        socket.send(request);
+        const std::string answer = socket.readFor(3s);
+        EXPECT_THAT(answer, StartsWith(reply));
+        EXPECT_THAT(answer, HasSubstr("Connection: close"));
+        EXPECT_THAT(answer, HasSubstr("[closed]")) << request;
+    }
+}
+
+TEST_F(ListenerTest, AnsweredRequestsKeepTheirConnectionAndComeBackInOrder) {
+    Socket socket(port());
+    socket.send(post("first", "1") + post("second", "2"));
+    const std::string answers = socket.readFor(500ms);
+    EXPECT_THAT(answers, HasSubstr("first:1"));
+    EXPECT_LT(answers.find("first:1"), answers.find("second:2"));
+    EXPECT_THAT(answers, testing::Not(HasSubstr("[closed]")));
+}
+
+TEST_F(ListenerTest, AConnectionThatSaysNothingIsClosedWithinFiveSeconds) {
+    Socket quiet(port()), halfway(port());
+    halfway.send("POST /play HTTP/1.1\r\nHost: x\r\n");
+    EXPECT_THAT(quiet.readFor(6s), HasSubstr("[closed]"));
+    EXPECT_THAT(halfway.readFor(1s), HasSubstr("[closed]"));
+}
+
+TEST_F(ListenerTest, AFloodOfSocketsCostsTheLongestQuietOnesAndNotTheServer) {
+    constexpr int kFlood = 600;
+    std::vector<std::unique_ptr<Socket>> flood;
+    for (int opened = 0; opened < kFlood; ++opened) flood.push_back(std::make_unique<Socket>(port()));
+
+    const auto reply = client().Post("/play", "still", "text/plain");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "play:still");
+    EXPECT_THAT(flood.front()->readFor(1s), HasSubstr("[closed]"));
+    EXPECT_THAT(flood.back()->readFor(100ms), testing::Not(HasSubstr("[closed]")));
+}
+
+}  // namespace
