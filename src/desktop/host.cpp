@@ -64,13 +64,15 @@ std::unique_ptr<server::LocalServer> startLocalServer(server::LocalServer::Optio
 
 Host::Host(HostOptions options) {
     if (options.verbose) engine::setVerboseLog(true);
-    openPack(options.assets.empty() ? defaultPack() : fs::path(options.assets));
+    const fs::path pack = options.assets.empty() ? defaultPack() : fs::path(options.assets);
+    openPack(pack);
     openSaveDir(options.saveDir.empty() ? defaultSaveDir() : fs::path(options.saveDir));
     engine::director().setFrameSize(options.size);
     installNotices();
 
     setServerRoot(options.serverUrl);
     if (serverRoot().empty()) {
+        options.localServer.pack = pack;
         server_ = startLocalServer(std::move(options.localServer));
         setServerRoot(server_->url());
     }

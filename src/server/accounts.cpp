@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "server/calendar.h"
 #include "server/json_text.h"
 #include "server/names.h"
 
@@ -64,9 +65,9 @@ std::string replaceUuid(Call& call, const Account& account) {
 void markSeen(Call& call, const Account& account) {
     // The absence is banked here because the offline check is not the first request of a returning player.
     call.database.change(
-        "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), last_seen = ?1 "
-        "WHERE id = ?3 AND last_seen != ?1",
-        call.now, kShortestAbsence, account.id);
+        "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), "
+        "days_seen = days_seen + (?1 / ?3 > last_seen / ?3), last_seen = ?1 WHERE id = ?4 AND last_seen != ?1",
+        call.now, kShortestAbsence, calendar::kSecondsPerDay, account.id);
 }
 
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item) {
@@ -78,7 +79,7 @@ void storeReport(Call& call, const Account& account, const char* kind) {
     for (const auto& [key, value] : call.form.fields()) {
         if (key == "user_uuid") continue;
         const bool isText = std::ranges::find(kTextFields, key) != kTextFields.end();
-        report[key] = isText ? Json::Value(value) : numberOrList(value);
+        report[key] = isText ? Json::Value(call.form.storedText(key)) : numberOrList(value);
     }
     call.database.change("INSERT OR REPLACE INTO report VALUES (?, ?, ?)", account.id, kind, toText(report));
 }

@@ -26,14 +26,16 @@ std::optional<Account> reinstateAccount(Call& call, const std::string& name, con
 /// Gives the account a new identifier, which locks out every device that holds the old one.
 std::string replaceUuid(Call& call, const Account& account);
 
-/// Records a sign of life; a long silence before it counts as time away.
+/// Records a sign of life; a long silence before it counts as time away, and the first of a server day as one more
+/// day seen.
 void markSeen(Call& call, const Account& account);
 
 /// Records a once-only reward; false when the account has had it.
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item);
 
 /// Keeps the request's fields as the account's latest report of that kind, leaving out the identifier.
-/// Every field but the few known texts must be a number or a bracketed list of numbers.
+/// Every field but the few known texts, which are kept within kLongestStoredText, must be a number or a bracketed
+/// list of numbers.
 void storeReport(Call& call, const Account& account, const char* kind);
 
 }  // namespace server

@@ -2,11 +2,19 @@
 
 #include <stdexcept>
 
+#include "server/game_table.h"
 #include "server/json_text.h"
 #include "server_data.h"
 
 namespace server {
 namespace {
+
+// The game's tables, and the columns of them that the server reads.
+constexpr const char* kBoardTable = "attendance";
+constexpr std::size_t kBoardGiftType = 6;
+constexpr std::size_t kBoardGiftAmount = 7;
+constexpr const char* kThanksTable = "thanks_point";
+constexpr std::size_t kThanksPoints = 2;
 
 Json::Value parseFile(const char* text, const std::string& name) {
     Json::Value document = parseJson(text);
@@ -43,8 +51,8 @@ void readSettings(const Json::Value& settings, Catalog& catalog) {
 
 void readRewards(const Json::Value& rewards, Catalog& catalog) {
     const Json::Value& types = rewards["gift_types"];
-    catalog.attendanceBoardDays = rewards["attendance_board_days"].asInt();
     catalog.attendanceDaily = readGifts(rewards["attendance_daily"], types);
+    for (const auto& level : rewards["level_milestones"]) catalog.levelMilestones.push_back(level.asInt());
     catalog.levelAchievement = readGifts(rewards["level_achievement"], types);
     catalog.membershipTitle = rewards["membership_title"].asString();
     catalog.membershipDaily = readGifts(rewards["membership_daily"], types);
@@ -55,6 +63,18 @@ void readRewards(const Json::Value& rewards, Catalog& catalog) {
         for (Json::ArrayIndex i = 0; i < amounts.size(); ++i) {
             tier.push_back({giftType(rewards["thanks_gifts"][i], types), amounts[i].asInt(), {}});
         }
+    }
+}
+
+/// The rows that the game shows of the board and of the thanks tiers, as many as the server's data count.
+void readGameTables(const std::filesystem::path& pack, int boardDays, Catalog& catalog) {
+    const GameTable board = GameTable::read(pack, kBoardTable);
+    for (int day = 1; day <= boardDays; ++day) {
+        catalog.boardGifts.push_back({board.integer(day, kBoardGiftType), board.integer(day, kBoardGiftAmount), {}});
+    }
+    const GameTable thanks = GameTable::read(pack, kThanksTable);
+    for (std::size_t tier = 1; tier <= catalog.thanksTiers.size(); ++tier) {
+        catalog.thanksPoints.push_back(thanks.integer(tier, kThanksPoints));
     }
 }
 
@@ -71,11 +91,12 @@ Coupon readCoupon(const Json::Value& entry, const Json::Value& types) {
 
 }  // namespace
 
-Catalog Catalog::builtIn() {
+Catalog Catalog::builtIn(const std::filesystem::path& pack) {
     Catalog catalog;
     const Json::Value rewards = parseFile(data::kRewards, "rewards.json");
     readSettings(parseFile(data::kSettings, "settings.json"), catalog);
     readRewards(rewards, catalog);
+    readGameTables(pack, rewards["attendance_board_days"].asInt(), catalog);
     for (const auto& entry : parseFile(data::kNotices, "notices.json")) {
         catalog.notices.push_back({entry["title"].asString(), entry["summary"].asString(), entry["text"].asString(),
                                    entry["date"].asString()});

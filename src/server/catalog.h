@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +37,9 @@ struct Notice {
 
 /// Everything the server hands out or announces, as written in server/data/.
 struct Catalog {
-    /// The data files as they were when the server was built. Throws when one of them is faulty.
-    static Catalog builtIn();
+    /// The data files as they were when the server was built, and the tables of the game's pack that say what its
+    /// rewards are worth. Throws std::runtime_error when one of them is missing or faulty.
+    static Catalog builtIn(const std::filesystem::path& pack);
 
     std::string version;
     Json::Value events;
@@ -45,14 +47,19 @@ struct Catalog {
     std::vector<std::string> nameStems;
     std::vector<std::string> forbiddenWords;
 
-    int attendanceBoardDays = 0;
+    /// The check-in board's gift of each day, the first day first, as the game's table shows them.
+    Gifts boardGifts;
     Gifts attendanceDaily;
+    /// The hero level of each level milestone, all of which pay the same gifts.
+    std::vector<int> levelMilestones;
     Gifts levelAchievement;
     std::string membershipTitle;
     Gifts membershipDaily;
     int referralMaxFriends = 0;
     int referralPotionsPerFriend = 0;
     std::vector<Gifts> thanksTiers;
+    /// The purchase points that each thanks tier asks, from the game's table.
+    std::vector<int> thanksPoints;
 
     std::vector<Notice> notices;
     std::vector<Coupon> coupons;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "server/utf8.h"
+
 namespace server {
 namespace {
 
@@ -55,6 +57,12 @@ const std::string& Form::text(std::string_view key) const {
     const auto field = fields_.find(key);
     if (field == fields_.end()) throw badField(key);
     return field->second;
+}
+
+const std::string& Form::storedText(std::string_view key) const {
+    const std::string& value = text(key);
+    if (value.size() > kLongestStoredText || !isValidUtf8(value)) throw badField(key);
+    return value;
 }
 
 int Form::integer(std::string_view key, int lowest, int highest) const {

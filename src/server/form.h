@@ -13,6 +13,10 @@ struct MalformedRequest : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The longest text that the server keeps for a player, such as a mail's title, in bytes: room for the game's own
+/// words in any language, and too little for a player to swell his mail list.
+constexpr std::size_t kLongestStoredText = 300;
+
 /// The key=value pairs of a request body. Every accessor throws MalformedRequest unless it can deliver.
 class Form {
 public:
@@ -21,6 +25,8 @@ public:
     explicit Form(std::string_view body);
 
     const std::string& text(std::string_view key) const;
+    /// A text to be kept: valid UTF-8 of at most kLongestStoredText bytes.
+    const std::string& storedText(std::string_view key) const;
     int integer(std::string_view key, int lowest = 0, int highest = INT32_MAX) const;
     /// A finite number that is not negative.
     double amount(std::string_view key) const;

@@ -30,6 +30,7 @@ public:
           isPrivate_(options.isPrivate),
           database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
           codes_(options.seed),
+          catalog_(Catalog::builtIn(options.pack)),
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
     std::string url() const { return listener_.url(); }
@@ -77,7 +78,7 @@ private:
     std::mutex mutex_;
     Database database_;
     CodeMaker codes_;
-    const Catalog catalog_ = Catalog::builtIn();
+    const Catalog catalog_;
     const ScriptTable scripts_ = allScripts();
     Listener listener_;  // Last, so that its threads end before anything they use.
 };

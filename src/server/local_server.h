@@ -14,6 +14,8 @@ class LocalServer {
 public:
     struct Options {
         std::filesystem::path databaseFile;
+        /// The game's content pack, whose tables say what the check-in board and the thanks tiers pay.
+        std::filesystem::path pack;
         /// 0 takes any free port.
         int port = 0;
         /// Unix time in seconds, called from the server's threads. Empty means the system clock.
@@ -25,7 +27,7 @@ public:
         bool isPrivate = false;
     };
 
-    /// Throws std::runtime_error when the database cannot be opened or the port is taken.
+    /// Throws std::runtime_error when the database or the pack's tables cannot be read, or the port is taken.
     explicit LocalServer(Options options);
     ~LocalServer();
 

@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 #include "server/local_server.h"
@@ -17,19 +18,27 @@ sigset_t blockStopSignals() {
     return signals;
 }
 
+/// The programs are in build/PRESET/bin, the pack in build/assets.
+std::filesystem::path defaultPack() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "assets";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string databaseFile;
+    std::filesystem::path pack = defaultPack();
     int port = 0;
     CLI::App commandLine{"The Zarvolun game server, on loopback."};
     commandLine.add_option("--db", databaseFile, "SQLite file with the accounts; created when missing")->required();
+    commandLine.add_option("--assets", pack, "The game's content pack, whose tables price the rewards")
+        ->capture_default_str();
     commandLine.add_option("--port", port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
     CLI11_PARSE(commandLine, argc, argv);
 
     const sigset_t stopSignals = blockStopSignals();
     try {
-        const server::LocalServer server({.databaseFile = databaseFile, .port = port});
+        const server::LocalServer server({.databaseFile = databaseFile, .pack = pack, .port = port});
         std::cout << "Serving " << server.url() << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);

@@ -1,20 +1,15 @@
 #include "server/names.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
-#include <optional>
+
+#include "server/utf8.h"
 
 namespace server {
 namespace {
 
 constexpr int kFewestLetters = 2;
 constexpr int kMostLetters = 10;
-
-struct CodePoint {
-    char32_t value;
-    std::size_t size;
-};
 
 struct Range {
     char32_t first;
@@ -41,24 +36,6 @@ constexpr Range kCombining[] = {
 template <std::size_t N>
 bool isAmong(char32_t value, const Range (&ranges)[N]) {
     return std::ranges::any_of(ranges, [value](Range range) { return value >= range.first && value <= range.last; });
-}
-
-/// The character at the front of `text`, when it is in the shortest UTF-8 form of a Unicode scalar value.
-std::optional<CodePoint> decodeFront(std::string_view text) {
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const auto first = static_cast<unsigned char>(text.front());
-    const auto size = static_cast<std::size_t>(std::countl_one(first));
-    if (size == 0) return CodePoint{first, 1};
-    if (size == 1 || size > 4 || size > text.size()) return std::nullopt;
-
-    char32_t value = first & (0x7F >> size);
-    for (const char byte : text.substr(1, size - 1)) {
-        if (std::countl_one(static_cast<unsigned char>(byte)) != 1) return std::nullopt;
-        value = (value << 6) | (static_cast<unsigned char>(byte) & 0x3F);
-    }
-    const bool isSurrogate = value >= 0xD800 && value <= 0xDFFF;
-    if (value < kSmallest[size] || value > 0x10FFFF || isSurrogate) return std::nullopt;
-    return CodePoint{value, size};
 }
 
 bool isVisible(char32_t value) {

@@ -35,8 +35,10 @@ protected:
 
     void start(std::optional<std::uint64_t> seed = {}) {
         server.reset();
-        server.emplace(server::LocalServer::Options{
-            .databaseFile = databaseFile, .clock = [this] { return now.load(); }, .seed = seed});
+        server.emplace(server::LocalServer::Options{.databaseFile = databaseFile,
+                                                    .pack = ZARVOLUN_ASSETS_DIR,
+                                                    .clock = [this] { return now.load(); },
+                                                    .seed = seed});
         const std::string root = server->url();
         client.emplace(root.substr(0, root.size() - 1));
         client->set_keep_alive(true);

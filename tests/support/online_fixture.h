@@ -153,8 +153,9 @@ protected:
 
     TempDir serverFolder;
     std::atomic<int> serverTime = 1704024000;
-    server::LocalServer server{
-        {.databaseFile = serverFolder / "server.db", .clock = [this] { return serverTime.load(); }}};
+    server::LocalServer server{{.databaseFile = serverFolder / "server.db",
+                                .pack = ZARVOLUN_ASSETS_DIR,
+                                .clock = [this] { return serverTime.load(); }}};
 };
 
 /// The player "Ann" (identifier "id1"), whose requests get the replies that the test has lined up.

@@ -20,7 +20,12 @@ constexpr int kLevelGifts = 2;
 constexpr TextId kFirstThanksMail{"pop_thanks", 32};
 constexpr int kThanksGifts = 6;
 
+constexpr TextId thanksMailTitle(int index) {
+    return kFirstThanksMail + index * (kThanksGifts + 1);
+}
+
 constexpr TextId kSentToGiftBox{"main", 263};
+constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 
 constexpr TextId kCouponNoAccount{"main", 293};
@@ -41,6 +46,9 @@ constexpr TextId kReferralRewardTitle{"main", 79};
 constexpr TextId kReferralReward{"main", 80};
 constexpr int kReferralPotions = 3;
 constexpr int kReferralFriendLimit = 20;
+
+/// The server's answer to a reward that its records do not yet justify.
+constexpr std::string_view kNotYetEarned = "not_yet_earned";
 
 constexpr const char* kAttendanceTag = "POST attendance data update";
 constexpr const char* kCodeTag = "POST FRIEND CODE INSERT CHECK";
@@ -71,9 +79,16 @@ bool reportAccountError(const std::string& reply) {
     return true;
 }
 
+/// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
+bool reportNotYetEarned(const std::string& reply, const std::string& title) {
+    if (reply != kNotYetEarned) return false;
+    messageBox(title, text(kNotYetOnRecord));
+    return true;
+}
+
 /// False for a refusal.
 bool reportMailedReward(const std::string& reply, std::string_view completion) {
-    if (reportAccountError(reply)) return false;
+    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return false;
     if (reply == "Error(Not found key)") {
         messageBox("Error", reply);
         return false;
@@ -165,15 +180,17 @@ void C_SERVER_DATA_MANAGER::onPostLevelAchievementReward(Layer* layer, int index
 }
 
 void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
-    const TextId title = kFirstThanksMail + index * (kThanksGifts + 1);
     sendFor(layer, {.script = "thanks_point_reward.php?",
-                    .body = withMailTexts(rewardForm().integer("reward_type", index + 1), "", title, kThanksGifts),
+                    .body = withMailTexts(rewardForm().integer("reward_type", index + 1), "", thanksMailTitle(index),
+                                          kThanksGifts),
                     .tag = "POST ThanksPointReward data update",
                     .onReply = handler(&Self::onRequestThanksPointReward, index)});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
-    if (reportAccountError(reply)) return;
+    if (reportAccountError(reply) || reportNotYetEarned(reply, text(thanksMailTitle(index)))) {
+        return;
+    }
     if (reply == "aleady reward") {
         messageBox("중복지급!", "이미 지급된 보상입니다.");
     } else if (reply == "thanks_point_reward_complete") {

@@ -190,11 +190,22 @@ TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     const auto claim = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, 5, [&] { ++unpaid; }); };
     for (const char* paid : {"attendance_reward_complete", "aleady reward"}) exchange(claim, paid);
     EXPECT_EQ(unpaid, 0);
-    for (const char* refusal : {"", "Your uuid is invalid.", "Error(Not found key)"}) exchange(claim, refusal);
+    for (const char* refusal : {"", "Your uuid is invalid.", "Error(Not found key)", "not_yet_earned"}) {
+        exchange(claim, refusal);
+    }
     willFail();
     claim();
     settle();
-    EXPECT_EQ(unpaid, 4);
+    EXPECT_EQ(unpaid, 5);
+}
+
+TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
+    const std::string notYet = text({"main", 380});
+    exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");
+    EXPECT_FALSE(player().getIsGetThanksPointGift(3));
+    EXPECT_THAT(boxes->texts, ElementsAre(notYet));
+    exchange([&] { gameServer().onPostAttendanceDaily(hub.get()); }, "not_yet_earned");
+    EXPECT_THAT(boxes->texts, ElementsAre(notYet));
 }
 
 TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {

@@ -160,18 +160,26 @@ TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
     settle();
     EXPECT_EQ(player().getAttendanceValue(), 2);
 
-    player().setAttendanceValue(28);
+    while (player().getAttendanceValue() < 30) {
+        serverTime += kDay;
+        gameServer().onPostAttendance(hub.get());
+        settle();
+    }
     serverTime += kDay;
     opened.clear();
     gameServer().onPostAttendance(hub.get());
     settle();
     EXPECT_THAT(opened, IsEmpty()) << "a full board pays by mail alone";
     EXPECT_EQ(waitingGifts().size(), 3u);
-    EXPECT_EQ(player().getAttendanceTotalValue(), 3);
+    EXPECT_EQ(player().getAttendanceTotalValue(), 31);
 }
 
 TEST_F(LocalServerTest, EachThanksTierAndLevelMilestoneArrivesAsMail) {
     openAccount();
+    player().setPurchasePoint(10000, kFlush);
+    player().addLevel(29, kFlush);
+    gameServer().onHttpPostUserDataAutoSave();
+    gameServer().onPostUserDataUpdate(hub.get());
     for (const int index : {0, 12, 12}) gameServer().onPostThanksPointReward(hub.get(), index);
     gameServer().onPostLevelAchievementReward(hub.get(), 5);
     EXPECT_EQ(waitingGifts().size(), 6u + 6u + 2u);

@@ -1,5 +1,7 @@
+#include "engine/files/file_system.h"
 #include "engine/host/plugins.h"
 #include "hub_player.h"
+#include "server/database.h"
 
 namespace {
 
@@ -8,7 +10,9 @@ using OfflineRewardTest = HubPlayer;
 using ReviewTest = HubPlayer;
 
 TEST_F(AttendanceTest, EachOpeningClaimsTheOldestGiftAndCannotBeLeftMeanwhile) {
+    // Two more days on which the player checked in, as the server too has seen.
     player().setAttendanceValue(2);
+    server::Database(engine::files::writablePath() + "server.sqlite").change("UPDATE account SET days_seen = 3");
     for (const int claimed : {2, 3, 3}) {
         const bool owed = player().getAttendanceRewardValue() < 3;
         press("Daily");

@@ -2,6 +2,7 @@
 #include "engine/scene/input.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/online/server_data_manager.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "hub_player.h"
 
@@ -119,7 +120,9 @@ TEST_F(SoulCoinBuyTest, TheExactPriceIsEnoughAndOneLessIsNot) {
 }
 
 TEST_F(ThanksTest, TwoTiersClaimedAtOnceAreBothReceived) {
+    // As a payment does, the points reach the server with the save.
     player().setPurchasePoint(99, kFlush);
+    gameServer().onHttpPostUserDataAutoSave();
     open(E_POPUPLIST::Thanks);
     // Both taps fall into one frame, so neither reply has come.
     for (const float y : {358.f, 309.f, 260.f}) {

@@ -36,8 +36,9 @@ protected:
     ScopedService<Clipboard, Copied> clipboard;
     TempDir hostsDevice;
     TempDir serverFolder;
-    server::LocalServer server{
-        {.databaseFile = serverFolder / "server.db", .clock = [] { return driver::Options().clock; }}};
+    server::LocalServer server{{.databaseFile = serverFolder / "server.db", .pack = ZARVOLUN_ASSETS_DIR, .clock = [] {
+                                    return driver::Options().clock;
+                                }}};
     std::optional<driver::Game> game;
 };
 
