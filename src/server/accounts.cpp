@@ -50,9 +50,12 @@ Account createAccount(Call& call, const std::string& name) {
 std::optional<Account> reinstateAccount(Call& call, const std::string& name, const std::string& uuid) {
     const bool isUuid = uuid.size() == kUuidLength && uuid.find_first_not_of(CodeMaker::kHexadecimal) == uuid.npos;
     if (!isUuid || !isWellFormedName(name)) return std::nullopt;
+    // The save's word is taken for the account, and so for the days on which its board was checked in.
+    const auto boardDays = static_cast<std::int64_t>(call.catalog.boardGifts.size());
     call.database.change(
-        "INSERT INTO account (name, uuid, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT (uuid) DO UPDATE SET name = ?1",
-        name, uuid, call.now);
+        "INSERT INTO account (name, uuid, last_seen, days_seen) VALUES (?1, ?2, ?3, ?4) "
+        "ON CONFLICT (uuid) DO UPDATE SET name = ?1",
+        name, uuid, call.now, boardDays);
     return accountWithUuid(call.database, uuid);
 }
 

@@ -232,6 +232,16 @@ TEST_F(RewardTest, AnAccountFromBeforeTheCountKeepsTheDaysThatItWasPaidFor) {
     EXPECT_EQ(post("attendance_daily.php", veteran.form() + kDailyTexts + kKey), "attendance_daily_complete");
 }
 
+TEST_F(RewardTest, TheServerBesideASaveTakesItsWordForTheCheckInsOfAnAccountThatItLost) {
+    isPrivate = true;
+    start();
+    const Player lost{"Survivor", std::string(32, 'c')};
+    EXPECT_EQ(post("attendance_reward.php", lost.form() + boardDay(15) + kKey), "attendance_reward_complete");
+    EXPECT_EQ(post("attendance_daily.php", lost.form() + kDailyTexts + kKey), "not_yet_earned");
+    nextDay(lost);
+    EXPECT_EQ(post("attendance_daily.php", lost.form() + kDailyTexts + kKey), "attendance_daily_complete");
+}
+
 TEST_F(RewardTest, ForgedAndGarbledClaimsPayNothing) {
     const Player player = newPlayer(), other = newPlayer();
     reportLevel(player, kCatalog.levelMilestones.back());

@@ -38,7 +38,8 @@ protected:
         server.emplace(server::LocalServer::Options{.databaseFile = databaseFile,
                                                     .pack = ZARVOLUN_ASSETS_DIR,
                                                     .clock = [this] { return now.load(); },
-                                                    .seed = seed});
+                                                    .seed = seed,
+                                                    .isPrivate = isPrivate});
         const std::string root = server->url();
         client.emplace(root.substr(0, root.size() - 1));
         client->set_keep_alive(true);
@@ -66,6 +67,8 @@ protected:
         std::filesystem::temp_directory_path() / ("zarvolun-server-test-" + std::to_string(::getpid()));
     std::filesystem::path databaseFile = folder / "server.db";
     std::atomic<std::int64_t> now = kLastNoonOf2023;
+    /// See LocalServer::Options; start() takes it.
+    bool isPrivate = false;
     std::optional<server::LocalServer> server;
     std::optional<httplib::Client> client;
 
