@@ -293,4 +293,52 @@ TEST_F(RewardTest, CouponsWorkOncePerPlayerWithinTheirLevel) {
     EXPECT_TRUE(postForJson("notice_get_list.php", player.form())["notice"][0]["notice_long_desc"].isString());
 }
 
+TEST_F(ServerTest, AReferralCodePaysItsOwnerOncePerFriendUpToTheLimit) {
+    const Player owner = newPlayer(), first = newPlayer();
+    const auto record = [&] { return postForJson("recommend_count_update.php", owner.form()); };
+    const auto enter = [&](const Player& player, const std::string& code) {
+        return post("recommend_code_input.php", player.form() + "&recommend_code=" + code);
+    };
+    const auto collect = [&] { return post("recommend_get_reward.php", owner.form()); };
+    const std::string code = record()["my_recommend_code"].asString();
+    EXPECT_EQ(code.size(), 6u);
+    EXPECT_EQ(enter(owner, code), "recommend_code_fail_mycode");
+    EXPECT_EQ(enter(first, "000000"), "recommend_code_fail_count_zero");
+    EXPECT_EQ(enter(first, code), "recommend_code_input_success");
+    EXPECT_EQ(enter(first, code), "recommend_code_fail_used");
+    EXPECT_EQ(collect(), "3");
+    EXPECT_EQ(collect(), "recommend_get_reward_fail_zero");
+
+    for (int friends = 1; friends < 20; ++friends) enter(newPlayer(), code);
+    EXPECT_EQ(enter(newPlayer(), code), "recommend_code_fail_count_max");
+    EXPECT_EQ(record()["recommend_code_reward_count"], 19);
+    EXPECT_EQ(record()["recommend_code_total_count"], 20);
+}
+
+TEST_F(ServerTest, AnotherPlayersNameSpendsNoneOfHisReferral) {
+    const Player owner = newPlayer(), victim = newPlayer(), thief = newPlayer();
+    const std::string code = postForJson("recommend_count_update.php", owner.form())["my_recommend_code"].asString();
+    ASSERT_EQ(post("recommend_code_input.php", thief.form() + "&recommend_code=" + code),
+              "recommend_code_input_success");
+
+    // Without an identifier the request is unusable; with a wrong one the player is unknown.
+    const std::pair<std::string, const char*> posingAs[] = {
+        {"user_name=" + victim.name, "HTTP 400"},
+        {Player{victim.name, thief.uuid}.form(), "no_user_data"},
+        {Player{owner.name, thief.uuid}.form(), "no_user_data"},
+        {Player{owner.name, ""}.form(), "no_user_data"},
+    };
+    for (const auto& [forged, refusal] : posingAs) {
+        SCOPED_TRACE(forged);
+        EXPECT_EQ(post("recommend_count_update.php", forged), refusal);
+        EXPECT_EQ(post("recommend_code_input.php", forged + "&recommend_code=" + code), refusal);
+        EXPECT_EQ(post("recommend_get_reward.php", forged), refusal);
+    }
+    EXPECT_EQ(post("recommend_get_reward.php", "user_name=" + owner.name + "&user_uuid=" + owner.uuid + "&x"),
+              "HTTP 400");
+    EXPECT_EQ(post("recommend_code_input.php", victim.form() + "&recommend_code=" + code),
+              "recommend_code_input_success");
+    EXPECT_EQ(post("recommend_get_reward.php", owner.form()), "6");
+}
+
 }  // namespace
