@@ -1,4 +1,5 @@
-// The player on whom speed and memory are measured: level 180, with a full inventory and everything owned.
+// The players on whom speed and memory are measured. Most figures are of the late one: level 180, with a full inventory
+// and everything owned.
 #pragma once
 
 #include "driver/game.h"
@@ -9,8 +10,12 @@
 namespace bench {
 
 /// Without a directory, the save is kept in memory.
+inline driver::Options playerOf(driver::Player who, const std::string& saveDir = {}) {
+    return {.player = who, .host = {.assets = ZARVOLUN_ASSETS_DIR, .saveDir = saveDir}};
+}
+
 inline driver::Options latePlayer(const std::string& saveDir = {}) {
-    return {.player = driver::Player::Late, .host = {.assets = ZARVOLUN_ASSETS_DIR, .saveDir = saveDir}};
+    return playerOf(driver::Player::Late, saveDir);
 }
 
 /// A directory on a real disk, which the system's temporary one need not be.

@@ -31,12 +31,16 @@ void reportFrames(benchmark::State& state, Game& game) {
     std::vector<double> cpu;
     std::vector<double> wall;
     std::vector<double> drawCalls;
+    int sceneChanges = 0;
     for (auto _ : state) {
+        const engine::Scene* scene = director().getRunningScene();
         const Cost cost = costOf([&] { playFrame(game, list); });
         cpu.push_back(cost.cpu);
         wall.push_back(cost.wall);
         drawCalls.push_back(static_cast<double>(list.batches().size()));
+        sceneChanges += director().getRunningScene() != scene;
     }
+    state.counters["scenes"] = sceneChanges;
     state.counters["cpu_p50"] = percentile(cpu, 50);
     state.counters["cpu_p99"] = percentile(cpu, 99);
     state.counters["cpu_max"] = percentile(cpu, 100);
@@ -51,17 +55,24 @@ void hubFrame(benchmark::State& state) {
 }
 BENCHMARK(hubFrame)->Unit(benchmark::kMillisecond)->Iterations(kHubSeconds* Game::kFramesPerSecond);
 
-/// Over several stages, with the changes of scene between them.
-void battleFrame(benchmark::State& state) {
-    Game game(latePlayer());
+/// Over several stages, with the changes of scene between them: `scenes` counts those, and `cpu_max` is the worst
+/// frame.
+void battleFrame(benchmark::State& state, driver::Player who) {
+    Game game(playerOf(who));
     startAutomaticBattle(game);
     reportFrames(state, game);
 }
-BENCHMARK(battleFrame)->Unit(benchmark::kMillisecond)->Iterations(kBattleSeconds* Game::kFramesPerSecond);
+
+void battleMinutes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(kBattleSeconds * Game::kFramesPerSecond);
+}
+BENCHMARK_CAPTURE(battleFrame, fresh, driver::Player::Fresh)->Apply(battleMinutes);
+BENCHMARK_CAPTURE(battleFrame, mid, driver::Player::Mid)->Apply(battleMinutes);
+BENCHMARK_CAPTURE(battleFrame, late, driver::Player::Late)->Apply(battleMinutes);
 
 /// How many times faster than real time the driver plays.
-void battleSpeed(benchmark::State& state) {
-    Game game(latePlayer());
+void battleSpeed(benchmark::State& state, driver::Player who) {
+    Game game(playerOf(who));
     startAutomaticBattle(game);
     for (auto _ : state) {
         const Cost cost = costOf([&] { game.wait(kBattleSeconds); }, CLOCK_PROCESS_CPUTIME_ID);
@@ -69,7 +80,8 @@ void battleSpeed(benchmark::State& state) {
         state.counters["times_wall"] = kBattleSeconds * 1e3 / cost.wall;
     }
 }
-BENCHMARK(battleSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(battleSpeed, fresh, driver::Player::Fresh)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(battleSpeed, late, driver::Player::Late)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// From the finger's lifting to the first frame of the panel. The first opening also renders the panel's letters.
 void openPanel(benchmark::State& state, const char* tab) {
