@@ -160,12 +160,20 @@ std::string C_JSON_MGR::getStringForKey(std::string_view key, std::string_view f
 }
 
 Json::Value C_JSON_MGR::getArrayForKey(std::string_view key) {
+    return record(key);
+}
+
+const Json::Value& C_JSON_MGR::record(std::string_view key) {
     if (!user_->contains(key)) set(key, Json::nullValue, kNoFlush);
     return peek(key);
 }
 
 const Json::Value& C_JSON_MGR::peek(std::string_view key) const {
     return user_->get(key);
+}
+
+std::uint64_t C_JSON_MGR::revision(std::string_view key) const {
+    return user_->revision(key);
 }
 
 void C_JSON_MGR::setBoolForKey(std::string_view key, bool value, bool flush) {

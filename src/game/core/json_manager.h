@@ -3,6 +3,7 @@
 
 #include <json/forwards.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,8 +54,12 @@ public:
     std::string getStringForKey(std::string_view key, std::string_view fallback = kMissingText) const;
     /// A copy of a record. Asking for an absent one adds a null member.
     Json::Value getArrayForKey(std::string_view key);
+    /// The record itself, valid until the next change. Like getArrayForKey, it adds a null member for an absent one.
+    const Json::Value& record(std::string_view key);
     /// A record without the copy, valid until the next change; null when absent.
     const Json::Value& peek(std::string_view key) const;
+    /// Changes whenever the member may have; 0 when absent. What was read from a member holds while this stays.
+    std::uint64_t revision(std::string_view key) const;
 
     void setBoolForKey(std::string_view key, bool value, bool flush);
     void setIntegerForKey(std::string_view key, int value, bool flush);

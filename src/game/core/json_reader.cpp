@@ -42,6 +42,12 @@ JsonReader JsonReader::parse(std::string_view text) {
     return JsonReader(std::move(root));
 }
 
+JsonReader JsonReader::borrow(const Json::Value& value) {
+    JsonReader reader;
+    reader.value_ = {std::shared_ptr<const Json::Value>(), &value};
+    return reader;
+}
+
 bool JsonReader::isNull() const {
     return value().isNull();
 }

@@ -16,6 +16,8 @@ public:
     explicit JsonReader(Json::Value value);
     /// Null when the text is not one whole JSON value.
     static JsonReader parse(std::string_view text);
+    /// Reads a value without copying it. The reader and its parts hold only while the value lives unchanged.
+    static JsonReader borrow(const Json::Value& value);
 
     // Shape
     bool isNull() const;

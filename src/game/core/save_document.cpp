@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kIndentWidth = 3;
 constexpr std::size_t kRightMargin = 74;
 
+/// Counted across all documents, so that a number once given never stands for another value.
+std::uint64_t lastRevision = 0;
+
 std::string quoted(const std::string& text) {
     // The library's own styled writer escapes everything outside ASCII; names stay readable in our files.
     static const Json::StreamWriterBuilder kBuilder = [] {
@@ -89,11 +92,16 @@ const Json::Value& SaveDocument::get(std::string_view key) const {
 }
 
 void SaveDocument::set(std::string_view key, Json::Value value) {
-    members_.insert_or_assign(std::string(key), Member{std::move(value), {}});
+    members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
 }
 
 void SaveDocument::remove(std::string_view key) {
     if (const auto found = members_.find(key); found != members_.end()) members_.erase(found);
+}
+
+std::uint64_t SaveDocument::revision(std::string_view key) const {
+    const auto found = members_.find(key);
+    return found == members_.end() ? 0 : found->second.revision;
 }
 
 std::string SaveDocument::styledText() {
@@ -102,6 +110,7 @@ std::string SaveDocument::styledText() {
     for (auto& [key, member] : members_) {
         if (member.line.empty()) {
             member.line = fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(member.value, 1));
+            member.revision = ++lastRevision;  // The rounding may have changed the value.
         }
         length += member.line.size();
     }

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
     bool contains(std::string_view key) const { return members_.contains(key); }
     void set(std::string_view key, Json::Value value);
     void remove(std::string_view key);
+    /// A number that a member is given anew whenever its value may have changed, unique among all documents; 0 when
+    /// absent. Whatever was derived from a member holds for as long as its revision stays the same.
+    std::uint64_t revision(std::string_view key) const;
 
     /// The file's text: members in key order, three spaces a level, reals with 16 significant digits. Reals held in
     /// the document are rounded to what the text says, as if it had been read back.
@@ -27,6 +31,7 @@ public:
 private:
     struct Member {
         Json::Value value;
+        std::uint64_t revision = 0;
         std::string line;  // Empty until styledText has seen this value.
     };
 

@@ -2,7 +2,9 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
@@ -70,6 +72,11 @@ void visitFields(Record& record, auto visit) {
     visitSlots(record.options, optionKeys, visit);
 }
 
+bool isRecord(const Json::Value& member) {
+    // One that has lost its own number could never be sold, so its place counts as free.
+    return member.isObject() && (member["nItemNum"].isNumeric() || member["nStoneNum"].isNumeric());
+}
+
 void write(const auto& record, int recordNumber, const std::string& key, bool flush) {
     if (recordNumber <= kNoRecord) {
         engine::logError("no room to save " + key);
@@ -86,11 +93,11 @@ void write(const auto& record, int recordNumber, const std::string& key, bool fl
     saveStore().setArrayForKey(key, object, flush);
 }
 
+/// Null when the member is no record.
 template <class Record>
-std::unique_ptr<Record> read(const std::string& key) {
-    const JsonReader object(saveStore().getArrayForKey(key));
-    if (!recordExists(key)) return nullptr;
-
+std::unique_ptr<Record> parse(const Json::Value& member) {
+    if (!isRecord(member)) return nullptr;
+    const JsonReader object = JsonReader::borrow(member);
     auto record = Record::create();
     visitFields(*record, [&]<class Field>(const char* name, Field& field) {
         if constexpr (std::is_same_v<Field, bool>) {
@@ -102,6 +109,47 @@ std::unique_ptr<Record> read(const std::string& key) {
         }
     });
     return record;
+}
+
+/// The records as they were last parsed, by record number. Every scene loads the whole inventory, while few records
+/// change between two loads: one whose member has kept its revision is copied instead of parsed again.
+template <class Record>
+class ParsedRecords {
+public:
+    explicit ParsedRecords(std::string (*keyOf)(int)) : keyOf_(keyOf) {}
+
+    std::unique_ptr<Record> read(int recordNumber) {
+        Parsed& parsed = at(recordNumber);
+        const Json::Value& member = saveStore().record(parsed.key);
+        if (const std::uint64_t revision = saveStore().revision(parsed.key); revision != parsed.revision) {
+            parsed = {std::move(parsed.key), revision, parse<Record>(member)};
+        }
+        return parsed.record ? std::make_unique<Record>(*parsed.record) : nullptr;
+    }
+
+private:
+    struct Parsed {
+        std::string key;
+        std::uint64_t revision = 0;  // Of no member: the first read parses.
+        std::unique_ptr<const Record> record;
+    };
+
+    Parsed& at(int recordNumber) {
+        const auto index = static_cast<std::size_t>(recordNumber);
+        for (std::size_t number = parsed_.size(); number <= index; ++number) {
+            parsed_.push_back({keyOf_(static_cast<int>(number)), 0, nullptr});
+        }
+        return parsed_[index];
+    }
+
+    std::string (*keyOf_)(int);
+    std::vector<Parsed> parsed_;
+};
+
+template <class Record>
+std::unique_ptr<Record> read(int recordNumber, std::string (*keyOf)(int)) {
+    static ParsedRecords<Record> records(keyOf);
+    return records.read(recordNumber);
 }
 
 }  // namespace
@@ -123,15 +171,13 @@ void writeRecord(const C_STONE& stone, bool flush) {
 }
 
 std::unique_ptr<C_ITEM> readItemRecord(int recordNumber) {
-    return read<C_ITEM>(itemRecordKey(recordNumber));
+    return read<C_ITEM>(recordNumber, itemRecordKey);
 }
 
 std::unique_ptr<C_STONE> readStoneRecord(int recordNumber) {
-    return read<C_STONE>(stoneRecordKey(recordNumber));
+    return read<C_STONE>(recordNumber, stoneRecordKey);
 }
 
 bool recordExists(const std::string& key) {
-    // One that has lost its own number could never be sold, so its place counts as free.
-    const Json::Value& record = saveStore().peek(key);
-    return record.isObject() && (record["nItemNum"].isNumeric() || record["nStoneNum"].isNumeric());
+    return isRecord(saveStore().peek(key));
 }

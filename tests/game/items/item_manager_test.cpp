@@ -103,6 +103,56 @@ TEST_F(ItemManager, RemovalLeavesAGapAndFreesTheRecordNumber) {
     EXPECT_THAT(reloaded(14), ElementsAre(1, 4, 3));
 }
 
+TEST_F(ItemManager, AReloadSeesEveryChangeToTheRecordsAsARestartWould) {
+    const auto importWithLevel = [](int level) {
+        std::string text = savedText();
+        const std::string old = "\"nLv\" : " + std::to_string(level) + ",";
+        text.replace(text.find(old), old.size(), "\"nLv\" : 99,");
+        ASSERT_TRUE(saveStore().backupJson(text));
+    };
+    const struct {
+        const char* change;
+        std::function<void(C_ITEM&)> make;
+    } cases[] = {
+        {"saved again", [](C_ITEM& item) { item.nEnhance = 5, item.saveItem(kFlush); }},
+        {"removed", [](C_ITEM& item) { itemManager().removeItem(&item); }},
+        {"rounded by the flush after a load",
+         [](C_ITEM& item) {
+             item.fPrice = 0.1 + 0.2;
+             item.saveItem(kNoFlush);
+             itemManager().loadItemData(kAllItems);
+             saveStore().flush();
+         }},
+        {"discarded by a bare read",
+         [](C_ITEM& item) {
+             item.nEnhance = 7;
+             item.saveItem(kNoFlush);
+             itemManager().loadItemData(kAllItems);
+             saveStore().readJson(true);
+         }},
+        {"replaced by an import", [&](C_ITEM& item) { importWithLevel(item.nLv); }},
+    };
+    const auto items = [] {
+        std::vector<C_ITEM> copies;
+        for (const C_ITEM* item : itemManager().getItemArrary()) copies.push_back(item ? *item : C_ITEM());
+        return copies;
+    };
+    int level = 40;
+    for (const auto& [change, make] : cases) {
+        SCOPED_TRACE(change);
+        const int number = own(kWeapon, ++level)->nUniqueNum;
+        itemManager().loadItemData(kAllItems);
+        make(*itemManager().getItemFromUniqueNum(number));
+        itemManager().loadItemData(kAllItems);
+        const std::vector<C_ITEM> seen = items();
+
+        C_JSON_MGR::release();
+        saveStore().readJson(true);
+        itemManager().loadItemData(kAllItems);
+        EXPECT_EQ(seen, items());
+    }
+}
+
 TEST_F(ItemManager, TheInventoryListsWornItemsFirstThenByPartLevelAndGrade) {
     own(kWeapon, 20, 1);
     own(kWeapon, 30, 0);

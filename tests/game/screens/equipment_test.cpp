@@ -92,6 +92,33 @@ TEST_F(EquipmentTest, EquippingReplacesTheWornItemAndCelebratesOnItsNewCell) {
     EXPECT_LT(player().getATK_Max(), attack);
 }
 
+TEST_F(EquipmentTest, TheNextBattleFightsWithWhatThePanelChangedSinceTheLast) {
+    const auto startBattle = [this] {
+        press("main_start_btn.png");
+        press("Start");
+        game.until("WAVE 1", 10);
+    };
+    give({.level = 1, .worn = true});
+    const int better = give({.level = 20});
+    const int spare = give({.level = 5});
+    startBattle();
+    game.tap("main_top_pause.png");
+    game.tap("To Camp");
+    game.until([] { return ui::hub()->isRunning(); }, 5, "the hub");
+
+    showPanel();
+    openItem(better);
+    press("Equip");
+    openItem(spare);
+    sellFromCard();
+    const double attack = player().getATK_Max();
+    game.back();
+    startBattle();
+    EXPECT_EQ(itemManager().getEquipmentItem(ITEM::kWeapon), item(better));
+    EXPECT_EQ(item(spare), nullptr);
+    EXPECT_EQ(player().getATK_Max(), attack);
+}
+
 TEST_F(EquipmentTest, ASalePaysGoldScrollsAndRefineStonesExactly) {
     struct Case {
         Item sold;
