@@ -40,6 +40,16 @@ bool writeAll(int file, std::string_view content) {
     return true;
 }
 
+/// Makes a rename in the directory survive a power loss. A file system that cannot sync a directory says so with
+/// EINVAL, and then there is nothing more to do.
+bool syncDirectoryOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int directory = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return false;
+    const bool synced = ::fsync(directory) == 0 || errno == EINVAL;
+    return ::close(directory) == 0 && synced;
+}
+
 }  // namespace
 
 void setAssetRoot(std::string_view directory) {
@@ -108,9 +118,11 @@ bool writeAtomically(std::string_view path, std::string_view content) {
     if (file < 0) return false;
     const bool synced = writeAll(file, content) && ::fdatasync(file) == 0;
     const bool closed = ::close(file) == 0;
-    if (synced && closed && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
-    ::unlink(temporary.c_str());
-    return false;
+    if (!synced || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncDirectoryOf(target);
 }
 
 bool remove(std::string_view path) {

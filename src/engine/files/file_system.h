@@ -26,7 +26,8 @@ std::optional<std::string> read(std::string_view path);
 /// One member of a zip archive, or nothing when it is absent, damaged or implausibly large.
 std::optional<std::string> readZipMember(std::string_view zipPath, std::string_view member);
 
-/// Writes beside the file, syncs and renames, so that a kill at any moment leaves the old or the new content.
+/// Writes beside the file, syncs and renames it, then syncs the directory, so that a kill or a power loss at any moment
+/// leaves the old or the new content. False when any step failed; the new content may then be in place or not.
 [[nodiscard]] bool writeAtomically(std::string_view path, std::string_view content);
 bool remove(std::string_view path);
 
