@@ -78,10 +78,13 @@ bool load(const std::string& fileName, SaveDocument& document, std::string& kept
     return false;
 }
 
+/// Of the document's text, which is read in pieces: a flush builds the whole text only for the file.
 std::string digestOf(SaveDocument& document) {
-    const std::string text = document.styledText();
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+    document.styledPieces([&](std::string_view piece) { EVP_DigestUpdate(context.get(), piece.data(), piece.size()); });
     std::array<unsigned char, 16> bytes{};
-    EVP_Digest(text.data(), text.size(), bytes.data(), nullptr, EVP_md5(), nullptr);
+    EVP_DigestFinal_ex(context.get(), bytes.data(), nullptr);
     std::string digest = fmt::format("{:02x}", fmt::join(bytes, ""));
     if (buildSettings::isTestMode()) engine::log(digest);
     return digest;

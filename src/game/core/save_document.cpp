@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kIndentWidth = 3;
 constexpr std::size_t kRightMargin = 74;
+constexpr std::string_view kOpening = "{";
+constexpr std::string_view kClosing = "\n}\n";
 
 /// Counted across all documents, so that a number once given never stands for another value.
 std::uint64_t lastRevision = 0;
@@ -104,9 +106,8 @@ std::uint64_t SaveDocument::revision(std::string_view key) const {
     return found == members_.end() ? 0 : found->second.revision;
 }
 
-std::string SaveDocument::styledText() {
-    if (members_.empty()) return "{}\n";
-    std::size_t length = 0;
+std::size_t SaveDocument::styleLines() {
+    std::size_t length = kOpening.size() + kClosing.size() - 1;  // The last line goes without its comma.
     for (auto& [key, member] : members_) {
         if (member.line.empty()) {
             member.line = fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(member.value, 1));
@@ -114,10 +115,23 @@ std::string SaveDocument::styledText() {
         }
         length += member.line.size();
     }
-    constexpr std::string_view kEnd = "\n}\n";
-    std::string text = "{";
-    text.reserve(length + kEnd.size());
-    for (const auto& [key, member] : members_) text += member.line;
-    text.pop_back();  // The last member's comma.
-    return text += kEnd;
+    return length;
+}
+
+void SaveDocument::styledPieces(const std::function<void(std::string_view)>& take) {
+    if (members_.empty()) return take("{}\n");
+    styleLines();
+    take(kOpening);
+    for (auto member = members_.begin(); member != members_.end(); ++member) {
+        const std::string_view line = member->second.line;
+        take(std::next(member) == members_.end() ? line.substr(0, line.size() - 1) : line);  // The last has no comma.
+    }
+    take(kClosing);
+}
+
+std::string SaveDocument::styledText() {
+    std::string text;
+    text.reserve(members_.empty() ? 0 : styleLines());
+    styledPieces([&](std::string_view piece) { text += piece; });
+    return text;
 }

@@ -5,6 +5,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     /// The file's text: members in key order, three spaces a level, reals with 16 significant digits. Reals held in
     /// the document are rounded to what the text says, as if it had been read back.
     std::string styledText();
+    /// The same text in pieces, in order, for a reader that needs no whole copy of it (a digest).
+    void styledPieces(const std::function<void(std::string_view)>& take);
 
 private:
     struct Member {
@@ -34,6 +37,9 @@ private:
         std::uint64_t revision = 0;
         std::string line;  // Empty until styledText has seen this value.
     };
+
+    /// Styles what changed since the last time. The length of the text.
+    std::size_t styleLines();
 
     std::map<std::string, Member, std::less<>> members_;
 };
