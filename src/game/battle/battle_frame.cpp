@@ -109,12 +109,12 @@ void BattleFrame::addTitles(const ui::Text& small, const ui::Text& large) {
     ui::label(large, FontSize::Title).outlined().at(ui::top(0, -77)).addTo(hud());
 }
 
-void BattleFrame::setInAnimation() {
+void BattleFrame::setInAnimation(bool startsBattle) {
     field().dropIn();
     fadeAsOne(*hud());
     hud()->setOpacity(0);
     hud()->runAction(act::sequence({act::delay(0.6f), act::easeInOut(act::fadeIn(1), 5)}));
-    scheduleOnce(&BattleFrame::gameStart, 1.6f);
+    if (startsBattle) scheduleOnce(&BattleFrame::gameStart, 1.6f);
 }
 
 void BattleFrame::gameStart() {

@@ -80,8 +80,9 @@ protected:
     void addTitles(const ui::Text& small, const ui::Text& large);
 
     // Starting
-    /// The landscape drops in and the HUD appears; `gameStart` follows after 1.6 seconds.
-    void setInAnimation();
+    /// The landscape drops in and the HUD appears; `gameStart` follows after 1.6 seconds, unless the mode calls it
+    /// later itself.
+    void setInAnimation(bool startsBattle = true);
     void gameStart();
     /// An enemy that runs in from `startX` to its place opposite the hero.
     C_UNIT* sendEnemy(int unitType, int number, int level, bool boss, float startX);

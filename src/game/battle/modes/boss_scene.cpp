@@ -1,0 +1,212 @@
+#include "game/battle/modes/boss_scene.h"
+
+#include "engine/actions/actions.h"
+#include "engine/scene/director.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
+#include "game/battle/hud/swing_gauge.h"
+#include "game/combat/monsters/monster_columns.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/tables.h"
+#include "game/player/data_manager.h"
+#include "game/ui/check_box.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+constexpr BattleMode kBossStage{.scene = SceneId::BossBattle,
+                                .position = GamePosition::Boss,
+                                .playScene = PlayScene::Boss,
+                                .music = "sounds/bg_boss.mp3",
+                                .pauseRequests = PauseOf::Boss,
+                                .backKeyWaitsForEnemy = true,
+                                .retryFade = 1};
+
+/// "boss_stage": the columns that the battle reads itself; the boss reads the rest.
+enum class BossStageColumn { Landscape = 36, LevelNeeded };
+
+constexpr float kBossComesAfter = 1.3f;
+
+// The texts of "boss_stage"
+constexpr int kBossFirstName = 1;
+constexpr TextId kBossPauseTitle{"boss_stage", 41};
+constexpr TextId kBossPauseMessage{"boss_stage", 42};
+constexpr TextId kBossEntriesLeft{"boss_stage", 52};
+constexpr TextId kBossDefeatTitle{"boss_stage", 43};
+constexpr TextId kBossDefeatMessage{"boss_stage", 44};
+constexpr TextId kBossClearTitle{"boss_stage", 50};
+constexpr TextId kBossClearMessage{"boss_stage", 51};
+constexpr TextId kBossRetry{"boss_stage", 45};
+constexpr TextId kBossLeave{"boss_stage", 46};
+constexpr TextId kBossContinue{"boss_stage", 47};
+constexpr TextId kBackToBosses{"boss_stage", 48};
+constexpr TextId kBossNoEntries{"boss_stage", 53};
+constexpr TextId kBossAutoNext{"boss_stage", 58};
+constexpr TextId kBossAutoRestart{"infinity_stage", 55};
+
+int boss() {
+    return player().getBossNum();
+}
+
+TableRow stageRow(int boss) {
+    return {Table::BossStage, boss + 1};
+}
+
+ui::Text entriesLeft() {
+    return text(kBossEntriesLeft, player().getBossCount(boss()));
+}
+
+/// A box of the result family: its buttons sit beneath a second line that counts the entries left.
+ResultBox resultBox(TextId title, TextId message, std::vector<ui::DialogButton> buttons) {
+    return {{.title = title,
+             .message = message,
+             .note = entriesLeft(),
+             .style = {.titleSize = FontSize::Title},
+             .id = E_POPUPLIST::Battle},
+            std::move(buttons)};
+}
+
+/// A check box of the top right corner, with its caption to the right.
+void addOption(Node* hud, float dy, const TextId& caption, bool ticked, std::function<void(bool)> change) {
+    ui::checkBox(ticked, std::move(change)).scale(0.85f).at(ui::topRight(-90, dy)).addTo(hud);
+    ui::label(caption, FontSize::Medium)
+        .anchor(ui::kLeft)
+        .color(ui::kBeige)
+        .outlined()
+        .at(ui::topRight(-80, dy))
+        .addTo(hud);
+}
+
+/// Spends one entry of the boss, if it has one.
+bool spendEntry(int boss) {
+    if (player().getBossCount(boss) <= 0) return false;
+    player().setBossCount(boss, 1);
+    return true;
+}
+
+}  // namespace
+
+BossStageRefusal bossStageRefusal(int boss) {
+    if (player().getLevel() < stageRow(boss).integer(BossStageColumn::LevelNeeded)) return BossStageRefusal::Locked;
+    if (player().getBossCount(boss) <= 0) return BossStageRefusal::NoEntries;
+    if (!player().isBattleOk()) return BossStageRefusal::TooHeavy;
+    return BossStageRefusal::None;
+}
+
+bool startBossStage(int boss, int difficulty, bool swing) {
+    if (boss < 0 || boss >= kBossStageCount || bossStageRefusal(boss) != BossStageRefusal::None) return false;
+    player().setBossNum(boss);
+    player().setBossDifficulty(difficulty - player().getBossDifficulty());
+    player().setSwingModeOn(swing);
+    spendEntry(boss);
+    if (player().getBossIsReset()) {
+        player().setBossResetTime(player().getServerTime());
+        player().setBossIsReset(false);
+    }
+    return ui::pushScene(SceneId::BossBattle, {1});
+}
+
+BOSS_SCENE::BOSS_SCENE() : BattleFrame(kBossStage) {}
+
+void BOSS_SCENE::setBG() {
+    field().setScrollingLandscape(stageRow(boss()).text(BossStageColumn::Landscape));
+}
+
+void BOSS_SCENE::setTopUI() {
+    addTitles(formatText("BOSS %02d", boss() + 1), TextId{"boss_stage", kBossFirstName + boss()});
+    addOption(hud(), -66, kBossAutoRestart, player().getIsAutoRestart_Boss(),
+              [](bool on) { player().setIsAutoRestart_Boss(on, true); });
+    addOption(hud(), -82, kBossAutoNext, player().getIsAutoNext_Boss(),
+              [](bool on) { player().setIsAutoNext_Boss(on, true); });
+    m_pSwing = ui::place(make<SwingGauge>(hud())).onTop().addTo(this);
+}
+
+void BOSS_SCENE::open() {
+    setInAnimation(!m_pSwing->swings());
+    m_pSwing->open(this, [this] { gameStart(); });
+}
+
+void BOSS_SCENE::onGameStart() {
+    m_pSwing->setVisible(false);
+    banners::setStart(hud(), 0);
+    scheduleOnce(&BOSS_SCENE::setWaveBoss, kBossComesAfter);
+}
+
+void BOSS_SCENE::setWaveBoss() {
+    watchForDefeat();
+    banners::announceBoss(this, hud());
+    sendEnemy(UnitType::Boss, boss() + 1, 0, true, getContentSize().width + 250);
+    watchForClear();
+    setBattleRun(true);
+}
+
+Custom_Pop* BOSS_SCENE::showPauseButtonBox() {
+    const ResultBox box = resultBox(kBossPauseTitle, kBossPauseMessage,
+                                    {{ui::kYesButton, kBossRetry, kPauseRestart},
+                                     {ui::kYesButton, kBossLeave, kPauseLeave},
+                                     {ui::kRedButton, kBossContinue, kPauseContinue}});
+    return showBox(box.dialog, box.buttons);
+}
+
+void BOSS_SCENE::setClearPop() {
+    settleVictory();
+    player().countDaily(DailyQuest::BossWin);
+    if (player().getQuest_Story_Value(StoryQuest::BossStage) < boss() + 1) {
+        player().setQuest_Story_Value_Max(StoryQuest::BossStage, boss() + 1);
+    }
+    player().setQuest_Story_Value(StoryQuest::BossWins, 1);
+    banners::showVerdict(hud(), banners::kVictory);
+    runAction(act::after(2.5f, [this] { setClearPop1(); }));
+}
+
+void BOSS_SCENE::setClearPop1() {
+    freeze();
+    if (restartAfterVictory()) return startAnew(1);
+    const ResultBox box =
+        resultBox(kBossClearTitle, kBossClearMessage,
+                  {{ui::kYesButton, kBossRetry, kResultRetry}, {ui::kRedButton, kBackToBosses, kResultLeave}});
+    showBox(box.dialog, box.buttons);
+}
+
+bool BOSS_SCENE::restartAfterVictory() {
+    if (!player().getIsAutoRestart_Boss()) return false;
+    if (spendEntry(boss())) return true;
+    if (!player().getIsAutoNext_Boss()) return false;
+    // After the last boss there is none to go on to.
+    const int next = boss() + 1;
+    if (next >= kBossStageCount || bossStageRefusal(next) == BossStageRefusal::Locked) return false;
+    if (!spendEntry(next)) return false;
+    player().setBossNum(next);
+    return true;
+}
+
+ResultBox BOSS_SCENE::defeatBox() const {
+    return resultBox(kBossDefeatTitle, kBossDefeatMessage,
+                     {{ui::kYesButton, kBossRetry, kResultRetry}, {ui::kRedButton, kBackToBosses, kResultLeave}});
+}
+
+bool BOSS_SCENE::chargeRetry() {
+    if (!spendEntry(boss())) {
+        ui::toast(this, kBossNoEntries);
+        return false;
+    }
+    // A retry by hand swings afresh.
+    player().setSwingGagePoint(1);
+    return true;
+}
+
+void BOSS_SCENE::onGameOver() {
+    // An automatic restart carries the multiplier into the next battle.
+    if (!player().getIsAutoRestart_Boss()) player().setSwingGagePoint(1);
+}
+
+void BOSS_SCENE::onBackInHub(Hub& hub, int result) {
+    player().setSwingGagePoint(1);
+    if (result == kPauseLeave) hub.setStat();
+    if (Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss))) {
+        bosses->showPopup(&hub);
+        popups().setCheckPopup(bosses);
+    }
+}
