@@ -89,32 +89,47 @@ bool Connection::await(short events, Clock::time_point deadline) const {
                             {.fd = stopSignal_, .events = POLLIN, .revents = 0}};
         const int ready = ::poll(watched, 2, millisecondsUntil(deadline, Clock::now()));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0 || watched[1].revents != 0) return false;
-        return true;
+        return ready > 0 && watched[1].revents == 0;
     }
 }
 
-bool Connection::awaitReadable(Clock::time_point deadline) {
-    return hasPending() || await(POLLIN, deadline);
+bool Connection::gather(std::size_t room) {
+    pending_.erase(0, pendingStart_);
+    pendingStart_ = 0;
+    std::array<char, kReadChunk> bytes;
+    while (room > 0) {
+        const ssize_t got = ::recv(socket_, bytes.data(), std::min(room, bytes.size()), MSG_DONTWAIT);
+        if (got <= 0) return got < 0 && wouldBlock();
+        pending_.append(bytes.data(), static_cast<std::size_t>(got));
+        room -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool Connection::awaitReadable() {
+    return !pending().empty() || await(POLLIN, requestDeadline_);
 }
 
 bool Connection::awaitWritable(Clock::time_point deadline) {
     return await(POLLOUT, deadline);
 }
 
-std::ptrdiff_t Connection::receive(char* into, std::size_t most, Clock::time_point deadline) {
-    while (!hasPending()) {
-        if (!await(POLLIN, deadline)) return -1;
-        pending_.resize(kReadChunk);
-        pendingStart_ = 0;
-        const ssize_t got = ::recv(socket_, pending_.data(), pending_.size(), MSG_DONTWAIT);
-        pending_.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        if (got == 0) return 0;
-        if (got < 0 && !wouldBlock()) return -1;
+/// What was gathered first; then straight from the socket, never past what was asked, so that the bytes of a next
+/// request stay there for the watching thread.
+std::ptrdiff_t Connection::receive(char* into, std::size_t most) {
+    if (pending().empty()) {
+        for (;;) {
+            if (!await(POLLIN, requestDeadline_)) return -1;
+            const ssize_t got = ::recv(socket_, into, most, MSG_DONTWAIT);
+            if (got >= 0) return got;
+            if (!wouldBlock()) return -1;
+        }
     }
-    const std::size_t taken = std::min(most, pending_.size() - pendingStart_);
-    std::memcpy(into, pending_.data() + pendingStart_, taken);
+    const std::size_t taken = std::min(most, pending().size());
+    std::memcpy(into, pending().data(), taken);
     pendingStart_ += taken;
+    // A large upload's buffer is not kept for the connection's life.
+    if (pending().empty()) pending_ = std::string(), pendingStart_ = 0;
     return static_cast<std::ptrdiff_t>(taken);
 }
 
@@ -127,8 +142,8 @@ std::ptrdiff_t Connection::send(const char* bytes, std::size_t size, Clock::time
     }
 }
 
-Connections::Connections(int listeningSocket, Limits limits, Serve serve)
-    : listening_(listeningSocket), limits_(limits), serve_(std::move(serve)) {
+Connections::Connections(int listeningSocket, Limits limits, Arrived arrived, Serve serve)
+    : listening_(listeningSocket), limits_(limits), arrived_(std::move(arrived)), serve_(std::move(serve)) {
     try {
         makePipe(wakePipe_);
         makePipe(stopPipe_);
@@ -180,15 +195,9 @@ void Connections::work() {
     }
 }
 
-/// A connection whose next request has arrived with this one goes to the back of the line, behind the others.
 void Connections::finish(std::unique_ptr<Connection> connection, bool staysOpen) {
     {
         const std::lock_guard lock(mutex_);
-        if (staysOpen && connection->hasPending()) {
-            ready_.push_back(std::move(connection));
-            readyChanged_.notify_one();
-            return;
-        }
         (staysOpen ? returned_ : finished_).push_back(std::move(connection));
     }
     wake();
@@ -198,25 +207,26 @@ void Connections::watch() {
     std::vector<pollfd> watched;
     while (awaitEvents(watched)) {
         const Clock::time_point now = Clock::now();
-        const auto idle = std::span(watched).subspan(kFirstConnection, idle_.size());
-        const auto closing = std::span(watched).subspan(kFirstConnection + idle_.size());
-        // Closing first: the idle ones that time out join that list, unwatched as yet.
+        const auto waiting = std::span(watched).subspan(kFirstConnection, waiting_.size());
+        const auto closing = std::span(watched).subspan(kFirstConnection + waiting_.size());
+        // Closing first: the connections that stop waiting join that list, unwatched as yet.
         watchClosing(closing, now);
-        handOver(watchIdle(idle, now));
+        handOver(watchWaiting(waiting, now));
         if (watched[kWakeSignal].revents != 0) takeReturns(now);
         if (watched[kListening].revents != 0) acceptAll(now);
     }
 }
 
-/// Fills `watched` with the wake-up pipe, the listening socket, the idle connections and the closing ones, in that
+/// Fills `watched` with the wake-up pipe, the listening socket, the waiting connections and the closing ones, in that
 /// order, and waits for any of them; false when the server stops.
 bool Connections::awaitEvents(std::vector<pollfd>& watched) {
     watched.clear();
     watched.push_back({.fd = wakePipe_[0], .events = POLLIN, .revents = 0});
     const bool accepting = Clock::now() >= acceptPausedUntil_;
     watched.push_back({.fd = accepting ? listening_ : -1, .events = POLLIN, .revents = 0});
-    for (const auto& connection : idle_)
+    for (const auto& connection : waiting_) {
         watched.push_back({.fd = connection->socket(), .events = POLLIN, .revents = 0});
+    }
     for (const Closing& socket : closing_) watched.push_back({.fd = socket.socket, .events = POLLIN, .revents = 0});
 
     if (::poll(watched.data(), watched.size(), pollTimeout(Clock::now())) < 0 && errno != EINTR) return false;
@@ -224,22 +234,58 @@ bool Connections::awaitEvents(std::vector<pollfd>& watched) {
     return !stopping_;
 }
 
-/// The connections that have something to say, or have hung up: a worker finds out which.
-std::vector<std::unique_ptr<Connection>> Connections::watchIdle(std::span<const pollfd> watched,
-                                                                Clock::time_point now) {
-    std::vector<std::unique_ptr<Connection>> stillIdle, speaking;
+/// The connections whose requests are ready for a worker: whole, or out of time, or too large to gather.
+std::vector<std::unique_ptr<Connection>> Connections::watchWaiting(std::span<const pollfd> watched,
+                                                                   Clock::time_point now) {
+    gathered_ = 0;
+    for (const auto& connection : waiting_) gathered_ += connection->pending().size();
+
+    std::vector<std::unique_ptr<Connection>> stillWaiting, ready;
     for (std::size_t index = 0; index < watched.size(); ++index) {
-        auto& connection = idle_[index];
-        if (watched[index].revents != 0) {
-            speaking.push_back(std::move(connection));
-        } else if (now - connection->idleSince_ >= limits_.idle) {
+        auto& connection = waiting_[index];
+        const Intake intake = watched[index].revents != 0 ? gatherFrom(*connection, now) : Intake::Nothing;
+        if (intake == Intake::Gone) {
+            startClosing(std::move(connection), now);
+        } else if (intake != Intake::Nothing && isReady(*connection)) {
+            ready.push_back(std::move(connection));
+        } else if (intake != Intake::Ended && now < waitEnds(*connection)) {
+            stillWaiting.push_back(std::move(connection));
+        } else if (connection->pending().empty()) {
             startClosing(std::move(connection), now);
         } else {
-            stillIdle.push_back(std::move(connection));
+            // Out of time, or the client has stopped sending: the worker answers what came.
+            connection->requestDeadline_ = Clock::time_point::min();
+            ready.push_back(std::move(connection));
         }
     }
-    idle_ = std::move(stillIdle);
-    return speaking;
+    waiting_ = std::move(stillWaiting);
+    return ready;
+}
+
+/// Takes what has come, within the room that is left.
+Connections::Intake Connections::gatherFrom(Connection& connection, Clock::time_point now) {
+    // The first bytes of a request start its clock.
+    if (connection.pending().empty()) connection.waitingSince_ = now;
+    const std::size_t before = connection.pending().size();
+    const bool open = connection.gather(limits_.mostGathered - std::min(gathered_, limits_.mostGathered));
+    gathered_ += connection.pending().size() - before;
+    if (open) return Intake::Some;
+    return connection.pending().empty() ? Intake::Gone : Intake::Ended;
+}
+
+/// Whether the connection goes to a worker now, and if so until when the worker may wait for the rest of its request.
+/// With no room left to gather, the worker reads the rest from the socket; a request that is to be refused gets no
+/// time to send more.
+bool Connections::isReady(Connection& connection) const {
+    const Arrival arrival = connection.pending().empty() ? Arrival::Partial : arrived_(connection.pending());
+    if (arrival == Arrival::Partial && gathered_ < limits_.mostGathered) return false;
+    connection.requestDeadline_ =
+        arrival == Arrival::Refusable ? Clock::time_point::min() : connection.waitingSince_ + limits_.request;
+    return true;
+}
+
+Connections::Clock::time_point Connections::waitEnds(const Connection& connection) const {
+    return connection.waitingSince_ + (connection.pending().empty() ? limits_.idle : limits_.request);
 }
 
 void Connections::watchClosing(std::span<const pollfd> watched, Clock::time_point now) {
@@ -256,38 +302,43 @@ void Connections::watchClosing(std::span<const pollfd> watched, Clock::time_poin
     closing_ = std::move(stillClosing);
 }
 
-void Connections::handOver(std::vector<std::unique_ptr<Connection>> speaking) {
-    if (speaking.empty()) return;
+void Connections::handOver(std::vector<std::unique_ptr<Connection>> ready) {
+    if (ready.empty()) return;
     {
         const std::lock_guard lock(mutex_);
-        for (auto& connection : speaking) ready_.push_back(std::move(connection));
+        for (auto& connection : ready) ready_.push_back(std::move(connection));
     }
     readyChanged_.notify_all();
 }
 
 int Connections::pollTimeout(Clock::time_point now) const {
     Clock::time_point next = Clock::time_point::max();
-    if (!idle_.empty()) next = idle_.front()->idleSince_ + limits_.idle;
+    for (const auto& connection : waiting_) next = std::min(next, waitEnds(*connection));
     for (const Closing& socket : closing_) next = std::min(next, socket.until);
     if (now < acceptPausedUntil_) next = std::min(next, acceptPausedUntil_);
     return millisecondsUntil(next, now);
 }
 
+/// The connections that workers have finished with: a next request that came whole with the last one goes to the
+/// back of the line at once.
 void Connections::takeReturns(Clock::time_point now) {
     char drained[64];
     while (::read(wakePipe_[0], drained, sizeof drained) > 0) {
     }
-    std::vector<std::unique_ptr<Connection>> returned, finished;
+    std::vector<std::unique_ptr<Connection>> returned, finished, readyNow;
     {
         const std::lock_guard lock(mutex_);
         returned.swap(returned_);
         finished.swap(finished_);
     }
     for (auto& connection : returned) {
-        connection->idleSince_ = now;
-        idle_.push_back(std::move(connection));
+        connection->waitingSince_ = now;
+        // A quiet one waits here: handed over, it would hold its worker until the deadline.
+        const bool ready = !connection->pending().empty() && isReady(*connection);
+        (ready ? readyNow : waiting_).push_back(std::move(connection));
     }
     for (auto& connection : finished) startClosing(std::move(connection), now);
+    handOver(std::move(readyNow));
 }
 
 void Connections::acceptAll(Clock::time_point now) {
@@ -295,37 +346,35 @@ void Connections::acceptAll(Clock::time_point now) {
         const int socket = ::accept(listening_, nullptr, nullptr);
         if (socket < 0) {
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                if (idle_.empty()) {
-                    acceptPausedUntil_ = now + kAcceptPause;
-                    return;
-                }
-                closeLongestIdle();
-                continue;
-            }
+            const bool outOfFiles = errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+            if (outOfFiles && closeLongestIdle()) continue;
+            if (outOfFiles) acceptPausedUntil_ = now + kAcceptPause;
             return;
         }
         keepFromChildren(socket);
         const int on = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         ++open_;
-        if (open_ > limits_.mostOpen) {
-            if (idle_.empty()) {
-                close(socket);
-                continue;
-            }
-            closeLongestIdle();
+        if (open_ > limits_.mostOpen && !closeLongestIdle()) {
+            close(socket);
+            continue;
         }
         auto connection = std::make_unique<Connection>(socket, stopPipe_[0]);
-        connection->idleSince_ = now;
-        idle_.push_back(std::move(connection));
+        connection->waitingSince_ = now;
+        waiting_.push_back(std::move(connection));
     }
 }
 
-void Connections::closeLongestIdle() {
-    if (idle_.empty()) return;
-    close(idle_.front()->release());
-    idle_.erase(idle_.begin());
+/// The quiet connection that has waited longest, else the slowest request; false when none waits.
+bool Connections::closeLongestIdle() {
+    const auto longest = std::min_element(waiting_.begin(), waiting_.end(), [](const auto& one, const auto& other) {
+        return std::pair(!one->pending().empty(), one->waitingSince_) <
+               std::pair(!other->pending().empty(), other->waitingSince_);
+    });
+    if (longest == waiting_.end()) return false;
+    close((*longest)->release());
+    waiting_.erase(longest);
+    return true;
 }
 
 void Connections::close(int socket) {

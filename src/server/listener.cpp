@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "server/connections.h"
+#include "server/request_arrival.h"
 
 namespace server {
 namespace {
@@ -17,12 +18,14 @@ namespace {
 using Clock = Connection::Clock;
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// The handler serves one request at a time; the other workers read and write meanwhile.
+/// The handler serves one request at a time, so more would only wait for it; these write replies meanwhile.
 constexpr std::size_t kWorkers = 8;
 constexpr auto kIdle = std::chrono::seconds(5);
 constexpr std::size_t kMostOpen = 512;
 /// A request arrives whole within this, from its first byte; on loopback even the largest takes milliseconds.
 constexpr auto kRequestTime = std::chrono::seconds(2);
+/// What the waiting connections may have gathered together: a few of the largest requests.
+constexpr std::size_t kMostGatheredRequests = 8;
 /// A reply may wait this long for the client to take more of it.
 constexpr auto kStallTime = std::chrono::seconds(2);
 
@@ -53,15 +56,14 @@ httplib::Server::HandlerResponse closeAfterRefusal(const httplib::Request&, http
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
-/// One request's view of a connection, with its deadlines.
+/// One request's view of a connection.
 class RequestStream final : public httplib::Stream {
 public:
-    explicit RequestStream(Connection& connection)
-        : connection_(connection), requestDeadline_(Clock::now() + kRequestTime) {}
+    explicit RequestStream(Connection& connection) : connection_(connection) {}
 
-    bool is_readable() const override { return connection_.awaitReadable(requestDeadline_); }
+    bool is_readable() const override { return connection_.awaitReadable(); }
     bool is_writable() const override { return connection_.awaitWritable(Clock::now() + kStallTime); }
-    ssize_t read(char* into, size_t size) override { return connection_.receive(into, size, requestDeadline_); }
+    ssize_t read(char* into, size_t size) override { return connection_.receive(into, size); }
     ssize_t write(const char* bytes, size_t size) override {
         return connection_.send(bytes, size, Clock::now() + kStallTime);
     }
@@ -83,7 +85,6 @@ private:
     }
 
     Connection& connection_;
-    const Clock::time_point requestDeadline_;
 };
 
 /// A non-blocking socket that listens on loopback; -1 when the port cannot be had.
@@ -156,8 +157,13 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
         throw std::runtime_error("cannot listen on " + std::string(kLoopback) + ':' + std::to_string(port));
     }
     port_ = portOf(listening);
+    const Connections::Limits limits{.workers = kWorkers,
+                                     .idle = kIdle,
+                                     .request = kRequestTime,
+                                     .mostOpen = kMostOpen,
+                                     .mostGathered = kMostGatheredRequests * bodyLimit};
     connections_ = std::make_unique<Connections>(
-        listening, Connections::Limits{.workers = kWorkers, .idle = kIdle, .mostOpen = kMostOpen},
+        listening, limits, [bodyLimit](std::string_view bytes) { return requestArrival(bytes, bodyLimit); },
         [this](Connection& connection) { return http_->serveOne(connection); });
 }
 

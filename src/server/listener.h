@@ -8,9 +8,9 @@ namespace server {
 
 class Connections;
 
-/// Accepts HTTP on loopback and hands each request to one function, on threads of its own. A connection that waits
-/// for its next request holds no thread, and one that waits for 5 s is closed; a refused request closes its
-/// connection.
+/// Accepts HTTP on loopback and hands each request to one function, on threads of its own. A connection holds a thread
+/// only once its request has come whole, and while it is answered: not while it is quiet or its request trickles in.
+/// One that is quiet for 5 s is closed, as is one whose request is refused.
 class Listener {
 public:
     struct Request {

@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -125,6 +126,30 @@ TEST_F(ListenerTest, QuietSocketsHoldNoWorkerAndBusyClientsAreServedInTurn) {
         EXPECT_GT(mine.answers, 0);
         EXPECT_LT(mine.longestWait, 1s);
     }
+}
+
+TEST_F(ListenerTest, ClientsThatTalkSlowlyHoldNoWorker) {
+    constexpr int kSlowClients = 40;
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int opened = 0; opened < kSlowClients; ++opened) {
+        slow.push_back(std::make_unique<Socket>(port()));
+        // Half stop in the head, half in the body.
+        slow.back()->send(opened % 2 == 0 ? "POST /play HTTP/1.1\r\nHost: x\r\n" : post("play", "xxxx").substr(0, 50));
+    }
+
+    httplib::Client connection = client();
+    Clock::duration longestWait{};
+    for (int turn = 0; turn < 20; ++turn) {
+        const auto asked = Clock::now();
+        const auto reply = connection.Post("/play", std::to_string(turn), "text/plain");
+        longestWait = std::max(longestWait, Clock::now() - asked);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body, "play:" + std::to_string(turn));
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_LT(longestWait, 500ms);
+    // A request that does not come whole in time is refused.
+    EXPECT_THAT(slow.front()->readFor(3s), AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("[closed]")));
 }
 
 TEST_F(ListenerTest, ARefusedRequestClosesItsConnection) {
