@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/notices.h"
+#include "desktop/pack_check.h"
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
 #include "engine/host/log.h"
@@ -36,6 +37,7 @@ void openPack(const fs::path& pack) {
     if (!engine::json::load("pack.json")) {
         throw std::runtime_error("there is no readable content pack in " + pack.string() + "; ./run bakes one");
     }
+    checkPack(pack, packFilesNeededAtStart());
 }
 
 void openSaveDir(const fs::path& directory) {

@@ -65,4 +65,21 @@ said=$(echo -e 'until "Start" 5\ntap "Start"\nwait 2' | "$driver" --assets "$pac
 cp -rs "$pack" "$scratch/pack"
 find "$scratch/pack" -name '*.mp3' -delete
 refuses 'the pack lacks sound' 'until "Start" 5' "$scratch/pack"
+
+# damaged FILE WORDS: a pack whose FILE is cut short is refused at start, in words that name it.
+damaged() {
+    rm -rf "$scratch/damaged"
+    cp -rs "$pack" "$scratch/damaged"
+    rm "$scratch/damaged/$1"
+    head -c 300 "$pack/$1" >"$scratch/damaged/$1"
+    refuses "$1 $2" 'wait 0.1' "$scratch/damaged"
+}
+damaged data/game_data/armor.xml "does not parse"
+damaged data/game_text/main.xml "does not parse"
+damaged images/effects/particle_lobby.plist "does not parse"
+damaged ui/plist/zv_ui_main.png "is not a whole picture"
+damaged ui/main/main_lobby_01.jpg "is not a whole picture"
+mkdir "$scratch/bare"
+cp "$pack/pack.json" "$scratch/bare"
+refuses "lacks data/game_data/armor.xml and 203 other files" 'wait 0.1' "$scratch/bare"
 exit $status

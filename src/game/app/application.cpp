@@ -1,11 +1,15 @@
 #include "game/app/application.h"
 
+#include <stdexcept>
+
 #include "engine/host/plugins.h"
 #include "game/app/display.h"
 #include "game/app/wiring.h"
 #include "game/core/build_settings.h"
+#include "game/core/xml_manager.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/startup/main_loading.h"
 #include "game/ui/platform.h"
 #include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
@@ -20,11 +24,20 @@ void setUpDisplay() {
     director().setDesignResolution(kDesignResolution, fitFor(frame));
 }
 
+/// Once for the run, before anything reads them; the pack's tables do not change while the game runs.
+void loadTables() {
+    C_XML_MGR::init();
+    if (!xmlManager().loadXmlDataAll()) {
+        throw std::runtime_error("the content pack's " + xmlManager().loadFault() + "; ./run bakes a whole one");
+    }
+}
+
 class GameApplication final : public Application {
 public:
     ~GameApplication() override { releaseSingletons(); }
 
     bool launch() override {
+        loadTables();
         wireFeatures();
         startPlugins();
         C_SOUND_MGR::init();
@@ -54,4 +67,11 @@ public:
 
 std::unique_ptr<Application> makeApplication() {
     return std::make_unique<GameApplication>();
+}
+
+std::vector<std::string> packFilesNeededAtStart() {
+    std::vector<std::string> files = C_XML_MGR::files();
+    for (std::string& file : C_MAINLOADING::filesShown()) files.push_back(std::move(file));
+    files.emplace_back(family::Language::getFontList());
+    return files;
 }

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -46,17 +47,56 @@ const std::string& cellOrReport(const Rows& rows, const char* kind, std::string_
     return kEmpty;
 }
 
-Rows load(std::string_view folder, std::string_view name) {
-    return C_XML_MGR::parse(engine::files::read(fmt::format("data/{}/{}.xml", folder, name)).value_or(""));
+constexpr std::string_view kTableFolder = "game_data";
+constexpr std::string_view kTextFolder = "game_text";
+constexpr std::string_view kSoundFolder = "game_sounds";
+constexpr std::string_view kSoundList = "soundlist";
+
+std::string pathOf(std::string_view folder, std::string_view name) {
+    return fmt::format("data/{}/{}.xml", folder, name);
+}
+
+Rows rowsOf(const tinyxml2::XMLDocument& document) {
+    Rows rows;
+    const tinyxml2::XMLElement* table = document.FirstChildElement();
+    if (!table) return rows;
+    for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
+        auto& cells = rows.emplace_back();
+        for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
+            cells.emplace_back(cell->GetText() ? cell->GetText() : "");
+        }
+    }
+    return rows;
 }
 
 }  // namespace
 
 bool C_XML_MGR::loadXmlDataAll() {
-    for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i] = load("game_data", kTableNames[i]);
-    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = load("game_text", kTextGroupNames[i]);
-    sounds_ = load("game_sounds", "soundlist");
-    return true;
+    fault_.clear();
+    for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i] = load(kTableFolder, kTableNames[i]);
+    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = load(kTextFolder, kTextGroupNames[i]);
+    sounds_ = load(kSoundFolder, kSoundList);
+    return fault_.empty();
+}
+
+std::vector<std::string> C_XML_MGR::files() {
+    std::vector<std::string> paths;
+    for (std::string_view name : kTableNames) paths.push_back(pathOf(kTableFolder, name));
+    for (std::string_view name : kTextGroupNames) paths.push_back(pathOf(kTextFolder, name));
+    paths.push_back(pathOf(kSoundFolder, kSoundList));
+    return paths;
+}
+
+Rows C_XML_MGR::load(std::string_view folder, std::string_view name) {
+    const std::string path = pathOf(folder, name);
+    const std::optional<std::string> text = engine::files::read(path);
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (!text) {
+        if (fault_.empty()) fault_ = path + " is missing";
+    } else if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
+        if (fault_.empty()) fault_ = fmt::format("{} does not parse (line {})", path, document.ErrorLineNum());
+    }
+    return rowsOf(document);
 }
 
 const std::string& C_XML_MGR::cell(Table table, int row, int column) const {
@@ -97,16 +137,7 @@ int C_XML_MGR::getXmlGameTextFileName(std::string_view name) {
 Rows C_XML_MGR::parse(std::string_view xml) {
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     document.Parse(xml.data(), xml.size());
-    Rows rows;
-    const tinyxml2::XMLElement* table = document.FirstChildElement();
-    if (!table) return rows;
-    for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
-        auto& cells = rows.emplace_back();
-        for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
-            cells.emplace_back(cell->GetText() ? cell->GetText() : "");
-        }
-    }
-    return rows;
+    return rowsOf(document);
 }
 
 void C_XML_MGR::setTable(Table table, Rows rows) {

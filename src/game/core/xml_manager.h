@@ -14,8 +14,13 @@ class C_XML_MGR : public Singleton<C_XML_MGR> {
 public:
     using Rows = std::vector<std::vector<std::string>>;
 
-    /// Reads every file of the pack, replacing what was held. A missing file leaves its table empty.
+    /// Reads every file of the pack, replacing what was held. A file that is missing or does not parse leaves its
+    /// table empty, or as far as it could be read, and makes this false.
     bool loadXmlDataAll();
+    /// What the last load found wrong with the first such file, naming it; empty when nothing was.
+    const std::string& loadFault() const { return fault_; }
+    /// The files that it reads, as paths in the pack.
+    static std::vector<std::string> files();
 
     // Lookups
     const std::string& cell(Table table, int row, int column) const;
@@ -37,9 +42,12 @@ public:
     void setTextGroup(std::string_view group, Rows rows);
 
 private:
+    Rows load(std::string_view folder, std::string_view name);
+
     std::array<Rows, kTableNames.size()> tables_;
     std::array<Rows, kTextGroupNames.size()> texts_;
     Rows sounds_;
+    std::string fault_;
 };
 
 inline C_XML_MGR& xmlManager() {

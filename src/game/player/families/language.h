@@ -21,7 +21,7 @@ public:
     NAMEINFO::E_LANGUAGE getLangType() const { return language_; }
 
     /// One font serves all languages.
-    const char* getFontList() const { return "fonts/NanumBarunGothicBold.ttf"; }
+    static const char* getFontList() { return "fonts/NanumBarunGothicBold.ttf"; }
     const FontSteps& getFontSize() const { return sizes_; }
     const FontSteps& getFontScaleX() const { return scales_; }
 

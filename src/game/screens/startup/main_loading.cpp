@@ -25,7 +25,10 @@ constexpr std::array kLanguageCodes{"EN", "KR", "EN", "JP", "CN", "TW", "ES", "D
 constexpr int kSoundCount = 106;
 
 constexpr const char* kBackground = "ui/main/main_lobby_01.jpg";
+constexpr const char* kTitlePicture = "ui/lobby/main_title.png";
+constexpr const char* kLobbyParticles = "images/effects/particle_lobby.plist";
 constexpr const char* kTitleMusic = "sounds/bg3.mp3";
+constexpr const char* kAtlasFolder = "ui/plist/";
 constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
 
 /// A save that has lost its name or identifier keeps its progress, and opens a new account.
@@ -53,6 +56,15 @@ void tellOfDamagedSave(const std::string& keptAs) {
 }
 
 }  // namespace
+
+std::vector<std::string> C_MAINLOADING::filesShown() {
+    std::vector<std::string> files{kBackground, kTitlePicture, kLobbyParticles};
+    for (const char* name : kAtlases) {
+        files.push_back(kAtlasFolder + std::string(name) + ".plist");
+        files.push_back(kAtlasFolder + std::string(name) + ".png");
+    }
+    return files;
+}
 
 void C_MAINLOADING::init() {
     startServices();
@@ -83,14 +95,13 @@ void C_MAINLOADING::startServices() {
     // Only now are its switches known.
     C_SOUND_MGR::init();
     player().initLangType();
-    xmlManager().loadXmlDataAll();
     C_POPUP_MGR::init();
     chance().reseed();
 }
 
 void C_MAINLOADING::requestAtlases() {
     for (const char* name : kAtlases) {
-        const std::string stem = std::string("ui/plist/") + name;
+        const std::string stem = kAtlasFolder + std::string(name);
         textures().loadAsync(stem + ".png", [self = Weak(this), stem](const TextureRef&) {
             if (self) self->spritesLoaded(stem);
         });
@@ -138,7 +149,7 @@ void C_MAINLOADING::saveData2() {
 void C_MAINLOADING::buildScreen() {
     addChild(ColorLayer::create({50, 50, 50}));
     background_ = ui::sprite(kBackground).scale(1.4f).addTo(this);
-    ui::sprite("ui/lobby/main_title.png").at(ui::centre(0, -165)).addTo(this);
+    ui::sprite(kTitlePicture).at(ui::centre(0, -165)).addTo(this);
     loadingLabel_ = ui::label("Loading...", 10).color({156, 255, 0}).at(ui::centre(0, -100)).onTop().addTo(this);
     ui::label(kFooter, 7).color(ui::kMint).at(ui::bottom(0, 20)).addTo(this);
 }
@@ -171,12 +182,7 @@ void C_MAINLOADING::setBgAnimation1() {
 }
 
 void C_MAINLOADING::setBgAnimation2() {
-    ui::particles("images/effects/particle_lobby.plist")
-        .endless()
-        .speed(0.05f)
-        .scale(0.4f)
-        .at(ui::centre(0, -40))
-        .addTo(background_);
+    ui::particles(kLobbyParticles).endless().speed(0.05f).scale(0.4f).at(ui::centre(0, -40)).addTo(background_);
     background_->runAction(act::repeatForever(act::sequence({act::moveBy(2.5f, {0, 5}), act::moveBy(5, {0, -5})})));
 }
 

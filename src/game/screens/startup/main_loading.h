@@ -7,6 +7,8 @@
 class C_MAINLOADING final : public Layer {
 public:
     static Scene* scene() { return ui::sceneOf<C_MAINLOADING>(); }
+    /// The pictures and property lists of the pack that this screen shows, with the atlases that it loads for the game.
+    static std::vector<std::string> filesShown();
 
     void init();
     void onExit() override;
