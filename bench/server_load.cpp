@@ -27,6 +27,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kClientTimeoutSeconds = 120;
 
 struct Settings {
+    std::filesystem::path pack = ZARVOLUN_ASSETS_DIR;
     int idleSockets = 200;
     int busyClients = 50;
     double seconds = 5;
@@ -135,12 +136,13 @@ int main(int argc, char** argv) {
     commandLine.add_option("--clients", settings.busyClients, "Keep-alive clients that play")
         ->check(CLI::Range(1, 1000));
     commandLine.add_option("--seconds", settings.seconds, "How long the clients play")->check(CLI::Range(0.1, 600.0));
+    commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
     const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-load-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     {
-        const server::LocalServer server({.databaseFile = folder / "server.db"});
+        const server::LocalServer server({.databaseFile = folder / "server.db", .pack = settings.pack});
         const std::string url = server.url();
         const std::vector<Player> players = makePlayers(url, settings.busyClients);
 
