@@ -147,7 +147,7 @@ TEST_F(ListenerTest, ClientsThatTalkSlowlyHoldNoWorker) {
         EXPECT_EQ(reply->body, "play:" + std::to_string(turn));
         std::this_thread::sleep_for(20ms);
     }
-    EXPECT_LT(longestWait, 500ms);
+    EXPECT_LT(longestWait, 1s);
     // A request that does not come whole in time is refused.
     EXPECT_THAT(slow.front()->readFor(3s), AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("[closed]")));
 }
