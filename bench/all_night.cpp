@@ -2,8 +2,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/render/draw_list.h"
@@ -57,8 +57,13 @@ void playNight(int hours) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    int hours = 8;
+    CLI::App commandLine{"Leaves the late player in automatic battle, and prints for each hour what the game holds.",
+                         "zarvolun-night"};
+    commandLine.add_option("HOURS", hours, "How many hours to play")->capture_default_str()->check(CLI::Range(1, 1000));
+    CLI11_PARSE(commandLine, argc, argv);
     try {
-        playNight(argc > 1 ? std::atoi(argv[1]) : 8);
+        playNight(hours);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

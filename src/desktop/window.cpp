@@ -70,6 +70,17 @@ void showIcon(SDL_Window* window) {
     if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
+/// The settings that say where the window should go, such as "DISPLAY=:1", so that a wrong one is seen at once.
+std::string displaysNamed() {
+    std::string named;
+    for (const char* setting : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(setting);
+        if (!value) continue;
+        named += (named.empty() ? "" : ", ") + std::string(setting) + "=" + value;
+    }
+    return named;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -82,8 +93,9 @@ Window::Video::Video() {
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("there is no display to open the window on");
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot use the display: ") + SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error("cannot open a window on " + displaysNamed() + ": " + SDL_GetError());
+    }
 }
 
 Window::Window(Size size, bool sizeWasAskedFor)

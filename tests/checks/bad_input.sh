@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# bad_input.sh GAME: whatever keeps the game from starting must give one clear line and a non-zero exit.
+# bad_input.sh GAME SERVER: whatever keeps the game or its server from starting must give one clear line and a non-zero
+# exit.
 set -uo pipefail
 game=$1
+server=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/file"
@@ -11,7 +13,7 @@ status=0
 refuses() {
     local words=$1 said code
     shift
-    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$scratch" "$game" "$@" 2>&1)
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$scratch" "${with[@]}" "$game" "$@" 2>&1)
     code=$?
     if [[ $code -eq 0 || $code -gt 127 || $said != *"$words"* || $said == *$'\n'* ]]; then
         echo "zarvolun $*: expected one line with '$words', got exit $code and: $said"
@@ -19,7 +21,12 @@ refuses() {
     fi
 }
 
+with=()
 refuses "no display"
+# The display system's library leaks a little when it finds nothing there.
+with=(DISPLAY=:65000 XDG_RUNTIME_DIR="$scratch" ASAN_OPTIONS=detect_leaks=0)
+refuses "DISPLAY=:65000"
+with=()
 refuses "content pack" --assets "$scratch"
 echo '{"pixelsPer' >"$scratch/pack.json"
 refuses "content pack" --assets "$scratch"
@@ -34,4 +41,9 @@ refuses "--size" --size 540
 refuses "--size" --size 0x960
 refuses "--server" --server file:///etc
 refuses "--fast" --fast
+said=$("$server" --db "$scratch/file/server.sqlite" 2>&1)
+if [[ $? -eq 0 || $said != *"$scratch/file/server.sqlite"* || $said == *$'\n'* ]]; then
+    echo "zarvolun-server --db $scratch/file/server.sqlite: expected one line that names the file, got: $said"
+    status=1
+fi
 exit $status
