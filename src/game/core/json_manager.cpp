@@ -1,7 +1,6 @@
 #include "game/core/json_manager.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <array>
 #include <filesystem>
@@ -78,13 +77,8 @@ bool load(const std::string& fileName, SaveDocument& document, std::string& kept
     return false;
 }
 
-/// Of the document's text, which is read in pieces: a flush builds the whole text only for the file.
 std::string digestOf(SaveDocument& document) {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-    document.styledPieces([&](std::string_view piece) { EVP_DigestUpdate(context.get(), piece.data(), piece.size()); });
-    std::array<unsigned char, 16> bytes{};
-    EVP_DigestFinal_ex(context.get(), bytes.data(), nullptr);
+    const std::array<unsigned char, 16> bytes = document.digest();
     std::string digest = fmt::format("{:02x}", fmt::join(bytes, ""));
     if (buildSettings::isTestMode()) engine::log(digest);
     return digest;
@@ -113,9 +107,9 @@ void C_JSON_MGR::flush() {
 void C_JSON_MGR::saveJson() {
     // The salt enters only through a read, so a new or imported document is written with a digest that won't match.
     writtenDigestMatches_ = user_->get(kSaltKey) == salt() && !user_->contains(kDigestKey);
-    user_->set(kDigestKey, digestOf(*user_));
-    user_->remove(kSaltKey);
-    sync_ = writeSaveFile(kUserFile, user_->styledText()) ? Sync::JustWritten : Sync::WriteFailed;
+    // The salt stays in memory, so that what is hashed again next time is only what has changed.
+    const std::string text = user_->styledText(kDigestKey, digestOf(*user_), kSaltKey);
+    sync_ = writeSaveFile(kUserFile, text) ? Sync::JustWritten : Sync::WriteFailed;
     addSalt();
 }
 
@@ -134,7 +128,7 @@ void C_JSON_MGR::readJson(bool ignoreDigest) {
 
 void C_JSON_MGR::addSalt() {
     user_->remove(kDigestKey);
-    user_->set(kSaltKey, salt());
+    if (user_->get(kSaltKey) != salt()) user_->set(kSaltKey, salt());
 }
 
 std::string C_JSON_MGR::getUserData(const std::string& fileName) const {

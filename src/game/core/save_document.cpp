@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 #include <json/writer.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr std::size_t kIndentWidth = 3;
 constexpr std::size_t kRightMargin = 74;
 constexpr std::string_view kOpening = "{";
 constexpr std::string_view kClosing = "\n}\n";
+/// How much text the digest reads between two checkpoints.
+constexpr std::size_t kCheckpointBytes = 16 * 1024;
 
 /// Counted across all documents, so that a number once given never stands for another value.
 std::uint64_t lastRevision = 0;
@@ -81,7 +83,39 @@ std::string styleAndRound(Json::Value& value, std::size_t depth) {
     }
 }
 
+std::string lineOf(const std::string& key, Json::Value& value) {
+    return fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(value, 1));
+}
+
+/// Each line ends in a comma, which the last one goes without.
+std::string joined(const std::vector<std::string_view>& lines) {
+    if (lines.empty()) return "{}\n";
+    std::size_t length = kOpening.size() + kClosing.size() - 1;
+    for (const std::string_view line : lines) length += line.size();
+    std::string text;
+    text.reserve(length);
+    text += kOpening;
+    for (const std::string_view line : lines) text += line;
+    text.pop_back();
+    return text += kClosing;
+}
+
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+DigestContext newContext() {
+    return {EVP_MD_CTX_new(), &EVP_MD_CTX_free};
+}
+
+void hash(const DigestContext& context, std::string_view text) {
+    EVP_DigestUpdate(context.get(), text.data(), text.size());
+}
+
 }  // namespace
+
+struct SaveDocument::Checkpoint {
+    std::string key;
+    DigestContext context;
+};
 
 void SaveDocument::assign(const Json::Value& object) {
     clear();
@@ -94,11 +128,15 @@ const Json::Value& SaveDocument::get(std::string_view key) const {
 }
 
 void SaveDocument::set(std::string_view key, Json::Value value) {
+    changedFrom(key);
     members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
 }
 
 void SaveDocument::remove(std::string_view key) {
-    if (const auto found = members_.find(key); found != members_.end()) members_.erase(found);
+    if (const auto found = members_.find(key); found != members_.end()) {
+        changedFrom(key);
+        members_.erase(found);
+    }
 }
 
 std::uint64_t SaveDocument::revision(std::string_view key) const {
@@ -106,32 +144,78 @@ std::uint64_t SaveDocument::revision(std::string_view key) const {
     return found == members_.end() ? 0 : found->second.revision;
 }
 
-std::size_t SaveDocument::styleLines() {
-    std::size_t length = kOpening.size() + kClosing.size() - 1;  // The last line goes without its comma.
-    for (auto& [key, member] : members_) {
-        if (member.line.empty()) {
-            member.line = fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(member.value, 1));
-            member.revision = ++lastRevision;  // The rounding may have changed the value.
-        }
-        length += member.line.size();
-    }
-    return length;
+void SaveDocument::clear() {
+    members_.clear();
+    checkpoints_.clear();
 }
 
-void SaveDocument::styledPieces(const std::function<void(std::string_view)>& take) {
-    if (members_.empty()) return take("{}\n");
-    styleLines();
-    take(kOpening);
-    for (auto member = members_.begin(); member != members_.end(); ++member) {
-        const std::string_view line = member->second.line;
-        take(std::next(member) == members_.end() ? line.substr(0, line.size() - 1) : line);  // The last has no comma.
+void SaveDocument::changedFrom(std::string_view key) {
+    while (!checkpoints_.empty() && checkpoints_.back()->key >= key) checkpoints_.pop_back();
+}
+
+void SaveDocument::styleLines() {
+    for (auto& [key, member] : members_) {
+        if (member.line.empty()) {
+            member.line = lineOf(key, member.value);
+            member.revision = ++lastRevision;  // The rounding may have changed the value.
+        }
     }
-    take(kClosing);
 }
 
 std::string SaveDocument::styledText() {
-    std::string text;
-    text.reserve(members_.empty() ? 0 : styleLines());
-    styledPieces([&](std::string_view piece) { text += piece; });
-    return text;
+    styleLines();
+    std::vector<std::string_view> lines;
+    lines.reserve(members_.size());
+    for (const auto& [key, member] : members_) lines.emplace_back(member.line);
+    return joined(lines);
+}
+
+std::string SaveDocument::styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut) {
+    styleLines();
+    const std::string addedLine = lineOf(std::string(addedKey), added);
+    std::vector<std::string_view> lines;
+    lines.reserve(members_.size() + 1);
+    bool placed = false;
+    for (const auto& [key, member] : members_) {
+        if (!placed && key >= addedKey) {
+            lines.emplace_back(addedLine);
+            placed = true;
+            if (key == addedKey) continue;
+        }
+        if (key != leftOut) lines.emplace_back(member.line);
+    }
+    if (!placed) lines.emplace_back(addedLine);
+    return joined(lines);
+}
+
+std::array<unsigned char, 16> SaveDocument::digest() {
+    const DigestContext context = newContext();
+    std::array<unsigned char, 16> bytes{};
+    styleLines();
+    // The last line, which goes without its comma, may be another one now.
+    if (!members_.empty()) changedFrom(members_.rbegin()->first);
+    auto member = members_.begin();
+    if (checkpoints_.empty()) {
+        EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+        hash(context, members_.empty() ? "{}\n" : kOpening);
+    } else {
+        EVP_MD_CTX_copy_ex(context.get(), checkpoints_.back()->context.get());
+        member = members_.upper_bound(checkpoints_.back()->key);
+    }
+    for (std::size_t sinceCheckpoint = 0; member != members_.end() && std::next(member) != members_.end(); ++member) {
+        hash(context, member->second.line);
+        sinceCheckpoint += member->second.line.size();
+        if (sinceCheckpoint < kCheckpointBytes) continue;
+        auto checkpoint = std::make_shared<Checkpoint>(Checkpoint{member->first, newContext()});
+        EVP_MD_CTX_copy_ex(checkpoint->context.get(), context.get());
+        checkpoints_.push_back(std::move(checkpoint));
+        sinceCheckpoint = 0;
+    }
+    if (member != members_.end()) {
+        const std::string_view line = member->second.line;
+        hash(context, line.substr(0, line.size() - 1));
+        hash(context, kClosing);
+    }
+    EVP_DigestFinal_ex(context.get(), bytes.data(), nullptr);
+    return bytes;
 }

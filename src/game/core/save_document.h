@@ -1,20 +1,23 @@
-// One JSON object in the format of the save files. Each member's text is kept between writes, so that writing a large
-// save costs little more than copying it.
+// One JSON object in the format of the save files. Each member's text is kept between writes, and so is the digest of
+// the text up to the first member that has changed since, so that writing a large save costs little more than copying
+// it.
 #pragma once
 
 #include <json/value.h>
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SaveDocument {
 public:
     /// Replaces the members with those of a JSON object.
     void assign(const Json::Value& object);
-    void clear() { members_.clear(); }
+    void clear();
 
     /// Null (the JSON value) when absent.
     const Json::Value& get(std::string_view key) const;
@@ -28,18 +31,26 @@ public:
     /// The file's text: members in key order, three spaces a level, reals with 16 significant digits. Reals held in
     /// the document are rounded to what the text says, as if it had been read back.
     std::string styledText();
-    /// The same text in pieces, in order, for a reader that needs no whole copy of it (a digest).
-    void styledPieces(const std::function<void(std::string_view)>& take);
+    /// The text as if `added` stood in the document, in the place of any member of its key, and `leftOut` did not.
+    std::string styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut);
+    /// The MD5 digest of styledText(), without building it.
+    std::array<unsigned char, 16> digest();
 
 private:
     struct Member {
         Json::Value value;
         std::uint64_t revision = 0;
-        std::string line;  // Empty until styledText has seen this value.
+        std::string line;  // Empty until the text has been styled with this value.
     };
+    /// The digest's state after the line of a member that was not the last.
+    struct Checkpoint;
 
-    /// Styles what changed since the last time. The length of the text.
-    std::size_t styleLines();
+    /// Styles the members that changed since the last time.
+    void styleLines();
+    /// Forgets the digest from this member on.
+    void changedFrom(std::string_view key);
 
     std::map<std::string, Member, std::less<>> members_;
+    /// In key order. They hold for as long as no member up to theirs changes.
+    std::vector<std::shared_ptr<const Checkpoint>> checkpoints_;
 };

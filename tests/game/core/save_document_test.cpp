@@ -1,0 +1,77 @@
+#include "game/core/save_document.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <functional>
+
+namespace {
+
+std::array<unsigned char, 16> md5Of(const std::string& text) {
+    std::array<unsigned char, 16> bytes{};
+    EVP_Digest(text.data(), text.size(), bytes.data(), nullptr, EVP_md5(), nullptr);
+    return bytes;
+}
+
+/// Enough members, of some length, for the digest to keep several checkpoints along the text.
+SaveDocument largeDocument() {
+    SaveDocument document;
+    for (int member = 100; member < 400; ++member) {
+        Json::Value record;
+        record["name"] = std::string(200, 'a' + member % 26);
+        record["level"] = member;
+        document.set(fmt::format("member_{}", member), record);
+    }
+    return document;
+}
+
+TEST(SaveDocument, TheDigestIsThatOfTheWholeTextAfterAnyChange) {
+    SaveDocument document = largeDocument();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"none", [] {}},
+        {"in the middle", [&] { document.set("member_250", 1); }},
+        {"at the start", [&] { document.set("member_100", 2); }},
+        {"of the last", [&] { document.set("member_399", 3); }},
+        {"a member after the last", [&] { document.set("zzz", 4); }},
+        {"a member before the first", [&] { document.set("MD5", "x"); }},
+        {"the last removed", [&] { document.remove("zzz"); }},
+        {"the later half removed from the end, so that each line becomes the last in turn",
+         [&] {
+             for (int member = 399; member >= 250; --member) {
+                 document.remove(fmt::format("member_{}", member));
+                 ASSERT_EQ(document.digest(), md5Of(document.styledText())) << member;
+             }
+         }},
+        {"a real that the text rounds", [&] { document.set("member_200", 0.1 + 0.2); }},
+        {"everything replaced", [&] { document.assign(Json::Value(Json::objectValue)); }},
+        {"one member into nothing", [&] { document.set("only", true); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_EQ(document.digest(), md5Of(document.styledText()));
+        EXPECT_EQ(document.digest(), md5Of(document.styledText())) << "a second time, from the checkpoints";
+    }
+}
+
+TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
+    const struct {
+        const char* added;
+        const char* leftOut;
+    } cases[] = {{"AAA", "member_150"}, {"member_200", "member_100"}, {"member_250x", "absent"}, {"zzz", "member_399"}};
+    for (const auto& [added, leftOut] : cases) {
+        SCOPED_TRACE(added);
+        SaveDocument document = largeDocument();
+        SaveDocument expected = largeDocument();
+        expected.set(added, "value");
+        expected.remove(leftOut);
+        EXPECT_EQ(document.styledText(added, "value", leftOut), expected.styledText());
+        EXPECT_EQ(document.styledText(), largeDocument().styledText()) << "the document itself is unchanged";
+    }
+}
+
+}  // namespace
