@@ -168,6 +168,7 @@ void ScrollView::setOffset(float offset) {
     offset_ = offset;
     inner_->setPositionY(offset - getMaxOffset());
     placeBar();
+    onScrolled();
 }
 
 void ScrollView::placeBar() {

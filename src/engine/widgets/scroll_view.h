@@ -46,6 +46,10 @@ public:
     bool onWheel(Vec2 world, float notches) override;
     void onExit() override { jumpToOffset(offset_); }
 
+protected:
+    /// After every move of the container, for a view that builds only what is in sight.
+    virtual void onScrolled() {}
+
 private:
     enum class Motion { Resting, Pressed, Dragging, Coasting, Gliding };
     struct Sample {

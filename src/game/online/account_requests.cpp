@@ -60,7 +60,11 @@ void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
           .tag = "POST NAME INSERT",
           .namesCharset = true,
           .onReply = handler(&Self::onRequestNameAndUuid),
-          .onFailure = [this](const HttpResponse&) { accountRequested_ = false; }});
+          .onFailure = [this](const HttpResponse& response) {
+              // Or the new player would press Accept again and again, and hear nothing.
+              accountRequested_ = false;
+              tellsFailure(player().getMainLoadingSceneLayer())(response);
+          }});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
@@ -85,7 +89,8 @@ void C_SERVER_DATA_MANAGER::onPostNameCheck(Layer* layer, const std::string& nam
                     .body = Form().text("user_name", name),
                     .tag = "POST NAME CHECK",
                     .namesCharset = true,
-                    .onReply = handler(&Self::onRequestNameCheck)});
+                    .onReply = handler(&Self::onRequestNameCheck),
+                    .onFailure = tellsFailure(layer)});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameCheck(const std::string& reply) {
@@ -109,7 +114,8 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(Layer* layer, const std::string& na
                                 .text("user_uuid", player().getUUID()),
                     .tag = "POST NAME CHECK",
                     .namesCharset = true,
-                    .onReply = handler(&Self::onRequestNameChange, name)});
+                    .onReply = handler(&Self::onRequestNameChange, name),
+                    .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameChange(const std::string& name, const std::string& reply) {

@@ -24,15 +24,13 @@ constexpr TextId kBackupMissing{"main", 192};
 constexpr TextId kResetWrongName{"main", 194};
 constexpr TextId kResetWrongUuid{"main", 195};
 
-Exchange saveUpload(std::function<void(const std::string&)> onReply = {}) {
+Exchange saveUpload(std::function<void(const std::string&)> onReply = {},
+                    std::function<void(const HttpResponse&)> onFailure = {}) {
     return {.script = "user_data_save.php?",
             .body = playerForm().text("user_data", saveStore().getUserData(C_JSON_MGR::kUserFile)),
             .tag = "POST save",
-            .onReply = std::move(onReply)};
-}
-
-void onRequestGetBackupKey(const std::string& reply) {
-    if (isOneWord(reply)) player().setBackupCode(reply);
+            .onReply = std::move(onReply),
+            .onFailure = std::move(onFailure)};
 }
 
 /// The members of a restore record go into the name of a file that is written and deleted.
@@ -70,7 +68,7 @@ void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
 }
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(Layer* layer) {
-    sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted)));
+    sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted), tellsFailure()));
 }
 
 void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string&) {
@@ -81,15 +79,22 @@ void C_SERVER_DATA_MANAGER::onPostGetBackupKey(Layer* layer) {
     sendFor(layer, {.script = "get_data_bakup_code.php?",
                     .body = playerForm(),
                     .tag = "onPostGetBackupKey",
-                    .onReply = onRequestGetBackupKey});
+                    .onReply = handler(&Self::onRequestGetBackupKey),
+                    .onFailure = tellsFailure(layer)});
     if (layer) ui::openPopup(E_POPUPLIST::Loading, layer);
+}
+
+void C_SERVER_DATA_MANAGER::onRequestGetBackupKey(const std::string& reply) {
+    if (!isOneWord(reply)) return tellUnreadable(m_pLayer);
+    player().setBackupCode(reply);
 }
 
 void C_SERVER_DATA_MANAGER::onPostUserDataBackup(Layer* layer, const std::string& code) {
     sendAndWait(layer, {.script = "user_data_backup_01.php?",
                         .body = Form().text("backup_code", code),
                         .tag = "POST user data backup",
-                        .onReply = handler(&Self::onRequestUserDataBackup)});
+                        .onReply = handler(&Self::onRequestUserDataBackup),
+                        .onFailure = tellsFailure(layer)});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
@@ -117,6 +122,7 @@ void C_SERVER_DATA_MANAGER::startDownload() {
     const auto onError = [this](const std::string& error) {
         engine::log("downloading error " + error);
         m_pDownloader.reset();
+        toast(m_pLayer, kBackupUnreadable);
     };
     m_pDownloader = std::make_unique<Downloader>(
         address, path, Downloader::Callbacks{logProgress, handler(&Self::onDownloaded, path, uuid + ".txt"), onError});
@@ -147,7 +153,8 @@ void C_SERVER_DATA_MANAGER::onPostUuidReset(Layer* layer) {
     sendFor(layer, {.script = "user_uuid_reset.php?",
                     .body = playerForm(),
                     .tag = "onPostUuidReset",
-                    .onReply = handler(&Self::onRequestUuidReset)});
+                    .onReply = handler(&Self::onRequestUuidReset),
+                    .onFailure = tellsFailure(layer ? layer : player().getMainLoadingSceneLayer())});
     if (layer) ui::openPopup(E_POPUPLIST::Loading, layer);
 }
 

@@ -54,7 +54,8 @@ Exchange startOf(LadderStart ladder) {
                         .real("attack_power", player().getAttackPower())
                         .real("attack_power_max", player().getAttackPowerMax()),
             .tag = std::string(ladder.tag),
-            .onReply = onReply};
+            .onReply = onReply,
+            .onFailure = tellsFailure()};
 }
 
 Form resultForm(std::string_view key = online_settings::kPvpResultKey) {
@@ -74,7 +75,8 @@ void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(Layer* layer) {
     sendAndWait(layer, {.script = "get_pvp_user_info_init.php?",
                         .body = playerForm().text("pvp_backup_user_name", player().getLatestPvpUserName()),
                         .tag = "onPostPvpUserInfoInit",
-                        .onReply = handler(&Self::onRequestPvpUserInfoInit)});
+                        .onReply = handler(&Self::onRequestPvpUserInfoInit),
+                        .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(const std::string& reply) {
@@ -85,7 +87,8 @@ void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(Layer* layer) {
     sendFor(layer, {.script = "get_pvp_user_info.php?",
                     .body = playerForm().text("pvp_user_name", player().getLatestPvpUserName()),
                     .tag = "onPostPvpUserInfo",
-                    .onReply = handler(&Self::onRequestPvpUserInfo)});
+                    .onReply = handler(&Self::onRequestPvpUserInfo),
+                    .onFailure = tellsFailure()});
     ui::openPopup(E_POPUPLIST::Loading, hubLayer());
 }
 
@@ -114,7 +117,8 @@ void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(Layer* layer) {
     sendAndWait(layer, {.script = "get_pvp_infinity_user_info.php?",
                         .body = playerForm().text("pvp_user_name", ""),
                         .tag = "onPostPvpInfinityUserInfo",
-                        .onReply = handler(&Self::onRequestPvpInfinityUserInfo)});
+                        .onReply = handler(&Self::onRequestPvpInfinityUserInfo),
+                        .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& reply) {
@@ -128,7 +132,10 @@ void C_SERVER_DATA_MANAGER::onPostPvpStart(Layer* layer) {
                         .body = playerForm(),
                         .tag = "onPostPvpStart",
                         .onReply = onRequestPvpStart,
-                        .onFailure = [](const HttpResponse&) { returnPvpTicket(); }});
+                        .onFailure = [](const HttpResponse& response) {
+                            returnPvpTicket();
+                            tellsFailure()(response);
+                        }});
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(Layer* layer) {
@@ -152,7 +159,8 @@ void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
     sendAndWait(layer, {.script = "get_raid_monster_info.php?",
                         .body = playerForm().integer("raid_mon_type", raid + 1),
                         .tag = "onPostRaidStart",
-                        .onReply = handler(&Self::onRequestRaidStart, raid)});
+                        .onReply = handler(&Self::onRequestRaidStart, raid),
+                        .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {

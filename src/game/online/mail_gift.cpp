@@ -1,6 +1,7 @@
 #include "game/online/mail_gift.h"
 
 #include "game/core/json_manager.h"
+#include "game/core/json_reader.h"
 #include "game/core/tables.h"
 #include "game/online/replies.h"
 #include "game/player/data_manager.h"
@@ -66,6 +67,16 @@ void grantMaterial(int kind, int amount) {
     ui::iconToast(hubLayer(), icon, message, {.box = {150, 30}, .delay = 0.5f});
 }
 
+const Stock* stockOf(GiftType type) {
+    const Stock* stock = std::ranges::find(kStocks, type, &Stock::type);
+    return stock != std::end(kStocks) ? stock : nullptr;
+}
+
+bool isFavour(Mailbox box, GiftType type) {
+    using enum GiftType;
+    return box == Mailbox::Gifts && (type == PurchasePoints || type == NameChange || type == PackageRestock);
+}
+
 void grantFavour(const MailGift& gift) {
     if (gift.type == GiftType::PurchasePoints) {
         player().setPurchasePoint(gift.value, kFlush);
@@ -79,8 +90,20 @@ void grantFavour(const MailGift& gift) {
 
 }  // namespace
 
+MailGift giftOf(const JsonReader& entry) {
+    return {entry["list_no"].asInt(), GiftType(entry["gift_type"].asInt()), entry["gift_value"].asInt()};
+}
+
+bool paysSomething(Mailbox box, const MailGift& gift) {
+    const bool counted = stockOf(gift.type) || materialKindOf(gift.type) != 0;
+    if (!counted && !isProduct(box, gift.type) && !isFavour(box, gift.type)) return false;
+    // A product, a name change or a restock is the same whatever the amount; the rest is so much of something.
+    return gift.value > 0 || !(counted || gift.type == GiftType::PurchasePoints);
+}
+
 void grantGift(Mailbox box, const MailGift& gift, const std::string& receipt) {
-    if (const auto* stock = std::ranges::find(kStocks, gift.type, &Stock::type); stock != std::end(kStocks)) {
+    if (!paysSomething(box, gift)) return;
+    if (const Stock* stock = stockOf(gift.type)) {
         stock->add(player(), gift.value);
         if (box == Mailbox::Gifts || gift.type == GiftType::GuildCoin) {
             messageBox(text(kReceiptTitle), text({"pop_post", stock->receiptText}, receipt));
@@ -89,7 +112,7 @@ void grantGift(Mailbox box, const MailGift& gift, const std::string& receipt) {
         player().payment(static_cast<int>(gift.type));
     } else if (const int kind = materialKindOf(gift.type)) {
         grantMaterial(kind, gift.value);
-    } else if (box == Mailbox::Gifts) {
+    } else {
         grantFavour(gift);
     }
     saveStore().flush();  // The server will not pay this mail again.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+class JsonReader;
+
 enum class Mailbox { Gifts, Membership };
 
 /// The server's reward codes. Those of draws and packages are the shop's product numbers.
@@ -60,5 +62,10 @@ struct MailGift {
     int value = 0;
 };
 
-/// Pays and saves the gift, if its box knows the type. `receipt` is the server's wording of the amount.
+/// The gift of one entry of a mail list.
+MailGift giftOf(const JsonReader& entry);
+/// Whether claiming the gift from that box pays the player anything: a type that the box knows, and an amount above
+/// nothing where it counts. A mail that would pay nothing is never offered, for the server would take it all the same.
+bool paysSomething(Mailbox box, const MailGift& gift);
+/// Pays and saves the gift, if it pays something. `receipt` is the server's wording of the amount.
 void grantGift(Mailbox box, const MailGift& gift, const std::string& receipt);

@@ -41,7 +41,8 @@ Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid) {
             .body = uuidForm().integer("list_no", gift.listNo),
             .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
             .namesCharset = true,
-            .onReply = onReply};
+            .onReply = onReply,
+            .onFailure = tellsFailure()};
 }
 
 void setMailBadge(bool on) {
@@ -80,25 +81,22 @@ void C_SERVER_DATA_MANAGER::onPostMembershipList(Layer* layer, ListEnded onEnded
 Exchange C_SERVER_DATA_MANAGER::listExchange(PostList list, Exchange request, ListEnded onEnded) {
     if (!onEnded) onEnded = [](bool) {};
     request.namesCharset = true;
-    request.onReply = [this, list, onEnded](const std::string& reply) {
-        onRequestPostList(list, reply);
-        onEnded(true);
-    };
+    request.onReply = [this, list, onEnded](const std::string& reply) { onEnded(onRequestPostList(list, reply)); };
     request.onFailure = [onEnded](const HttpResponse&) { onEnded(false); };
     return request;
 }
 
-void C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& reply) {
-    if (readJsonPost(reply, list)) return;
-    if (list == kNoticeList) {
-        actOnToken(reply, hubLayer(), {{"notice_no_data", kNoAccountDataText}});
-    } else if (list == kGiftBoxList) {
-        actOnToken(reply, hubLayer(), {{kNoData, kNoGifts}, {kUuidError, kNoAccountDataText}});
-    } else if (reply == kNoData || reply == kUuidError) {
-        // Waits for the gift box's message, which stands in the same place.
-        toast(hubLayer(), reply == kNoData ? kNoMemberGifts : kNoAccountDataText,
-              {.fontSize = ui::TextSize(FontSize::Large).points, .delay = 2.5f});
+bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& reply) {
+    if (readJsonPost(reply, list)) return true;
+    if (list == kNoticeList) return actOnToken(reply, hubLayer(), {{"notice_no_data", kNoAccountDataText}});
+    if (list == kGiftBoxList) {
+        return actOnToken(reply, hubLayer(), {{kNoData, kNoGifts}, {kUuidError, kNoAccountDataText}});
     }
+    if (reply != kNoData && reply != kUuidError) return false;
+    // Waits for the gift box's message, which stands in the same place.
+    toast(hubLayer(), reply == kNoData ? kNoMemberGifts : kNoAccountDataText,
+          {.fontSize = ui::TextSize(FontSize::Large).points, .delay = 2.5f});
+    return true;
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {

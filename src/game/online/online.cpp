@@ -22,5 +22,6 @@ class ClientLink final : public PlayerServerLink {
 
 void registerOnline() {
     setService<PlayerServerLink>(std::make_shared<ClientLink>());
-    ui::registerPopup<PopupLoading>(E_POPUPLIST::Loading, [] { return gameServer().isNetWork(); });
+    ui::registerPopup<PopupLoading>(
+        E_POPUPLIST::Loading, [] { return gameServer().isNetWork(); }, [] { return gameServer().hasFailed(); });
 }

@@ -29,7 +29,8 @@ Exchange rankList(std::string_view script, std::string_view tag, HeldReply& hold
     return {.script = script,
             .body = std::move(body),
             .tag = std::string(tag),
-            .onReply = [&holder](const std::string& reply) { holder.read(reply); }};
+            .onReply = [&holder](const std::string& reply) { holder.read(reply); },
+            .onFailure = tellsFailure()};
 }
 
 Exchange rankUpdate(std::string_view script, std::string_view tag, E_PVP_RESULT result) {

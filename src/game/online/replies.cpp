@@ -5,6 +5,7 @@
 
 #include "engine/host/device.h"
 #include "engine/net/http_message.h"
+#include "engine/scene/weak.h"
 #include "engine/text/utf8.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
@@ -46,6 +47,18 @@ bool isOneWord(std::string_view reply) {
         return byte > ' ' && byte <= '~' && std::string_view("<>{}[]\"").find(byte) == std::string_view::npos;
     };
     return !reply.empty() && reply.size() <= kLongestWord && std::ranges::all_of(reply, belongs);
+}
+
+void tellNoAnswer(Layer* layer) {
+    toast(layer ? layer : hubLayer(), kNoAnswerText);
+}
+
+std::function<void(const HttpResponse&)> tellsFailure(Layer* layer) {
+    return [layer = Weak(layer)](const HttpResponse&) { tellNoAnswer(layer.get()); };
+}
+
+void tellUnreadable(Layer* layer) {
+    toast(layer ? layer : hubLayer(), kUnreadableText);
 }
 
 void dropConnection(const HttpResponse& response) {

@@ -61,6 +61,14 @@ Layer* hubLayer();
 /// Whether the reply can be a code or an identifier, and is not an error message or a web page.
 bool isOneWord(std::string_view reply);
 
+/// What a request that the player waits for says when it fails (no connection, no reply in time, an error status or a
+/// cut reply): the one message for all of them, on `layer`, or on the hub when there is none.
+void tellNoAnswer(Layer* layer = nullptr);
+/// A failure handler that does so.
+std::function<void(const HttpResponse&)> tellsFailure(Layer* layer = nullptr);
+/// The same for a reply that is none of those that the request knows, such as a web page.
+void tellUnreadable(Layer* layer = nullptr);
+
 /// A failure handler for the requests that the server clock depends on.
 void dropConnection(const HttpResponse& response);
 

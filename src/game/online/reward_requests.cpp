@@ -1,4 +1,6 @@
 // Rewards that the server grants: by mail for attendance, thanks points and coupons, and at once for referrals.
+#include <algorithm>
+
 #include "game/core/json_manager.h"
 #include "game/core/numbers.h"
 #include "game/core/tables.h"
@@ -49,6 +51,7 @@ constexpr int kReferralFriendLimit = 20;
 
 /// The server's answer to a reward that its records do not yet justify.
 constexpr std::string_view kNotYetEarned = "not_yet_earned";
+constexpr std::string_view kAlreadyMailed = "aleady reward";
 
 constexpr const char* kAttendanceTag = "POST attendance data update";
 constexpr const char* kCodeTag = "POST FRIEND CODE INSERT CHECK";
@@ -86,15 +89,24 @@ bool reportNotYetEarned(const std::string& reply, const std::string& title) {
     return true;
 }
 
-/// False for a refusal.
-bool reportMailedReward(const std::string& reply, std::string_view completion) {
-    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return false;
+enum class MailedReward { Paid, Refused, Unknown };
+
+/// Shows what the server said of a reward that it mails; a reply that it does not know shows nothing here.
+MailedReward reportMailedReward(const std::string& reply, std::string_view completion) {
+    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return MailedReward::Refused;
     if (reply == "Error(Not found key)") {
         messageBox("Error", reply);
-        return false;
+        return MailedReward::Refused;
     }
-    if (reply == completion) messageBox(text(kDailyMail), text(kSentToGiftBox));
-    return true;
+    // Sent on an earlier claim, whose reply was lost.
+    if (reply == kAlreadyMailed) return MailedReward::Paid;
+    if (reply != completion) return MailedReward::Unknown;
+    messageBox(text(kDailyMail), text(kSentToGiftBox));
+    return MailedReward::Paid;
+}
+
+bool isWholeNumber(std::string_view reply) {
+    return !reply.empty() && std::ranges::all_of(reply, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void onRequestAttendanceDaily(const std::string& reply) {
@@ -102,15 +114,16 @@ void onRequestAttendanceDaily(const std::string& reply) {
 }
 
 void onRequestCouponResult(const std::string& reply) {
-    actOnToken(reply, hubLayer(),
-               {{"no_user_data", kCouponNoAccount},
-                {"coupon_number_is_incorrect", kCouponWrong},
-                {"expires_coupon", kCouponExpired},
-                {"using_coupon", kCouponUsed},
-                {"not_useing_25level_over", kCouponWrong},
-                {"already_use_coupon", kCouponUsed},
-                {"success_get_coupon", kCouponAccepted},
-                {"", kNoAnswerText}});
+    const bool known = actOnToken(reply, hubLayer(),
+                                  {{"no_user_data", kCouponNoAccount},
+                                   {"coupon_number_is_incorrect", kCouponWrong},
+                                   {"expires_coupon", kCouponExpired},
+                                   {"using_coupon", kCouponUsed},
+                                   {"not_useing_25level_over", kCouponWrong},
+                                   {"already_use_coupon", kCouponUsed},
+                                   {"success_get_coupon", kCouponAccepted},
+                                   {"", kNoAnswerText}});
+    if (!known) tellUnreadable();
 }
 
 void grantVipPotions(int count) {
@@ -125,12 +138,13 @@ void grantReferralGift() {
 }
 
 void onRequestRecommendCode_Insert(const std::string& reply) {
-    actOnToken(reply, hubLayer(),
-               {{"recommend_code_fail_mycode", kReferralOwnCode},
-                {"recommend_code_fail_used", kReferralUsed},
-                {"recommend_code_fail_count_zero", kReferralUnknown},
-                {"recommend_code_fail_count_max", kReferralFull},
-                {"recommend_code_input_success", kReferralAccepted, grantReferralGift}});
+    const bool known = actOnToken(reply, hubLayer(),
+                                  {{"recommend_code_fail_mycode", kReferralOwnCode},
+                                   {"recommend_code_fail_used", kReferralUsed},
+                                   {"recommend_code_fail_count_zero", kReferralUnknown},
+                                   {"recommend_code_fail_count_max", kReferralFull},
+                                   {"recommend_code_input_success", kReferralAccepted, grantReferralGift}});
+    if (!known) tellUnreadable();
 }
 
 }  // namespace
@@ -141,8 +155,12 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType
     const int day = player().getAttendanceRewardValue();
     const std::string gift =
         text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, AttendanceColumn::ShownAmount);
+    // Only the server's word that it has mailed the gift counts: anything else leaves it to be claimed again.
     const auto onReply = [onUnpaid](const std::string& reply) {
-        if (!reportMailedReward(reply, "attendance_reward_complete")) onUnpaid();
+        const MailedReward said = reportMailedReward(reply, "attendance_reward_complete");
+        if (said == MailedReward::Paid) return;
+        if (said == MailedReward::Unknown) tellUnreadable();
+        onUnpaid();
     };
     sendFor(layer, {.script = "attendance_reward.php?",
                     .body = withRewardKey(rewardForm()
@@ -152,7 +170,10 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType
                                               .text("present_desc_01", gift)),
                     .tag = kAttendanceTag,
                     .onReply = onReply,
-                    .onFailure = [onUnpaid](const HttpResponse&) { onUnpaid(); }});
+                    .onFailure = [onUnpaid](const HttpResponse& response) {
+                        onUnpaid();
+                        tellsFailure()(response);
+                    }});
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
@@ -184,19 +205,22 @@ void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
                     .body = withMailTexts(rewardForm().integer("reward_type", index + 1), "", thanksMailTitle(index),
                                           kThanksGifts),
                     .tag = "POST ThanksPointReward data update",
-                    .onReply = handler(&Self::onRequestThanksPointReward, index)});
+                    .onReply = handler(&Self::onRequestThanksPointReward, index),
+                    .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
     if (reportAccountError(reply) || reportNotYetEarned(reply, text(thanksMailTitle(index)))) {
         return;
     }
-    if (reply == "aleady reward") {
+    if (reply == kAlreadyMailed) {
         messageBox("중복지급!", "이미 지급된 보상입니다.");
     } else if (reply == "thanks_point_reward_complete") {
         player().setIsGetThanksPointGift(index + 1, true);
         messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
         onHttpPostUserDataAutoSave();
+    } else {
+        tellUnreadable();
     }
 }
 
@@ -206,7 +230,8 @@ void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& 
                         .body = playerForm().text("coupon_code", code),
                         .tag = kCodeTag,
                         .namesCharset = true,
-                        .onReply = onRequestCouponResult});
+                        .onReply = onRequestCouponResult,
+                        .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& userName) {
@@ -223,7 +248,8 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::
                     .body = referralForm(userName).text("recommend_code", code),
                     .tag = kCodeTag,
                     .namesCharset = true,
-                    .onReply = onRequestRecommendCode_Insert});
+                    .onReply = onRequestRecommendCode_Insert,
+                    .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const std::string& userName) {
@@ -232,14 +258,18 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const st
                     .body = referralForm(userName),
                     .tag = kCodeTag,
                     .namesCharset = true,
-                    .onReply = handler(&Self::onRequestRecommendCode_GetReward)});
+                    .onReply = handler(&Self::onRequestRecommendCode_GetReward),
+                    .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(const std::string& reply) {
-    if (reply == "recommend_get_reward_fail_zero") toast(hubLayer(), kReferralNoReward);
-    if (const int potions = parseInt(reply); potions > 0) {
+    if (reply == "recommend_get_reward_fail_zero") {
+        toast(hubLayer(), kReferralNoReward);
+    } else if (const int potions = parseInt(reply); potions > 0) {
         grantVipPotions(potions);
         messageBox(text(kReferralRewardTitle), text(kReferralReward, potions));
+    } else if (!isWholeNumber(reply)) {
+        tellUnreadable();
     }
     onPostUserData(hubLayer(), player().getUserName());
 }

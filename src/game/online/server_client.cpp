@@ -24,7 +24,7 @@ void ServerClient::send(Exchange exchange) {
                         .headers = {},
                         .tag = exchange.tag};
     if (exchange.namesCharset) request.headers.emplace_back("charset=utf-8");
-    if (exchange.movesDoneFlag) m_bNetWork = false;
+    if (exchange.movesDoneFlag) m_bNetWork = failed_ = false;
 
     auto onEnd = [this, life = std::weak_ptr(life_), exchange = std::move(exchange)](const HttpResponse& response) {
         if (!life.expired()) finish(exchange, response);
@@ -36,6 +36,7 @@ void ServerClient::finish(const Exchange& exchange, const HttpResponse& response
     logOutcome(response);
     if (exchange.movesDoneFlag && response.outcome != HttpResponse::Outcome::NoResponse) {
         m_bNetWork = response.succeeded();
+        failed_ = !m_bNetWork;
     }
     if (response.succeeded()) {
         if (exchange.onReply) exchange.onReply(response.body);

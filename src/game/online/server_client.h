@@ -31,6 +31,8 @@ class ServerClient {
 public:
     /// Whether the latest event was a successful reply. All of a client's requests share this one flag.
     bool isNetWork() const { return m_bNetWork; }
+    /// Whether the latest event was a failed request, which ends a wait at once.
+    bool hasFailed() const { return failed_; }
 
 protected:
     /// `folder` lies between the server root and the script names.
@@ -44,6 +46,7 @@ private:
 
     std::string_view folder_;
     bool m_bNetWork = false;
+    bool failed_ = false;
     /// Replies that outlive the client find this expired and are dropped.
     std::shared_ptr<bool> life_ = std::make_shared<bool>();
 };

@@ -26,7 +26,8 @@ class C_SERVER_DATA_MANAGER final : public ServerClient, public Singleton<C_SERV
 public:
     /// The lists of the mail box, as getJsonPostCopy numbers them.
     enum PostList { kNoticeList, kGiftBoxList, kMembershipList, kPostListCount };
-    /// Hears that a list request has ended, and whether the held list is its answer.
+    /// Hears that a list request has ended, and whether the held list is its answer: false when the request failed or
+    /// its reply was none that the list knows.
     using ListEnded = std::function<void(bool answered)>;
 
     C_SERVER_DATA_MANAGER();
@@ -198,6 +199,7 @@ private:
     void onRequestNameChange(const std::string& name, const std::string& reply);
     void onRequestUserDataUpdate(const std::string& reply);
     void onHttpRequestUserDataSaveCompleted(const std::string& reply);
+    void onRequestGetBackupKey(const std::string& reply);
     void onRequestUserDataBackup(const std::string& reply);
     void onDownloaded(const std::string& archivePath, const std::string& member);
     void onRequestUuidReset(const std::string& reply);
@@ -205,7 +207,8 @@ private:
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
     void onRequestThanksPointReward(int index, const std::string& reply);
-    void onRequestPostList(PostList list, const std::string& reply);
+    /// Whether the reply was a list, or a token that the list knows.
+    bool onRequestPostList(PostList list, const std::string& reply);
     void onRequestPostCountCheck(const std::string& reply);
     void onRequestRecommendCode_GetReward(const std::string& reply);
     void onRequestPvpUserInfoInit(const std::string& reply);

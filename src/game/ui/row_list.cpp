@@ -1,5 +1,7 @@
 #include "game/ui/row_list.h"
 
+#include <numeric>
+
 RowList* RowList::addTo(Node* base, float reserved) {
     auto* list = ui::place(make<RowList>()).at({0, 10}).addTo(base);
     const Size room = base->getContentSize();
@@ -16,7 +18,42 @@ void RowList::append(Row* row) {
     layOut();
 }
 
+void RowList::showEntries(int count, std::function<Row*(int index)> make) {
+    clear();
+    entries_.emplace(
+        Entries{.order = std::vector<int>(static_cast<std::size_t>(std::max(count, 0))), .make = std::move(make)});
+    std::iota(entries_->order.begin(), entries_->order.end(), 0);
+    layOut();
+}
+
+void RowList::removeEntry(int index) {
+    if (!entries_) return;
+    const auto found = std::ranges::find(entries_->order, index);
+    if (found == entries_->order.end()) return;
+    const int place = static_cast<int>(found - entries_->order.begin());
+    entries_->order.erase(found);
+    std::map<int, Ref<Row>> kept;
+    for (auto& [at, row] : entries_->built) {
+        if (at == place) {
+            removeChild(row.get());
+        } else {
+            kept.emplace(at > place ? at - 1 : at, std::move(row));
+        }
+    }
+    entries_->built = std::move(kept);
+    layOut();
+}
+
+int RowList::entryCount() const {
+    return entries_ ? static_cast<int>(entries_->order.size()) : static_cast<int>(rows_.size());
+}
+
 void RowList::remove(Row* row) {
+    if (entries_) {
+        const auto built = std::ranges::find(entries_->built, row, [](const auto& pair) { return pair.second.get(); });
+        if (built != entries_->built.end()) removeEntry(entries_->order[built->first]);
+        return;
+    }
     if (std::erase(rows_, retain(row)) == 0) return;
     removeChild(row);
     layOut();
@@ -24,6 +61,10 @@ void RowList::remove(Row* row) {
 
 void RowList::clear() {
     for (const Ref<Row>& row : std::exchange(rows_, {})) removeChild(row.get());
+    if (entries_) {
+        for (const auto& [place, row] : entries_->built) removeChild(row.get());
+        entries_.reset();
+    }
     neededHeight_ = 0;
     layOut();
 }
@@ -37,13 +78,68 @@ float RowList::pitchOf(const Row& row) const {
     return row.getSlot()->getContentSize().height * backgroundsPerRow_ + 2;
 }
 
-void RowList::layOut() {
+float RowList::heightFor(float needed) const {
     constexpr float kLeastHeight = 6 * kPitch;
+    return fixedHeight_.value_or(std::max(needed, kLeastHeight));
+}
+
+void RowList::layOut() {
+    if (entries_) return layOutEntries();
     const float width = getContentSize().width;
-    setInnerContainerSize({width, fixedHeight_.value_or(std::max(neededHeight_, kLeastHeight))});
+    setInnerContainerSize({width, heightFor(neededHeight_)});
     float top = getInnerContainerSize().height;
     for (const Ref<Row>& row : rows_) {
         row->setPosition(width / 2 + 4, top - row->getSlot()->getContentSize().height / 2);
         top -= pitchOf(*row);
     }
+}
+
+void RowList::layOutEntries() {
+    Entries& entries = *entries_;
+    if (entries.pitch == 0 && !entries.order.empty()) entries.pitch = pitchOf(*build(0));
+    {
+        // The new size moves the container, which must not build rows for the old one.
+        layingOut_ = true;
+        const float needed = entries.pitch * static_cast<float>(entries.order.size());
+        setInnerContainerSize({getContentSize().width, heightFor(needed)});
+        layingOut_ = false;
+    }
+    buildInSight();
+}
+
+void RowList::onScrolled() {
+    if (entries_ && !layingOut_) buildInSight();
+}
+
+void RowList::buildInSight() {
+    Entries& entries = *entries_;
+    if (entries.pitch <= 0) return;
+    // A row more at either end, so that a row is whole before it shows.
+    const float offset = std::clamp(getOffset(), 0.f, std::max(getMaxOffset(), 0.f));
+    const int first = std::max(0, static_cast<int>(offset / entries.pitch) - 1);
+    const int last = std::min(static_cast<int>(entries.order.size()) - 1,
+                              static_cast<int>((offset + getContentSize().height) / entries.pitch) + 1);
+    for (auto row = entries.built.begin(); row != entries.built.end();) {
+        if (row->first >= first && row->first <= last) {
+            ++row;
+            continue;
+        }
+        removeChild(row->second.get());
+        row = entries.built.erase(row);
+    }
+    const float width = getContentSize().width;
+    const float top = getInnerContainerSize().height;
+    for (int place = first; place <= last; ++place) {
+        const auto built = entries.built.find(place);
+        Row* row = built != entries.built.end() ? built->second.get() : build(place);
+        row->setPosition(width / 2 + 4,
+                         top - entries.pitch * static_cast<float>(place) - row->getSlot()->getContentSize().height / 2);
+    }
+}
+
+Row* RowList::build(int place) {
+    Row* row = entries_->make(entries_->order[static_cast<std::size_t>(place)]);
+    addChild(row);
+    entries_->built.emplace(place, retain(row));
+    return row;
 }

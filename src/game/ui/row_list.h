@@ -1,7 +1,9 @@
-// A scrolling list that stacks rows from its top.
+// A scrolling list that stacks rows from its top. A long list builds only the rows in sight (showEntries).
 #pragma once
 
+#include <functional>
 #include <list>
+#include <map>
 
 #include "engine/widgets/scroll_view.h"
 #include "game/ui/row.h"
@@ -37,10 +39,20 @@ public:
     /// Puts a row that has been built last.
     void append(Row* row);
 
+    /// For a list of any length whose rows are all as tall as the first, of which only those in sight are built:
+    /// `make` builds the row of entry `index` (0 to count - 1) as it comes into sight, and the row is dropped again
+    /// once it has left it. rows() are the rows built now.
+    void showEntries(int count, std::function<Row*(int index)> make);
+    /// Takes an entry of showEntries out, built or not, and closes its gap; the others keep their indices. An entry
+    /// that is not there changes nothing.
+    void removeEntry(int index);
+    /// The entries that showEntries still shows, or else the rows.
+    int entryCount() const;
+
     /// Removes a row and closes its gap. The list stays as tall, so that what the player looks at does not jump.
     void remove(Row* row);
     void clear();
-    /// Reorders the rows; those that compare equal keep their order.
+    /// Reorders the rows; those that compare equal keep their order. Not for a list of entries.
     template <class RowType, class Less>
     void sort(Less less) {
         rows_.sort([&less](const Ref<Row>& a, const Ref<Row>& b) {
@@ -54,6 +66,9 @@ public:
     std::vector<RowType*> rows() const {
         std::vector<RowType*> typed;
         for (const Ref<Row>& row : rows_) typed.push_back(static_cast<RowType*>(row.get()));
+        if (entries_) {
+            for (const auto& [place, row] : entries_->built) typed.push_back(static_cast<RowType*>(row.get()));
+        }
         return typed;
     }
 
@@ -64,10 +79,29 @@ public:
     /// Stacks the rows again. Every change above does so itself.
     void layOut();
 
+protected:
+    void onScrolled() override;
+
 private:
+    struct Entries {
+        /// The indices of the entries that are left, from the top.
+        std::vector<int> order;
+        std::function<Row*(int entry)> make;
+        /// By place from the top.
+        std::map<int, Ref<Row>> built;
+        float pitch = 0;
+    };
+
     float pitchOf(const Row& row) const;
+    float heightFor(float needed) const;
+    void layOutEntries();
+    /// Builds what has come into sight, drops what has left it, and places the rest.
+    void buildInSight();
+    Row* build(int place);
 
     std::list<Ref<Row>> rows_;
+    std::optional<Entries> entries_;
+    bool layingOut_ = false;
     std::optional<float> fixedHeight_;
     /// Of all the rows added since the list was last cleared.
     float neededHeight_ = 0;

@@ -9,6 +9,7 @@ template <class RowType>
 class SlotList {
 public:
     void setScrollView(RowList* view) { view_ = view; }
+    RowList* scrollView() const { return view_.get(); }
 
     /// The caller fills the row and appends it to the scroll view.
     RowType* createSlot() { return rows_.emplace_back(make<RowType>()); }

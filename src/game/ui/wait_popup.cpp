@@ -19,7 +19,9 @@ void WaitPopup::onInit() {
 
 void WaitPopup::update(float elapsed) {
     secondsLeft_ -= elapsed;
-    if (secondsLeft_ < 0) {
+    if (hasFailed_ && hasFailed_()) {
+        doClose();
+    } else if (secondsLeft_ < 0) {
         finish("Fail", 0.5f);
     } else if (isDone_()) {
         finish("Success", 0.1f);

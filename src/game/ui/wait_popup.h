@@ -1,4 +1,5 @@
-// The busy box shown while a request runs. It closes itself with "Success", or with "Fail" when its time is up.
+// The busy box shown while a request runs. It closes itself with "Success", or with "Fail" when its time is up, and at
+// once when the request has failed, whose own message then tells the player why.
 #pragma once
 
 #include "game/ui/custom_pop.h"
@@ -7,7 +8,8 @@ class C_TEXTBOX;
 
 class WaitPopup : public Custom_Pop {
 public:
-    WaitPopup(float seconds, std::function<bool()> isDone) : secondsLeft_(seconds), isDone_(std::move(isDone)) {}
+    WaitPopup(float seconds, std::function<bool()> isDone, std::function<bool()> hasFailed)
+        : secondsLeft_(seconds), isDone_(std::move(isDone)), hasFailed_(std::move(hasFailed)) {}
 
 protected:
     void onInit() override;
@@ -20,10 +22,12 @@ private:
     C_TEXTBOX* box_ = nullptr;
     float secondsLeft_;
     std::function<bool()> isDone_;
+    std::function<bool()> hasFailed_;
 };
 
 /// Waits for the game server.
 class PopupLoading final : public WaitPopup {
 public:
-    explicit PopupLoading(std::function<bool()> isDone) : WaitPopup(5, std::move(isDone)) {}
+    explicit PopupLoading(std::function<bool()> isDone, std::function<bool()> hasFailed = {})
+        : WaitPopup(5, std::move(isDone), std::move(hasFailed)) {}
 };

@@ -190,13 +190,14 @@ TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     const auto claim = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, 5, [&] { ++unpaid; }); };
     for (const char* paid : {"attendance_reward_complete", "aleady reward"}) exchange(claim, paid);
     EXPECT_EQ(unpaid, 0);
-    for (const char* refusal : {"", "Your uuid is invalid.", "Error(Not found key)", "not_yet_earned"}) {
+    for (const char* refusal :
+         {"", "Your uuid is invalid.", "Error(Not found key)", "not_yet_earned", "<html>Bad gateway</html>"}) {
         exchange(claim, refusal);
     }
     willFail();
     claim();
     settle();
-    EXPECT_EQ(unpaid, 5);
+    EXPECT_EQ(unpaid, 6);
 }
 
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
@@ -285,7 +286,7 @@ TEST_F(GameClientTest, ABadDownloadLeavesTheSaveAndTheIdentifier) {
         gameServer().onPostUserDataBackup(hub.get(), "code");
         settle();
         EXPECT_THAT(scripts, ElementsAre("user_data_backup_01.php?", "file/d1/ab+c.u1.zip"));
-        EXPECT_EQ(takeToasts(), download ? Texts{text({"main", 191})} : Texts{});
+        EXPECT_EQ(takeToasts(), Texts{text({"main", 191})});
         EXPECT_FALSE(gameServer().isDownloading());
         EXPECT_EQ(saveStore().getUserData(C_JSON_MGR::kUserFile), save);
         EXPECT_THAT(filesOnDevice(), ElementsAre(C_JSON_MGR::kUserFile));

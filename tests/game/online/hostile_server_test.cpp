@@ -1,7 +1,11 @@
 // Every request against a server that answers nonsense, or not at all.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <json/json.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <optional>
 #include <thread>
 
 #include "support/online_fixture.h"
@@ -214,5 +218,158 @@ TEST_F(HostileServerTest, ATimeOutCostsNothing) {
     expectNothingLost();
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
 }
+
+/// Reads each request whole, then answers it with bytes of its own choosing and hangs up; or, without any, keeps the
+/// connection open and says nothing.
+class MisbehavingServer {
+public:
+    explicit MisbehavingServer(std::optional<std::string> answer) : answer_(std::move(answer)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(::listen(socket_, 64), 0);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0;) serve(connection);
+        });
+    }
+
+    ~MisbehavingServer() {
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        for (const int connection : held_) ::close(connection);
+        ::close(socket_);
+    }
+
+    std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    void serve(int connection) {
+        std::string request;
+        char buffer[4096];
+        std::size_t headerEnd = std::string::npos;
+        std::size_t length = 0;
+        while (headerEnd == std::string::npos || request.size() < headerEnd + 4 + length) {
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+            if (headerEnd == std::string::npos && (headerEnd = request.find("\r\n\r\n")) != std::string::npos) {
+                const std::size_t field = request.find("Content-Length: ");
+                if (field < headerEnd) length = std::stoul(request.substr(field + 16));
+            }
+        }
+        if (!answer_) return held_.push_back(connection);
+        ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+
+    std::optional<std::string> answer_;
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+    std::vector<int> held_;
+    std::thread thread_;
+};
+
+std::string httpReply(std::string_view status, std::string_view body, std::size_t announced) {
+    return formatText("HTTP/1.1 %s\r\nContent-Type: text/html\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s",
+                      status, static_cast<int>(announced), body);
+}
+
+std::string httpReply(std::string_view status, std::string_view body) {
+    return httpReply(status, body, body.size());
+}
+
+struct Misbehaviour {
+    const char* name;
+    /// None for a server that never answers.
+    std::optional<std::string> answer;
+    /// Whether the request fails, rather than bringing a reply that the game cannot use.
+    bool fails;
+};
+
+class MisbehaviourTest : public OnlineTest, public testing::WithParamInterface<Misbehaviour> {
+protected:
+    MisbehaviourTest() {
+        player().setUserName("Ann");
+        player().setUUID("id1");
+        player().setAttendanceRewardValue(1);
+        player().setAttendanceValue(2);
+        setServerRoot(server.root());
+        // A server that never answers would cost the game's own time limit for each request.
+        HttpClient::instance().setResponder([this](HttpRequest request) {
+            HttpResponse outcome;
+            request.timeout = std::chrono::milliseconds(200);
+            impatient.send(std::move(request), [&](const HttpResponse& response) { outcome = response; });
+            impatient.waitUntilIdle();
+            impatient.deliverReplies();
+            return outcome;
+        });
+    }
+
+    /// Everything that was said to the player since the last call.
+    Texts said() {
+        Texts words = takeToasts();
+        words.insert(words.end(), boxes->texts.begin(), boxes->texts.end());
+        boxes->texts.clear();
+        return words;
+    }
+
+    MisbehavingServer server{GetParam().answer};
+    // Tried afresh at once, so that each request meets the server.
+    HttpClient impatient{std::chrono::milliseconds(0)};
+};
+
+constexpr TextId kNoAnswer{"main", 193};
+
+/// What the player asks for himself, by a button of a screen.
+const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
+    {"name change", [](Layer* layer) { gameServer().onPostNameChange(layer, "Rowan7"); }},
+    {"name check", [](Layer* layer) { gameServer().onPostNameCheck(layer, "Rowan7"); }},
+    {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
+    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }},
+    {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
+    {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
+    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
+    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2, 50); }},
+    {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
+    {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }},
+    {"save upload", [](Layer* layer) { gameServer().onHttpPostUserDataSave(layer); }},
+    {"opponent", [](Layer* layer) { gameServer().onPostPvpUserInfo(layer); }},
+    {"gift claim",
+     [](Layer* layer) {
+         gameServer().onPostGiftBoxReward(layer, {1, GiftType::Gold, 5});
+     }},
+};
+
+TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
+    const double gold = player().getGold();
+    for (const auto& [name, request] : kPlayersRequests) {
+        SCOPED_TRACE(name);
+        request(hub.get());
+        settle();
+        wait(1.5f);  // Some messages come after a moment.
+        const Texts words = said();
+        EXPECT_THAT(words, testing::Not(IsEmpty()));
+        if (GetParam().fails) {
+            EXPECT_THAT(words, Contains(text(kNoAnswer)));
+        }
+    }
+    EXPECT_EQ(player().getAttendanceRewardValue(), 1);
+    if (GetParam().fails) {
+        EXPECT_EQ(player().getGold(), gold);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, MisbehaviourTest,
+    testing::Values(Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
+                    Misbehaviour{"ServerError", httpReply("500 Internal Server Error", "possible_name"), true},
+                    Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
+                    Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
+                    Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>Bad gateway</body></html>"), false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

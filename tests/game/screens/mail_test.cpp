@@ -97,8 +97,55 @@ TEST_F(MailTest, AListWhoseRequestFailedOffersNothingFromAnEarlierOpening) {
     willFail();
     willReply(giftsOf({2}));
     open(E_POPUPLIST::Post);
-    EXPECT_EQ(C_POST_MGR::instance().getListSize(), 0);
-    EXPECT_EQ(C_MEMBERSHIP_MGR::instance().getListSize(), 1);
+    EXPECT_TRUE(sees(TextId{"main", 193}));
+    EXPECT_EQ(C_POST_MGR::instance().scrollView()->entryCount(), 0);
+    EXPECT_EQ(C_MEMBERSHIP_MGR::instance().scrollView()->entryCount(), 1);
+}
+
+TEST_F(MailTest, AMailThatWouldPayNothingIsNotOffered) {
+    const std::string gifts = R"({"post":[{"list_no":1,"gift_type":4321,"gift_value":5,"post_title":"Unknown"},
+        {"list_no":2,"gift_type":1,"gift_value":-5000,"post_title":"Debt"},
+        {"list_no":3,"gift_type":"gold","gift_value":5,"post_title":"Wrongly typed"},
+        {"list_no":4,"gift_type":305,"gift_value":0,"post_title":"No material"},
+        {"list_no":5,"gift_type":800,"post_title":"New name"},
+        {"list_no":6,"gift_type":1,"gift_value":5,"post_title":"Gold"}]})";
+    openWith(gifts, R"({"post":[{"list_no":7,"gift_type":80,"gift_value":5,"post_title":"Points"},
+        {"list_no":8,"gift_type":2,"gift_value":5,"post_title":"Diamonds"}]})");
+    for (const char* hidden : {"Unknown", "Debt", "Wrongly typed", "No material"}) EXPECT_FALSE(sees(hidden)) << hidden;
+    EXPECT_TRUE(sees("New name"));
+    EXPECT_TRUE(sees("Gold"));
+    press("Member");
+    EXPECT_FALSE(sees("Points"));
+    EXPECT_TRUE(sees("Diamonds"));
+}
+
+TEST_F(MailTest, AHundredThousandMailsOpenAScreenfulOfRowsAndTheLastIsClaimedOutOfSight) {
+    constexpr int kMails = 100'000;
+    std::string gifts = R"({"post":[)";
+    for (int mail = 1; mail <= kMails; ++mail) {
+        gifts += formatText(R"(%s{"list_no":%d,"gift_type":1,"gift_value":1,"post_title":"Mail %d"})",
+                            mail > 1 ? "," : "", mail, mail);
+    }
+    openWith(gifts + "]}");
+    RowList* list = C_POST_MGR::instance().scrollView();
+    EXPECT_EQ(list->entryCount(), kMails);
+    EXPECT_LT(list->rows().size(), 12u);
+    EXPECT_TRUE(sees("Mail 1"));
+
+    list->jumpToOffset(list->getMaxOffset());
+    EXPECT_LT(list->rows().size(), 12u);
+    EXPECT_FALSE(sees("Mail 1"));
+    const double gold = player().getGold();
+    willReply("1");
+    press(kRowButton, boxesOf(kRowButton).size() - 1);
+    list->jumpToTop();  // Its row is dropped before the reply.
+    letAnswer();
+    EXPECT_THAT(bodies, ElementsAre(formatText("user_uuid=id1&list_no=%d", kMails)));
+    EXPECT_EQ(player().getGold(), gold + 1);
+    EXPECT_EQ(list->entryCount(), kMails - 1);
+    list->jumpToOffset(list->getMaxOffset());
+    EXPECT_TRUE(sees(formatText("Mail %d", kMails - 1)));
+    EXPECT_FALSE(sees(formatText("Mail %d", kMails)));
 }
 
 TEST_F(MailTest, AGiftThatWouldNotFitIsNotClaimed) {

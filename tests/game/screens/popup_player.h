@@ -13,7 +13,8 @@ protected:
     PopupPlayer() {
         registerMailScreens();
         registerAccountScreens();
-        ui::registerPopup<PopupLoading>(E_POPUPLIST::Loading, [] { return gameServer().isNetWork(); });
+        ui::registerPopup<PopupLoading>(
+            E_POPUPLIST::Loading, [] { return gameServer().isNetWork(); }, [] { return gameServer().hasFailed(); });
         ui::registerScene(SceneId::ShortLoading, {});  // A new account stays on this stage.
         player().setIsTutorialPop(true, NAMEINFO::kTutorialPost);
     }

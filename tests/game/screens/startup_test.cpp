@@ -107,7 +107,7 @@ TEST_F(Startup, AcceptAsksOnceAtATimeAndAgainAfterAFailure) {
     const std::string root = serverRoot();
     setServerRoot("http://127.0.0.1:1/");
     game.tap("Accept");
-    game.wait(1);
+    game.until("The server did not answer", 1);
     game.expect("Terms of Use");
 
     setServerRoot(root);

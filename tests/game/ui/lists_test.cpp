@@ -81,6 +81,42 @@ TEST_F(Lists, RowsStackFromTheTopInTheirOrder) {
     EXPECT_FALSE(sees("Relic 5"));
 }
 
+TEST_F(Lists, ALongListBuildsOnlyTheRowsInSightAndKeepsTheIndicesOfWhatRemains) {
+    constexpr int kEntries = 100'000;
+    auto* panel = open<RelicPanel>();
+    RowList* list = panel->list(0);
+    list->showEntries(kEntries, [panel](int index) {
+        auto* row = make<RelicRow>();
+        row->setLayer(panel);
+        row->setSlot(index);
+        return row;
+    });
+    const auto rowAt = [list](int index) {
+        const auto rows = list->rows<RelicRow>();
+        const auto found = std::ranges::find(rows, index, &RelicRow::index);
+        return found != rows.end() ? *found : nullptr;
+    };
+    const std::size_t screenful = list->rows().size();
+    EXPECT_LT(screenful, 12u);
+    EXPECT_EQ(list->getInnerContainerSize().height, kEntries * 49.f);
+    EXPECT_EQ(depthOf(rowAt(2)), 23.5f + 2 * 49);
+    EXPECT_TRUE(sees("Relic 0"));
+
+    list->removeEntry(50'000);  // Far out of sight.
+    list->removeEntry(50'000);
+    EXPECT_EQ(list->entryCount(), kEntries - 1);
+    list->jumpToOffset(49 * 50'000);
+    EXPECT_LE(list->rows().size(), screenful + 1);
+    EXPECT_EQ(depthOf(rowAt(50'001)), 23.5f + 50'000 * 49);
+    EXPECT_FALSE(sees("Relic 0"));
+
+    list->jumpToOffset(list->getMaxOffset());
+    list->remove(rowAt(kEntries - 1));
+    EXPECT_TRUE(sees(formatText("Relic %d", kEntries - 2)));
+    EXPECT_EQ(rowAt(kEntries - 1), nullptr);
+    EXPECT_EQ(list->getInnerContainerSize().height, (kEntries - 2) * 49.f);
+}
+
 TEST_F(Lists, OnlyAnUnlockedRowsButtonActs) {
     const auto rows = open<RelicPanel>()->list(0)->rows<RelicRow>();
     for (const int row : {0, 1, 2}) tap(rows[row]->convertToWorldSpace({81, 0}));

@@ -141,6 +141,17 @@ TEST_F(Popups, TheBusyBoxClosesItselfWithTheOutcome) {
     }
 }
 
+TEST_F(Popups, TheBusyBoxGoesAtOnceWhenItsRequestFails) {
+    bool failed = false;
+    open<PopupLoading>(
+        nullptr, [] { return false; }, [&failed] { return failed; });
+    wait(1);
+    failed = true;
+    wait(0.15f);
+    EXPECT_EQ(popups().getPopupNowCount(), 0u);
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
 TEST_F(Popups, ANoticeThatEndsTheGameSavesFirst) {
     struct Case {
         E_POPUPLIST id;

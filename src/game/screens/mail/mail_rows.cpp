@@ -41,8 +41,11 @@ std::shared_ptr<const void> countAsUnanswered() {
 template <class List, class RowType>
 std::function<void()> selectUntilPaid(RowType* row) {
     List::instance().setSelectSlot(row);
-    return [claimed = Weak(row), unanswered = countAsUnanswered()] {
+    // The row may have left the screen, and been dropped, by the time its gift is paid: its entry goes all the same.
+    return [claimed = Weak(row), view = Weak(List::instance().scrollView()), entry = row->index(),
+            unanswered = countAsUnanswered()] {
         List::instance().deleteSlot(claimed);
+        if (view) view->removeEntry(entry);
         List::instance().resetPosition();
     };
 }
@@ -98,7 +101,7 @@ void C_Notice_Slot::showFullText() {
 }
 
 void GiftRow::setMail(const JsonReader& entry) {
-    gift_ = {entry["list_no"].asInt(), GiftType(entry["gift_type"].asInt()), entry["gift_value"].asInt()};
+    gift_ = giftOf(entry);
     heading_ = entry["post_title"].asString("no_title");
     summary_ = entry["post_desc"].asString("no_desc");
 }

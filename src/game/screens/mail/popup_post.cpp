@@ -1,5 +1,10 @@
 #include "game/screens/mail/popup_post.h"
 
+#include <numeric>
+
+#include "engine/host/log.h"
+#include "game/core/format.h"
+#include "game/online/replies.h"
 #include "game/player/data_manager.h"
 #include "game/screens/mail/gift_lists.h"
 #include "game/ui/currency_bar.h"
@@ -19,23 +24,44 @@ void forgetCurrencyIcons() {
     player().setHighEnhanceRollSprite(nullptr);
 }
 
+/// The rows are built as they come into sight: a mail box may hold many thousands. `shown` are the indices of the
+/// reply's entries that get a row.
 template <class MakeRow>
-void fill(RowList* list, Node* owner, const JsonReader& entries, MakeRow makeRow) {
-    if (!entries.isArray()) return;
-    for (int index = 0; index < entries.size(); ++index) {
+void fill(RowList* list, Node* owner, const JsonReader& entries, std::vector<int> shown, MakeRow makeRow) {
+    const int count = static_cast<int>(shown.size());
+    list->showEntries(count, [owner = Weak(owner), entries, shown = std::move(shown), makeRow](int index) {
         auto* row = makeRow();
-        row->setLayer(owner);
-        row->setMail(entries[index]);
+        row->setLayer(owner.get());
+        row->setMail(entries[shown[static_cast<std::size_t>(index)]]);
         row->setSlot(index);
-        list->append(row);
+        return row;
+    });
+}
+
+std::vector<int> everyEntry(const JsonReader& entries) {
+    std::vector<int> all(static_cast<std::size_t>(entries.size()));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
+/// A mail that would pay nothing stays on the server, where a later game may know what it holds.
+std::vector<int> payingMails(Mailbox box, const JsonReader& entries) {
+    std::vector<int> paying;
+    for (int index = 0; index < entries.size(); ++index) {
+        if (paysSomething(box, giftOf(entries[index]))) paying.push_back(index);
     }
+    if (const int left = entries.size() - static_cast<int>(paying.size())) {
+        engine::log(formatText("%d mails that would pay nothing are not shown", left));
+    }
+    return paying;
 }
 
 template <class RowType>
-void fillGifts(SlotList<RowType>& gifts, RowList* list, Node* owner, const JsonReader& reply) {
+void fillGifts(SlotList<RowType>& gifts, Mailbox box, RowList* list, Node* owner, const JsonReader& reply) {
     gifts.deleteAll();
     gifts.setScrollView(list);
-    fill(list, owner, reply["post"], [&] { return gifts.createSlot(); });
+    const JsonReader mails = reply["post"];
+    fill(list, owner, mails, payingMails(box, mails), make<RowType>);
 }
 
 }  // namespace
@@ -75,6 +101,7 @@ C_SERVER_DATA_MANAGER::ListEnded PopupPost::collector(List list) {
     return [popup = Weak(this), list](bool answered) {
         if (!popup) return;
         if (answered) popup->replies_[list] = gameServer().getJsonPostCopy(list);
+        popup->allAnswered_ = popup->allAnswered_ && answered;
         --popup->awaitedReplies_;
     };
 }
@@ -82,13 +109,17 @@ C_SERVER_DATA_MANAGER::ListEnded PopupPost::collector(List list) {
 void PopupPost::update() {
     if (awaitedReplies_ > 0) return;
     unschedule(&PopupPost::update);
+    // One word for the three lists, which fail together.
+    if (!allAnswered_) online::tellNoAnswer();
     setList();
 }
 
 void PopupPost::setList() {
-    fill(list(List::kNoticeList), this, replies_[List::kNoticeList]["notice"], make<C_Notice_Slot>);
-    fillGifts(C_POST_MGR::instance(), list(List::kGiftBoxList), this, replies_[List::kGiftBoxList]);
-    fillGifts(C_MEMBERSHIP_MGR::instance(), list(List::kMembershipList), this, replies_[List::kMembershipList]);
+    const JsonReader notices = replies_[List::kNoticeList]["notice"];
+    fill(list(List::kNoticeList), this, notices, everyEntry(notices), make<C_Notice_Slot>);
+    fillGifts(C_POST_MGR::instance(), Mailbox::Gifts, list(List::kGiftBoxList), this, replies_[List::kGiftBoxList]);
+    fillGifts(C_MEMBERSHIP_MGR::instance(), Mailbox::Membership, list(List::kMembershipList), this,
+              replies_[List::kMembershipList]);
 }
 
 void PopupPost::removeListView() {

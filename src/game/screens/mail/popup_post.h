@@ -24,6 +24,7 @@ private:
 
     std::array<JsonReader, List::kPostListCount> replies_;
     int awaitedReplies_ = List::kPostListCount;
+    bool allAnswered_ = true;
 };
 
 void registerMailScreens();
