@@ -1,9 +1,6 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -11,6 +8,7 @@
 #include "engine/files/file_system.h"
 #include "engine/net/downloader.h"
 #include "engine/net/http_client.h"
+#include "support/misbehaving_server.h"
 
 namespace engine {
 namespace {
@@ -18,44 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using Outcome = HttpResponse::Outcome;
 using testing::ElementsAre;
-
-/// Takes every connection and never says a word, as a server that hangs.
-class SilentServer {
-public:
-    SilentServer() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(::listen(socket_, 16), 0);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] {
-            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0; ++accepted_) {
-                held_.push_back(connection);
-            }
-        });
-    }
-
-    ~SilentServer() {
-        ::shutdown(socket_, SHUT_RDWR);
-        thread_.join();
-        for (const int connection : held_) ::close(connection);
-        ::close(socket_);
-    }
-
-    int port() const { return port_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-    int accepted() const { return accepted_; }
-
-private:
-    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int port_ = 0;
-    std::vector<int> held_;
-    std::atomic<int> accepted_ = 0;
-    std::thread thread_;
-};
 
 class Http : public testing::Test {
 protected:
@@ -151,7 +111,7 @@ TEST_F(Http, TellsFailuresApart) {
 }
 
 TEST_F(Http, AServerThatHangsCostsOneTimeLimitAndNotOneForEachRequest) {
-    const SilentServer silent;
+    const MisbehavingServer silent;
     std::vector<HttpResponse> responses;
     const auto keep = [&](const HttpResponse& response) { responses.push_back(response); };
     for (int request = 0; request < 5; ++request) client->send({.url = silent.url() + "a?b", .timeout = 50ms}, keep);
@@ -168,7 +128,7 @@ TEST_F(Http, TriesASilentServerAgainInTimeAndTrustsItOnceItAnswers) {
     client.emplace(1s);
     int port = 0;
     {
-        const SilentServer silent;
+        const MisbehavingServer silent;
         port = silent.port();
         EXPECT_EQ(exchange({.url = silent.url(), .timeout = 50ms}).outcome, Outcome::Unreachable);
     }

@@ -238,7 +238,8 @@ void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& user
     sendFor(layer, {.script = "recommend_count_update.php?",
                     .body = referralForm(userName),
                     .tag = "POST recommend_count_update",
-                    .onReply = handler(&Self::readJson)});
+                    .onReply = handler(&Self::readJson),
+                    .onFailure = tellsFailure(layer)});
 }
 
 void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::string& userName,

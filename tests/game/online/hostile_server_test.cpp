@@ -1,13 +1,10 @@
 // Every request against a server that answers nonsense, or not at all.
-#include <arpa/inet.h>
 #include <httplib.h>
 #include <json/json.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <optional>
 #include <thread>
 
+#include "support/misbehaving_server.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -219,60 +216,6 @@ TEST_F(HostileServerTest, ATimeOutCostsNothing) {
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
 }
 
-/// Reads each request whole, then answers it with bytes of its own choosing and hangs up; or, without any, keeps the
-/// connection open and says nothing.
-class MisbehavingServer {
-public:
-    explicit MisbehavingServer(std::optional<std::string> answer) : answer_(std::move(answer)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(::listen(socket_, 64), 0);
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
-        thread_ = std::thread([this] {
-            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0;) serve(connection);
-        });
-    }
-
-    ~MisbehavingServer() {
-        ::shutdown(socket_, SHUT_RDWR);
-        thread_.join();
-        for (const int connection : held_) ::close(connection);
-        ::close(socket_);
-    }
-
-    std::string root() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    void serve(int connection) {
-        std::string request;
-        char buffer[4096];
-        std::size_t headerEnd = std::string::npos;
-        std::size_t length = 0;
-        while (headerEnd == std::string::npos || request.size() < headerEnd + 4 + length) {
-            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
-            if (got <= 0) break;
-            request.append(buffer, static_cast<std::size_t>(got));
-            if (headerEnd == std::string::npos && (headerEnd = request.find("\r\n\r\n")) != std::string::npos) {
-                const std::size_t field = request.find("Content-Length: ");
-                if (field < headerEnd) length = std::stoul(request.substr(field + 16));
-            }
-        }
-        if (!answer_) return held_.push_back(connection);
-        ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
-        ::close(connection);
-    }
-
-    std::optional<std::string> answer_;
-    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int port_ = 0;
-    std::vector<int> held_;
-    std::thread thread_;
-};
-
 std::string httpReply(std::string_view status, std::string_view body, std::size_t announced) {
     return formatText("HTTP/1.1 %s\r\nContent-Type: text/html\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s",
                       status, static_cast<int>(announced), body);
@@ -297,7 +240,7 @@ protected:
         player().setUUID("id1");
         player().setAttendanceRewardValue(1);
         player().setAttendanceValue(2);
-        setServerRoot(server.root());
+        setServerRoot(server.url());
         // A server that never answers would cost the game's own time limit for each request.
         HttpClient::instance().setResponder([this](HttpRequest request) {
             HttpResponse outcome;

@@ -124,6 +124,35 @@ TEST_F(AccountTest, ASharedReferralCodeEarnsARewardThatTheCountsFollow) {
     EXPECT_TRUE(sees(text({"pop_recommend", 7}, 0, 1)));
 }
 
+using AccountFailureTest = PopupPlayer<CannedServerTest>;
+
+TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysSoAndKeepsItsPopup) {
+    const Weak rename = open(E_POPUPLIST::ChangeNickName);
+    enter(kField, "Rowan7");
+    willFail(HttpResponse::Outcome::Failed);
+    press(kShortButton);
+    letAnswer();
+    EXPECT_TRUE(sees(TextId{"main", 193}));
+    EXPECT_TRUE(rename);
+    EXPECT_EQ(player().getUserName(), "Ann");
+    rename->close();
+
+    open(E_POPUPLIST::Coupon);
+    enter(kCodeField, "welcome");
+    willFail(HttpResponse::Outcome::Failed);
+    press(kShortButton);
+    settle();
+    wait(0.2f);
+    EXPECT_FALSE(sees("Loading")) << "the wait ends with the failure";
+    EXPECT_TRUE(sees(TextId{"main", 193}));
+    shot("account_coupon_failed");
+
+    willReply("<html><body>Bad gateway</body></html>");
+    press(kShortButton);
+    letAnswer();
+    EXPECT_TRUE(sees(TextId{"pop_pvp", 13}));
+}
+
 using SanctionTest = PopupPlayer<CannedServerTest>;
 
 TEST_F(SanctionTest, ASuspensionCountsDownAndOnlyQuittingEndsTheNotice) {

@@ -1,0 +1,76 @@
+// A server on loopback that answers every request in one wrong way, byte for byte: a reply of its own making, which
+// may be cut short or be no HTTP at all, after which it hangs up; or nothing at all, holding the connection open.
+#pragma once
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class MisbehavingServer {
+public:
+    /// Without an answer it takes every connection and never says a word, as a server that hangs.
+    explicit MisbehavingServer(std::optional<std::string> answer = std::nullopt) : answer_(std::move(answer)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(::listen(socket_, 64), 0);
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0; ++accepted_) {
+                if (answer_) {
+                    reply(connection);
+                } else {
+                    held_.push_back(connection);
+                }
+            }
+        });
+    }
+
+    ~MisbehavingServer() {
+        ::shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        for (const int connection : held_) ::close(connection);
+        ::close(socket_);
+    }
+
+    int port() const { return port_; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    int accepted() const { return accepted_; }
+
+private:
+    /// Reads the request whole first, so that the client is not cut off while it is still sending.
+    void reply(int connection) {
+        std::string request;
+        char buffer[4096];
+        std::size_t headerEnd = std::string::npos;
+        std::size_t length = 0;
+        while (headerEnd == std::string::npos || request.size() < headerEnd + 4 + length) {
+            const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            request.append(buffer, static_cast<std::size_t>(got));
+            if (headerEnd == std::string::npos && (headerEnd = request.find("\r\n\r\n")) != std::string::npos) {
+                const std::size_t field = request.find("Content-Length: ");
+                if (field < headerEnd) length = std::stoul(request.substr(field + 16));
+            }
+        }
+        ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+        ::close(connection);
+    }
+
+    std::optional<std::string> answer_;
+    int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+    std::vector<int> held_;
+    std::atomic<int> accepted_ = 0;
+    std::thread thread_;
+};
