@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# bad_input.sh GAME SERVER: whatever keeps the game or its server from starting must give one clear line and a non-zero
-# exit.
+# bad_input.sh GAME SERVER NIGHT: whatever keeps the game, its server or the night's bench from starting must give one
+# clear line and a non-zero exit.
 set -uo pipefail
 game=$1
 server=$2
+night=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 touch "$scratch/file"
@@ -46,4 +47,7 @@ if [[ $? -eq 0 || $said != *"$scratch/file/server.sqlite"* || $said == *$'\n'* ]
     echo "zarvolun-server --db $scratch/file/server.sqlite: expected one line that names the file, got: $said"
     status=1
 fi
+
+"$night" --help | grep -q "^Usage: zarvolun-night" || { echo "zarvolun-night --help: expected its usage"; status=1; }
+said=$("$night" 0 2>&1) && { echo "zarvolun-night 0: expected a refusal, got: $said"; status=1; }
 exit $status
