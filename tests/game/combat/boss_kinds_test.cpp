@@ -12,12 +12,6 @@ namespace {
 
 constexpr int kRow = 12;
 
-std::vector<double> statsOf(const C_UNIT& unit) {
-    return {unit.getMaxHp(), unit.getAtkSmall(), unit.getAtkLarge(), unit.getAtkMagic(),   unit.getDef(),
-            unit.getPen(),   unit.getDefMagic(), unit.getPenMagic(), unit.getCrt(),        unit.getCrtDmg(),
-            unit.getAcc(),   unit.getDod(),      unit.getCrt_Def(),  unit.getCrtDmg_Def(), unit.getDie_Def()};
-}
-
 class BossKinds : public MonsterArena {
 protected:
     // clang-format off

@@ -60,6 +60,13 @@ protected:
     C_UNIT* addMonster(bool elite = false) { return spawn(entering(UnitType::Monster, elite)); }
     C_UNIT* addBoss(float x = kHomeX) { return spawn(entering(UnitType::InfinityBoss, true, x)); }
 
+    /// The fifteen stats that a monster's table gives, in the table's order.
+    static std::vector<double> statsOf(const C_UNIT& unit) {
+        return {unit.getMaxHp(), unit.getAtkSmall(), unit.getAtkLarge(), unit.getAtkMagic(),   unit.getDef(),
+                unit.getPen(),   unit.getDefMagic(), unit.getPenMagic(), unit.getCrt(),        unit.getCrtDmg(),
+                unit.getAcc(),   unit.getDod(),      unit.getCrt_Def(),  unit.getCrtDmg_Def(), unit.getDie_Def()};
+    }
+
     /// Whether a label or a picture with this text or name is anywhere in the scene.
     static bool shows(const std::string& text, const Node* node = scene()) {
         if (node->describe().text == text) return true;

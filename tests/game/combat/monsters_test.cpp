@@ -11,12 +11,6 @@ using testing::SizeIs;
 
 namespace {
 
-std::vector<double> statsOf(const C_UNIT& unit) {
-    return {unit.getMaxHp(), unit.getAtkSmall(), unit.getAtkLarge(), unit.getAtkMagic(),   unit.getDef(),
-            unit.getPen(),   unit.getDefMagic(), unit.getPenMagic(), unit.getCrt(),        unit.getCrtDmg(),
-            unit.getAcc(),   unit.getDod(),      unit.getCrt_Def(),  unit.getCrtDmg_Def(), unit.getDie_Def()};
-}
-
 using WaveMonsters = MonsterArena;
 
 TEST_F(WaveMonsters, TakeTheirStatsFromTheirTableAndTheDifficulty) {

@@ -82,6 +82,8 @@ protected:
     /// The multiplier of the chosen difficulty, for a kind that grows with it.
     virtual float difficulty() const;
     void payRewards(const Spoils& spoils) override;
+    /// By the kind's generator, shown as it hops out.
+    void createItem() const;
 
     /// Whether the figure is built like a costume: it faces right, and has several attacks and casts.
     virtual bool looksLikeHero() const { return kind_.look == BossKind::Look::Hero; }
@@ -100,7 +102,6 @@ protected:
 private:
     bool isRestless() const { return kind_.temper == BossKind::Temper::Restless; }
     int materialKind(const MaterialDrop& drop) const;
-    void createItem() const;
     void applySpecialSkill(int element);
     void summonMinions() const;
 

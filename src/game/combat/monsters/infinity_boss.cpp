@@ -1,6 +1,5 @@
 #include "game/combat/monsters/infinity_boss.h"
 
-#include "game/combat/monsters/item_drop.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/monsters/wave_monster.h"
 #include "game/items/item_manager.h"
@@ -47,11 +46,6 @@ void C_MON_INFINITY_BOSS::payRewards(const Spoils& spoils) {
     const float factor = rules::materialFactor(player().getInfinityDifficulty());
     if (spoils.wins(kBossDustOdds)) spoils.giveMaterials({rules::kDust}, BossColumn::Dust, factor);
     if (spoils.wins(kBossGemOdds)) spoils.giveMaterials({rules::gemOf(m_nProp)}, BossColumn::Gems);
-}
-
-void C_MON_INFINITY_BOSS::createItem() const {
-    dropItem(dropSite(), {.spread = 20},
-             [this] { return itemManager().createInfinityStageBossItem(0, m_nNum, m_nLevel, m_bBoss); });
 }
 
 void C_MON_INFINITY_BOSS::createInhanceRoll() const {

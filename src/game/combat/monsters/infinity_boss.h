@@ -11,6 +11,5 @@ private:
     float difficulty() const override;
     bool looksLikeHero() const override { return m_nNum > 30 && m_nNum <= 40; }
     void payRewards(const Spoils& spoils) override;
-    void createItem() const;
     void createInhanceRoll() const;
 };
