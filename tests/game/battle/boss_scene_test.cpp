@@ -163,7 +163,7 @@ TEST_F(BossScene, SwingsRaiseTheMultiplierWhichAnAutomaticRestartKeeps) {
     EXPECT_EQ(player().getSwingGagePoint(), multiplier);
 }
 
-TEST_F(BossScene, AStageThatIsLockedOrEmptyRefusesAndSpendsNothing) {
+TEST_F(BossScene, AStageThatIsLockedOrEmptyOrAHeroWhoCarriesTooMuchIsRefusedAndNothingIsSpent) {
     C_XML_MGR::Rows rows = xmlManager().rows(Table::BossStage);
     rows.at(5).at(37) = "99";
     xmlManager().setTable(Table::BossStage, std::move(rows));
@@ -175,6 +175,11 @@ TEST_F(BossScene, AStageThatIsLockedOrEmptyRefusesAndSpendsNothing) {
     EXPECT_FALSE(startBossStage(6, 1, false));
     EXPECT_FALSE(startBossStage(20, 1, false));
     EXPECT_EQ(entries(5), 3);
+
+    player().setPotionEa(0, 100000);
+    EXPECT_EQ(bossStageRefusal(0), BossStageRefusal::TooHeavy);
+    EXPECT_FALSE(startBossStage(0, 1, false));
+    EXPECT_EQ(entries(0), 3);
     game.step();
     EXPECT_TRUE(isInHub());
 }
