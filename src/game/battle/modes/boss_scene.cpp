@@ -89,6 +89,8 @@ bool spendEntry(int boss) {
 }  // namespace
 
 BossStageRefusal bossStageRefusal(int boss) {
+    // There is no boss after the last, nor before the first.
+    if (boss < 0 || boss >= kBossStageCount) return BossStageRefusal::Locked;
     if (player().getLevel() < stageRow(boss).integer(BossStageColumn::LevelNeeded)) return BossStageRefusal::Locked;
     if (player().getBossCount(boss) <= 0) return BossStageRefusal::NoEntries;
     if (!player().isBattleOk()) return BossStageRefusal::TooHeavy;
@@ -96,7 +98,7 @@ BossStageRefusal bossStageRefusal(int boss) {
 }
 
 bool startBossStage(int boss, int difficulty, bool swing) {
-    if (boss < 0 || boss >= kBossStageCount || bossStageRefusal(boss) != BossStageRefusal::None) return false;
+    if (bossStageRefusal(boss) != BossStageRefusal::None) return false;
     player().setBossNum(boss);
     player().setBossDifficulty(difficulty - player().getBossDifficulty());
     player().setSwingModeOn(swing);
@@ -174,9 +176,8 @@ bool BOSS_SCENE::restartAfterVictory() {
     if (!player().getIsAutoRestart_Boss()) return false;
     if (spendEntry(boss())) return true;
     if (!player().getIsAutoNext_Boss()) return false;
-    // After the last boss there is none to go on to.
     const int next = boss() + 1;
-    if (next >= kBossStageCount || bossStageRefusal(next) == BossStageRefusal::Locked) return false;
+    if (bossStageRefusal(next) == BossStageRefusal::Locked) return false;
     if (!spendEntry(next)) return false;
     player().setBossNum(next);
     return true;

@@ -9,7 +9,7 @@ class SwingGauge;
 /// What keeps the player from a boss stage.
 enum class BossStageRefusal {
     None,
-    /// His level is below the one that the stage asks.
+    /// His level is below the one that the stage asks, or there is no such stage.
     Locked,
     /// The stage has no entries left until they are refilled.
     NoEntries,
