@@ -117,6 +117,35 @@ TEST_F(Lists, ALongListBuildsOnlyTheRowsInSightAndKeepsTheIndicesOfWhatRemains) 
     EXPECT_EQ(list->getInnerContainerSize().height, (kEntries - 2) * 49.f);
 }
 
+TEST_F(Lists, ARowHeldWhileTheLongListIsDraggedAwayIsDroppedAndDoesNotAct) {
+    auto* panel = open<RelicPanel>();
+    RowList* list = panel->list(0);
+    list->showEntries(1000, [panel](int index) {
+        auto* row = make<RelicRow>();
+        row->setLayer(panel);
+        row->setSlot(index);
+        return row;
+    });
+    const Ref<RelicRow> first = retain(list->rows<RelicRow>().at(0));
+    Vec2 finger = first->convertToWorldSpace({81, 0});
+    input().touchBegan(finger);
+    for (int move = 0; move < 30; ++move) {
+        finger.y += 15;
+        input().touchMoved(finger);
+        step();
+    }
+    input().touchEnded(finger);
+    wait(2);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->upgrades, 0);
+    EXPECT_FALSE(sees("Relic 0"));
+
+    input().wheel(list->convertToWorldSpace({100, 100}), -400);
+    wait(2);
+    EXPECT_GT(list->rows<RelicRow>().at(0)->index(), 20);
+    EXPECT_LT(list->rows().size(), 12u);
+}
+
 TEST_F(Lists, OnlyAnUnlockedRowsButtonActs) {
     const auto rows = open<RelicPanel>()->list(0)->rows<RelicRow>();
     for (const int row : {0, 1, 2}) tap(rows[row]->convertToWorldSpace({81, 0}));
