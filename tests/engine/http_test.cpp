@@ -80,6 +80,22 @@ TEST_F(Http, RepliesComeInOrderOnTheMainThreadAndOnlyWithAFrame) {
     EXPECT_THAT(tags, ElementsAre("slow", "quick", "follow-up"));
 }
 
+TEST_F(Http, AWholeReplyIsFirstReadOffTheMainThreadAndAFailedOneNot) {
+    std::vector<std::string> read;
+    std::thread::id reader;
+    const auto onArrival = [&](const HttpResponse& response) {
+        reader = std::this_thread::get_id();
+        read.push_back(response.body);
+    };
+    HttpRequest request{.url = root + "/echo", .body = "long list", .onArrival = onArrival};
+    client->send(request, [&](const HttpResponse&) { EXPECT_THAT(read, ElementsAre("long list")); });
+    request.url = root + "/absent";
+    client->send(request, {});
+    nextFrame(*client);
+    EXPECT_THAT(read, ElementsAre("long list"));
+    EXPECT_NE(reader, std::this_thread::get_id());
+}
+
 TEST_F(Http, SendsTheBodyVerbatimOverOneConnection) {
     const std::string body("name=a b&data=\0\xEA\xB0\x80", 18);
     EXPECT_EQ(exchange({.url = root + "/echo", .body = body, .headers = {"charset=utf-8"}}).body, body);

@@ -31,6 +31,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+void arrive(const HttpRequest& request, const HttpResponse& response) {
+    if (request.onArrival && response.succeeded()) request.onArrival(response);
+}
+
 /// "https://host:port" of an address: the requests that reach the same server.
 std::string_view serverOf(std::string_view url) {
     const std::size_t hostStart = url.find("://");
@@ -103,6 +107,7 @@ private:
         } else if (response.outcome == HttpResponse::Outcome::Unreachable && !exchange.cancelled) {
             silentSince_.insert_or_assign(server, Clock::now());
         }
+        arrive(exchange.request, response);
         exchange.end(std::move(response));
     }
 
@@ -139,7 +144,9 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onRepl
     const RequestId id = nextId_++;
     pending_.push_back({id, exchange, std::move(onReply), std::move(onProgress)});
     if (responder_) {
-        exchange->end(responder_(exchange->request));
+        HttpResponse response = responder_(exchange->request);
+        arrive(exchange->request, response);
+        exchange->end(std::move(response));
         return id;
     }
     if (!worker_) {

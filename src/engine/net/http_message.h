@@ -3,10 +3,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+struct HttpResponse;
 
 struct HttpRequest {
     enum class Method { Post, Get };
@@ -26,6 +29,9 @@ struct HttpRequest {
     /// A transfer that receives nothing for this long is given up, however long it may take in all.
     std::chrono::milliseconds silence = std::chrono::seconds(10);
     std::size_t maxReplyBytes = std::size_t{16} << 20;
+    /// Runs off the main thread once a reply has come whole, before it is handed on: for work on a large reply that
+    /// would hold up a frame, such as reading it. It must touch nothing that the main thread uses.
+    std::function<void(const HttpResponse&)> onArrival;
 };
 
 struct HttpResponse {

@@ -9,6 +9,8 @@ class HeldReply {
 public:
     /// Replaces the document. Anything but a JSON object is a failed parse, which leaves the holder empty.
     bool read(std::string_view text);
+    /// The same for a document that has been read already.
+    bool adopt(JsonReader document);
     void clear() { document_ = {}; }
 
     bool empty() const { return document_.empty(); }

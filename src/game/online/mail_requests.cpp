@@ -81,13 +81,18 @@ void C_SERVER_DATA_MANAGER::onPostMembershipList(Layer* layer, ListEnded onEnded
 Exchange C_SERVER_DATA_MANAGER::listExchange(PostList list, Exchange request, ListEnded onEnded) {
     if (!onEnded) onEnded = [](bool) {};
     request.namesCharset = true;
-    request.onReply = [this, list, onEnded](const std::string& reply) { onEnded(onRequestPostList(list, reply)); };
+    // A mail box may be long: its list is read off the main thread, and only taken on here.
+    const auto document = std::make_shared<JsonReader>();
+    request.onArrival = [document](const std::string& reply) { *document = JsonReader::parse(reply); };
+    request.onReply = [this, list, onEnded, document](const std::string& reply) {
+        onEnded(onRequestPostList(list, reply, *document));
+    };
     request.onFailure = [onEnded](const HttpResponse&) { onEnded(false); };
     return request;
 }
 
-bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& reply) {
-    if (readJsonPost(reply, list)) return true;
+bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& reply, const JsonReader& document) {
+    if (postLists_[list].adopt(document)) return true;
     if (list == kNoticeList) return actOnToken(reply, hubLayer(), {{"notice_no_data", kNoAccountDataText}});
     if (list == kGiftBoxList) {
         return actOnToken(reply, hubLayer(), {{kNoData, kNoGifts}, {kUuidError, kNoAccountDataText}});

@@ -24,6 +24,11 @@ void ServerClient::send(Exchange exchange) {
                         .headers = {},
                         .tag = exchange.tag};
     if (exchange.namesCharset) request.headers.emplace_back("charset=utf-8");
+    if (exchange.onArrival) {
+        request.onArrival = [read = std::move(exchange.onArrival)](const HttpResponse& response) {
+            read(response.body);
+        };
+    }
     if (exchange.movesDoneFlag) m_bNetWork = failed_ = false;
 
     auto onEnd = [this, life = std::weak_ptr(life_), exchange = std::move(exchange)](const HttpResponse& response) {

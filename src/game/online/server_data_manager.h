@@ -208,7 +208,7 @@ private:
     void onRequestOfflineTimeCheck(const std::string& reply);
     void onRequestThanksPointReward(int index, const std::string& reply);
     /// Whether the reply was a list, or a token that the list knows.
-    bool onRequestPostList(PostList list, const std::string& reply);
+    bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);
     void onRequestRecommendCode_GetReward(const std::string& reply);
     void onRequestPvpUserInfoInit(const std::string& reply);

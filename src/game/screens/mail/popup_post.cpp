@@ -47,8 +47,10 @@ std::vector<int> everyEntry(const JsonReader& entries) {
 /// A mail that would pay nothing stays on the server, where a later game may know what it holds.
 std::vector<int> payingMails(Mailbox box, const JsonReader& entries) {
     std::vector<int> paying;
-    for (int index = 0; index < entries.size(); ++index) {
-        if (paysSomething(box, giftOf(entries[index]))) paying.push_back(index);
+    // In one pass: an element found by its index costs a search of the array.
+    for (int index = 0; const JsonReader& entry : entries.elements()) {
+        if (paysSomething(box, giftOf(entry))) paying.push_back(index);
+        ++index;
     }
     if (const int left = entries.size() - static_cast<int>(paying.size())) {
         engine::log(formatText("%d mails that would pay nothing are not shown", left));
