@@ -174,7 +174,8 @@ enum E_HELP_TYPE : int {
     kHelpShop,
     kHelpPost,
     kHelpRanking,
-    kHelpQuest,
+    /// The quests' page, which the thanks points and the guild's first help button share.
+    kHelpQuestsAndThanks,
     kHelpGuild,
     kHelpOptions,
 };

@@ -27,7 +27,7 @@ void addCounters(Sprite* board) {
 }  // namespace
 
 void PopupQuest::onInit() {
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpQuest});
+    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpQuestsAndThanks});
     cross_ = frame.cross;
     addCounters(frame.board);
     initTab(frame);

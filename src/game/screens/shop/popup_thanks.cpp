@@ -56,7 +56,7 @@ void C_ThanksPoint_Slot::updateBtn() {
 
 void PopupThanks::onInit() {
     const auto frame =
-        ui::addLargeFrame(this, {.title = kThanksTitle, .help = NAMEINFO::kHelpQuest, .base = ui::centre()});
+        ui::addLargeFrame(this, {.title = kThanksTitle, .help = NAMEINFO::kHelpQuestsAndThanks, .base = ui::centre()});
     ui::label(text(kPoints, player().getPurchasePoint()), FontSize::Large)
         .outlined()
         .at(ui::centre(0, 170))
