@@ -66,6 +66,11 @@ Rect drawnPart(const Node& node, const Inherited& own, const Rect& box) {
     return own.toWorld.apply(opaquePart(frame)).intersection(own.clip);
 }
 
+bool isCut(const Rect& whole, const Rect& shown) {
+    constexpr float kSlack = 0.01f;
+    return shown.size.width < whole.size.width - kSlack || shown.size.height < whole.size.height - kSlack;
+}
+
 void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     if (isModal(node)) {
         for (Sight& sight : sights) sight.covered = true;
@@ -73,12 +78,13 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     Description description = node.describe();
     // A clear button still takes touches.
     if (description.kind == Kind::None || (own.transparent && description.kind != Kind::Button)) return;
-    const Rect box = own.toWorld.apply(Rect{{}, node.getContentSize()}).intersection(own.clip);
+    const Rect whole = own.toWorld.apply(Rect{{}, node.getContentSize()});
+    const Rect box = whole.intersection(own.clip);
     // A skeleton has no size, and is seen when its origin is.
     const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
     if (isFigure || (box.size.width > 0 && box.size.height > 0))
         sights.push_back({description.kind, std::move(description.text), box, drawnPart(node, own, box), false,
-                          node.isTouchEnabled()});
+                          isCut(whole, box), node.isTouchEnabled()});
 }
 
 void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {

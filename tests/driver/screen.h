@@ -18,6 +18,8 @@ struct Sight {
     engine::Rect drawn;
     /// Beneath a popup or a notice.
     bool covered = false;
+    /// Partly hidden by a clip, such as the edge of a list.
+    bool cut = false;
     /// A grey button is seen, but ignores touches.
     bool takesTouches = false;
 };

@@ -105,19 +105,32 @@ void expectTrend(long long& noted, Words& words) {
     if (trend != words.text()) throw Failure(fmt::format("it went from {} to {}", before, noted));
 }
 
-/// Where what is in reach and shows one of the texts, which are parted by "|", has been drawn.
-std::vector<engine::Rect> boxesShowing(const std::string& texts) {
-    std::vector<engine::Rect> boxes;
+std::string toText(const engine::Rect& box) {
+    return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", box.minX(), box.minY(), box.maxX(), box.maxY());
+}
+
+/// What is in reach and shows one of the texts, which are parted by "|".
+std::vector<Sight> sightsShowing(const std::string& texts) {
+    std::vector<Sight> found;
     for (const Sight& sight : inReach()) {
         const auto isShown = [&](const auto& text) { return shows(sight, std::string(text.begin(), text.end())); };
-        if (std::ranges::any_of(texts | std::views::split('|'), isShown)) boxes.push_back(sight.drawn);
+        if (std::ranges::any_of(texts | std::views::split('|'), isShown)) found.push_back(sight);
     }
-    if (boxes.empty()) throw Failure("there is no \"" + texts + "\" in reach");
+    if (found.empty()) throw Failure("there is no \"" + texts + "\" in reach");
+    return found;
+}
+
+/// Where they have been drawn.
+std::vector<engine::Rect> boxesShowing(const std::string& texts) {
+    std::vector<engine::Rect> boxes;
+    for (const Sight& sight : sightsShowing(texts)) boxes.push_back(sight.drawn);
     return boxes;
 }
 
-std::string toText(const engine::Rect& box) {
-    return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", box.minX(), box.minY(), box.maxX(), box.maxY());
+void expectWhole(Game&, Words& words) {
+    for (const Sight& sight : sightsShowing(words.text())) {
+        if (sight.cut) throw Failure("\"" + sight.text + "\" is cut off at " + toText(sight.box));
+    }
 }
 
 void expectApart(Game&, Words& words) {
@@ -191,6 +204,7 @@ const std::map<std::string, Step> kSteps{
     {"expect-save", expectSave},
     {"expect-apart", expectApart},
     {"expect-inside", expectInside},
+    {"expect-whole", expectWhole},
     {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
 };
 

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(DefaultPackTest, AFrameStoredFinerKeepsItsSizeInPoints) {
     EXPECT_EQ(Sprite::create("text_boss.png")->getContentSize(), Size(40, 14));
-    EXPECT_EQ(Sprite::create("popup_back_a.png")->getContentSize(), Size(216, 47));
+    EXPECT_EQ(Sprite::create("popup_back_a.png")->getContentSize(), Size(216, 45));
 }
 
 TEST_F(DefaultPackTest, EachKindOfFontAndAParticleEffectShow) {

@@ -74,6 +74,12 @@ void RowList::setInnerHeight(float height) {
     layOut();
 }
 
+void RowList::sayWhenEmpty(const ui::Text& words) {
+    if (emptyLine_) emptyLine_->removeFromParent();
+    emptyLine_ = ui::label(words, FontSize::Large).color(ui::kLightBeige).outlined().addTo(this);
+    layOut();
+}
+
 float RowList::pitchOf(const Row& row) const {
     return row.getSlot()->getContentSize().height * backgroundsPerRow_ + 2;
 }
@@ -83,14 +89,25 @@ float RowList::heightFor(float needed) const {
     return fixedHeight_.value_or(std::max(needed, kLeastHeight));
 }
 
+float RowList::middleX() const {
+    // The list stands at the left of its base, 8 narrower: 4 more centres a thing on the base.
+    return getContentSize().width / 2 + 4;
+}
+
 void RowList::layOut() {
-    if (entries_) return layOutEntries();
-    const float width = getContentSize().width;
-    setInnerContainerSize({width, heightFor(neededHeight_)});
-    float top = getInnerContainerSize().height;
-    for (const Ref<Row>& row : rows_) {
-        row->setPosition(width / 2 + 4, top - row->getSlot()->getContentSize().height / 2);
-        top -= pitchOf(*row);
+    if (entries_) {
+        layOutEntries();
+    } else {
+        setInnerContainerSize({getContentSize().width, heightFor(neededHeight_)});
+        float top = getInnerContainerSize().height;
+        for (const Ref<Row>& row : rows_) {
+            row->setPosition(middleX(), top - row->getSlot()->getContentSize().height / 2);
+            top -= pitchOf(*row);
+        }
+    }
+    if (emptyLine_) {
+        emptyLine_->setVisible(entryCount() == 0);
+        emptyLine_->setPosition(middleX(), getInnerContainerSize().height - getContentSize().height / 2);
     }
 }
 
@@ -127,12 +144,11 @@ void RowList::buildInSight() {
         removeChild(row->second.get());
         row = entries.built.erase(row);
     }
-    const float width = getContentSize().width;
     const float top = getInnerContainerSize().height;
     for (int place = first; place <= last; ++place) {
         const auto built = entries.built.find(place);
         Row* row = built != entries.built.end() ? built->second.get() : build(place);
-        row->setPosition(width / 2 + 4,
+        row->setPosition(middleX(),
                          top - entries.pitch * static_cast<float>(place) - row->getSlot()->getContentSize().height / 2);
     }
 }

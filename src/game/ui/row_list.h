@@ -11,7 +11,7 @@
 class RowList : public ScrollView {
 public:
     /// The height of an ordinary row and its gap.
-    static constexpr float kPitch = 49;
+    static constexpr float kPitch = 47;
 
     /// Fills a frame's base but for a margin. `reserved` is the height left free, 10 of it beneath the list.
     static RowList* addTo(Node* base, float reserved = 20);
@@ -76,6 +76,8 @@ public:
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);
+    /// Words in the middle of the view for as long as the list has no row.
+    void sayWhenEmpty(const ui::Text& words);
     /// Stacks the rows again. Every change above does so itself.
     void layOut();
 
@@ -94,6 +96,8 @@ private:
 
     float pitchOf(const Row& row) const;
     float heightFor(float needed) const;
+    /// Where rows and the words of an empty list are centred.
+    float middleX() const;
     void layOutEntries();
     /// Builds what has come into sight, drops what has left it, and places the rest.
     void buildInSight();
@@ -103,6 +107,7 @@ private:
     std::optional<Entries> entries_;
     bool layingOut_ = false;
     std::optional<float> fixedHeight_;
+    Label* emptyLine_ = nullptr;
     /// Of all the rows added since the list was last cleared.
     float neededHeight_ = 0;
     float backgroundsPerRow_ = 1;

@@ -59,25 +59,28 @@ float depthOf(const Row* row) {
     return row->getParent()->getContentSize().height - row->getPositionY();
 }
 
+constexpr float kHalfRow = 22.5f;
+constexpr float kPitch = RowList::kPitch;
+
 TEST_F(Lists, RowsStackFromTheTopInTheirOrder) {
     auto* panel = open<RelicPanel>();
     RowList* list = panel->list(0);
     const auto rows = list->rows<RelicRow>();
-    EXPECT_EQ(list->getInnerContainerSize().height, 980);
-    EXPECT_EQ(panel->list(1)->getInnerContainerSize().height, 294);
-    EXPECT_EQ(depthOf(rows[2]), 23.5f + 2 * 49);
+    EXPECT_EQ(list->getInnerContainerSize().height, 20 * kPitch);
+    EXPECT_EQ(panel->list(1)->getInnerContainerSize().height, 6 * kPitch);
+    EXPECT_EQ(depthOf(rows[2]), kHalfRow + 2 * kPitch);
 
     list->remove(rows[0]);
-    EXPECT_EQ(depthOf(rows[1]), 23.5f);
-    EXPECT_EQ(list->getInnerContainerSize().height, 980);
+    EXPECT_EQ(depthOf(rows[1]), kHalfRow);
+    EXPECT_EQ(list->getInnerContainerSize().height, 20 * kPitch);
 
     list->sort<RelicRow>([](const RelicRow* a, const RelicRow* b) { return a->index() % 2 < b->index() % 2; });
-    EXPECT_EQ(depthOf(rows[2]), 23.5f);
-    EXPECT_EQ(depthOf(rows[4]), 23.5f + 49);
+    EXPECT_EQ(depthOf(rows[2]), kHalfRow);
+    EXPECT_EQ(depthOf(rows[4]), kHalfRow + kPitch);
 
     list->clear();
     list->setDoubleRows();
-    EXPECT_EQ(depthOf(list->fill<RelicRow>(panel, 2)[1]), 23.5f + 96);
+    EXPECT_EQ(depthOf(list->fill<RelicRow>(panel, 2)[1]), kHalfRow + 2 * kPitch - 2);
     EXPECT_FALSE(sees("Relic 5"));
 }
 
@@ -98,23 +101,48 @@ TEST_F(Lists, ALongListBuildsOnlyTheRowsInSightAndKeepsTheIndicesOfWhatRemains) 
     };
     const std::size_t screenful = list->rows().size();
     EXPECT_LT(screenful, 12u);
-    EXPECT_EQ(list->getInnerContainerSize().height, kEntries * 49.f);
-    EXPECT_EQ(depthOf(rowAt(2)), 23.5f + 2 * 49);
+    EXPECT_EQ(list->getInnerContainerSize().height, kEntries * kPitch);
+    EXPECT_EQ(depthOf(rowAt(2)), kHalfRow + 2 * kPitch);
     EXPECT_TRUE(sees("Relic 0"));
 
     list->removeEntry(50'000);  // Far out of sight.
     list->removeEntry(50'000);
     EXPECT_EQ(list->entryCount(), kEntries - 1);
-    list->jumpToOffset(49 * 50'000);
+    list->jumpToOffset(kPitch * 50'000);
     EXPECT_LE(list->rows().size(), screenful + 1);
-    EXPECT_EQ(depthOf(rowAt(50'001)), 23.5f + 50'000 * 49);
+    EXPECT_EQ(depthOf(rowAt(50'001)), kHalfRow + 50'000 * kPitch);
     EXPECT_FALSE(sees("Relic 0"));
 
     list->jumpToOffset(list->getMaxOffset());
     list->remove(rowAt(kEntries - 1));
     EXPECT_TRUE(sees(formatText("Relic %d", kEntries - 2)));
     EXPECT_EQ(rowAt(kEntries - 1), nullptr);
-    EXPECT_EQ(list->getInnerContainerSize().height, (kEntries - 2) * 49.f);
+    EXPECT_EQ(list->getInnerContainerSize().height, (kEntries - 2) * kPitch);
+}
+
+TEST_F(Lists, AListSaysItIsEmptyOnlyWhileItHasNoRow) {
+    auto* panel = open<RelicPanel>();
+    RowList* list = panel->list(0);
+    list->sayWhenEmpty("Nothing here.");
+    EXPECT_FALSE(sees("Nothing here."));
+    list->clear();
+    EXPECT_TRUE(sees("Nothing here."));
+    list->add<RelicRow>(panel, 0);
+    EXPECT_FALSE(sees("Nothing here."));
+    list->remove(list->rows()[0]);
+    EXPECT_TRUE(sees("Nothing here."));
+
+    const auto makeRow = [panel](int index) {
+        auto* row = make<RelicRow>();
+        row->setLayer(panel);
+        row->setSlot(index);
+        return row;
+    };
+    list->showEntries(2, makeRow);
+    EXPECT_FALSE(sees("Nothing here."));
+    list->removeEntry(0);
+    list->removeEntry(1);
+    EXPECT_TRUE(sees("Nothing here."));
 }
 
 TEST_F(Lists, ARowHeldWhileTheLongListIsDraggedAwayIsDroppedAndDoesNotAct) {

@@ -14,6 +14,8 @@ namespace {
 
 constexpr TextId kTitle{"pop_post", 1};
 constexpr TextId kFirstTab{"pop_post", 2};
+constexpr TextId kNoGifts{"pop_post", 59};
+constexpr TextId kNoMemberGifts{"pop_post", 60};
 
 /// While the mail box covers them, gains must not pulse the hub's icons.
 void forgetCurrencyIcons() {
@@ -122,6 +124,9 @@ void PopupPost::setList() {
     fillGifts(C_POST_MGR::instance(), Mailbox::Gifts, list(List::kGiftBoxList), this, replies_[List::kGiftBoxList]);
     fillGifts(C_MEMBERSHIP_MGR::instance(), Mailbox::Membership, list(List::kMembershipList), this,
               replies_[List::kMembershipList]);
+    // In the words of the messages that an empty reply brings, which fade.
+    list(List::kGiftBoxList)->sayWhenEmpty(kNoGifts);
+    list(List::kMembershipList)->sayWhenEmpty(kNoMemberGifts);
 }
 
 void PopupPost::removeListView() {
