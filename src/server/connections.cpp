@@ -274,13 +274,14 @@ Connections::Intake Connections::gatherFrom(Connection& connection, Clock::time_
 }
 
 /// Whether the connection goes to a worker now, and if so until when the worker may wait for the rest of its request.
-/// With no room left to gather, the worker reads the rest from the socket; a request that is to be refused gets no
-/// time to send more.
+/// With no room left to gather, the worker reads the rest from the socket. A request that has come whole needs no
+/// more, and one that is to be refused gets no time to send more: whatever the parser would still wait for then (the
+/// body of a post that declares no length, say) is not waited for.
 bool Connections::isReady(Connection& connection) const {
     const Arrival arrival = connection.pending().empty() ? Arrival::Partial : arrived_(connection.pending());
     if (arrival == Arrival::Partial && gathered_ < limits_.mostGathered) return false;
     connection.requestDeadline_ =
-        arrival == Arrival::Refusable ? Clock::time_point::min() : connection.waitingSince_ + limits_.request;
+        arrival == Arrival::Partial ? connection.waitingSince_ + limits_.request : Clock::time_point::min();
     return true;
 }
 

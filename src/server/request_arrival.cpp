@@ -12,9 +12,8 @@ namespace {
 /// Far more than any request of the game; the parser refuses a head of this size.
 constexpr std::size_t kLongestHead = 64 * 1024;
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-/// The last chunk of a chunked body, with no trailer. A chunk's data may hold the same bytes, which only hands the
-/// request over early: the worker then reads the rest itself.
-constexpr std::string_view kLastChunk = "0\r\n\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kHexadecimal = 16;
 
 bool sameWord(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other,
@@ -50,6 +49,34 @@ bool isChunked(std::string_view head) {
     return lower.find("chunked") != std::string::npos;
 }
 
+/// Walks the chunks of a body to the one of size 0 and the blank line after its trailer. A chunk's data may hold any
+/// bytes, those of a last chunk too, so only the sizes tell where the body ends.
+Arrival chunkedArrival(std::string_view body, std::size_t bodyLimit) {
+    for (std::size_t total = 0;;) {
+        const auto lineEnd = body.find(kLineEnd);
+        if (lineEnd == std::string_view::npos)
+            return body.size() > kLongestHead ? Arrival::Refusable : Arrival::Partial;
+        // A size may be followed by extensions, which mean nothing here.
+        const std::string_view sizeText = trimmed(body.substr(0, std::min(lineEnd, body.find(';'))));
+        std::size_t size = 0;
+        const auto [end, error] =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, kHexadecimal);
+        if (sizeText.empty() || error != std::errc() || end != sizeText.data() + sizeText.size() ||
+            size > bodyLimit - total) {
+            return Arrival::Refusable;
+        }
+        body.remove_prefix(lineEnd + kLineEnd.size());
+        if (size == 0) {
+            const bool ended = body.starts_with(kLineEnd) || body.find(kHeadEnd) != std::string_view::npos;
+            return ended ? Arrival::Whole : Arrival::Partial;
+        }
+        if (body.size() < size + kLineEnd.size()) return Arrival::Partial;
+        if (body.substr(size, kLineEnd.size()) != kLineEnd) return Arrival::Refusable;
+        body.remove_prefix(size + kLineEnd.size());
+        total += size;
+    }
+}
+
 }  // namespace
 
 Arrival requestArrival(std::string_view bytes, std::size_t bodyLimit) {
@@ -58,7 +85,7 @@ Arrival requestArrival(std::string_view bytes, std::size_t bodyLimit) {
     const std::string_view head = bytes.substr(0, headEnd + 2);
     const std::string_view body = bytes.substr(headEnd + kHeadEnd.size());
 
-    if (isChunked(head)) return body.find(kLastChunk) != std::string_view::npos ? Arrival::Whole : Arrival::Partial;
+    if (isChunked(head)) return chunkedArrival(body, bodyLimit);
     const auto length = field(head, "Content-Length");
     if (!length) return Arrival::Whole;
     std::size_t declared = 0;

@@ -8,8 +8,10 @@ namespace server {
 /// How much of a request has come on a connection.
 enum class Arrival {
     Partial,
+    /// All of it: serving it needs nothing more from the socket.
     Whole,
-    /// Enough to refuse it, which needs no more: a head too long, a body over the limit, a length that is no number.
+    /// Enough to refuse it, which needs no more: a head too long, a body over the limit, a length or chunk size that is
+    /// no number.
     Refusable,
 };
 

@@ -152,6 +152,29 @@ TEST_F(ListenerTest, ClientsThatTalkSlowlyHoldNoWorker) {
     EXPECT_THAT(slow.front()->readFor(3s), AllOf(StartsWith("HTTP/1.1 400"), HasSubstr("[closed]")));
 }
 
+TEST_F(ListenerTest, RequestsThatSeemWholeButGoOnHoldNoWorker) {
+    // More than there are workers: a post that declares no length, whose body the parser would read to the end of
+    // the connection, and a chunked body whose data looks like its end.
+    constexpr int kStalling = 24;
+    const std::string chunkedHead = "POST /play HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::vector<std::unique_ptr<Socket>> stalling;
+    for (int opened = 0; opened < kStalling; ++opened) {
+        stalling.push_back(std::make_unique<Socket>(port()));
+        stalling.back()->send(opened % 2 == 0 ? "POST /play HTTP/1.1\r\nHost: x\r\n\r\n"
+                                              : chunkedHead + "5\r\n0\r\n\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+
+    const auto asked = Clock::now();
+    const auto reply = client().Post("/play", "others", "text/plain");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "play:others");
+    EXPECT_LT(Clock::now() - asked, 1s);
+    // The chunked body that goes on is still served whole once it ends.
+    stalling[1]->send("\r\n0\r\n\r\n");
+    EXPECT_THAT(stalling[1]->readFor(500ms), HasSubstr("play:0\r\n\r\n"));
+}
+
 TEST_F(ListenerTest, ARefusedRequestClosesItsConnection) {
     const struct {
         std::string request;

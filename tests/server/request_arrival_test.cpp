@@ -26,6 +26,15 @@ TEST(RequestArrival, AWorkerGetsARequestOnceItHasComeOrCannotBeServed) {
         {"POST /x HTTP/1.1\r\nContent-Length: five\r\n\r\n", Refusable},
         {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n", Partial},
         {"POST /x HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", Whole},
+        // Only the sizes tell where the chunks end: a chunk may hold what looks like the last one.
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n0\r\n\r\n", Partial},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n0\r\n\r\n\r\n0\r\n\r\n", Whole},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nA;x=y\r\n0123456789\r\n0\r\nT: 1\r\n\r\n", Whole},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nT: 1\r\n", Partial},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", Refusable},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n", Refusable},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n40\r\n", Partial},
+        {"POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n65\r\n", Refusable},
         {"GET /" + std::string(70 * 1024, 'a'), Refusable},
     };
     for (const auto& [bytes, arrival] : cases) {
