@@ -62,12 +62,13 @@ void SaveKey<T>::add(const T& amount, bool flush) const {
 
 template <class T>
 Stored<T>::Stored(SaveKey<T> key, bool flush, FieldStart<T> start)
-    : key_(std::move(key)), value_(start.initial), floor_(start.floor), flush_(flush) {}
+    : key_(std::move(key)), value_(start.initial), floor_(start.floor), ceiling_(start.ceiling), flush_(flush) {}
 
 template <class T>
 void Stored<T>::load() {
     value_ = key_.get();
     if (floor_ && value_ < *floor_) value_ = *floor_;
+    if (ceiling_ && *ceiling_ < value_) value_ = *ceiling_;
 }
 
 template <class T>

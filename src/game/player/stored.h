@@ -25,11 +25,12 @@ private:
     std::string key_;
 };
 
-/// What a held field is before it has been loaded, and the least that loading gives it.
+/// What a held field is before it has been loaded, and the least and the most that loading gives it.
 template <class T>
 struct FieldStart {
     T initial{};
     std::optional<T> floor{};
+    std::optional<T> ceiling{};
 };
 
 /// A member of the save file with a copy in memory. `flush` is what its writes do unless the caller says otherwise.
@@ -59,6 +60,7 @@ private:
     SaveKey<T> key_;
     T value_;
     std::optional<T> floor_;
+    std::optional<T> ceiling_;
     bool flush_;
 };
 

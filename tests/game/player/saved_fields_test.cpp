@@ -273,10 +273,12 @@ TEST_F(SavedFields, AWrongDigestReloadsTheIdentityOfANamedPlayer) {
     }
 }
 
-TEST_F(SavedFields, LoadingRaisesValuesToTheirFloorsInMemoryOnly) {
+TEST_F(SavedFields, LoadingBringsValuesIntoTheirRangesInMemoryOnly) {
     const std::tuple<const char*, int, std::function<int()>, int> cases[] = {
         {"inventory_max", 100, [] { return player().getInventoryMax(); }, 120},
+        {"inventory_max", 5'000, [] { return player().getInventoryMax(); }, 200},
         {"stone_inventory_max", 24, [] { return player().getStoneInventoryMax(); }, 25},
+        {"stone_inventory_max", 51, [] { return player().getStoneInventoryMax(); }, 50},
         {"stage_infinity_num", 0, [] { return player().getStageInfinityNum(); }, 1},
         {"princess_level_05", -4, [] { return player().getPrincessLevel(5); }, 1},
         {"purchase_costume_level_05", 0, [] { return player().getPurchaseCostumeLv(5); }, 1},

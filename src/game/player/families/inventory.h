@@ -69,8 +69,9 @@ private:
     static SaveKey<bool> saleLock(int part) { return {"is_sell_itemparts_lock_%02d", part}; }
     static SaveKey<bool> autoSaleLock(int part) { return {"is_sell_itemparts_lock_auto_%02d", part}; }
 
-    Stored<int> itemSlots_{"inventory_max", kFlush, {.floor = kFewestItemSlots}};
-    Stored<int> stoneSlots_{"stone_inventory_max", kFlush, {.floor = kFewestStoneSlots}};
+    // The loaders visit every place, so a damaged save must not make the bag endless.
+    Stored<int> itemSlots_{"inventory_max", kFlush, {.floor = kFewestItemSlots, .ceiling = kMostItemSlots}};
+    Stored<int> stoneSlots_{"stone_inventory_max", kFlush, {.floor = kFewestStoneSlots, .ceiling = kMostStoneSlots}};
     Stored<int> itemNumber_{"item_unique_num", kNoFlush};
     Stored<int> stoneNumber_{"stone_unique_num", kNoFlush};
     Stored<int> materialNumber_{"grocery_unique_num", kNoFlush};
