@@ -49,6 +49,7 @@ private:
 
 TEST_F(BossScene, AWinCostsOneEntryAndCountsItsQuestsAndLeadsBackToTheBosses) {
     const int wins = player().getQuest_Story_Value(StoryQuest::BossWins);
+    const size_t popupsInHub = popups().getPopupNowCount();
     enterBoss(2);
     EXPECT_EQ(entries(2), 2);
     EXPECT_TRUE(game.sees("BOSS 03"));
@@ -76,6 +77,7 @@ TEST_F(BossScene, AWinCostsOneEntryAndCountsItsQuestsAndLeadsBackToTheBosses) {
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BossWin), 1);
     game.tap("To Bosses");
     EXPECT_TRUE(isInHub());
+    EXPECT_EQ(popups().getPopupNowCount(), popupsInHub) << "nothing is left open, nor counted as open";
     EXPECT_EQ(entries(2), 2);
     EXPECT_FALSE(player().getBackKeyLock());
 }

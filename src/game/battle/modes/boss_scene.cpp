@@ -206,8 +206,9 @@ void BOSS_SCENE::onGameOver() {
 void BOSS_SCENE::onBackInHub(Hub& hub, int result) {
     player().setSwingGagePoint(1);
     if (result == kPauseLeave) hub.setStat();
-    if (Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss))) {
-        bosses->showPopup(&hub);
-        popups().setCheckPopup(bosses);
-    }
+    // Until the boss hub exists, the battle leads back to the hub itself.
+    if (!ui::hasPopup(E_POPUPLIST::Boss)) return;
+    Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss));
+    bosses->showPopup(&hub);
+    popups().setCheckPopup(bosses);
 }
