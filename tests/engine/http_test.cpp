@@ -1,6 +1,9 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -138,6 +141,29 @@ TEST_F(Http, AServerThatHangsCostsOneTimeLimitAndNotOneForEachRequest) {
     for (int request = 0; request < 5; ++request) EXPECT_EQ(responses[request].outcome, Outcome::Unreachable);
     EXPECT_EQ(responses.back().body, "another server");
     EXPECT_EQ(silent.accepted(), 1);
+}
+
+TEST_F(Http, GivesUpAServerThatDoesNotTakeTheConnectionWithinTheTimeToConnect) {
+    // A listening socket whose queue is full takes no further connection at all.
+    const int full = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(full, 0), 0);
+    ::getsockname(full, reinterpret_cast<sockaddr*>(&address), &size);
+    std::vector<int> waiting;
+    for (int caller = 0; caller < 4; ++caller) {
+        waiting.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(waiting.back(), reinterpret_cast<sockaddr*>(&address), size);
+    }
+    std::this_thread::sleep_for(100ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    EXPECT_EQ(exchange({.url = url, .connectTimeout = 200ms, .timeout = 5s}).outcome, Outcome::Unreachable);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    for (const int socket : waiting) ::close(socket);
+    ::close(full);
 }
 
 TEST_F(Http, TriesASilentServerAgainInTimeAndTrustsItOnceItAnswers) {
