@@ -11,10 +11,15 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/render/image.h"
+
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than the largest picture of the pack.
+constexpr float kLargestPictureSide = 8192;
 
 std::optional<std::string> readWhole(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -48,11 +53,17 @@ std::optional<std::string> xmlFault(const fs::path& file) {
     return std::nullopt;
 }
 
-/// Whether a picture begins and ends as its format demands, which is what a truncated or overwritten file loses. It
-/// costs two small reads, where decoding every picture would hold up the start.
+/// Whether a picture begins and ends as its format demands, which is what a truncated or overwritten file loses, and
+/// declares a size that a picture of the game can have: decoding the size that a damaged header may give would take
+/// all the memory there is. It costs a few small reads, where decoding every picture would hold up the start.
 std::optional<std::string> pictureFault(const fs::path& file, std::string_view signature, std::string_view end) {
     const auto [head, tail] = readEnds(file, std::max(signature.size(), end.size()));
-    if (!head.starts_with(signature) || !tail.ends_with(end)) return "is not a whole picture";
+    const std::optional<engine::Size> size = engine::Image::measure(fs::absolute(file).string());
+    if (!head.starts_with(signature) || !tail.ends_with(end) || !size) return "is not a whole picture";
+    if (size->width > kLargestPictureSide || size->height > kLargestPictureSide) {
+        return fmt::format("declares {} by {} pixels, more than a picture of the game can have", size->width,
+                           size->height);
+    }
     return std::nullopt;
 }
 

@@ -79,6 +79,11 @@ damaged data/game_text/main.xml "does not parse"
 damaged images/effects/particle_lobby.plist "does not parse"
 damaged ui/plist/zv_ui_main.png "is not a whole picture"
 damaged ui/main/main_lobby_01.jpg "is not a whole picture"
+# A picture that begins and ends as it should, but whose header claims some 14 GB of pixels.
+rm "$scratch/damaged/ui/plist/zv_ui_main.png"
+printf '\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82' \
+    >"$scratch/damaged/ui/plist/zv_ui_main.png"
+refuses "ui/plist/zv_ui_main.png declares 60000 by 60000 pixels" 'wait 0.1' "$scratch/damaged"
 mkdir "$scratch/bare"
 cp "$pack/pack.json" "$scratch/bare"
 refuses "lacks data/game_data/armor.xml and 203 other files" 'wait 0.1' "$scratch/bare"
