@@ -4,6 +4,7 @@
 #include "engine/actions/actions.h"
 #include "engine/animation/armature_store.h"
 #include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
 #include "game/battle/hud/hero_panel.h"
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
@@ -36,6 +37,7 @@ void fadeAsOne(Node& node) {
 
 void BattleFrame::init() {
     setTouchEnabled(true);
+    setSwallowTouches(m_mode.swallowsTouches);
     setKeyboardEnabled(m_mode.pauseRequests.has_value());
     if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(true);
     prepare();
@@ -59,6 +61,7 @@ void BattleFrame::prepare() {
     chance().reseed();
     units().deleteAll();
     if (m_mode.rereadsPlayer) player().initDataAll();
+    if (m_mode.swingFactor) player().setSwingGagePoint(*m_mode.swingFactor);
     C_SOUND_MGR::init();
     restartMusic(m_mode.music);
     player().setNowPosition(m_mode.position);
@@ -139,6 +142,15 @@ C_UNIT* BattleFrame::sendEnemy(int unitType, int number, int level, bool boss, f
                               .option = boss ? 1 : 0,
                               .body = {0, 0, 120, 120},
                               .runSpeed = 3.5f});
+}
+
+void BattleFrame::sendBoss(int unitType, int number) {
+    constexpr float kOffTheRight = 250;
+    watchForDefeat();
+    banners::announceBoss(this, hud());
+    sendEnemy(unitType, number, 0, true, getContentSize().width + kOffTheRight);
+    watchForClear();
+    setBattleRun(true);
 }
 
 void BattleFrame::setBattleRun(bool running) {

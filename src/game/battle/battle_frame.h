@@ -22,6 +22,8 @@ enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue, kResultRetry, kRe
 struct ResultBox {
     ui::Dialog dialog;
     std::vector<ui::DialogButton> buttons;
+    /// Adds to the shown box what its dialog and buttons cannot say.
+    std::function<void(PopupOk&)> finish = {};
 };
 
 class Hub;
@@ -86,6 +88,8 @@ protected:
     void gameStart();
     /// An enemy that runs in from `startX` to its place opposite the hero.
     C_UNIT* sendEnemy(int unitType, int number, int level, bool boss, float startX);
+    /// The one enemy of a boss battle, announced, from off the right edge; the tests for the outcome start with him.
+    void sendBoss(int unitType, int number);
     void setBattleRun(bool running);
     void watchForClear();
     void watchForDefeat();
@@ -101,6 +105,7 @@ protected:
     /// Works out the boosts' time afresh: their countdowns stand still while the battle does.
     void recheckBoosts();
     PopupOk* showBox(const ui::Dialog& dialog, const std::vector<ui::DialogButton>& buttons);
+    PopupOk* showBox(const ResultBox& box);
 
     // Ending
     /// Nothing that is in the air will land, and the battle can no longer be paused by its button.

@@ -102,8 +102,7 @@ void BattleFrame::setFailedPop() {
 void BattleFrame::setFailedPop2() {
     freeze();
     if (restartsAfterDefeat()) return startAnew(m_mode.defeatRestartFade);
-    const ResultBox box = defeatBox();
-    showBox(box.dialog, box.buttons);
+    showBox(defeatBox());
 }
 
 void BattleFrame::freeze() {
@@ -131,6 +130,7 @@ void BattleFrame::gameOver() {
     player().savePlayTime();
     player().saveDeadMonEa();
     player().saveExp(kFlush);
+    if (m_mode.swingFactor) player().setSwingGagePoint(1);
 
     onGameOver();
     for (int closed = 0; closed < m_mode.popupsClosedAtEnd; ++closed) popups().deletePopup(popups().getLastPopup());

@@ -82,3 +82,9 @@ PopupOk* BattleFrame::showBox(const ui::Dialog& dialog, const std::vector<ui::Di
     box->setCallBackFunc2([this](Custom_Pop* popup, int) { popCallback_Ok(popup); });
     return box;
 }
+
+PopupOk* BattleFrame::showBox(const ResultBox& box) {
+    PopupOk* shown = showBox(box.dialog, box.buttons);
+    if (box.finish) box.finish(*shown);
+    return shown;
+}

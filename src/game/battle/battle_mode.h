@@ -29,6 +29,11 @@ struct BattleMode {
     /// Whether every field of the player state is read afresh from the save.
     bool rereadsPlayer = false;
     Formation formation = {};
+    /// The attack multiplier that the hero applies while the swing mode is on, for the whole battle; the hub's 1 comes
+    /// back when it ends. Without one, the battle keeps what the hub or its own swing gauge sets.
+    std::optional<float> swingFactor;
+    /// Whether the battle's own layer keeps the touches that it takes from the layers beneath.
+    bool swallowsTouches = true;
     /// How the stat panel writes the accuracy before the fight.
     const char* openingAccuracy = "%.0f";
 

@@ -42,6 +42,9 @@ public:
     virtual void setTutorial() {}
     /// Refreshes the stats and the three countdowns.
     virtual void setStat() {}
+    /// Shows the video that pays a battle's bonus, `type` of AdReward, or pays it at once to the holder of a gold
+    /// ticket. False, with nothing changed, when no video can be shown.
+    virtual bool claimAdReward(int /*type*/) { return false; }
 
     // For whoever starts a boost
     virtual void setVipTimeCheck() {}

@@ -28,6 +28,8 @@ constexpr BattleMode kBossStage{.scene = SceneId::BossBattle,
 enum class BossStageColumn { Landscape = 36, LevelNeeded };
 
 constexpr float kBossComesAfter = 1.3f;
+/// The boss hub's first tab lists the stages.
+constexpr int kStagesTab = 0;
 
 // The texts of "boss_stage"
 constexpr int kBossFirstName = 1;
@@ -110,6 +112,15 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     return ui::pushScene(SceneId::BossBattle, {1});
 }
 
+void openBossHub(Hub& hub, int tab) {
+    // Until the boss hub exists, the battle leads back to the hub itself.
+    if (!ui::hasPopup(E_POPUPLIST::Boss)) return;
+    Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss));
+    bosses->showPopup(&hub);
+    bosses->setTab(tab);
+    popups().setCheckPopup(bosses);
+}
+
 BOSS_SCENE::BOSS_SCENE() : BattleFrame(kBossStage) {}
 
 void BOSS_SCENE::setBG() {
@@ -137,11 +148,7 @@ void BOSS_SCENE::onGameStart() {
 }
 
 void BOSS_SCENE::setWaveBoss() {
-    watchForDefeat();
-    banners::announceBoss(this, hud());
-    sendEnemy(UnitType::Boss, boss() + 1, 0, true, getContentSize().width + 250);
-    watchForClear();
-    setBattleRun(true);
+    sendBoss(UnitType::Boss, boss() + 1);
 }
 
 Custom_Pop* BOSS_SCENE::showPauseButtonBox() {
@@ -206,9 +213,5 @@ void BOSS_SCENE::onGameOver() {
 void BOSS_SCENE::onBackInHub(Hub& hub, int result) {
     player().setSwingGagePoint(1);
     if (result == kPauseLeave) hub.setStat();
-    // Until the boss hub exists, the battle leads back to the hub itself.
-    if (!ui::hasPopup(E_POPUPLIST::Boss)) return;
-    Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss));
-    bosses->showPopup(&hub);
-    popups().setCheckPopup(bosses);
+    openBossHub(hub, kStagesTab);
 }

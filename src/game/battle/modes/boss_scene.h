@@ -27,6 +27,9 @@ BossStageRefusal bossStageRefusal(int boss);
 /// hub says why.
 bool startBossStage(int boss, int difficulty, bool swing);
 
+/// Where a boss battle leads back to: the boss hub over the hub, on its tab `tab`.
+void openBossHub(Hub& hub, int tab);
+
 class BOSS_SCENE final : public BattleFrame {
 public:
     BOSS_SCENE();

@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/hub/ad_rewards.h"
 #include "game/screens/hub/arrival.h"
 #include "game/screens/hub/backdrop.h"
 #include "game/screens/hub/character_board.h"
@@ -156,6 +157,10 @@ void MainScene::setVipTimeCheck() {
 
 void MainScene::setExpTimeCheck() {
     topBar_->expBoost().check();
+}
+
+bool MainScene::claimAdReward(int type) {
+    return ::claimAdReward(type);
 }
 
 void MainScene::setTutorial() {

@@ -26,6 +26,7 @@ public:
     void setStat() override;
     void setVipTimeCheck() override;
     void setExpTimeCheck() override;
+    bool claimAdReward(int type) override;
 
     // From the host
     void onKeyReleased(Key key) override;
