@@ -44,7 +44,9 @@ const bosses = {
     outfit: ['wrap', '#e4d4a8', 'blue', 'gold'], hat: ['nemes', 'gold', '#2c54b8'], back: ['rags', '#c8b888'],
     weapon: ['scimitar', 'gold', 'blue'],
   }),
-  frostDragon: dragon('#78b8f0', '#eaf8ff', '#b0e0ff', '#f4faff', '#58c8ff'),
+  yetiChief: brute('yeti', '#b0e8ff', {
+    outfit: ['fur', '#5888c8', 'blue', 'blue'], hat: ['shards', 'blue', 'white'], weapon: ['club', 'blue'],
+  }),
   magmaGolem: brute('golem', '#ff9040', {
     hide: '#6a5058', outfit: ['plate', '#e05820', 'orange', '#6a5058'], hat: ['shards', 'orange', 'yellow'],
     weapon: ['hammer', '#6a5058', 'orange'],
@@ -61,7 +63,10 @@ const bosses = {
     outfit: ['robe', '#402868', 'teal', 'bone'], hat: ['crown', 'grey', 'teal'], back: ['rags', '#2c1c48'],
     weapon: ['staff', 'bone', 'teal'], shield: ['book', night, 'teal'],
   }),
-  crystalDragon: dragon('#a880e8', '#ffe0f8', '#f0a8e8', '#a0f8f0', '#f070e0'),
+  scarabKing: brute('beetle', '#90ffe0', {
+    hide: '#28a098', outfit: ['plate', '#2c54b8', 'blue', 'gold'], back: ['shell', '#28a098'],
+    weapon: ['battleaxe', 'gold', 'teal'],
+  }),
   pumpkinLord: brute('pumpkin', '#ffb040', {
     outfit: ['coat', night, 'orange', 'green'], hat: ['wizard', night, 'orange'], back: ['rags', violet],
     weapon: ['scythe', 'steel', 'orange'],
@@ -77,7 +82,10 @@ const bosses = {
     outfit: ['fur', '#e0a030', 'teal', 'gold'], back: ['thickTail', '#48b090'], weapon: ['spear', 'gold', 'red'],
     shield: ['round', '#2c8860', 'gold'],
   }),
-  jadeDragon: dragon('#48b070', '#f0f0b0', '#98d860', '#f4e8c8', '#78e040'),
+  stormOwl: brute('owl', '#fff890', {
+    hide: '#8898c8', outfit: ['tabard', '#3858a8', 'yellow', 'steel'], back: ['feathers', '#b8c4e8'],
+    weapon: ['spear', 'yellow', 'blue'],
+  }),
   boarShogun: brute('boar', '#ffb0c8', {
     outfit: ['plate', night, 'gold', crimson], hat: ['kabuto', crimson, 'gold'], weapon: ['katana', 'steel', 'gold'],
   }),
@@ -98,21 +106,13 @@ const bosses = {
     outfit: ['plate', crimson, 'orange', night], hat: ['horns', night], back: ['batWings', '#8c2038'],
     weapon: ['trident', 'orange', 'red'],
   }),
-  yetiChief: brute('yeti', '#b0e8ff', {
-    outfit: ['fur', '#5888c8', 'blue', 'blue'], hat: ['shards', 'blue', 'white'], weapon: ['club', 'blue'],
-  }),
-  scarabKing: brute('beetle', '#90ffe0', {
-    hide: '#28a098', outfit: ['plate', '#2c54b8', 'blue', 'gold'], back: ['shell', '#28a098'],
-    weapon: ['battleaxe', 'gold', 'teal'],
-  }),
+  frostDragon: dragon('#78b8f0', '#eaf8ff', '#b0e0ff', '#f4faff', '#58c8ff'),
+  crystalDragon: dragon('#a880e8', '#ffe0f8', '#f0a8e8', '#a0f8f0', '#f070e0'),
   nightBat: brute('bat', '#ff80b0', {
     outfit: ['coat', night, 'red', 'red'], back: ['batWings', violet], weapon: ['rapier', 'red', 'gold'],
   }),
   redDragon: dragon('#d84038', '#ffd890', '#f88840', '#f4e8c8', '#ff7020'),
-  stormOwl: brute('owl', '#fff890', {
-    hide: '#8898c8', outfit: ['tabard', '#3858a8', 'yellow', 'steel'], back: ['feathers', '#b8c4e8'],
-    weapon: ['spear', 'yellow', 'blue'],
-  }),
+  jadeDragon: dragon('#48b070', '#f0f0b0', '#98d860', '#f4e8c8', '#78e040'),
   allSeeingEye: brute('eye', '#ff90f0', {
     outfit: ['robe', '#482070', 'gold', 'gold'], back: ['batWings', '#783898'], weapon: ['staff', 'gold', 'red'],
   }),
