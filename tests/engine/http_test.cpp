@@ -131,16 +131,25 @@ TEST_F(Http, TellsFailuresApart) {
 
 TEST_F(Http, AServerThatHangsCostsOneTimeLimitAndNotOneForEachRequest) {
     const MisbehavingServer silent;
-    std::vector<HttpResponse> responses;
-    const auto keep = [&](const HttpResponse& response) { responses.push_back(response); };
-    for (int request = 0; request < 5; ++request) client->send({.url = silent.url() + "a?b", .timeout = 50ms}, keep);
-    client->send({.url = root + "/echo", .body = "another server"}, keep);
-    nextFrame(*client);
+    // Or hangs once it has begun its reply.
+    const MisbehavingServer stalled("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly a part",
+                                    MisbehavingServer::AfterAnswer::Hold);
+    for (const MisbehavingServer* hanging : {&silent, &stalled}) {
+        SCOPED_TRACE(hanging == &silent ? "silent" : "stalled");
+        client.emplace();
+        std::vector<HttpResponse> responses;
+        const auto keep = [&](const HttpResponse& response) { responses.push_back(response); };
+        for (int request = 0; request < 5; ++request) {
+            client->send({.url = hanging->url() + "a?b", .timeout = 50ms}, keep);
+        }
+        client->send({.url = root + "/echo", .body = "another server"}, keep);
+        nextFrame(*client);
 
-    ASSERT_EQ(responses.size(), 6);
-    for (int request = 0; request < 5; ++request) EXPECT_EQ(responses[request].outcome, Outcome::Unreachable);
-    EXPECT_EQ(responses.back().body, "another server");
-    EXPECT_EQ(silent.accepted(), 1);
+        ASSERT_EQ(responses.size(), 6);
+        for (int request = 0; request < 5; ++request) EXPECT_EQ(responses[request].outcome, Outcome::Unreachable);
+        EXPECT_EQ(responses.back().body, "another server");
+        EXPECT_EQ(hanging->accepted(), 1);
+    }
 }
 
 TEST_F(Http, GivesUpAServerThatDoesNotTakeTheConnectionWithinTheTimeToConnect) {

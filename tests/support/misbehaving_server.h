@@ -1,5 +1,6 @@
 // A server on loopback that answers every request in one wrong way, byte for byte: a reply of its own making, which
-// may be cut short or be no HTTP at all, after which it hangs up; or nothing at all, holding the connection open.
+// may be cut short or be no HTTP at all, after which it hangs up or holds the connection open; or nothing at all,
+// holding the connection open.
 #pragma once
 
 #include <arpa/inet.h>
@@ -15,8 +16,12 @@
 
 class MisbehavingServer {
 public:
+    enum class AfterAnswer { HangUp, Hold };
+
     /// Without an answer it takes every connection and never says a word, as a server that hangs.
-    explicit MisbehavingServer(std::optional<std::string> answer = std::nullopt) : answer_(std::move(answer)) {
+    explicit MisbehavingServer(std::optional<std::string> answer = std::nullopt,
+                               AfterAnswer afterAnswer = AfterAnswer::HangUp)
+        : answer_(std::move(answer)), afterAnswer_(afterAnswer) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -27,10 +32,11 @@ public:
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] {
             for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0; ++accepted_) {
-                if (answer_) {
-                    reply(connection);
-                } else {
+                if (answer_) reply(connection);
+                if (!answer_ || afterAnswer_ == AfterAnswer::Hold) {
                     held_.push_back(connection);
+                } else {
+                    ::close(connection);
                 }
             }
         });
@@ -64,10 +70,10 @@ private:
             }
         }
         ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
-        ::close(connection);
     }
 
     std::optional<std::string> answer_;
+    AfterAnswer afterAnswer_;
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
     std::vector<int> held_;

@@ -70,7 +70,8 @@ HttpResponse responseOf(CURLcode result, int status, std::string body) {
     if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL) {
         return {.outcome = Outcome::NoResponse, .error = curl_easy_strerror(result)};
     }
-    if (status == 0) {
+    // A server that falls silent half-way through its reply has not answered in time either.
+    if (status == 0 || result == CURLE_OPERATION_TIMEDOUT) {
         return {.outcome = Outcome::Unreachable, .error = curl_easy_strerror(result)};
     }
     if (result != CURLE_OK) {
