@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/modes/boss_week_scene.h"
+#include "game/core/format.h"
 #include "game/core/quest_names.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(BossWeekScene, ABossWithoutEntriesOrAHeroWhoCarriesTooMuchIsRefusedAndNot
     EXPECT_EQ(enteredInAll(), before);
     game.step();
     EXPECT_TRUE(isInHub());
+}
+
+}  // namespace
+
+namespace {
+
+bool isOver(const driver::Game& game) {
+    return game.sees("victory.png") || game.sees("defeat.png");
+}
+
+TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedWhenHeLeaves) {
+    driver::Game game({.player = driver::Player::Late});
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    // Room in the purse for what the boss pays.
+    player().addGold(-player().getGold(), false);
+    ASSERT_TRUE(startWeeklyBoss(0));
+    for (int second = 0; second < 600 && !isOver(game); ++second) {
+        game.wait(1);
+        if (std::getenv("ZARVOLUN_SHOTS") && second % 2 == 0) game.shot(formatText("boss_week_real_%03d.png", second));
+    }
+    ASSERT_TRUE(game.sees("victory.png"));
+    game.until("Victory", 5);
+    game.tap("To Bosses");
+    EXPECT_TRUE(ui::hub()->isRunning());
+    EXPECT_GT(player().getGold(), 0);
+    EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01);
 }
 
 }  // namespace
