@@ -93,6 +93,18 @@ TEST_F(BossWeekScene, AWinCostsOneEntryRunsInRealTimeAndItsBoxOutlastsTheBackKey
     EXPECT_EQ(entries(1), 2);
 }
 
+TEST_F(BossWeekScene, TheVipBoostComesAndGoesWithoutTouchingTheSpeed) {
+    player().setGameSpeed(1.5);
+    player().setVipTime(player().getServerTime() + 20);
+    enterWeekly(2);
+    game.until([] { return player().getIsVip(); }, 3, "the boost");
+    EXPECT_EQ(director().getTimeScale(), 1);
+    EXPECT_EQ(player().getGameSpeed(), 1.5f);
+    game.until([] { return !player().getIsVip(); }, 25, "the boost's end");
+    EXPECT_EQ(director().getTimeScale(), 1);
+    EXPECT_EQ(player().getGameSpeed(), 1.5f);
+}
+
 TEST_F(BossWeekScene, ADefeatStillOffersTheBonusWhichAVideoPaysInTheHub) {
     const double held = diamonds();
     enterWeekly(0);
