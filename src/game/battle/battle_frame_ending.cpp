@@ -108,6 +108,8 @@ void BattleFrame::setFailedPop2() {
 void BattleFrame::freeze() {
     holdBattle();
     stopAllActions();
+    // The last coins land after the victory's save; a game closed beneath the box keeps them.
+    spoils::save();
 }
 
 void BattleFrame::gameOver() {

@@ -204,7 +204,7 @@ bool isOver(const driver::Game& game) {
     return game.sees("victory.png") || game.sees("defeat.png");
 }
 
-TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedWhenHeLeaves) {
+TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedBeneathItsBox) {
     driver::Game game({.player = driver::Player::Late});
     player().setAutoType(AutoMode::PotionsAndSkills);
     // Room in the purse for what the boss pays.
@@ -216,6 +216,9 @@ TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedWhenHeLeav
     }
     ASSERT_TRUE(game.sees("victory.png"));
     game.until("Victory", 5);
+    // The coins land after the victory's save, but before its box.
+    EXPECT_GT(player().getGold(), 0);
+    EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01) << "closing the game at the box loses nothing";
     game.tap("To Bosses");
     EXPECT_TRUE(ui::hub()->isRunning());
     EXPECT_GT(player().getGold(), 0);
