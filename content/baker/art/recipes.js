@@ -25,25 +25,33 @@ function sheen(w, h, inset, radius, opacity) {
   return insetRect(w, h / 2 + inset, inset, radius, `fill="#fff" opacity="${opacity}"`);
 }
 
-function cornerOrnaments(w, h, color, lowerOnly = false) {
+/** `only` is 'upper' or 'lower' for the ornaments of two corners. */
+function cornerOrnaments(w, h, color, only = 'all') {
   const corner = `<path d="M4.5 14V7.5L7.5 4.5H14" fill="none" stroke="${midtone(color)}" stroke-width=".67"/>`;
   const stud = `<path d="M8.5 6.7l1.8 1.8-1.8 1.8-1.8-1.8z" fill="${midtone(color)}"/>`;
+  const upper = [[1, 1, 0, 0], [-1, 1, w, 0]];
   const lower = [[1, -1, 0, h], [-1, -1, w, h]];
-  const mirrors = lowerOnly ? lower : [[1, 1, 0, 0], [-1, 1, w, 0], ...lower];
+  const mirrors = { all: [...upper, ...lower], upper, lower }[only];
   return mirrors.map(([a, d, x, y]) => `<g transform="matrix(${a} 0 0 ${d} ${x} ${y})">${corner}${stud}</g>`).join('');
 }
 
 /**
- * A board's lower part without its top edge, in the flat colours of a board's foot: laid over the foot of a board of
- * the same width and colour, it makes that board look longer.
+ * One end of a board, open towards the other, in the flat colours of that end: laid over the end of a board of the
+ * same width and colour, it makes that board look longer. `open` is the side that has no edge.
  */
-function footOf(color, box) {
+function endOf(color, box) {
   const hidden = box.radius + inkWidth + box.edgeWidth;
-  const foot = { ...box, h: box.h + hidden, edge: shades(box.edge)[1] };
+  const shade = box.open === 'top' ? 1 : 0;
+  const end = { ...box, h: box.h + hidden, edge: shades(box.edge)[shade] };
+  const shift = box.open === 'top' ? -hidden : 0;
+  // The head of a board with a title band is all band, which goes on in the board's own.
+  const band = box.open === 'bottom' && box.header > 0;
   return (
-    `<svg width="${box.w}" height="${box.h}"><g transform="translate(0 ${-hidden})">` +
-    `${plate(shades(color)[1], foot)}</g></svg>` +
-    (box.ornate ? cornerOrnaments(box.w, box.h, box.edge, true) : '')
+    `<svg width="${box.w}" height="${box.h}"><g transform="translate(0 ${shift})">` +
+    `${plate(shades(color)[shade], end)}</g>` +
+    (band ? insetRect(box.w, 2 * (box.h + hidden), 1.67, box.radius, `fill="${ink}" opacity=".42"`) : '') +
+    `</svg>` +
+    (box.ornate ? cornerOrnaments(box.w, box.h, box.edge, box.open === 'top' ? 'lower' : 'upper') : '')
   );
 }
 
@@ -113,8 +121,8 @@ export const recipes = {
   board: {
     options: { edge: 'trim', edgeWidth: 1, radius: 4, ornate: false, header: 0, open: 'none' },
     draw(color, box) {
-      if (box.open === 'top') return footOf(color, box);
-      if (box.open !== 'none') throw new Error(`open is top or none, not ${box.open}`);
+      if (box.open === 'top' || box.open === 'bottom') return endOf(color, box);
+      if (box.open !== 'none') throw new Error(`open is top, bottom or none, not ${box.open}`);
       return (
         plate(color, box) +
         (box.header > 0 ? headerBand(box) : '') +

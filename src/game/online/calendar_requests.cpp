@@ -7,7 +7,7 @@
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
-#include "game/ui/popup_manager.h"
+#include "game/ui/turns.h"
 
 using namespace online;
 
@@ -92,17 +92,18 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     if (day <= state.getAttendanceDate()) return;
 
     state.setAttendanceDate(day);
+    // The board, the gold ticket and the pay for the absence come together, and take turns.
     if (state.getAttendanceValue() >= kAttendanceBoardDays) {
         onPostAttendanceDaily(hubLayer());
     } else {
         state.setAttendanceValue(1);
-        ui::openPopup(E_POPUPLIST::Attendance, hubLayer());
+        ui::openInTurn(E_POPUPLIST::Attendance, hubLayer());
     }
     state.setAttendanceTotalValue(1);
     renewDailyCounters();
     if (state.getGoldticketRemainingDays() > 0) {
         state.setIsGoldTicketGetReward(true);
-        ui::openPopup(E_POPUPLIST::Ticket, hubLayer());
+        ui::openInTurn(E_POPUPLIST::Ticket, hubLayer());
     }
     saveStore().flush();
     onHttpPostUserDataAutoSave();
@@ -130,5 +131,5 @@ void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) 
     const int seconds = parseInt(reply);
     if (seconds < kShortestAbsence) return player().setOfflineTurm(0);
     player().setOfflineTurm(std::min(seconds, kLongestAbsence));
-    ui::openPopup(E_POPUPLIST::OfflineReward, m_pLayer);
+    ui::openInTurn(E_POPUPLIST::OfflineReward, m_pLayer);
 }

@@ -8,6 +8,9 @@
 namespace ui {
 namespace {
 
+// As high as the corner ornaments of a board's end, which a longer end covers.
+constexpr float kEndOverlap = 16;
+
 void hidePanel(Custom_Pop* panel) {
     panel->hide();
     player().setStatChange(true);
@@ -19,6 +22,7 @@ void hidePanel(Custom_Pop* panel) {
 Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
     Sprite* board = sprite(frame.picture).at(frame.at).addTo(popup);
     if (!frame.foot.empty()) addFoot(board, frame.foot);
+    if (!frame.head.empty()) addHead(board, frame.head);
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -15)).addTo(board);
     const std::function<void()> close = frame.onCross ? frame.onCross : [popup] { popup->close(); };
     if (frame.cross) button(kCloseButton).at(*frame.cross).onTap(close).addTo(board);
@@ -27,9 +31,11 @@ Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame) {
 }
 
 Sprite* addFoot(Sprite* board, const std::string& picture) {
-    // As high as the corner ornaments of the board's own foot, which it covers.
-    constexpr float kOverlap = 16;
-    return sprite(picture).anchor(kTop).at(bottom(0, kOverlap)).addTo(board);
+    return sprite(picture).anchor(kTop).at(bottom(0, kEndOverlap)).addTo(board);
+}
+
+Sprite* addHead(Sprite* board, const std::string& picture) {
+    return sprite(picture).anchor(kBottom).at(top(0, -kEndOverlap)).addTo(board);
 }
 
 LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {

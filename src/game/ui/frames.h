@@ -15,8 +15,9 @@ struct SmallFrame {
     std::optional<Spot> cross = topRight(-18, -24);
     /// What the cross does in place of closing it.
     std::function<void()> onCross;
-    /// The foot that lengthens the board, for a popup that places things below it (see addFoot).
+    /// The foot and the head that lengthen the board, for a popup that places things beyond it (see addFoot).
     std::string foot;
+    std::string head;
 };
 
 /// Adds the board and pops it open. Returns it, as the parent of everything else.
@@ -25,6 +26,8 @@ Sprite* addSmallFrame(Custom_Pop* popup, const SmallFrame& frame);
 /// Lays a longer foot, a picture of a board's lower part without its top edge, over the board's own foot, so that
 /// what a popup places just below its board still lies inside the border. Add it before what stands on it.
 Sprite* addFoot(Sprite* board, const std::string& picture);
+/// The same above the board, for a picture of a board's upper part without its lower edge.
+Sprite* addHead(Sprite* board, const std::string& picture);
 
 struct LargeFrame {
     Text title;

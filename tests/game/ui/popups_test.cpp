@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/ui/dialog.h"
+#include "game/ui/turns.h"
 #include "game/ui/wait_popup.h"
 #include "support/ui_fixture.h"
 
@@ -87,6 +88,29 @@ TEST_F(Popups, APopupThatDiesWithItsParentLeavesTheStackAndTheLock) {
     EXPECT_FALSE(player().getBackKeyLock());
     step();
     EXPECT_EQ(popups().getPopupNowCount(), 0u);
+}
+
+TEST_F(Popups, PopupsOpenedInTurnWaitUntilThoseBeforeThemHaveClosed) {
+    ui::registerPopup<Custom_Pop>(E_POPUPLIST::Unused5);
+    addHubPanels();
+    constexpr size_t kPanels = C_POPUP_MGR::kHubPanelCount;
+    auto* screen = add(Layer::create());
+    auto* goneSoon = add(Layer::create());
+    for (Node* parent : {screen, goneSoon, screen}) ui::openInTurn(E_POPUPLIST::Unused5, parent);
+    EXPECT_EQ(popups().getPopupNowCount(), kPanels + 1);
+    Custom_Pop* first = popups().getLastPopup();
+
+    goneSoon->removeFromParent();
+    step();
+    EXPECT_EQ(popups().getLastPopup(), first);
+    first->close();
+    step();
+    ASSERT_EQ(popups().getPopupNowCount(), kPanels + 1) << "the one whose parent has gone is dropped";
+    EXPECT_EQ(popups().getLastPopup()->getParent(), screen);
+    popups().getLastPopup()->close();
+    step();
+    EXPECT_EQ(popups().getLastPopup(), nullptr);
+    ui::registerPopupFactory(E_POPUPLIST::Unused5, {});
 }
 
 TEST_F(Popups, TheBackKeyIsLockedWhileAnyHolderIsOnStage) {

@@ -46,7 +46,11 @@ constexpr float kTileScale = 0.7f;
 }  // namespace
 
 void PopupTicket::onInit() {
-    auto* board = ui::addSmallFrame(this, {.title = kTicketTitle, .cross = std::nullopt});
+    // Its counters stand above the board and its advice below.
+    auto* board = ui::addSmallFrame(this, {.title = kTicketTitle,
+                                           .cross = std::nullopt,
+                                           .foot = "popup_small_a_foot.png",
+                                           .head = "popup_small_b_head.png"});
     buttons_ = {
         ui::button(ui::kCloseButton).at(ui::topRight(-24, -18)).onTap([this] { close(); }).addTo(board),
         ui::button(ui::kAmberButton).caption(kOk).at(ui::bottom(0, 26)).onTap([this] { confirm(); }).addTo(board),

@@ -1,0 +1,16 @@
+// Popups that arrive together, such as those of a new day on the hub, take turns instead of opening over each other.
+#pragma once
+
+#include "game/core/popup_list.h"
+
+namespace engine {
+class Node;
+}
+
+namespace ui {
+
+/// Opens the popup now, or once every popup opened in turn before it has closed. One whose parent has gone by then is
+/// dropped.
+void openInTurn(E_POPUPLIST id, engine::Node* parent);
+
+}  // namespace ui
