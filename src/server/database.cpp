@@ -59,15 +59,38 @@ void Database::migrate(const std::filesystem::path& file, Migrations migrations)
     transaction.commit();
 }
 
+namespace {
+
+/// Moves a damaged file to the first free name of "<name>.broken", "<name>.2.broken"..., so that the remains of an
+/// earlier damage are never replaced, and gives that name.
+std::string setAside(const std::string& name) {
+    for (int copy = 1;; ++copy) {
+        const std::string kept = copy == 1 ? name + ".broken" : name + "." + std::to_string(copy) + ".broken";
+        std::error_code error;
+        // Unlike a rename, a link never replaces a file that has the name already.
+        std::filesystem::create_hard_link(name, kept, error);
+        if (error == std::errc::file_exists) continue;
+        if (error) {
+            if (std::filesystem::exists(kept)) continue;
+            std::filesystem::rename(name, kept);  // A file system without links; throws where it cannot.
+        } else {
+            std::filesystem::remove(name);
+        }
+        return kept;
+    }
+}
+
+}  // namespace
+
 Database Database::openOrStartAnew(const std::filesystem::path& file) {
     try {
         Database database(file);
         if (database.connection_.execAndGet("PRAGMA quick_check").getString() == "ok") return database;
     } catch (const DamagedDatabase&) {
     }
-    std::cerr << "server: " << file.filename().string() << " is damaged and has been set aside\n";
     const std::string name = file.string();
-    std::filesystem::rename(name, name + ".broken");
+    std::cerr << "server: " << file.filename().string() << " is damaged and has been kept as " << setAside(name)
+              << "\n";
     for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(name + journal);
     return Database(file);
 }

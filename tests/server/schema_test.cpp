@@ -99,4 +99,22 @@ TEST_F(SchemaTest, AServerRefusesADatabaseOfALaterVersionAndOneItCannotOpen) {
     EXPECT_EQ(count("PRAGMA user_version"), 99);
 }
 
+TEST_F(SchemaTest, TheServerBesideASaveKeepsTheRemainsOfEveryDamagedDatabase) {
+    const auto damage = [this](const std::string& remains) {
+        server.reset();
+        std::filesystem::remove(databaseFile);
+        std::ofstream(databaseFile, std::ios::binary) << remains;
+        server::Database::openOrStartAnew(databaseFile);
+    };
+    damage("the first damage");
+    damage("the second damage");
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(databaseFile.string() + ".broken"), "the first damage");
+    EXPECT_EQ(read(databaseFile.string() + ".2.broken"), "the second damage");
+    EXPECT_EQ(count("PRAGMA user_version"), static_cast<std::int64_t>(server::builtInMigrations().size()));
+}
+
 }  // namespace
