@@ -26,6 +26,9 @@ struct ResultBox {
     std::function<void(PopupOk&)> finish = {};
 };
 
+/// A box of the boss battles' kind: a large title, and a second line, `entriesLeft`, above its buttons.
+ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons);
+
 class Hub;
 
 class BattleFrame : public Layer {

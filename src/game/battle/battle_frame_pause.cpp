@@ -88,3 +88,12 @@ PopupOk* BattleFrame::showBox(const ResultBox& box) {
     if (box.finish) box.finish(*shown);
     return shown;
 }
+
+ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons) {
+    return {{.title = std::move(title),
+             .message = std::move(message),
+             .note = std::move(entriesLeft),
+             .style = {.titleSize = FontSize::Title},
+             .id = E_POPUPLIST::Battle},
+            std::move(buttons)};
+}

@@ -56,18 +56,9 @@ TableRow stageRow(int boss) {
     return {Table::BossStage, boss + 1};
 }
 
-ui::Text entriesLeft() {
-    return text(kBossEntriesLeft, player().getBossCount(boss()));
-}
-
 /// A box of the result family: its buttons sit beneath a second line that counts the entries left.
 ResultBox resultBox(TextId title, TextId message, std::vector<ui::DialogButton> buttons) {
-    return {{.title = title,
-             .message = message,
-             .note = entriesLeft(),
-             .style = {.titleSize = FontSize::Title},
-             .id = E_POPUPLIST::Battle},
-            std::move(buttons)};
+    return entriesBox(title, message, text(kBossEntriesLeft, player().getBossCount(boss())), std::move(buttons));
 }
 
 /// A check box of the top right corner, with its caption to the right.

@@ -65,12 +65,7 @@ int bossRow() {
 
 /// A box of the result family: its buttons sit beneath a second line that counts the boss's entries left.
 ResultBox weeklyResultBox(TextId title, TextId message, std::vector<ui::DialogButton> buttons) {
-    return {{.title = title,
-             .message = message,
-             .note = text(kWeeklyEntriesLeft, player().getBossWeekCount(week())),
-             .style = {.titleSize = FontSize::Title},
-             .id = E_POPUPLIST::Battle},
-            std::move(buttons)};
+    return entriesBox(title, message, text(kWeeklyEntriesLeft, player().getBossWeekCount(week())), std::move(buttons));
 }
 
 /// What the bonus is worth, small and just above the button, whose caption fills it.
