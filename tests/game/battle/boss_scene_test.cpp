@@ -139,6 +139,38 @@ TEST_F(BossScene, APauseBoxOfTheButtonRetriesForAnEntryAndLeavesFreeingTheBackKe
     EXPECT_EQ(entries(1), 1);
 }
 
+TEST_F(BossScene, AnImpatientPlayerNeitherHurriesTheBossNorCoversItsVictory) {
+    enterBoss(0, true);
+    game.wait(1);
+    game.tap("main_top_pause.png");
+    // Past the swing's end: the battle waits beneath the box, and so does the boss.
+    game.wait(10);
+    EXPECT_EQ(units().getMon(), nullptr);
+    game.back();
+    game.step();
+    EXPECT_TRUE(game.sees("Paused")) << "the back key waits for the boss";
+    game.tap("Continue");
+    boss();
+    game.wait(0.5);
+
+    // Once the victory is found, neither the back key nor the pause button opens a box until the result.
+    boss().setDie();
+    game.wait(1.05);
+    for (double waited = 0; waited < 4; waited += 0.1) {
+        game.back();
+        game.tap("main_top_pause.png");
+        game.wait(0.1);
+        ASSERT_FALSE(game.sees("Paused")) << "after " << waited << " s";
+    }
+    game.until("Victory", 2);
+    game.back();
+    game.step();
+    EXPECT_TRUE(game.sees("Victory"));
+    game.tap("To Bosses");
+    EXPECT_TRUE(isInHub());
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
 TEST_F(BossScene, SwingsRaiseTheMultiplierWhichAnAutomaticRestartKeeps) {
     player().setIsAutoRestart_Boss(true, true);
     enterBoss(0, true);
