@@ -101,7 +101,8 @@ void RowList::layOut() {
         setInnerContainerSize({getContentSize().width, heightFor(neededHeight_)});
         float top = getInnerContainerSize().height;
         for (const Ref<Row>& row : rows_) {
-            row->setPosition(middleX(), top - row->getSlot()->getContentSize().height / 2);
+            // A row stands in the middle of its room, which a double row fills with a picture twice its height.
+            row->setPosition(middleX(), top - row->getSlot()->getContentSize().height * backgroundsPerRow_ / 2);
             top -= pitchOf(*row);
         }
     }

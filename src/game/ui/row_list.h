@@ -72,7 +72,7 @@ public:
         return typed;
     }
 
-    /// For rows that take the room of two backgrounds; no list of the game has such rows yet.
+    /// For rows that take the room of two backgrounds, each standing in the middle of its room.
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);

@@ -1,0 +1,4 @@
+// The boss hub, its rows and its entry boxes.
+#pragma once
+
+void registerBosses();

@@ -1,0 +1,228 @@
+#include "game/screens/bosses/popup_boss.h"
+
+#include "game/battle/modes/boss_scene.h"
+#include "game/core/build_settings.h"
+#include "game/core/static_class.h"
+#include "game/player/data_manager.h"
+#include "game/screens/bosses/entry_popups.h"
+#include "game/screens/hub/doors.h"
+#include "game/ui/cool_down.h"
+#include "game/ui/currency_bar.h"
+#include "game/ui/scenes.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr TextId kTitle{"pop_boss", 1};
+constexpr TextId kFirstTab{"pop_boss", 2};
+constexpr TextId kRefilled{"boss_stage", 57};
+constexpr TextId kInfinityResets{"infinity_stage", 94};
+constexpr TextId kTooHeavy{"main", 41};
+constexpr TextId kNotOpenYet{"main", 101};
+constexpr TextId kNoEntriesLeft{"main", 115};
+constexpr TextId kLevelNeeded{"main", 124};
+constexpr TextId kWeeklyFromLevel25{"main", 171};
+constexpr TextId kSwingOn{"main", 196};
+constexpr TextId kSwingOff{"main", 197};
+
+constexpr int kTabCount = 5;
+constexpr int kRaidCount = 3;
+constexpr int kGuildBossesToRefill = 3;
+
+constexpr float kTopBarY = -50;
+constexpr MessageLook kSwingMessage{.stay = 1.5f};
+
+/// The start's refusals stand in the middle of the hub's screen.
+void refuse(const ui::Text& words) {
+    toast(player().getMainSceneLayer(), words);
+}
+
+}  // namespace
+
+std::vector<int> PopupBoss::weeklyBossesOf(int weekday) {
+    if (buildSettings::isTestMode()) return {0, 1, 2, 3, 4};
+    if (weekday >= 1 && weekday <= 5) return {weekday - 1};
+    if (weekday == 6) return {0, 1};
+    if (weekday == 7) return {2, 3, 4};
+    return {};
+}
+
+void PopupBoss::onInit() {
+    const auto frame = addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpBoss});
+    std::vector<Tab> tabs;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        tabs.push_back({.caption = kFirstTab + tab,
+                        .tutorial = tab == kRaidsTab ? NAMEINFO::kTutorialRaid : NAMEINFO::kTutorialBoss});
+    }
+    tabs[kWeeklyTab].gate = {.fromLevel = kWeeklyTabLevel, .refusal = kWeeklyFromLevel25};
+    tabs[3].gate = tabs[4].gate = {.fromLevel = kNever, .refusal = kNotOpenYet};
+    addTabs(frame, std::move(tabs));
+    fillLists();
+
+    addTopBar(frame.board);
+    addCountdown(frame.board);
+    addSwingButton(frame.board);
+    addDifficulty(frame.board);
+    updateTime();
+    schedule(&PopupBoss::updateTime, 1);
+}
+
+void PopupBoss::fillLists() {
+    list(kStagesTab)->fill<C_Boss_Slot>(this, kBossStageCount);
+    list(kRaidsTab)->setDoubleRows();
+    list(kRaidsTab)->fill<C_Boss_Raid_Slot>(this, kRaidCount);
+    list(kWeeklyTab)->setDoubleRows();
+    for (const int boss : weeklyBossesOf(player().getWeekInfo())) list(kWeeklyTab)->add<C_Boss_Week_Slot>(this, boss);
+}
+
+void PopupBoss::addTopBar(Node* board) {
+    currencyBar(kEnhanceRollBar).at(top(-85, kTopBarY)).addTo(board);
+    currencyBar(kSoulStoneBar).at(top(0, kTopBarY)).addTo(board);
+}
+
+void PopupBoss::addCountdown(Node* board) {
+    auto* box = sprite("popup_top_diamond_bg.png").at(top(83, kTopBarY)).addTo(board);
+    sprite("popup_time.png").at(left(2)).addTo(box);
+    countdown_ = label("", FontSize::Medium).outlined().at(centre(4)).addTo(box);
+    if (buildSettings::isTestMode()) {
+        button("popup_slide.png").at(right(-6)).onTap([this] { resetForTesting(); }).addTo(box);
+    }
+    if (player().getBossIsReset()) return showRefilled();
+    coolDown_ = CoolDown::addTo(this, {.seconds = kResetPeriod,
+                                       .begunAt = [] { return player().getBossResetTime(); },
+                                       .store = [](int now) { player().setBossResetTime(static_cast<unsigned>(now)); },
+                                       .onCount = [this](int left) { showTimeLeft(left); },
+                                       .onOver = [this] { refill(); },
+                                       .countsAtOnce = true});
+}
+
+void PopupBoss::addSwingButton(Node* board) {
+    swing_ = button(player().getSwingModeOn() ? "swing_btn_on.png" : "swing_btn_off.png")
+                 .at(centre(0, -205))
+                 .onTap([this] {
+                     const bool on = !player().getSwingModeOn();
+                     player().setSwingModeOn(on);
+                     swing_->setPicture(on ? "swing_btn_on.png" : "swing_btn_off.png");
+                     toast(this, on ? kSwingOn : kSwingOff, kSwingMessage);
+                 })
+                 .addTo(board);
+}
+
+void PopupBoss::addDifficulty(Node* board) {
+    difficultyBox_ = sprite("popup_top_diamond_bg.png").at(centre(80, -196)).addTo(board);
+    label(text(kInfinityResets, player().getCumulativeResetCount()), FontSize::Medium)
+        .outlined()
+        .at(top(0, 2))
+        .anchor(kBottom)
+        .addTo(difficultyBox_);
+    difficulty_ = label("", FontSize::Large).outlined().at(centre(0, -1)).addTo(difficultyBox_);
+    const auto show = [this] { difficulty_->setString(formatText("%d", player().getBossDifficulty())); };
+    button("skip.png")
+        .scale(0.75f)
+        .at(centre(22))
+        .onTap([show] {
+            player().setBossDifficulty(+1);
+            show();
+        })
+        .addTo(difficultyBox_);
+    button("skip_reverse.png")
+        .scale(0.75f)
+        .at(centre(-22))
+        .onTap([show] {
+            if (player().getBossDifficulty() <= 1) return;
+            player().setBossDifficulty(-1);
+            show();
+        })
+        .addTo(difficultyBox_);
+    show();
+}
+
+void PopupBoss::setTab(int tab) {
+    TabbedPopup::setTab(tab);
+    swing_->setVisible(tab == kStagesTab);
+    difficultyBox_->setVisible(tab == kStagesTab);
+}
+
+void PopupBoss::showTimeLeft(int seconds) {
+    // A refill for testing leaves the count running behind it.
+    if (!player().getBossIsReset()) countdown_->setString(C_STATIC_CLASS::intToTimeFormat1(seconds));
+}
+
+void PopupBoss::showRefilled() {
+    countdown_->setString(text(kRefilled));
+}
+
+void PopupBoss::refill() {
+    for (int boss = 0; boss < kBossStageCount; ++boss) player().resetBossCount(boss);
+    player().setBossIsReset(true);
+    showRefilled();
+    updateTime();
+}
+
+void PopupBoss::resetForTesting() {
+    player().setBossResetTime(0);
+    player().setBossIsReset(false);
+    for (int raid = 0; raid < kRaidCount; ++raid) player().resetRaidCount(raid);
+    for (int boss = 0; boss < kWeeklyBossCount; ++boss) player().resetBossWeekCount(boss);
+    for (int boss = 0; boss < kGuildBossesToRefill; ++boss) player().resetBossGuildCount(boss);
+    for (int mode = 0; mode < CompetitionMode::kLoadedCount; ++mode) player().resetCompetitionCount(mode);
+    player().resetRouletteAdsCount();
+    player().resetSecretShopAdsCount();
+    refill();
+}
+
+void PopupBoss::updateTime() {
+    for (const int tab : {kStagesTab, kRaidsTab}) {
+        for (BannerRow* row : list(tab)->rows<BannerRow>()) row->tick();
+    }
+}
+
+void PopupBoss::onEntryResult(Custom_Pop* entry) {
+    const int result = entry->getResult();
+    entry->close();
+    switch (result) {
+        case kStartBossStage: return enterBossStage();
+        case kStartWeeklyBoss: return enterWeeklyBoss();
+        case kStartRaid: return enterRaid();
+        default: return;
+    }
+}
+
+bool PopupBoss::mayStart(int entriesLeft) const {
+    if (!player().isBattleOk()) {
+        refuse(kTooHeavy);
+        return false;
+    }
+    if (entriesLeft < 1) {
+        refuse(kNoEntriesLeft);
+        return false;
+    }
+    return true;
+}
+
+void PopupBoss::enterBossStage() {
+    const int boss = player().getBossNum();
+    if (!mayStart(player().getBossCount(boss))) return;
+    if (bossStageRefusal(boss) == BossStageRefusal::Locked) {
+        return refuse(text(kLevelNeeded, bossStageLevel(boss)));
+    }
+    if (!doors::leadsTo(SceneId::BossBattle, player().getMainSceneLayer())) return;
+    close();
+    ::startBossStage(boss, player().getBossDifficulty(), player().getSwingModeOn());
+}
+
+void PopupBoss::enterWeeklyBoss() {
+    const int boss = player().getBossWeekNum();
+    if (!mayStart(player().getBossWeekCount(boss))) return;
+    if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
+    close();
+    player().setBossWeekCount(boss, 1);
+    pushScene(SceneId::WeeklyBossBattle, {.seconds = 1});
+}
+
+void PopupBoss::enterRaid() {
+    if (!mayStart(player().getRaidCount(player().getRaidNum()))) return;
+    // The raid battle is not in the game yet; its start would go to the server, which spends the entry.
+    doors::leadsTo(SceneId::RaidBattle, player().getMainSceneLayer());
+}
