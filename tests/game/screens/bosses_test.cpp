@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "driver/game.h"
+#include "driver/screen.h"
+#include "game/player/data_manager.h"
+#include "game/screens/bosses/banner_row.h"
+#include "game/screens/bosses/popup_boss.h"
+#include "game/ui/hub.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+class BossHub : public testing::Test {
+protected:
+    void press(const auto& target) {
+        game.tap(target);
+        game.wait(0.3);
+    }
+    /// Waits until the board has popped open.
+    void openHub() {
+        press("Bosses");
+        game.wait(0.7);
+    }
+    /// The enter button of the boss stage row at the top of the list.
+    void enterFirstStage() { press(engine::Vec2{216, 336}); }
+
+    int battles = 0;
+    driver::Game game{{.player = driver::Player::Mid}};
+};
+
+TEST_F(BossHub, AStartThatTheHeroCannotMakeIsRefusedAndSpendsNothing) {
+    ui::registerScene(SceneId::BossBattle, [this] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    openHub();
+    // The rows follow the entries every second.
+    for (int spent = 0; spent < 3; ++spent) player().setBossCount(0, 1);
+    game.wait(1.1);
+    game.expect("( 0 / 3 )");
+    enterFirstStage();
+    game.expect("Entries left: 0");
+    press("Start");
+    game.expect("No entries left.");
+    game.expect("( 0 / 3 )");
+
+    player().resetBossCount(0);
+    player().setPotionEa(0, 100000);
+    game.wait(2);
+    enterFirstStage();
+    press("Start");
+    game.expect("Your potions are too heavy to carry.");
+    EXPECT_EQ(player().getBossCount(0), 3);
+    EXPECT_EQ(battles, 0);
+    // The hub stays open for another choice.
+    game.expect("1.Goblin King");
+    ui::registerScene(SceneId::BossBattle, {});
+}
+
+TEST_F(BossHub, TheCancelAndTheCrossOnlyCloseTheEntry) {
+    openHub();
+    for (const char* way : {"Cancel", "popup_button_x.png"}) {
+        enterFirstStage();
+        game.expect("BOSS STAGE 01");
+        // The entry's cross is the topmost.
+        press(way);
+        EXPECT_FALSE(game.sees("BOSS STAGE 01")) << way;
+        game.expect("1.Goblin King");
+    }
+    EXPECT_EQ(player().getBossCount(0), 3);
+}
+
+TEST_F(BossHub, TheDifficultyWrapsGoingUpAndStopsAtOneGoingDown) {
+    openHub();
+    press("skip_reverse.png");
+    EXPECT_EQ(player().getBossDifficulty(), 1);
+    for (int step = 0; step < 9; ++step) press("skip.png");
+    EXPECT_EQ(player().getBossDifficulty(), 10);
+    game.expect("10");
+    press("skip.png");
+    EXPECT_EQ(player().getBossDifficulty(), 1);
+}
+
+TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
+    struct Case {
+        bool refilled;
+        int startedAgo, countAfter;
+        const char* shown;
+    };
+    for (const Case& c : {Case{false, PopupBoss::kResetPeriod, 3, "Entries full"},
+                          {false, 3600, 1, "4:59:"},
+                          {true, PopupBoss::kResetPeriod * 2, 1, "Entries full"}}) {
+        SCOPED_TRACE(c.startedAgo);
+        player().setBossIsReset(c.refilled);
+        player().setBossResetTime(static_cast<unsigned>(player().getServerTime() - c.startedAgo));
+        for (int boss = 0; boss < kBossStageCount; ++boss) {
+            player().resetBossCount(boss);
+            player().setBossCount(boss, 2);
+        }
+        openHub();
+        game.expect(c.shown);
+        EXPECT_EQ(player().getBossCount(19), c.countAfter);
+        press(engine::Vec2{245, 430});
+    }
+}
+
+TEST_F(BossHub, TheWeekdayChoosesTheWeeklyBosses) {
+    const std::vector<std::pair<int, std::vector<int>>> cases = {{0, {}},     {1, {0}},       {3, {2}}, {5, {4}},
+                                                                 {6, {0, 1}}, {7, {2, 3, 4}}, {8, {}}};
+    for (const auto& [weekday, bosses] : cases) EXPECT_EQ(PopupBoss::weeklyBossesOf(weekday), bosses) << weekday;
+}
+
+TEST_F(BossHub, TheRelayRowShowsItsOwnNameOnTheSharedBannerAndLeadsNowhere) {
+    Custom_Pop* hub = ui::openPopup(E_POPUPLIST::Boss, ui::hub());
+    game.wait(0.5);
+    auto* relay = make<C_Boss_Relay_Slot>();
+    relay->setLayer(hub);
+    relay->setSlot(4);
+    hub->addChild(relay);
+    relay->setPosition(135, 240);
+    game.wait(0.2);
+    game.expect("5.Frost Dragon");
+    game.expect("ui/boss/boss_021.jpg");
+    relay->setEnterCountText();
+    game.expect("Enter");
+    const int before = player().getBossNum();
+    press(engine::Vec2{216, 240});
+    EXPECT_EQ(player().getBossNum(), before);
+    EXPECT_EQ(popups().getLastPopup(), hub);
+}
+
+}  // namespace
