@@ -62,6 +62,8 @@ void putProgress() {
 
 void putEntries() {
     putRun("boss_count_%02d", kBossStageCount, C_DATA_MANAGER::kBossEntries);
+    // Full, as after a refill: the first boss battle begins the first period.
+    put({"boss_is_reset"}, true);
     putRun("raid_count_%02d", kRaidSlotCount, C_DATA_MANAGER::kRaidEntries);
     putEach("competition_count_%02d", {50, 10, 1, 3, 3, 3, 1, 1, 1});
     put({"roulette_now_count", "roulette_ads_count"}, C_DATA_MANAGER::kDailySpins);

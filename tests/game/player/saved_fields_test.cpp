@@ -113,7 +113,7 @@ const Field kFields[] = {
           &P::getQuest_Daily_GetReward_TotalCount, 7),
 
     second("boss_count_02", kFlush, &P::setBossCount, &P::getBossCount, 1),
-    plain("boss_is_reset", kFlush, &P::setBossIsReset, &P::getBossIsReset, true),
+    plain("boss_is_reset", kFlush, &P::setBossIsReset, &P::getBossIsReset, false),
     plain("boss_reset_time", kFlush, &P::setBossResetTime, &P::getBossResetTime, 7),
     second("boss_week_count_02", kNoFlush, &P::resetBossWeekCount, &P::getBossWeekCount),
     second("boss_Guild_count_02", kNoFlush, &P::resetBossGuildCount, &P::getBossGuildCount),
@@ -308,7 +308,7 @@ TEST_F(SavedFields, AnIndexOutOfRangeTouchesNothing) {
 TEST_F(SavedFields, ANewPlayerIsReadyToFight) {
     restart();
     EXPECT_TRUE(isFirstRunDone());
-    EXPECT_EQ(savedFile().size(), 175 + 2) << "the starting values, the mark and the digest";
+    EXPECT_EQ(savedFile().size(), 176 + 2) << "the starting values, the mark and the digest";
     EXPECT_EQ(player().getLangType(), kKorean);
     EXPECT_EQ(player().getLevel(), 1);
     EXPECT_EQ(player().getPowerRoll(), 100);
@@ -320,6 +320,7 @@ TEST_F(SavedFields, ANewPlayerIsReadyToFight) {
     EXPECT_EQ(player().getQuest_Story_Level(19), 1);
     EXPECT_EQ(player().getQuest_Story_Value(StoryQuest::SkillLevel), 1);
     EXPECT_EQ(player().getBossCount(19), 3);
+    EXPECT_TRUE(player().getBossIsReset()) << "the entries are full, so the first battle starts the first period";
     EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), 50);
     EXPECT_GT(player().getSecretShopListGroceryValue(5), 0);
     EXPECT_TRUE(player().isBattleOk());

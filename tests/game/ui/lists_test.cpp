@@ -80,7 +80,11 @@ TEST_F(Lists, RowsStackFromTheTopInTheirOrder) {
 
     list->clear();
     list->setDoubleRows();
-    EXPECT_EQ(depthOf(list->fill<RelicRow>(panel, 2)[1]), kHalfRow + 2 * kPitch - 2);
+    // Each stands in the middle of its room of two backgrounds.
+    const auto doubles = list->fill<RelicRow>(panel, 2);
+    const float height = doubles[0]->getSlot()->getContentSize().height;
+    EXPECT_EQ(depthOf(doubles[0]), height);
+    EXPECT_EQ(depthOf(doubles[1]), 3 * height + 2);
     EXPECT_FALSE(sees("Relic 5"));
 }
 

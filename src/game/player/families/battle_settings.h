@@ -86,7 +86,7 @@ public:
 
 private:
     Stored<int> infinity_{"infinity_stage_difficulty", kNoFlush};
-    Stored<int> boss_{"boss_stage_difficulty", kNoFlush, {.initial = 1, .floor = 1}};
+    Stored<int> boss_{"boss_stage_difficulty", kNoFlush, {.initial = 1}};
     StoredArray<int> weekly_{"boss_week_difficulty_%02d", kWeeklyBossCount, kNoFlush, {.initial = 1, .floor = 1}};
     StoredArray<int> guild_{"boss_guild_difficulty_%02d", kGuildBossCount, kNoFlush, {.floor = 1}};
     Stored<float> speed_{"game_speed", kNoFlush, {.initial = 1}};

@@ -116,6 +116,8 @@ void PopupBoss::addDifficulty(Node* board) {
         .at(top(0, 2))
         .anchor(kBottom)
         .addTo(difficultyBox_);
+    // A save that has never chosen one holds 0, which the setter turns into 1.
+    if (player().getBossDifficulty() < 1) player().setBossDifficulty(0);
     difficulty_ = label("", FontSize::Large).outlined().at(centre(0, -1)).addTo(difficultyBox_);
     const auto show = [this] { difficulty_->setString(formatText("%d", player().getBossDifficulty())); };
     button("skip.png")
