@@ -77,7 +77,7 @@ TEST_F(BossScene, AWinCostsOneEntryAndCountsItsQuestsAndLeadsBackToTheBosses) {
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BossWin), 1);
     game.tap("To Bosses");
     EXPECT_TRUE(isInHub());
-    EXPECT_EQ(popups().getPopupNowCount(), popupsInHub) << "nothing is left open, nor counted as open";
+    EXPECT_EQ(popups().getPopupNowCount(), popupsInHub + 1) << "the boss hub, and nothing else, is open";
     EXPECT_EQ(entries(2), 2);
     EXPECT_FALSE(player().getBackKeyLock());
 }

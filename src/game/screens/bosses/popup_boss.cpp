@@ -1,6 +1,7 @@
 #include "game/screens/bosses/popup_boss.h"
 
 #include "game/battle/modes/boss_scene.h"
+#include "game/battle/modes/boss_week_scene.h"
 #include "game/core/build_settings.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
@@ -219,8 +220,7 @@ void PopupBoss::enterWeeklyBoss() {
     if (!mayStart(player().getBossWeekCount(boss))) return;
     if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
     close();
-    player().setBossWeekCount(boss, 1);
-    pushScene(SceneId::WeeklyBossBattle, {.seconds = 1});
+    ::startWeeklyBoss(boss);
 }
 
 void PopupBoss::enterRaid() {
