@@ -149,7 +149,7 @@ TEST_F(BossScene, AnImpatientPlayerNeitherHurriesTheBossNorCoversItsVictory) {
     game.back();
     game.step();
     EXPECT_TRUE(game.sees("Paused")) << "the back key waits for the boss";
-    game.tap("Continue");
+    game.tap("Cancel");
     boss();
     game.wait(0.5);
 
