@@ -105,6 +105,22 @@ TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
     }
 }
 
+TEST_F(BossHub, TheStagesOfferTheirTutorialAsTheHubOpens) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialBoss);
+    openHub();
+    game.expect("Twenty bosses guard");
+    if (std::getenv("ZARVOLUN_SHOTS")) game.shot("boss_tutorial.png");
+}
+
+TEST_F(BossHub, TheRaidTabOffersItsOwnTutorial) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialRaid);
+    openHub();
+    EXPECT_FALSE(game.sees("Twenty bosses guard"));
+    press("Raids");
+    game.wait(0.5);
+    game.expect("Raid bosses are too great");
+}
+
 TEST_F(BossHub, TheWeekdayChoosesTheWeeklyBosses) {
     const std::vector<std::pair<int, std::vector<int>>> cases = {{0, {}},     {1, {0}},       {3, {2}}, {5, {4}},
                                                                  {6, {0, 1}}, {7, {2, 3, 4}}, {8, {}}};
