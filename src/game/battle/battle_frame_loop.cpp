@@ -46,6 +46,7 @@ void BattleFrame::deleteDeadUnit() {
 }
 
 void BattleFrame::applySpeed() {
+    units().setPace(speedOf(m_mode));
     director().setTimeScale(speedOf(m_mode));
 }
 

@@ -105,6 +105,29 @@ TEST_F(BossWeekScene, TheVipBoostComesAndGoesWithoutTouchingTheSpeed) {
     EXPECT_EQ(player().getGameSpeed(), 1.5f);
 }
 
+TEST_F(BossWeekScene, AMinionsFallKeepsTheBattleInRealTimeWhateverTheGameSpeed) {
+    player().setGameSpeed(2);
+    enterWeekly(0);
+    const Dummy& summoner = boss();
+    C_UNIT* minion = units().createMon({.layer = summoner.setup.layer,
+                                        .from = {director().getWinSize().width / 2 + 150, 260},
+                                        .home = summoner.setup.home,
+                                        .num = 1,
+                                        .level = 1,
+                                        .unitType = UnitType::Minion,
+                                        .body = {0, 0, 120, 120},
+                                        .runSpeed = 3.5f});
+    ASSERT_NE(minion, nullptr);
+    minion->setDie();
+    game.until([minion] { return minion->isDead(); }, 5, "the minion's fall");
+    EXPECT_EQ(director().getTimeScale(), 1) << "a minion's fall keeps the battle in real time";
+
+    // The clock keeps to real seconds after it.
+    const int clock = player().getServerTime();
+    game.wait(6);
+    EXPECT_NEAR(player().getServerTime() - clock, 6, 1);
+}
+
 TEST_F(BossWeekScene, ADefeatStillOffersTheBonusWhichAVideoPaysInTheHub) {
     const double held = diamonds();
     enterWeekly(0);

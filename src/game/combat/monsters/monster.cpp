@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "game/combat/effects.h"
+#include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/player/data_manager.h"
 #include "game/ui/builders.h"
@@ -14,6 +15,11 @@ constexpr Vec2 kFeet{0, -30};
 constexpr float kSlowMotion = 0.4f;
 constexpr effects::Clip kLastBreath{.skeleton = effects::kSmoke, .scale = 0.15f};
 constexpr effects::Burst kFinish{.file = "images/effects/particle_finish01.plist", .seconds = 0.8f};
+
+/// A battle that keeps to real time stays there whatever the game speed.
+float battlePace() {
+    return units().pace().value_or(player().getGameSpeed());
+}
 
 }  // namespace
 
@@ -124,7 +130,7 @@ void Monster::onDie() {
 
 void Monster::showFinish() {
     if (m_bBoss) effects::emit(kFinish, m_pBgLayer, m_pBgLayer->getContentSize().centre() + Vec2{0, 50});
-    director().setTimeScale(player().getGameSpeed() * (m_bBoss ? kSlowMotion : 1));
+    director().setTimeScale(battlePace() * (m_bBoss ? kSlowMotion : 1));
 }
 
 void Monster::onDead() {
@@ -133,5 +139,5 @@ void Monster::onDead() {
 }
 
 void Monster::endSlowMotion() {
-    director().setTimeScale(player().getGameSpeed());
+    director().setTimeScale(battlePace());
 }

@@ -113,6 +113,7 @@ void C_UNITMGR::deleteAll() {
     for (C_UNIT* unit : battleUnits_.all()) dismiss(battleUnits_, unit);
     battleUnits_.clear();
     enemiesSent_ = 0;
+    pace_.reset();
 }
 
 C_UNIT* C_UNITMGR::first(TypeFilter filter) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/combat/roster.h"
 #include "game/combat/units/unit.h"
 #include "game/core/singleton.h"
@@ -17,6 +19,10 @@ public:
     C_UNIT* createUnit(const UnitSetup& setup);
 
     // Driving
+    /// The time scale at which the battle runs, to which the slow motion of a fall returns. Until a battle sets it,
+    /// and after the field is emptied, there is none: the game speed holds.
+    void setPace(float timeScale) { pace_ = timeScale; }
+    std::optional<float> pace() const { return pace_; }
     bool update1(float dt);
     bool updateMain(float dt);
     void stopAllMon();
@@ -101,6 +107,7 @@ private:
     Roster<C_UNIT> battleUnits_;
     Roster<C_UNIT> mainUnits_;
     int enemiesSent_ = 0;
+    std::optional<float> pace_;
 };
 
 inline C_UNITMGR& units() {
