@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/armature_store.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
@@ -176,6 +179,52 @@ TEST_F(Skeletons, DataIsSharedAndWhatIsMissingIsReported) {
     EXPECT_EQ(painted().vertices().size(), 4u);
     EXPECT_THAT(missing,
                 ElementsAre("animation dance in rig.json", "attachment item/sword in rig.json", "skeleton none.json"));
+}
+
+/// Until the worker has read them all: it reads in turn, so nothing of an earlier request is still in hand.
+testing::AssertionResult readAhead(const std::vector<std::string>& names) {
+    for (const std::string& name : names) SkeletonData::prefetch(name, "rig.atlas");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::ranges::all_of(names, [](const auto& name) { return SkeletonData::isReady(name, "rig.atlas"); })) {
+        if (std::chrono::steady_clock::now() > deadline) return testing::AssertionFailure() << "not read in 10 s";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(Skeletons, ReadAheadTheyAreWholeAndReportWhatIsWrongWhenFirstLoaded) {
+    write("ahead.json", kRig);
+    write("flawed.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "a", "bone": "arm"}],
+        "skins": {"default": {"b": {}}}})");
+    ASSERT_TRUE(readAhead({"ahead.json", "flawed.json", "none.json"}));
+    EXPECT_THAT(missing, testing::IsEmpty());
+
+    const auto ahead = SkeletonData::load("ahead.json", "rig.atlas");
+    const auto direct = SkeletonData::load("rig.json", "rig.atlas");
+    EXPECT_NE(ahead, direct);
+    EXPECT_EQ(ahead->bones.size(), direct->bones.size());
+    EXPECT_EQ(ahead->slots.at(0).attachments.size(), direct->slots.at(0).attachments.size());
+    EXPECT_EQ(ahead->animations.size(), direct->animations.size());
+    EXPECT_EQ(ahead->reach, direct->reach);
+    EXPECT_EQ(SkeletonData::load("ahead.json", "rig.atlas"), ahead);
+
+    SkeletonData::load("flawed.json", "rig.atlas");
+    SkeletonData::load("none.json", "rig.atlas");
+    EXPECT_THAT(missing, ElementsAre("bone arm in flawed.json", "slot b in flawed.json", "skeleton none.json"));
+}
+
+TEST_F(Skeletons, ALoadThatComesBeforeTheWorkerReadsForItself) {
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "soon" + std::to_string(i) + ".json";
+        write(name, kRig);
+        SkeletonData::prefetch(name, "rig.atlas");
+        if (i % 2) std::this_thread::sleep_for(std::chrono::microseconds(200 * i));
+        EXPECT_EQ(SkeletonData::load(name, "rig.atlas")->animations.size(), 7u) << name;
+        EXPECT_TRUE(SkeletonData::isReady(name, "rig.atlas"));
+    }
+    write("last.json", kRig);
+    EXPECT_TRUE(readAhead({"last.json"}));
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// 60 red particles a second, which fly straight up at 100 points a second for one second.

@@ -70,8 +70,15 @@ struct SkeletonData {
     /// How many pixels of skeletons that are no longer in use are kept ready: 16 MB of texture.
     static constexpr float kSparePixels = 4e6f;
 
-    /// Shares the pair among all who use it. What is missing or corrupt is reported, and is empty.
+    /// Shares the pair among all who use it. What is missing or corrupt is reported, and is empty. Only on the main
+    /// thread, like the two below.
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonPath, const std::string& atlasPath);
+    /// Reads the pair on another thread, for a load to come, which then costs only its look-up: so that the frame that
+    /// first shows a skeleton does not pay for reading it. A load that comes first reads the pair itself. Only for what
+    /// is sure to be loaded soon: a read is held until that load, and reports what is wrong with the pair only then.
+    static void prefetch(const std::string& jsonPath, const std::string& atlasPath);
+    /// Whether a load of the pair now would only look it up.
+    static bool isReady(const std::string& jsonPath, const std::string& atlasPath);
 
     std::optional<size_t> findBone(const std::string& name) const;
     std::optional<size_t> findSlot(const std::string& name) const;

@@ -10,6 +10,7 @@ namespace {
 bool verbose = false;
 std::atomic<int> errors = 0;
 MissingHandler missingHandler;
+thread_local HeldReports* heldReports = nullptr;
 
 void write(std::string_view message) {
     std::fprintf(stderr, "zarvolun: %.*s\n", static_cast<int>(message.size()), message.data());
@@ -38,11 +39,25 @@ void setVerboseLog(bool on) {
     verbose = on;
 }
 
+HeldReports::HeldReports() : outer_(std::exchange(heldReports, this)) {}
+
+HeldReports::~HeldReports() {
+    heldReports = outer_;
+}
+
 void reportMissing(std::string_view kind, std::string_view name) {
+    if (heldReports) {
+        heldReports->held_.emplace_back(kind, name);
+        return;
+    }
     static std::unordered_set<std::string> logged;
     const std::string what = std::string(kind) + " " + std::string(name);
     if (logged.insert(what).second) logError("missing " + what);
     if (missingHandler) missingHandler(what);
+}
+
+void reportAll(const std::vector<HeldReports::Report>& reports) {
+    for (const auto& [kind, name] : reports) reportMissing(kind, name);
 }
 
 void setMissingHandler(MissingHandler handler) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +25,29 @@ void setVerboseLog(bool on);
 /// Says that the pack lacks, or holds a corrupt, `kind` ("picture", "sound", "text"...) called `name`.
 /// Each is logged once; the game goes on.
 void reportMissing(std::string_view kind, std::string_view name);
+
+/// While one lives, the reports of its own thread are held back in it instead of made: work done on another thread
+/// hands them to the main thread, which makes them when it uses that work, as if it had done the work itself.
+class HeldReports {
+public:
+    HeldReports();
+    ~HeldReports();
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+
+    /// A kind and a name, as they were given.
+    using Report = std::pair<std::string, std::string>;
+    std::vector<Report> take() { return std::move(held_); }
+
+private:
+    friend void reportMissing(std::string_view kind, std::string_view name);
+
+    std::vector<Report> held_;
+    HeldReports* outer_;
+};
+
+/// Makes reports that were held back, in their order.
+void reportAll(const std::vector<HeldReports::Report>& reports);
 
 /// Hears of every report, as "kind name". The test driver fails on it.
 using MissingHandler = std::function<void(const std::string& what)>;

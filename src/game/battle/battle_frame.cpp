@@ -9,6 +9,7 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
+#include "game/combat/skills/hero_skills.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -47,6 +48,7 @@ void BattleFrame::init() {
     heroSkills().setShakeLayer(m_pShakeLayer);
     monsterSkills().setShakeLayer(m_pShakeLayer);
     m_pUILayer = ui::place(ColorLayer::createClear()).addTo(this);
+    hero_styles::readAheadEffects();
     setBG();
     setHero();
     buildHud();

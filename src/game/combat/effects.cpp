@@ -1,5 +1,6 @@
 #include "game/combat/effects.h"
 
+#include "engine/animation/skeleton_data.h"
 #include "game/ui/effects.h"
 
 namespace effects {
@@ -13,6 +14,11 @@ Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing) {
         .at(position)
         .z(clip.z)
         .addTo(parent);
+}
+
+void readAhead(const Clip& clip) {
+    const std::string stem = clip.skeleton;
+    engine::SkeletonData::prefetch(stem + ".json", stem + ".atlas");
 }
 
 void emit(const Burst& burst, Node* parent, Vec2 position) {

@@ -26,6 +26,8 @@ inline constexpr const char* kSmoke = "images/skill/effect_smoke/skeleton";
 
 /// A `facing` of -1 mirrors it.
 Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing = 1);
+/// Reads its skeleton on another thread, for a clip that a battle is about to show.
+void readAhead(const Clip& clip);
 
 /// Particles that remove themselves when they have burnt out.
 struct Burst {

@@ -11,6 +11,7 @@
 #include "game/battle/hud/speed_button.h"
 #include "game/battle/rules/infinity_rules.h"
 #include "game/battle/spoils.h"
+#include "game/combat/monsters/map_skeletons.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -53,8 +54,9 @@ void BATTLE_SCENE::setBG() {
     using enum MonsterSkeletonColumn;
     const TableRow map{Table::MonInfinitySpineList, player().getInfinityMapType()};
     field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(Landscape), 200);
-    // Loaded now, so that the first wave does not stutter.
+    // Loaded now, so that the first wave does not stutter; it is ready already unless the map is new to this run.
     Skeleton::create(map.text(Data), map.text(Atlas));
+    map_skeletons::readAhead(player().getInfinityMapType());
 }
 
 void BATTLE_SCENE::setTopUI() {

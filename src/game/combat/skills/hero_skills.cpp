@@ -49,6 +49,17 @@ const CopyMode* copyMode(int side) {
 
 }  // namespace
 
+void hero_styles::readAheadEffects() {
+    for (const EffectStyle* style :
+         {&kSlash, &kMeteor, &kLightning, &kHeal, &kStunBlade, &kFlurry, &kDrop, &kGigaLightning, &kStorm, &kStunHammer,
+          &kIceRain, &kDarkSpear, &kGrimReaper, &kFireWall, &kDragon}) {
+        for (const auto& impact : {style->impact.first, style->impact.second}) {
+            if (impact) effects::readAhead(impact->clip);
+        }
+    }
+    for (const effects::Clip& clip : {kHealing, kCloneArrival, kCharge, kAura}) effects::readAhead(clip);
+}
+
 void C_SKILL::setSkill(Layer* layer, int skillIndex, double atk, Vec2 position, float delay, int side, int level) {
     m_pBgLayer = layer;
     m_nSkillIndex = skillIndex;

@@ -1,0 +1,25 @@
+#include "game/combat/monsters/map_skeletons.h"
+
+#include "engine/animation/skeleton_data.h"
+#include "game/combat/monsters/monster_columns.h"
+#include "game/core/tables.h"
+
+namespace map_skeletons {
+namespace {
+
+void readAheadRow(Table table, int row, Column data, Column atlas) {
+    if (row < 1 || row > rowCount(table)) return;
+    const TableRow skeleton{table, row};
+    engine::SkeletonData::prefetch(skeleton.text(data), skeleton.text(atlas));
+}
+
+}  // namespace
+
+void readAhead(int map) {
+    using enum MonsterSkeletonColumn;
+    readAheadRow(Table::MonInfinitySpineList, map, Data, Atlas);
+    readAheadRow(Table::InfinityBossStage, map, BossColumn::SkeletonData, BossColumn::SkeletonAtlas);
+    readAheadRow(Table::MonInfinitySpineList, map + 1, Data, Atlas);
+}
+
+}  // namespace map_skeletons
