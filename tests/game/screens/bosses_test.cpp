@@ -4,6 +4,7 @@
 #include "driver/screen.h"
 #include "game/player/data_manager.h"
 #include "game/screens/bosses/banner_row.h"
+#include "game/screens/bosses/entry_popups.h"
 #include "game/screens/bosses/popup_boss.h"
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"
@@ -55,6 +56,22 @@ TEST_F(BossHub, AStartThatTheHeroCannotMakeIsRefusedAndSpendsNothing) {
     EXPECT_EQ(battles, 0);
     // The hub stays open for another choice.
     game.expect("1.Goblin King");
+    ui::registerScene(SceneId::BossBattle, {});
+}
+
+TEST_F(BossHub, AStartReportedTwiceInOneFramePaysForOneBattle) {
+    ui::registerScene(SceneId::BossBattle, [this] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    openHub();
+    enterFirstStage();
+    Custom_Pop* entry = popups().getLastPopup();
+    entry->report(kStartBossStage);
+    entry->report(kStartBossStage);
+    game.wait(2);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(player().getBossCount(0), 2);
     ui::registerScene(SceneId::BossBattle, {});
 }
 

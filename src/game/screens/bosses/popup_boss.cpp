@@ -184,6 +184,8 @@ void PopupBoss::updateTime() {
 void PopupBoss::onEntryResult(Custom_Pop* entry) {
     const int result = entry->getResult();
     entry->close();
+    // A second start in the frame of the first, before the hub has gone, would pay for a second battle.
+    if (leaving_) return;
     switch (result) {
         case kStartBossStage: return enterBossStage();
         case kStartWeeklyBoss: return enterWeeklyBoss();
@@ -211,7 +213,7 @@ void PopupBoss::enterBossStage() {
         return refuse(text(kLevelNeeded, bossStageLevel(boss)));
     }
     if (!doors::leadsTo(SceneId::BossBattle, player().getMainSceneLayer())) return;
-    close();
+    leave();
     ::startBossStage(boss, player().getBossDifficulty(), player().getSwingModeOn());
 }
 
@@ -219,8 +221,13 @@ void PopupBoss::enterWeeklyBoss() {
     const int boss = player().getBossWeekNum();
     if (!mayStart(player().getBossWeekCount(boss))) return;
     if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
-    close();
+    leave();
     ::startWeeklyBoss(boss);
+}
+
+void PopupBoss::leave() {
+    leaving_ = true;
+    close();
 }
 
 void PopupBoss::enterRaid() {

@@ -43,10 +43,13 @@ private:
     void enterBossStage();
     void enterWeeklyBoss();
     void enterRaid();
+    /// Closes the hub for the battle that starts.
+    void leave();
 
     Label* countdown_ = nullptr;
     CoolDown* coolDown_ = nullptr;
     C_Button* swing_ = nullptr;
     Node* difficultyBox_ = nullptr;
     Label* difficulty_ = nullptr;
+    bool leaving_ = false;
 };
