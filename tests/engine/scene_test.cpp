@@ -121,6 +121,19 @@ TEST_F(SceneTest, AFadeTakesNoTouchesAndFreesTheOldSceneAtItsEnd) {
     EXPECT_THAT(log, ElementsAre("old enter", "new enter", "old exit", "new began", "new ended"));
 }
 
+// A message box that opens while the scenes change hands is answered by the first tap.
+TEST_F(SceneTest, TheOverlayTakesTapsDuringAFade) {
+    stage.add(probe("old"));
+    director().overlay()->addChild(probe("notice"));
+    director().replaceScene(Scene::around(probe("new")), {.seconds = 1, .color = kWhite});
+    stage.wait(0.5f);
+    takeLog();
+
+    stage.tap({10, 10});
+
+    EXPECT_THAT(log, ElementsAre("notice began", "notice ended"));
+}
+
 TEST_F(SceneTest, DrawRunsForVisibleNodesEvenWhenPaused) {
     Probe* shown = stage.add(probe("shown"));
     Probe* hidden = stage.add(probe("hidden"));

@@ -81,7 +81,9 @@ void Input::touchMoved(Vec2 location) {
 
 void Input::touchEnded(Vec2 location) {
     moveTo(location);
-    finishTouch(director().isFading() ? &Node::onTouchCancelled : &Node::onTouchEnded);
+    // A touch in a scene has been cancelled when the scenes changed hands, and during their fade only the overlay
+    // takes touches: what holds this one is meant to have it.
+    finishTouch(&Node::onTouchEnded);
 }
 
 void Input::touchCancelled() {
