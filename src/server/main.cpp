@@ -23,6 +23,13 @@ std::filesystem::path defaultPack() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "assets";
 }
 
+/// Refuses an empty name, most often an unset variable: as a database it would vanish when the server stops, and as a
+/// pack it would read whatever lies in the current directory.
+CLI::Validator named(const std::string& what) {
+    const std::string refusal = "expected " + what + ", not an empty name";
+    return {[refusal](const std::string& name) { return name.empty() ? refusal : ""; }, ""};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,9 +37,15 @@ int main(int argc, char** argv) {
     std::filesystem::path pack = defaultPack();
     int port = 0;
     CLI::App commandLine{"The Zarvolun game server, on loopback."};
-    commandLine.add_option("--db", databaseFile, "SQLite file with the accounts; created when missing")->required();
+    commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string("zarvolun-server: ") + error.what() + " (see --help)\n";
+    });
+    commandLine.add_option("--db", databaseFile, "SQLite file with the accounts; created when missing")
+        ->required()
+        ->check(named("a file"));
     commandLine.add_option("--assets", pack, "The game's content pack, whose tables price the rewards")
-        ->capture_default_str();
+        ->capture_default_str()
+        ->check(named("a directory"));
     commandLine.add_option("--port", port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
     CLI11_PARSE(commandLine, argc, argv);
 

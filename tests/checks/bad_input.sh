@@ -47,6 +47,13 @@ if [[ $? -eq 0 || $said != *"$scratch/file/server.sqlite"* || $said == *$'\n'* ]
     echo "zarvolun-server --db $scratch/file/server.sqlite: expected one line that names the file, got: $said"
     status=1
 fi
+# An unset variable must not give a database that vanishes when the server stops.
+said=$(timeout 5 "$server" --db "" 2>&1)
+code=$?
+if [[ $code -eq 0 || $code -gt 127 || $said != *"--db"* || $said == *$'\n'* ]]; then
+    echo "zarvolun-server --db '': expected one line that names --db, got: $said"
+    status=1
+fi
 
 "$night" --help | grep -q "^Usage: zarvolun-night" || { echo "zarvolun-night --help: expected its usage"; status=1; }
 said=$("$night" 0 2>&1) && { echo "zarvolun-night 0: expected a refusal, got: $said"; status=1; }
