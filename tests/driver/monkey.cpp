@@ -19,7 +19,8 @@ using Kind = engine::Description::Kind;
 
 constexpr int kInputsBetweenReturns = 400;
 constexpr int kTriesToReturn = 150;
-constexpr std::string_view kBattleScreen = "BATTLE_SCENE";
+/// Every battle's scene is named so.
+constexpr std::string_view kBattleScreen = "_SCENE";
 
 std::string classOf(const Node& node) {
     const std::unique_ptr<char, decltype(&std::free)> name(
@@ -101,7 +102,7 @@ void Monkey::makeInput(const std::string& screen) {
 void Monkey::pause(const std::string& screen) {
     const int roll = chance_.below(100);
     if (roll < 40) return;
-    const int longest = screen.starts_with(kBattleScreen) ? 30'000 : 3000;
+    const int longest = screen.ends_with(kBattleScreen) ? 30'000 : 3000;
     game_.wait(chance_.below(roll < 96 ? 400 : longest) / 1000.0);
 }
 
@@ -139,12 +140,39 @@ bool Monkey::backsOutToHub() {
     return screenName() == "MainScene";
 }
 
-/// Left to itself the monkey seldom starts a battle, and leaves it long before its end.
+/// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
+/// road, the first boss stage and the weekly boss of the day; a hero who may not fight one stays where he is refused.
 void Monkey::joinBattle() {
-    game_.tap("main_start_btn.png");
-    game_.wait(0.5);
-    if (game_.sees("Start")) game_.tap("Start");
+    switch (battlesJoined_++ % 3) {
+        case 0:
+            game_.tap("main_start_btn.png");
+            game_.wait(0.5);
+            tapIfSeen("Start", 0);
+            break;
+        case 1: enterBosses(nullptr); break;
+        default: enterBosses("Weekly"); break;
+    }
     game_.wait(chance_.below(45'000) / 1000.0);
+}
+
+void Monkey::enterBosses(const char* tab) {
+    tapIfSeen("Bosses", 1);
+    if (tab) tapIfSeen(tab, 0.5);
+    if (screenName() != "PopupBoss") return;
+    // The top row's button, then the entry box's.
+    if (tab) {
+        tapIfSeen("Start", 0.5);
+    } else {
+        game_.tap(Vec2{216, 336});
+        game_.wait(0.5);
+    }
+    tapIfSeen("Start", 0);
+}
+
+void Monkey::tapIfSeen(const std::string& text, double wait) {
+    if (!game_.sees(text)) return;
+    game_.tap(text);
+    game_.wait(wait);
 }
 
 std::string Monkey::visits() const {

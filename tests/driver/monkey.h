@@ -30,6 +30,9 @@ private:
     void check() const;
     bool backsOutToHub();
     void joinBattle();
+    /// From the hub's Bosses button, on its tab `tab` if it has one, through the top row's start and the entry box.
+    void enterBosses(const char* tab);
+    void tapIfSeen(const std::string& text, double wait);
 
     engine::Vec2 anywhere();
     engine::Vec2 anythingShown();
@@ -42,6 +45,7 @@ private:
     int errorsBefore_;
     std::map<std::string, int> inputsByScreen_;
     std::map<std::string, int> pressesByButton_;
+    int battlesJoined_ = 0;
 };
 
 }  // namespace driver
