@@ -78,6 +78,30 @@ void readGameTables(const std::filesystem::path& pack, int boardDays, Catalog& c
     }
 }
 
+LadderRules readLadderRules(const Json::Value& ladders, const Json::Value& types) {
+    LadderRules rules{.startPoints = ladders["start_points"].asInt(),
+                      .winPoints = ladders["win_points"].asInt(),
+                      .streakBonusPoints = ladders["streak_bonus_points"].asInt(),
+                      .mostStreakBonus = ladders["most_streak_bonus"].asInt(),
+                      .lossPoints = ladders["loss_points"].asInt(),
+                      .seasonDays = ladders["season_days"].asInt(),
+                      .rivalNames = readWords(ladders["rival_names"]),
+                      .rivalsPerLevelBand = ladders["rivals_per_level_band"].asInt(),
+                      .rivalLevelBand = ladders["rival_level_band"].asInt()};
+    for (const auto& points : ladders["grade_points"]) rules.gradePoints.push_back(points.asInt());
+    for (int ladder = 0; ladder < kLadderCount; ++ladder) {
+        rules.dailyStarts[ladder] = ladders["daily_starts"][ladder].asInt();
+        rules.rewardTitles[ladder] = ladders["reward_titles"][ladder].asString();
+    }
+    for (const auto& band : ladders["season_rewards"]) {
+        rules.seasonRewards.push_back({band["best_rank"].asInt(), readGifts(band["gifts"], types)});
+    }
+    if (rules.seasonDays <= 0 || rules.rivalLevelBand <= 0 || rules.rivalNames.empty() || rules.gradePoints.empty()) {
+        throw std::runtime_error("ladders.json lacks its seasons, grades or rivals");
+    }
+    return rules;
+}
+
 Coupon readCoupon(const Json::Value& entry, const Json::Value& types) {
     Coupon coupon;
     coupon.code = entry["code"].asString();
@@ -97,6 +121,9 @@ Catalog Catalog::builtIn(const std::filesystem::path& pack) {
     readSettings(parseFile(data::kSettings, "settings.json"), catalog);
     readRewards(rewards, catalog);
     readGameTables(pack, rewards["attendance_board_days"].asInt(), catalog);
+    catalog.ladders = readLadderRules(parseFile(data::kLadders, "ladders.json"), rewards["gift_types"]);
+    catalog.gear = readGearRules(pack);
+    catalog.levels = readLevelBases(pack);
     for (const auto& entry : parseFile(data::kNotices, "notices.json")) {
         catalog.notices.push_back({entry["title"].asString(), entry["summary"].asString(), entry["text"].asString(),
                                    entry["date"].asString()});

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "server/ladder_rules.h"
+
 namespace server {
 
 /// What one mail carries. The text may be left to the client, which sends it in the player's language.
@@ -60,6 +62,10 @@ struct Catalog {
     std::vector<Gifts> thanksTiers;
     /// The purchase points that each thanks tier asks, from the game's table.
     std::vector<int> thanksPoints;
+
+    LadderRules ladders;
+    GearRules gear;
+    std::vector<LevelBase> levels;
 
     std::vector<Notice> notices;
     std::vector<Coupon> coupons;

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace server {
@@ -32,7 +33,21 @@ int GameTable::integer(std::size_t row, std::size_t column) const {
         const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
         if (error == std::errc{} && end == cell.data() + cell.size()) return value;
     }
-    throw std::runtime_error("the game table " + name_ + " has no whole number in row " + std::to_string(row) +
+    refuse("whole number", row, column);
+}
+
+double GameTable::number(std::size_t row, std::size_t column) const {
+    double value = 0;
+    if (row >= 1 && row <= cells_.size() && column < cells_[row - 1].size()) {
+        const std::string& cell = cells_[row - 1][column];
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+        if (error == std::errc{} && end == cell.data() + cell.size() && std::isfinite(value)) return value;
+    }
+    refuse("number", row, column);
+}
+
+void GameTable::refuse(const char* kind, std::size_t row, std::size_t column) const {
+    throw std::runtime_error("the game table " + name_ + " has no " + kind + " in row " + std::to_string(row) +
                              ", column " + std::to_string(column));
 }
 

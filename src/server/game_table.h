@@ -15,8 +15,14 @@ public:
     std::size_t rows() const { return cells_.size(); }
     /// Throws std::runtime_error, naming the table and the cell, unless it holds a whole number.
     int integer(std::size_t row, std::size_t column) const;
+    /// The same for any finite number.
+    double number(std::size_t row, std::size_t column) const;
+    /// The cells of a row, the empty ones too.
+    std::size_t columns(std::size_t row) const { return row >= 1 && row <= cells_.size() ? cells_[row - 1].size() : 0; }
 
 private:
+    [[noreturn]] void refuse(const char* kind, std::size_t row, std::size_t column) const;
+
     std::string name_;
     std::vector<std::vector<std::string>> cells_;
 };

@@ -6,6 +6,7 @@
 
 #include "server/backup_archive.h"
 #include "server/listener.h"
+#include "server/rivals.h"
 #include "server/scripts.h"
 
 namespace server {
@@ -30,12 +31,19 @@ public:
           isPrivate_(options.isPrivate),
           database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
           codes_(options.seed),
-          catalog_(Catalog::builtIn(options.pack)),
+          catalog_(catalogWithRivals(options.pack)),
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
     std::string url() const { return listener_.url(); }
 
 private:
+    /// A new database gets the server's own rivals before the first request.
+    Catalog catalogWithRivals(const std::filesystem::path& pack) {
+        Catalog catalog = Catalog::builtIn(pack);
+        seedRivals(database_, catalog, codes_);
+        return catalog;
+    }
+
     Listener::Response answer(const Listener::Request& request) {
         try {
             const std::lock_guard lock(mutex_);

@@ -38,6 +38,7 @@ ScriptTable allScripts() {
     ScriptTable scripts;
     addAccountScripts(scripts);
     addBackupScripts(scripts);
+    addDuelScripts(scripts);
     addGuildScripts(scripts);
     addMailScripts(scripts);
     addRankingScripts(scripts);

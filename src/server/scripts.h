@@ -49,6 +49,7 @@ ScriptTable allScripts();
 // One for each file in scripts/.
 void addAccountScripts(ScriptTable& scripts);
 void addBackupScripts(ScriptTable& scripts);
+void addDuelScripts(ScriptTable& scripts);
 void addGuildScripts(ScriptTable& scripts);
 void addMailScripts(ScriptTable& scripts);
 void addRankingScripts(ScriptTable& scripts);

@@ -148,19 +148,9 @@ TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
     EXPECT_EQ(standing(low, 31), R"({"my_level_rank":1,"total_user":3})");
 }
 
-TEST_F(ServerTest, ASnapshotIsKeptAsJsonWithoutTheIdentifier) {
+TEST_F(ServerTest, AProgressReportWithATextThatIsNoUtf8IsRefused) {
     const Player player = newPlayer();
-    post("pvp_my_data_update.php", player.form() + "&guild_name=123&attack_power=5000000000&pet_type=[1,4,0]");
-    EXPECT_EQ(post("pvp_my_data_update.php", player.form() + "&hp=<b>"), "HTTP 400");
-    EXPECT_EQ(post("pvp_my_data_update.php", player.form() + "&guild_name=" + std::string(400, 'g')), "HTTP 400");
     EXPECT_EQ(post("user_data_update.php", player.form() + kProgress + "&device_info=%ED%A0%80"), "HTTP 400");
-
-    server::Database database(databaseFile);
-    auto row = database.query("SELECT document FROM report WHERE kind = 'snapshot'");
-    ASSERT_TRUE(row.executeStep());
-    EXPECT_EQ(
-        row.getColumn(0).getString(),
-        R"({"attack_power":5000000000,"guild_name":"123","pet_type":[1,4,0],"user_name":")" + player.name + "\"}");
 }
 
 TEST_F(ServerTest, ABackupCodeOpensOneArchiveOnce) {

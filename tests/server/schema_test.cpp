@@ -49,6 +49,9 @@ TEST_F(SchemaTest, TheUnversionedGamesPlayersKeepEverythingOnTheServerThatVersio
               "recommend_code_fail_used");
     EXPECT_EQ(post("get_coupon_result.php", kRaven.form() + "&coupon_code=WELCOME"), "already_use_coupon");
     EXPECT_EQ(post("user_name_check.php", "user_name=brunhild"), "useing_name");
+    // The ladders and the rivals come with the schema's later steps.
+    EXPECT_EQ(postForJson("my_pvp_ranking_info.php", kRaven.form())["rank_point"], 1000);
+    EXPECT_EQ(postForJson("get_pvp_user_info.php", kRaven.form() + "&pvp_user_name=")["user_level"].isInt(), true);
     const Player newcomer = newPlayer();
     EXPECT_EQ(post("user_data_update.php", newcomer.form() + "&user_level=2&user_exp=1&gold=1"),
               R"({"Result":"user_data_update_complete"})");

@@ -35,7 +35,7 @@ Exchange rankList(std::string_view script, std::string_view tag, HeldReply& hold
 
 Exchange rankUpdate(std::string_view script, std::string_view tag, E_PVP_RESULT result) {
     return {.script = script,
-            .body = Form().text("user_name", player().getUserName()).integer("pvp_result", static_cast<int>(result)),
+            .body = playerForm().integer("pvp_result", static_cast<int>(result)),
             .tag = std::string(tag)};
 }
 

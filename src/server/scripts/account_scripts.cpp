@@ -3,6 +3,7 @@
 #include "online_settings.h"
 #include "server/json_text.h"
 #include "server/names.h"
+#include "server/rivals.h"
 #include "server/scripts.h"
 
 namespace server {
@@ -17,7 +18,7 @@ enum class Sanction { None = 0, Chat = 1, Play = 2, Closed = 3 };
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
-    if (accountNamed(call.database, name)) return "useing_name";
+    if (accountNamed(call.database, name) || isRivalName(call.database, name)) return "useing_name";
     return std::string(kPossibleName);
 }
 

@@ -71,6 +71,35 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
     EXPECT_EQ(player().getOfflineTurm(), 3 * 3600);
 }
 
+TEST_F(LocalServerTest, ADuelRunsFromTheUploadAndTheSearchToTheLadder) {
+    openAccount();
+    itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
+    Game& client = gameServer();
+    client.onPostMyPvpInfo(hub.get());
+    settle();
+    EXPECT_TRUE(client.isNetWork()) << "the game's own upload passes the server's checks";
+
+    client.onPostPvpUserInfo(hub.get());
+    settle();
+    EXPECT_THAT(opened, Contains(E_POPUPLIST::Competition));
+    const std::string opponent = client.getJsonPvpCopy()["user_name"].asString();
+    EXPECT_FALSE(opponent.empty());
+    EXPECT_NE(opponent, player().getUserName());
+
+    client.onPostPvpStart(hub.get());
+    settle();
+    EXPECT_THAT(scenes, Contains(SceneId::PvpBattle));
+    client.onPostPvpResultUpdate(hub.get());
+    client.onPostMyPvpRankingInfo(hub.get());
+    settle();
+    EXPECT_EQ(player().getPvpWin(), 1);
+    EXPECT_EQ(player().getPvpLose(), 0);
+    EXPECT_EQ(player().getPvpSucWin(), 1);
+    EXPECT_GT(player().getPvpRankPoint(), 1000);
+    EXPECT_GT(player().getPvpMyRank(), 0);
+    EXPECT_THAT(takeToasts(), IsEmpty());
+}
+
 /// Both devices talk to the stand-alone server, in a process of its own.
 class BackupTest : public OnlineTest {
 protected:

@@ -1,0 +1,84 @@
+// The rank lists and a player's own standing on a ladder of many players, asked over loopback as the game asks.
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <filesystem>
+#include <random>
+
+#include "server/database.h"
+#include "server/local_server.h"
+
+namespace {
+
+constexpr int kLadders = 3;
+
+/// A database of `players` accounts on every ladder, each with a snapshot-less hero, made by hand since the scripts
+/// would take minutes for as many.
+std::filesystem::path databaseOf(int players) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("zarvolun-ranking-bench-{}-{}.db", ::getpid(), players);
+    std::filesystem::remove(file);
+    server::Database database(file);
+    std::mt19937 chance(players);
+    std::uniform_int_distribution points(0, 3000), games(0, 500), level(1, 180);
+    SQLite::Transaction transaction = database.begin();
+    for (int player = 1; player <= players; ++player) {
+        database.change("INSERT INTO account (id, name, uuid, last_seen, level, exp) VALUES (?1, ?2, ?3, 0, ?4, ?5)",
+                        player, fmt::format("P{}", player), fmt::format("{:032x}", player), level(chance),
+                        games(chance));
+        database.change("INSERT INTO rival (id, account, level, power) VALUES (?1, ?1, 1, 1)", player);
+        for (int ladder = 0; ladder < kLadders; ++ladder) {
+            database.change("INSERT INTO standing (rival, ladder, points, wins, losses) VALUES (?, ?, ?, ?, ?)", player,
+                            ladder, points(chance), games(chance), games(chance));
+        }
+    }
+    transaction.commit();
+    return file;
+}
+
+void rankRequest(benchmark::State& state, const char* script, const char* extra = "") {
+    const int players = static_cast<int>(state.range(0));
+    const std::filesystem::path file = databaseOf(players);
+    {
+        const server::LocalServer server({.databaseFile = file, .pack = ZARVOLUN_ASSETS_DIR});
+        const std::string url = server.url();
+        httplib::Client client(url.substr(0, url.size() - 1));
+        client.set_keep_alive(true);
+        // A player from the middle of the ladder.
+        const int asking = players / 2;
+        const std::string body = fmt::format("user_name=P{}&user_uuid={:032x}{}", asking, asking, extra);
+        for (auto _ : state) {
+            const auto reply = client.Post(fmt::format("/{}", script), body, "application/x-www-form-urlencoded");
+            if (!reply || reply->status != 200 || reply->body.size() < 20) {
+                state.SkipWithError("the server did not answer with a list");
+                break;
+            }
+        }
+    }
+    std::filesystem::remove(file);
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+}
+
+void rankList(benchmark::State& state) {
+    rankRequest(state, "rank_list_pvp.php");
+}
+BENCHMARK(rankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void levelRankList(benchmark::State& state) {
+    rankRequest(state, "rank_list_level.php");
+}
+BENCHMARK(levelRankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void ownStanding(benchmark::State& state) {
+    rankRequest(state, "my_pvp_ranking_info.php");
+}
+BENCHMARK(ownStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+void ownLevelStanding(benchmark::State& state) {
+    rankRequest(state, "my_level_ranking_info.php", "&user_level=50");
+}
+BENCHMARK(ownLevelStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Duels: finding an opponent, admitting a battle, and taking its result once.
+
+#include "online_settings.h"
+#include "server/json_text.h"
+#include "server/rivals.h"
+#include "server/scripts.h"
+#include "server/standings.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kUnknownPlayer = "not_useing_name_uuid";
+constexpr const char* kNoOpponentYet = "post_no_data";
+constexpr const char* kWrongResultKey = "Error(Not found key)";
+constexpr const char* kNothingToSettle = "no_battle_to_settle";
+
+enum class PvpResult { Lose = 0, Win = 1 };
+
+std::string sheetOrNothing(Call& call, std::int64_t me, Ladder ladder, std::optional<std::int64_t> opponent) {
+    if (!opponent) return kNoOpponentYet;
+    offerOpponent(call, me, ladder, *opponent);
+    return toText(opponentSheet(call, *opponent, ladder));
+}
+
+/// The opponent last shown, again, or a new one when he is gone.
+std::string opponentAgain(Call& call, const Account& account) {
+    const std::int64_t me = rivalOf(call, account);
+    auto shown = rivalNamed(call.database, call.form.text("pvp_backup_user_name"));
+    if (shown == me) shown.reset();
+    return sheetOrNothing(call, me, Ladder::Duel, shown ? shown : opponentFor(call, me, 0));
+}
+
+/// Someone else than the opponent last shown, unless nobody else is there.
+std::string anotherOpponent(Call& call, const Account& account) {
+    const std::int64_t me = rivalOf(call, account);
+    auto shown = rivalNamed(call.database, call.form.text("pvp_user_name"));
+    if (shown == me) shown.reset();
+    const auto opponent = opponentFor(call, me, shown.value_or(0));
+    return sheetOrNothing(call, me, Ladder::Duel, opponent ? opponent : shown);
+}
+
+std::string nextOnLadder(Call& call, const Account& account) {
+    openSeason(call);
+    const std::int64_t me = rivalOf(call, account);
+    const auto last = offeredOpponent(call, me, Ladder::Endless);
+    return sheetOrNothing(call, me, Ladder::Endless, opponentFor(call, me, last.value_or(0)));
+}
+
+ScriptTable::PlayerScript starting(Ladder ladder, const char* goAhead) {
+    return [ladder, goAhead](Call& call, const Account& account) -> std::string {
+        openSeason(call);
+        const std::string refusal = startDuel(call, rivalOf(call, account), ladder);
+        return refusal.empty() ? goAhead : refusal;
+    };
+}
+
+/// The ladder starts also carry the player's level and powers, which must be numbers.
+ScriptTable::PlayerScript startingOnLadder(Ladder ladder, const char* goAhead) {
+    return [start = starting(ladder, goAhead)](Call& call, const Account& account) {
+        call.form.integer("user_level");
+        call.form.amount("attack_power");
+        call.form.amount("attack_power_max");
+        return start(call, account);
+    };
+}
+
+ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {
+    return [ladder, taken](Call& call, const Account& account) -> std::string {
+        if (call.form.text("result_key") != online_settings::kPvpResultKey) return kWrongResultKey;
+        openSeason(call);
+        return settleWin(call, rivalOf(call, account), ladder) ? taken : kNothingToSettle;
+    };
+}
+
+/// A loss seals the open start, so that no result can win it later. A win comes only with its result key.
+ScriptTable::PlayerScript reportingOutcome(Ladder ladder, const char* taken) {
+    return [ladder, taken](Call& call, const Account& account) -> std::string {
+        const PvpResult result{call.form.integer("pvp_result", 0, 1)};
+        if (result == PvpResult::Win) return kWrongResultKey;
+        openSeason(call);
+        return settleLoss(call, rivalOf(call, account), ladder) ? taken : kNothingToSettle;
+    };
+}
+
+}  // namespace
+
+void addDuelScripts(ScriptTable& scripts) {
+    scripts.forPlayer("get_pvp_user_info_init.php", kUnknownPlayer, opponentAgain);
+    scripts.forPlayer("get_pvp_user_info.php", kUnknownPlayer, anotherOpponent);
+    scripts.forPlayer("get_pvp_infinity_user_info.php", kUnknownPlayer, nextOnLadder);
+
+    scripts.forPlayer("pvp_battle_start.php", kUnknownPlayer, starting(Ladder::Duel, "pvp_battle_start"));
+    scripts.forPlayer("pvp_infinity_battle_start.php", kUnknownPlayer,
+                      startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"));
+    scripts.forPlayer("pvp_mirror_battle_start.php", kUnknownPlayer,
+                      startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"));
+
+    scripts.forPlayer("pvp_battle_result.php", kUnknownPlayer,
+                      reportingWin(Ladder::Duel, "pvp_battle_result_complete"));
+    scripts.forPlayer("pvp_infinity_battle_result.php", kUnknownPlayer,
+                      reportingWin(Ladder::Endless, "pvp_infinity_battle_result_complete"));
+    scripts.forPlayer("pvp_mirror_battle_result.php", kUnknownPlayer,
+                      reportingWin(Ladder::Mirror, "pvp_mirror_battle_result_complete"));
+
+    scripts.forPlayer("pvp_rank_update.php", kUnknownPlayer,
+                      reportingOutcome(Ladder::Duel, "pvp_rank_update_complete"));
+    scripts.forPlayer("pvp_infinity_rank_update.php", kUnknownPlayer,
+                      reportingOutcome(Ladder::Endless, "pvp_infinity_rank_update_complete"));
+}
+
+}  // namespace server

@@ -1,0 +1,178 @@
+#include "server/standings.h"
+
+#include <algorithm>
+
+#include "server/calendar.h"
+#include "server/mailbox.h"
+
+namespace server {
+namespace {
+
+/// The rank lists show as many rows.
+constexpr int kListedStandings = 100;
+/// The first Monday of the server's calendar is its day 4.
+constexpr std::int64_t kDaysBeforeMonday = 3;
+
+constexpr const char* kNoOpponent = "Find an opponent first.";
+constexpr const char* kNoEntriesLeft = "No entries are left today.";
+constexpr const char* kNotYourself = "You cannot fight yourself.";
+
+int ladderNumber(Ladder ladder) {
+    return static_cast<int>(ladder);
+}
+
+bool needsOpponent(Ladder ladder) {
+    return ladder != Ladder::Mirror;
+}
+
+void payRewards(Call& call, Ladder ladder) {
+    const LadderRules& rules = call.catalog.ladders;
+    const std::string& title = rules.rewardTitles[ladderNumber(ladder)];
+    if (title.empty() || rules.seasonRewards.empty()) return;
+    auto rows = call.database.query(
+        "SELECT rival.account FROM standing JOIN rival ON rival.id = standing.rival WHERE ladder = ? "
+        "ORDER BY points DESC, wins DESC, rival LIMIT ?",
+        ladderNumber(ladder), rules.seasonRewards.back().bestRank);
+    int rank = 0;
+    auto band = rules.seasonRewards.begin();
+    while (rows.executeStep()) {
+        ++rank;
+        while (band->bestRank < rank) ++band;
+        if (rows.isColumnNull(0)) continue;
+        sendGifts(call, Account{.id = rows.getColumn(0).getInt64()}, Mailbox::Gifts, title, band->gifts);
+    }
+}
+
+}  // namespace
+
+std::int64_t seasonAt(std::int64_t now, const LadderRules& rules) {
+    return (calendar::dayNumber(now) + kDaysBeforeMonday) / rules.seasonDays;
+}
+
+void openSeason(Call& call) {
+    const std::int64_t season = seasonAt(call.now, call.catalog.ladders);
+    const std::int64_t last = call.database.number("SELECT number FROM season");
+    if (last >= season) return;
+    if (last > 0) {
+        for (int ladder = 0; ladder < kLadderCount; ++ladder) payRewards(call, Ladder{ladder});
+    }
+    call.database.change(
+        "UPDATE standing SET wins = 0, losses = 0, streak = 0, best_streak = 0, points = coalesce("
+        "(SELECT seed_points FROM rival WHERE rival.id = standing.rival AND rival.account IS NULL), ?)",
+        call.catalog.ladders.startPoints);
+    call.database.change("UPDATE duel SET settled = 1");
+    call.database.change("UPDATE season SET number = ?", season);
+}
+
+Standing standingOf(Call& call, std::int64_t rival, Ladder ladder) {
+    call.database.change("INSERT OR IGNORE INTO standing (rival, ladder, points) VALUES (?, ?, ?)", rival,
+                         ladderNumber(ladder), call.catalog.ladders.startPoints);
+    auto row = call.database.query(
+        "SELECT points, wins, losses, streak, best_streak FROM standing WHERE rival = ? AND ladder = ?", rival,
+        ladderNumber(ladder));
+    row.executeStep();
+    return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), row.getColumn(2).getInt(), row.getColumn(3).getInt(),
+            row.getColumn(4).getInt()};
+}
+
+Json::Value ownStanding(Call& call, std::int64_t rival, Ladder ladder) {
+    const Standing standing = standingOf(call, rival, ladder);
+    Database& database = call.database;
+    const int number = ladderNumber(ladder);
+    // Each count walks only the part of the ladder's index that lies before the player.
+    const auto better = database.number(
+        "SELECT (SELECT count(*) FROM standing WHERE ladder = ?1 AND points > ?2) + "
+        "(SELECT count(*) FROM standing WHERE ladder = ?1 AND points = ?2 AND wins > ?3)",
+        number, standing.points, standing.wins);
+
+    Json::Value reply;
+    reply["rank_point"] = standing.points;
+    reply["win"] = standing.wins;
+    reply["lose"] = standing.losses;
+    reply["rank_grade"] = call.catalog.ladders.gradeOf(standing.points);
+    reply["suc_win"] = standing.streak;
+    reply["suc_win_max"] = standing.bestStreak;
+    reply["total_pvp_count"] = database.number("SELECT count(*) FROM standing WHERE ladder = ?", number);
+    reply["my_pvp_rank"] = better + 1;
+    return reply;
+}
+
+Json::Value ladderTop(Call& call, Ladder ladder) {
+    auto rows = call.database.query(
+        "SELECT coalesce(account.name, rival.name), points, wins, losses FROM standing "
+        "JOIN rival ON rival.id = standing.rival LEFT JOIN account ON account.id = rival.account "
+        "WHERE ladder = ? ORDER BY points DESC, wins DESC, rival LIMIT ?",
+        ladderNumber(ladder), kListedStandings);
+    Json::Value list(Json::arrayValue);
+    while (rows.executeStep()) {
+        Json::Value& entry = list.append(Json::objectValue);
+        entry["user_name"] = rows.getColumn(0).getString();
+        entry["rank_point"] = rows.getColumn(1).getInt();
+        entry["win"] = rows.getColumn(2).getInt();
+        entry["lose"] = rows.getColumn(3).getInt();
+    }
+    return list;
+}
+
+void offerOpponent(Call& call, std::int64_t rival, Ladder ladder, std::int64_t opponent) {
+    call.database.change(
+        "INSERT INTO duel (rival, ladder, opponent) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT (rival, ladder) DO UPDATE SET opponent = ?3",
+        rival, ladderNumber(ladder), opponent);
+}
+
+std::optional<std::int64_t> offeredOpponent(Call& call, std::int64_t rival, Ladder ladder) {
+    const auto opponent =
+        call.database.number("SELECT opponent FROM duel WHERE rival = ? AND ladder = ?", rival, ladderNumber(ladder));
+    return opponent ? std::optional(opponent) : std::nullopt;
+}
+
+std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
+    const LadderRules& rules = call.catalog.ladders;
+    const int number = ladderNumber(ladder);
+    if (needsOpponent(ladder)) {
+        const auto opponent = offeredOpponent(call, rival, ladder);
+        if (!opponent) return kNoOpponent;
+        if (*opponent == rival) return kNotYourself;
+    }
+    const std::int64_t today = calendar::dayNumber(call.now);
+    const auto startsToday = call.database.number(
+        "SELECT starts_today FROM duel WHERE rival = ? AND ladder = ? AND start_day = ?", rival, number, today);
+    if (rules.dailyStarts[number] > 0 && startsToday >= rules.dailyStarts[number]) return kNoEntriesLeft;
+
+    const Standing standing = standingOf(call, rival, ladder);
+    call.database.change(
+        "INSERT INTO duel (rival, ladder, started, points_before, streak_before, settled, starts_today, start_day) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7) ON CONFLICT (rival, ladder) DO UPDATE SET started = ?3, "
+        "points_before = ?4, streak_before = ?5, settled = 0, starts_today = ?6, start_day = ?7",
+        rival, number, call.now, standing.points, standing.streak, startsToday + 1, today);
+    call.database.change(
+        "UPDATE standing SET points = max(0, points - ?), losses = losses + 1, streak = 0 "
+        "WHERE rival = ? AND ladder = ?",
+        rules.lossPoints, rival, number);
+    return {};
+}
+
+bool settleWin(Call& call, std::int64_t rival, Ladder ladder) {
+    const LadderRules& rules = call.catalog.ladders;
+    const int number = ladderNumber(ladder);
+    if (!settleLoss(call, rival, ladder)) return false;
+    auto duel = call.database.query("SELECT points_before, streak_before FROM duel WHERE rival = ? AND ladder = ?",
+                                    rival, number);
+    duel.executeStep();
+    const int pointsBefore = duel.getColumn(0).getInt();
+    const int streakBefore = duel.getColumn(1).getInt();
+    const int gained = rules.winPoints + std::min(streakBefore, rules.mostStreakBonus) * rules.streakBonusPoints;
+    call.database.change(
+        "UPDATE standing SET points = ?1, wins = wins + 1, losses = losses - 1, streak = ?2, "
+        "best_streak = max(best_streak, ?2) WHERE rival = ?3 AND ladder = ?4",
+        pointsBefore + gained, streakBefore + 1, rival, number);
+    return true;
+}
+
+bool settleLoss(Call& call, std::int64_t rival, Ladder ladder) {
+    return call.database.change("UPDATE duel SET settled = 1 WHERE rival = ? AND ladder = ? AND settled = 0", rival,
+                                ladderNumber(ladder)) == 1;
+}
+
+}  // namespace server

@@ -1,0 +1,304 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "server/catalog.h"
+#include "server/database.h"
+#include "server/rivals.h"
+#include "server_fixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const server::Catalog kCatalog = server::Catalog::builtIn(ZARVOLUN_ASSETS_DIR);
+const std::string kResultKey = std::string("&result_key=") + online_settings::kPvpResultKey;
+const std::string kLadderBody = "&user_level=30&attack_power=5000&attack_power_max=6000";
+
+constexpr const char* kItemKeys[] = {"item_weapon", "item_helmet", "item_armor",        "item_glove",
+                                     "item_boots",  "item_shield", "item_shoulder_pad", "item_shin_pad",
+                                     "item_belt",   "item_ring",   "item_earring",      "item_necklaces"};
+
+/// An upload as the game sends it, with one item in every part but the ring's.
+std::string upload(int level, double power, const std::string& weapon = "[12,3,5,1.50,0.00,0.00,0.00,0.00,2.25]") {
+    std::string body = fmt::format(
+        "&guild_name=Oak%26Ash&guild_level=2&guild_mark_no=7&user_level={}&attack_power={:.0f}&attack_power_now={:.0f}"
+        "&potion_level=[1,1,2,0,0,3]&potion_ea=[5,5,1,0,0,2]&select_skill=[2,7,0]&select_skill_level=[4,1,1]"
+        "&select_pet_count=2&pet_type=[1,4,0,0,0]&pet_level=[3,2,1,1,1]&costume_payment=0&costume_type=3",
+        level, power, power);
+    for (const char* stat :
+         {"hp",         "mp",         "atk_min",     "atk_max",    "atk_magic",    "def",           "def_magic",
+          "acc",        "dod",        "crt",         "crt_dmg",    "pen",          "weight",        "die",
+          "die_def",    "crt_def",    "crt_dmg_def", "hp_res",     "mp_res",       "hp_potion",     "mp_potion",
+          "acc_potion", "crt_potion", "spd_potion",  "dmg_potion", "pet_atk_dest", "skill_atk_dest"}) {
+        body += fmt::format("&{}=12.50", stat);
+    }
+    for (const char* part : kItemKeys) {
+        const std::string item = std::string(part) == "item_ring" ? "[0]" : "[3,1,0,0.00,0.00,0.00,0.00,0.00,0.00]";
+        body += fmt::format("&{}={}", part, std::string(part) == "item_weapon" ? weapon : item);
+    }
+    return body;
+}
+
+class DuelTest : public ServerTest {
+protected:
+    Player playerAt(int level) {
+        const Player player = newPlayer();
+        post("user_data_update.php", player.form() + fmt::format("&user_level={}&user_exp=1", level));
+        return player;
+    }
+
+    Json::Value standing(const Player& player, const char* script = "my_pvp_ranking_info.php") {
+        return postForJson(script, player.form());
+    }
+
+    std::int64_t count(const char* sql) { return server::Database(databaseFile).number(sql); }
+};
+
+TEST_F(DuelTest, ANewPlayerOnAFreshServerMeetsRivalsOfHisStrengthAndNeverHimself) {
+    for (const int level : {1, 60, 150}) {
+        const Player player = playerAt(level);
+        std::set<std::string> met;
+        std::string shown = player.name;
+        for (int search = 0; search < 6; ++search) {
+            const Json::Value rival = postForJson("get_pvp_user_info.php", player.form() + "&pvp_user_name=" + shown);
+            ASSERT_TRUE(rival.isObject()) << level;
+            EXPECT_NE(rival["user_name"].asString(), player.name);
+            const double strength = server::typicalPower(kCatalog, level);
+            EXPECT_NEAR(rival["attack_power"].asDouble(), strength, 0.25 * strength) << rival["user_name"].asString();
+            EXPECT_NEAR(rival["user_level"].asInt(), level, 20) << rival["user_name"].asString();
+            for (const char* member : {"rank_point", "win", "lose", "suc_win", "suc_win_max", "hp", "item_weapon"}) {
+                EXPECT_TRUE(rival.isMember(member)) << member;
+            }
+            EXPECT_NE(rival["user_name"].asString(), shown) << "a search again brings someone else";
+            shown = rival["user_name"].asString();
+            met.insert(shown);
+        }
+        EXPECT_GT(met.size(), 1u);
+    }
+}
+
+TEST_F(DuelTest, AnUploadedHeroJoinsThePoolOnlyWithItemsThatTheTablesCanMake) {
+    const Player strong = newPlayer(), peer = newPlayer();
+    ASSERT_EQ(post("pvp_my_data_update.php", strong.form() + upload(170, 9e12)), "pvp_my_data_update_complete");
+    ASSERT_EQ(post("pvp_my_data_update.php", peer.form() + upload(170, 9e12)), "pvp_my_data_update_complete");
+
+    const Json::Value found = postForJson("get_pvp_user_info.php", peer.form() + "&pvp_user_name=");
+    ASSERT_TRUE(found.isObject()) << post("get_pvp_user_info.php", peer.form() + "&pvp_user_name=");
+    EXPECT_EQ(found["user_name"], strong.name);
+    EXPECT_EQ(found["guild_name"], "Oak&Ash");
+    EXPECT_EQ(found["attack_power"].asInt64(), 9'000'000'000'000);
+    EXPECT_EQ(found["item_weapon"], server::parseJson("[12,3,5,1.5,0.0,0.0,0.0,0.0,2.25]"));
+    EXPECT_EQ(found["item_ring"], server::parseJson("[0]"));
+    EXPECT_FALSE(found.isMember("user_uuid"));
+
+    const int rows = kCatalog.gear.partRows[0];
+    const std::string forged[] = {fmt::format("[{},0,0,0,0,0,0,0,0]", rows + 1),
+                                  "[-1,0,0,0,0,0,0,0,0]",
+                                  "[1,8,0,0,0,0,0,0,0]",
+                                  "[1,0,100,0,0,0,0,0,0]",
+                                  "[1,0,0,1e9,0,0,0,0,0]",
+                                  "[1,0,0,-1,0,0,0,0,0]",
+                                  "[1,0,0,0,0,0,0,0]",
+                                  "[1.5,0,0,0,0,0,0,0,0]",
+                                  "[1,0,0,0,0,0,0,0,\"x\"]",
+                                  "{}",
+                                  "[0,0]"};
+    for (const std::string& weapon : forged) {
+        EXPECT_EQ(post("pvp_my_data_update.php", strong.form() + upload(170, 1, weapon)), "HTTP 400") << weapon;
+    }
+    const std::pair<std::string, std::string> badFields[] = {
+        {"user_level=170", "user_level=999"},
+        {"select_skill=[2,7,0]", "select_skill=[2,16,0]"},
+        {"pet_type=[1,4,0,0,0]", "pet_type=[1,4,0]"},
+        {"select_pet_count=2", "select_pet_count=9"},
+        {"hp=12.50", "hp=nan"},
+        {"guild_name=Oak%26Ash", "guild_name=" + std::string(400, 'g')}};
+    for (const auto& [field, forgery] : badFields) {
+        std::string body = upload(170, 1);
+        body.replace(body.find(field), field.size(), forgery);
+        EXPECT_EQ(post("pvp_my_data_update.php", strong.form() + body), "HTTP 400") << forgery;
+    }
+    EXPECT_EQ(postForJson("get_pvp_user_info.php", peer.form() + "&pvp_user_name=")["attack_power"].asInt64(),
+              9'000'000'000'000)
+        << "a refused upload keeps the hero that was there";
+}
+
+TEST_F(DuelTest, AWinCountsOnceForItsStartAndALostDuelCountsAsLost) {
+    const Player player = playerAt(40);
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "Find an opponent first.");
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + kResultKey), "no_battle_to_settle");
+
+    const std::string opponent =
+        postForJson("get_pvp_user_info.php", player.form() + "&pvp_user_name=")["user_name"].asString();
+    EXPECT_EQ(
+        postForJson("get_pvp_user_info_init.php", player.form() + "&pvp_backup_user_name=" + opponent)["user_name"],
+        opponent);
+    ASSERT_EQ(post("pvp_battle_start.php", player.form()), "pvp_battle_start");
+    EXPECT_EQ(standing(player)["lose"], 1) << "a start is a loss until its win comes";
+    EXPECT_EQ(standing(player)["rank_point"], 1000 - kCatalog.ladders.lossPoints);
+
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + "&result_key=guessedkey"), "Error(Not found key)");
+    EXPECT_EQ(post("pvp_battle_result.php", player.form()), "HTTP 400");
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + kResultKey), "pvp_battle_result_complete");
+    const Json::Value won = standing(player);
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + kResultKey), "no_battle_to_settle");
+    EXPECT_EQ(standing(player), won) << "a replayed result changes nothing";
+    EXPECT_EQ(won["win"], 1);
+    EXPECT_EQ(won["lose"], 0);
+    EXPECT_EQ(won["suc_win"], 1);
+    EXPECT_EQ(won["rank_point"], 1000 + kCatalog.ladders.winPoints);
+
+    // Two more wins, then a duel that is lost: the streak ends and the best stays.
+    for (int duel = 0; duel < 2; ++duel) {
+        post("pvp_battle_start.php", player.form());
+        post("pvp_battle_result.php", player.form() + kResultKey);
+    }
+    post("pvp_battle_start.php", player.form());
+    const Json::Value lost = standing(player);
+    EXPECT_EQ(lost["win"], 3);
+    EXPECT_EQ(lost["lose"], 1);
+    EXPECT_EQ(lost["suc_win"], 0);
+    EXPECT_EQ(lost["suc_win_max"], 3);
+    const auto& rules = kCatalog.ladders;
+    EXPECT_EQ(lost["rank_point"], 1000 + 3 * rules.winPoints + 3 * rules.streakBonusPoints - rules.lossPoints);
+    EXPECT_EQ(lost["rank_grade"], rules.gradeOf(lost["rank_point"].asInt()));
+
+    // The game may seal a lost duel, after which no result can win it.
+    EXPECT_EQ(post("pvp_rank_update.php", player.form() + "&pvp_result=1"), "Error(Not found key)");
+    EXPECT_EQ(post("pvp_rank_update.php", "user_name=" + player.name + "&pvp_result=0"), "HTTP 400");
+    EXPECT_EQ(post("pvp_rank_update.php", player.form() + "&pvp_result=0"), "pvp_rank_update_complete");
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + kResultKey), "no_battle_to_settle");
+    EXPECT_EQ(standing(player), lost);
+}
+
+TEST_F(DuelTest, ForgedAndGarbageRequestsChangeNothing) {
+    const Player victim = playerAt(40), impostor = newPlayer();
+    post("get_pvp_user_info.php", victim.form() + "&pvp_user_name=");
+    post("pvp_battle_start.php", victim.form());
+    const Json::Value before = standing(victim);
+    const Player forged{victim.name, impostor.uuid};
+    const std::string scripts[] = {"get_pvp_user_info_init.php",
+                                   "get_pvp_user_info.php",
+                                   "get_pvp_infinity_user_info.php",
+                                   "pvp_battle_start.php",
+                                   "pvp_infinity_battle_start.php",
+                                   "pvp_mirror_battle_start.php",
+                                   "pvp_battle_result.php",
+                                   "pvp_infinity_battle_result.php",
+                                   "pvp_mirror_battle_result.php",
+                                   "pvp_rank_update.php",
+                                   "pvp_infinity_rank_update.php",
+                                   "my_pvp_ranking_info.php",
+                                   "rank_list_pvp.php",
+                                   "rank_list_level.php"};
+    for (const std::string& script : scripts) {
+        const std::string refusal = post(script, forged.form() + kResultKey + kLadderBody);
+        EXPECT_THAT(refusal, testing::AnyOf("not_useing_name_uuid", "post_no_data")) << script;
+        EXPECT_EQ(post(script, victim.form() + "&%zz=1"), "HTTP 400") << script;
+        EXPECT_EQ(post(script, "user_name=' OR ''='&user_uuid=' OR ''='"), refusal) << script;
+    }
+    EXPECT_EQ(post("pvp_infinity_battle_start.php", victim.form() + "&user_level=x&attack_power=1&attack_power_max=1"),
+              "HTTP 400");
+    EXPECT_EQ(post("pvp_rank_update.php", victim.form() + "&pvp_result=7"), "HTTP 400");
+    EXPECT_EQ(standing(victim), before);
+}
+
+TEST_F(DuelTest, AnOpponentShownBeforeComesAgainButNeverThePlayerHimself) {
+    const Player player = playerAt(20);
+    post("pvp_my_data_update.php", player.form() + upload(20, 300));
+    const Json::Value again =
+        postForJson("get_pvp_user_info_init.php", player.form() + "&pvp_backup_user_name=" + player.name);
+    EXPECT_NE(again["user_name"], player.name);
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "pvp_battle_start");
+    for (int search = 0; search < 10; ++search) {
+        EXPECT_NE(postForJson("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=")["user_name"],
+                  player.name);
+    }
+}
+
+TEST_F(DuelTest, TheLaddersAdmitTheirDailyEntriesAndTheMirrorNeedsNoOpponent) {
+    const Player player = playerAt(30);
+    EXPECT_EQ(post("pvp_infinity_battle_start.php", player.form() + kLadderBody), "Find an opponent first.");
+    post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+    const struct {
+        const char* start;
+        const char* goAhead;
+        int entries;
+    } ladders[] = {{"pvp_infinity_battle_start.php", "pvp_infinity_battle_start", 50},
+                   {"pvp_mirror_battle_start.php", "pvp_mirror_battle_start", 10}};
+    for (const auto& ladder : ladders) {
+        for (int entry = 0; entry < ladder.entries; ++entry) {
+            ASSERT_EQ(post(ladder.start, player.form() + kLadderBody), ladder.goAhead) << entry;
+        }
+        EXPECT_EQ(post(ladder.start, player.form() + kLadderBody), "No entries are left today.");
+    }
+    EXPECT_EQ(standing(player, "my_pvp_infinity_ranking_info.php")["lose"].asInt(), 50);
+    now += kDay;
+    EXPECT_EQ(post("pvp_mirror_battle_start.php", player.form() + kLadderBody), "pvp_mirror_battle_start");
+    EXPECT_EQ(post("pvp_mirror_battle_result.php", player.form() + kResultKey), "pvp_mirror_battle_result_complete");
+    EXPECT_EQ(standing(player, "my_pvp_mirror_ranking_info.php")["win"], 1);
+}
+
+TEST_F(DuelTest, RankListsShowTheBestHundredAndTheOwnRankAgrees) {
+    const Player player = playerAt(100);
+    post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+    for (int duel = 0; duel < 20; ++duel) {
+        post("pvp_battle_start.php", player.form());
+        post("pvp_battle_result.php", player.form() + kResultKey);
+    }
+    const Json::Value own = standing(player);
+    const Json::Value list = postForJson("rank_list_pvp.php", player.form())["pvp_rank"];
+    ASSERT_EQ(list.size(), 100u);
+    for (Json::ArrayIndex i = 1; i < list.size(); ++i) {
+        EXPECT_GE(list[i - 1]["rank_point"].asInt(), list[i]["rank_point"].asInt());
+    }
+    const int rank = own["my_pvp_rank"].asInt();
+    ASSERT_LE(rank, 100);
+    EXPECT_EQ(list[rank - 1]["user_name"], player.name);
+    EXPECT_EQ(own["total_pvp_count"], count("SELECT count(*) FROM standing WHERE ladder = 0"));
+
+    for (const auto& [script, member] : {std::pair{"rank_list_pvp_infinity.php", "pvp_infinity_rank"},
+                                         std::pair{"rank_list_pvp_mirror.php", "pvp_mirror_rank"}}) {
+        EXPECT_EQ(postForJson(script, player.form())[member].size(), 100u) << script;
+    }
+    const Json::Value levels = postForJson("rank_list_level.php", player.form())["level_rank"];
+    ASSERT_GE(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["user_name"], player.name);
+    EXPECT_EQ(levels[0]["user_level"], 100);
+}
+
+TEST_F(DuelTest, ASeasonEndsWithRewardsByRankAndEveryStandingAnew) {
+    const Player champion = playerAt(180);
+    post("get_pvp_infinity_user_info.php", champion.form() + "&pvp_user_name=");
+    for (int duel = 0; duel < 50; ++duel) {
+        post("pvp_infinity_battle_start.php", champion.form() + kLadderBody);
+        post("pvp_infinity_battle_result.php", champion.form() + kResultKey);
+    }
+    const int rank = standing(champion, "my_pvp_infinity_ranking_info.php")["my_pvp_rank"].asInt();
+    ASSERT_LE(rank, 3);
+    post("pvp_infinity_battle_start.php", champion.form() + kLadderBody);
+    EXPECT_EQ(post("post_count_check", champion.form()), "post_no_data");
+
+    now += kCatalog.ladders.seasonDays * kDay;
+    const Json::Value anew = standing(champion, "my_pvp_infinity_ranking_info.php");
+    EXPECT_EQ(anew["rank_point"], kCatalog.ladders.startPoints);
+    EXPECT_EQ(anew["win"], 0);
+    EXPECT_EQ(post("pvp_infinity_battle_result.php", champion.form() + kResultKey), "no_battle_to_settle")
+        << "a start of the last season is not won in this one";
+
+    const Json::Value gifts = giftsOf(champion);
+    ASSERT_EQ(gifts.size(), kCatalog.ladders.seasonRewards[rank - 1].gifts.size());
+    EXPECT_EQ(gifts[0]["post_title"], kCatalog.ladders.rewardTitles[1]);
+    EXPECT_EQ(gifts[0]["gift_value"], kCatalog.ladders.seasonRewards[rank - 1].gifts[0].amount);
+    standing(champion, "my_pvp_infinity_ranking_info.php");
+    EXPECT_EQ(giftsOf(champion).size(), gifts.size()) << "a season pays once";
+}
+
+TEST_F(DuelTest, AMadeRivalsNameCannotBeTaken) {
+    const std::string name = kCatalog.ladders.rivalNames.front();
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + name), "useing_name");
+}
+
+}  // namespace
