@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kLadders = 3;
+constexpr std::size_t kShortestList = 20;
 
 /// A database of `players` accounts on every ladder, each with a snapshot-less hero, made by hand since the scripts
 /// would take minutes for as many.
@@ -38,6 +39,11 @@ std::filesystem::path databaseOf(int players) {
     return file;
 }
 
+void removeDatabase(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+}
+
 void rankRequest(benchmark::State& state, const char* script, const char* extra = "") {
     const int players = static_cast<int>(state.range(0));
     const std::filesystem::path file = databaseOf(players);
@@ -46,19 +52,21 @@ void rankRequest(benchmark::State& state, const char* script, const char* extra 
         const std::string url = server.url();
         httplib::Client client(url.substr(0, url.size() - 1));
         client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
         // A player from the middle of the ladder.
         const int asking = players / 2;
         const std::string body = fmt::format("user_name=P{}&user_uuid={:032x}{}", asking, asking, extra);
-        for (auto _ : state) {
+        const auto ask = [&] {
             const auto reply = client.Post(fmt::format("/{}", script), body, "application/x-www-form-urlencoded");
-            if (!reply || reply->status != 200 || reply->body.size() < 20) {
-                state.SkipWithError("the server did not answer with a list");
-                break;
-            }
+            return reply && reply->status == 200 && reply->body.size() >= kShortestList;
+        };
+        // The first request of a season starts every standing anew, once a week; that one is not timed.
+        if (!ask()) return state.SkipWithError("the server did not answer with a list");
+        for (auto _ : state) {
+            if (!ask()) return state.SkipWithError("the server did not answer with a list");
         }
     }
-    std::filesystem::remove(file);
-    for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
+    removeDatabase(file);
 }
 
 void rankList(benchmark::State& state) {

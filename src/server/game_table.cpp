@@ -12,8 +12,12 @@ GameTable GameTable::read(const std::filesystem::path& pack, const std::string& 
     const std::filesystem::path file = pack / "data" / "game_data" / (name + ".xml");
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     const tinyxml2::XMLElement* table = nullptr;
-    if (document.LoadFile(file.c_str()) == tinyxml2::XML_SUCCESS) table = document.FirstChildElement("table");
-    if (!table) throw std::runtime_error("the game table " + file.string() + " is missing or damaged");
+    const tinyxml2::XMLError loaded = document.LoadFile(file.c_str());
+    if (loaded == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
+        throw std::runtime_error("the game table " + file.string() + " is missing");
+    if (loaded == tinyxml2::XML_SUCCESS) table = document.FirstChildElement("table");
+    // In the words of the game's own check of its pack, which may come after the server's start.
+    if (!table) throw std::runtime_error(file.string() + " does not parse");
 
     GameTable read;
     read.name_ = name;
