@@ -6,6 +6,7 @@
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/spoils.h"
+#include "game/combat/monsters/pickups.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
@@ -113,6 +114,8 @@ void BattleFrame::freeze() {
 }
 
 void BattleFrame::gameOver() {
+    // What the last blows won is the player's, though it has not reached the top bar yet.
+    pickups::landAll();
     // The scene runs on through the fade, when the managers already belong to the next battle.
     unscheduleAllCallbacks();
     stopAllActions();

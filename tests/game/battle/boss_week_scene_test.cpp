@@ -248,4 +248,27 @@ TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedBeneathIts
     EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01);
 }
 
+TEST(BossWeekBattle, LeavingAsTheBossFallsStillPaysTheCoinsInTheAir) {
+    driver::Game game({.player = driver::Player::Late});
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    player().addGold(-player().getGold(), false);
+    ASSERT_TRUE(startWeeklyBoss(0));
+    C_UNIT* boss = nullptr;
+    game.until(
+        [&boss] {
+            if (!boss) boss = units().getMon();
+            return boss && boss->isDie();
+        },
+        600, "the boss's fall");
+
+    // Before the victory is found, the back key still pauses; the box promises that nothing is lost.
+    game.back();
+    game.step();
+    ASSERT_TRUE(game.sees("Paused"));
+    game.tap("To Camp");
+    ASSERT_TRUE(ui::hub()->isRunning());
+    EXPECT_GT(player().getGold(), 0);
+    EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01);
+}
+
 }  // namespace

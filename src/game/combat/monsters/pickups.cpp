@@ -1,5 +1,9 @@
 #include "game/combat/monsters/pickups.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/actions/actions.h"
 #include "engine/scene/layer.h"
 #include "game/core/chance.h"
@@ -19,6 +23,20 @@ struct Flight {
     float growSeconds = 0.3f;
     float flySeconds = 0.7f;
 };
+
+/// What a pickup owes, until it lands or its battle is left. The flight owns it: one that is gone owes nothing.
+struct Payment {
+    void (*land)(double worth);
+    double worth;
+    bool paid = false;
+};
+std::vector<std::weak_ptr<Payment>> inTheAir;
+
+/// Once, whichever comes first: the landing or the end of the battle.
+void pay(Payment& payment) {
+    if (std::exchange(payment.paid, true)) return;
+    payment.land(payment.worth);
+}
 
 Flight flightOf(Kind kind) {
     switch (kind) {
@@ -40,6 +58,9 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
     const float rest = drawn(10) * 0.05f;
     const Size window = ui::windowSize();
     const Vec2 goal = Vec2{window.width / 2, window.height} + flight.goal;
+    auto payment = std::make_shared<Payment>(Payment{flight.land, worth});
+    std::erase_if(inTheAir, [](const std::weak_ptr<Payment>& owed) { return owed.expired(); });
+    inTheAir.push_back(payment);
 
     const Action journey = act::sequence({
         act::delay(wait),
@@ -50,7 +71,7 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
         act::jumpBy(0.1f, {hop / 7, 0}, 8, 1),
         act::delay(rest),
         act::easeIn(act::moveTo(flight.flySeconds, goal), 3),
-        act::call([land = flight.land, worth] { land(worth); }),
+        act::call([payment] { pay(*payment); }),
         act::removeSelf(),
     });
     ui::sprite(flight.picture).at(from).scale(0).z(kBottomZ).run(journey).addTo(site.layer);
@@ -60,6 +81,12 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
 
 void launch(const DropSite& site, Kind kind, int count, double worth) {
     for (int i = 0; i < count; ++i) launchOne(site, flightOf(kind), worth);
+}
+
+void landAll() {
+    for (const std::weak_ptr<Payment>& owed : std::exchange(inTheAir, {})) {
+        if (const std::shared_ptr<Payment> payment = owed.lock()) pay(*payment);
+    }
 }
 
 void addGold(double amount) {

@@ -1,5 +1,5 @@
 // The coins and gems that hop out of a dead monster and fly to the top bar. Each pays when it lands, whatever has
-// become of the monster; one that is still in the air when the battle is left pays nothing.
+// become of the monster, or when the battle is left while it is still in the air.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -22,6 +22,9 @@ enum class Kind { Coin, Diamond, EnhanceRoll, SoulStone };
 
 /// Each of the `count` pickups pays `worth`.
 void launch(const DropSite& site, Kind kind, int count, double worth = 1);
+
+/// Pays at once what is still in the air, for a battle that is being left; those pickups pay nothing more on landing.
+void landAll();
 
 // What a landing pays. Nothing drops keys or quest gems at present.
 void addGold(double amount);
