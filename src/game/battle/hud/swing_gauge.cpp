@@ -68,7 +68,7 @@ void SwingGauge::open(Node* clock, std::function<void()> start) {
     player().setSwingGagePoint(1);
     refresh();
     setVisible(true);
-    ui::label(kSwingGuide, FontSize::Large).outlined().at(ui::centre(0, -40)).addTo(this);
+    ui::label(kSwingGuide, FontSize::Large).outlined().centred().at(ui::centre(0, -40)).addTo(this);
     for (int count = 3; count >= 1; --count) {
         const float delay = 0.4f + 0.6f * static_cast<float>(3 - count);
         const Action show =
