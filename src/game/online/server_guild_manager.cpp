@@ -86,8 +86,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info_01() {
     post({.script = "guild_info.php?",
           .name = "Info_01",
           .body = playerForm().trailingSeparator(),
-          .tokens = {{"no_user_data", kPlayerUnknown},
-                     {"no_guild_data", kNoGuild, [this] { readJsonGuildInfo_01(""); }}},
+          // The lookup is the hub's own: a player who has not asked hears nothing of having no guild.
+          .tokens = {{"no_user_data", kPlayerUnknown}, {"no_guild_data", {}, [this] { readJsonGuildInfo_01(""); }}},
           .onDocument = [this](const std::string& reply) { readJsonGuildInfo_01(reply); }});
 }
 

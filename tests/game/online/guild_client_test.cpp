@@ -52,9 +52,14 @@ TEST_F(GuildClientTest, TheLookupKeepsThePlayersGuildCurrent) {
     EXPECT_THAT(bodies,
                 ElementsAre("user_name=Cid&user_uuid=id3&guild_name=R%26D&guild_id=7&master_name=Ann&master_uuid=id1"));
 
+    // Nobody asked, so nobody is told.
     exchange(lookUp, "no_guild_data");
     EXPECT_EQ(player().getGuildName(), "");
     EXPECT_EQ(player().getGuildLevel(), 0);
+    EXPECT_EQ(takeToasts(), Texts{});
+
+    exchange([] { guildServer().onPost_Guild_Info(); }, "no_guild_data");
+    EXPECT_THAT(takeToasts(), Contains(text({"pop_guild", 85})));
 }
 
 TEST_F(GuildClientTest, ARefreshLoadsTheListsOfThePlayersRole) {

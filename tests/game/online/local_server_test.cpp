@@ -58,7 +58,8 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
 
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_THAT(boxes->texts, IsEmpty());
-    EXPECT_THAT(takeToasts(), ElementsAre(text({"pop_guild", 85})));
+    // Having no guild is no news to a player who did not ask.
+    EXPECT_THAT(takeToasts(), IsEmpty());
     EXPECT_EQ(player().getServerTime(), serverTime);
     EXPECT_EQ(player().getWeekInfo(), 7);
     EXPECT_EQ(player().getMyLvRank(), 1);
