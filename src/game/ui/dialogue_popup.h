@@ -11,8 +11,9 @@ protected:
 
     struct Stage {
         ui::Spot nameBar = ui::bottom(0, 100);
-        /// Where the speaker's name ends, on the name bar.
-        ui::Spot name = ui::topRight(-10, 7);
+        /// Where the speaker's name ends: on the strip of the name bar above the text bar, clear of the gauges that
+        /// the screen beneath has just above it.
+        ui::Spot name = ui::topRight(-10, -12);
         FontSize nameSize = FontSize::Title;
         ui::Spot figure = ui::bottom(-100, -90);
         ui::Spot textBar = ui::bottom(0, 90);

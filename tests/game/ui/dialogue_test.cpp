@@ -38,6 +38,17 @@ TEST_F(Dialogue, TheTypewriterRevealsWholeCharactersOfAnyLength) {
     EXPECT_TRUE(writer->isDone());
 }
 
+// Above its bar it would lie over the gauges of the hub and of a battle.
+TEST_F(Dialogue, TheSpeakersNameStaysOnItsBar) {
+    ASSERT_TRUE(show(kTutorialBattle));
+    const auto names = findAll("Liora");
+    ASSERT_EQ(names.size(), 1u);
+    const Rect name = names[0]->getWorldBox();
+    const Rect bar = names[0]->getParent()->getWorldBox();
+    EXPECT_TRUE(bar.contains(name.origin) && bar.contains({name.maxX(), name.maxY()}))
+        << name.minY() << " to " << name.maxY() << " on a bar up to " << bar.maxY();
+}
+
 TEST_F(Dialogue, ATapCompletesATextAndTheNextTurnsIt) {
     ASSERT_TRUE(show(kTutorialBattle));
     EXPECT_FALSE(show(kTutorialBattle)) << "it is open already";
