@@ -16,6 +16,7 @@
 #include "engine/scene/input.h"
 #include "game/core/clock.h"
 #include "game/core/json_manager.h"
+#include "support/messages.h"
 
 namespace driver {
 namespace {
@@ -170,6 +171,11 @@ bool Game::sees(const std::string& text) const {
 
 void Game::expect(const std::string& text) const {
     if (!sees(text)) throw Failure("there is no \"" + text + "\" on screen");
+}
+
+bool Game::told(const std::string& text) const {
+    return std::ranges::any_of(support::toldLines(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 void Game::shot(const std::string& path) {

@@ -84,6 +84,8 @@ public:
     /// Whether a visible label contains the text, or a visible picture has that name.
     bool sees(const std::string& text) const;
     void expect(const std::string& text) const;
+    /// Whether a short message contains the text, whether it shows already or waits for its turn.
+    bool told(const std::string& text) const;
     /// Writes a PNG. A relative path goes into the directory that ZARVOLUN_SHOTS names, if it is set.
     void shot(const std::string& path);
     /// A member of the save file as it is on disk; "a.b" is member b of record a.

@@ -6,6 +6,7 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/ui.h"
+#include "support/messages.h"
 #include "support/player_fixture.h"
 #include "support/stage.h"
 
@@ -33,6 +34,8 @@ protected:
         return found;
     }
     static bool sees(const std::string& text) { return !findAll(text).empty(); }
+    /// Whether a short message says it, now or when its turn comes.
+    static bool told(const std::string& words) { return support::isTold(words); }
     static Vec2 placeOf(const std::string& text) {
         const auto found = findAll(text);
         if (found.empty()) throw std::runtime_error("there is no \"" + text + "\" on screen");

@@ -127,6 +127,7 @@ void C_SERVER_DATA_MANAGER::onRequestPostCountCheck(const std::string& reply) {
     } else if (reply == "post_data" && !isGift()) {
         setGift(true);
         setMailBadge(true);
-        toast(hubLayer(), kNewMail);
+        // Nobody asked: it waits for the panels to close, and a panel opened meanwhile ends it.
+        toast(hubLayer(), kNewMail, {.isNews = true});
     }
 }

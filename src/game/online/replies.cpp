@@ -21,7 +21,9 @@ bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> t
 }
 
 void toast(Layer* layer, const std::string& message, ToastStyle style) {
-    if (layer) ui::toast(layer, message, {.stay = style.seconds, .fontSize = style.fontSize, .delay = style.delay});
+    if (!layer) return;
+    ui::toast(layer, message,
+              {.stay = style.seconds, .fontSize = style.fontSize, .delay = style.delay, .isNews = style.isNews});
 }
 
 void toast(Layer* layer, TextId message, ToastStyle style) {

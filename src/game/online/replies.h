@@ -47,6 +47,8 @@ struct ToastStyle {
     float seconds = 2;
     float fontSize = 9;
     float delay = 0;
+    /// Nobody asked for it: it waits while a popup is in sight.
+    bool isNews = false;
 };
 
 /// A short message in the middle of the screen. Nothing is shown without a layer.

@@ -59,6 +59,8 @@ struct ShortMessage {
     float stay = 0;
     float fontSize = 0;
     float delay = 0;
+    /// Nobody asked for it: it waits while a popup is in sight.
+    bool isNews = false;
 };
 
 /// Everything that the player state puts on screen.

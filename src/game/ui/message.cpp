@@ -3,77 +3,98 @@
 #include <algorithm>
 
 #include "engine/actions/actions.h"
-#include "engine/render/nine_slice.h"
 #include "engine/scene/director.h"
 #include "game/ui/builders.h"
+#include "game/ui/message_queue.h"
 #include "game/ui/sound_manager.h"
 
 namespace ui {
 namespace {
 
 constexpr const char* kPopSound = "sounds/pop01.mp3";
-constexpr int kToastLineTag = 7001;
 
 Action life(const MessageLook& look, const Action& entrance) {
-    return act::sequence(
-        {act::delay(look.delay), entrance, act::delay(look.stay), act::fadeOut(0.5f), act::removeSelf()});
+    return act::sequence({entrance, act::delay(look.stay), act::fadeOut(0.5f), act::removeSelf()});
 }
 
-/// Null when there is no scene yet.
-Node* addBox(Node* layer, const MessageLook& look, const Action& entrance) {
+/// Messages wait while their layer is covered, as the hub is by a night of battles. One of each is enough.
+bool waitsAlready(const Node* layer, const std::string& words) {
+    if (layer->isRunning()) return false;
+    return std::ranges::any_of(layer->getChildren(), [&words](const auto& child) {
+        const auto* box = dynamic_cast<const MessageBox*>(child.get());
+        return box && box->words() == words;
+    });
+}
+
+/// The box, unseen until its turn; `appear` starts the life of the box and its contents. Null when there is no
+/// scene yet, or when the same words wait there already.
+MessageBox* addBox(Node* layer, const MessageLook& look, std::string words, std::function<void(MessageBox&)> appear) {
     if (!layer) layer = director().getRunningScene();
-    if (!layer) return nullptr;
+    if (!layer || waitsAlready(layer, words)) return nullptr;
     playSound(kPopSound);
-    return place(make<NineSlice>("images/message_box.png", look.box))
+    return place(make<MessageBox>(look.box, std::move(words), look.isNews, std::move(appear)))
         .at(look.at)
         .onTop()
-        .run(life(look, entrance))
         .addTo(layer);
+}
+
+/// The contents are made first, so that the box falls due complete.
+void queueAfterDelay(MessageBox* box, float delay) {
+    if (delay > 0) {
+        box->runAction(act::after(delay, [box] { box->becomeDue(); }));
+    } else {
+        box->becomeDue();
+    }
 }
 
 LabelBuilder line(const Text& words, const MessageLook& look) {
     return label(words, look.fontSize).scaleX(TextSize(FontSize::Medium).scaleX).centred().opacity(0);
 }
 
-/// Messages wait while their layer is covered, as the hub is by a night of battles. One of each is enough.
-void dropWaitingToast(Node* layer, const Text& words) {
-    if (!layer || layer->isRunning()) return;
-    const auto saysTheSame = [&words](const auto& box) {
-        const auto* said = dynamic_cast<const Label*>(box->getChildByTag(kToastLineTag));
-        return said && said->getString() == words;
-    };
-    const auto& boxes = layer->getChildren();
-    if (const auto found = std::ranges::find_if(boxes, saysTheSame); found != boxes.end()) (*found)->removeFromParent();
+/// Runs the life on every part, each of which fades by itself.
+void live(Node& box, const Action& boxLife, const Action& contentsLife) {
+    box.runAction(boxLife);
+    for (const auto& part : box.getChildren()) part->runAction(contentsLife);
 }
 
 }  // namespace
 
 void toast(Node* layer, const Text& words, const MessageLook& look) {
-    dropWaitingToast(layer, words);
-    const Action entrance = act::fadeIn(0.1f);
-    Node* box = addBox(layer, look, entrance);
+    const auto appear = [look](MessageBox& box) {
+        const Action entrance = act::fadeIn(0.1f);
+        live(box, life(look, entrance), life(look, entrance));
+    };
+    MessageBox* box = addBox(layer, look, words, appear);
     if (!box) return;
     box->setOpacity(0);
-    line(words, look).run(life(look, entrance)).addTo(box)->setTag(kToastLineTag);
+    line(words, look).addTo(box);
+    queueAfterDelay(box, look.delay);
 }
 
 void iconToast(Node* layer, const std::string& icon, const Text& words, const MessageLook& look) {
-    Node* box = addBox(layer, look, act::spawn({act::fadeIn(0.1f), act::moveBy(0.3f, {0, 10})}));
+    const auto appear = [look](MessageBox& box) {
+        live(box, life(look, act::spawn({act::fadeIn(0.1f), act::moveBy(0.3f, {0, 10})})),
+             life(look, act::fadeIn(0.3f)));
+    };
+    MessageBox* box = addBox(layer, look, words, appear);
     if (!box) return;
     box->setOpacity(0);
-    const Action contents = life(look, act::fadeIn(0.3f));
-    if (!icon.empty()) sprite(icon).scale(1.25f).at(left(20)).opacity(0).run(contents).addTo(box);
-    line(words, look).run(contents).addTo(box);
+    if (!icon.empty()) sprite(icon).scale(1.25f).at(left(20)).opacity(0).addTo(box);
+    line(words, look).addTo(box);
+    queueAfterDelay(box, look.delay);
 }
 
 void titledToast(Node* layer, const Text& title, const Text& words, const MessageLook& look) {
-    MessageLook atOnce = look;
-    atOnce.delay = 0;
-    const Action entrance = act::fadeIn(0.1f);
-    Node* box = addBox(layer, atOnce, entrance);
+    // Whole at once when its turn comes, whatever the delay.
+    const auto appear = [look](MessageBox& box) {
+        const Action entrance = act::fadeIn(0.1f);
+        live(box, life(look, entrance), life(look, entrance));
+    };
+    MessageBox* box = addBox(layer, look, title + '\n' + words, appear);
     if (!box) return;
-    label(title, look.fontSize).at(centre(0, 12)).run(life(atOnce, entrance)).addTo(box);
-    label(words, look.fontSize - 2).centred().run(life(atOnce, entrance)).addTo(box);
+    label(title, look.fontSize).at(centre(0, 12)).addTo(box);
+    label(words, look.fontSize - 2).centred().addTo(box);
+    queueAfterDelay(box, 0);
 }
 
 void animateOpening(Node* board) {

@@ -1,5 +1,7 @@
 #include "game/ui/popup_manager.h"
 
+#include <algorithm>
+
 #include "engine/host/log.h"
 #include "game/ui/popup_ok.h"
 
@@ -61,6 +63,11 @@ void C_POPUP_MGR::closeFrom(size_t position) {
     for (Custom_Pop* popup : std::vector(stack_.begin() + static_cast<std::ptrdiff_t>(position), stack_.end())) {
         deletePopup(popup);
     }
+}
+
+bool C_POPUP_MGR::isAnyInSight() const {
+    return std::ranges::any_of(
+        stack_, [](const Custom_Pop* popup) { return popup && popup->isRunning() && popup->isVisibleInTree(); });
 }
 
 void C_POPUP_MGR::forget(const Custom_Pop* popup) {

@@ -38,6 +38,8 @@ public:
     /// The newest popup above the hub's panels, or null.
     Custom_Pop* getLastPopup() const { return stack_.size() > kHubPanelCount ? stack_.back() : nullptr; }
     size_t getPopupNowCount() const { return stack_.size(); }
+    /// Whether a popup or one of the hub's panels is in sight.
+    bool isAnyInSight() const;
 
     // The popup that server replies refresh; null again once it is closed.
     void setCheckPopup(Custom_Pop* popup) { checkPopup_ = popup; }

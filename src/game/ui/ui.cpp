@@ -17,7 +17,8 @@ public:
                                    .box = {message.width, message.height},
                                    .stay = message.stay,
                                    .fontSize = message.fontSize,
-                                   .delay = message.delay};
+                                   .delay = message.delay,
+                                   .isNews = message.isNews};
         switch (message.form) {
             case ShortMessage::Form::OneLine: return ui::toast(message.parent, message.text, look);
             case ShortMessage::Form::TwoLines:

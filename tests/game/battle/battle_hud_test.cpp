@@ -100,7 +100,8 @@ TEST_F(BattleHud, PotionsRunOutWithinABattleAndAreBackInTheNext) {
         EXPECT_EQ(labelAt(kHpPotionCount), std::to_string(left));
     }
     game.tap(kHpPotion);
-    game.until("none of these left", 0.5);
+    // After the message of the last one drunk.
+    game.until("none of these left", 2);
     EXPECT_EQ(labelAt(kHpPotionCount), "0");
 
     clearStage();

@@ -86,13 +86,13 @@ TEST_F(AccountTest, ACouponIsSentOnlyWhileTheLastEntryWasLongEnough) {
     press(kShortButton);
     letAnswer();
     EXPECT_TRUE(sees(TextId{"main", 301}));
-    EXPECT_FALSE(sees(TextId{"main", 297}));
+    EXPECT_FALSE(told(TextId{"main", 297}));
 
     enter(kCodeField, "welcome");
     for (const int verdict : {297, 296}) {
         press(kShortButton);
         letAnswer();
-        EXPECT_TRUE(sees(TextId{"main", verdict}));
+        EXPECT_TRUE(told(TextId{"main", verdict}));
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysSoAndKeepsItsPo
     willReply("<html><body>Bad gateway</body></html>");
     press(kShortButton);
     letAnswer();
-    EXPECT_TRUE(sees(TextId{"pop_pvp", 13}));
+    EXPECT_TRUE(told(TextId{"pop_pvp", 13}));
 }
 
 using SanctionTest = PopupPlayer<CannedServerTest>;

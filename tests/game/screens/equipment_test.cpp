@@ -183,7 +183,7 @@ TEST_F(EquipmentTest, ABulkSaleTakesEveryPartWithinTheLimitsWhateverTheTab) {
 
     press("Bulk Sell");
     press("Sell");
-    game.expect("Nothing matches");
+    EXPECT_TRUE(game.told("Nothing matches"));
     game.wait(2);
     EXPECT_EQ(saved("gold"), 120);
 }
@@ -271,7 +271,7 @@ TEST_F(EquipmentTest, ARerollNeedsItsWholePriceAndReachesTheStatsEvenAfterTheBac
     player().addDia(stone(number)->resetPrice() - 1, false);
     openStone(number);
     reroll();
-    game.expect("not have enough diamonds");
+    EXPECT_TRUE(game.told("not have enough diamonds"));
     EXPECT_EQ(stone(number)->basics, before);
     EXPECT_FALSE(game.saved("cha_01_stone_1.isReset").asBool());
 
@@ -362,7 +362,8 @@ TEST_F(EnhancingTest, AnAutomaticRunEndsWithTheScrollsAndLeavesAWornItemUnsellab
     press("main_check_off.png");
     EXPECT_TRUE(item(number)->isSale) << "the buttons rest between tries";
 
-    game.until("not have enough scrolls", 4);
+    // The run's last word may wait for the news of a quest that it completed.
+    game.until("not have enough scrolls", 6);
     EXPECT_EQ(game.saved("cha_01_item_1.nEnhance").asInt(), 2);
     EXPECT_EQ(saved("enhance_roll"), 9);
     EXPECT_FALSE(player().getBackKeyLock());
@@ -400,14 +401,14 @@ TEST_F(EnhancingTest, ARequestIsRefusedWithoutScrollsOrAtItsLimit) {
     for (const Case& each : {Case{0, 9, "not have enough scrolls"}, Case{25, 10, "any further"}}) {
         openRequest(each.enhance, each.scrolls);
         press("Auto");
-        game.expect(each.refusal);
+        EXPECT_TRUE(game.told(each.refusal));
         EXPECT_EQ(player().getEnhanceRoll(), each.scrolls);
     }
 
     openRequest(70, 1000);
     press("Cancel");
     press("Enhance");
-    game.expect("any further");
+    EXPECT_TRUE(game.told("any further"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST_F(ForgeTest, ComposingTakesExactlyItsPrice) {
     layTwoWeaponsOnTheTable();
     player().addDia(composePrice(2) - 1, false);
     press("smith_compose_btn.png");
-    game.expect("not have enough diamonds");
+    EXPECT_TRUE(game.told("not have enough diamonds"));
     EXPECT_EQ(inventory().getComposeSlotCount(), 2);
     game.expect("(2/120)");
 
@@ -131,7 +131,7 @@ TEST_F(ForgeTest, AnItemLockedOnTheTableIsNotComposed) {
     game.back();
     game.wait(2);
     press("smith_compose_btn.png");
-    game.expect(text(CardText::RefusedWhileLocked));
+    EXPECT_TRUE(game.told(text(CardText::RefusedWhileLocked)));
     game.expect("(2/120)");
     EXPECT_EQ(inventory().getComposeSlotCount(), 0);
     EXPECT_EQ(player().getDia(), 100);

@@ -109,7 +109,7 @@ TEST_P(UpgradeTest, TakesExactlyThePriceUpToTheTopLevel) {
 
     givenBalance(sale.price, 1e15);
     tapButton();
-    EXPECT_TRUE(says({"main", 82}));
+    EXPECT_TRUE(told(text({"main", 82})));
     EXPECT_EQ(level(), top);
     EXPECT_EQ(player().balance(sale.price), 1e15);
 }
@@ -155,7 +155,7 @@ TEST_F(GrowthTest, TabsOpenAtTheirLevels) {
         givenHeroLevel(level - 1);
         tapOn(text({"pop_artifact", 2 + tab}));
         EXPECT_NE(panel->currentTab(), tab);
-        EXPECT_TRUE(says({"main", refusal}));
+        EXPECT_TRUE(told(text({"main", refusal})));
         givenHeroLevel(level);
         tapOn(text({"pop_artifact", 2 + tab}));
         EXPECT_EQ(panel->currentTab(), tab);

@@ -60,11 +60,11 @@ protected:
             player().AddExpOfflineReward(player().getMaxExp() - player().getNowExp() + 1);
     }
 
-    /// Whether the tap brings the words, which then have time to fade.
+    /// Whether the tap brings the words, which then have time to fade or to take their turn.
     bool tapSays(const std::string& target, const std::string& words) {
         game.tap(target);
         game.wait(0.3);
-        const bool said = game.sees(words);
+        const bool said = game.told(words);
         game.wait(2);
         return said;
     }

@@ -59,9 +59,9 @@ TEST_F(InfinityTest, TheBestStageIsNeverBehindTheStageInHand) {
 TEST_F(InfinityTest, BothKindsOfResetWaitForStageThirty) {
     openAtStage(29);
     press("Reset");
-    game.expect("from stage 30 on");
+    EXPECT_TRUE(game.told("from stage 30 on"));
     press(kAutoResetDetails);
-    game.expect("Reach stage 30 first");
+    EXPECT_TRUE(game.told("Reach stage 30 first"));
     game.back();
 
     openAtStage(30);
@@ -95,7 +95,7 @@ TEST_F(InfinityTest, AnUpgradeReachesTheFileWithItsPrice) {
     openAtStage(1);
     press("Upgrade");
     press(kFirstUpgradePrice);
-    game.expect(text({"main", 43}));
+    EXPECT_TRUE(game.told(text({"main", 43})));
 
     player().addDia(1, false);
     press(kFirstUpgradePrice);
@@ -104,7 +104,7 @@ TEST_F(InfinityTest, AnUpgradeReachesTheFileWithItsPrice) {
     EXPECT_EQ(game.saved("infinity_upgrade_00_level").asInt(), 1);
 
     press(kFirstUpgradePrice);
-    game.expect("cannot pass");
+    EXPECT_TRUE(game.told("cannot pass"));
 }
 
 TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
@@ -113,14 +113,14 @@ TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
     openAtStage(1);
     player().setIsServerConnect(false);
     press(kUseVip);
-    game.expect("A VIP potion needs");
+    EXPECT_TRUE(game.told("A VIP potion needs"));
     EXPECT_EQ(player().getVipPotionValue(), 2);
 
     for (const int hours : {1, 2, 2}) {
         press(kUseVip);
         EXPECT_NEAR(game.saved("vip_time").asDouble(), static_cast<double>(game.now() + hours * 3600), 3);
     }
-    game.expect("You have no VIP potion");
+    EXPECT_TRUE(game.told("You have no VIP potion"));
     game.wait(3);
     EXPECT_TRUE(game.sees("01:59:5")) << "the hub's countdown";
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BoostUsed), 1);

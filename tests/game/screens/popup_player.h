@@ -5,6 +5,7 @@
 #include "game/screens/account/account_screens.h"
 #include "game/screens/mail/popup_post.h"
 #include "game/ui/wait_popup.h"
+#include "support/messages.h"
 #include "support/online_fixture.h"
 
 template <class Server>
@@ -41,6 +42,8 @@ protected:
     }
     static bool sees(const std::string& words) { return !boxesOf(words).empty(); }
     static bool sees(TextId id) { return sees(text(id)); }
+    /// Whether a short message says it, now or when its turn comes.
+    static bool told(TextId id) { return support::isTold(text(id)); }
 
     static void press(const std::string& text, std::size_t which = 0) { Server::tap(boxesOf(text).at(which).centre()); }
 

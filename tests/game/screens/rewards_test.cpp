@@ -78,7 +78,7 @@ TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {
     game.tap(Vec2{167, 274});
     press("button_long_on.png");
 
-    game.expect("glad you like it");
+    EXPECT_TRUE(game.told("glad you like it"));
     EXPECT_FALSE(game.sees("Rate the game"));
     EXPECT_FALSE(player().getBackKeyLock());
 }

@@ -64,6 +64,8 @@ protected:
     }
     void tapRow(int row) { game.tap(Vec2{216, 360.f - 49 * row}); }
     bool sees(TextId id) const { return game.sees(text(id)); }
+    /// Whether a short message says it, now or when its turn comes.
+    bool told(TextId id) const { return game.told(text(id)); }
 
     static int itemCount() {
         itemManager().loadItemData(ITEM::kAllItems);
@@ -115,7 +117,7 @@ TEST_F(ShopTest, RoomIsJudgedByTheStoredRecordsAndARefusalChangesNothing) {
         leaveItemRoom(itemRoom);
         leaveStoneRoom(stoneRoom);
         tapRow(row);
-        EXPECT_TRUE(sees(refusal)) << tab << " " << row;
+        EXPECT_TRUE(told(refusal)) << tab << " " << row;
         EXPECT_EQ(popups().getLastPopup(), nullptr);
         game.wait(1);
     }
@@ -126,7 +128,7 @@ TEST_F(ShopTest, RoomIsJudgedByTheStoredRecordsAndARefusalChangesNothing) {
     // Diamonds are tested first.
     player().minDia(19'001);
     tapRow(1);
-    EXPECT_TRUE(sees(kTooFewDiamonds));
+    EXPECT_TRUE(told(kTooFewDiamonds));
 }
 
 TEST_F(ShopTest, AStoneWithoutAFreeSlotBecomesAMaterial) {
@@ -162,7 +164,7 @@ TEST_F(ShopTest, TheCoolDownStartsWithTheVideoButNotWithoutOne) {
     const ScopedService<RewardedAds, Unrewarding> videos;
     open(kShopFreeDraws);
     tapRow(0);
-    EXPECT_TRUE(sees({"main", 199}));
+    EXPECT_TRUE(told({"main", 199}));
     EXPECT_EQ(player().getFreeGachaTime(0), 0u);
 
     videos->available = true;
@@ -225,12 +227,12 @@ TEST_F(ShopTest, APackageIsUploadedWithAllItsGoodsAndOnlyWithinItsLimits) {
 
     packages::buy(4);
     game.wait(0.2);
-    EXPECT_TRUE(sees(drawText(85)));
+    EXPECT_TRUE(told(drawText(85)));
     player().setPackagePurchaseCount(3, 4);
     packages::buy(3);
     packages::buy(3);
     game.wait(0.2);
-    EXPECT_TRUE(sees(drawText(114)));
+    EXPECT_TRUE(told(drawText(114)));
     EXPECT_THAT(uploaded, testing::ElementsAre(std::pair{30, 0}));
 }
 
@@ -251,7 +253,7 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
     player().getIsServerConnect();
     game.until([] { return player().getGoldticketRemainingDays() == 0; }, 10);
     tapRow(0);
-    EXPECT_TRUE(sees(kOffline));
+    EXPECT_TRUE(told(kOffline));
     EXPECT_EQ(player().getGoldticketPossibleTime(), end);
 }
 

@@ -94,7 +94,7 @@ TEST_F(SecretShopTest, WhatChangedUnderTheQuestionIsRefused) {
         change();
         const double dia = player().getDia();
         press("Buy");
-        game.expect(refusal);
+        EXPECT_TRUE(game.told(refusal));
         EXPECT_EQ(player().getDia(), dia);
         EXPECT_EQ(player().getGroceryValue(player().getSecretShopListGroceryType(0)), 0);
 

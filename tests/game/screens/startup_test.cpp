@@ -107,7 +107,8 @@ TEST_F(Startup, AcceptAsksOnceAtATimeAndAgainAfterAFailure) {
     const std::string root = serverRoot();
     setServerRoot("http://127.0.0.1:1/");
     game.tap("Accept");
-    game.until("The server did not answer", 1);
+    // After the word on the box that was not ticked.
+    game.until("The server did not answer", 3);
     game.expect("Terms of Use");
 
     setServerRoot(root);

@@ -105,7 +105,7 @@ TEST_F(VareshTest, AStartSpendsEnergyOnlyWhenTheBattleBegins) {
     player().minPowerRoll(91);
     game.wait(3);
     press("Start");
-    game.expect("You need 10 energy");
+    EXPECT_TRUE(game.told("You need 10 energy"));
     EXPECT_EQ(battles, 0);
 
     player().addPowerRoll(91);

@@ -53,7 +53,7 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
 
     tapOn("Power");
     EXPECT_TRUE(sees("Power"));
-    EXPECT_TRUE(sees(text({"main", 292})));
+    EXPECT_TRUE(told(text({"main", 292})));
 }
 
 TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
@@ -70,7 +70,7 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
 
     player().setIsServerConnect(false);
     vip->check();
-    EXPECT_TRUE(sees(text({"main", 131})));
+    EXPECT_TRUE(told(text({"main", 131})));
     EXPECT_EQ(vip->tick(), Change::Ended);
     step();
     EXPECT_FALSE(sees("vip_potion_01.png"));
@@ -80,7 +80,7 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     EXPECT_EQ(vip->tick(), Change::Started);
     player().setServerTime(1003);
     vip->check();
-    EXPECT_TRUE(sees(text({"main", 132})));
+    EXPECT_TRUE(told(text({"main", 132})));
     EXPECT_EQ(vip->tick(), Change::Ended);
 }
 

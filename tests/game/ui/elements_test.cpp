@@ -1,12 +1,39 @@
 #include "game/ui/menu_sprite.h"
 #include "game/ui/message.h"
+#include "game/ui/message_queue.h"
 #include "game/ui/shake_action.h"
 #include "game/ui/text_box.h"
 #include "support/ui_fixture.h"
 
 namespace {
 
-using Elements = UiFixture;
+using Texts = std::vector<std::string>;
+
+class Elements : public UiFixture {
+protected:
+    /// The words of the messages on the running scene that can be seen.
+    static Texts messagesInSight() {
+        Texts words;
+        for (const auto& box : scene()->getChildren()) {
+            if (!box->isVisible() || !dynamic_cast<const ui::MessageBox*>(box.get())) continue;
+            for (const auto& part : box->getChildren()) {
+                if (part->describe().kind == Description::Kind::Label) words.push_back(part->describe().text);
+            }
+        }
+        return words;
+    }
+    /// Each message that shows within that time, once, in turn. None may show beside another.
+    static Texts watchMessages(float seconds) {
+        Texts seen;
+        for (float time = 0; time < seconds; time += kFrame) {
+            step();
+            const Texts now = messagesInSight();
+            EXPECT_LE(now.size(), 1u) << testing::PrintToString(now);
+            if (!now.empty() && (seen.empty() || seen.back() != now[0])) seen.push_back(now[0]);
+        }
+        return seen;
+    }
+};
 
 TEST_F(Elements, ALabelTakesItsSizeFromTheLanguageAndItsPlaceFromItsParent) {
     player().setLangType(NAMEINFO::kEnglish);
@@ -50,7 +77,8 @@ TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
     };
     for (const Case& c : cases) {
         c.show();
-        EXPECT_EQ(findAll("Hello").at(0)->getOpacity(), c.opacityAtFirst) << c.form;
+        const auto atFirst = findAll("Hello");
+        EXPECT_EQ(atFirst.empty() ? 0 : atFirst[0]->getOpacity(), c.opacityAtFirst) << c.form;
         wait(1);
         EXPECT_EQ(findAll("Hello").at(0)->getOpacity(), 255) << c.form;
         wait(c.gone - 1.1f);
@@ -60,19 +88,70 @@ TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
     }
 }
 
+TEST_F(Elements, MessagesShowOneAtATimeInTheOrderInWhichTheyFallDue) {
+    player().setSimplePopup(nullptr, {135, 240}, 200, 40, "First", 1, 8, 0);
+    ui::iconToast(nullptr, "", "Late", {.delay = 0.5f});
+    ui::toast(nullptr, "Second");
+    ui::titledToast(nullptr, "Title", "Third");
+    ui::toast(nullptr, "Far", {.delay = 8});
+    ui::toast(nullptr, "Elsewhere", {.at = ui::bottom(0, 40), .box = {200, 15}});
+    // First 0 to 1.6 s, Second to 3.2, Third to 4.8, Late to 6.6; Far's delay counts from the call. Nothing stands in
+    // the way of the one at the foot of the screen.
+    const std::pair<float, Texts> checks[] = {{0.8f, {"First", "Elsewhere"}},
+                                              {2.4f, {"Second"}},
+                                              {4, {"Title", "Third"}},
+                                              {5.7f, {"Late"}},
+                                              {7.3f, {}},
+                                              {8.8f, {"Far"}}};
+    float now = 0;
+    for (const auto& [time, words] : checks) {
+        wait(time - now);
+        now = time;
+        EXPECT_EQ(messagesInSight(), words) << time;
+    }
+    wait(2);
+    EXPECT_TRUE(scene()->getChildren().empty());
+}
+
+TEST_F(Elements, OnceIsEnoughAndTheStalestMessageMakesRoom) {
+    for (const char* words : {"Shown", "Same", "Same", "Shown", "Other"}) ui::toast(nullptr, words);
+    EXPECT_EQ(watchMessages(6), (Texts{"Shown", "Same", "Other"}));
+
+    for (const char* words : {"Shown", "Pushed out", "Second", "Third", "Fourth"}) ui::toast(nullptr, words);
+    EXPECT_EQ(watchMessages(9), (Texts{"Shown", "Second", "Third", "Fourth"}));
+}
+
+TEST_F(Elements, NewsWaitsWhileAPopupIsInSightAndGoesWhenOneOpens) {
+    auto* popup = open<Custom_Pop>();
+    ui::toast(nullptr, "News", {.isNews = true});
+    wait(3);
+    EXPECT_EQ(messagesInSight(), Texts{});
+    popup->close();
+    step(2);
+    EXPECT_EQ(messagesInSight(), Texts{"News"});
+
+    open<Custom_Pop>();
+    EXPECT_FALSE(told("News"));
+    ui::toast(nullptr, "An answer");
+    step();
+    EXPECT_EQ(messagesInSight(), Texts{"An answer"});
+}
+
 TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
     Node* covered = scene();
+    ui::toast(covered, "Cut short", {.stay = 3});
+    wait(0.5f);
     director().pushScene(Scene::create());
     step();
+    ui::toast(nullptr, "Meanwhile");
+    step();
+    EXPECT_EQ(messagesInSight(), Texts{"Meanwhile"});
     for (const char* words : {"Hello", "Goodbye", "Hello", "Hello"}) {
         player().setSimplePopup(covered, {135, 240}, 200, 40, words, 1.f, 8, 0.f);
-        wait(5);
+        wait(0.5f);
     }
     director().popScene();
-    wait(0.5f);
-    EXPECT_EQ(findAll("Hello").size(), 1u);
-    EXPECT_EQ(findAll("Goodbye").size(), 1u);
-    wait(2);
+    EXPECT_EQ(watchMessages(5), (Texts{"Hello", "Goodbye"}));
     EXPECT_TRUE(covered->getChildren().empty());
 }
 

@@ -58,7 +58,7 @@ TEST_F(Pickers, AHeldButtonRepeatsAfterHalfASecondAndStopsAtTheLimit) {
     EXPECT_TRUE(sees("6,000"));
 
     tapOn("Buy");
-    EXPECT_TRUE(sees(text({"main", 43})));
+    EXPECT_TRUE(told(text({"main", 43})));
     EXPECT_EQ(popups().getPopupNowCount(), 0u);
 }
 

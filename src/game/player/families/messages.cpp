@@ -49,7 +49,8 @@ void Messages::announce(Layer* layer, TextId what, Manner manner) const {
           .text = text(what),
           .stay = manner.stay,
           .fontSize = language_.getFontSize()[manner.fontStep],
-          .delay = manner.delay});
+          .delay = manner.delay,
+          .isNews = manner.isNews});
 }
 
 void Messages::announceMaterial(Layer* layer, int material, int amount, float delay) {

@@ -36,6 +36,7 @@ public:
         float stay;
         int fontStep;
         float delay = 0;
+        bool isNews = false;
     };
     void announce(Layer* layer, TextId what, Manner manner) const;
     static void announceMaterial(Layer* layer, int material, int amount, float delay);

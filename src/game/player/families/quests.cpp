@@ -57,7 +57,10 @@ void Quests::followLevelInStory(int line, int level) {
 
 void Quests::setIsReward_Quest_Notify(bool on) {
     notice_.set(on);
-    if (on) messages_.announce(scenes_.getBgLayer(), kRewardWaiting, {.stay = 2, .fontStep = 2, .delay = 2});
+    if (on) {
+        messages_.announce(scenes_.getBgLayer(), kRewardWaiting,
+                           {.stay = 2, .fontStep = 2, .delay = 2, .isNews = true});
+    }
 }
 
 void Quests::setQuest_Daily_Value(int quest, int more) {

@@ -1,0 +1,68 @@
+// The one line in which the game's short messages wait, so that no two of them are ever drawn over each other.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/nine_slice.h"
+#include "game/core/engine_names.h"
+
+namespace ui {
+
+/// A message's box. It stands on its layer unseen until its turn comes; then `appear` starts its life, which ends in
+/// its removal. A box whose layer is covered waits with the layer, and one that is covered while it shows is gone.
+/// News, which nobody asked for, also waits while a popup or panel is in sight, and goes when one opens over it.
+class MessageBox final : public NineSlice {
+public:
+    MessageBox(Size size, std::string words, bool isNews, std::function<void(MessageBox&)> appear);
+
+    /// Its delay has passed: it queues, or waits for its layer to come back on stage.
+    void becomeDue();
+    /// Its turn has come.
+    void show();
+    const std::string& words() const { return words_; }
+    /// Whether it may not show now, though its layer is on stage.
+    bool isHeld() const;
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    enum class Turn { Delaying, Due, Showing };
+
+    /// News looks every frame whether it is covered.
+    void watchCover();
+
+    std::string words_;
+    bool isNews_;
+    std::function<void(MessageBox&)> appear_;
+    Turn turn_ = Turn::Delaying;
+};
+
+/// Shows the messages in the order in which they fell due, each once those in its way have gone: two of them are never
+/// drawn over each other, while a tip at the foot of the screen shows beside an answer in the middle.
+class MessageQueue {
+public:
+    /// More would only be stale by their turn: a newer message pushes out the one in its place that has waited longest.
+    static constexpr size_t kMostWaiting = 3;
+
+    static MessageQueue& instance();
+
+    /// Shows the box at once if its place is free, else puts it at the end of the line. A box that says what one that
+    /// shows or waits says already is dropped: once is enough.
+    void join(MessageBox* box);
+    /// The box has run its course, or left the stage: the place that it took is free.
+    void gone(const MessageBox* box);
+
+private:
+    bool isSaid(const std::string& words) const;
+    void makeRoomBeside(const MessageBox* box);
+    void showWhatHasRoom();
+
+    std::vector<Weak<MessageBox>> showing_;
+    std::deque<Weak<MessageBox>> waiting_;
+};
+
+}  // namespace ui
