@@ -1,3 +1,8 @@
+#include <ranges>
+
+#include "driver/screen.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "game/core/chance.h"
@@ -102,6 +107,44 @@ TEST_F(SecretShopTest, WhatChangedUnderTheQuestionIsRefused) {
         game.wait(3);
         redraw();
         game.until("Pim has laid out new wares", 1.1);
+    }
+}
+
+/// The part of the screen, in design points, that the node's drawing changes.
+Rect drawnBox(Node& node) {
+    const Image with = takeScreenshot();
+    node.setVisible(false);
+    const Image without = takeScreenshot();
+    node.setVisible(true);
+    int left = with.width, right = -1, bottom = with.height, top = -1;
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            if (with.at(x, y) == without.at(x, y)) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            bottom = std::min(bottom, y), top = std::max(top, y);
+        }
+    }
+    const float scale = director().screenScale();
+    return {left / scale, (with.height - 1 - top) / scale, (right - left + 1) / scale, (top - bottom + 1) / scale};
+}
+
+TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsAndTheCounters) {
+    Custom_Pop* shop = popups().getLastPopup();
+    ASSERT_NE(shop, nullptr);
+    const auto pim = std::ranges::find_if(
+        shop->getChildren(), [](const auto& child) { return dynamic_cast<const Skeleton*>(child.get()) != nullptr; });
+    ASSERT_NE(pim, shop->getChildren().end());
+    const Rect figure = drawnBox(**pim);
+    ASSERT_GT(figure.size.height, 40) << "she is to be seen";
+
+    // The restock buttons are the lowest part of the popup, and the gold counter the lowest of the top bar.
+    for (const char* below : {"button_short_on_blue.png", "button_short_a.png", "popup_top_gold.png"}) {
+        // The topmost of that name, which is the popup's.
+        const auto seen = driver::look();
+        const auto sights = seen | std::views::reverse;
+        const auto sight = std::ranges::find(sights, std::string(below), &driver::Sight::text);
+        ASSERT_NE(sight, sights.end()) << below;
+        EXPECT_LT(figure.maxY(), sight->box.minY()) << below;
     }
 }
 

@@ -24,7 +24,7 @@ constexpr TextId kFirstSaying{"secret_shop_text", 1};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
-constexpr ui::MessageLook kBeneathTheBoard{.at = ui::centre(0, -150)};
+constexpr float kPimsScale = 0.12f;
 
 constexpr VideoButton::Offer kRedrawForVideo{
     .picture = ui::kRedButton,
@@ -42,11 +42,13 @@ constexpr VideoButton::Offer kRedrawForVideo{
 }  // namespace
 
 void PopupSecretShop::onInit() {
+    // Pim stands at the foot of her stall, below the restock buttons: any taller and she would reach over them, the
+    // board and the counters of the top bar.
     ui::skeleton("character/princess/skeleton")
         .attach("tutorial", "npc_03")
         .loop("tutorial")
         .timeScale(0.5f)
-        .scale(0.6f)
+        .scale(kPimsScale)
         .at(ui::centre(-10, -250))
         .addTo(this);
     Sprite* board = ui::addSmallFrame(this, {.title = kSecretShopTitle,
@@ -86,7 +88,7 @@ void PopupSecretShop::updateSlot() {
     if (!player().getIsResetSecretShopList()) return;
     player().setIsResetSecretShopList(false);
     showOffers();
-    ui::toast(this, kRedrawn, kBeneathTheBoard);
+    ui::toast(this, kRedrawn);
 }
 
 void PopupSecretShop::setTextBox() {
@@ -108,7 +110,7 @@ void PopupSecretShop::askToRedraw() {
 }
 
 void PopupSecretShop::redrawForDiamonds() {
-    if (player().getDia() < kRedrawPrice) return ui::toast(this, shop::kTooFewDiamonds, kBeneathTheBoard);
+    if (player().getDia() < kRedrawPrice) return ui::toast(this, shop::kTooFewDiamonds);
     player().minDia(kRedrawPrice);
     player().setIsResetSecretShopListByDia(true, kNoFlush);
     player().resetSecretShopList(kFlush);
