@@ -18,6 +18,9 @@ constexpr TextId kClose{"pop_gacha_ani", 2};
 constexpr int kTrack = 1;
 constexpr float kFlight = 0.3f;
 constexpr float kPauseBeforeLast = 0.5f;
+/// On top of every popup's dimming: the results stand on no board, so the list and the notes beneath have to recede
+/// almost wholly, or the results, the close button and the words beneath run together.
+constexpr int kBackdropOpacity = 200;
 
 std::string colorName(BoxColor color) {
     constexpr std::array kNames{"", "red", "blue", "green", "gold", "silver", "stone"};
@@ -38,7 +41,7 @@ ResultGrid ResultGrid::twoOrFourRows(int count) {
 
 void BoxOpening::onInit() {
     lockBackKey();
-    addChild(ColorLayer::create(kBlack.withAlpha(50)), kBottomZ);
+    addChild(ColorLayer::create(kBlack.withAlpha(kBackdropOpacity)), kBottomZ);
     look_ = setGacha();
     setGachaIntro();
 }

@@ -77,6 +77,15 @@ TEST_F(BoxOpenings, AnyClosingEmptiesOnlyItsOwnResults) {
     EXPECT_EQ(inventory().getPackageSlot(0), beneath);
 }
 
+TEST_F(BoxOpenings, WhatLiesBeneathRecedes) {
+    // As white as the brightest words of a list or a footnote, where neither the results nor the button come.
+    add(ColorLayer::create(kWhite, {40, 20}))->setPosition(10, 10);
+    open(1);
+    waitUntil(0.5f);
+    const Color beneath = colorAt({30, 20});
+    EXPECT_LT(std::max({int{beneath.r}, int{beneath.g}, int{beneath.b}}), 255 / 5);
+}
+
 TEST_F(BoxOpenings, WhatFindsNoRoomIsLeftOut) {
     while (stoneManager().hasRoomFor(1)) stoneManager().createGachaStone(STONE::kTreeStone, STONE::kRough);
     const Custom_Pop* popup = open(5);
