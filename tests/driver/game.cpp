@@ -165,6 +165,17 @@ void Game::back() {
     if (!engine::director().hasEnded()) step();
 }
 
+void Game::swing(int times) {
+    // A full tilt, as the desktop's arrow keys give.
+    constexpr engine::Acceleration kLeft{-1, 0}, kRight{1, 0}, kLevel{};
+    for (int swing = 0; swing < times && !engine::director().hasEnded(); ++swing) {
+        for (const auto tilt : {kLeft, kRight, kLevel}) {
+            input().tilt(tilt);
+            step();
+        }
+    }
+}
+
 bool Game::sees(const std::string& text) const {
     return std::ranges::any_of(look(), [&](const Sight& sight) { return shows(sight, text); });
 }

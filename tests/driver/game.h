@@ -74,6 +74,8 @@ public:
     void wheel(engine::Vec2 at, float notches);
     void type(const std::string& text);
     void back();
+    /// Swings the device that many times: a tilt to the left, then to the right, then level again.
+    void swing(int times);
     void background() { host_->enterBackground(); }
     void foreground() { host_->enterForeground(); }
     /// Closes the game as its window would, and launches it again that much later.

@@ -188,6 +188,7 @@ const std::map<std::string, Step> kSteps{
          if (words.text() != "back") throw Failure("the only key is back");
          game.back();
      }},
+    {"swing", [](Game& game, Words& words) { game.swing(static_cast<int>(words.number())); }},
     {"background", [](Game& game, Words&) { game.background(); }},
     {"foreground", [](Game& game, Words&) { game.foreground(); }},
     {"restart", [](Game& game, Words& words) { game.restart(words.atEnd() ? 0 : words.number()); }},
