@@ -15,6 +15,7 @@
 #include "game/core/chance.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/check_box.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
 
@@ -112,6 +113,16 @@ void BattleFrame::setBtn() {
 void BattleFrame::addTitles(const ui::Text& small, const ui::Text& large) {
     ui::label(small, FontSize::Medium).outlined().at(ui::top(0, -65)).addTo(hud());
     ui::label(large, FontSize::Title).outlined().at(ui::top(0, -77)).addTo(hud());
+}
+
+void BattleFrame::addOption(float dy, const TextId& caption, bool ticked, std::function<void(bool)> change) {
+    ui::checkBox(ticked, std::move(change)).scale(0.85f).at(ui::topRight(-90, dy)).addTo(hud());
+    ui::label(caption, FontSize::Medium)
+        .anchor(ui::kLeft)
+        .color(ui::kBeige)
+        .outlined()
+        .at(ui::topRight(-80, dy))
+        .addTo(hud());
 }
 
 void BattleFrame::setInAnimation(bool startsBattle) {

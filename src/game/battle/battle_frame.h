@@ -83,6 +83,8 @@ protected:
     /// Null unless the pace is the player's choice.
     SpeedButton* speedButton() const { return m_pSpeedBtn; }
     void addTitles(const ui::Text& small, const ui::Text& large);
+    /// A check box in the top right corner, `dy` below the top, with its caption to its right.
+    void addOption(float dy, const TextId& caption, bool ticked, std::function<void(bool)> change);
 
     // Starting
     /// The landscape drops in and the HUD appears; `gameStart` follows after 1.6 seconds, unless the mode calls it

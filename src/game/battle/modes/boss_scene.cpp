@@ -9,7 +9,6 @@
 #include "game/combat/units/unit_manager.h"
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
-#include "game/ui/check_box.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 #include "game/ui/scenes.h"
@@ -61,17 +60,6 @@ ResultBox resultBox(TextId title, TextId message, std::vector<ui::DialogButton> 
     return entriesBox(title, message, text(kBossEntriesLeft, player().getBossCount(boss())), std::move(buttons));
 }
 
-/// A check box of the top right corner, with its caption to the right.
-void addOption(Node* hud, float dy, const TextId& caption, bool ticked, std::function<void(bool)> change) {
-    ui::checkBox(ticked, std::move(change)).scale(0.85f).at(ui::topRight(-90, dy)).addTo(hud);
-    ui::label(caption, FontSize::Medium)
-        .anchor(ui::kLeft)
-        .color(ui::kBeige)
-        .outlined()
-        .at(ui::topRight(-80, dy))
-        .addTo(hud);
-}
-
 /// Spends one entry of the boss, if it has one.
 bool spendEntry(int boss) {
     if (player().getBossCount(boss) <= 0) return false;
@@ -120,9 +108,9 @@ void BOSS_SCENE::setBG() {
 
 void BOSS_SCENE::setTopUI() {
     addTitles(formatText("BOSS %02d", boss() + 1), TextId{"boss_stage", kBossFirstName + boss()});
-    addOption(hud(), -66, kBossAutoRestart, player().getIsAutoRestart_Boss(),
+    addOption(-66, kBossAutoRestart, player().getIsAutoRestart_Boss(),
               [](bool on) { player().setIsAutoRestart_Boss(on, true); });
-    addOption(hud(), -82, kBossAutoNext, player().getIsAutoNext_Boss(),
+    addOption(-82, kBossAutoNext, player().getIsAutoNext_Boss(),
               [](bool on) { player().setIsAutoNext_Boss(on, true); });
     m_pSwing = ui::place(make<SwingGauge>(hud())).onTop().addTo(this);
 }
