@@ -75,7 +75,7 @@ void BattleFrame::prepare() {
 }
 
 void BattleFrame::setHero() {
-    m_party.enter(field().unitLayer(), m_mode.formation);
+    m_party.enter(field().unitLayer(), m_mode.formation, hero_sheets::ofPlayer(), PotionBag::ofPlayer());
 }
 
 void BattleFrame::buildHud() {
@@ -106,7 +106,7 @@ void BattleFrame::setSkill() {
 }
 
 void BattleFrame::setBtn() {
-    m_pPotionRow = make<PotionRow>(this, m_party, PotionBag::ofPlayer());
+    m_pPotionRow = make<PotionRow>(this, m_party);
     hud()->addChild(m_pPotionRow);
 }
 
@@ -141,6 +141,7 @@ void BattleFrame::gameStart() {
     startClock();
     followAutoMode(3);
     if (m_mode.pauseRequests) schedule(&BattleFrame::pausePopupCheck, 1);
+    if (m_rivals.hero()) schedule(&BattleFrame::autoPvpPotion, 0.05f);
     onGameStart();
 }
 
@@ -164,6 +165,10 @@ void BattleFrame::sendBoss(int unitType, int number) {
     sendEnemy(unitType, number, 0, true, getContentSize().width + kOffTheRight);
     watchForClear();
     setBattleRun(true);
+}
+
+void BattleFrame::sendRivals(const Formation& formation, const HeroSheet& sheet) {
+    m_rivals.enter(field().unitLayer(), formation, sheet, PotionBag::ofSheet(sheet));
 }
 
 void BattleFrame::setBattleRun(bool running) {

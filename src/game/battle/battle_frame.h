@@ -77,6 +77,8 @@ protected:
     Battlefield& field() const { return *m_pShakeLayer; }
     Layer* hud() const { return m_pUILayer; }
     Party& party() { return m_party; }
+    /// Empty but in a duel.
+    Party& rivals() { return m_rivals; }
     HeroPanel& heroPanel() const { return *m_pHeroPanel; }
     SkillSlots& skillSlots() const { return *m_pSkillSlots; }
     PotionRow& potionRow() const { return *m_pPotionRow; }
@@ -95,6 +97,8 @@ protected:
     C_UNIT* sendEnemy(int unitType, int number, int level, bool boss, float startX);
     /// The one enemy of a boss battle, announced, from off the right edge; the tests for the outcome start with him.
     void sendBoss(int unitType, int number);
+    /// Another player's side, from off the right edge, who drinks his potions by himself for the whole battle.
+    void sendRivals(const Formation& formation, const HeroSheet& sheet);
     void setBattleRun(bool running);
     void watchForClear();
     void watchForDefeat();
@@ -141,6 +145,7 @@ private:
     void deleteDeadUnit();
     void autoPotion();
     void autoSkill(float elapsed);
+    void autoPvpPotion();
     void pausePopupCheck();
 
     void holdBattle();
@@ -155,6 +160,7 @@ private:
 
     const BattleMode m_mode;
     Party m_party;
+    Party m_rivals;
     bool m_bPause = false;
     Weak<Custom_Pop> m_pPauseBox;
 

@@ -23,6 +23,13 @@ void kill(C_UNIT* unit) {
     if (unit) unit->setDie();
 }
 
+/// The clones of either side, which end with the fight.
+void killClones() {
+    kill(units().getHeroCopy());
+    kill(units().getPvpCopy());
+    kill(units().getPvpInfinityCopy());
+}
+
 }  // namespace
 
 void BattleFrame::watchForClear() {
@@ -47,8 +54,11 @@ void BattleFrame::checkClear() {
     if (m_party.hero()->isDie() || units().getMon() || units().enemiesSent() == 0) return;
     unschedule(&BattleFrame::checkClear);
     player().saveDeadMonEa();
+    unschedule(&BattleFrame::autoPvpPotion);
     setBattleRun(false);
-    kill(units().getHeroCopy());
+    // A rival's pets cannot be struck: they go with him.
+    m_rivals.dismissPets();
+    killClones();
     ceaseFire();
     runAction(act::after(1, [this] { setUnSchedule(); }));
     runAction(act::after(1.5f, [this] { setClearPop(); }));
@@ -74,6 +84,7 @@ void BattleFrame::checkFailed() {
     if (m_party.hero()->isDie()) stopFallenFight();
     if (!m_party.hero()->isDead()) return;
     player().saveDeadMonEa();
+    if (C_UNIT* rival = m_rivals.hero()) rival->setSkillAttack();
     unschedule(&BattleFrame::checkFailed);
     unschedule(&BattleFrame::update1);
     runAction(act::after(1, [this] { setFailedPop(); }));
@@ -83,16 +94,17 @@ void BattleFrame::stopFallenFight() {
     unschedule(&BattleFrame::checkClear);
     unschedule(&BattleFrame::autoPotion);
     unschedule(&BattleFrame::autoSkill);
+    unschedule(&BattleFrame::autoPvpPotion);
     unschedule(&BattleFrame::pausePopupCheck);
     field().stopScrolling();
     ceaseFire();
     if (m_mode.enemiesStopWhenHeroFalls) units().stopAllMon();
     m_party.fall();
-    kill(units().getHeroCopy());
-    kill(units().getMonCopy());
+    killClones();
 }
 
 void BattleFrame::setFailedPop() {
+    if (C_UNIT* rival = m_rivals.hero()) rival->setIdle();
     if (m_mode.autoSells) spoils::autoSell(this);
     spoils::save();
     director().setTimeScale(1);
@@ -129,6 +141,7 @@ void BattleFrame::gameOver() {
     bullets().deleteAll();
     units().deleteAll();
     m_party.disband();
+    m_rivals.disband();
     player().setBackKeyLock(false);
 
     if (m_mode.autoSells) spoils::autoSell(this);

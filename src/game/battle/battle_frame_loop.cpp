@@ -86,6 +86,11 @@ void BattleFrame::autoPotion() {
     if (m_pPotionRow->isEmpty()) unschedule(&BattleFrame::autoPotion);
 }
 
+void BattleFrame::autoPvpPotion() {
+    m_rivals.autoPotion(false);
+    if (m_rivals.bag().isEmpty()) unschedule(&BattleFrame::autoPvpPotion);
+}
+
 void BattleFrame::autoSkill(float elapsed) {
     m_pSkillSlots->autoSkill(elapsed);
 }

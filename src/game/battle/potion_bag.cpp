@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/combat/units/hero_sheet.h"
 #include "game/combat/units/unit.h"
 #include "game/player/data_manager.h"
 
@@ -17,6 +18,15 @@ PotionBag PotionBag::ofPlayer() {
     for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
         bag.m_nPotionCount[kind] = player().getPotionEa(kind);
         bag.m_dPotionValue[kind] = player().getPotionEffectValue(kind);
+    }
+    return bag;
+}
+
+PotionBag PotionBag::ofSheet(const Snapshot& sheet) {
+    PotionBag bag({}, {});
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
+        bag.m_nPotionCount[kind] = sheet.potions[kind].count;
+        bag.m_dPotionValue[kind] = family::Potions::getPvpPotionEffectValue(kind, sheet.potions[kind].level);
     }
     return bag;
 }

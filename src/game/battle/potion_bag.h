@@ -7,6 +7,7 @@
 #include "game/core/name_info.h"
 
 class C_UNIT;
+struct Snapshot;
 
 class PotionBag {
 public:
@@ -15,6 +16,8 @@ public:
 
     PotionBag(const Counts& counts, const Effects& effects) : m_nPotionCount(counts), m_dPotionValue(effects) {}
     static PotionBag ofPlayer();
+    /// What another player's sheet says that he carries, at his potions' levels.
+    static PotionBag ofSheet(const Snapshot& sheet);
 
     int count(int kind) const { return m_nPotionCount.at(kind); }
     bool isEmpty() const;

@@ -12,8 +12,7 @@ constexpr ui::MessageLook kOverTheRow{.at = ui::bottom(0, 25), .box = {160, 30},
 
 }  // namespace
 
-PotionRow::PotionRow(Node* screen, const Party& party, const PotionBag& bag)
-    : m_pScreen(screen), m_party(party), m_bag(bag) {
+PotionRow::PotionRow(Node* screen, Party& party) : m_pScreen(screen), m_party(party) {
     for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) addPlace(kind);
 }
 
@@ -24,7 +23,7 @@ void PotionRow::addPlace(int kind) {
     auto* back = ui::sprite("main_button_bg.png").anchor(ui::kBottom).at(ui::bottom(45 * column - 112)).addTo(this);
     place.button = ui::button(picture).onTap([this, kind] { press(kind); }).addTo(back);
     ui::sprite("main_button_decor.png").addTo(back);
-    place.count = ui::bitmapLabel(std::to_string(m_bag.count(kind))).at(ui::centre(-12, 12)).addTo(back);
+    place.count = ui::bitmapLabel(std::to_string(m_party.bag().count(kind))).at(ui::centre(-12, 12)).addTo(back);
     if (kind < kFirstBuff) return;
     place.buffIcon =
         ui::sprite(picture).scale(0.5f).at(ui::top(20 * (column - kFirstBuff) - 120, -65)).hidden().addTo(this);
@@ -33,9 +32,7 @@ void PotionRow::addPlace(int kind) {
 }
 
 void PotionRow::autoPotion(bool sparesHp) {
-    for (int kind = sparesHp ? NAMEINFO::kPotionMp : NAMEINFO::kPotionHp; kind < NAMEINFO::kPotionCount; ++kind) {
-        if (m_bag.isCalledFor(kind, *m_party.hero())) drink(kind);
-    }
+    m_party.autoPotion(sparesHp, [this](int kind) { showDrunk(kind); });
 }
 
 void PotionRow::showBuffs() {
@@ -63,10 +60,14 @@ void PotionRow::press(int kind) {
 }
 
 bool PotionRow::drink(int kind) {
-    if (!m_bag.drink(kind, *m_party.hero())) return false;
-    m_places[kind].count->setString(std::to_string(m_bag.count(kind)));
-    setPotionParticle(m_places[kind].button);
+    if (!m_party.hero() || !m_party.bag().drink(kind, *m_party.hero())) return false;
+    showDrunk(kind);
     return true;
+}
+
+void PotionRow::showDrunk(int kind) {
+    m_places[kind].count->setString(std::to_string(m_party.bag().count(kind)));
+    setPotionParticle(m_places[kind].button);
 }
 
 void PotionRow::setPotionParticle(C_Button* button) {

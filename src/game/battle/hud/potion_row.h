@@ -3,17 +3,16 @@
 
 #include "game/battle/hud/hint_mark.h"
 #include "game/battle/party.h"
-#include "game/battle/potion_bag.h"
 #include "game/ui/builders.h"
 
 class PotionRow : public Layer {
 public:
-    /// Messages appear on `screen`.
-    PotionRow(Node* screen, const Party& party, const PotionBag& bag);
+    /// Messages appear on `screen`. The potions are those that the party carries.
+    PotionRow(Node* screen, Party& party);
 
     /// Drinks one of each kind that is called for; with `sparesHp`, no health potion.
     void autoPotion(bool sparesHp);
-    bool isEmpty() const { return m_bag.isEmpty(); }
+    bool isEmpty() const { return m_party.bag().isEmpty(); }
     void showBuffs();
 
     void lock();
@@ -34,10 +33,10 @@ private:
     void addPlace(int kind);
     void press(int kind);
     bool drink(int kind);
+    void showDrunk(int kind);
     static void setPotionParticle(C_Button* button);
 
     Node* m_pScreen;
-    const Party& m_party;
-    PotionBag m_bag;
+    Party& m_party;
     std::array<Place, NAMEINFO::kPotionCount> m_places;
 };
