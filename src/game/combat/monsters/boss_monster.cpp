@@ -83,6 +83,7 @@ MonsterStats BossMonster::rollStats() {
 
     MonsterStats stats =
         rules::readStats(row, {BossColumn::FirstStat, BossColumn::FirstResistance, kind_.magicPenetration});
+    if (kind_.resistances) rules::readResistances(stats, {*kind_.resistances, m_nNum}, BossColumn::FirstResistance);
     const Column gold = BossColumn::Gold;
     stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
     if (kind_.difficulty) rules::applyDifficulty(stats, *kind_.difficulty, difficulty());
@@ -185,7 +186,7 @@ void BossMonster::decide() {
 }
 
 void BossMonster::taunt() const {
-    say({"boss_text", (m_nNum - 1) * kTauntsPerBoss + chance().between(1, kTauntsPerBoss)});
+    say({kind_.taunts, (m_nNum - 1) * kTauntsPerBoss + chance().between(1, kTauntsPerBoss)});
 }
 
 void BossMonster::say(TextId words) const {
@@ -223,7 +224,7 @@ void BossMonster::applySpecialSkill(int element) {
     switch (element) {
         case kElementTree:
             m_fDef += rise.defence;
-            m_fDefMagic = (rise.magicDefenceFollowsDefence ? m_fDef : m_fDefMagic) + rise.defence;
+            m_fDefMagic = (rise.magicDefenceFollowsDefence ? m_fDef : m_fDefMagic) + rise.magicDefence;
             break;
         case kElementWater:
             for (double* attack : {&m_dAtkSmall, &m_dAtkLarge, &m_dAtkMagic}) *attack *= 1.5;

@@ -12,9 +12,11 @@ class C_ITEM_MGR;
 /// What the special skills of the tree and dark bosses add.
 struct SpecialSkillRise {
     float defence = 30;
+    /// Counted from the raised defence, or from the magic defence itself.
+    float magicDefence = 30;
     float critical = 30;
     float criticalDamage = 50;
-    /// The magic defence gains as much as the defence, counted from the raised defence instead of from itself.
+    /// The magic defence is the raised defence and its gain, whatever it was before.
     bool magicDefenceFollowsDefence = true;
 };
 
@@ -49,6 +51,10 @@ struct BossKind {
 
     Table table;
     Column magicPenetration;
+    /// The table whose row of the same number holds the three resistances, when it is not the boss's own.
+    std::optional<Table> resistances = {};
+    /// Three lines for each boss, in its number's order.
+    const char* taunts = "boss_text";
     Look look = Look::Monster;
     Temper temper = Temper::Deliberate;
     AttackTiming timing = {};

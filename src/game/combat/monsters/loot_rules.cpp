@@ -37,4 +37,15 @@ std::vector<MaterialShare> oresOf(int stage) {
     return {};
 }
 
+std::optional<MaterialShare> vareshOreOf(int stage) {
+    constexpr float kAfterTheDust = 1.5f;
+    // The first stage of each ore after copper.
+    constexpr int kFirstStages[] = {241, 321, 401, 421, 441};
+    constexpr int kCopperOre = 2;
+    for (int finer = 0; finer < static_cast<int>(std::size(kFirstStages)); ++finer) {
+        if (stage < kFirstStages[finer]) return MaterialShare{.kind = kCopperOre + finer, .delay = kAfterTheDust};
+    }
+    return std::nullopt;
+}
+
 }  // namespace rules

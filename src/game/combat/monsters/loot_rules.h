@@ -1,6 +1,7 @@
 // The chances and counts of a kill's rewards.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/core/tables.h"
@@ -40,5 +41,7 @@ inline constexpr MaterialShare kDust{.kind = 1, .delay = 0.5f};
 MaterialShare gemOf(int element);
 /// Later stages add finer ores. There are none beyond the last stage.
 std::vector<MaterialShare> oresOf(int stage);
+/// The ore of a Varesh stage's boss, finer on the later maps; none beyond the last stage.
+std::optional<MaterialShare> vareshOreOf(int stage);
 
 }  // namespace rules

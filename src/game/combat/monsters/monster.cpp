@@ -72,7 +72,7 @@ void Monster::makeGauges() {
 
 bool Monster::changeAni(State state) {
     play(poseFor(state));
-    if (state == ATTACK && !timing_.swingSoundAfter) playSound("sounds/mon_attack.mp3");
+    if (state == ATTACK && !timing_.swingSoundAfter) playSound(timing_.cry);
     return true;
 }
 

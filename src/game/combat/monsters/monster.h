@@ -12,6 +12,7 @@ struct AttackTiming {
     float blowLandsAfter = 0.55f;
     /// A swing that is heard this far into the attack, instead of the cry with which a monster starts it.
     std::optional<float> swingSoundAfter = {};
+    const char* cry = "sounds/mon_attack.mp3";
 };
 
 /// The body of every monster and boss, with the plainest brain: run in, and strike for as long as the hero is there.

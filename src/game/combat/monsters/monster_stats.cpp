@@ -27,28 +27,37 @@ void scaleAttacks(MonsterStats& stats, float factor) {
     stats.magicAttack *= factor;
 }
 
+float percentAt(TableRow row, Column column) {
+    return static_cast<float>(row.real(column));
+}
+
 }  // namespace
 
 MonsterStats readStats(TableRow row, const StatColumns& columns) {
-    const auto percent = [row](Column column) { return static_cast<float>(row.real(column)); };
+    const auto percent = [row](Column column) { return percentAt(row, column); };
     const auto whole = [row](Column column) { return static_cast<double>(row.integer(column)); };
     const Column first = columns.firstStat;
-    return {.hp = row.real(first + Hp),
-            .mp = row.real(first + Mp),
-            .minAttack = whole(first + MinAttack),
-            .maxAttack = whole(first + MaxAttack),
-            .magicAttack = row.real(first + MagicAttack),
-            .defence = percent(first + Defence),
-            .penetration = percent(first + Penetration),
-            .magicDefence = percent(first + MagicDefence),
-            .magicPenetration = columns.magicPenetration ? percent(*columns.magicPenetration) : 0,
-            .critical = percent(first + Critical),
-            .criticalDamage = percent(first + CriticalDamage),
-            .accuracy = percent(first + Accuracy),
-            .dodge = percent(first + Dodge),
-            .criticalResistance = percent(columns.firstResistance + ToCritical),
-            .criticalDamageResistance = percent(columns.firstResistance + ToCriticalDamage),
-            .instantKillResistance = percent(columns.firstResistance + ToInstantKill)};
+    MonsterStats stats{.hp = row.real(first + Hp),
+                       .mp = row.real(first + Mp),
+                       .minAttack = whole(first + MinAttack),
+                       .maxAttack = whole(first + MaxAttack),
+                       .magicAttack = row.real(first + MagicAttack),
+                       .defence = percent(first + Defence),
+                       .penetration = percent(first + Penetration),
+                       .magicDefence = percent(first + MagicDefence),
+                       .magicPenetration = columns.magicPenetration ? percent(*columns.magicPenetration) : 0,
+                       .critical = percent(first + Critical),
+                       .criticalDamage = percent(first + CriticalDamage),
+                       .accuracy = percent(first + Accuracy),
+                       .dodge = percent(first + Dodge)};
+    readResistances(stats, row, columns.firstResistance);
+    return stats;
+}
+
+void readResistances(MonsterStats& stats, TableRow row, Column firstResistance) {
+    stats.criticalResistance = percentAt(row, firstResistance + ToCritical);
+    stats.criticalDamageResistance = percentAt(row, firstResistance + ToCriticalDamage);
+    stats.instantKillResistance = percentAt(row, firstResistance + ToInstantKill);
 }
 
 void applyDifficulty(MonsterStats& stats, const DifficultyRise& rise, float multiplier) {

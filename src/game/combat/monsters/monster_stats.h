@@ -38,6 +38,8 @@ struct StatColumns {
 
 /// All but the gold.
 MonsterStats readStats(TableRow row, const StatColumns& columns);
+/// The three resistances of another row, in place of those that `stats` has.
+void readResistances(MonsterStats& stats, TableRow row, Column firstResistance);
 
 /// What a difficulty multiplier d above 1 does: a stat gains its number times d. The gold is multiplied by d.
 struct DifficultyRise {

@@ -32,6 +32,8 @@ constexpr Odds kMinionRollOdds{MonsterColumn::EnhanceRollChance, rules::kPerMill
 constexpr Odds kSoulStoneOdds{MonsterColumn::SoulStoneChance, rules::kPerMille, 0.2f};
 constexpr Odds kDustOdds{MonsterColumn::DustChance, rules::kPerTenThousand};
 constexpr Odds kOreOdds{MonsterColumn::OreChance, rules::kPerTenThousand};
+/// An elite of the endless stages drops twice the counts of its number.
+constexpr float kEliteCounts = 2;
 
 void countKill() {
     player().countDaily(DailyQuest::MonsterKill);
@@ -61,9 +63,9 @@ void LevelledMonster::wearKind(const std::string& dataFile, const std::string& a
 }
 
 /// These counts go by the monster's number, so they do not grow with its level.
-void LevelledMonster::scatterByNumber(pickups::Kind kind) const {
+void LevelledMonster::scatterByNumber(pickups::Kind kind, float times) const {
     const auto count = kind == pickups::Kind::SoulStone ? MonsterColumn::SoulStones : MonsterColumn::EnhanceRolls;
-    Spoils(dropSite(), {Table::MonsterStat, m_nNum}).scatter(kind, count, m_bBoss ? 2 : 1);
+    Spoils(dropSite(), {Table::MonsterStat, m_nNum}).scatter(kind, count, times);
 }
 
 MonsterStats C_MON_01::rollStats() {
@@ -94,8 +96,8 @@ void C_MON_01::payRewards(const Spoils& spoils) {
 }
 
 void C_MON_01::payEliteExtras(const Spoils& spoils) const {
-    if (spoils.wins(kEliteRollOdds)) createInhanceRoll();
-    if (spoils.wins(kSoulStoneOdds)) createSoulStone();
+    if (spoils.wins(kEliteRollOdds)) createInhanceRoll(kEliteCounts);
+    if (spoils.wins(kSoulStoneOdds)) createSoulStone(kEliteCounts);
 
     const float factor = rules::materialFactor(player().getInfinityDifficulty());
     if (spoils.wins(kDustOdds)) spoils.giveMaterials({rules::kDust}, MonsterColumn::Dust, factor);

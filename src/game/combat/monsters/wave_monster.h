@@ -13,11 +13,11 @@ protected:
     MonsterStats readKind(int listRow);
     void wearKind(const std::string& dataFile, const std::string& atlasFile);
 
-    void createInhanceRoll() const { scatterByNumber(pickups::Kind::EnhanceRoll); }
-    void createSoulStone() const { scatterByNumber(pickups::Kind::SoulStone); }
+    void createInhanceRoll(float times = 1) const { scatterByNumber(pickups::Kind::EnhanceRoll, times); }
+    void createSoulStone(float times = 1) const { scatterByNumber(pickups::Kind::SoulStone, times); }
 
 private:
-    void scatterByNumber(pickups::Kind kind) const;
+    void scatterByNumber(pickups::Kind kind, float times) const;
 };
 
 /// The monster of every wave of the endless stages; an elite one closes the stage.

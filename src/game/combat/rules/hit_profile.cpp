@@ -44,6 +44,12 @@ rules::KnockBackTable monsterKnockBacks() {
     return table;
 }
 
+void capAtHpLeft(rules::HitRules& rules) {
+    rules.blow.overkill = rules::Overkill::CapAtHpLeft;
+    rules.skill.overkill = rules::Overkill::CapAtHpLeft;
+    rules.projectile.overkill = rules::Overkill::CapAtHpLeft;
+}
+
 }  // namespace
 
 HitProfile stageHero() {
@@ -136,6 +142,31 @@ HitProfile boss(Table table, std::optional<float> stunSeconds) {
 
 HitProfile infinityBoss() {
     return boss(Table::InfinityBossStage);
+}
+
+HitProfile vareshMonster() {
+    HitProfile profile = waveMonster();
+    profile.blowKillSound = {};
+    return profile;
+}
+
+HitProfile dragon() {
+    HitProfile profile = boss(Table::Dragon);
+    profile.blowKillSound = {};
+    return profile;
+}
+
+HitProfile towerBoss() {
+    HitProfile profile = boss(Table::TowerBoss);
+    profile.rules.blow.kill = kFifthOfCurrentHp;
+    capAtHpLeft(profile.rules);
+    return profile;
+}
+
+HitProfile towerDragon() {
+    HitProfile profile = dragon();
+    capAtHpLeft(profile.rules);
+    return profile;
 }
 
 }  // namespace hit_profiles

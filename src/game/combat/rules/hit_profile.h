@@ -64,4 +64,11 @@ HitProfile minion();
 /// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says.
 HitProfile boss(Table table, std::optional<float> stunSeconds = {});
 HitProfile infinityBoss();
+/// The Varesh monster and the dragons grunt at an instant kill, whatever their row says.
+HitProfile vareshMonster();
+HitProfile dragon();
+/// The floor bosses of the towers lose no more than they have left, and it all counts towards the floor's total.
+/// A blow's instant kill takes a fifth of what the tower boss has left.
+HitProfile towerBoss();
+HitProfile towerDragon();
 }  // namespace hit_profiles

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "game/combat/monsters/bosses.h"
+#include "game/combat/monsters/dragon.h"
 #include "game/combat/monsters/infinity_boss.h"
+#include "game/combat/monsters/tower_monsters.h"
+#include "game/combat/monsters/varesh_monster.h"
 #include "game/combat/monsters/wave_monster.h"
 #include "game/combat/units/clone.h"
 #include "game/combat/units/hero.h"
@@ -38,6 +41,10 @@ std::map<int, Creator>& creators() {
         {UnitType::Boss, create<C_MON_BOSS>},
         {UnitType::WeeklyBoss, create<C_MON_BOSS_WEEK>},
         {UnitType::GuildBoss, create<C_MON_BOSS_GUILD>},
+        {UnitType::VareshMonster, create<C_MON_VARESH>},
+        {UnitType::Dragon, create<C_MON_DRAGON>},
+        {UnitType::TowerBoss, create<C_MON_TOWER_BOSS>},
+        {UnitType::TowerDragon, create<C_MON_TOWER_DRAGON>},
     };
     return byType;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/combat/monsters/boss_monster.h"
+
+namespace boss_kinds {
+/// A dragon reads its row of `table`, breathes at the hero, roars its own lines, and takes its resistances from the
+/// endless road's boss of the same number. Its gentler special skill hardens it by less, and lowers the magic defence
+/// to the new defence and a little more.
+BossKind dragon(Table table);
+}  // namespace boss_kinds
+
+/// The dragon that guards the last stage of each Varesh map, and the princess of that map. Its number is the map's.
+/// The last two are ridden, and move as heroes do.
+class C_MON_DRAGON final : public BossMonster {
+public:
+    C_MON_DRAGON();
+
+    bool changeAni(State state) override;
+
+private:
+    bool looksLikeHero() const override { return m_nNum > kDragonsOfTheWild; }
+    Pose poseFor(State state) const override;
+    void onDead() override;
+    void freePrincess() const;
+
+    static constexpr int kDragonsOfTheWild = 20;
+};

@@ -1,0 +1,27 @@
+// The floor bosses of the boss tower and of the dragon tower. A floor's number is the boss's.
+#pragma once
+
+#include "game/combat/monsters/boss_monster.h"
+
+/// A floor boss adds every point that it loses to the floor's damage total, by which the tower ranks its players.
+/// Its fall changes nothing of the battle's pace.
+class TowerMonster : public BossMonster {
+protected:
+    using BossMonster::BossMonster;
+
+    void onHit(const rules::Hit& hit, HitSource source) override;
+    void showFinish() override {}
+    void endSlowMotion() override {}
+};
+
+/// A stage boss of the boss tower, at its floor's strength, whatever difficulty the boss stages are played at.
+class C_MON_TOWER_BOSS final : public TowerMonster {
+public:
+    C_MON_TOWER_BOSS();
+};
+
+/// A dragon of the dragon tower.
+class C_MON_TOWER_DRAGON final : public TowerMonster {
+public:
+    C_MON_TOWER_DRAGON();
+};
