@@ -1,4 +1,5 @@
 // The bosses of the boss stages, the weekly bosses and the guilds: one body, configured three ways.
+#include "engine/widgets/progress_timer.h"
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
 #include "game/combat/units/unit_manager.h"
@@ -160,6 +161,55 @@ TEST_F(BossKinds, OfTheStageRestAndAreStunnedAsLongAsTheSkillSays) {
     EXPECT_EQ(boss->getUnitState(), C_UNIT::STURN);
     wait(0.5f);
     EXPECT_NE(boss->getUnitState(), C_UNIT::STURN);
+}
+
+float barOf(const C_UNIT& unit) {
+    for (const auto& child : unit.getSprite()->getChildren()) {
+        if (const auto* bar = dynamic_cast<const ProgressTimer*>(&*child)) return bar->getPercentage();
+    }
+    ADD_FAILURE() << "no health bar";
+    return -1;
+}
+
+TEST_F(BossKinds, ShowTheirSpecialSkillsHealthAtTheNextHitAndNoMoreThanTheirWholeHealthLost) {
+    for (const int type : {UnitType::Boss, UnitType::WeeklyBoss, UnitType::GuildBoss}) {
+        SCOPED_TRACE(type);
+        C_UNIT* boss = addBoss(type);
+        boss->setTouchHit(4000);
+        step();
+        EXPECT_EQ(boss->getHp(), 2500) << "the tree boss's special skill";
+        EXPECT_FLOAT_EQ(barOf(*boss), 20);
+
+        // A skill worth 780,000 after the magic defence.
+        boss->setSkillHit(1e6, SkillIndex::Slash, 1, 0);
+        EXPECT_TRUE(shows("5000"));
+        EXPECT_FALSE(shows("780000"));
+        EXPECT_TRUE(boss->isDie());
+        EXPECT_FLOAT_EQ(barOf(*boss), 0);
+        units().deleteAll();
+
+        // A pet's shot shows all it was worth.
+        addBoss(type)->setTouchHit(1e6);
+        EXPECT_TRUE(shows("1000000"));
+        units().deleteAll();
+    }
+}
+
+TEST_F(BossKinds, LetTheirFoeTurnAwayWhenTheyFall) {
+    Dummy* hero = addDummy(UnitType::Hero, kHeroX);
+    Dummy* pet = addDummy(UnitType::Pet, kHeroX);
+    C_UNIT* boss = addBoss(UnitType::Boss);
+    C_UNIT* other = addBoss(UnitType::Boss);
+    hero->setTargetUnit(boss);
+    pet->setTargetUnit(other);
+    boss->setTargetUnit(hero);
+    other->setTargetUnit(pet);
+    draws.add({0});
+    boss->setDie();
+    EXPECT_EQ(hero->getTargetUnit(), nullptr);
+    other->setTargetUnit(hero);
+    other->setDie();
+    EXPECT_EQ(pet->getTargetUnit(), other) << "only a foe that faces the boss turns";
 }
 
 TEST_F(BossKinds, AllHaveTheirPicturesAnimationsAndWordsInThePack) {

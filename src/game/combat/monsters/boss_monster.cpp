@@ -213,8 +213,8 @@ void BossMonster::setSpecialSkill(int skill) {
     say({"boss_special_text", skill});
     if (!isElement(skill)) return;
 
+    // The bar shows the new health only at the next hit.
     m_dHp = skill == kElementFire ? m_dHpBackup : m_dHpBackup / 2;
-    refreshHpBar();
     applySpecialSkill(skill);
     showSpell(*this, kSpellLooks[skill - kElementFire]);
 }
@@ -252,6 +252,13 @@ void BossMonster::summonMinions() const {
                            .body = {0, 0, 120, 120},
                            .runSpeed = 3.5f});
     }
+}
+
+void BossMonster::setDie() {
+    C_UNIT* foe = m_pTargetUnit;
+    Monster::setDie();
+    // Its foe turns from the fallen boss at once, and no blow of his lands on it any more.
+    if (m_bDie && foe && foe->getTargetUnit() == this) foe->setTargetUnit(nullptr);
 }
 
 void BossMonster::onDie() {

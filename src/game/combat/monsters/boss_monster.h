@@ -72,6 +72,7 @@ public:
     bool update1(float dt) override;
     bool updateIdleState(float dt) override;
     bool changeAni(State state) override;
+    void setDie() override;
 
     using Monster::setSkillAttack;
     void setSkillAttack(Layer* layer, int kind, float) override;

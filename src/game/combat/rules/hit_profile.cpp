@@ -137,11 +137,15 @@ HitProfile boss(Table table, std::optional<float> stunSeconds) {
         if (push.then == KnockBack::Then::Idle && !isNudge) push.then = KnockBack::Then::ResumeRun;
         if (push.then == KnockBack::Then::Stun) push.stunSeconds = stunSeconds;
     }
+    profile.rules.blow.overkill = profile.rules.skill.overkill = rules::Overkill::ReportUpToMaxHp;
     return profile;
 }
 
 HitProfile infinityBoss() {
-    return boss(Table::InfinityBossStage);
+    HitProfile profile = boss(Table::InfinityBossStage);
+    // The road's bosses show the whole of a blow that was worth more than their health.
+    profile.rules.blow.overkill = profile.rules.skill.overkill = rules::Overkill::Whole;
+    return profile;
 }
 
 HitProfile vareshMonster() {

@@ -61,7 +61,8 @@ HitProfile raidBossClone();
 HitProfile waveMonster();
 HitProfile minion();
 /// A boss's instant-kill cry is the one that its row names, and every push but the two nudges carries it on
-/// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says.
+/// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says. A blow or a skill
+/// worth more than its whole health shows that health; a projectile shows all it was worth.
 HitProfile boss(Table table, std::optional<float> stunSeconds = {});
 HitProfile infinityBoss();
 /// The Varesh monster and the dragons grunt at an instant kill, whatever their row says.
