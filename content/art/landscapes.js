@@ -29,6 +29,18 @@ const bossLair = {
   stars: true,
 };
 
+// Where the dragon of each map of the campaign waits: a keep at dusk.
+const dragonKeep = {
+  sky: ['#2c1c40', '#f0a060'],
+  far: '#5c4468',
+  near: '#3c3050',
+  ground: '#8c7868',
+  ridge: 'towers',
+  plants: 'column rock column snag',
+  leaves: '#b08848',
+  stars: true,
+};
+
 // Shown twice as large, with the hero's feet 37 points above its centre.
 function island() {
   const rock = 'M-40 0Q-38 11-29 15L-25 27-17 23-10 39-4 35 2 50 10 32 16 35 22 20 29 21Q38 11 40 0z';
@@ -56,6 +68,7 @@ export default {
   'bg/bg_1%02d.jpg': { each: battlefields },
   'bg/bg_0%02d.jpg': { each: battlefields.slice(0, campaignMaps) },
   'bg/bg_boss.jpg': battlefield(bossLair),
+  'bg/bg_castle.jpg': battlefield(dragonKeep),
   'ui/main/main_bg_varesh.jpg': panorama(lands.greenwoodMeadow),
   'ui/main/main_bg_devildom.jpg': panorama(lands.emberCrater),
   'ui/main/main_bg_revelation.jpg': panorama(lands.auroraTundra),

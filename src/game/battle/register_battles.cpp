@@ -4,10 +4,12 @@
 #include "game/battle/modes/battle_scene.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/modes/boss_week_scene.h"
+#include "game/battle/modes/varesh_scene.h"
 
 void registerBattles() {
     ui::registerPopup<PopupBurnIn>(E_POPUPLIST::BurnIn);
     ui::registerScene(SceneId::InfinityBattle, BATTLE_SCENE::scene);
     ui::registerScene(SceneId::BossBattle, BOSS_SCENE::scene);
     ui::registerScene(SceneId::WeeklyBossBattle, BOSS_WEEK_SCENE::scene);
+    ui::registerScene(SceneId::VareshBattle, VARESH_SCENE::scene);
 }

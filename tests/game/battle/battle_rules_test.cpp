@@ -4,6 +4,7 @@
 #include "game/battle/rules/auto_caster.h"
 #include "game/battle/rules/game_speed.h"
 #include "game/battle/rules/infinity_rules.h"
+#include "game/battle/rules/varesh_rules.h"
 #include "game/combat/units/unit.h"
 #include "game/core/chance.h"
 
@@ -44,6 +45,45 @@ TEST(Waves, RollTheKindFirstAndThenALevelNearTheStage) {
         EXPECT_EQ(monster.level, row.level);
         EXPECT_EQ(row.draws.drawsMade(), draws);
     }
+}
+
+TEST(VareshWaves, SpreadTheLevelsOnLaterMapsAndNeverDivideByAnEmptyCell) {
+    const struct {
+        int stage, level;
+        ScriptedChance draws;
+        int number, rolled;
+    } monsters[] = {
+        {19, 40, {29}, 30, 40},          {20, 40, {0, 2, 0}, 1, 42}, {39, 40, {0, 0, 2}, 1, 38},
+        {40, 40, {0, 4, 0}, 1, 44},      {40, 1, {0, 0, 4}, 1, 1},   {440, 3500, {0, 4, 0}, 1, 3500},
+        {440, 3500, {0, 0, 4}, 1, 3496}, {1, 0, {0}, 1, 1},
+    };
+    for (auto row : monsters) {
+        SCOPED_TRACE(testing::Message() << "stage " << row.stage << " at level " << row.level);
+        const int draws = row.draws.drawsLeft();
+        const auto monster = rules::rollVareshMonster(row.stage, row.level, row.draws);
+        EXPECT_EQ(monster.unitType, UnitType::VareshMonster);
+        EXPECT_EQ(std::pair(monster.number, monster.level), std::pair(row.number, row.rolled));
+        EXPECT_EQ(row.draws.drawsMade(), draws);
+    }
+
+    for (const auto& [largest, draw, size] : {std::tuple{5, 4, 5}, {5, 5, 1}, {1, 7, 1}, {0, 7, 1}, {-3, 7, 1}}) {
+        ScriptedChance draws{draw};
+        EXPECT_EQ(rules::rollVareshWaveSize(largest, draws), size) << largest;
+    }
+}
+
+TEST(VareshWaves, EveryTwentiethStageEndsWithItsDragonAndFreesAPrincess) {
+    ScriptedChance draws{6};
+    EXPECT_EQ(rules::rollVareshBoss(19, 70, draws).level, 70);
+    for (const auto& [stage, dragon] : {std::pair{20, 1}, {40, 2}, {440, 22}}) {
+        const auto boss = rules::rollVareshBoss(stage, 70, draws);
+        EXPECT_EQ(std::tuple(boss.unitType, boss.number, boss.level), std::tuple(UnitType::Dragon, dragon, 0));
+        EXPECT_EQ(rules::princessFreedAt(stage), dragon - 1);
+    }
+    EXPECT_EQ(rules::princessFreedAt(21), std::nullopt);
+    EXPECT_EQ(rules::princessFreedAt(460), std::nullopt);
+    EXPECT_EQ(rules::nextVareshStage(439), 440);
+    EXPECT_EQ(rules::nextVareshStage(440), std::nullopt) << "the campaign ends";
 }
 
 TEST(GameSpeed, StepsShowsAndFollowsTheVipBoost) {

@@ -2,9 +2,9 @@
 #include <json/value.h>
 
 #include "engine/render/texture_cache.h"
+#include "game/battle/rules/varesh_energy.h"
 #include "game/core/quest_names.h"
 #include "game/player/data_manager.h"
-#include "game/screens/varesh/energy.h"
 #include "game/screens/varesh/popup_varesh_copy.h"
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"

@@ -1,5 +1,6 @@
 #include "game/screens/varesh/popup_varesh.h"
 
+#include "game/battle/modes/varesh_scene.h"
 #include "game/core/quest_names.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
@@ -146,7 +147,13 @@ void PopupVaresh::openEntry(int stage) {
 
 void PopupVaresh::popCallback_Ok(Custom_Pop* entry, int result) {
     if (result != PopupVareshEnter::kStart) return entry->close();
-    if (!mayStart()) return;
+    const VareshStageRefusal refusal = vareshStageRefusal(player().getSelectVareshStageNum());
+    // The map offers only the stages that are open; a stage beyond them is not there to be played.
+    if (refusal == VareshStageRefusal::Locked) return entry->close();
+    if (refusal != VareshStageRefusal::None) {
+        return toast(hub(), refusal == VareshStageRefusal::NoEnergy ? kTooLittleEnergy : kTooHeavy, kRefusal);
+    }
+    if (!doors::leadsTo(SceneId::VareshBattle, hub())) return;
 
     entry->close();
     energy_.payForStage();
@@ -154,10 +161,4 @@ void PopupVaresh::popCallback_Ok(Custom_Pop* entry, int result) {
     if (hub()) hub()->viewPopupDefault();
     pushScene(SceneId::VareshBattle, {.seconds = 1});
     player().countDaily(DailyQuest::VareshEnergy);
-}
-
-bool PopupVaresh::mayStart() {
-    if (player().isBattleOk() && VareshEnergy::coversAStage()) return doors::leadsTo(SceneId::VareshBattle, hub());
-    toast(hub(), player().isBattleOk() ? kTooLittleEnergy : kTooHeavy, kRefusal);
-    return false;
 }

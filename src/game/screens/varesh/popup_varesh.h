@@ -1,7 +1,7 @@
 // The hub's campaign panel: the five pages of the map, and the energy that their stages cost.
 #pragma once
 
-#include "game/screens/varesh/energy.h"
+#include "game/battle/rules/varesh_energy.h"
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 
@@ -34,7 +34,6 @@ private:
     // Starting a stage
     void openEntry(int stage);
     void popCallback_Ok(Custom_Pop* entry, int result);
-    bool mayStart();
 
     VareshEnergy energy_;
     std::vector<VareshMapPage*> pages_;

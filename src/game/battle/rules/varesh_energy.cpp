@@ -1,4 +1,4 @@
-#include "game/screens/varesh/energy.h"
+#include "game/battle/rules/varesh_energy.h"
 
 #include "game/core/json_manager.h"
 #include "game/player/data_manager.h"
@@ -58,12 +58,17 @@ bool VareshEnergy::coversAStage() {
     return player().getPowerRoll() >= kStageCost;
 }
 
-void VareshEnergy::payForStage() {
+void VareshEnergy::spendOnStage() {
     player().minPowerRoll(kStageCost);
     if (!player().getIsPowerCharge()) return;
     restartCharge();
     player().setIsPowerCharge(false);
-    checkChargeTime();
+}
+
+void VareshEnergy::payForStage() {
+    const bool wasFull = player().getIsPowerCharge();
+    spendOnStage();
+    if (wasFull) checkChargeTime();
 }
 
 bool VareshEnergy::buyRefill() {

@@ -18,6 +18,9 @@ public:
     int countdown() const { return countdown_; }
 
     static bool coversAStage();
+    /// Takes the price of a stage. Energy that was full begins to recharge from now.
+    static void spendOnStage();
+    /// Spends, and the countdown follows.
     void payForStage();
     /// False, and nothing changes, with too few diamonds.
     bool buyRefill();

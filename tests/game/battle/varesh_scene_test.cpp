@@ -1,0 +1,210 @@
+// The campaign's battle, against monsters and dragons that only fall when a test says so.
+#include <json/value.h>
+
+#include <cstdlib>
+
+#include "engine/scene/director.h"
+#include "game/battle/battle_fixture.h"
+#include "game/battle/modes/varesh_scene.h"
+#include "game/core/quest_names.h"
+
+namespace {
+
+class VareshScene : public BattleFixture {
+protected:
+    ~VareshScene() override {
+        unit_factory::registerType(UnitType::VareshMonster, realMonster_);
+        unit_factory::registerType(UnitType::Dragon, realDragon_);
+    }
+
+    /// As the map leads there: the stage is chosen and paid for.
+    void enterStage(int stage) {
+        player().setSelectVareshStageNum(stage);
+        player().minPowerRoll(10);
+        ui::pushScene(SceneId::VareshBattle, {.seconds = 1});
+        game.step();
+        game.until([] { return !director().isFading(); }, 2, "the fade");
+    }
+    /// Beats the ten waves, and waits for the boss.
+    Dummy& beatWaves() {
+        for (int wave = 1; wave <= 10; ++wave) {
+            game.until("WAVE " + std::to_string(wave), 10);
+            while (units().getMon()) enemy().setDie();
+        }
+        game.until("BOSS!!!", 5);
+        return enemy();
+    }
+    void clear() {
+        beatWaves().setDie();
+        game.until("stage_clear.png", 3);
+    }
+    static void clearUpTo(int stage) { player().setVareshStageNum(stage - player().getVareshStageNum()); }
+    static void setEnergy(double points) {
+        player().minPowerRoll(player().getPowerRoll());
+        player().addPowerRoll(points);
+    }
+    static double energy() { return player().getPowerRoll(); }
+    static int energyQuest() { return player().getQuest_Daily_Value(DailyQuest::VareshEnergy); }
+    void shot(const std::string& name) {
+        if (std::getenv("ZARVOLUN_SHOTS")) game.shot("varesh_" + name + ".png");
+    }
+
+private:
+    const unit_factory::Creator realMonster_ =
+        unit_factory::registerType(UnitType::VareshMonster, unit_factory::create<Dummy>);
+    const unit_factory::Creator realDragon_ = unit_factory::registerType(UnitType::Dragon, unit_factory::create<Dummy>);
+};
+
+TEST_F(VareshScene, AFirstClearOpensTheNextStageWhichTheBoxLeadsTo) {
+    enterStage(1);
+    EXPECT_EQ(energy(), 90);
+    EXPECT_TRUE(game.sees("Greenwood Meadow"));
+    EXPECT_TRUE(game.sees("-  1 -"));
+    game.back();
+    EXPECT_FALSE(game.sees("Paused")) << "the back key waits for the first wave";
+
+    const Dummy& first = enemy();
+    EXPECT_EQ(first.setup.from.x, director().getWinSize().width / 2 + 420);
+    EXPECT_EQ(first.setup.option, 0);
+    EXPECT_EQ(first.setup.level, 1);
+    const Dummy& boss = beatWaves();
+    EXPECT_EQ(boss.setup.option, 1);
+    EXPECT_EQ(boss.setup.from.x, director().getWinSize().width + 470);
+    EXPECT_EQ(boss.setup.level, 1);
+
+    units().getMon()->setDie();
+    game.until("stage_clear.png", 3);
+    EXPECT_EQ(player().getVareshStageNum(), 1);
+    EXPECT_EQ(game.saved("stage_varesh_num").asInt(), 1);
+    EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::VareshClear), 1);
+    game.until("Stage Clear", 5);
+    shot("clear");
+    game.back();
+    EXPECT_TRUE(game.sees("Stage Clear")) << "the back key rests once the outcome is known";
+    EXPECT_TRUE(game.sees("Costs 10 energy"));
+
+    game.tap("Next Stage");
+    game.until("-  2 -", 3);
+    EXPECT_EQ(energy(), 80);
+    EXPECT_EQ(energyQuest(), 1);
+}
+
+TEST_F(VareshScene, ReplayingACleanStageRaisesNothingAndTheLastStageHasNoNext) {
+    clearUpTo(kTopVareshStage);
+    enterStage(439);
+    EXPECT_TRUE(game.sees("Starfall Rift"));
+    clear();
+    game.until("Stage Clear", 5);
+    EXPECT_EQ(player().getVareshStageNum(), kTopVareshStage);
+    game.tap("Next Stage");
+    game.until("- 440 -", 3);
+
+    // The princess was freed long ago.
+    player().setIsPrincessGet(true, 21);
+    clear();
+    game.until("Stage Clear", 5);
+    EXPECT_FALSE(game.sees("Next Stage")) << "the campaign ends here";
+    EXPECT_EQ(player().getVareshStageNum(), kTopVareshStage);
+    EXPECT_EQ(player().getSelectVareshStageNum(), kTopVareshStage);
+}
+
+TEST_F(VareshScene, TheTwentiethStageBringsItsDragonAndFreesAPrincessOnce) {
+    clearUpTo(19);
+    enterStage(20);
+    const Dummy& dragon = beatWaves();
+    EXPECT_EQ(dragon.setup.unitType, UnitType::Dragon);
+    EXPECT_EQ(dragon.setup.num, 1);
+    EXPECT_EQ(dragon.setup.level, 0);
+    units().getMon()->setDie();
+    game.until("stage_clear.png", 3);
+    EXPECT_TRUE(player().getIsPrincessGet(0));
+    EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::VareshClearMore), 1);
+
+    game.wait(3);
+    EXPECT_FALSE(game.sees("Stage Clear")) << "the box waits for the princess";
+    game.back();
+    shot("princess_first");
+    game.tapUntil({247, 90}, "Close", 20);
+    shot("princess");
+    game.tap("Close");
+    game.until("Stage Clear", 2);
+
+    game.tap("Retry");
+    game.until("WAVE 1", 5);
+    clear();
+    game.until("Stage Clear", 5);
+}
+
+TEST_F(VareshScene, TheAutomaticRestartPlaysOnWhileEnergyLastsThenShowsTheBoxAndSaysWhy) {
+    player().setIsAutoRestart_Varesh(true, true);
+    setEnergy(20);
+    enterStage(1);
+    EXPECT_EQ(energy(), 10);
+    clear();
+    game.until([] { return energy() == 0; }, 6, "the restart's charge");
+    EXPECT_EQ(energyQuest(), 1);
+    game.until("WAVE 1", 5);
+    EXPECT_FALSE(game.sees("Stage Clear"));
+
+    clear();
+    game.until("Stage Clear", 5);
+    EXPECT_TRUE(game.told("You need 10 energy"));
+    game.tap("Retry");
+    EXPECT_TRUE(game.sees("Stage Clear")) << "a retry without energy is refused";
+    EXPECT_EQ(energy(), 0);
+}
+
+TEST_F(VareshScene, ADefeatWithTheRestartOnButNoEnergyShowsTheDefeatBoxThenSaysWhy) {
+    player().setIsAutoRestart_Varesh(true, true);
+    setEnergy(10);
+    enterStage(1);
+    enemy();
+    hero().setDie();
+    game.until("Defeated", 10);
+    shot("defeat");
+    EXPECT_TRUE(game.told("You need 10 energy"));
+    EXPECT_FALSE(game.sees("Next Stage"));
+    EXPECT_EQ(energyQuest(), 0);
+
+    setEnergy(10);
+    game.tap("Retry");
+    game.until("WAVE 1", 5);
+    EXPECT_EQ(energy(), 0);
+    EXPECT_EQ(energyQuest(), 0) << "a retry by hand is not counted";
+}
+
+TEST_F(VareshScene, ThePauseButtonsBoxRestartsForEnergyAndLeavesForTheMap) {
+    enterStage(1);
+    enemy();
+    game.tap("main_top_pause.png");
+    shot("pause");
+    EXPECT_TRUE(game.sees("Paused"));
+    EXPECT_TRUE(game.sees("Costs 10 energy"));
+    game.tap("Retry");
+    game.until("WAVE 1", 5);
+    EXPECT_EQ(energy(), 80);
+    EXPECT_EQ(energyQuest(), 1);
+
+    enemy();
+    game.tap("main_top_pause.png");
+    game.tap("To Camp");
+    EXPECT_TRUE(isInHub());
+    EXPECT_FALSE(player().getBackKeyLock());
+    EXPECT_EQ(director().getTimeScale(), 1);
+}
+
+TEST(VareshStages, OnlyTheNextStageAndThoseBeforeItMayBeFought) {
+    driver::Game game{{.player = driver::Player::Fresh}};
+    player().setVareshStageNum(5);
+    for (const auto& [stage, refusal] : {std::pair{1, VareshStageRefusal::None},
+                                         {6, VareshStageRefusal::None},
+                                         {7, VareshStageRefusal::Locked},
+                                         {0, VareshStageRefusal::Locked},
+                                         {441, VareshStageRefusal::Locked}}) {
+        EXPECT_EQ(vareshStageRefusal(stage), refusal) << stage;
+    }
+    player().minPowerRoll(player().getPowerRoll() - 9.9);
+    EXPECT_EQ(vareshStageRefusal(1), VareshStageRefusal::NoEnergy);
+}
+
+}  // namespace
