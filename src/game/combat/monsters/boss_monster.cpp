@@ -64,7 +64,8 @@ void showSpell(const C_UNIT& caster, const SpellLook& look) {
 
 }  // namespace
 
-BossMonster::BossMonster(const BossKind& kind) : BossMonster(kind, hit_profiles::boss(kind.table, stunOf(kind))) {}
+BossMonster::BossMonster(const BossKind& kind)
+    : BossMonster(kind, hit_profiles::bossBattle(kind.table, stunOf(kind))) {}
 
 BossMonster::BossMonster(const BossKind& kind, const HitProfile& profile)
     : Monster(profile, kind.timing), kind_(kind), m_fDecisionTime(kSecondsBetweenTosses) {

@@ -137,15 +137,17 @@ HitProfile boss(Table table, std::optional<float> stunSeconds) {
         if (push.then == KnockBack::Then::Idle && !isNudge) push.then = KnockBack::Then::ResumeRun;
         if (push.then == KnockBack::Then::Stun) push.stunSeconds = stunSeconds;
     }
+    return profile;
+}
+
+HitProfile bossBattle(Table table, std::optional<float> stunSeconds) {
+    HitProfile profile = boss(table, stunSeconds);
     profile.rules.blow.overkill = profile.rules.skill.overkill = rules::Overkill::ReportUpToMaxHp;
     return profile;
 }
 
 HitProfile infinityBoss() {
-    HitProfile profile = boss(Table::InfinityBossStage);
-    // The road's bosses show the whole of a blow that was worth more than their health.
-    profile.rules.blow.overkill = profile.rules.skill.overkill = rules::Overkill::Whole;
-    return profile;
+    return boss(Table::InfinityBossStage);
 }
 
 HitProfile vareshMonster() {

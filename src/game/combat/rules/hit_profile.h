@@ -61,9 +61,11 @@ HitProfile raidBossClone();
 HitProfile waveMonster();
 HitProfile minion();
 /// A boss's instant-kill cry is the one that its row names, and every push but the two nudges carries it on
-/// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says. A blow or a skill
-/// worth more than its whole health shows that health; a projectile shows all it was worth.
+/// towards where it was running. Without `stunSeconds`, it is stunned as long as the skill says.
 HitProfile boss(Table table, std::optional<float> stunSeconds = {});
+/// The one enemy of a boss stage, a weekly or a guild boss battle: a blow or a skill worth more than its whole health
+/// shows that health, while a projectile shows all it was worth.
+HitProfile bossBattle(Table table, std::optional<float> stunSeconds = {});
 HitProfile infinityBoss();
 /// The Varesh monster and the dragons grunt at an instant kill, whatever their row says.
 HitProfile vareshMonster();
