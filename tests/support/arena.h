@@ -10,8 +10,10 @@
 #include "game/combat/units/fighter.h"
 #include "game/combat/units/unit_factory.h"
 #include "game/combat/units/unit_manager.h"
+#include "game/core/json_reader.h"
 #include "game/items/stone_manager.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/snapshot.h"
 #include "game/ui/sound_manager.h"
 #include "support/player_fixture.h"
 #include "support/sound_log.h"
@@ -84,12 +86,17 @@ protected:
         C_STONE_MGR::release();
     }
 
-    /// A hero or a clone of the game's own class, at home at `x`.
-    C_UNIT* addHero(int type = UnitType::Hero, float x = kHeroX) { return create(standing(type, x)); }
-    C_UNIT* addPet(int type, float x, int pet = 0, int level = 0) {
+    /// A hero or a clone of the game's own class, at home at `x`, built from `sheet` where its kind reads one.
+    C_UNIT* addHero(int type = UnitType::Hero, float x = kHeroX, const Snapshot* sheet = nullptr) {
+        UnitSetup setup = standing(type, x);
+        setup.sheet = sheet;
+        return create(setup);
+    }
+    C_UNIT* addPet(int type, float x, int pet = 0, int level = 0, const Snapshot* owner = nullptr) {
         UnitSetup setup = standing(type, x);
         setup.num = pet;
         setup.level = level;
+        setup.sheet = owner;
         setup.body = {0, 0, 60, 50};
         setup.range = 200;
         return create(setup);
@@ -112,6 +119,9 @@ protected:
                 .body = {0, 0, 120, 100},
                 .runSpeed = 1.5f};
     }
+    /// Another player's hero as the server would hand it out.
+    static Snapshot sheetOf(std::string_view json) { return Snapshot::read(JsonReader::parse(json)); }
+
     static C_UNIT* create(const UnitSetup& setup) {
         return UnitType::isEnemy(setup.unitType) ? units().createMon(setup) : units().createHero(setup);
     }

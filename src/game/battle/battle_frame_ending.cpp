@@ -76,8 +76,7 @@ void BattleFrame::settleVictory() {
     m_party.hero()->setIdle();
     spoils::save();
     director().setTimeScale(1);
-    units().setHeroCopyAllDie();
-    units().setMonCopyAllDie();
+    units().killAllClones();
 }
 
 void BattleFrame::checkFailed() {

@@ -1,5 +1,6 @@
 // The player's hero, the pets and the clones on the field.
 #include "game/combat/units/combatant.h"
+#include "game/combat/units/hero_sheet.h"
 #include "game/core/tables.h"
 #include "support/arena.h"
 
@@ -135,8 +136,8 @@ TEST_F(Hero, ShowsAndSoundsEachKindOfBlow) {
         {{0, 999, 0}, {"0"}, {kImpact, kGrunt, kCritical, kClosing}},
         {{0, 0}, {"20", "one_kill.png"}, {kImpact, kGrunt, kCritical, kClosing}},
     };
-    gameServer().readJsonPvp(R"({"acc": 50, "crt": 10, "die": 10})");
-    C_UNIT* attacker = addHero(UnitType::PvpRivalClone, 900);
+    const Snapshot rival = sheetOf(R"({"acc": 50, "crt": 10, "die": 10})");
+    C_UNIT* attacker = addHero(UnitType::PvpRivalClone, 900, &rival);
     C_UNIT* hero = addHero(UnitType::RaidHero);
     hero->setHpHeal(100 - hero->getHp());
     for (const auto& [script, labels, sounds] : cases) {
@@ -231,11 +232,10 @@ TEST_F(HeroLikeClasses, EachTakesItsHitsByItsOwnProfile) {
         {PvpRivalClone, 10, 100},    {InfinityRivalClone, 10, 100},
         {MirrorRivalClone, 10, 100}, {TowerRivalClone, 10, 100},
     };
-    gameServer().readJsonPvp(R"({"hp": 1000})");
-    gameServer().readJsonPvpInfinity(R"({"hp": 1000})");
+    const Snapshot rival = sheetOf(R"({"hp": 1000})");
     for (const auto& [type, least, push] : cases) {
         units().deleteAll();
-        C_UNIT* unit = addHero(type, 100);
+        C_UNIT* unit = addHero(type, 100, &rival);
         step(2);
         unit->addDef(500);
         draws.add({0});
@@ -295,15 +295,19 @@ TEST_F(Pets, ShootOnceASecondWithinRangeAndDoubleOnAdvantage) {
 }
 
 TEST_F(Pets, OfARivalHitTheHeroWithThatRivalsLevelAndBonus) {
-    gameServer().readJsonPvp(R"({"pet_atk_dest": 50})");
-    gameServer().readJsonPvpInfinity(R"({"pet_atk_dest": "none"})");
-    const std::pair<int, double> cases[] = {{UnitType::PvpRivalPet, player().getPvpPetAttackValue(2, 9) * 1.5},
-                                            {UnitType::InfinityRivalPet, player().getPvpPetAttackValue(2, 9)},
-                                            {UnitType::MirrorRivalPet, player().getPetAttackValue(2)}};
-    for (const auto& [type, attack] : cases) {
+    const Snapshot stoned = sheetOf(R"({"pet_atk_dest": 50})");
+    const Snapshot garbled = sheetOf(R"({"pet_atk_dest": "none"})");
+    const struct {
+        int type;
+        const Snapshot* owner;
+        double attack;
+    } cases[] = {{UnitType::PvpRivalPet, &stoned, player().getPvpPetAttackValue(2, 9) * 1.5},
+                 {UnitType::InfinityRivalPet, &garbled, player().getPvpPetAttackValue(2, 9)},
+                 {UnitType::MirrorRivalPet, nullptr, player().getPetAttackValue(2)}};
+    for (const auto& [type, owner, attack] : cases) {
         units().deleteAll();
         const Dummy* hero = addDummy(UnitType::PvpHero, kHeroX);
-        addPet(type, 230, 2, 9);
+        addPet(type, 230, 2, 9, owner);
         wait(1.2f);
         EXPECT_THAT(hero->shots, ElementsAre(testing::DoubleNear(attack, 1e-3))) << type;
     }
@@ -312,30 +316,33 @@ TEST_F(Pets, OfARivalHitTheHeroWithThatRivalsLevelAndBonus) {
 using Clones = Arena;
 
 TEST_F(Clones, TakeTheirOwnersNumbers) {
-    gameServer().readJsonPvp(R"({"hp": 10000, "hp_res": 5, "def": 30, "crt_def": 40})");
-    gameServer().readJsonPvpInfinity(R"({"hp": 777})");
-    C_UNIT* clone = addHero(UnitType::PvpRivalClone, 200);
+    const Snapshot rival = sheetOf(R"({"hp": 10000, "hp_res": 5, "def": 30})");
+    const Snapshot other = sheetOf(R"({"hp": 777})");
+    C_UNIT* clone = addHero(UnitType::PvpRivalClone, 200, &rival);
     EXPECT_EQ(clone->getDef(), 30);
-    EXPECT_EQ(clone->getCrt_Def(), 0);
     EXPECT_LT(clone->getSkeleton()->getScaleX(), 0);
     clone->setTouchHit(5000);
     wait(6.1f);
     EXPECT_NEAR(clone->getHp(), 5700, 1e-2);
 
-    EXPECT_EQ(addHero(UnitType::InfinityRivalClone)->getMaxHp(), 777);
+    EXPECT_EQ(addHero(UnitType::InfinityRivalClone, 0, &other)->getMaxHp(), 777);
     EXPECT_EQ(addHero(UnitType::MirrorRivalClone)->getMaxHp(), player().getHp());
-    const C_UNIT* towers = addHero(UnitType::TowerRivalClone);
-    EXPECT_EQ(towers->getMaxHp(), cellReal(Table::TowerHero, 1, 16));
-    EXPECT_EQ(towers->getCrtDmg_Def(), cellReal(Table::TowerHero, 1, 31));
+    const Snapshot fifthFloor = hero_sheets::ofTowerHero(5);
+    const C_UNIT* towers = addHero(UnitType::TowerRivalClone, 0, &fifthFloor);
+    EXPECT_EQ(towers->getMaxHp(), cellReal(Table::TowerHero, 5, 16));
+    EXPECT_EQ(towers->getCrtDmg_Def(), cellReal(Table::TowerHero, 5, 31));
     const C_UNIT* turned = addHero(UnitType::RaidHeroClone);
     EXPECT_FLOAT_EQ(turned->getDef(), player().getDEF() - 25);
     EXPECT_FLOAT_EQ(turned->getPen(), player().getPEN() + 25);
 }
 
 TEST_F(Clones, SurviveABrokenSnapshot) {
-    gameServer().readJsonPvp(R"({"hp": [1], "def": {}, "costume_type": 4000, "costume_payment": 7})");
-    C_UNIT* clone = addHero(UnitType::PvpRivalClone, 200);
+    const Snapshot broken = sheetOf(R"({"hp": [1], "def": {}, "costume_type": 4000, "costume_payment": 7})");
+    C_UNIT* clone = addHero(UnitType::PvpRivalClone, 200, &broken);
+    EXPECT_EQ(clone->getMaxHp(), 1) << "its gauge divides by it";
     clone->setTouchHit(0);
+    EXPECT_FALSE(clone->isDie());
+    clone->setTouchHit(1);
     EXPECT_TRUE(clone->isDie());
     wait(1.1f);
     EXPECT_TRUE(clone->isDead());

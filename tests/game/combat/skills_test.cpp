@@ -196,28 +196,31 @@ TEST_F(Skills, CopyMakesACloneThatFightsUntilItsTimeIsUp) {
 }
 
 TEST_F(Skills, EachCopyModeHasItsCloneAndItsSpot) {
+    gameServer().readJsonPvpInfinity(R"({"hp": 321})");
+    C_UNIT* caster = add<Caster</*IsRival=*/true>>(UnitType::InfinityRival, 900);
     const struct {
         int mode;
         int type;
         float x;
     } cases[] = {
-        {SkillSide::Opponent, UnitType::PvpRivalClone, 280},
-        {SkillSide::Player, UnitType::HeroClone, 120},
-        {SkillSide::PvpHero, UnitType::PvpHeroClone, 180},
-        {SkillSide::PvpRival, UnitType::PvpRivalClone, 220},
-        {SkillSide::InfinityRival, UnitType::InfinityRivalClone, 220},
-        {SkillSide::MirrorRival, UnitType::MirrorRivalClone, 220},
-        {SkillSide::TowerRival, UnitType::TowerRivalClone, 220},
+        {SkillSide::Opponent, UnitType::PvpRivalClone, 280},   {SkillSide::Player, UnitType::HeroClone, 120},
+        {SkillSide::PvpHero, UnitType::PvpHeroClone, 180},     {SkillSide::Rival, UnitType::PvpRivalClone, 220},
+        {SkillSide::Rival, UnitType::InfinityRivalClone, 220}, {SkillSide::Rival, UnitType::MirrorRivalClone, 220},
+        {SkillSide::Rival, UnitType::TowerRivalClone, 220},
     };
     for (const auto& [mode, type, x] : cases) {
-        C_SKILL* skill = heroSkills().createSkill(layer, SkillIndex::Copy, {200, 260}, 0, 0, mode, 1);
+        const SkillCaster by{.unit = caster, .cloneType = type};
+        C_SKILL* skill = heroSkills().createSkill(layer, SkillIndex::Copy, {200, 260}, 0, 0, mode, 1, by);
         C_UNIT* clone = nullptr;
         for (int frame = 0; frame < 60 && !clone; ++frame) {
             step();
             clone = UnitType::isEnemy(type) ? units().getMon() : units().getHeroCopy();
+            if (clone == caster) clone = nullptr;
         }
         ASSERT_NE(clone, nullptr) << mode;
         EXPECT_EQ(clone->getUnitType(), type);
+        EXPECT_EQ(clone->getOwner(), caster);
+        EXPECT_EQ(clone->getMaxHp(), 321) << "built from its caster's sheet";
         EXPECT_NEAR(clone->bodyPosition().x, x, 1e-3) << mode;
         skill->setDelete();
         EXPECT_TRUE(clone->isDie()) << mode;

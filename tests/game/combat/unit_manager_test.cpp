@@ -75,6 +75,38 @@ TEST_F(UnitManager, TypedQueriesFindTheNewestAndMassKillsSpareOtherTypes) {
     EXPECT_EQ(units().getMon(), nullptr);
 }
 
+TEST_F(UnitManager, AnOwnersFallTakesOnlyHisOwnClones) {
+    const Snapshot sheet = sheetOf(R"({"hp": 50})");
+    C_UNIT* first = addDummy(UnitType::InfinityRival, 800);
+    C_UNIT* second = addDummy(UnitType::InfinityRival, 900);
+    const auto cloneOf = [&](C_UNIT* owner, int type) {
+        UnitSetup setup = standing(type, 700);
+        setup.sheet = &sheet;
+        setup.owner = owner;
+        return create(setup);
+    };
+    const C_UNIT* mine = cloneOf(first, UnitType::InfinityRivalClone);
+    const C_UNIT* mineOfAnotherKind = cloneOf(first, UnitType::TowerRivalClone);
+    const C_UNIT* his = cloneOf(second, UnitType::InfinityRivalClone);
+    const C_UNIT* heros = cloneOf(nullptr, UnitType::HeroClone);
+
+    units().killClonesOf(first);
+    EXPECT_TRUE(mine->isDie() && mineOfAnotherKind->isDie());
+    EXPECT_FALSE(his->isDie() || heros->isDie() || first->isDie());
+    units().killAllClones();
+    EXPECT_TRUE(his->isDie() && heros->isDie());
+    EXPECT_FALSE(second->isDie());
+}
+
+TEST_F(UnitManager, ASideTakesFivePetsAndOnlyPetsThatHaveARow) {
+    const int errors = engine::errorCount();
+    for (const int pet : {-1, 16, 4000}) EXPECT_EQ(addPet(UnitType::PvpRivalPet, 900, pet), nullptr) << pet;
+    for (int pet = 0; pet < 5; ++pet) EXPECT_NE(addPet(UnitType::PvpRivalPet, 900, 15 - pet), nullptr) << pet;
+    EXPECT_EQ(addPet(UnitType::PvpRivalPet, 900, 3), nullptr) << "a sixth";
+    EXPECT_EQ(engine::errorCount(), errors + 4);
+    EXPECT_NE(addPet(UnitType::Pet, 100, 3), nullptr) << "the other side has its own room";
+}
+
 TEST_F(UnitManager, TheSweepTakesOneDeadUnitACall) {
     C_UNIT* older = addDummy(UnitType::Monster, 100);
     C_UNIT* newer = addDummy(UnitType::Monster, 100);

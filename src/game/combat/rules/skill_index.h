@@ -24,7 +24,7 @@ enum : int {
 }
 
 /// Whose cast a hero skill effect is. Only the copy skill tells more than the first two apart: there the value
-/// picks the kind of clone.
+/// picks the kind of clone, and a rival's clone is of the kind that its caster names.
 namespace SkillSide {
-enum : int { Opponent, Player, PvpHero, PvpRival, InfinityRival, MirrorRival, TowerRival };
+enum : int { Opponent, Player, PvpHero, Rival };
 }

@@ -27,20 +27,16 @@ constexpr effects::Burst kFlames{.file = "images/effects/particle_flame_02.plist
 
 struct CopyMode {
     int cloneType;
-    C_UNIT* (C_UNITMGR::*newestClone)() const;
     float dropFacing = 1;
     float homeFromCentre = 0;
 };
 
-/// By `SkillSide`.
+/// By `SkillSide`. A rival names the type of its own clones.
 constexpr CopyMode kCopyModes[] = {
-    {.cloneType = UnitType::PvpRivalClone, .newestClone = &C_UNITMGR::getMonCopy, .dropFacing = -1},
-    {.cloneType = UnitType::HeroClone, .newestClone = &C_UNITMGR::getHeroCopy, .homeFromCentre = -60},
-    {.cloneType = UnitType::PvpHeroClone, .newestClone = &C_UNITMGR::getHeroCopy, .dropFacing = -1},
-    {.cloneType = UnitType::PvpRivalClone, .newestClone = &C_UNITMGR::getPvpCopy},
-    {.cloneType = UnitType::InfinityRivalClone, .newestClone = &C_UNITMGR::getPvpInfinityCopy},
-    {.cloneType = UnitType::MirrorRivalClone, .newestClone = &C_UNITMGR::getMirrorCopy},
-    {.cloneType = UnitType::TowerRivalClone, .newestClone = &C_UNITMGR::getMonTowerHeroCopy},
+    {.cloneType = UnitType::PvpRivalClone, .dropFacing = -1},
+    {.cloneType = UnitType::HeroClone, .homeFromCentre = -60},
+    {.cloneType = UnitType::PvpHeroClone, .dropFacing = -1},
+    {.cloneType = 0},
 };
 
 const CopyMode* copyMode(int side) {
@@ -58,6 +54,12 @@ void hero_styles::readAheadEffects() {
         }
     }
     for (const effects::Clip& clip : {kHealing, kCloneArrival, kCharge, kAura}) effects::readAhead(clip);
+}
+
+void C_SKILL::setCaster(const SkillCaster& caster) {
+    caster_ = caster.unit;
+    casterTraits_ = caster;
+    casterTraits_.unit = nullptr;
 }
 
 void C_SKILL::setSkill(Layer* layer, int skillIndex, double atk, Vec2 position, float delay, int side, int level) {
@@ -79,15 +81,14 @@ double C_SKILL::effectValue() const {
 }
 
 std::vector<C_UNIT*> C_SKILL::ownHeroes() const {
-    std::vector<C_UNIT*> heroes{units().getHero()};
-    if (!isPlayers()) heroes = {units().getPvp(), units().getPvpInfinity(), units().getMirror()};
-    std::erase(heroes, nullptr);
-    return heroes;
+    C_UNIT* hero = caster();
+    if (!hero || !casterTraits_.findsItself || hero->isDie() || hero->isGod()) return {};
+    return {hero};
 }
 
 void C_SKILL::start(Vec2 position, float delay) {
-    const double bonus =
-        isPlayers() ? stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionSkillDamage) : rivalBonus_;
+    const double bonus = isPlayers() ? stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionSkillDamage)
+                                     : casterTraits_.rivalBonus;
     m_dAtk = effectValue() * m_dAtk * kPercent * (bonus * kPercent + 1);
     launch(position, delay, facing());
 }
@@ -118,21 +119,24 @@ void C_SKILL_07::start(Vec2 position, float delay) {
 
 void C_SKILL_07::takeEffect() {
     const CopyMode* mode = copyMode(m_nSide);
-    if (!mode) return;
+    const int cloneType = mode && mode->cloneType ? mode->cloneType : casterTraits().cloneType;
+    if (!mode || !cloneType) return;
     const float x = m_pSprite->getPositionX() - 50 * facing();
+    C_UNIT* owner = caster();
     const UnitSetup clone{.layer = m_pBgLayer,
                           .from = {x, kGroundY},
                           .home = {director().getWinSize().width / 2 + mode->homeFromCentre, kGroundY},
-                          .unitType = mode->cloneType,
+                          .unitType = cloneType,
                           .body = {0, 0, 130, 100},
-                          .runSpeed = 1.5f};
-    isPlayers() ? units().createHero(clone) : units().createMon(clone);
+                          .runSpeed = 1.5f,
+                          .sheet = owner ? owner->heroSheet() : nullptr,
+                          .owner = owner};
+    clone_ = isPlayers() ? units().createHero(clone) : units().createMon(clone);
     m_pSkeleton = effects::show(kCloneArrival, m_pBgLayer, {x, 220}, facing());
 }
 
 void C_SKILL_07::setDelete() {
-    const CopyMode* mode = copyMode(m_nSide);
-    if (C_UNIT* clone = mode ? (units().*mode->newestClone)() : nullptr) clone->setDie();
+    if (C_UNIT* clone = clone_) clone->setDie();
     C_SKILL::setDelete();
 }
 
@@ -160,7 +164,8 @@ void C_SKILL_10::setDelete() {
 
 void C_SKILL_15::takeEffect() {
     C_SKILL::takeEffect();
-    if (const C_UNIT* caster = isPlayers() ? units().getHero() : units().getPvp()) {
-        effects::emit(kFlames, m_pBgLayer, {caster->bodyPosition().x + 120 * facing(), kGroundY});
+    // On the enemy side only the rival of the one-to-one duel raises them.
+    if (const C_UNIT* hero = isPlayers() ? caster() : units().getPvp()) {
+        effects::emit(kFlames, m_pBgLayer, {hero->bodyPosition().x + 120 * facing(), kGroundY});
     }
 }

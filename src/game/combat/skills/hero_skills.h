@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/combat/skills/skill_effect.h"
+#include "game/combat/skills/skill_manager.h"
 
 class C_UNIT;
 
@@ -22,7 +23,7 @@ public:
     using SkillEffect::SkillEffect;
 
     void setSkill(Layer* layer, int skillIndex, double atk, Vec2 position, float delay, int side, int level);
-    void setRivalBonus(double percent) { rivalBonus_ = percent; }
+    void setCaster(const SkillCaster& caster);
 
 protected:
     /// Works out `m_dAtk`, which holds the caster's attack so far, and sets the effect going.
@@ -33,14 +34,18 @@ protected:
     float facing() const { return isPlayers() ? 1.f : -1.f; }
     /// The skill's strength at the caster's level: a percentage, or the seconds that it lasts.
     double effectValue() const;
-    /// The living heroes of the caster's side. The tower's rival is not among them.
+    /// The caster while it stands, if the skills that act on their caster reach it.
     std::vector<C_UNIT*> ownHeroes() const;
+    C_UNIT* caster() const { return caster_; }
+    const SkillCaster& casterTraits() const { return casterTraits_; }
 
     int m_nSkillIndex = 0;
     int m_nSide = 0;
 
 private:
-    double rivalBonus_ = 0;
+    Weak<C_UNIT> caster_;
+    /// Without its unit, which may fall while the effect flies.
+    SkillCaster casterTraits_;
 };
 
 class C_SKILL_01 final : public C_SKILL {
@@ -127,6 +132,8 @@ private:
     void start(Vec2 position, float delay) override;
     void takeEffect() override;
     float lingerSeconds() const override { return static_cast<float>(effectValue()); }
+
+    Weak<C_UNIT> clone_;
 };
 
 /// Berserk: raises the caster's defence for a while.

@@ -32,11 +32,11 @@ EnemySkill* constructRaidSkill(int kind) {
 }  // namespace
 
 C_SKILL* C_SKILLMGR::createSkill(Layer* layer, int skillIndex, Vec2 position, float attack, float delay, int side,
-                                 int level, double rivalBonus) {
+                                 int level, const SkillCaster& caster) {
     C_SKILL* skill = constructHeroSkill(skillIndex);
     if (!skill) return nullptr;
     enlist(skill, layer);
-    skill->setRivalBonus(rivalBonus);
+    skill->setCaster(caster);
     skill->setSkill(layer, skillIndex, attack, position, delay, side, level);
     return skill;
 }

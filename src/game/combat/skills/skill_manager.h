@@ -5,15 +5,27 @@
 #include "game/core/singleton.h"
 
 class C_SKILL;
+class C_UNIT;
 class EnemySkill;
+
+/// Who cast a hero skill, for the skills that act on the caster or copy it.
+struct SkillCaster {
+    /// Its clone is built from the sheet that it was built from.
+    C_UNIT* unit = nullptr;
+    /// The unit type of the caster's clones, for a caster that is not the player's hero.
+    int cloneType = 0;
+    /// Whether the heal's glow and the defence of Berserk reach the caster. The tower's hero is left out.
+    bool findsItself = true;
+    /// The percent that the caster's stones add to skill damage; counts for a rival only.
+    double rivalBonus = 0;
+};
 
 /// The skills of heroes and rivals.
 class C_SKILLMGR : public SkillPool, public Singleton<C_SKILLMGR> {
 public:
-    /// `side` is a `SkillSide`. `level` and `rivalBonus`, the percent that the caster's stones add to skill damage,
-    /// count for a rival only.
+    /// `side` is a `SkillSide`. `level` counts for a rival only.
     C_SKILL* createSkill(Layer* layer, int skillIndex, Vec2 position, float attack, float delay, int side, int level,
-                         double rivalBonus = 0);
+                         const SkillCaster& caster = {});
 };
 
 /// A pool of skills that strike the player's side, in kinds 1 to 5.

@@ -7,6 +7,8 @@ struct CastStyle {
     /// Stops to cast, aims more skills at its target, and shows its overlays beside itself, not at fixed places.
     bool duellist = false;
     int copyMode = SkillSide::Player;  ///< the kind of clone that its copy skill makes
+    int cloneType = 0;                 ///< with the copy mode of a rival
+    bool findsItself = true;           ///< its heal's glow and its Berserk reach it
     bool bladeFollowsCaster = false;   ///< otherwise an overlay stays where it was first shown
     bool dragonReturnsToCaster = false;
 };
@@ -18,6 +20,7 @@ public:
 
     bool update1(float dt) override;
     void setPotion(int kind) override;
+    const HeroSheet* heroSheet() const override { return &sheet_; }
 
     using HeroLike::setSkillAttack;
     /// The pose at the start or the end of a battle. It changes no state.

@@ -73,9 +73,13 @@ void Champion::createStrikes(Layer* layer, int skillIndex, int level) {
                                .duellist = castStyle_.duellist};
     const int ownSide = isEnemy() ? SkillSide::Opponent : SkillSide::Player;
     const int side = skillIndex == SkillIndex::Copy ? castStyle_.copyMode : ownSide;
+    const SkillCaster self{.unit = this,
+                           .cloneType = castStyle_.cloneType,
+                           .findsItself = castStyle_.findsItself,
+                           .rivalBonus = sheet_.stats.skillDamageBonus};
     for (const rules::Strike& strike : rules::planStrikes(skillIndex, caster)) {
         heroSkills().createSkill(layer, skillIndex, {strike.x, strike.y}, strike.attack, strike.delay, side, level,
-                                 sheet_.stats.skillDamageBonus);
+                                 self);
     }
 }
 

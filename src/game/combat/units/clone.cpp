@@ -7,14 +7,15 @@
 #include "game/combat/effects.h"
 #include "game/core/format.h"
 
-void Clone::setUp(const UnitSetup&) {
-    HeroSheet sheet = ownerSheet();
+void Clone::setUp(const UnitSetup& setup) {
+    if (!setup.sheet && !traits_.ofPlayer) engine::logError(formatText("A clone of type %d has no owner", m_nUnitType));
+    HeroSheet sheet = setup.sheet ? *setup.sheet : traits_.ofPlayer ? hero_sheets::ofPlayer() : HeroSheet{};
     sheet.stats.hpRegen *= traits_.ownerRegenShare;
     sheet.stats.mpRegen *= traits_.ownerRegenShare;
     sheet.stats.defence -= traits_.recklessness;
     sheet.stats.penetration += traits_.recklessness;
     takeStats(sheet.stats);
-    if (traits_.owner == Owner::Player) engine::log(formatText("critical percent = %.2f", m_fCrt));
+    if (traits_.ofPlayer) engine::log(formatText("critical percent = %.2f", m_fCrt));
 
     wearCostume(sheet.costume);
     m_pSkeleton->setColor(kBlack);
@@ -24,15 +25,6 @@ void Clone::setUp(const UnitSetup&) {
     setHpbar(traits_.showsHpBar);
     if (traits_.hasLevelLabel) makeLevelLabel(-16);
     makeHitEffect();
-}
-
-HeroSheet Clone::ownerSheet() const {
-    switch (traits_.owner) {
-        case Owner::PvpRival: return hero_sheets::ofPvpRival();
-        case Owner::InfinityRival: return hero_sheets::ofInfinityRival();
-        case Owner::TowerHero: return hero_sheets::ofTowerHero(m_nNum);
-        default: return hero_sheets::ofPlayer();
-    }
 }
 
 bool Clone::updateIdleState(float) {

@@ -3,17 +3,17 @@
 #include "game/combat/units/hero_like.h"
 
 /// A black silhouette of a hero that fights with plain blows until its time is up, then vanishes in smoke.
+/// It is built from the sheet of the unit that made it, or from the player's own when nobody did.
 class Clone : public HeroLike {
 public:
+    bool isClone() const override { return true; }
     bool updateIdleState(float dt) override;
     bool changeState(State state) override;
     bool changeAni(State state) override;
 
 protected:
-    enum class Owner { Player, PvpRival, InfinityRival, TowerHero };
-
     struct Traits {
-        Owner owner = Owner::Player;
+        bool ofPlayer = true;  ///< a clone of the player's own hero, which logs its critical chance
         HitProfile hits = hit_profiles::rivalClone();
         double ownerRegenShare = 0;  ///< how much of the owner's regeneration stats counts
         double recklessness = 0;     ///< points moved from defence to penetration
@@ -27,8 +27,7 @@ protected:
     explicit Clone(const Traits& traits) : HeroLike(traits.hits), traits_(traits) {}
 
 private:
-    void setUp(const UnitSetup&) override;
-    HeroSheet ownerSheet() const;
+    void setUp(const UnitSetup& setup) override;
     Pose poseFor(State state) const override;
     void onDie() override;
     void onDead() override;
@@ -66,18 +65,17 @@ public:
 
 class C_PVP_USER_COPY final : public Clone {
 public:
-    C_PVP_USER_COPY() : Clone({.owner = Owner::PvpRival, .ownerRegenShare = 0.01f, .hasLevelLabel = true}) {}
+    C_PVP_USER_COPY() : Clone({.ofPlayer = false, .ownerRegenShare = 0.01f, .hasLevelLabel = true}) {}
 };
 
 class C_PVP_INFINITY_USER_COPY final : public Clone {
 public:
-    C_PVP_INFINITY_USER_COPY()
-        : Clone({.owner = Owner::InfinityRival, .ownerRegenShare = 0.01f, .hasLevelLabel = true}) {}
+    C_PVP_INFINITY_USER_COPY() : Clone({.ofPlayer = false, .ownerRegenShare = 0.01f, .hasLevelLabel = true}) {}
 };
 
-/// The copy skill passes no floor, so this is always the first floor's hero.
+/// Of the hero of the floor whose hero cast it.
 class C_MON_TOWER_HERO_COPY final : public Clone {
 public:
     C_MON_TOWER_HERO_COPY()
-        : Clone({.owner = Owner::TowerHero, .ownerRegenShare = 1, .hasLevelLabel = true, .endsSlowMotion = false}) {}
+        : Clone({.ofPlayer = false, .ownerRegenShare = 1, .hasLevelLabel = true, .endsSlowMotion = false}) {}
 };

@@ -36,7 +36,8 @@ HeroLike::HeroLike(const HitProfile& profile) : Combatant(profile) {
 }
 
 void HeroLike::takeStats(const HeroSheet::Stats& stats) {
-    m_dHp = stats.hp;
+    // A sheet without hit points would leave a gauge to divide by nothing.
+    m_dHp = stats.hp >= 1 ? stats.hp : 1;
     m_dMp = stats.mp;
     m_dAtkSmall = stats.attackMin;
     m_dAtkLarge = stats.attackMax;

@@ -37,36 +37,33 @@ Pet::Pet(Owner owner) : owner_(owner) {
     m_fStateDuration[STURN] = 3;
 }
 
-void Pet::setUp(const UnitSetup&) {
+void Pet::setUp(const UnitSetup& setup) {
     const TableRow row{Table::Pet, m_nNum + 1};
     m_bGod = true;
     m_bSmall = true;
     m_nProp = player().getPetType(m_nNum);
-    takeStats();
+    takeStats(attackBonus(setup));
     makeFigure(row.text(PetColumn::SkeletonData), row.text(PetColumn::SkeletonAtlas), 0.15f * facing(), {}, 2);
     joinLayer(kTopZ);
 }
 
-void Pet::takeStats() {
+double Pet::attackBonus(const UnitSetup& setup) const {
+    if (setup.sheet) return setup.sheet->stats.petAttackBonus;
+    return owner_ == Owner::Player ? hero_sheets::ofPlayer().stats.petAttackBonus : 0;
+}
+
+void Pet::takeStats(double attackBonus) {
     const double attack =
         owner_ == Owner::Player ? player().getPetAttackValue(m_nNum) : player().getPvpPetAttackValue(m_nNum, m_nLevel);
     m_dHp = 1'000'000;
     m_dMp = 100'000;
-    m_dAtkSmall = attack * (1 + attackBonus() * kPercent);
+    m_dAtkSmall = attack * (1 + attackBonus * kPercent);
     m_dAtkLarge = m_dAtkMagic = attack;
     m_fDef = m_fDefMagic = 1;
     m_fCrt = static_cast<float>(player().getCRTP());
     m_fCrtDmg = 2;
     m_fAcc = 2;
     keepAsSetUpStats();
-}
-
-double Pet::attackBonus() const {
-    switch (owner_) {
-        case Owner::PvpRival: return hero_sheets::ofPvpRival().stats.petAttackBonus;
-        case Owner::InfinityRival: return hero_sheets::ofInfinityRival().stats.petAttackBonus;
-        default: return hero_sheets::ofPlayer().stats.petAttackBonus;
-    }
 }
 
 bool Pet::changeAni(State state) {

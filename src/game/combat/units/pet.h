@@ -5,18 +5,20 @@
 /// A companion that lobs a projectile of its element at whatever comes within its range. Nothing can hit it.
 class Pet : public Fighter {
 public:
+    bool isPet() const override { return true; }
     bool changeAni(State state) override;
 
 protected:
-    /// Whose levels and stones give the pet its attack. A rival's pet is told its level by the factory.
-    enum class Owner { Player, PvpRival, InfinityRival };
+    /// Whose levels give the pet its attack. A rival's pet is told its level by the factory, and the stones' bonus
+    /// by its owner's sheet; the player's pets have the player's.
+    enum class Owner { Player, Rival };
 
     explicit Pet(Owner owner);
 
 private:
-    void setUp(const UnitSetup&) override;
-    void takeStats();
-    double attackBonus() const;
+    void setUp(const UnitSetup& setup) override;
+    double attackBonus(const UnitSetup& setup) const;
+    void takeStats(double attackBonus);
     bool reaches(const C_UNIT& target) const override;
     void armAttack() override;
     void strike(C_UNIT& target) override;
@@ -39,10 +41,10 @@ public:
 
 class C_PVP_PET final : public Pet {
 public:
-    C_PVP_PET() : Pet(Owner::PvpRival) {}
+    C_PVP_PET() : Pet(Owner::Rival) {}
 };
 
 class C_PVP_INFINITY_PET final : public Pet {
 public:
-    C_PVP_INFINITY_PET() : Pet(Owner::InfinityRival) {}
+    C_PVP_INFINITY_PET() : Pet(Owner::Rival) {}
 };

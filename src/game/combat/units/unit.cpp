@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float kWalkSpeed = 60;
+/// Ten times the normal rate of blows. Another player's potions could otherwise stop or reverse the clock of an attack.
+constexpr float kFastestAttackSpeed = 0.1f;
 
 using StateStep = bool (C_UNIT::*)(float);
 constexpr StateStep m_updateFunc[C_UNITSTATE::kStateCount] = {
@@ -46,6 +48,7 @@ void C_UNIT::setUnit(const UnitSetup& setup) {
     m_fRunSpeed = setup.runSpeed;
     m_fRange = setup.range;
     m_vHome = setup.home;
+    m_pOwner = setup.owner;
     // A unit that is pushed before its first run resumes towards this point.
     m_vMoveTarget = setup.home;
 }
@@ -192,6 +195,10 @@ void C_UNIT::setHpHeal(double amount) {
 
 void C_UNIT::setMpHeal(double amount) {
     m_dMp = std::min(m_dMaxMp, m_dMp + amount);
+}
+
+void C_UNIT::setAttackSpeed(float factor) {
+    m_fAttackSpeed = factor > kFastestAttackSpeed ? factor : kFastestAttackSpeed;
 }
 
 void C_UNIT::setBuff(float duration, float factor) {

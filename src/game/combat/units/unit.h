@@ -17,6 +17,8 @@ class Sprite;
 }  // namespace engine
 
 class C_TEXTBOX;
+class C_UNIT;
+struct Snapshot;
 
 /// What the factory hands to a new unit.
 struct UnitSetup {
@@ -31,6 +33,10 @@ struct UnitSetup {
     float runSpeed = 0;
     bool flag = false;
     float range = 0;
+    /// Whose hero a rival, clone or pet is built from, and whom a clone or pet belongs to. Without a sheet a unit
+    /// reads its kind's own source.
+    const Snapshot* sheet = nullptr;
+    C_UNIT* owner = nullptr;
 };
 
 /// The base of everything that fights: its stats, its ten-state machine, walking, running, healing and regeneration.
@@ -101,12 +107,19 @@ public:
     void resetPen() { m_fPen = m_fPenBackup; }
     void addDod(float amount) { m_fDod += amount; }
     void resetDod() { m_fDod = m_fDodBackup; }
-    void setAttackSpeed(float factor) { m_fAttackSpeed = factor; }
+    /// Never below a small positive floor: the attack animations run at a speed divided by the factor.
+    void setAttackSpeed(float factor);
 
     // What it is, and what it is doing
     int getUnitType() const { return m_nUnitType; }
     void setUnitType(int type) { m_nUnitType = type; }
     bool isEnemy() const { return UnitType::isEnemy(m_nUnitType); }
+    /// The unit whose clone or pet this is, or null.
+    C_UNIT* getOwner() const { return m_pOwner; }
+    virtual bool isClone() const { return false; }
+    /// What a hero-like unit was built from, or null.
+    virtual const Snapshot* heroSheet() const { return nullptr; }
+    virtual bool isPet() const { return false; }
     /// 1 for the player's side, which looks to the right; -1 for the enemy's.
     float facing() const { return isEnemy() ? -1.f : 1.f; }
     int getUnitProp() const { return m_nProp; }
@@ -234,6 +247,7 @@ protected:
     float m_fHitTime = 0;
     float m_fSoundTime = 0;
     Weak<C_UNIT> m_pTargetUnit;
+    Weak<C_UNIT> m_pOwner;
 
     Size m_winSize;
     Vec2 m_vHome;

@@ -7,6 +7,7 @@
 #include "engine/scene/layer.h"
 #include "game/combat/units/unit_factory.h"
 #include "game/core/format.h"
+#include "game/online/snapshot.h"
 
 namespace {
 
@@ -53,7 +54,20 @@ C_UNIT* C_UNITMGR::build(const UnitSetup& setup, bool enemy) {
     }
     C_UNIT* unit = unit_factory::construct(setup.unitType);
     if (!unit) engine::logError(formatText("No %s unit is made for the type %d", side, setup.unitType));
+    // A pet's number picks its table row, and another player's snapshot may name any number of them.
+    if (unit && unit->isPet() && !hasRoomForPet(setup)) {
+        engine::logError(formatText("No %s pet %d is made beside the others", side, setup.num));
+        return nullptr;
+    }
     return enlist(unit, setup);
+}
+
+bool C_UNITMGR::hasRoomForPet(const UnitSetup& setup) const {
+    if (setup.num < 0 || setup.num >= Snapshot::kPetKinds) return false;
+    const bool enemy = UnitType::isEnemy(setup.unitType);
+    int pets = 0;
+    for (const C_UNIT* unit : battleUnits_.all()) pets += unit->isPet() && unit->isEnemy() == enemy && !unit->isDead();
+    return pets < Snapshot::kPetSlots;
 }
 
 C_UNIT* C_UNITMGR::createUnit(const UnitSetup& setup) {
@@ -149,6 +163,18 @@ C_UNIT* C_UNITMGR::getNearMon() const {
 
 void C_UNITMGR::killAll(TypeFilter filter) {
     forEach(filter, [](C_UNIT& unit) { unit.setDie(); });
+}
+
+void C_UNITMGR::killClonesOf(const C_UNIT* owner) {
+    for (C_UNIT* unit : battleUnits_.all()) {
+        if (unit->isClone() && unit->getOwner() == owner && canBeReached(*unit)) unit->setDie();
+    }
+}
+
+void C_UNITMGR::killAllClones() {
+    for (C_UNIT* unit : battleUnits_.all()) {
+        if (unit->isClone() && canBeReached(*unit)) unit->setDie();
+    }
 }
 
 void C_UNITMGR::strikeAll(TypeFilter filter, Sprite* skill, double damage, int skillIndex, float stunTime) {

@@ -10,7 +10,8 @@
 /// A unit that has been removed stays valid until its battle layer is destroyed.
 class C_UNITMGR : public Singleton<C_UNITMGR> {
 public:
-    // Making. Null, with an error in the log, for a type code of the other side or without a class.
+    // Making. Null, with an error in the log, for a type code of the other side or without a class, and for a pet
+    // with no row of its own or beyond the five of its side.
     C_UNIT* createHero(const UnitSetup& setup);
     C_UNIT* createMon(const UnitSetup& setup);
     /// Enemies made since the field was last emptied, whether or not they still stand.
@@ -55,6 +56,10 @@ public:
     C_UNIT* getNearMon() const;
 
     // Mass kills
+    /// The clones that `owner` made; another's clones of the same kind stay.
+    void killClonesOf(const C_UNIT* owner);
+    /// Every clone of either side, when a battle is decided.
+    void killAllClones();
     void setHeroCopyAllDie() { killAll(UnitType::isPlayerClone); }
     void setPvpCopyAllDie() { killAll(is<UnitType::PvpRivalClone>); }
     void setMonCopyAllDie() { setPvpCopyAllDie(); }
@@ -97,6 +102,7 @@ private:
 
     C_UNIT* build(const UnitSetup& setup, bool enemy);
     C_UNIT* enlist(C_UNIT* unit, const UnitSetup& setup);
+    bool hasRoomForPet(const UnitSetup& setup) const;
     C_UNIT* first(TypeFilter filter) const;
     C_UNIT* firstNear(TypeFilter filter, Sprite* bullet, float radius) const;
     template <class Visit>
