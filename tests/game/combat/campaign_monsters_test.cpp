@@ -1,29 +1,101 @@
 // The monsters of the Varesh campaign and the towers' floor bosses.
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
+#include "game/combat/monsters/loot_rules.h"
 #include "game/combat/monsters/monster_columns.h"
+#include "game/core/format.h"
 #include "game/items/item_manager.h"
 #include "game/player/families/campaign.h"
 #include "game/ui/builders.h"
 
+using testing::Contains;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pointwise;
+using testing::SizeIs;
+
 namespace {
+
+using Amounts = std::map<std::string, double>;
+
+/// A hero whose blows always land, and whose criticals the test chooses.
+class Striker final : public Fighter {
+public:
+    bool changeAni(State) override { return true; }
+    void sharpen(float critical, float criticalDamage) {
+        m_fCrt = critical;
+        m_fCrtDmg = criticalDamage;
+    }
+
+private:
+    void setUp(const UnitSetup&) override {
+        m_dHp = 1000;
+        m_fAcc = 500;
+        keepAsSetUpStats();
+        makeFigure("character/costume_01/skeleton.json", "character/costume_01/skeleton.atlas", 0.15f, {0, -30}, 1);
+        joinLayer(kBottomZ + 1);
+    }
+    void armAttack() override {}
+};
+
+constexpr int kRow = 12;
 
 class CampaignMonsters : public MonsterArena {
 protected:
+    // clang-format off
+    CampaignMonsters() {
+        // The three boss tables share every column up to the item's; the dragons' materials come three columns early.
+        const Cells shared{{5, 2}, {8, kLevel}, {9, 5000}, {10, 8}, {11, 400}, {12, 500}, {13, 20}, {14, 21},
+                           {15, 600}, {16, 22}, {17, 23}, {18, 24}, {19, 99}, {20, 25}, {21, 100}, {22, 101},
+                           {23, 10}, {24, 60}, {25, 3}, {26, 3}, {27, 0}, {30, 700}, {31, 3}, {32, 3}};
+        for (const Table table : {Table::Dragon, Table::TowerDragon, Table::TowerBoss}) setCells(table, kRow, shared);
+        for (const Table table : {Table::Dragon, Table::TowerDragon}) {
+            setCells(table, kRow, {{39, 1}, {40, 10}, {41, 12}, {42, 8000}, {43, 5}, {44, 5}, {45, 5000}, {46, 29}});
+        }
+        setCells(Table::TowerBoss, kRow,
+                 {{39, 26}, {40, 27}, {41, 28}, {42, 10}, {43, 10}, {44, 8000}, {45, 5}, {46, 5}, {47, 5000},
+                  {48, 31}});
+        setCells(Table::InfinityBossStage, kRow, {{39, 61}, {40, 62}, {41, 63}});
+        setCells(Table::MonsterStat, kLevel, {{18, 0}});
+    }
+    // clang-format on
     ~CampaignMonsters() override { C_ITEM_MGR::release(); }
 
-    /// The monster `number` of the stage's map, or its boss.
-    C_UNIT* vareshMonster(int stage, int number, bool boss = false, int level = kLevel) {
+    /// The monster `number` of the stage's map, or its boss; its gold is not varied, and it drops eight coins.
+    C_UNIT* vareshMonster(int stage, int number = kKind, bool boss = false) {
         player().setSelectVareshStageNum(stage);
         UnitSetup setup = entering(UnitType::VareshMonster, boss);
         setup.num = number;
-        setup.level = level;
+        draws = {99, 3};
         return create(setup);
     }
-    C_UNIT* boss(int type, int number, float x = kHomeX) {
+    /// Worth the least gold of its row, in eight coins.
+    C_UNIT* boss(int type, int number = kRow, float x = kHomeX) {
         UnitSetup setup = entering(type, true, x);
         setup.num = number;
+        draws = {0, 3};
         return create(setup);
+    }
+    C_UNIT* entrant(int type, bool boss = true) {
+        return type == UnitType::VareshMonster ? vareshMonster(1, kKind, boss) : this->boss(type);
+    }
+    static Amounts holdings() {
+        Amounts all{{"gold", player().getGold()},
+                    {"exp", player().getTotalExp()},
+                    {"dia", player().getDia()},
+                    {"rolls", player().getEnhanceRoll()},
+                    {"souls", player().getSoulStone()}};
+        for (int kind = 1; kind <= 24; ++kind) all["material " + std::to_string(kind)] = player().getGroceryValue(kind);
+        return all;
+    }
+    static std::vector<const Skeleton*> princessesOn(const Node* field) {
+        std::vector<const Skeleton*> found;
+        for (const auto& child : field->getChildren()) {
+            const auto* figure = dynamic_cast<const Skeleton*>(&*child);
+            if (figure && figure->describe().text == "character/princess/skeleton.json") found.push_back(figure);
+        }
+        return found;
     }
     static void playEveryState(C_UNIT* unit) {
         for (int state = 0; state < C_UNITSTATE::kStateCount; ++state) {
@@ -54,7 +126,7 @@ TEST_F(CampaignMonsters, FightAHeroAreStunnedFallAndPay) {
     for (const Entrant& e : kEntrants) {
         SCOPED_TRACE(e.name);
         const Dummy* hero = addDummy(UnitType::Hero, kHeroX);
-        C_UNIT* monster = e.type == UnitType::VareshMonster ? vareshMonster(1, kKind) : boss(e.type, 1);
+        C_UNIT* monster = e.type == UnitType::VareshMonster ? vareshMonster(1) : boss(e.type, 1);
         const double low = monster->getAtkSmall(), high = monster->getAtkLarge();
 
         // Fights: the first blow lands on time, within the monster's attack.
@@ -89,4 +161,282 @@ TEST_F(CampaignMonsters, FightAHeroAreStunnedFallAndPay) {
     }
 }
 
+TEST_F(CampaignMonsters, TakeTheirStatsFromTheirOwnRows) {
+    struct Case {
+        const char* name;
+        int type;
+        bool boss;
+        std::vector<double> stats;
+        float scale;
+    };
+    // clang-format off
+    const Case cases[] = {
+        //                                                 hp  attacks         def pen mdef mpen crt dmg acc dod  resistances
+        {"varesh",       UnitType::VareshMonster, false, {1000, 100, 200, 300, 10, 11, 12, 0,  13, 14, 95, 15, 16, 17, 18}, 0.2f},
+        {"varesh boss",  UnitType::VareshMonster, true,  {1500, 120, 240, 360, 10, 11, 12, 0,  13, 14, 95, 15, 16, 17, 18}, 0.25f},
+        // The dragons resist as the endless road's boss of their number does.
+        {"dragon",       UnitType::Dragon,        true,  {5000, 400, 500, 600, 20, 21, 22, 29, 23, 24, 99, 25, 61, 62, 63}, 0.2f},
+        {"tower dragon", UnitType::TowerDragon,   true,  {5000, 400, 500, 600, 20, 21, 22, 29, 23, 24, 99, 25, 61, 62, 63}, 0.2f},
+        {"tower boss",   UnitType::TowerBoss,     true,  {5000, 400, 500, 600, 20, 21, 22, 31, 23, 24, 99, 25, 26, 27, 28}, 0.2f},
+    };
+    // clang-format on
+    givenSaved("boss_stage_difficulty", 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const C_UNIT* unit = entrant(c.type, c.boss);
+        EXPECT_THAT(statsOf(*unit), Pointwise(DoubleNear(1e-3), c.stats));
+        EXPECT_EQ(unit->getHp(), unit->getMaxHp());
+        EXPECT_FLOAT_EQ(unit->getSkeleton()->getScaleX(), c.scale);
+        EXPECT_TRUE(shows(formatText("Lv.%d", kLevel), unit->getSprite()));
+        units().deleteAll();
+    }
+}
+
+TEST_F(CampaignMonsters, OfVareshAreTheMonstersOfTheStagesMap) {
+    constexpr int kThirdMapRow = 2 * kMonstersPerLand + kKind;
+    setCells(Table::MonsterList, kThirdMapRow, {{5, 4}});
+    EXPECT_EQ(vareshMonster(41)->getUnitProp(), 4);
+    EXPECT_EQ(vareshMonster(40)->getUnitProp(), cellInt(Table::MonsterList, kMonstersPerLand + kKind, 5));
+    EXPECT_EQ(vareshMonster(41, 7)->getSkeleton()->getAttachment("mon_01"), "mon_07");
+}
+
+TEST(VareshOres, GrowFinerOnTheLaterMapsAndEndWithTheLastStage) {
+    const std::pair<int, int> stageAndOre[] = {{1, 2},   {240, 2}, {241, 3}, {320, 3}, {321, 4},
+                                               {400, 4}, {401, 5}, {420, 5}, {421, 6}, {440, 6}};
+    for (const auto& [stage, ore] : stageAndOre) {
+        ASSERT_TRUE(rules::vareshOreOf(stage)) << stage;
+        EXPECT_EQ(rules::vareshOreOf(stage)->kind, ore) << stage;
+        EXPECT_EQ(rules::vareshOreOf(stage)->delay, 1.5f);
+    }
+    EXPECT_FALSE(rules::vareshOreOf(441));
+}
+
+TEST_F(CampaignMonsters, PayFromTheirOwnColumnsEvenOnceTheyAreGone) {
+    struct Case {
+        const char* name;
+        int type;
+        bool boss;
+        int stage;
+        std::map<std::string, double> gains;
+    };
+    // Every roll wins but the item's, whose chance is 0; each count is its range's least. A boss's diamonds, rolls
+    // and soul stones, and a boss table's gold, are ranges whose ends are equal or less than 1 apart.
+    const Case cases[] = {
+        {"varesh", UnitType::VareshMonster, false, 1, {{"gold", 800}, {"exp", 2}}},
+        {"varesh boss",
+         UnitType::VareshMonster,
+         true,
+         1,
+         {{"gold", 1200}, {"exp", 4}, {"dia", 3}, {"rolls", 1}, {"souls", 4}, {"material 1", 10}, {"material 2", 20}}},
+        {"varesh boss of the fourth ore", UnitType::VareshMonster, true, 401, {{"material 5", 20}}},
+        {"dragon",
+         UnitType::Dragon,
+         true,
+         20,
+         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 7", 10}, {"material 14", 5}}},
+        {"tower dragon",
+         UnitType::TowerDragon,
+         true,
+         1,
+         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 7", 10}, {"material 14", 5}}},
+        {"tower boss",
+         UnitType::TowerBoss,
+         true,
+         1,
+         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 1", 10}, {"material 14", 5}}},
+    };
+    setCells(Table::MonsterStat, kKind, {{19, 4}, {20, 4}});
+    for (const Table table : {Table::Dragon, Table::TowerDragon, Table::TowerBoss}) {
+        setCells(table, kRow, {{22, 100.5}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        C_UNIT* monster =
+            c.type == UnitType::VareshMonster ? vareshMonster(c.stage, kKind, c.boss) : boss(c.type, kRow);
+        const auto before = holdings();
+        draws = {};
+        for (int draw = 0; draw < 300; ++draw) draws.add({0});
+        monster->setDie();
+        // The field is swept while the coins are still in the air.
+        units().deleteAll();
+        director().setTimeScale(4);
+        wait(1.5f);
+        for (const auto& [name, amount] : c.gains) {
+            EXPECT_NEAR(holdings().at(name) - before.at(name), amount, 0.01) << name;
+        }
+        if (!c.boss) {
+            EXPECT_EQ(holdings().at("dia"), before.at("dia"));
+        }
+    }
+}
+
+TEST_F(CampaignMonsters, FallInTheirOwnTimeAndTheDragonLeavesItsPrincess) {
+    givenSaved("game_speed", 2.0);
+    const float speed = player().getGameSpeed();
+    ASSERT_NE(speed, 1);
+    struct Case {
+        const char* name;
+        int type;
+        bool boss;
+        float dying;
+        float gone;
+    };
+    // A tower keeps its own pace, here 3.
+    const Case cases[] = {{"varesh", UnitType::VareshMonster, false, speed, speed},
+                          {"varesh boss", UnitType::VareshMonster, true, 0.4f * speed, speed},
+                          {"tower boss", UnitType::TowerBoss, true, 3, 3},
+                          {"tower dragon", UnitType::TowerDragon, true, 3, 3},
+                          {"dragon", UnitType::Dragon, true, 0.4f * speed, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        director().setTimeScale(3);
+        C_UNIT* monster = entrant(c.type, c.boss);
+        const int kills = player().getDeadMonEa();
+        monster->setDie();
+        EXPECT_FLOAT_EQ(director().getTimeScale(), c.dying);
+        wait(2.6f);
+        EXPECT_TRUE(monster->isDead());
+        EXPECT_FLOAT_EQ(director().getTimeScale(), c.gone);
+        EXPECT_EQ(player().getDeadMonEa(), kills + 1);
+
+        const auto princesses = princessesOn(layer);
+        if (c.type != UnitType::Dragon) {
+            EXPECT_THAT(princesses, IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(princesses, SizeIs(1));
+        const Skeleton* princess = princesses[0];
+        EXPECT_EQ(princess->getAttachment("mon_01"), "princess_12");
+        EXPECT_EQ(princess->getPosition(), (Vec2{kHomeX + 10, kGroundY - 30}));
+        EXPECT_FLOAT_EQ(princess->getScaleX(), -0.15f) << "she faces the hero";
+        wait(1);
+        shot("dragon_princess");
+        units().deleteAll();
+        EXPECT_THAT(princessesOn(layer), SizeIs(1)) << "she stays on the field";
+    }
+}
+
+TEST_F(CampaignMonsters, OfTheTowersCountWhatTheyLoseAndNoMore) {
+    for (const int type : {UnitType::TowerBoss, UnitType::TowerDragon}) {
+        SCOPED_TRACE(type);
+        player().resetTowerDamage();
+        Striker* hero = add<Striker>(UnitType::Hero, kHeroX);
+        C_UNIT* floorBoss = boss(type);
+
+        // A blow through a defence of 20, no critical.
+        draws = {0, 999, 999, 1};
+        floorBoss->setHit(1000, hero, 0);
+        const double hit = 5000 - floorBoss->getHp();
+        EXPECT_NEAR(hit, 800, 1e-3);
+        EXPECT_DOUBLE_EQ(player().getTowerDamage(), hit);
+
+        // A critical blow whose damage the boss resists more than wholly takes nothing, and gives nothing back.
+        hero->sharpen(100, 100);
+        for (const Table table : {Table::TowerBoss, Table::TowerDragon, Table::InfinityBossStage}) {
+            setCells(table, kRow, {{40, 500}});
+        }
+        C_UNIT* resisting = boss(type);
+        draws = {0, 999, 0, 1};
+        resisting->setHit(1000, hero, 0);
+        EXPECT_EQ(resisting->getHp(), 5000);
+        EXPECT_DOUBLE_EQ(player().getTowerDamage(), hit);
+
+        // The last blow counts only what was left.
+        draws = {0, 999, 999};
+        floorBoss->setHit(1e9, hero, 0);
+        EXPECT_EQ(floorBoss->getHp(), 0);
+        EXPECT_TRUE(floorBoss->isDie());
+        EXPECT_DOUBLE_EQ(player().getTowerDamage(), 5000);
+        floorBoss->setTouchHit(100);
+        EXPECT_DOUBLE_EQ(player().getTowerDamage(), 5000);
+        units().deleteAll();
+        for (const Table table : {Table::TowerBoss, Table::TowerDragon}) setCells(table, kRow, {{40, 27}});
+        setCells(Table::InfinityBossStage, kRow, {{40, 62}});
+    }
+}
+
+TEST_F(CampaignMonsters, OfTheCampaignTakeEveryPointAndCountNone) {
+    player().resetTowerDamage();
+    for (const int type : {UnitType::VareshMonster, UnitType::Dragon}) {
+        SCOPED_TRACE(type);
+        C_UNIT* monster = entrant(type);
+        monster->setTouchHit(monster->getHp() + 500);
+        EXPECT_LT(monster->getHp(), 0) << "a shot leaves them below nothing";
+        EXPECT_TRUE(monster->isDie());
+        EXPECT_EQ(player().getTowerDamage(), 0);
+    }
+}
+
+TEST_F(CampaignMonsters, PushedInTheirFirstSecondStillComeHome) {
+    for (const int type : {UnitType::Dragon, UnitType::TowerBoss, UnitType::TowerDragon}) {
+        SCOPED_TRACE(type);
+        C_UNIT* monster = boss(type, kRow, 260);
+        monster->setSkillHit(1, SkillIndex::Slash, 0, 0);
+        wait(0.25f);
+        EXPECT_EQ(monster->getUnitState(), C_UNIT::RUN);
+        wait(1);
+        EXPECT_EQ(monster->bodyPosition(), (Vec2{kHomeX, kGroundY}));
+        units().deleteAll();
+    }
+}
+
+TEST_F(CampaignMonsters, CastAGentlerSpecialSkillIfTheyAreDragons) {
+    struct Case {
+        const char* name;
+        int type;
+        int element;
+        float defence, magicDefence, critical, criticalDamage;
+    };
+    // Hardening replaces a magic defence of 100 with the raised defence and a little more.
+    const Case cases[] = {{"dragon", UnitType::Dragon, 2, 35, 55, 23, 24},
+                          {"tower dragon", UnitType::TowerDragon, 2, 35, 55, 23, 24},
+                          {"tower boss", UnitType::TowerBoss, 2, 40, 70, 23, 24},
+                          {"dragon", UnitType::Dragon, 4, 10, 100, 53, 54},
+                          {"tower dragon", UnitType::TowerDragon, 4, 10, 100, 53, 54},
+                          {"tower boss", UnitType::TowerBoss, 4, 10, 100, 53, 74}};
+    for (const Table table : {Table::Dragon, Table::TowerDragon, Table::TowerBoss}) {
+        setCells(table, kRow, {{13, 10}, {16, 100}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.element));
+        auto* monster = static_cast<BossMonster*>(boss(c.type));
+        monster->setSpecialSkill(c.element);
+        EXPECT_EQ(monster->getUnitState(), C_UNIT::SKILL_ATTACK);
+        EXPECT_FLOAT_EQ(monster->getDef(), c.defence);
+        EXPECT_FLOAT_EQ(monster->getDefMagic(), c.magicDefence);
+        EXPECT_FLOAT_EQ(monster->getCrt(), c.critical);
+        EXPECT_FLOAT_EQ(monster->getCrtDmg(), c.criticalDamage);
+        units().deleteAll();
+    }
+}
+
+TEST_F(CampaignMonsters, BreatheAtTheHeroAndTauntInTheirOwnWords) {
+    struct Case {
+        int type;
+        const char* cry;
+        const char* taunts;
+    };
+    const Case cases[] = {{UnitType::Dragon, "sounds/breath.mp3", "dragon_text"},
+                          {UnitType::TowerDragon, "sounds/breath.mp3", "dragon_text"},
+                          {UnitType::TowerBoss, "sounds/mon_attack.mp3", "boss_text"},
+                          {UnitType::VareshMonster, "sounds/mon_attack.mp3", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        addDummy(UnitType::Hero, kHeroX);
+        C_UNIT* monster = entrant(c.type);
+        takeSounds();
+        while (monster->getUnitState() != C_UNIT::ATTACK) step();
+        EXPECT_THAT(takeSounds(), Contains(c.cry));
+        if (c.taunts) {
+            // The skill timer has run out by the second decision, and the toss casts.
+            while (monster->getUnitState() == C_UNIT::ATTACK) step();
+            draws = {0};
+            while (monster->getUnitState() == C_UNIT::IDLE) step();
+            EXPECT_EQ(monster->getUnitState(), C_UNIT::SKILL_ATTACK);
+            const auto said = [&](int line) { return shows(text({c.taunts, (kRow - 1) * 3 + line})); };
+            EXPECT_TRUE(said(1) || said(2) || said(3));
+        }
+        units().deleteAll();
+    }
+}
 }  // namespace

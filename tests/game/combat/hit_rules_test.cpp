@@ -57,6 +57,10 @@ const Expected kExpected[] = {
     {"waveMonster",    waveMonster(),    297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
     {"minion",         minion(),         297, 200,   1, 1000,  900,  1, 1000, 1000, 250},
     {"infinityBoss",   infinityBoss(),   297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
+    {"vareshMonster",  vareshMonster(),  297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
+    {"dragon",         dragon(),         297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
+    {"towerBoss",      towerBoss(),      297,  50,   1, 1200,  900,  1, 1000, 1000, 250},
+    {"towerDragon",    towerDragon(),    297,  50,   1, 1000,  900,  1, 1000, 1000, 250},
 };
 // clang-format on
 
