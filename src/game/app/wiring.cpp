@@ -4,6 +4,7 @@
 #include "game/items/register_items.h"
 #include "game/online/online.h"
 #include "game/screens/account/account_screens.h"
+#include "game/screens/arena/arena.h"
 #include "game/screens/bosses/bosses.h"
 #include "game/screens/draws/draw_popups.h"
 #include "game/screens/equipment/equipment_screens.h"
@@ -42,4 +43,5 @@ void wireFeatures() {
     registerHub();
     registerInfinity();
     registerBosses();
+    registerArena();
 }

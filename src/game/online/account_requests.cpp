@@ -94,7 +94,7 @@ void C_SERVER_DATA_MANAGER::onPostNameCheck(Layer* layer, const std::string& nam
 }
 
 void C_SERVER_DATA_MANAGER::onRequestNameCheck(const std::string& reply) {
-    showNameVerdict(reply, m_pLayer, kNameAccepted, [this] { m_bName = true; });
+    showNameVerdict(reply, reportingLayer(), kNameAccepted, [this] { m_bName = true; });
 }
 
 void C_SERVER_DATA_MANAGER::onPostNameInsert(const std::string& name) {

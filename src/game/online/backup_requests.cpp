@@ -85,7 +85,7 @@ void C_SERVER_DATA_MANAGER::onPostGetBackupKey(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestGetBackupKey(const std::string& reply) {
-    if (!isOneWord(reply)) return tellUnreadable(m_pLayer);
+    if (!isOneWord(reply)) return tellUnreadable(reportingLayer());
     player().setBackupCode(reply);
 }
 
@@ -98,7 +98,7 @@ void C_SERVER_DATA_MANAGER::onPostUserDataBackup(Layer* layer, const std::string
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
-    const bool refused = actOnToken(reply, m_pLayer,
+    const bool refused = actOnToken(reply, reportingLayer(),
                                     {{"Your backdup_code is invalid.", kWrongCode},
                                      {kInvalidUuid, kWrongOwner},
                                      {"Error : Don't unzip", kBackupUnreadable},
@@ -112,7 +112,7 @@ void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
 void C_SERVER_DATA_MANAGER::startDownload() {
     const JsonReader record = getJsonRoot();
     if (!isSafeInPath(record["date"]) || !isSafeInPath(record["user_name"]) || !isSafeInPath(record["user_uuid"])) {
-        return toast(m_pLayer, kBackupUnreadable);
+        return toast(reportingLayer(), kBackupUnreadable);
     }
     const std::string uuid = record["user_uuid"].asString();
     const std::string archive = record["user_name"].asString() + '.' + uuid + ".zip";
@@ -122,7 +122,7 @@ void C_SERVER_DATA_MANAGER::startDownload() {
     const auto onError = [this](const std::string& error) {
         engine::log("downloading error " + error);
         m_pDownloader.reset();
-        toast(m_pLayer, kBackupUnreadable);
+        toast(reportingLayer(), kBackupUnreadable);
     };
     m_pDownloader = std::make_unique<Downloader>(
         address, path, Downloader::Callbacks{logProgress, handler(&Self::onDownloaded, path, uuid + ".txt"), onError});
@@ -141,7 +141,7 @@ void C_SERVER_DATA_MANAGER::onDownloaded(const std::string& archivePath, const s
     m_pDownloader.reset();
     const std::optional<std::string> document = files::readZipMember(archivePath, member);
     files::remove(archivePath);
-    if (!document || !importBackup(*document)) return toast(m_pLayer, kBackupUnreadable);
+    if (!document || !importBackup(*document)) return toast(reportingLayer(), kBackupUnreadable);
 
     engine::log("data backup success");
     player().initUserName();
@@ -159,8 +159,8 @@ void C_SERVER_DATA_MANAGER::onPostUuidReset(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUuidReset(const std::string& reply) {
-    if (actOnToken(reply, m_pLayer, {{kInvalidName, kResetWrongName}, {kInvalidUuid, kResetWrongUuid}})) return;
-    if (!isOneWord(reply)) return toast(m_pLayer, kNoAnswerText);
+    if (actOnToken(reply, reportingLayer(), {{kInvalidName, kResetWrongName}, {kInvalidUuid, kResetWrongUuid}})) return;
+    if (!isOneWord(reply)) return toast(reportingLayer(), kNoAnswerText);
     player().setUUID(reply);
     player().resetBackupCode();
     onHttpPostUserDataAutoSave();

@@ -131,5 +131,5 @@ void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) 
     const int seconds = parseInt(reply);
     if (seconds < kShortestAbsence) return player().setOfflineTurm(0);
     player().setOfflineTurm(std::min(seconds, kLongestAbsence));
-    ui::openInTurn(E_POPUPLIST::OfflineReward, m_pLayer);
+    ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
 }

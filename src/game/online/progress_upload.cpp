@@ -124,6 +124,7 @@ void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(const std::string& reply) {
     if (!readJson(reply)) return messageBox("오류발생", "데이터를 불러오는데 오류가 있습니다.");
-    if (buildSettings::isTestMode()) toast(m_pLayer, kUploaded, {.seconds = 1});
-    applySanction(getJsonRoot()["Result"].asString(), std::max(getJsonRoot()["Time_Scale"].asInt(), 0), m_pLayer);
+    if (buildSettings::isTestMode()) toast(reportingLayer(), kUploaded, {.seconds = 1});
+    applySanction(getJsonRoot()["Result"].asString(), std::max(getJsonRoot()["Time_Scale"].asInt(), 0),
+                  reportingLayer());
 }

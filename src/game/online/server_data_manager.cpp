@@ -51,6 +51,11 @@ void C_SERVER_DATA_MANAGER::sendFor(Layer* layer, Exchange exchange) {
     m_pLayer = layer;
 }
 
+Layer* C_SERVER_DATA_MANAGER::reportingLayer() const {
+    // A closed popup lives on, off the stage, until its frame ends.
+    return m_pLayer && m_pLayer->isRunning() ? m_pLayer.get() : player().getMainSceneLayer();
+}
+
 void C_SERVER_DATA_MANAGER::sendAndWait(Layer* layer, Exchange exchange) {
     sendFor(layer, std::move(exchange));
     ui::openPopup(E_POPUPLIST::Loading, layer);

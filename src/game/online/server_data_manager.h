@@ -190,6 +190,9 @@ private:
     }
 
     Exchange listExchange(PostList list, Exchange request, ListEnded onEnded);
+    /// Where a reply tells the player: the calling layer, or the hub's once that has closed, as a popup does that a
+    /// later request named while an earlier reply was under way.
+    Layer* reportingLayer() const;
 
     void onRequestCheckVersion(const std::string& reply);
     void onRequestEventInfo(const std::string& reply);

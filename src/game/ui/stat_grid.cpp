@@ -68,8 +68,9 @@ void StatGrid::show(const GridStats& stats) {
     if (std::exchange(stats_, stats) != stats || wasBare) writeValues();
 }
 
-void StatGrid::dropPercentSigns(const char* accuracyFormat) {
+void StatGrid::dropPercentSigns(const char* accuracyFormat, const char* rateFormat) {
     bareAccuracy_ = accuracyFormat;
+    bareRate_ = rateFormat;
     writeValues();
 }
 
@@ -121,7 +122,7 @@ void StatGrid::writeValues() {
             case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;
             case Cell::kWhole: label->setString(formatText("%.0f", value)); break;
             case Cell::kAccuracy: label->setString(formatText(bareAccuracy_ ? bareAccuracy_ : "%.1f%%", value)); break;
-            case Cell::kRate: label->setString(formatText(bareAccuracy_ ? "%.1f" : "%.1f%%", value)); break;
+            case Cell::kRate: label->setString(formatText(bareAccuracy_ ? bareRate_ : "%.1f%%", value)); break;
             case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
         }
     }
@@ -140,6 +141,7 @@ VitalsBar::VitalsBar() {
 }
 
 void VitalsBar::Gauge::show(double now, double most) {
-    bar->setPercentage(now / most * 100);
+    // A sheet of a hero whose snapshot lacks the value shows it full.
+    bar->setPercentage(most > 0 ? now / most * 100 : 100);
     label->setString(formatText("%.0f/%.0f", now, most));
 }

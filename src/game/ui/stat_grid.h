@@ -39,8 +39,9 @@ public:
 
     /// Cheap enough for every frame.
     void show(const GridStats& stats);
-    /// Until the next `show`, the hero's own chances and defences stand as bare numbers.
-    void dropPercentSigns(const char* accuracyFormat);
+    /// Until the next `show`, the chances and defences stand as bare numbers, but for the instant kill and the
+    /// defences against blows.
+    void dropPercentSigns(const char* accuracyFormat, const char* rateFormat = "%.1f");
 
 private:
     struct Cell;
@@ -54,6 +55,7 @@ private:
     const char* attackFormat_;
     /// Null while the percent signs show.
     const char* bareAccuracy_ = nullptr;
+    const char* bareRate_ = nullptr;
     GridStats stats_;
     std::vector<Label*> values_;
 };

@@ -152,6 +152,16 @@ TEST_F(GameClientTest, SanctionsSetTheBlockStateAndSomeStopPlay) {
     EXPECT_EQ(std::ranges::count(bodies[0], '='), 65);
 }
 
+TEST_F(GameClientTest, AReplyWhoseCallingLayerHasClosedTellsTheHub) {
+    willReply(R"({"Time_Scale":90061,"Result":"block_01"})");
+    willReply("1700000000");
+    gameServer().onPostUserDataUpdate(hub.get());
+    // The arena names itself as it asks for the refill, and a start closes it before the first reply is in.
+    gameServer().onPostPvpResetDate(Layer::create());
+    settle();
+    EXPECT_EQ(takeToasts(), Texts{text({"main", 174}, "01d 01:01:01")});
+}
+
 TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
     for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}, {"none", 0}}) {
         exchange(&Game::onPostOfflineTimeCheck, reply);

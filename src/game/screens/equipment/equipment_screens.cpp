@@ -14,6 +14,7 @@ void registerEquipmentScreens() {
     ui::registerPopup<PopupItem>(E_POPUPLIST::Item);
     ui::registerPopup<PopupEquipItem>(E_POPUPLIST::EquipItem);
     ui::registerPopup<PopupGachaItem>(E_POPUPLIST::GachaItem);
+    ui::registerPopup<PopupPvpItem>(E_POPUPLIST::PvpItem);
     ui::registerPopup<PopupItemUpgrade>(E_POPUPLIST::ItemUpgrade);
     ui::registerPopup<PopupItemUpgradeAni>(E_POPUPLIST::ItemUpgradeAni);
     ui::registerPopup<PopupItemSell>(E_POPUPLIST::ItemSell);

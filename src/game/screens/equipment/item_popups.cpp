@@ -30,6 +30,12 @@ void PopupGachaItem::onInit() {
     ItemCard::show(this, itemManager().getSelectItemFromNum(), look)->addCloseButton(0, ui::kGreenButton, CardText::Ok);
 }
 
+void PopupPvpItem::onInit() {
+    const CardLook look{.price = {.at = {76, -34}}};
+    ItemCard::show(this, itemManager().getSelectPvpItemFromNum(), look)
+        ->addCloseButton(0, ui::kGreenButton, CardText::Ok);
+}
+
 void PopupItemSell::onInit() {
     auto* card = ItemCard::show(this, itemManager().getSelectItemFromNum());
     card->addReportButton(-30, ui::kRedButton, CardText::Sell, CardResult::SellItem);

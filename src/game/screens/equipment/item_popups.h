@@ -13,6 +13,11 @@ class PopupGachaItem final : public Custom_Pop {
     void onInit() override;
 };
 
+/// An item that a duel opponent wears, opened from his sheet: only to look at.
+class PopupPvpItem final : public Custom_Pop {
+    void onInit() override;
+};
+
 /// Asks before it is sold.
 class PopupItemSell final : public Custom_Pop {
 public:

@@ -1,0 +1,90 @@
+// The read-only sheet of a hero from his snapshot: figure and pets, potions and skills, the fifteen stats, health and
+// mana, his name and guild, his duel record and what he wears. One builder serves every hero that is known only by a
+// snapshot; the screens that show one differ only in where the parts stand.
+#pragma once
+
+#include <functional>
+
+#include "game/items/item.h"
+#include "game/online/snapshot.h"
+#include "game/ui/stat_grid.h"
+
+/// Where a sheet's parts stand, from its page's centre, and how it writes a few of them. The stats, the gauges and the
+/// equipment are drawn smaller, so that the whole sheet fits on a popup.
+struct SheetLayout {
+    float figureY;
+    /// For the paid costumes whose figures stand taller.
+    float tallFigureY;
+    float iconsY;
+    float petsY;
+    float equipmentY;
+    float statsY;
+    float vitalsY;
+    float nameBarY;
+    float recordY;
+    /// The name, the power's caption and the power.
+    const char* nameBar;
+    bool showsGuild;
+    /// Whether a long title of the streaks is drawn narrower.
+    bool squeezesLongStreakTitles;
+    const char* attackFormat;
+    /// Chances and defences as bare numbers, but for the instant kill and the defences against blows.
+    bool bareRates;
+};
+
+/// On the competition's first tab, a page that scrolls a little.
+inline constexpr SheetLayout kCompetitionSheet{.figureY = 33,
+                                               .tallFigureY = 23,
+                                               .iconsY = 45,
+                                               .petsY = 93,
+                                               .equipmentY = -99,
+                                               .statsY = -26,
+                                               .vitalsY = 22,
+                                               .nameBarY = 140,
+                                               .recordY = 118,
+                                               .nameBar = "%s / %s : %s",
+                                               .showsGuild = true,
+                                               .squeezesLongStreakTitles = true,
+                                               .attackFormat = StatGrid::kAttackOnSheets,
+                                               .bareRates = false};
+
+/// On the opponent search, a whole board with the start beneath.
+inline constexpr SheetLayout kSearchSheet{.figureY = 25,
+                                          .tallFigureY = 15,
+                                          .iconsY = 30,
+                                          .petsY = 120,
+                                          .equipmentY = -116,
+                                          .statsY = -36,
+                                          .vitalsY = 12,
+                                          .nameBarY = 175,
+                                          .recordY = 155,
+                                          .nameBar = "%s / %s:%s",
+                                          .showsGuild = false,
+                                          .squeezesLongStreakTitles = false,
+                                          .attackFormat = StatGrid::kAttackRange,
+                                          .bareRates = true};
+
+/// The share of won duels in percent; 0 before the first.
+float winRate(const Snapshot::Record& record);
+
+struct SheetTerms {
+    /// Where the parts go; offsets count from its centre.
+    Node* page;
+    /// Where stats explain themselves and item cards open.
+    Node* screen;
+    const Snapshot& hero;
+    const SheetLayout& layout;
+};
+
+/// Builds the sheet, and returns the board for what the hero wears. A costume, pet, skill or guild mark that the pack
+/// does not know is left out.
+Sprite* buildPlayerSheet(const SheetTerms& terms);
+
+/// What the hero wears in a part, if anything.
+using WornItem = std::function<const C_ITEM*(ITEM::E_ITEM_TYPE part)>;
+/// Lays the cells of the worn items on the board anew; a tap on one opens its card on `screen`. An item that the pack
+/// does not describe is left out.
+void showWornItems(Sprite* board, Node* screen, const WornItem& worn);
+
+/// The stats that the grid shows of a snapshot.
+GridStats gridStatsOf(const Snapshot::Stats& stats, double attackPower);

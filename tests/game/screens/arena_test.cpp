@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "driver/game.h"
+#include "engine/animation/skeleton.h"
+#include "game/core/text.h"
+#include "game/items/item_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/arena/competition_rows.h"
+#include "game/screens/arena/duel_start.h"
+#include "game/screens/arena/player_sheet.h"
+#include "game/screens/arena/popup_competition.h"
+#include "game/ui/items/card_texts.h"
+#include "game/ui/items/inventory_manager.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+constexpr TextId kSearch{"pop_pvp", 4};
+constexpr TextId kNoTickets{"pop_pvp", 18};
+constexpr TextId kRefilled{"pop_pvp", 19};
+constexpr TextId kTooFewDiamonds{"main", 43};
+constexpr TextId kNotOpenYet{"main", 101};
+
+int skeletonsIn(const Node& node) {
+    int count = dynamic_cast<const Skeleton*>(&node) ? 1 : 0;
+    for (const auto& child : node.getChildren()) count += skeletonsIn(*child);
+    return count;
+}
+
+class ArenaTest : public testing::Test {
+protected:
+    /// Leaves exactly `amount` diamonds.
+    static void holdDiamonds(double amount) {
+        player().minDia(player().getDia());
+        player().addDia(amount, false);
+    }
+    void press(const std::string& target) {
+        game.tap(target);
+        game.wait(0.5);
+    }
+    /// Through the hub's button: the server hands out an opponent, and the arena opens on him.
+    PopupCompetition* openArena() {
+        press("Arena");
+        game.wait(1.5);
+        auto* arena = dynamic_cast<PopupCompetition*>(popups().getLastPopup());
+        if (!arena) throw std::runtime_error("the arena did not open");
+        return arena;
+    }
+    /// The arena over an opponent of our own making.
+    PopupCompetition* openArenaOn(const std::string& snapshot) {
+        gameServer().removePvpUserInfoJsonFile();
+        EXPECT_TRUE(gameServer().readJsonPvp(snapshot));
+        gameServer().setPvpItem();
+        auto* arena =
+            dynamic_cast<PopupCompetition*>(ui::openPopup(E_POPUPLIST::Competition, player().getMainSceneLayer()));
+        game.wait(0.5);
+        return arena;
+    }
+
+    driver::Game game{{.player = driver::Player::Mid}};
+};
+
+TEST_F(ArenaTest, TheArenaShowsTheOpponentThatTheServerHandedOutAndRemembersHim) {
+    openArena();
+    const std::string name = Snapshot::read(gameServer().getJsonPvpCopy()).name;
+    ASSERT_FALSE(name.empty());
+    game.expect(name);
+    game.expect("( 10 / 10 )");
+    EXPECT_EQ(player().getLatestPvpUserName(), name);
+    EXPECT_EQ(game.saved("latest_pvp_user_name").asString(), name);
+    // Each of his worn items opens its card, which only closes.
+    C_Inventory_Slot* cell = inventory().getPvpItemSlot(0);
+    ASSERT_NE(cell, nullptr);
+    game.tap(cell->convertToWorldSpace({}));
+    game.wait(0.6);
+    ASSERT_NE(itemManager().getSelectPvpItemFromNum(), nullptr);
+    game.expect(text(CardText::BasicStats));
+    press(text(CardText::Ok));
+    EXPECT_FALSE(game.sees(text(CardText::BasicStats)));
+}
+
+TEST_F(ArenaTest, ASearchCostsTenDiamondsAndBringsANewArena) {
+    PopupCompetition* first = openArena();
+    holdDiamonds(9);
+    press(text(kSearch));
+    game.expect(text(kTooFewDiamonds));
+    EXPECT_EQ(player().getDia(), 9);
+
+    holdDiamonds(10);
+    game.wait(2.5);
+    press(text(kSearch));
+    press(text(kSearch));  // The question's own button lies on top.
+    game.wait(1.5);
+    EXPECT_EQ(player().getDia(), 0);
+    auto* again = dynamic_cast<PopupCompetition*>(popups().getLastPopup());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+}
+
+TEST_F(ArenaTest, AStartWithoutATicketOrAWayToTheDuelSpendsNothing) {
+    openArena();
+    player().setPvpEnterCount(-10);
+    press(text({"pop_pvp", 3}));
+    game.expect(text(kNoTickets));
+    EXPECT_EQ(player().getPvpEnterCount(), 0);
+
+    player().setPvpEnterCount(10);
+    game.wait(2.5);
+    ui::registerScene(SceneId::PvpBattle, {});
+    press(text({"pop_pvp", 3}));
+    game.expect("This is not in the game yet.");
+    EXPECT_EQ(player().getPvpEnterCount(), 10);
+}
+
+TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce) {
+    player().setPvpEnterCount(-3);
+    player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset - 5);
+    PopupCompetition* arena = openArenaOn(R"({"user_name":"Ann"})");
+    game.expect(text(kRefilled));
+    // The arena leaves the tickets to the server's reply; the search gives them back itself.
+    EXPECT_EQ(arena->duelStart()->secondsLeft(), -5);
+    ui::openPopup(E_POPUPLIST::PvpSearch, player().getMainSceneLayer());
+    game.wait(0.5);
+    EXPECT_EQ(player().getPvpEnterCount(), 10);
+}
+
+TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
+    // Nine pets for five places, a skill, costume, guild mark and items beyond the pack, and values of the wrong kind.
+    PopupCompetition* arena = openArenaOn(R"({
+        "user_name": "Forged", "guild_name": "Nowhere", "guild_mark_no": 500,
+        "costume_type": 99, "costume_payment": 1,
+        "select_pet_count": 9, "pet_type": [0, 1, 2, 3, 4, 5, 6, 7, 8], "pet_level": [1, 1, 1, 1, 1, 1, 1, 1, 1],
+        "select_skill": [15, "two", -4], "select_skill_level": ["x", 3],
+        "potion_level": "abc", "potion_ea": [1, {"a": 1}],
+        "hp": "lots", "win": "many", "lose": []
+    })");
+    game.expect("Forged");
+    game.expect("Nowhere");
+    game.expect("(0.0%)");
+    EXPECT_FALSE(game.sees("guildmark_500.png"));
+    EXPECT_EQ(skeletonsIn(*arena), 1 + Snapshot::kPetSlots);
+}
+
+TEST_F(ArenaTest, TheWinRateCountsTheRecordedDuels) {
+    const std::pair<Snapshot::Record, const char*> cases[] = {
+        {{.wins = 3, .losses = 1}, "75.0"},
+        {{.wins = 1, .losses = 2}, "33.3"},
+        {{}, "0.0"},
+        {{.wins = 2'000'000'000, .losses = 2'000'000'000}, "50.0"}};
+    for (const auto& [record, shown] : cases) EXPECT_EQ(formatText("%.1f", winRate(record)), shown);
+}
+
+TEST_F(ArenaTest, TheLadderAndTowerRowsLeadNowhereYetAndSpendNothing) {
+    for (const SceneId battle : {SceneId::EndlessPvpBattle, SceneId::MirrorBattle, SceneId::TowerBattle})
+        ui::registerScene(battle, {});
+    PopupCompetition* arena = openArena();
+    press("Siege");
+    game.expect(text(kNotOpenYet));
+    game.wait(2);
+    press("Towers");
+    EXPECT_FALSE(arena->duelStart()->isVisible());
+    for (const char* mode : {"Towers", "Ladder"}) {
+        press(mode);
+        press("Start");
+        game.expect("This is not in the game yet.");
+        game.wait(2.5);
+    }
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), 50);
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::FirstTower), 3);
+    EXPECT_FALSE(player().getBtnTouchLock());
+}
+
+}  // namespace
