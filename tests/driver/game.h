@@ -39,6 +39,8 @@ struct Options {
     std::optional<int> stage = {};
     /// A hero level that the player is raised to, if it is higher than the usual one.
     std::optional<int> level = {};
+    /// The last campaign stage that the player has cleared, in place of the usual one.
+    std::optional<int> campaign = {};
     /// Without a save directory, a temporary one is used.
     desktop::HostOptions host = {};
     std::uint64_t seed = 1;

@@ -155,6 +155,8 @@ void buildPlayer(Game& game, Player kind) {
         player().setStateAll();
     }
     if (const auto stage = game.options().stage) player().setStageInfinityNum(*stage - player().getStageInfinityNum());
+    if (const auto cleared = game.options().campaign)
+        player().setVareshStageNum(*cleared - player().getVareshStageNum());
     seeOneTimeScreens();
 
     gameServer().onPostNameAndUuid();

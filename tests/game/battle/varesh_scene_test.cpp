@@ -173,19 +173,24 @@ TEST_F(VareshScene, ADefeatWithTheRestartOnButNoEnergyShowsTheDefeatBoxThenSaysW
     EXPECT_EQ(energyQuest(), 0) << "a retry by hand is not counted";
 }
 
-TEST_F(VareshScene, ThePauseButtonsBoxRestartsForEnergyAndLeavesForTheMap) {
+TEST_F(VareshScene, ThePauseButtonsBoxRestartsForEnergyAndLeavingBeforeTheFirstWaveFreesTheBackKey) {
+    // A damaged save may switch on a fourth skill; the slots take the first three.
+    selectSkills({SkillIndex::Slash, 2, 5, 7});
     enterStage(1);
+    for (const char* icon : {"skill_001.png", "skill_003.png", "skill_006.png"}) EXPECT_TRUE(game.sees(icon)) << icon;
+    EXPECT_FALSE(game.sees("skill_008.png"));
     enemy();
     game.tap("main_top_pause.png");
     shot("pause");
     EXPECT_TRUE(game.sees("Paused"));
     EXPECT_TRUE(game.sees("Costs 10 energy"));
     game.tap("Retry");
-    game.until("WAVE 1", 5);
+    game.until([] { return !director().isFading(); }, 3, "the new battle");
     EXPECT_EQ(energy(), 80);
     EXPECT_EQ(energyQuest(), 1);
 
-    enemy();
+    ASSERT_TRUE(player().getBackKeyLock()) << "the new battle waits for its first wave";
+    game.wait(0.5);
     game.tap("main_top_pause.png");
     game.tap("To Camp");
     EXPECT_TRUE(isInHub());

@@ -20,7 +20,8 @@ void PrincessDialogue::begin(int princess) {
 }
 
 C_Button* PrincessDialogue::addCloseButton(Vec2 at, std::function<void()> onTap) {
-    return ui::button("images/blank1.png").caption(kClose).at(at).onTap(std::move(onTap)).addTo(nameBar_);
+    // A button of its own: it stands below the words, over whatever the screen beneath shows there.
+    return ui::button(ui::kRedButton).caption(kClose).at(at).onTap(std::move(onTap)).addTo(nameBar_);
 }
 
 void PrincessDialogue::onArrow() {
@@ -51,7 +52,7 @@ void PopupPrincessGet::onInit() {
     princess_ = player().getPrincessGetNow();
     buildStage({.nameBar = ui::centre(0, -140), .figure = ui::centre(-100, -330), .textBar = ui::centre(0, -150)});
     if (player().getVareshStageNum() == kTopVareshStage) figure_->setScaleX(-figure_->getScaleX());
-    closeButton_ = addCloseButton({250, -15}, [this] { report(kFreed + princess_); });
+    closeButton_ = addCloseButton({238, -15}, [this] { report(kFreed + princess_); });
     closeButton_->setVisible(false);
     begin(princess_);
 }
@@ -70,7 +71,7 @@ void PopupPrincessText::onInit() {
                 .textBar = ui::centre(0, -10),
                 .words = ui::centre(),
                 .centredWords = true});
-    addCloseButton({250, -14}, [this] { close(); });
+    addCloseButton({238, -14}, [this] { close(); });
     begin(player().getPrincessType());
 }
 
