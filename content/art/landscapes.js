@@ -41,6 +41,17 @@ const dragonKeep = {
   stars: true,
 };
 
+// The hero tower's field: a hall of old champions under a clear morning sky.
+const heroesHall = {
+  sky: ['#3c70c0', '#ffe8b0'],
+  far: '#8898c0',
+  near: '#6a78a8',
+  ground: '#b0a080',
+  ridge: 'towers',
+  plants: 'column oak column cottage',
+  leaves: '#78b850',
+};
+
 // Shown twice as large, with the hero's feet 37 points above its centre.
 function island() {
   const rock = 'M-40 0Q-38 11-29 15L-25 27-17 23-10 39-4 35 2 50 10 32 16 35 22 20 29 21Q38 11 40 0z';
@@ -69,6 +80,7 @@ export default {
   'bg/bg_0%02d.jpg': { each: battlefields.slice(0, campaignMaps) },
   'bg/bg_boss.jpg': battlefield(bossLair),
   'bg/bg_castle.jpg': battlefield(dragonKeep),
+  'bg/bg_hero.jpg': battlefield(heroesHall),
   'ui/main/main_bg_varesh.jpg': panorama(lands.greenwoodMeadow),
   'ui/main/main_bg_devildom.jpg': panorama(lands.emberCrater),
   'ui/main/main_bg_revelation.jpg': panorama(lands.auroraTundra),

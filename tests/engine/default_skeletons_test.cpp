@@ -73,6 +73,8 @@ TEST_F(DefaultSkeletonsTest, EachHasTheAnimationsAndAttachmentsThatTheGameAsksFo
          numbered("mon_{:02}", 1, 30)},
         {numbered("boss/boss_{:02}/skeleton", 1, 30), common + Names{"attack", "skill_attack"}},
         {numbered("boss/boss_{:02}/skeleton", 31, 35), hero},
+        {numbered("dragon/dragon_{:02}/skeleton", 1, 20), common + Names{"attack", "skill_attack"}},
+        {numbered("dragon/dragon_{:02}/skeleton", 21, 22), hero},
         {princess, {"tutorial"}, "tutorial", princesses + numbered("npc_{:02}", 1, 3)},
         {princess, {"idle"}, "mon_01", princesses},
         {{"ui/spine/ani_icon/ani_icon"}, {"basic_01", "basic_03"}, "icon", {"free", "hot", "event"}},

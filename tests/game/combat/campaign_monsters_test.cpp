@@ -439,4 +439,59 @@ TEST_F(CampaignMonsters, BreatheAtTheHeroAndTauntInTheirOwnWords) {
         units().deleteAll();
     }
 }
+TEST_F(CampaignMonsters, AllHaveTheirPicturesAnimationsAndWordsInThePack) {
+    for (int map = 1; map <= rowCount(Table::MonSpineList); ++map) {
+        for (int number = 1; number <= kMonstersPerLand; ++number) {
+            SCOPED_TRACE(map * 100 + number);
+            playEveryState(vareshMonster(map * kVareshStagesPerMap, number));
+            units().deleteAll();
+        }
+    }
+    const std::pair<int, Table> bosses[] = {{UnitType::TowerBoss, Table::TowerBoss},
+                                            {UnitType::TowerDragon, Table::TowerDragon},
+                                            {UnitType::Dragon, Table::Dragon}};
+    for (const auto& [type, table] : bosses) {
+        for (int number = 1; number <= rowCount(table); ++number) {
+            SCOPED_TRACE(type * 100 + number);
+            C_UNIT* unit = boss(type, number);
+            playEveryState(unit);
+            unit->setDie();
+            wait(2.6f);
+            units().deleteAll();
+            if (type == UnitType::Dragon) {
+                EXPECT_EQ(princessesOn(layer).back()->getAttachment("mon_01"), formatText("princess_%02d", number));
+            }
+        }
+    }
+    for (int line = 1; line <= 3 * rowCount(Table::Dragon); ++line) EXPECT_NE(text({"dragon_text", line}), "");
+    for (int line = 1; line <= 3 * rowCount(Table::TowerBoss); ++line) EXPECT_NE(text({"boss_text", line}), "");
+}
+
+TEST_F(CampaignMonsters, OfTheLastTwoMapsAreRiddenAndMoveAsHeroesDo) {
+    for (const int number : {21, 22}) {
+        SCOPED_TRACE(number);
+        addDummy(UnitType::Hero, kHeroX);
+        C_UNIT* rider = boss(UnitType::Dragon, number, 300);
+        EXPECT_FLOAT_EQ(rider->getSkeleton()->getScaleX(), -0.2f) << "built facing right, as a hero is";
+
+        // It walks to the hero, and the field scrolls while it does.
+        wait(1.1f);
+        EXPECT_EQ(rider->getUnitState(), C_UNIT::RUN);
+        EXPECT_EQ(rider->getSkeleton()->getAnimation(0), "walk");
+        EXPECT_TRUE(player().getHeroIsRun());
+        while (rider->getUnitState() == C_UNIT::RUN) step();
+        EXPECT_FALSE(player().getHeroIsRun());
+
+        takeSounds();
+        static_cast<Monster*>(rider)->changeAni(C_UNIT::SKILL_ATTACK);
+        EXPECT_THAT(takeSounds(), Contains(number == 21 ? "sounds/clear_voice_girl.mp3" : "sounds/skill.mp3"));
+        units().deleteAll();
+    }
+    // The wild dragons keep a dragon's own moves.
+    C_UNIT* wild = boss(UnitType::Dragon, 20);
+    EXPECT_FLOAT_EQ(wild->getSkeleton()->getScaleX(), 0.2f);
+    static_cast<Monster*>(wild)->changeAni(C_UNIT::SKILL_ATTACK);
+    EXPECT_EQ(wild->getSkeleton()->getAnimation(0), "skill_attack");
+}
+
 }  // namespace
