@@ -27,6 +27,8 @@ struct Snapshot {
         double hp = 0, mp = 0;
         double attackMin = 0, attackMax = 0, magicAttack = 0;
         double defence = 0, magicDefence = 0, penetration = 0;
+        /// Only the tower's guardians have it.
+        double magicPenetration = 0;
         double accuracy = 0, dodge = 0;
         double critical = 0, criticalDamage = 0, instantKill = 0;
         double criticalResistance = 0, criticalDamageResistance = 0, instantKillResistance = 0;

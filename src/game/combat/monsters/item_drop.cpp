@@ -60,5 +60,5 @@ void dropItem(const DropSite& site, const ItemDropStyle& style, const std::funct
         show(*generate(), site, style);
         playSound("sounds/getitem.mp3");
     }
-    playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
+    if (style.clinks) playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
 }

@@ -8,8 +8,9 @@
 class C_ITEM;
 
 struct ItemDropStyle {
-    int spread = 10;    ///< the first hop is 20 points and less than this many more
-    float restY = 182;  ///< where the picture comes to rest, above its name
+    int spread = 10;     ///< the first hop is 20 points and less than this many more
+    float restY = 182;   ///< where the picture comes to rest, above its name
+    bool clinks = true;  ///< coins sound after it
 };
 
 /// Calls `generate` and shows what it made, provided that the inventory has a free record.

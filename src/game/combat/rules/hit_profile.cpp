@@ -15,6 +15,7 @@ constexpr rules::BlowRules kDuelBlow{.hitFloor = 200, .minimum = {.share = 0.1f}
 constexpr rules::SkillRules kDuelSkill{.penetration = true, .minimum = {.share = 0.05f}};
 
 constexpr float kLeftMargin = 50;
+constexpr float kRightMargin = 50;
 /// Of every boss table: 0 for a grunt, 1 for a cry.
 constexpr int kBossKillVoiceColumn = 28;
 
@@ -102,6 +103,28 @@ HitProfile rivalClone() {
                                                  .storm = 100,
                                                  .iceRain = 5,
                                                  .reaperAndDragon = 50})};
+}
+
+HitProfile rivalHero() {
+    return {.rules = {.blow = kDuelBlow, .skill = kDuelSkill},
+            .skillEndsStun = true,
+            .knockBacks = rules::heroKnockBacks(Edge::Right, kRightMargin,
+                                                {.slash = 10,
+                                                 .meteor = 5,
+                                                 .lightning = 10,
+                                                 .gigaLightning = 30,
+                                                 .storm = 50,
+                                                 .iceRain = 5,
+                                                 .reaperAndDragon = 50})};
+}
+
+HitProfile towerHero() {
+    HitProfile profile = rivalHero();
+    profile.rules.blow.minimum = {};
+    profile.rules.blow.overkill = rules::Overkill::CapAtHpLeft;
+    profile.rules.skill.minimum = {};
+    profile.rules.skill.overkill = rules::Overkill::CapAtHpLeft;
+    return profile;
 }
 
 HitProfile raidBossClone() {

@@ -56,6 +56,9 @@ HitProfile raidHero();
 HitProfile stageHeroClone();
 HitProfile pvpHeroClone();
 HitProfile rivalClone();
+HitProfile rivalHero();
+/// Without floors, and taking at most what is left, so that the tower's damage total counts each hit point once.
+HitProfile towerHero();
 HitProfile raidBossClone();
 
 HitProfile waveMonster();

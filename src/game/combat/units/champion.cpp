@@ -1,6 +1,7 @@
 #include "game/combat/units/champion.h"
 
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_frames.h"
 #include "engine/text/label.h"
 #include "game/core/format.h"
 #include "game/player/data_manager.h"
@@ -20,7 +21,9 @@ void Champion::makeDuelHpBar() {
 void Champion::makeGuildLabel() {
     if (sheet_.guildMark <= 0) return;
     Label* label = ui::label(sheet_.guildName, FontSize::Medium).outlined().at(onBody({0, 91})).addTo(m_pSprite);
-    ui::sprite(formatText("guildmark_%03d.png", sheet_.guildMark)).at(ui::left(-7, 0)).scale(0.5f).addTo(label);
+    // Another player's snapshot may name a mark that this pack does not have.
+    const std::string mark = formatText("guildmark_%03d.png", sheet_.guildMark);
+    if (spriteFrames().has(mark)) ui::sprite(mark).at(ui::left(-7, 0)).scale(0.5f).addTo(label);
 }
 
 void Champion::makeNameLabel() {

@@ -45,6 +45,7 @@ void HeroLike::takeStats(const HeroSheet::Stats& stats) {
     m_fDef = static_cast<float>(stats.defence);
     m_fDefMagic = static_cast<float>(stats.magicDefence);
     m_fPen = static_cast<float>(stats.penetration);
+    m_fPenMagic = static_cast<float>(stats.magicPenetration);
     m_fAcc = static_cast<float>(stats.accuracy);
     m_fDod = static_cast<float>(stats.dodge);
     m_fCrt = static_cast<float>(stats.critical);

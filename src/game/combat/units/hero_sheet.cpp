@@ -35,6 +35,7 @@ enum class TowerHeroColumn {
     HpRegen,
     MpRegen,
     FirstPotionBonus,
+    MagicPenetration = 53,
 };
 
 HeroSheet::Stats playerStats() {
@@ -79,12 +80,6 @@ void addPlayerPotions(HeroSheet& sheet) {
     }
 }
 
-HeroSheet ofRival(const JsonReader& held) {
-    HeroSheet sheet = Snapshot::read(held);
-    sheet.stats.criticalResistance = sheet.stats.criticalDamageResistance = sheet.stats.instantKillResistance = 0;
-    return sheet;
-}
-
 HeroSheet::Stats towerHeroStats(const TableRow& row) {
     using enum TowerHeroColumn;
     return {.hp = row.real(Hp),
@@ -95,6 +90,7 @@ HeroSheet::Stats towerHeroStats(const TableRow& row) {
             .defence = row.real(Defence),
             .magicDefence = row.real(MagicDefence),
             .penetration = row.real(Penetration),
+            .magicPenetration = row.real(MagicPenetration),
             .accuracy = row.real(Accuracy),
             .dodge = row.real(Dodge),
             .critical = row.real(Critical),
@@ -126,11 +122,11 @@ HeroSheet ofPlayer() {
 }
 
 HeroSheet ofPvpRival() {
-    return ofRival(gameServer().getJsonPvpCopy());
+    return Snapshot::read(gameServer().getJsonPvpCopy());
 }
 
 HeroSheet ofInfinityRival() {
-    return ofRival(gameServer().getJsonPvpInfinityCopy());
+    return Snapshot::read(gameServer().getJsonPvpInfinityCopy());
 }
 
 HeroSheet ofTowerHero(int floor) {

@@ -5,10 +5,11 @@
 /// All that a hero, a rival or a clone is built from, whoever it belongs to.
 using HeroSheet = Snapshot;
 
-/// Only the tower's heroes have the three resistances; in every other sheet they are 0.
+/// The player's sheet has none of the three resistances; a rival drops those of another player's.
 namespace hero_sheets {
 /// Lists the player's selected skills and pets; potion counts are left to the battle.
 HeroSheet ofPlayer();
+/// The opponents that the server sent last.
 HeroSheet ofPvpRival();
 HeroSheet ofInfinityRival();
 /// Without a name.

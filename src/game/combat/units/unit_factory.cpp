@@ -12,6 +12,7 @@
 #include "game/combat/units/clone.h"
 #include "game/combat/units/hero.h"
 #include "game/combat/units/pet.h"
+#include "game/combat/units/rival.h"
 
 namespace unit_factory {
 namespace {
@@ -34,6 +35,11 @@ std::map<int, Creator>& creators() {
         {UnitType::InfinityRivalClone, create<C_PVP_INFINITY_USER_COPY>},
         {UnitType::MirrorRivalClone, create<C_MIRROR_HERO_COPY>},
         {UnitType::TowerRivalClone, create<C_MON_TOWER_HERO_COPY>},
+
+        {UnitType::PvpRival, create<C_PVP_USER>},
+        {UnitType::InfinityRival, create<C_PVP_INFINITY_USER>},
+        {UnitType::MirrorRival, create<C_MIRROR_HERO>},
+        {UnitType::TowerRival, create<C_MON_TOWER_HERO>},
 
         {UnitType::Monster, create<C_MON_01>},
         {UnitType::Minion, create<C_MON_SUMMON>},
