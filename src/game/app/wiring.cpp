@@ -15,6 +15,7 @@
 #include "game/screens/mail/popup_post.h"
 #include "game/screens/options/option_screens.h"
 #include "game/screens/quests/popup_quest.h"
+#include "game/screens/rankings/rankings.h"
 #include "game/screens/rewards/reward_screens.h"
 #include "game/screens/shop/popup_gacha.h"
 #include "game/screens/shop/side_shops.h"
@@ -38,6 +39,7 @@ void wireFeatures() {
     registerGrowth();
     registerOptionScreens();
     registerQuestScreens();
+    registerRankings();
     registerRewardScreens();
     registerSideShops();
     registerHub();

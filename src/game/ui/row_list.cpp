@@ -74,6 +74,11 @@ void RowList::setInnerHeight(float height) {
     layOut();
 }
 
+void RowList::setGap(float gap) {
+    gap_ = gap;
+    layOut();
+}
+
 void RowList::sayWhenEmpty(const ui::Text& words) {
     if (emptyLine_) emptyLine_->removeFromParent();
     emptyLine_ = ui::label(words, FontSize::Large).color(ui::kLightBeige).outlined().addTo(this);
@@ -81,7 +86,7 @@ void RowList::sayWhenEmpty(const ui::Text& words) {
 }
 
 float RowList::pitchOf(const Row& row) const {
-    return row.getSlot()->getContentSize().height * backgroundsPerRow_ + 2;
+    return row.getSlot()->getContentSize().height * backgroundsPerRow_ + gap_;
 }
 
 float RowList::heightFor(float needed) const {

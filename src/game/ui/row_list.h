@@ -76,6 +76,8 @@ public:
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);
+    /// The room between two rows, in place of the ordinary 2; before the first row comes.
+    void setGap(float gap);
     /// Words in the middle of the view for as long as the list has no row.
     void sayWhenEmpty(const ui::Text& words);
     /// Stacks the rows again. Every change above does so itself.
@@ -111,4 +113,5 @@ private:
     /// Of all the rows added since the list was last cleared.
     float neededHeight_ = 0;
     float backgroundsPerRow_ = 1;
+    float gap_ = 2;
 };

@@ -1,0 +1,131 @@
+#include "game/screens/rankings/popup_ranking.h"
+
+#include "game/core/static_class.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/rankings/boards.h"
+#include "game/screens/rankings/ranking_board.h"
+
+namespace {
+
+constexpr TextId kTitle{"pop_ranking", 1};
+constexpr TextId kFirstTab{"pop_ranking", 2};
+constexpr TextId kLevelStanding{"pop_ranking", 15};
+constexpr TextId kDuelStanding{"pop_ranking", 21};
+constexpr TextId kCountdown{"pop_ranking", 31};
+constexpr TextId kNotYet{"pop_ranking", 32};
+
+enum PageNumber { kLevelPage, kDuelPage };
+constexpr int kPageCount = 5;
+/// The tabs after the first two only say that their pages are to come.
+constexpr int kOpenPages = 2;
+
+constexpr const char* kLevelMember = "level_rank";
+constexpr const char* kDuelMember = "pvp_rank";
+
+constexpr float kTabsY = -56;
+constexpr float kCountdownY = -40;
+
+}  // namespace
+
+struct PopupRanking::Page {
+    std::unique_ptr<rankings::RankLines> lines;
+    Sprite* strip = nullptr;
+};
+
+PopupRanking::~PopupRanking() = default;
+
+void PopupRanking::onInit() {
+    askForMissingLists();
+    const auto frame = rankings::addBoard(this, kTitle);
+    startCountdown(frame.board);
+    addPages(frame);
+    const auto poll = [this](PageNumber page, JsonReader (C_SERVER_DATA_MANAGER::*held)() const, const char* member) {
+        rankings::pollOnce(
+            this, [held] { return (gameServer().*held)(); }, member,
+            [lines = pages_[page].lines.get()](const JsonReader& list) { lines->fill(list); });
+    };
+    poll(kLevelPage, &C_SERVER_DATA_MANAGER::getJsonRankListLevelCopy, kLevelMember);
+    poll(kDuelPage, &C_SERVER_DATA_MANAGER::getJsonRankListPvpCopy, kDuelMember);
+    // After the polls, so that a list about to expire is still shown in the second that it expires.
+    schedule(&PopupRanking::countDown, 1);
+}
+
+void PopupRanking::askForMissingLists() {
+    C_SERVER_DATA_MANAGER& server = gameServer();
+    if (!server.getJsonRankListLevelCopy()[kLevelMember].isArray()) {
+        server.onPostMyLevelRankingInfo(this);
+        server.onPostRankListLevel(this);
+    }
+    if (!server.getJsonRankListPvpCopy()[kDuelMember].isArray()) server.onPostRankListPvp(this);
+}
+
+void PopupRanking::addPages(const ui::LargeFrameParts& frame) {
+    std::vector<Tab> tabs;
+    for (int page = 0; page < kPageCount; ++page) {
+        Tab tab{.caption = kFirstTab + page, .tutorial = NAMEINFO::kTutorialRanking};
+        if (page >= kOpenPages) tab.gate = {.fromLevel = kNever, .refusal = kNotYet};
+        tabs.push_back(std::move(tab));
+    }
+    addTabs(frame, std::move(tabs), {.stripY = kTabsY, .reserved = rankings::kListRoom});
+
+    const std::string name = player().getUserName();
+    for (int page = 0; page < kPageCount; ++page) {
+        const rankings::LineList shape = page == kLevelPage  ? rankings::levelList()
+                                         : page == kDuelPage ? [] {
+                                               rankings::LineList duel = rankings::ladderList();
+                                               duel.greenHeader = false;
+                                               return duel;
+                                           }()
+                                                             : rankings::emptyPage();
+        Page& added = pages_.emplace_back();
+        added.lines = std::make_unique<rankings::RankLines>(list(page), frame.board, shape);
+        added.strip = page == kLevelPage
+                          ? rankings::addOwnStanding(frame.board, text(kLevelStanding, name), rankings::levelStanding())
+                      : page == kDuelPage
+                          ? rankings::addOwnStanding(frame.board, kDuelStanding,
+                                                     rankings::ladderStanding(player().ladder(Ladder::Pvp), true))
+                          : rankings::addOwnStanding(frame.board, {}, {});
+    }
+    setTab(kLevelPage);
+}
+
+void PopupRanking::setTab(int tab) {
+    TabbedPopup::setTab(tab);
+    for (int page = 0; Page & each : pages_) {
+        each.lines->setVisible(page == tab);
+        each.strip->setVisible(page == tab);
+        ++page;
+    }
+}
+
+void PopupRanking::startCountdown(Sprite* board) {
+    // Without the server's clock the lists are kept for the whole period.
+    secondsLeft_ = kRefreshSeconds;
+    if (player().getIsServerConnect()) {
+        const long long left = static_cast<long long>(kRefreshSeconds) + player().getRankResetTime() -
+                               static_cast<long long>(player().getServerTime());
+        secondsLeft_ = static_cast<int>(std::clamp<long long>(left, 0, kRefreshSeconds));
+    }
+    countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Small)
+                     .outlined()
+                     .onTop()
+                     .at(ui::top(0, kCountdownY))
+                     .addTo(board);
+}
+
+void PopupRanking::countDown() {
+    if (secondsLeft_ > 0) {
+        --secondsLeft_;
+        countdown_->setVisible(true);
+        countdown_->setString(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(secondsLeft_)));
+        return;
+    }
+    secondsLeft_ = 0;
+    countdown_->setVisible(false);
+    unschedule(&PopupRanking::countDown);
+    // The rows stay as they are; the next opening asks again.
+    gameServer().removeJsonRankListLevel();
+    gameServer().removeJsonRankListPvp();
+    player().setRankResetTime(static_cast<unsigned>(player().getServerTime()));
+}

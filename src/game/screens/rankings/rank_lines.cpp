@@ -1,0 +1,113 @@
+#include "game/screens/rankings/rank_lines.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/core/format.h"
+
+namespace rankings {
+namespace {
+
+constexpr const char* kLinePicture = "rank_line.png";
+constexpr const char* kHeaderPicture = "rank_pvp.png";
+constexpr std::array<const char*, 3> kMedals{"rank_first.png", "rank_second.png", "rank_third.png"};
+/// The header bar stands above the list, on the popup's board.
+constexpr float kHeaderY = 142;
+/// The lines stand one point apart, so that a hundred fit the content of a hundred.
+constexpr float kLineGap = 1;
+
+constexpr const char* kNoName = "no_name";
+/// Longer than any name that a server gives.
+constexpr std::size_t kLongestName = 48;
+/// Beyond this a count or an amount is no record of a game, and would not fit its cell.
+constexpr double kLargestAmount = 1e15;
+
+class RankLine final : public Row {
+public:
+    RankLine(std::shared_ptr<const LineList> shape, JsonReader entry)
+        : Row(kLinePicture), shape_(std::move(shape)), entry_(std::move(entry)) {}
+
+private:
+    void build() override {
+        for (const Column& column : shape_->columns) {
+            auto cell = ui::label(column.cell(entry_, index()), column.size).color(column.color);
+            if (column.outlined) cell.outlined();
+            if (column.fitWidth > 0) cell.fit(column.fitWidth);
+            cell.at(ui::centre(column.cellX)).addTo(background_);
+        }
+        if (shape_->medals && index() < std::ssize(kMedals)) {
+            const float x = shape_->columns.empty() ? 0 : shape_->columns.front().cellX;
+            ui::sprite(kMedals[static_cast<std::size_t>(index())]).at(ui::centre(x)).addTo(background_);
+        }
+    }
+
+    std::shared_ptr<const LineList> shape_;
+    JsonReader entry_;
+};
+
+Sprite* addHeader(Sprite* board, const LineList& shape) {
+    auto bar = ui::sprite(kHeaderPicture).at(ui::centre(0, kHeaderY)).onTop();
+    if (shape.greenHeader) bar.color(kGreen);
+    Sprite* header = bar.addTo(board);
+    for (const Column& column : shape.columns) {
+        if (column.heading.empty()) continue;
+        auto heading = ui::label(column.heading, FontSize::Medium).color(kHeadingGrey).onTop();
+        if (shape.outlinedHeadings) heading.outlined();
+        heading.at(ui::centre(column.headingX)).addTo(header);
+    }
+    return header;
+}
+
+}  // namespace
+
+Column placeColumn(ui::Text heading, ui::TextSize size) {
+    return {.heading = std::move(heading),
+            .headingX = -97,
+            .cellX = -97.5f,
+            .cell = [](const JsonReader&, int index) { return formatText("%d", index + 1); },
+            .color = kHeadingGrey,
+            .outlined = true,
+            .size = size};
+}
+
+RankLines::RankLines(RowList* list, Sprite* board, LineList shape)
+    : list_(list), shape_(std::make_shared<const LineList>(std::move(shape))) {
+    header_ = addHeader(board, *shape_);
+    list_->setGap(kLineGap);
+    list_->setInnerHeight(shape_->height);
+    fill({});
+}
+
+void RankLines::fill(const JsonReader& entries) {
+    list_->showEntries(shape_->rows, [list = list_, entries, shape = shape_](int index) -> Row* {
+        auto* line = make<RankLine>(shape, entries[index]);
+        line->setLayer(list);
+        line->setSlot(index);
+        return line;
+    });
+}
+
+void RankLines::setVisible(bool shown) {
+    header_->setVisible(shown);
+    list_->setVisible(shown);
+}
+
+std::string playerName(const JsonReader& entry) {
+    const JsonReader name = entry["user_name"];
+    if (!name.isString()) return kNoName;
+    std::string words = name.asString();
+    return words.size() <= kLongestName ? words : kNoName;
+}
+
+double amount(const JsonReader& entry, std::string_view key) {
+    const double value = entry[key].asReal(std::numeric_limits<double>::quiet_NaN());
+    return std::isfinite(value) && std::abs(value) <= kLargestAmount ? value : 0;
+}
+
+int wholeNumber(const JsonReader& entry, std::string_view key) {
+    const double value = amount(entry, key);
+    constexpr double kLargest = std::numeric_limits<int>::max(), kSmallest = std::numeric_limits<int>::min();
+    return value >= kSmallest && value <= kLargest ? static_cast<int>(value) : 0;
+}
+
+}  // namespace rankings
