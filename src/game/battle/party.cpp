@@ -29,7 +29,8 @@ void Party::enter(Layer* field, const Formation& formation, const HeroSheet& she
                       .num = formation.rival ? 0 : std::max(sheet.costume.type, 0),
                       .unitType = formation.heroType,
                       .body = {0, 0, formation.bodyWidth, 100},
-                      .runSpeed = formation.runSpeed});
+                      .runSpeed = formation.runSpeed,
+                      .sheet = &sheet});
     for (int slot = 0; slot < std::ssize(sheet.pets); ++slot) {
         const auto rank = static_cast<float>(slot);
         const float startHeight = petHeight(slot);
@@ -46,7 +47,9 @@ void Party::enter(Layer* field, const Formation& formation, const HeroSheet& she
                                  .body = {0, 0, 60, 50},
                                  .runSpeed = formation.petRunSpeed,
                                  .flag = true,
-                                 .range = formation.petRange}));
+                                 .range = formation.petRange,
+                                 .sheet = &sheet,
+                                 .owner = m_pHero}));
     }
 }
 
