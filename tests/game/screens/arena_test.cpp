@@ -116,15 +116,25 @@ TEST_F(ArenaTest, AStartWithoutATicketOrAWayToTheDuelSpendsNothing) {
 }
 
 TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce) {
-    player().setPvpEnterCount(-3);
-    player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset - 5);
-    PopupCompetition* arena = openArenaOn(R"({"user_name":"Ann"})");
-    game.expect(text(kRefilled));
-    // The arena leaves the tickets to the server's reply; the search gives them back itself.
+    const auto spendAndMissTheRefill = [] {
+        player().setPvpEnterCount(-3);
+        player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset - 5);
+    };
+    // The arena leaves the tickets to the server's reply, which comes a frame later.
+    spendAndMissTheRefill();
+    auto* arena =
+        dynamic_cast<PopupCompetition*>(ui::openPopup(E_POPUPLIST::Competition, player().getMainSceneLayer()));
     EXPECT_EQ(arena->duelStart()->secondsLeft(), -5);
+    EXPECT_EQ(player().getPvpEnterCount(), 7);
+    game.wait(1);
+    game.expect(text(kRefilled));
+    arena->close();
+
+    spendAndMissTheRefill();
     ui::openPopup(E_POPUPLIST::PvpSearch, player().getMainSceneLayer());
-    game.wait(0.5);
     EXPECT_EQ(player().getPvpEnterCount(), 10);
+    game.wait(0.5);
+    game.expect(text(kRefilled));
 }
 
 TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
