@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/director.h"
+#include "game/battle/rules/varesh_energy.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/tables.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/growth/princess_dialogues.h"
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"
 
@@ -19,6 +21,8 @@ constexpr double kLongestBattle = 1800;
 constexpr int kResetsNeededColumn = 2;
 constexpr int kStartTries = 3;
 constexpr const char* kCheckInThanks = "Thank you for coming by!";
+/// Where the arrow of a princess's words stands.
+constexpr Vec2 kNextLine{247, 90};
 
 void waitOutFade(Game& game) {
     game.step();
@@ -146,6 +150,48 @@ void Idler::reset() {
     game_.wait(5);
     if (player().getCumulativeResetCount() != ++diary_.resets) throw Failure("the reset was refused");
     diary_.defeatsInARow = 0;
+}
+
+void Idler::playCampaign() {
+    while (VareshEnergy::coversAStage() && player().getVareshStageNum() < kTopVareshStage) {
+        if (!fightCampaignStage()) return;
+    }
+}
+
+/// From the hub, by its map, to the marked stage, and back to the hub.
+bool Idler::fightCampaignStage() {
+    popups().resetPopup();
+    game_.tap("Varesh");
+    game_.wait(2.5);
+    game_.tap("main_ab_emark.png");
+    game_.wait(0.5);
+    game_.tap("Start");
+    waitOutFade(game_);
+    if (!units().getHero()) throw Failure("the campaign's Start began no battle");
+
+    const int stage = player().getSelectVareshStageNum();
+    const auto isOver = [&] {
+        return game_.sees("Stage Clear") || game_.sees("Defeated") ||
+               dynamic_cast<PopupPrincessGet*>(popups().getLastPopup());
+    };
+    game_.until(isOver, kLongestBattle, "the end of the campaign's stage");
+    if (dynamic_cast<PopupPrincessGet*>(popups().getLastPopup())) {
+        game_.tapUntil(kNextLine, "Close", 30);
+        game_.tap("Close");
+        game_.until("Stage Clear", 2);
+    }
+    const bool won = game_.sees("Stage Clear");
+    ++(won ? diary_.campaignClears : diary_.campaignDefeats);
+    if (won && stage % kVareshStagesPerMap == 0) {
+        diary_.mapsCleared.try_emplace(stage / kVareshStagesPerMap, secondsPlayed());
+    }
+    game_.tap("To Camp");
+    game_.until([] { return ui::hub()->isRunning(); }, 5, "the hub");
+    game_.wait(2);
+    // The map is open again over the hub.
+    game_.tap("popup_button_x.png");
+    game_.wait(0.5);
+    return won;
 }
 
 void Idler::openRoadPanel() {

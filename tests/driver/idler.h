@@ -1,8 +1,10 @@
 // A scripted player, for judging the tables. It lets the endless stages run by themselves, and now and then comes back
-// to the hub, where it wears its best drops, sells the rest and buys the cheapest upgrades. It takes no gift, draw,
-// quest reward or product, enhances nothing, and keeps the skills and potions that it started with.
+// to the hub, where it wears its best drops, sells the rest, buys the cheapest upgrades and spends its energy on the
+// campaign. It takes no gift, draw, quest reward or product, enhances nothing, and keeps the skills and potions that
+// it started with.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "driver/game.h"
@@ -22,6 +24,12 @@ struct Diary {
     std::optional<double> firstDefeat = {};
     /// When the player stood for the first time at a stage from which the road can be reset.
     std::optional<double> resetOpen = {};
+
+    // The campaign
+    int campaignClears = 0;
+    int campaignDefeats = 0;
+    /// When each map, from 1, had its last stage cleared.
+    std::map<int, double> mapsCleared = {};
 };
 
 class Idler {
@@ -35,6 +43,8 @@ public:
     void fightFor(double seconds);
     void shop();
     void reset();
+    /// The campaign's next stage, again and again while the energy lasts, until one is lost.
+    void playCampaign();
 
     const Diary& diary() const { return diary_; }
     double secondsPlayed() const { return static_cast<double>(game_.now() - start_); }
@@ -44,6 +54,7 @@ private:
     void enter();
     bool watchBattle();
     void leave();
+    bool fightCampaignStage();
 
     Game& game_;
     std::int64_t start_;

@@ -141,16 +141,19 @@ bool Monkey::backsOutToHub() {
 }
 
 /// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
-/// road, the first boss stage and the weekly boss of the day; a hero who may not fight one stays where he is refused.
+/// road, the first boss stage, the weekly boss of the day and the campaign's next stage; a hero who may not fight one
+/// stays where he is refused.
 void Monkey::joinBattle() {
-    switch (battlesJoined_++ % 3) {
+    constexpr int kBattleKinds = 4;
+    switch (battlesJoined_++ % kBattleKinds) {
         case 0:
             game_.tap("main_start_btn.png");
             game_.wait(0.5);
             tapIfSeen("Start", 0);
             break;
         case 1: enterBosses(nullptr); break;
-        default: enterBosses("Weekly"); break;
+        case 2: enterBosses("Weekly"); break;
+        default: enterCampaign(); break;
     }
     game_.wait(chance_.below(45'000) / 1000.0);
 }
@@ -166,6 +169,14 @@ void Monkey::enterBosses(const char* tab) {
         game_.tap(Vec2{216, 336});
         game_.wait(0.5);
     }
+    tapIfSeen("Start", 0);
+}
+
+/// The map marks the next stage, on whichever page it lies.
+void Monkey::enterCampaign() {
+    tapIfSeen("Varesh", 2.5);
+    if (screenName() != "PopupVaresh") return;
+    tapIfSeen("main_ab_emark.png", 0.5);
     tapIfSeen("Start", 0);
 }
 

@@ -57,6 +57,7 @@ BattleMode vareshMode() {
             .music = rules::isDragonStage(vareshStage()) ? "sounds/bg_boss.mp3" : "sounds/bg_varesh.mp3",
             .pauseRequests = PauseOf::Varesh,
             .rereadsPlayer = true,
+            .unitsDelay = 0.3f,
             .backKeyWaitsForEnemy = true,
             .retryFade = kVareshRestartFade,
             .defeatRestartFade = kVareshRestartFade};
