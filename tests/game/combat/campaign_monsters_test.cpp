@@ -1,8 +1,10 @@
 // The monsters of the Varesh campaign and the towers' floor bosses.
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
+#include "game/combat/monsters/dragon.h"
 #include "game/combat/monsters/loot_rules.h"
 #include "game/combat/monsters/monster_columns.h"
+#include "game/combat/monsters/tower_monsters.h"
 #include "game/core/format.h"
 #include "game/items/item_manager.h"
 #include "game/player/families/campaign.h"
@@ -233,21 +235,23 @@ TEST_F(CampaignMonsters, PayFromTheirOwnColumnsEvenOnceTheyAreGone) {
          UnitType::Dragon,
          true,
          20,
-         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 7", 10}, {"material 14", 5}}},
+         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"souls", 0}, {"material 7", 10}, {"material 14", 5}}},
         {"tower dragon",
          UnitType::TowerDragon,
          true,
          1,
-         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 7", 10}, {"material 14", 5}}},
+         {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"souls", 0}, {"material 7", 10}, {"material 14", 5}}},
         {"tower boss",
          UnitType::TowerBoss,
          true,
          1,
          {{"gold", 100}, {"exp", 10}, {"dia", 3}, {"rolls", 3}, {"material 1", 10}, {"material 14", 5}}},
     };
+    // The counts of a Varesh boss's rolls and soul stones go by its number, not by its level.
     setCells(Table::MonsterStat, kKind, {{19, 4}, {20, 4}});
+    setCells(Table::MonsterStat, kLevel, {{19, 9}, {20, 9}, {25, 7}, {26, 7}});
     for (const Table table : {Table::Dragon, Table::TowerDragon, Table::TowerBoss}) {
-        setCells(table, kRow, {{22, 100.5}});
+        setCells(table, kRow, {{22, 100.5}, {19, 2}, {20, 3}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,6 +272,16 @@ TEST_F(CampaignMonsters, PayFromTheirOwnColumnsEvenOnceTheyAreGone) {
             EXPECT_EQ(holdings().at("dia"), before.at("dia"));
         }
     }
+}
+
+TEST_F(CampaignMonsters, DragonsKeepACountOfSoulStonesThatTheirDeathDoesNotRoll) {
+    setCells(Table::Dragon, kRow, {{19, 2}, {20, 3}});
+    setCells(Table::TowerDragon, kRow, {{19, 2}, {20, 3}});
+    static_cast<C_MON_DRAGON*>(boss(UnitType::Dragon))->createSoulStone();
+    static_cast<C_MON_TOWER_DRAGON*>(boss(UnitType::TowerDragon))->createSoulStone();
+    director().setTimeScale(4);
+    wait(1.5f);
+    EXPECT_EQ(player().getSoulStone(), 4);
 }
 
 TEST_F(CampaignMonsters, FallInTheirOwnTimeAndTheDragonLeavesItsPrincess) {
@@ -481,6 +495,8 @@ TEST_F(CampaignMonsters, OfTheLastTwoMapsAreRiddenAndMoveAsHeroesDo) {
         EXPECT_TRUE(player().getHeroIsRun());
         while (rider->getUnitState() == C_UNIT::RUN) step();
         EXPECT_FALSE(player().getHeroIsRun());
+        wait(0.3f);
+        shot("dragon_rider_" + std::to_string(number));
 
         takeSounds();
         static_cast<Monster*>(rider)->changeAni(C_UNIT::SKILL_ATTACK);

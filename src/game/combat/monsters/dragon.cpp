@@ -29,6 +29,11 @@ BossKind dragon(Table table) {
 
 }  // namespace boss_kinds
 
+void scatterDragonSoulStones(const DropSite& site, TableRow row) {
+    constexpr Column kSoulStones = 19;
+    Spoils(site, row).scatter(pickups::Kind::SoulStone, kSoulStones);
+}
+
 namespace {
 
 /// The rider of the twenty-first sings as she casts.

@@ -9,6 +9,9 @@ namespace boss_kinds {
 BossKind dragon(Table table);
 }  // namespace boss_kinds
 
+/// The soul stones that a dragon's row counts. A dragon's death does not roll for them, so nothing drops them yet.
+void scatterDragonSoulStones(const DropSite& site, TableRow row);
+
 /// The dragon that guards the last stage of each Varesh map, and the princess of that map. Its number is the map's.
 /// The last two are ridden, and move as heroes do.
 class C_MON_DRAGON final : public BossMonster {
@@ -16,6 +19,7 @@ public:
     C_MON_DRAGON();
 
     bool changeAni(State state) override;
+    void createSoulStone() const { scatterDragonSoulStones(dropSite(), tableRow()); }
 
 private:
     bool looksLikeHero() const override { return m_nNum > kDragonsOfTheWild; }

@@ -24,3 +24,7 @@ C_MON_TOWER_BOSS::C_MON_TOWER_BOSS() : TowerMonster(towerBoss(), hit_profiles::t
 
 C_MON_TOWER_DRAGON::C_MON_TOWER_DRAGON()
     : TowerMonster(boss_kinds::dragon(Table::TowerDragon), hit_profiles::towerDragon()) {}
+
+void C_MON_TOWER_DRAGON::createSoulStone() const {
+    scatterDragonSoulStones(dropSite(), tableRow());
+}

@@ -24,4 +24,6 @@ public:
 class C_MON_TOWER_DRAGON final : public TowerMonster {
 public:
     C_MON_TOWER_DRAGON();
+
+    void createSoulStone() const;
 };
