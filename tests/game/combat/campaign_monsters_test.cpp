@@ -382,15 +382,20 @@ TEST_F(CampaignMonsters, OfTheCampaignTakeEveryPointAndCountNone) {
 }
 
 TEST_F(CampaignMonsters, PushedInTheirFirstSecondStillComeHome) {
+    const std::pair<int, float> pushes[] = {{SkillIndex::Slash, 25}, {SkillIndex::Berserk, 50}};
     for (const int type : {UnitType::Dragon, UnitType::TowerBoss, UnitType::TowerDragon}) {
-        SCOPED_TRACE(type);
-        C_UNIT* monster = boss(type, kRow, 260);
-        monster->setSkillHit(1, SkillIndex::Slash, 0, 0);
-        wait(0.25f);
-        EXPECT_EQ(monster->getUnitState(), C_UNIT::RUN);
-        wait(1);
-        EXPECT_EQ(monster->bodyPosition(), (Vec2{kHomeX, kGroundY}));
-        units().deleteAll();
+        for (const auto& [skill, distance] : pushes) {
+            SCOPED_TRACE(type * 100 + skill);
+            C_UNIT* monster = boss(type, kRow, 260);
+            monster->setSkillHit(1, skill, 0, 0);
+            wait(0.2f);
+            EXPECT_NEAR(monster->bodyPosition().x, 260 + distance, 1);
+            wait(0.05f);
+            EXPECT_EQ(monster->getUnitState(), C_UNIT::RUN);
+            wait(1);
+            EXPECT_EQ(monster->bodyPosition(), (Vec2{kHomeX, kGroundY}));
+            units().deleteAll();
+        }
     }
 }
 

@@ -45,6 +45,12 @@ rules::KnockBackTable monsterKnockBacks() {
     return table;
 }
 
+/// The berserk skill hits nobody at present; should it ever, it throws the campaign's monsters back as a storm does,
+/// only half as far.
+void pushedByBerserk(HitProfile& profile, KnockBack::Then then) {
+    profile.knockBacks.bySkill[SkillIndex::Berserk] = {.move = KnockBack::Move::Guarded, .distance = 50, .then = then};
+}
+
 void capAtHpLeft(rules::HitRules& rules) {
     rules.blow.overkill = rules::Overkill::CapAtHpLeft;
     rules.skill.overkill = rules::Overkill::CapAtHpLeft;
@@ -176,18 +182,21 @@ HitProfile infinityBoss() {
 HitProfile vareshMonster() {
     HitProfile profile = waveMonster();
     profile.blowKillSound = {};
+    pushedByBerserk(profile, KnockBack::Then::Idle);
     return profile;
 }
 
 HitProfile dragon() {
     HitProfile profile = boss(Table::Dragon);
     profile.blowKillSound = {};
+    pushedByBerserk(profile, KnockBack::Then::ResumeRun);
     return profile;
 }
 
 HitProfile towerBoss() {
     HitProfile profile = boss(Table::TowerBoss);
     profile.rules.blow.kill = kFifthOfCurrentHp;
+    pushedByBerserk(profile, KnockBack::Then::ResumeRun);
     capAtHpLeft(profile.rules);
     return profile;
 }
