@@ -154,6 +154,28 @@ TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
     EXPECT_EQ(skeletonsIn(*arena), 1 + Snapshot::kPetSlots);
 }
 
+TEST_F(ArenaTest, ThePackHoldsTheArenasWordsAndPictures) {
+    for (const char* picture : {"ui/boss/pvp_001.jpg", "ui/boss/pvp_002.jpg", "ui/boss/tower_boss.jpg",
+                                "ui/boss/tower_dragon.jpg", "ui/boss/tower_hero.jpg", "pvp_desc_bar.png",
+                                "equip_mounting_bg.png", "main_middle_pvp.png", "main_middle_tower.png"}) {
+        Sprite::create(picture);
+    }
+    // A guild's mark stands beside its name on a bar 14 points high, at half its size.
+    for (int mark = 0; mark <= 100; ++mark) {
+        SCOPED_TRACE(mark);
+        const Size size = Sprite::create(formatText("guildmark_%03d.png", mark))->getContentSize();
+        EXPECT_TRUE(size.width <= 22 && size.height <= 28 && size.width > 0);
+    }
+    std::vector<int> competitionTexts{1, 2, 3, 4, 5, 6, 7, 8, 10, 11};
+    for (int id = 12; id <= 23; ++id) {
+        if (id != 16 && id != 17) competitionTexts.push_back(id);
+    }
+    for (const int id : competitionTexts) EXPECT_FALSE(text({"pop_competition", id}).empty()) << id;
+    for (int id = 1; id <= 26; ++id) EXPECT_FALSE(text({"pop_pvp", id}).empty()) << id;
+    EXPECT_EQ(text({"pop_pvp", 16}, DuelStart::kSearchPrice), "Spend 10 diamonds\nto meet another opponent?");
+    game.wait(0.1);  // Fails on anything that the pack lacked.
+}
+
 TEST_F(ArenaTest, TheWinRateCountsTheRecordedDuels) {
     const std::pair<Snapshot::Record, const char*> cases[] = {
         {{.wins = 3, .losses = 1}, "75.0"},
