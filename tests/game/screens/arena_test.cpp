@@ -137,6 +137,37 @@ TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce
     game.expect(text(kRefilled));
 }
 
+TEST_F(ArenaTest, TheCountdownRefillsTheTicketsWhereItEndsAndStops) {
+    player().setPvpEnterCount(-3);
+    player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset + 90061);
+    PopupCompetition* arena = openArenaOn(R"({"user_name":"Ann"})");
+    game.expect("25:01:0");
+    game.expect("( 7 / 10 )");
+
+    player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset + 1);
+    arena->close();
+    arena = openArenaOn(R"({"user_name":"Ann"})");
+    game.wait(1.6);
+    EXPECT_EQ(player().getPvpEnterCount(), 10);
+    game.expect(text(kRefilled));
+    game.expect("( 10 / 10 )");
+    const int left = arena->duelStart()->secondsLeft();
+    game.wait(2);
+    EXPECT_EQ(arena->duelStart()->secondsLeft(), left);
+}
+
+TEST_F(ArenaTest, BackFromALadderBattleTheRowsShowWhatItSpent) {
+    PopupCompetition* arena = openArena();
+    press("Ladder");
+    game.expect("( 50 / 50 )");
+    player().setCompetitionCount(CompetitionMode::EndlessPvp, 1);
+    player().setIsPvpInfinityBattle(true);
+    game.wait(0.1);
+    game.expect("( 49 / 50 )");
+    EXPECT_FALSE(player().getIsPvpInfinityBattle());
+    EXPECT_NE(arena, nullptr);
+}
+
 TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
     // Nine pets for five places, a skill, costume, guild mark and items beyond the pack, and values of the wrong kind.
     PopupCompetition* arena = openArenaOn(R"({
