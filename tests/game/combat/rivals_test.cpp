@@ -193,6 +193,7 @@ TEST_F(Rivals, AForgedSnapshotMakesARivalThatStillFightsAndFalls) {
     rival->setPotion(kPotionSpeed);
     rival->setPotion(kPotionDamage);
     wait(3);
+    shot("rival_forged");
     EXPECT_LT(hero->getHp(), hero->getMaxHp()) << "it kept striking";
     EXPECT_FALSE(std::isnan(hero->getHp()));
     rival->setTouchHit(1);

@@ -137,8 +137,9 @@ HeroSheet ofTowerHero(int floor) {
     sheet.stats = towerHeroStats(row);
     sheet.costume = {.paid = row.integer(PaidCostume) != 0, .type = row.integer(Costume)};
     for (int slot = 0; slot < HeroSheet::kSkillSlots; ++slot) {
-        const int skill = std::clamp(row.integer(Column(FirstSkill) + slot), 0, HeroSheet::kSkillKinds - 1);
-        sheet.skills[slot] = {skill, sheet.level};
+        // As in a snapshot, a number that names no skill leaves the slot empty.
+        const int skill = row.integer(Column(FirstSkill) + slot);
+        sheet.skills[slot] = {skill >= 0 && skill < HeroSheet::kSkillKinds ? skill : 0, sheet.level};
     }
     for (int kind = 0; kind < HeroSheet::kPotionKinds; ++kind) {
         sheet.potions[kind] = {.level = sheet.level, .bonus = row.real(Column(FirstPotionBonus) + kind)};

@@ -184,5 +184,5 @@ void Rival::onDie() {
 }
 
 void Rival::onDead() {
-    if (traits_.fallsInSlowMotion) director().setTimeScale(1);
+    if (traits_.fallsInSlowMotion) director().setTimeScale(units().pace().value_or(1));
 }
