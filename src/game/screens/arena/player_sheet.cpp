@@ -26,6 +26,10 @@ constexpr Color kLevelColour{0, 240, 255};
 constexpr float kSheetScale = 0.8f;
 constexpr float kEquipmentScale = 0.85f;
 constexpr float kCellScale = 0.8f;
+// Along the name bar, in points
+constexpr float kNameBarGap = 4;
+constexpr float kGuildNameX = 16;
+constexpr float kLongestGuildName = 70;
 /// Titles of this many bytes or more are drawn narrower where the layout asks for it.
 constexpr std::size_t kLongTitle = 10;
 
@@ -105,7 +109,7 @@ private:
                 .loop("idle")
                 .timeScale(2)
                 .scale(-0.1f, 0.1f)
-                .at(onPage(35 + 20.0f * slot++, layout_.petsY))
+                .at(onPage(layout_.petsX + 20.0f * slot++, layout_.petsY))
                 .addTo(page_);
         }
     }
@@ -128,14 +132,29 @@ private:
         auto* bar = sprite("pvp_desc_bar.png").at(onPage(0, layout_.nameBarY)).onTop().addTo(page_);
         const std::string words =
             formatText(layout_.nameBar, hero_.name, text(kPowerCaption), withCommas(hero_.currentPower));
-        label(words, FontSize::Medium).outlined().addTo(bar);
-        if (layout_.showsGuild && hero_.guildMark > 0) addGuild(bar);
+        // The guild, if shown, takes the bar's left end, and the words the rest.
+        const float start = layout_.showsGuild && hero_.guildMark > 0 ? addGuild(bar) + kNameBarGap : kNameBarGap;
+        const float room = bar->getContentSize().width - kNameBarGap - start;
+        label(words, FontSize::Medium)
+            .outlined()
+            .fit(room)
+            .at({start + room / 2, bar->getContentSize().height / 2})
+            .addTo(bar);
     }
 
-    void addGuild(Node* bar) {
-        auto* guild = label(hero_.guildName, FontSize::Medium).outlined().at(centre(-70)).addTo(bar);
+    /// Returns where the guild's name ends.
+    float addGuild(Node* bar) {
         const std::string mark = formatText("guildmark_%03d.png", hero_.guildMark);
-        if (spriteFrames().has(mark)) sprite(mark).scale(0.5f).at(left(-7)).addTo(guild);
+        const bool hasMark = spriteFrames().has(mark);
+        const float nameX = hasMark ? kGuildNameX : kNameBarGap;
+        Label* guild = label(hero_.guildName, FontSize::Medium)
+                           .outlined()
+                           .fit(kLongestGuildName)
+                           .anchor(kLeft)
+                           .at(left(nameX))
+                           .addTo(bar);
+        if (hasMark) sprite(mark).scale(0.5f).at(left(nameX - 7)).addTo(bar);
+        return nameX + guild->getContentSize().width * guild->getScaleX();
     }
 
     void addRecord() {

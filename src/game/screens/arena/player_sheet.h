@@ -16,6 +16,8 @@ struct SheetLayout {
     /// For the paid costumes whose figures stand taller.
     float tallFigureY;
     float iconsY;
+    /// The first pet's; the others follow to the right.
+    float petsX;
     float petsY;
     float equipmentY;
     float statsY;
@@ -36,6 +38,7 @@ struct SheetLayout {
 inline constexpr SheetLayout kCompetitionSheet{.figureY = 33,
                                                .tallFigureY = 23,
                                                .iconsY = 45,
+                                               .petsX = 22,
                                                .petsY = 93,
                                                .equipmentY = -99,
                                                .statsY = -26,
@@ -52,6 +55,7 @@ inline constexpr SheetLayout kCompetitionSheet{.figureY = 33,
 inline constexpr SheetLayout kSearchSheet{.figureY = 25,
                                           .tallFigureY = 15,
                                           .iconsY = 30,
+                                          .petsX = 35,
                                           .petsY = 120,
                                           .equipmentY = -116,
                                           .statsY = -36,
