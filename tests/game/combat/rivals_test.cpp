@@ -167,6 +167,41 @@ TEST_F(Rivals, EachKindWithoutASheetReadsItsOwnSource) {
     }
 }
 
+TEST_F(Rivals, EveryGuardianIsInThePackAndCanAffordItsSkillsAndPotions) {
+    ASSERT_EQ(rowCount(Table::TowerHero), 25);
+    for (int floor = 1; floor <= 25; ++floor) {
+        SCOPED_TRACE(floor);
+        units().deleteAll();
+        C_UNIT* guardian = addRival(UnitType::TowerRival, nullptr, floor);
+        const Snapshot sheet = *guardian->heroSheet();
+        EXPECT_FALSE(sheet.name.empty());
+        for (const Snapshot::Skill& skill : sheet.skills) {
+            EXPECT_LE(C_DATA_MANAGER::getPvpSkillNeedMp(skill.index, skill.level), guardian->getMaxMp()) << skill.index;
+        }
+        const Snapshot::Potion& speed = sheet.potions[kPotionSpeed];
+        EXPECT_LT(C_DATA_MANAGER::getPvpPotionEffectValue(kPotionSpeed, speed.level) + 100 * speed.bonus, 200);
+    }
+}
+
+/// Both regain a fiftieth of their health every six seconds and a duel has no time limit, so the floors of blows
+/// and skills must outpace that.
+TEST_F(Rivals, ADuelOfEqualsComesToAnEndAtEveryLevel) {
+    for (const int level : {1, 60, 180}) {
+        SCOPED_TRACE(level);
+        units().deleteAll();
+        givenSaved("character_01_level", level);
+        const Snapshot self = hero_sheets::ofPlayer();
+        C_UNIT* hero = addHero(UnitType::PvpHero, kHeroX);
+        C_UNIT* rival = addRival(UnitType::PvpRival, &self);
+        int seconds = 0;
+        while (!hero->isDie() && !rival->isDie() && seconds < 300) {
+            wait(1);
+            ++seconds;
+        }
+        EXPECT_LT(seconds, 300);
+    }
+}
+
 TEST_F(Rivals, TheMirrorCastsAtLevelZeroButPaysThePlayersCosts) {
     player().upgradeSkillLv(SkillIndex::Storm, 9);
     player().addSkillNowLv(SkillIndex::Storm, 9);
