@@ -3,6 +3,8 @@
 
 #include "driver/game.h"
 #include "engine/animation/skeleton.h"
+#include "engine/scene/director.h"
+#include "game/core/quest_names.h"
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
 #include "game/online/server_data_manager.h"
@@ -113,6 +115,30 @@ TEST_F(ArenaTest, AStartWithoutATicketOrAWayToTheDuelSpendsNothing) {
     press(text({"pop_pvp", 3}));
     game.expect("This is not in the game yet.");
     EXPECT_EQ(player().getPvpEnterCount(), 10);
+}
+
+TEST_F(ArenaTest, AStartSpendsATicketClosesTheArenaAndCountsTowardTheDailyDuels) {
+    int duels = 0;
+    ui::registerScene(SceneId::PvpBattle, [&duels] {
+        ++duels;
+        return Scene::around(make<Layer>());
+    });
+    for (const int questDone : {4, 5}) {
+        SCOPED_TRACE(questDone);
+        player().setPvpEnterCount(1 - player().getPvpEnterCount());
+        player().setQuest_Daily_Value(DailyQuest::PvpBattle,
+                                      questDone - player().getQuest_Daily_Value(DailyQuest::PvpBattle));
+        openArena();
+        press(text({"pop_pvp", 3}));
+        EXPECT_EQ(player().getPvpEnterCount(), 0);
+        EXPECT_EQ(dynamic_cast<PopupCompetition*>(popups().getLastPopup()), nullptr);
+        EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::PvpBattle), 5);
+        game.wait(2);
+        director().popScene();
+        game.wait(1.5);
+    }
+    EXPECT_EQ(duels, 2);
+    ui::registerScene(SceneId::PvpBattle, {});
 }
 
 TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce) {
