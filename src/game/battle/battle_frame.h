@@ -62,6 +62,8 @@ protected:
     /// Whether a defeat leads straight into a new battle, without its box.
     virtual bool restartsAfterDefeat() { return false; }
     virtual ResultBox defeatBox() const = 0;
+    /// After the defeat's banner: the box, or a new battle.
+    virtual void setFailedPop2();
     /// Hears the pause boxes and every box of `showBox`. A mode's own buttons go to `onResult` first.
     virtual void popCallback_Ok(Custom_Pop* popup);
     /// Whether the mode took the button; then it has to close the box itself.
@@ -155,7 +157,6 @@ private:
     void stopFallenFight();
     void setUnSchedule();
     void setFailedPop();
-    void setFailedPop2();
     void gameOver();
 
     const BattleMode m_mode;

@@ -33,11 +33,11 @@ void killClones() {
 }  // namespace
 
 void BattleFrame::watchForClear() {
-    schedule(&BattleFrame::checkClear, 1, kForever, 0.5f);
+    schedule(&BattleFrame::checkClear, m_mode.outcomeChecks, kForever, 0.5f);
 }
 
 void BattleFrame::watchForDefeat() {
-    schedule(&BattleFrame::checkFailed, 1);
+    schedule(&BattleFrame::checkFailed, m_mode.outcomeChecks);
 }
 
 void BattleFrame::ceaseFire() {

@@ -27,6 +27,7 @@ void BattleFrame::update1(float dt) {
     units().update1(dt);
     bulletUpdate(dt);
     field().holdScrolling(!player().getHeroIsRun() && !m_party.hero()->isRun());
+    if (m_mode.stunLocksSkills) m_pSkillSlots->setSkillLock(m_party.hero()->getIsSturn());
     m_pSkillSlots->coolDown(dt);
     m_pPotionRow->showBuffs();
     m_pHeroPanel->setStat();

@@ -41,6 +41,8 @@ struct BattleMode {
     Pace pace = Pace::Chosen;
     /// From `gameStart` until the units act.
     float unitsDelay = 0.5f;
+    /// A stunned hero's skill buttons are locked, and he is told so.
+    bool stunLocksSkills = false;
     /// While the automatic mode has the heal skill ready, it drinks no health potion.
     bool potionsWaitForHeal = true;
     bool holdsForMaintenance = true;
@@ -54,6 +56,8 @@ struct BattleMode {
     bool backKeyWaitsForEnemy = false;
 
     // Ending
+    /// How often the tests for victory and defeat look, in seconds.
+    float outcomeChecks = 1;
     bool enemiesStopWhenHeroFalls = true;
     /// Whether the drops that the player's limits name are sold when the battle ends. Not in duels, which drop nothing.
     bool autoSells = true;

@@ -4,10 +4,14 @@
 #include "game/combat/units/unit.h"
 #include "game/core/chance.h"
 #include "game/player/data_manager.h"
+#include "game/ui/message.h"
 
 namespace {
 
 constexpr float kIconScale = 0.75f;
+constexpr TextId kSkillsLocked{"pop_pvp", 10};
+constexpr TextId kSkillsFree{"pop_pvp", 11};
+constexpr ui::MessageLook kLockNotice{.stay = 2};
 
 }  // namespace
 
@@ -31,6 +35,7 @@ void SkillSlots::addSlot(int index, int skill) {
         m_slots[index].mark.dismiss();
     };
     slot.button = ui::button(icon).scale(kIconScale).at(spot).hidden().onPress(press).addTo(this);
+    slot.padlock = ui::sprite("btn_lock.png").hidden().addTo(slot.button);
     slot.sweep = ui::gauge(icon, ProgressTimer::Fill::Radial).scale(kIconScale).at(spot).hidden().addTo(this);
     slot.countdown = ui::bitmapLabel("").at(spot).onTop().hidden().addTo(this);
     slot.countdown->setSampling(Sampling::Nearest);
@@ -66,6 +71,16 @@ void SkillSlots::coolDown(float elapsed) {
 bool SkillSlots::isHealReady() const {
     return std::ranges::any_of(m_slots,
                                [](const Slot& slot) { return slot.skill == SkillIndex::Heal && !slot.cooling; });
+}
+
+void SkillSlots::setSkillLock(bool locked) {
+    if (locked == m_bLocked) return;
+    m_bLocked = locked;
+    for (Slot& slot : m_slots) {
+        slot.button->setTouchEnabled(!locked);
+        slot.padlock->setVisible(locked);
+    }
+    ui::toast(getParent(), locked ? kSkillsLocked : kSkillsFree, kLockNotice);
 }
 
 void SkillSlots::lock() {

@@ -20,6 +20,8 @@ public:
 
     /// The buttons show only while there is something to fight.
     void setBattleRun(bool running) { m_bBattleRun = running; }
+    /// While the hero is stunned the buttons take no touches and carry a padlock; each change is said once.
+    void setSkillLock(bool locked);
     void lock();
     void showHints();
 
@@ -36,6 +38,7 @@ private:
         C_Button* button = nullptr;
         /// Stands in for the button while the skill cannot be paid for.
         Sprite* dimIcon = nullptr;
+        Sprite* padlock = nullptr;
         ProgressTimer* sweep = nullptr;
         Label* countdown = nullptr;
         HintMark mark;
@@ -49,4 +52,5 @@ private:
     std::array<Slot, kSkillSlotCount> m_slots;
     AutoCaster m_autoCaster;
     bool m_bBattleRun = false;
+    bool m_bLocked = false;
 };
