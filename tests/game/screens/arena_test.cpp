@@ -32,6 +32,15 @@ int skeletonsIn(const Node& node) {
     return count;
 }
 
+template <class T>
+T* findIn(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node)) return found;
+    for (const auto& child : node.getChildren()) {
+        if (T* found = findIn<T>(*child)) return found;
+    }
+    return nullptr;
+}
+
 class ArenaTest : public testing::Test {
 protected:
     /// Leaves exactly `amount` diamonds.
@@ -240,6 +249,24 @@ TEST_F(ArenaTest, TheWinRateCountsTheRecordedDuels) {
         {{}, "0.0"},
         {{.wins = 2'000'000'000, .losses = 2'000'000'000}, "50.0"}};
     for (const auto& [record, shown] : cases) EXPECT_EQ(formatText("%.1f", winRate(record)), shown);
+}
+
+TEST_F(ArenaTest, TheLaddersStartAsksTheServerWhichSpendsTheEntryAsTheBattleBegins) {
+    int battles = 0;
+    ui::registerScene(SceneId::EndlessPvpBattle, [&battles] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    PopupCompetition* arena = openArena();
+    press("Ladder");
+    const C_Button* start = findIn<C_Competition_Slot>(*arena)->startButton();
+    const Size size = start->getContentSize();
+    game.tap(start->convertToWorldSpace({size.width / 2, size.height / 2}));
+    game.wait(3);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), 49);
+    EXPECT_FALSE(player().getBtnTouchLock());
+    ui::registerScene(SceneId::EndlessPvpBattle, {});
 }
 
 TEST_F(ArenaTest, TheLadderAndTowerRowsLeadNowhereYetAndSpendNothing) {
