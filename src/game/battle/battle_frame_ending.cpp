@@ -17,21 +17,6 @@
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
 
-namespace {
-
-void kill(C_UNIT* unit) {
-    if (unit) unit->setDie();
-}
-
-/// The clones of either side, which end with the fight.
-void killClones() {
-    kill(units().getHeroCopy());
-    kill(units().getPvpCopy());
-    kill(units().getPvpInfinityCopy());
-}
-
-}  // namespace
-
 void BattleFrame::watchForClear() {
     schedule(&BattleFrame::checkClear, m_mode.outcomeChecks, kForever, 0.5f);
 }
@@ -58,7 +43,8 @@ void BattleFrame::checkClear() {
     setBattleRun(false);
     // A rival's pets cannot be struck: they go with him.
     m_rivals.dismissPets();
-    killClones();
+    // The clones of either side end with the fight.
+    units().killAllClones();
     ceaseFire();
     runAction(act::after(1, [this] { setUnSchedule(); }));
     runAction(act::after(1.5f, [this] { setClearPop(); }));
@@ -99,7 +85,7 @@ void BattleFrame::stopFallenFight() {
     ceaseFire();
     if (m_mode.enemiesStopWhenHeroFalls) units().stopAllMon();
     m_party.fall();
-    killClones();
+    units().killAllClones();
 }
 
 void BattleFrame::setFailedPop() {

@@ -113,6 +113,29 @@ TEST_F(BattleScene, AHeroWhoFallsWithTheBossDoesNotClear) {
     EXPECT_FALSE(game.sees("Paused"));
 }
 
+TEST_F(BattleScene, AHerosFallEndsTheClonesOfEveryKindOnEitherSide) {
+    player().setIsAutoRestart(false, true);
+    enterFight();
+    std::vector<C_UNIT*> clones;
+    for (const int type : {UnitType::HeroClone, UnitType::PvpRivalClone, UnitType::PvpRivalClone,
+                           UnitType::InfinityRivalClone, UnitType::MirrorRivalClone, UnitType::TowerRivalClone}) {
+        const UnitSetup setup{.layer = hero().getBgLayer(),
+                              .from = {600, kGroundY},
+                              .home = {600, kGroundY},
+                              .unitType = type,
+                              .body = {0, 0, 130, 100},
+                              .runSpeed = 1.5f,
+                              .sheet = hero().heroSheet()};
+        clones.push_back(UnitType::isEnemy(type) ? units().createMon(setup) : units().createHero(setup));
+        ASSERT_NE(clones.back(), nullptr) << type;
+    }
+    hero().setDie();
+    // The frame looks for the fall once a second, while the fall slows the battle to half speed.
+    game.wait(2.1);
+    for (const C_UNIT* clone : clones) EXPECT_TRUE(clone->isDie()) << clone->getUnitType();
+    game.until("Defeated", 10);
+}
+
 TEST_F(BattleScene, EnemiesOfAnUnknownKindAreAnErrorAndWinNothing) {
     unit_factory::registerType(UnitType::Monster, nullptr);
     unit_factory::registerType(UnitType::InfinityBoss, nullptr);
