@@ -9,6 +9,7 @@
 #include "game/screens/arena/player_sheet.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/message.h"
+#include "game/ui/tutorial.h"
 
 using namespace ui;
 
@@ -80,6 +81,10 @@ void PopupCompetition::fillLists() {
 void PopupCompetition::setTab(int tab) {
     TabbedPopup::setTab(tab);
     if (start_) start_->setVisible(tab == kDuelTab);
+}
+
+void PopupCompetition::setTutorial1() {
+    showTutorialOnce(NAMEINFO::kTutorialCharacterSheet);
 }
 
 void PopupCompetition::draw() {

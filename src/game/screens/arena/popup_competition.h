@@ -23,6 +23,12 @@ public:
 
     DuelStart* duelStart() const { return start_; }
 
+    // Nothing calls these.
+    /// Rewrites the ladder's and the mirror's entries.
+    void updateTime() { refreshCounts(); }
+    /// Offers the sheet's tutorial whatever the tab.
+    void setTutorial1();
+
 private:
     void onInit() override;
     void addSheet();
