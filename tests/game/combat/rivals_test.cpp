@@ -202,6 +202,18 @@ TEST_F(Rivals, ADuelOfEqualsComesToAnEndAtEveryLevel) {
     }
 }
 
+TEST_F(Rivals, BerserkHardensEveryRivalButTheGuardian) {
+    for (const int type : {UnitType::PvpRival, UnitType::InfinityRival, UnitType::MirrorRival, UnitType::TowerRival}) {
+        units().deleteAll();
+        C_UNIT* rival = addRival(type, type == UnitType::TowerRival ? nullptr : &opponent);
+        const float defence = rival->getDef();
+        rival->setSkillAttack(layer, SkillIndex::Berserk, 1, 3);
+        wait(1);
+        EXPECT_EQ(rival->getDef(), type == UnitType::TowerRival ? defence : defence + 100) << type;
+        heroSkills().deleteAll();
+    }
+}
+
 TEST_F(Rivals, TheMirrorCastsAtLevelZeroButPaysThePlayersCosts) {
     player().upgradeSkillLv(SkillIndex::Storm, 9);
     player().addSkillNowLv(SkillIndex::Storm, 9);
