@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <atomic>
 #include <filesystem>
 #include <random>
 
+#include "server/catalog.h"
 #include "server/database.h"
 #include "server/local_server.h"
 
@@ -88,5 +90,37 @@ void ownLevelStanding(benchmark::State& state) {
     rankRequest(state, "my_level_ranking_info.php", "&user_level=50");
 }
 BENCHMARK(ownLevelStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// The first ladder request of each new season pays the last season's rewards by rank on the two ladders that pay,
+/// and starts every standing anew. Each iteration moves the server's clock on by one season and asks once.
+void seasonTurn(benchmark::State& state) {
+    constexpr std::int64_t kDay = 86400;
+    const int players = static_cast<int>(state.range(0));
+    const std::filesystem::path file = databaseOf(players);
+    const server::Catalog catalog = server::Catalog::builtIn(ZARVOLUN_ASSETS_DIR);
+    const std::int64_t season = catalog.ladders.seasonDays * kDay;
+    std::atomic<std::int64_t> now = 1'704'024'000;  // The last noon of 2023.
+    {
+        const server::LocalServer server(
+            {.databaseFile = file, .pack = ZARVOLUN_ASSETS_DIR, .clock = [&now] { return now.load(); }});
+        const std::string url = server.url();
+        httplib::Client client(url.substr(0, url.size() - 1));
+        client.set_keep_alive(true);
+        client.set_read_timeout(std::chrono::minutes(1));
+        const std::string body = fmt::format("user_name=P1&user_uuid={:032x}", 1);
+        const auto ask = [&] {
+            const auto reply = client.Post("/rank_list_pvp_infinity.php", body, "application/x-www-form-urlencoded");
+            return reply && reply->status == 200 && reply->body.size() >= kShortestList;
+        };
+        // The server's first season only begins; it has nothing to pay for yet.
+        if (!ask()) return state.SkipWithError("the server did not answer with a list");
+        for (auto _ : state) {
+            now += season;
+            if (!ask()) return state.SkipWithError("the server did not answer with a list");
+        }
+    }
+    removeDatabase(file);
+}
+BENCHMARK(seasonTurn)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
