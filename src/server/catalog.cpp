@@ -85,6 +85,8 @@ LadderRules readLadderRules(const Json::Value& ladders, const Json::Value& types
                       .mostStreakBonus = ladders["most_streak_bonus"].asInt(),
                       .lossPoints = ladders["loss_points"].asInt(),
                       .seasonDays = ladders["season_days"].asInt(),
+                      .duelTickets = ladders["duel_tickets"].asInt(),
+                      .duelTicketGift = giftType("pvp_ticket", types),
                       .rivalNames = readWords(ladders["rival_names"]),
                       .rivalsPerLevelBand = ladders["rivals_per_level_band"].asInt(),
                       .rivalLevelBand = ladders["rival_level_band"].asInt()};

@@ -51,8 +51,11 @@ struct LadderRules {
     /// The points at which each grade begins, grade 0 first.
     std::vector<int> gradePoints;
     int seasonDays = 0;
-    /// By ladder; 0 is no limit.
+    /// By ladder, on a day of the server's calendar; 0 is no limit.
     std::array<int, kLadderCount> dailyStarts{};
+    /// The 1:1 duel's tickets that the game holds at most and refills once a day, and the gift that brings more.
+    int duelTickets = 0;
+    int duelTicketGift = 0;
     /// By ladder; a ladder without a title pays nothing at the end of a season.
     std::array<std::string, kLadderCount> rewardTitles;
     std::vector<SeasonReward> seasonRewards;

@@ -16,6 +16,10 @@ constexpr std::int64_t kDaysBeforeMonday = 3;
 constexpr const char* kNoOpponent = "Find an opponent first.";
 constexpr const char* kNoEntriesLeft = "No entries are left today.";
 constexpr const char* kNotYourself = "You cannot fight yourself.";
+constexpr const char* kNoTicketsLeft = "You have no duel tickets left.";
+
+/// How long the server remembers a start: the game refills its tickets once in as long.
+constexpr std::int64_t kTicketDay = calendar::kSecondsPerDay;
 
 int ladderNumber(Ladder ladder) {
     return static_cast<int>(ladder);
@@ -41,6 +45,23 @@ void payRewards(Call& call, Ladder ladder) {
         if (rows.isColumnNull(0)) continue;
         sendGifts(call, Account{.id = rows.getColumn(0).getInt64()}, Mailbox::Gifts, title, band->gifts);
     }
+}
+
+/// The game refills the tickets at a moment of its own, no sooner than a day after the last refill, and adds those
+/// that the player claims from the mail. So within any day he can start with the tickets he held as it began, those
+/// of one refill and those he claimed: more is a start that spent no ticket.
+bool hasDuelTicket(Call& call, std::int64_t rival) {
+    const LadderRules& rules = call.catalog.ladders;
+    const std::int64_t dayAgo = call.now - kTicketDay;
+    call.database.change("DELETE FROM duel_start WHERE rival = ? AND ladder = ? AND at <= ?", rival,
+                         ladderNumber(Ladder::Duel), dayAgo);
+    const auto started = call.database.number("SELECT count(*) FROM duel_start WHERE rival = ? AND ladder = ?", rival,
+                                              ladderNumber(Ladder::Duel));
+    const auto claimed = call.database.number(
+        "SELECT coalesce(sum(gift_value), 0) FROM mail WHERE account = (SELECT account FROM rival WHERE id = ?) "
+        "AND gift_type = ? AND paid > ?",
+        rival, rules.duelTicketGift, dayAgo);
+    return started < 2 * static_cast<std::int64_t>(rules.duelTickets) + claimed;
 }
 
 }  // namespace
@@ -134,6 +155,10 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         const auto opponent = offeredOpponent(call, rival, ladder);
         if (!opponent) return kNoOpponent;
         if (*opponent == rival) return kNotYourself;
+    }
+    if (ladder == Ladder::Duel) {
+        if (!hasDuelTicket(call, rival)) return kNoTicketsLeft;
+        call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number, call.now);
     }
     const std::int64_t today = calendar::dayNumber(call.now);
     const auto startsToday = call.database.number(

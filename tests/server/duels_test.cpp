@@ -241,6 +241,41 @@ TEST_F(DuelTest, TheLaddersAdmitTheirDailyEntriesAndTheMirrorNeedsNoOpponent) {
     EXPECT_EQ(standing(player, "my_pvp_mirror_ranking_info.php")["win"], 1);
 }
 
+TEST_F(DuelTest, DuelStartsAreHeldToTheTicketsThatTheGameCanHold) {
+    const Player player = playerAt(30);
+    post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+    const int tickets = kCatalog.ladders.duelTickets;
+    const auto startAndWin = [&] {
+        const std::string started = post("pvp_battle_start.php", player.form());
+        if (started != "pvp_battle_start") return started;
+        return post("pvp_battle_result.php", player.form() + kResultKey);
+    };
+    // A game that spends no ticket, or sends one start again and again, gets the tickets that it held and one refill.
+    for (int start = 0; start < 2 * tickets; ++start) ASSERT_EQ(startAndWin(), "pvp_battle_result_complete") << start;
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "You have no duel tickets left.");
+    EXPECT_EQ(post("pvp_battle_result.php", player.form() + kResultKey), "no_battle_to_settle")
+        << "a refused start opens no duel";
+    EXPECT_EQ(standing(player)["win"], 2 * tickets);
+
+    // Tickets claimed from the mail count for a day from their claim.
+    {
+        server::Database database(databaseFile);
+        database.change(
+            "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+            "SELECT id, 0, 'Prize', 'Tickets', ?, 3 FROM account WHERE name = ?",
+            kCatalog.ladders.duelTicketGift, player.name);
+    }
+    const std::string claim = "&list_no=" + giftsOf(player)[0]["list_no"].asString();
+    EXPECT_EQ(post("post_get_reward.php", player.form() + claim), "3");
+    for (int start = 0; start < 3; ++start) EXPECT_EQ(startAndWin(), "pvp_battle_result_complete") << start;
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "You have no duel tickets left.");
+
+    now += kDay - 1;
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "You have no duel tickets left.") << "not yet a day";
+    now += 1;
+    EXPECT_EQ(startAndWin(), "pvp_battle_result_complete") << "a day after the starts";
+}
+
 TEST_F(DuelTest, RankListsShowTheBestHundredAndTheOwnRankAgrees) {
     const Player player = playerAt(100);
     post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
