@@ -112,15 +112,17 @@ struct Entrant {
     int type;
     bool boss;
     /// A wave monster strikes at once; a boss first stands for a second.
-    float firstBlow;
-    float attackAtMost;
+    float standsFirst;
+    float blowLandsAfter;
+    /// An attack lasts a second and up to this many tenths more.
+    int extraTenths;
 };
 // clang-format off
 constexpr Entrant kEntrants[] = {
-    {"varesh",       UnitType::VareshMonster, false, 0.55f, 2.1f},
-    {"dragon",       UnitType::Dragon,        true,  1.55f, 2.2f},
-    {"tower boss",   UnitType::TowerBoss,     true,  1.5f,  1.9f},
-    {"tower dragon", UnitType::TowerDragon,   true,  1.55f, 2.2f},
+    {"varesh",       UnitType::VareshMonster, false, 0, 0.55f, 11},
+    {"dragon",       UnitType::Dragon,        true,  1, 0.55f, 12},
+    {"tower boss",   UnitType::TowerBoss,     true,  1, 0.5f,  9},
+    {"tower dragon", UnitType::TowerDragon,   true,  1, 0.55f, 12},
 };
 // clang-format on
 
@@ -131,15 +133,24 @@ TEST_F(CampaignMonsters, FightAHeroAreStunnedFallAndPay) {
         C_UNIT* monster = e.type == UnitType::VareshMonster ? vareshMonster(1) : boss(e.type, 1);
         const double low = monster->getAtkSmall(), high = monster->getAtkLarge();
 
-        // Fights: the first blow lands on time, within the monster's attack.
-        wait(e.firstBlow - 0.02f);
+        // Fights: the first attack, drawn as long as one can be, starts when the monster is ready and lands its blow
+        // on time.
+        // The draw is the last of its span only where the span is exactly that many tenths and one.
+        draws.add({2 * e.extraTenths + 1});
+        int frames = 0;
+        for (; monster->getUnitState() != C_UNIT::ATTACK; ++frames) step();
+        EXPECT_NEAR(frames * kFrame, e.standsFirst, 0.06f);
+        wait(e.blowLandsAfter - 0.02f);
         EXPECT_THAT(hero->blows, testing::IsEmpty());
-        wait(0.08f);
+        wait(0.04f);
         ASSERT_THAT(hero->blows, testing::SizeIs(1));
         EXPECT_GE(hero->blows[0].damage, low);
         EXPECT_LT(hero->blows[0].damage, std::max(high, low + 1));
+        for (frames = 0; monster->getUnitState() == C_UNIT::ATTACK; ++frames) step();
+        EXPECT_NEAR(frames * kFrame + e.blowLandsAfter + 0.02f, 1 + 0.1f * e.extraTenths, 0.05f);
 
-        // Stunned: pulled to the middle, then held for as long as the skill says.
+        // Stunned in its next attack: pulled to the middle, then held for as long as the skill says.
+        while (monster->getUnitState() != C_UNIT::ATTACK) step();
         monster->setSkillHit(1, SkillIndex::StunHammer, 2, 0);
         wait(0.25f);
         EXPECT_EQ(monster->getUnitState(), C_UNIT::STURN);
