@@ -4,8 +4,8 @@
 
 namespace boss_kinds {
 /// A dragon reads its row of `table`, breathes at the hero, roars its own lines, and takes its resistances from the
-/// endless road's boss of the same number. Its gentler special skill hardens it by less, and lowers the magic defence
-/// to the new defence and a little more.
+/// endless road's boss of the same number. Its gentler special skill hardens it by less, and puts its magic defence at
+/// the new defence and a little more, which may be less than it was.
 BossKind dragon(Table table);
 }  // namespace boss_kinds
 
