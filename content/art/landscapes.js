@@ -18,6 +18,13 @@ const panorama = ({ scenery }) => ({
     fading(flat(`M0 360H${w}V${h}H0z`, '#14121d'), [0, 500], [0, 360]),
 });
 
+// The duels' grounds stand still, shown 2.2 times as large from y 90 up, so the fighters' feet at y 260 fall on the
+// road. They are taller than the roads, for the field first shows at half its size.
+const arena = (scenery) => ({
+  size: '496x256',
+  svg: ({ w, h }) => drawVista(scenery, { w, h, horizon: h - 92, road: h - 78, height: 1 }),
+});
+
 const bossLair = {
   sky: ['#380c28', '#ff7048'],
   far: '#902840',
@@ -81,6 +88,8 @@ export default {
   'bg/bg_boss.jpg': battlefield(bossLair),
   'bg/bg_castle.jpg': battlefield(dragonKeep),
   'bg/bg_hero.jpg': battlefield(heroesHall),
+  'bg/bg_pvp.jpg': arena(lands.forgottenRuins.scenery),
+  'bg/bg_pvp_infinity.jpg': arena(lands.ironCitadel.scenery),
   'ui/main/main_bg_varesh.jpg': panorama(lands.greenwoodMeadow),
   'ui/main/main_bg_devildom.jpg': panorama(lands.emberCrater),
   'ui/main/main_bg_revelation.jpg': panorama(lands.auroraTundra),

@@ -4,6 +4,7 @@
 #include "game/battle/modes/battle_scene.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/modes/boss_week_scene.h"
+#include "game/battle/modes/pvp_scene.h"
 #include "game/battle/modes/varesh_scene.h"
 
 void registerBattles() {
@@ -12,4 +13,6 @@ void registerBattles() {
     ui::registerScene(SceneId::BossBattle, BOSS_SCENE::scene);
     ui::registerScene(SceneId::WeeklyBossBattle, BOSS_WEEK_SCENE::scene);
     ui::registerScene(SceneId::VareshBattle, VARESH_SCENE::scene);
+    ui::registerScene(SceneId::PvpBattle, PVP_SCENE::scene);
+    ui::registerScene(SceneId::EndlessPvpBattle, PVP_INFINITY_SCENE::scene);
 }

@@ -1,4 +1,5 @@
 // The rank lists, and the player's own standing in each.
+#include "game/core/json_manager.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -16,6 +17,8 @@ void storeStanding(LadderRecord& record, const JsonReader& standing) {
     record.bestStreak.set(standing["suc_win_max"].asInt());
     record.players.set(standing["total_pvp_count"].asInt());
     record.rank.set(standing["my_pvp_rank"].asInt());
+    // The standing comes after the duel has saved and gone; a game closed then would show the old one.
+    saveStore().flush();
 }
 
 Exchange ownStanding(std::string_view script, std::string_view tag, Ladder ladder, HeldReply& holder) {

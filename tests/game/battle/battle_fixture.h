@@ -24,6 +24,8 @@ protected:
         int skillHits = 0;
     };
 
+    explicit BattleFixture(driver::Player who = driver::Player::Fresh, std::optional<int> level = {})
+        : game({.player = who, .level = level}) {}
     ~BattleFixture() override;
 
     /// Until the scene has faded in.
@@ -41,7 +43,7 @@ protected:
     static void selectSkills(std::initializer_list<int> skills);
     static bool isInHub() { return ui::hub()->isRunning(); }
 
-    driver::Game game{{.player = driver::Player::Fresh}};
+    driver::Game game;
 
 private:
     const unit_factory::Creator realMonster_ =

@@ -1,0 +1,123 @@
+#include "game/battle/duel_frame.h"
+
+#include "engine/actions/actions.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
+#include "game/battle/hud/versus_intro.h"
+#include "game/core/quest_names.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/button_pictures.h"
+#include "game/ui/hub.h"
+
+namespace {
+
+/// The landscape's lower edge: the ground lies higher than in the battles on the road.
+constexpr float kArenaBottom = 90;
+/// The field first shows at half its size, and comes closer while the fighters meet.
+constexpr float kFieldZoomStart = 0.5f;
+constexpr float kFieldZoomDelay = 2;
+constexpr float kFieldZoomTime = 3;
+/// The fighters close in first; only then do the skills show, and a second later the outcome is watched.
+constexpr float kFightStartsAfter = 1;
+constexpr float kChecksStartAfter = 1;
+constexpr float kBoxAfterVictory = 2.5f;
+/// The result that leads on to the next opponent.
+constexpr int kNextOpponent = kResultLeave + 1;
+
+// The texts of "pop_pvp"
+constexpr TextId kWonTitle{"pop_pvp", 5};
+constexpr TextId kWonMessage{"pop_pvp", 6};
+constexpr TextId kLostTitle{"pop_pvp", 7};
+constexpr TextId kLostMessage{"pop_pvp", 8};
+constexpr TextId kBackToHub{"pop_pvp", 9};
+
+versus::Fighter playerAsFighter(bool withRankPoints) {
+    const std::optional<int> points =
+        withRankPoints ? std::optional(player().ladder(Ladder::Pvp).points.get()) : std::nullopt;
+    return {player().getUserName(), player().getLevel(), points, player().getAttackPower()};
+}
+
+versus::Fighter rivalAsFighter(const HeroSheet& sheet, bool withRankPoints) {
+    const std::optional<int> points = withRankPoints ? std::optional(sheet.record.rankPoint) : std::nullopt;
+    return {sheet.name, sheet.level, points, sheet.highestPower};
+}
+
+}  // namespace
+
+DuelFrame::DuelFrame(const BattleMode& mode, const DuelRules& rules)
+    : BattleFrame(mode), m_rules(rules), m_rivalSheet(rules.rivalSheet()) {}
+
+void DuelFrame::setBG() {
+    field().setStillLandscape(m_rules.landscape, kArenaBottom);
+    field().setScale(kFieldZoomStart);
+    field().runAction(act::sequence({act::delay(kFieldZoomDelay), act::easeOut(act::scaleTo(kFieldZoomTime, 1), 1)}));
+}
+
+void DuelFrame::setTopUI() {
+    addTitles(m_rules.title(), "BATTLE");
+    ui::label(m_rules.entriesLeft(), FontSize::Medium).outlined().at(ui::top(0, -90)).addTo(hud());
+}
+
+void DuelFrame::setHero() {
+    BattleFrame::setHero();
+    sendRivals(m_rules.rivals, m_rivalSheet);
+}
+
+void DuelFrame::open() {
+    versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
+                     rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
+    setInAnimation();
+}
+
+void DuelFrame::onGameStart() {
+    scheduleOnce(&DuelFrame::update2, kFightStartsAfter);
+}
+
+void DuelFrame::update2() {
+    scheduleOnce(&DuelFrame::setWaveBoss, kChecksStartAfter);
+    setBattleRun(true);
+}
+
+void DuelFrame::setWaveBoss() {
+    watchForDefeat();
+    watchForClear();
+}
+
+void DuelFrame::setClearPop() {
+    settleVictory();
+    // Only a win is reported, and only once.
+    if (!m_bResultSent) (gameServer().*m_rules.postResult)(this);
+    m_bResultSent = true;
+    player().countDaily(DailyQuest::PvpWin);
+    banners::showVerdict(hud(), banners::kVictory);
+    runAction(act::after(kBoxAfterVictory, [this] { afterVerdict(true); }));
+}
+
+void DuelFrame::setFailedPop2() {
+    afterVerdict(false);
+}
+
+void DuelFrame::afterVerdict(bool won) {
+    freeze();
+    if (goesOn()) return leave(kNextOpponent);
+    showBox(resultBox(won));
+}
+
+ResultBox DuelFrame::resultBox(bool won) const {
+    return {{.title = won ? kWonTitle : kLostTitle,
+             .message = won ? kWonMessage : kLostMessage,
+             .style = {.titleSize = FontSize::Title},
+             .id = E_POPUPLIST::Battle},
+            {{ui::kGreenButton, kBackToHub, kResultLeave}}};
+}
+
+void DuelFrame::onGameOver() {
+    (gameServer().*m_rules.forgetRival)();
+    (gameServer().*m_rules.askStanding)(this);
+}
+
+void DuelFrame::onBackInHub(Hub& hub, int result) {
+    if (result == kNextOpponent) return nextOpponent(hub);
+    hub.setStat();
+}

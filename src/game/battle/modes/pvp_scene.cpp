@@ -1,0 +1,98 @@
+#include "game/battle/modes/pvp_scene.h"
+
+#include "game/online/replies.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+constexpr int kMostTickets = 10;
+constexpr int kMostLadderEntries = 50;
+constexpr TextId kLadderTitle{"pop_competition", 12};
+constexpr TextId kAutoRestart{"infinity_stage", 55};
+
+/// Both sides run in from beyond their edges to meet in the middle.
+constexpr Formation kDuellist{
+    .heroType = UnitType::PvpHero, .startX = -100, .homeX = 0, .bodyWidth = 130, .runSpeed = 2.5f, .petRange = 150};
+
+constexpr Formation rivalFormation(int heroType, int petType) {
+    return {.rival = true,
+            .heroType = heroType,
+            .petType = petType,
+            .startX = -100,
+            .homeX = 0,
+            .bodyWidth = 130,
+            .runSpeed = 2.5f,
+            .petStartX = -125,
+            .petHomeX = -25,
+            .petHomeStep = 25,
+            .petRunSpeed = 2.5f,
+            .petRange = 150};
+}
+
+constexpr BattleMode duel(SceneId scene, const char* music = "sounds/bg_pvp.mp3") {
+    return {.scene = scene,
+            .position = GamePosition::Versus,
+            .playScene = PlayScene::Versus,
+            .music = music,
+            .formation = kDuellist,
+            .pace = BattleMode::Pace::RealTime,
+            .stunLocksSkills = true,
+            .potionsWaitForHeal = false,
+            .outcomeChecks = 0.5f,
+            .autoSells = false};
+}
+
+constexpr BattleMode kPvp = duel(SceneId::PvpBattle);
+constexpr BattleMode kEndlessPvp = duel(SceneId::EndlessPvpBattle);
+
+const DuelRules kPvpRules{
+    .rivals = rivalFormation(UnitType::PvpRival, UnitType::PvpRivalPet),
+    .landscape = "bg/bg_pvp.jpg",
+    .title = [] { return ui::Text("1:1PVP"); },
+    .entriesLeft = [] { return formatText("( %d / %d )", player().getPvpEnterCount(), kMostTickets); },
+    .rivalSheet = hero_sheets::ofPvpRival,
+    .showsRankPoints = true,
+    .postResult = &C_SERVER_DATA_MANAGER::onPostPvpResultUpdate,
+    .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo,
+    .forgetRival = &C_SERVER_DATA_MANAGER::removePvpUserInfoJsonFile};
+
+const DuelRules kEndlessRules{.rivals = rivalFormation(UnitType::InfinityRival, UnitType::InfinityRivalPet),
+                              .landscape = "bg/bg_pvp_infinity.jpg",
+                              .title = [] { return ui::Text(kLadderTitle); },
+                              .entriesLeft =
+                                  [] {
+                                      return formatText("( %d / %d )",
+                                                        player().getCompetitionCount(CompetitionMode::EndlessPvp),
+                                                        kMostLadderEntries);
+                                  },
+                              .rivalSheet = hero_sheets::ofInfinityRival,
+                              .postResult = &C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate,
+                              .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo,
+                              .forgetRival = &C_SERVER_DATA_MANAGER::removePvpInfinityUserInfoJsonFile};
+
+}  // namespace
+
+PVP_SCENE::PVP_SCENE() : DuelFrame(kPvp, kPvpRules) {
+    // The hub then asks for a new opponent, not the one just fought.
+    player().setIsPvpBattle(true);
+}
+
+PVP_INFINITY_SCENE::PVP_INFINITY_SCENE() : DuelFrame(kEndlessPvp, kEndlessRules) {
+    player().setIsPvpInfinityBattle(true);
+}
+
+void PVP_INFINITY_SCENE::setTopUI() {
+    DuelFrame::setTopUI();
+    addOption(-66, kAutoRestart, player().getIsAutoRestart_InfinityPvp(),
+              [](bool on) { player().setIsAutoRestart_InfinityPvp(on, true); });
+}
+
+bool PVP_INFINITY_SCENE::goesOn() const {
+    return player().getIsAutoRestart_InfinityPvp() && player().getCompetitionCount(CompetitionMode::EndlessPvp) > 0;
+}
+
+void PVP_INFINITY_SCENE::nextOpponent(Hub& /*hub*/) {
+    gameServer().onPostPvpInfinityUserInfo(online::hubLayer());
+}

@@ -1,0 +1,276 @@
+#include <json/json.h>
+
+#include <numeric>
+
+#include "game/battle/battle_fixture.h"
+#include "game/battle/hud/versus_intro.h"
+#include "game/battle/modes/pvp_scene.h"
+#include "game/combat/rules/hit_profile.h"
+#include "game/online/server_data_manager.h"
+#include "game/online/snapshot.h"
+
+namespace {
+
+class DuelScene : public BattleFixture {
+protected:
+    explicit DuelScene(driver::Player who = driver::Player::Mid, std::optional<int> level = {})
+        : BattleFixture(who, level) {}
+    ~DuelScene() override {
+        for (const auto& [type, creator] : realUnits_) unit_factory::registerType(type, creator);
+    }
+
+    /// Another player's hero who stands still and falls when he is told, with pets who do the same.
+    void standInForRivals(bool withPets = true) {
+        for (int type : {UnitType::PvpRival, UnitType::InfinityRival})
+            realUnits_.emplace_back(type, unit_factory::registerType(type, unit_factory::create<Dummy>));
+        if (withPets) {
+            realUnits_.emplace_back(UnitType::PvpRivalPet,
+                                    unit_factory::registerType(UnitType::PvpRivalPet, unit_factory::create<Dummy>));
+        }
+    }
+
+    /// As the arena does: the server shows an opponent, and the duel starts against him.
+    void startPvpDuel() {
+        gameServer().onPostPvpUserInfo(ui::hub());
+        game.until([] { return !Snapshot::read(gameServer().getJsonPvpCopy()).name.empty(); }, 10, "an opponent");
+        popups().deletePopup(popups().getLastPopup());
+        gameServer().onPostPvpStart(ui::hub());
+        game.until([] { return units().getPvp() != nullptr; }, 10, "the duel");
+    }
+
+    void startEndlessDuel() {
+        gameServer().onPostPvpInfinityUserInfo(ui::hub());
+        game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the duel");
+    }
+
+    static C_UNIT& rival() {
+        C_UNIT* rival = units().getPvp() ? units().getPvp() : units().getPvpInfinity();
+        return *rival;
+    }
+
+    /// Straight into a 1:1 duel against a held opponent, past the server.
+    void duel(const std::string& opponent) {
+        ASSERT_TRUE(gameServer().readJsonPvp(opponent));
+        ui::pushScene(SceneId::PvpBattle, {.seconds = 1});
+        game.step();
+        game.until([] { return !director().isFading(); }, 2, "the fade");
+    }
+
+    /// In the order in which they were made.
+    static std::vector<Dummy*> enemies(int unitType) {
+        std::vector<Dummy*> found;
+        for (const auto& node : hero().getBgLayer()->getChildren()) {
+            auto* unit = dynamic_cast<Dummy*>(node.get());
+            if (unit && unit->getUnitType() == unitType) found.push_back(unit);
+        }
+        return found;
+    }
+
+private:
+    std::vector<std::pair<int, unit_factory::Creator>> realUnits_;
+};
+
+TEST_F(DuelScene, TheRivalsSideComesFromTheRightToMeetThePlayerInTheMiddle) {
+    standInForRivals();
+    duel(R"({"user_name":"Rook","user_level":40,"select_pet_count":9,
+             "pet_type":[3,99,-1,"two",2,4,5,6,7],"pet_level":[10,1,1,1,20,30,1,1,1]})");
+    const float width = director().getWinSize().width;
+
+    const std::vector<Dummy*> rivals = enemies(UnitType::PvpRival);
+    ASSERT_EQ(rivals.size(), 1u);
+    EXPECT_EQ(rivals[0]->setup.from, Vec2(width + 100, kGroundY));
+    EXPECT_EQ(rivals[0]->setup.home, Vec2(width / 2, kGroundY));
+
+    // Pets beyond the fifth, or of no kind, stay at home; a kind of the wrong type reads as missing, the first.
+    const std::vector<Dummy*> pets = enemies(UnitType::PvpRivalPet);
+    ASSERT_EQ(pets.size(), 3u);
+    const struct {
+        int type, level;
+        Vec2 from, home;
+    } expected[] = {{3, 10, {width + 125, 330}, {width / 2 + 25, 330}},
+                    {0, 1, {width + 95, 360}, {width / 2, 355}},
+                    {2, 20, {width + 65, 340}, {width / 2 - 25, 330}}};
+    for (std::size_t slot = 0; slot < pets.size(); ++slot) {
+        EXPECT_EQ(pets[slot]->setup.num, expected[slot].type) << slot;
+        EXPECT_EQ(pets[slot]->setup.level, expected[slot].level) << slot;
+        EXPECT_EQ(pets[slot]->setup.from, expected[slot].from) << slot;
+        EXPECT_EQ(pets[slot]->setup.home, expected[slot].home) << slot;
+    }
+    EXPECT_EQ(hero().getUnitType(), UnitType::PvpHero);
+}
+
+TEST_F(DuelScene, AWronglyTypedSnapshotReadsAsMissingAndAGreatPowerKeepsAllItsDigits) {
+    standInForRivals();
+    duel(R"({"user_name":7,"user_level":"high","rank_point":[1],"attack_power":3000000000.75,
+             "potion_ea":"many","potion_level":{"a":1},"select_pet_count":"all","pet_type":5})");
+    game.expect("RankPoint:0");
+    game.expect("ATK_Power:3000000000");
+    EXPECT_TRUE(game.sees("Lv.0 "));
+}
+
+TEST_F(DuelScene, AWinRaisesTheStandingOnTheServerAndInTheSave) {
+    standInForRivals(/*withPets=*/false);
+    const LadderRecord& record = player().ladder(Ladder::Pvp);
+    const int wins = record.wins.get(), losses = record.losses.get(), points = record.points.get();
+    const int streak = record.streak.get();
+    startPvpDuel();
+
+    game.wait(5);
+    rival().setDie();
+    game.until("Victory", 10);
+    game.tap("OK");
+    EXPECT_TRUE(isInHub());
+    game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");
+    EXPECT_EQ(record.losses.get(), losses);
+    EXPECT_GT(record.points.get(), points);
+    EXPECT_EQ(record.streak.get(), streak + 1);
+    EXPECT_EQ(game.saved("pvp_win_count").asInt(), wins + 1);
+}
+
+TEST_F(DuelScene, ADefeatIsNotReportedAndCountsAsALossOnTheServer) {
+    standInForRivals(/*withPets=*/false);
+    const LadderRecord& record = player().ladder(Ladder::Pvp);
+    const int wins = record.wins.get(), losses = record.losses.get();
+    startPvpDuel();
+    game.wait(5);
+    hero().setDie();
+    game.until("Defeat", 15);
+    game.tap("OK");
+    EXPECT_TRUE(isInHub());
+    game.until([&] { return record.losses.get() == losses + 1; }, 5, "the new standing");
+    EXPECT_EQ(record.wins.get(), wins);
+    EXPECT_EQ(record.streak.get(), 0);
+}
+
+TEST_F(DuelScene, TheLadderGoesOnByItselfWhileItsSwitchIsOnAndEntriesAreLeft) {
+    standInForRivals(/*withPets=*/false);
+    player().setIsAutoRestart_InfinityPvp(true, true);
+    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
+    startEndlessDuel();
+    for (int fight = 1; fight <= 2; ++fight) {
+        EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries - fight);
+        const C_UNIT* beaten = &rival();
+        game.wait(5);
+        rival().setDie();
+        game.until([&] { return units().getPvpInfinity() && units().getPvpInfinity() != beaten; }, 15, "the next duel");
+    }
+    player().setIsAutoRestart_InfinityPvp(false, true);
+    game.wait(5);
+    rival().setDie();
+    game.until("Victory", 10);
+    game.tap("OK");
+    EXPECT_TRUE(isInHub());
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries - 3);
+}
+
+TEST_F(DuelScene, TheExpBoostHasRunOutOrWaitsForTheServerAsInEveryOtherBattle) {
+    standInForRivals(/*withPets=*/false);
+    const struct {
+        bool connected;
+        const char* warning;
+    } cases[] = {{true, "Your EXP boost has run out."}, {false, "Your EXP boost is paused until"}};
+    for (const auto& [connected, warning] : cases) {
+        player().setIsExp(true);
+        player().setExpTime(player().getServerTime() - 60);
+        player().setIsServerConnect(connected);
+        duel(R"({"user_name":"Rook","user_level":40})");
+        game.wait(1.5);
+        EXPECT_TRUE(game.told(warning)) << warning;
+        rival().setDie();
+        game.until("Victory", 10);
+        game.tap("OK");
+        game.wait(1);
+    }
+}
+
+TEST_F(DuelScene, TheAutomaticModeMaySwitchOverAFallenHeroWhoseBodyHasBeenCleared) {
+    standInForRivals(/*withPets=*/false);
+    player().setAutoType(AutoMode::Manual);
+    duel(R"({"user_name":"Rook","user_level":40})");
+    game.wait(5);
+    hero().setDie();
+    // Fallen, and taken off the field by the sweep of the dead.
+    game.wait(2.5);
+    EXPECT_EQ(units().getHero(), nullptr);
+    for (int mode = AutoMode::Potions; mode <= AutoMode::PotionsAndSkills; ++mode) {
+        game.tap(Vec2{135, 148});
+        game.wait(1.2);
+        EXPECT_EQ(player().getAutoType(), mode);
+    }
+    game.until("Defeat", 10);
+}
+
+TEST_F(DuelScene, AStunLocksTheSkillsAndSaysSoOnceAtEachChange) {
+    standInForRivals(/*withPets=*/false);
+    duel(R"({"user_name":"Rook","user_level":40})");
+    game.until([] { return hero().isAttack(); }, 10, "the first blow");
+    ASSERT_TRUE(hero().setSturn());
+    game.wait(0.2);
+    EXPECT_TRUE(game.sees("btn_lock.png"));
+    EXPECT_TRUE(game.told("Your skills are sealed!"));
+    game.until([] { return !hero().getIsSturn(); }, 10, "the end of the stun");
+    game.wait(0.2);
+    EXPECT_FALSE(game.sees("btn_lock.png"));
+    EXPECT_TRUE(game.told("Your skills are free again."));
+}
+
+/// A duel has no time limit: between equals, blows that land only at the floors of the hit chance and of the damage
+/// must still take more than the fighters regain.
+class DuelOfEquals : public DuelScene, public testing::WithParamInterface<std::pair<driver::Player, int>> {
+protected:
+    DuelOfEquals() : DuelScene(GetParam().first, GetParam().second) {}
+
+    struct Tally final : Dummy {
+        void setHit(double damage, C_UNIT* attacker, int) override {
+            if (!attacker || attacker->getUnitType() != UnitType::PvpHero) return;
+            ++blows;
+            incoming.push_back(damage);
+        }
+        static inline int blows = 0;
+        static inline std::vector<double> incoming;
+    };
+};
+
+TEST_P(DuelOfEquals, EndsEvenWhenOnlyTheFloorsOfTheBlowsHold) {
+    // Every hero regains 2 % of his health every six seconds, and his own regeneration on top.
+    constexpr double kBaseRegeneration = 0.02;
+    constexpr double kRegenerationSeconds = 6;
+    constexpr double kWatched = 30;
+    const unit_factory::Creator real = unit_factory::registerType(UnitType::PvpRival, unit_factory::create<Tally>);
+    Tally::blows = 0;
+    Tally::incoming.clear();
+    player().setAutoType(AutoMode::Manual);
+    duel(R"({"user_name":"Rook","user_level":40})");
+    game.until([] { return hero().isAttack(); }, 10, "the first blow");
+    game.wait(kWatched);
+    unit_factory::registerType(UnitType::PvpRival, real);
+
+    const rules::BlowRules blow = hit_profiles::pvpHero().rules.blow;
+    ASSERT_TRUE(blow.hitFloor.has_value());
+    const double meanBlow = std::accumulate(Tally::incoming.begin(), Tally::incoming.end(), 0.0) / Tally::blows;
+    const double blowsPerTick = Tally::blows * kRegenerationSeconds / kWatched;
+    const double taken = blowsPerTick * *blow.hitFloor / 1000 * blow.minimum.share * meanBlow;
+    const HeroSheet sheet = hero_sheets::ofPlayer();
+    const double regained = sheet.stats.hp * (sheet.stats.hpRegen + kBaseRegeneration);
+    EXPECT_GT(taken, regained) << "level " << player().getLevel() << ": " << Tally::blows << " blows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, DuelOfEquals,
+                         testing::Values(std::pair{driver::Player::Mid, 60}, std::pair{driver::Player::Mid, 120},
+                                         std::pair{driver::Player::Late, 180}));
+
+TEST(DuelPower, IsTruncatedTowardZeroWithinSixtyFourBits) {
+    const struct {
+        double power;
+        const char* line;
+    } cases[] = {{0, "ATK_Power:0"},
+                 {2147483647.9, "ATK_Power:2147483647"},
+                 {2147483648.5, "ATK_Power:2147483648"},
+                 {-12.7, "ATK_Power:-12"},
+                 {1e300, "ATK_Power:9223372036854774784"},
+                 {-1e300, "ATK_Power:-9223372036854774784"},
+                 {std::nan(""), "ATK_Power:0"}};
+    for (const auto& [power, line] : cases) EXPECT_EQ(versus::powerLine(power), line) << power;
+}
+
+}  // namespace
