@@ -150,6 +150,12 @@ private:
     void autoPvpPotion();
     void pausePopupCheck();
 
+    /// From the fall of the last enemy, or of the hero, before the tests have seen it: no box may pause the battle,
+    /// nor one that is open restart it.
+    bool isDecided() const;
+    void closePauseBox();
+    /// The pause box's continue button.
+    void carryOn(Custom_Pop* box);
     void holdBattle();
     void onPauseButton();
     Custom_Pop* showPauseBox();
@@ -163,6 +169,7 @@ private:
     Party m_party;
     Party m_rivals;
     bool m_bPause = false;
+    bool m_bDecided = false;
     Weak<Custom_Pop> m_pPauseBox;
 
     Battlefield* m_pShakeLayer = nullptr;

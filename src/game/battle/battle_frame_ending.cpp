@@ -27,6 +27,7 @@ void BattleFrame::watchForDefeat() {
 
 void BattleFrame::ceaseFire() {
     // From now on a pause box could cover the result box, or lose what is still flying to the top bar.
+    m_bDecided = true;
     setKeyboardEnabled(false);
     m_pPauseBtn->setTouchEnabled(false);
     bullets().stopAllAction();
@@ -144,16 +145,21 @@ void BattleFrame::popCallback_Ok(Custom_Pop* popup) {
     const int result = popup->getResult();
     if (onResult(popup, result)) return;
     switch (result) {
-        case kPauseContinue:
-            popup->close();
-            resumeBattle();
-            if (m_mode.continueRechecksBoosts) recheckBoosts();
-            return;
+        case kPauseContinue: return carryOn(popup);
         case kPauseRestart:
+            // The battle was decided beneath the box: it plays out, to its own box.
+            if (isDecided()) return carryOn(popup);
+            return retry(popup);
         case kResultRetry: return retry(popup);
         case kPauseLeave:
         case kResultLeave: popup->close(); return leave(result);
     }
+}
+
+void BattleFrame::carryOn(Custom_Pop* box) {
+    box->close();
+    resumeBattle();
+    if (m_mode.continueRechecksBoosts) recheckBoosts();
 }
 
 void BattleFrame::startAnew(float fadeSeconds) {

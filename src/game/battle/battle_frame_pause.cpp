@@ -2,6 +2,7 @@
 #include "game/battle/battle_frame.h"
 #include "game/battle/battlefield.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/status_bar.h"
 
@@ -17,9 +18,13 @@ constexpr int kPauseBoxTag = 2000;
 }  // namespace
 
 void BattleFrame::onKeyReleased(Key) {
-    if (player().getBlockType() > BlockType::Chat || player().getBackKeyLock()) return;
-    if (!m_bPause) return setPausePopup();
+    if (player().getBlockType() > BlockType::Chat || player().isBackKeyHeld()) return;
+    // Until the first enemy comes the back key cannot pause the battle, but it closes the box of the pause button.
+    if (m_bPause) return closePauseBox();
+    if (!player().getBackKeyLock()) setPausePopup();
+}
 
+void BattleFrame::closePauseBox() {
     popups().deletePopup(m_pPauseBox);
     resumeBattle();
     m_pTopBar->vipBoost().check();
@@ -33,6 +38,7 @@ void BattleFrame::pausePopupCheck() {
 }
 
 void BattleFrame::setPausePopup() {
+    if (isDecided()) return;
     m_bPause = true;
     holdBattle();
     heroSkills().pauseAll();
@@ -42,10 +48,16 @@ void BattleFrame::setPausePopup() {
 
 /// Unlike the back key, it lets the skills that are in the air land.
 void BattleFrame::onPauseButton() {
-    if (m_bPause || !m_mode.pauseRequests) return;
+    if (m_bPause || !m_mode.pauseRequests || isDecided()) return;
     m_bPause = true;
     holdBattle();
     m_pPauseBox = showPauseButtonBox();
+}
+
+bool BattleFrame::isDecided() const {
+    if (m_bDecided || m_party.hero()->isDie()) return true;
+    // The test for the clear runs once a second, and the last enemy may have fallen since.
+    return isScheduled(&BattleFrame::checkClear) && units().enemiesSent() > 0 && !units().getMon();
 }
 
 void BattleFrame::holdBattle() {

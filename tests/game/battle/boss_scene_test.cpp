@@ -129,6 +129,13 @@ TEST_F(BossScene, APauseBoxOfTheButtonRetriesForAnEntryAndLeavesFreeingTheBackKe
     game.tap("main_top_pause.png");
     shot("pause_button_box");
     EXPECT_TRUE(game.sees("Entries left: 2"));
+    game.back();
+    game.step();
+    EXPECT_FALSE(game.sees("Entries left: 2")) << "the back key closes the box, though it cannot open one yet";
+    game.back();
+    game.step();
+    EXPECT_FALSE(game.sees("Paused"));
+    game.tap("main_top_pause.png");
     game.tap("Retry");
     game.until([] { return !director().isFading() && entries(1) == 1; }, 4, "the retry");
     game.wait(2);
@@ -148,14 +155,15 @@ TEST_F(BossScene, AnImpatientPlayerNeitherHurriesTheBossNorCoversItsVictory) {
     EXPECT_EQ(units().getMon(), nullptr);
     game.back();
     game.step();
-    EXPECT_TRUE(game.sees("Paused")) << "the back key waits for the boss";
-    game.tap("Cancel");
+    EXPECT_FALSE(game.sees("Paused")) << "the back key closes the box";
+    game.back();
+    game.step();
+    EXPECT_FALSE(game.sees("Paused")) << "but opens none until the boss comes";
     boss();
     game.wait(0.5);
 
-    // Once the victory is found, neither the back key nor the pause button opens a box until the result.
+    // From the boss's fall, neither the back key nor the pause button opens a box until the result.
     boss().setDie();
-    game.wait(1.05);
     for (double waited = 0; waited < 4; waited += 0.1) {
         game.back();
         game.tap("main_top_pause.png");
@@ -169,6 +177,19 @@ TEST_F(BossScene, AnImpatientPlayerNeitherHurriesTheBossNorCoversItsVictory) {
     game.tap("To Bosses");
     EXPECT_TRUE(isInHub());
     EXPECT_FALSE(player().getBackKeyLock());
+}
+
+TEST_F(BossScene, ABoxOverWhichTheBossFallsCannotRestartTheWonBattle) {
+    enterBoss(3);
+    boss();
+    game.wait(0.5);
+    game.tap("main_top_pause.png");
+    // A skill that was in the air when the box opened.
+    boss().setDie();
+    game.tap("Retry");
+    game.until("Victory", 6);
+    EXPECT_EQ(entries(3), 2) << "only the first battle's entry";
+    EXPECT_EQ(player().getQuest_Story_Value(StoryQuest::BossStage), 4);
 }
 
 TEST_F(BossScene, SwingsRaiseTheMultiplierWhichAnAutomaticRestartKeeps) {

@@ -248,24 +248,20 @@ TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedBeneathIts
     EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01);
 }
 
-TEST(BossWeekBattle, LeavingAsTheBossFallsStillPaysTheCoinsInTheAir) {
+TEST(BossWeekBattle, LeavingAsTheBossFallsBeneathThePauseBoxStillPaysTheCoinsInTheAir) {
     driver::Game game({.player = driver::Player::Late});
-    player().setAutoType(AutoMode::PotionsAndSkills);
     player().addGold(-player().getGold(), false);
     ASSERT_TRUE(startWeeklyBoss(0));
-    C_UNIT* boss = nullptr;
-    game.until(
-        [&boss] {
-            if (!boss) boss = units().getMon();
-            return boss && boss->isDie();
-        },
-        600, "the boss's fall");
+    game.until([] { return units().getMon() != nullptr; }, 10, "the boss");
+    C_UNIT* boss = units().getMon();
+    game.wait(2);
 
-    // Before the victory is found, the back key still pauses; the box promises that nothing is lost.
-    game.back();
-    game.step();
+    // The pause button's box lets the skills in the air strike; the last one fells the boss.
+    game.tap("main_top_pause.png");
     ASSERT_TRUE(game.sees("Paused"));
-    game.tap("To Camp");
+    boss->setTouchHit(boss->getHp() + 1);
+    ASSERT_TRUE(boss->isDie());
+    game.tap("Leave");
     ASSERT_TRUE(ui::hub()->isRunning());
     EXPECT_GT(player().getGold(), 0);
     EXPECT_NEAR(game.saved("gold").asDouble(), player().getGold(), 0.01);

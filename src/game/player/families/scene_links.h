@@ -30,7 +30,9 @@ public:
     // The back key is locked while the switch is on or any hold lives.
     void setBackKeyLock(bool locked) { backKeySwitch_ = locked; }
     [[nodiscard]] BackKeyHold holdBackKey() const { return backKeyHolds_; }
-    bool getBackKeyLock() const { return backKeySwitch_ || backKeyHolds_.use_count() > 1; }
+    bool getBackKeyLock() const { return backKeySwitch_ || isBackKeyHeld(); }
+    /// Whether a hold, rather than the switch, locks it.
+    bool isBackKeyHeld() const { return backKeyHolds_.use_count() > 1; }
     void setBackKeyCount(int presses) { backKeyPresses_ = presses; }
     int getBackKeyCount() const { return backKeyPresses_; }
 
