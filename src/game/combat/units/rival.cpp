@@ -77,7 +77,7 @@ Rival::Rival(const Traits& traits)
 
 void Rival::setUp(const UnitSetup& setup) {
     HeroSheet sheet = setup.sheet ? *setup.sheet : traits_.source(setup);
-    // Only the tower's guardians resist criticals and instant kills; another player's resistances stay his own.
+    // Only the tower's guardians resist criticals and instant kills; a duel leaves out those that a sheet holds.
     if (!traits_.countsTowerDamage) sheet = withoutResistances(sheet);
     become(sheet);
     if (traits_.drawsMaxAttack) drawMaxAttack();
@@ -99,7 +99,6 @@ void Rival::drawMaxAttack() {
 }
 
 void Rival::takeSkills() {
-    m_fStateDuration[ATTACK] = m_fAttackSpeed * 0.5f;
     m_dSkillMp.fill(0);
     m_fCoolTime.fill(0);
     for (const HeroSheet::Skill& skill : sheet().skills) {
