@@ -202,6 +202,48 @@ TEST_F(Rivals, ADuelOfEqualsComesToAnEndAtEveryLevel) {
     }
 }
 
+TEST_F(Rivals, EachFallsWithTheVoiceOfItsCostume) {
+    const struct {
+        int type;
+        bool paid;
+        int costume;
+        const char* voice;
+    } cases[] = {
+        {UnitType::PvpRival, true, 7, "sounds/character_girl.mp3"},
+        {UnitType::InfinityRival, false, 7, "sounds/character_die.mp3"},
+        {UnitType::MirrorRival, true, 7, "sounds/clear_voice.mp3"},
+        {UnitType::MirrorRival, true, 4, "sounds/character_die_girl.mp3"},
+        {UnitType::MirrorRival, false, 4, "sounds/character_die.mp3"},
+    };
+    for (const auto& [type, paid, costume, voice] : cases) {
+        Snapshot sheet = opponent;
+        sheet.costume = {.paid = paid, .type = costume};
+        C_UNIT* rival = addRival(type, &sheet);
+        takeSounds();
+        rival->setTouchHit(1e12);
+        EXPECT_THAT(takeSounds(), testing::Contains(voice)) << type << " " << costume;
+        wait(2.5f);
+    }
+}
+
+TEST_F(Rivals, TheTowerCountsWhatItsGuardianLosesToBlowsAndSkillsUpToItsLastHitPoint) {
+    C_UNIT* hero = addHero(UnitType::PvpHero, kHeroX);
+    C_UNIT* guardian = addRival(UnitType::TowerRival, nullptr, 1);
+    player().resetTowerDamage();
+    guardian->setTouchHit(10);
+    EXPECT_EQ(player().getTowerDamage(), 0) << "a pet's shot counts for nothing";
+    const double left = guardian->getHp();
+    draws.add({0, 999});
+    guardian->setHit(left * 1000, hero, 0);
+    EXPECT_TRUE(guardian->isDie());
+    EXPECT_DOUBLE_EQ(player().getTowerDamage(), left);
+
+    C_UNIT* next = addRival(UnitType::TowerRival, nullptr, 2);
+    next->setSkillHit(next->getHp() * 1000, SkillIndex::Storm, 1, 0);
+    EXPECT_TRUE(next->isDie());
+    EXPECT_DOUBLE_EQ(player().getTowerDamage(), left + next->getMaxHp());
+}
+
 TEST_F(Rivals, BerserkHardensEveryRivalButTheGuardian) {
     for (const int type : {UnitType::PvpRival, UnitType::InfinityRival, UnitType::MirrorRival, UnitType::TowerRival}) {
         units().deleteAll();
