@@ -160,7 +160,7 @@ void Idler::playCampaign() {
 
 /// From the hub, by its map, to the marked stage, and back to the hub.
 bool Idler::fightCampaignStage() {
-    popups().resetPopup();
+    clearHub();
     game_.tap("Varesh");
     game_.wait(2.5);
     game_.tap("main_ab_emark.png");
@@ -194,10 +194,14 @@ bool Idler::fightCampaignStage() {
     return won;
 }
 
-void Idler::openRoadPanel() {
+void Idler::clearHub() {
     // Whatever the hub offers is turned down. A new day's check-in gift is announced in a dialog of its own.
     popups().resetPopup();
     if (game_.sees(kCheckInThanks)) game_.tap("OK");
+}
+
+void Idler::openRoadPanel() {
+    clearHub();
     game_.tap("main_start_btn.png");
     game_.wait(1);
 }

@@ -50,6 +50,7 @@ public:
     double secondsPlayed() const { return static_cast<double>(game_.now() - start_); }
 
 private:
+    void clearHub();
     void openRoadPanel();
     void enter();
     bool watchBattle();
