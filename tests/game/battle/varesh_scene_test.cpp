@@ -198,6 +198,19 @@ TEST_F(VareshScene, ThePauseButtonsBoxRestartsForEnergyAndLeavingBeforeTheFirstW
     EXPECT_EQ(director().getTimeScale(), 1);
 }
 
+TEST_F(VareshScene, ARestartAskedForAsTheBossFallsLetsTheClearComeAndCostsNothing) {
+    enterStage(1);
+    Dummy& boss = beatWaves();
+    game.tap("main_top_pause.png");
+    // A skill that was in the air lands beneath the box.
+    boss.setDie();
+    game.tap("Retry");
+    game.until("Stage Clear", 8);
+    EXPECT_EQ(energy(), 90);
+    EXPECT_EQ(energyQuest(), 0);
+    EXPECT_EQ(player().getVareshStageNum(), 1);
+}
+
 TEST(VareshStages, OnlyTheNextStageAndThoseBeforeItMayBeFought) {
     driver::Game game{{.player = driver::Player::Fresh}};
     player().setVareshStageNum(5);

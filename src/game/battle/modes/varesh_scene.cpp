@@ -241,17 +241,13 @@ bool VARESH_SCENE::onResult(Custom_Pop* box, int result) {
         startAnew(kVareshRestartFade);
         return true;
     }
-    if (result == kPauseRestart) {
-        if (!payForAnother(true)) return true;
-        box->close();
-        startAnew(kVareshRestartFade);
-        return true;
-    }
+    // The frame charges both restarts; the pause box's counts toward the day's quest, the result box's does not.
+    m_bRetryCounts = result == kPauseRestart;
     return false;
 }
 
 bool VARESH_SCENE::chargeRetry() {
-    return payForAnother(false);
+    return payForAnother(m_bRetryCounts);
 }
 
 bool VARESH_SCENE::payForAnother(bool countsForQuest) {

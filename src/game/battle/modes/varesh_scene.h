@@ -51,5 +51,6 @@ private:
     void onBackInHub(Hub& hub, int result) override;
 
     int m_nWaveCount = 0;
+    bool m_bRetryCounts = false;
     Label* m_pWaveLabel = nullptr;
 };
