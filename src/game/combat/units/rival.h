@@ -2,11 +2,15 @@
 // a floor's guardian in the hero tower. One body; each kind declares where its numbers come from and the few ways in
 // which it differs.
 //
-// How a duel makes a rival of a sheet for a side: the sheet goes with the set-up, and the rival copies it.
+// How a duel makes a rival of a sheet for a side (`Party::enter` does it): the sheet goes with the set-up, and the
+// rival copies it.
 //
-//     C_UNIT* rival = units().createMon({.layer = field, .from = {width + 100, kGroundY}, .home = {width / 2,
-//     kGroundY},
-//                                        .unitType = UnitType::PvpRival, .body = {0, 0, 130, 100}, .runSpeed = 2.5f,
+//     C_UNIT* rival = units().createMon({.layer = field,
+//                                        .from = {width + 100, kGroundY},
+//                                        .home = {width / 2, kGroundY},
+//                                        .unitType = UnitType::PvpRival,
+//                                        .body = {0, 0, 130, 100},
+//                                        .runSpeed = 2.5f,
 //                                        .sheet = &sheet});
 //
 // Its pets take `.sheet = &sheet, .owner = rival`, so that they know their stones and go with it. Without a sheet a
