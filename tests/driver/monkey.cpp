@@ -141,10 +141,10 @@ bool Monkey::backsOutToHub() {
 }
 
 /// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
-/// road, the first boss stage, the weekly boss of the day and the campaign's next stage; a hero who may not fight one
-/// stays where he is refused.
+/// road, the first boss stage, the weekly boss of the day, the campaign's next stage and a duel in the arena; a hero
+/// who may not fight one stays where he is refused.
 void Monkey::joinBattle() {
-    constexpr int kBattleKinds = 4;
+    constexpr int kBattleKinds = 5;
     switch (battlesJoined_++ % kBattleKinds) {
         case 0:
             game_.tap("main_start_btn.png");
@@ -153,7 +153,8 @@ void Monkey::joinBattle() {
             break;
         case 1: enterBosses(nullptr); break;
         case 2: enterBosses("Weekly"); break;
-        default: enterCampaign(); break;
+        case 3: enterCampaign(); break;
+        default: enterDuel(); break;
     }
     game_.wait(chance_.below(45'000) / 1000.0);
 }
@@ -178,6 +179,12 @@ void Monkey::enterCampaign() {
     if (screenName() != "PopupVaresh") return;
     tapIfSeen("main_ab_emark.png", 0.5);
     tapIfSeen("Start", 0);
+}
+
+void Monkey::enterDuel() {
+    tapIfSeen("Arena", 3);
+    if (screenName() != "PopupCompetition") return;
+    tapIfSeen("Fight", 0);
 }
 
 void Monkey::tapIfSeen(const std::string& text, double wait) {

@@ -33,6 +33,7 @@ private:
     /// From the hub's Bosses button, on its tab `tab` if it has one, through the top row's start and the entry box.
     void enterBosses(const char* tab);
     void enterCampaign();
+    void enterDuel();
     void tapIfSeen(const std::string& text, double wait);
 
     engine::Vec2 anywhere();
