@@ -197,6 +197,13 @@ TEST(HitRules, AttackRollsStayBelowTheMaximumInWholeSteps) {
     EXPECT_EQ(rollAttack(100, 100.9, draws), 100);
     EXPECT_EQ(rollAttack(100, 50, draws), 100);
     EXPECT_EQ(rollAttack(100, 1e30, draws), 12445);
+    // Another player's snapshot may hold any real: spans beyond every integer, or none at all.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(rollAttack(-1e308, 1e308, draws), -1e308);
+    const double unbounded = rollAttack(7, kInfinity, draws);
+    EXPECT_TRUE(std::isfinite(unbounded) && unbounded >= 7) << unbounded;
+    EXPECT_EQ(rollAttack(7, std::nan(""), draws), 7);
+    EXPECT_EQ(rollAttack(-kInfinity, kInfinity, draws), -kInfinity);
 }
 
 TEST(KnockBacks, FollowTheTableAndItsGuard) {
