@@ -6,6 +6,7 @@
 #include "game/core/quest_names.h"
 #include "game/player/data_manager.h"
 #include "game/screens/varesh/popup_varesh_copy.h"
+#include "game/screens/varesh/popup_varesh_enter.h"
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
@@ -114,6 +115,23 @@ TEST_F(VareshTest, AStartSpendsEnergyOnlyWhenTheBattleBegins) {
     EXPECT_EQ(game.saved("power_roll").asDouble(), 90);
     EXPECT_FALSE(game.saved("power_charge_bool").asBool());
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::VareshEnergy), 1);
+    ui::registerScene(SceneId::VareshBattle, {});
+}
+
+TEST_F(VareshTest, AStartReportedTwiceInOneFramePaysForOneBattle) {
+    int battles = 0;
+    ui::registerScene(SceneId::VareshBattle, [&battles] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    press("Varesh");
+    pressStage(1);
+    Custom_Pop* entry = popups().getLastPopup();
+    entry->report(PopupVareshEnter::kStart);
+    entry->report(PopupVareshEnter::kStart);
+    game.wait(2);
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(player().getPowerRoll(), 90);
     ui::registerScene(SceneId::VareshBattle, {});
 }
 

@@ -147,6 +147,8 @@ void PopupVaresh::openEntry(int stage) {
 
 void PopupVaresh::popCallback_Ok(Custom_Pop* entry, int result) {
     if (result != PopupVareshEnter::kStart) return entry->close();
+    // A second start in the frame of the first, after the map has made way for the battle, would pay for another.
+    if (!isVisible()) return entry->close();
     const VareshStageRefusal refusal = vareshStageRefusal(player().getSelectVareshStageNum());
     // The map offers only the stages that are open; a stage beyond them is not there to be played.
     if (refusal == VareshStageRefusal::Locked) return entry->close();
