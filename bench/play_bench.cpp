@@ -10,6 +10,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/input.h"
+#include "game/battle/duel_frame.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/online/server_data_manager.h"
 #include "late_player.h"
 
 namespace {
@@ -82,6 +85,40 @@ void battleSpeed(benchmark::State& state, driver::Player who) {
 }
 BENCHMARK_CAPTURE(battleSpeed, fresh, driver::Player::Fresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(battleSpeed, late, driver::Player::Late)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The endless ladder, one duel after another by its automatic restart, against the server's rivals. `times_*` count
+/// the frames of the duels alone, by the main thread's CPU and by the clock; `ladder_wall` also the hub between them
+/// and the server's answers.
+void duelSpeed(benchmark::State& state) {
+    constexpr int kLadderSeconds = 300;
+    Game game(latePlayer());
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    player().setIsAutoRestart_InfinityPvp(true, false);
+    gameServer().onPostPvpInfinityUserInfo(player().getMainSceneLayer());
+    game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the first duel");
+    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
+    for (auto _ : state) {
+        Cost inDuels{0, 0};
+        int duelFrames = 0;
+        const Cost ladder = costOf([&] {
+            for (int frame = 0; frame < kLadderSeconds * Game::kFramesPerSecond; ++frame) {
+                const bool duelling =
+                    dynamic_cast<const DuelFrame*>(director().getRunningScene()->getChildren().front().get());
+                const Cost cost = costOf([&] { game.step(); });
+                if (!duelling) continue;
+                inDuels.cpu += cost.cpu;
+                inDuels.wall += cost.wall;
+                ++duelFrames;
+            }
+        });
+        const double duelMilliseconds = duelFrames * 1e3 / Game::kFramesPerSecond;
+        state.counters["times_cpu"] = duelMilliseconds / inDuels.cpu;
+        state.counters["times_wall"] = duelMilliseconds / inDuels.wall;
+        state.counters["ladder_wall"] = kLadderSeconds * 1e3 / ladder.wall;
+        state.counters["duels"] = entries - player().getCompetitionCount(CompetitionMode::EndlessPvp) + 1;
+    }
+}
+BENCHMARK(duelSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// From the finger's lifting to the first frame of the panel. The first opening also renders the panel's letters.
 void openPanel(benchmark::State& state, const char* tab) {

@@ -72,6 +72,8 @@ private:
 
 TEST_F(DuelScene, TheRivalsSideComesFromTheRightToMeetThePlayerInTheMiddle) {
     standInForRivals();
+    // A damaged save's costume still gives the player a hero.
+    player().setCostumeSelectedNum(-3);
     duel(R"({"user_name":"Rook","user_level":40,"select_pet_count":9,
              "pet_type":[3,99,-1,"two",2,4,5,6,7],"pet_level":[10,1,1,1,20,30,1,1,1]})");
     const float width = director().getWinSize().width;

@@ -16,26 +16,25 @@ constexpr TextId kAutoRestart{"infinity_stage", 55};
 constexpr Formation kDuellist{
     .heroType = UnitType::PvpHero, .startX = -100, .homeX = 0, .bodyWidth = 130, .runSpeed = 2.5f, .petRange = 150};
 
+/// The rival the same way from the right; his pets take their own places around him.
 constexpr Formation rivalFormation(int heroType, int petType) {
-    return {.rival = true,
-            .heroType = heroType,
-            .petType = petType,
-            .startX = -100,
-            .homeX = 0,
-            .bodyWidth = 130,
-            .runSpeed = 2.5f,
-            .petStartX = -125,
-            .petHomeX = -25,
-            .petHomeStep = 25,
-            .petRunSpeed = 2.5f,
-            .petRange = 150};
+    Formation rival = kDuellist;
+    rival.rival = true;
+    rival.heroType = heroType;
+    rival.petType = petType;
+    rival.petStartX = -125;
+    rival.petHomeX = -25;
+    rival.petHomeStep = 25;
+    rival.petRunSpeed = 2.5f;
+    return rival;
 }
 
-constexpr BattleMode duel(SceneId scene, const char* music = "sounds/bg_pvp.mp3") {
+/// Real time, without pause or back key; the outcome is watched twice a second.
+constexpr BattleMode duel(SceneId scene) {
     return {.scene = scene,
             .position = GamePosition::Versus,
             .playScene = PlayScene::Versus,
-            .music = music,
+            .music = "sounds/bg_pvp.mp3",
             .formation = kDuellist,
             .pace = BattleMode::Pace::RealTime,
             .stunLocksSkills = true,
