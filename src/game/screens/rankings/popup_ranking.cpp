@@ -24,7 +24,8 @@ constexpr const char* kLevelMember = "level_rank";
 constexpr const char* kDuelMember = "pvp_rank";
 
 constexpr float kTabsY = -56;
-constexpr float kCountdownY = -40;
+// Under the line beneath the title, above the tabs.
+constexpr float kCountdownY = -42;
 
 }  // namespace
 
