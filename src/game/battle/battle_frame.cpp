@@ -160,11 +160,17 @@ C_UNIT* BattleFrame::sendEnemy(int unitType, int number, int level, bool boss, f
 
 void BattleFrame::sendBoss(int unitType, int number) {
     constexpr float kOffTheRight = 250;
-    watchForDefeat();
-    banners::announceBoss(this, hud());
-    sendEnemy(unitType, number, 0, true, getContentSize().width + kOffTheRight);
-    watchForClear();
-    setBattleRun(true);
+    // A schedule of the battle, which its pause holds.
+    scheduleOnce(
+        "boss",
+        [this, unitType, number](float) {
+            watchForDefeat();
+            banners::announceBoss(this, hud());
+            sendEnemy(unitType, number, 0, true, getContentSize().width + kOffTheRight);
+            watchForClear();
+            setBattleRun(true);
+        },
+        m_mode.bossDelay);
 }
 
 void BattleFrame::sendRivals(const Formation& formation, const HeroSheet& sheet) {

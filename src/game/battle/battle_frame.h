@@ -97,7 +97,8 @@ protected:
     void gameStart();
     /// An enemy that runs in from `startX` to its place opposite the hero.
     C_UNIT* sendEnemy(int unitType, int number, int level, bool boss, float startX);
-    /// The one enemy of a boss battle, announced, from off the right edge; the tests for the outcome start with him.
+    /// The one enemy of a boss battle, announced, from off the right edge, the mode's `bossDelay` after `gameStart`;
+    /// the tests for the outcome start with him. For `onGameStart`.
     void sendBoss(int unitType, int number);
     /// Another player's side, from off the right edge, who drinks his potions by himself for the whole battle.
     void sendRivals(const Formation& formation, const HeroSheet& sheet);

@@ -41,6 +41,8 @@ struct BattleMode {
     Pace pace = Pace::Chosen;
     /// From `gameStart` until the units act.
     float unitsDelay = 0.5f;
+    /// From `gameStart` until the one enemy of a boss battle comes.
+    float bossDelay = 1.3f;
     /// A stunned hero's skill buttons are locked, and he is told so.
     bool stunLocksSkills = false;
     /// While the automatic mode has the heal skill ready, it drinks no health potion.

@@ -26,7 +26,6 @@ constexpr BattleMode kBossStage{.scene = SceneId::BossBattle,
 /// "boss_stage": the columns that the battle reads itself; the boss reads the rest.
 enum class BossStageColumn { Landscape = 36, LevelNeeded };
 
-constexpr float kBossComesAfter = 1.3f;
 /// The boss hub's first tab lists the stages.
 constexpr int kStagesTab = 0;
 
@@ -123,10 +122,6 @@ void BOSS_SCENE::open() {
 void BOSS_SCENE::onGameStart() {
     m_pSwing->setVisible(false);
     banners::setStart(hud(), 0);
-    scheduleOnce(&BOSS_SCENE::setWaveBoss, kBossComesAfter);
-}
-
-void BOSS_SCENE::setWaveBoss() {
     sendBoss(UnitType::Boss, boss() + 1);
 }
 

@@ -34,7 +34,6 @@ constexpr int kWeeklyTab = 2;
 enum class BossWeekColumn { Landscape = 36 };
 /// Each weekly boss has a row for each difficulty.
 constexpr int kRowsPerBoss = 10;
-constexpr float kWeeklyBossComesAfter = 1.3f;
 
 // The texts of "pop_week"
 constexpr int kWeeklyFirstName = 1;
@@ -122,10 +121,6 @@ void BOSS_WEEK_SCENE::setTopUI() {
 
 void BOSS_WEEK_SCENE::onGameStart() {
     banners::setStart(hud(), 0);
-    scheduleOnce(&BOSS_WEEK_SCENE::setWaveBoss, kWeeklyBossComesAfter);
-}
-
-void BOSS_WEEK_SCENE::setWaveBoss() {
     sendBoss(UnitType::WeeklyBoss, bossRow());
 }
 

@@ -35,7 +35,6 @@ private:
 
     // The boss
     void onGameStart() override;
-    void setWaveBoss();
 
     // Results
     Custom_Pop* showPauseButtonBox() override;
