@@ -148,6 +148,37 @@ TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsAndTheCounters) {
     }
 }
 
+/// The mean of a picture's channels over a box of design points.
+double lightIn(const Image& image, Rect box) {
+    const float scale = director().screenScale();
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(box.minY() * scale); y < static_cast<int>(box.maxY() * scale); ++y) {
+        for (int x = static_cast<int>(box.minX() * scale); x < static_cast<int>(box.maxX() * scale); ++x) {
+            const Color pixel = image.at(x, image.height - 1 - y);
+            sum += pixel.r + pixel.g + pixel.b;
+            count += 3;
+        }
+    }
+    return sum / count;
+}
+
+TEST_F(SecretShopTest, TheHubRecedesBehindHerStallAsBehindAnyPopup) {
+    Custom_Pop* shop = popups().getLastPopup();
+    ASSERT_NE(shop, nullptr);
+    const Image over = takeScreenshot();
+    shop->setVisible(false);
+    const Image bare = takeScreenshot();
+    shop->setVisible(true);
+
+    // The left of the tab bar and the sky beside the name plate, where neither the board, Pim nor a message comes.
+    for (const Rect beneath : {Rect{4, 4, 60, 30}, Rect{200, 370, 25, 60}}) {
+        const double hub = lightIn(bare, beneath);
+        ASSERT_GT(hub, 40) << "the hub is to be seen there";
+        EXPECT_LT(lightIn(over, beneath), hub / 2) << beneath.minX() << ", " << beneath.minY();
+    }
+}
+
 TEST_F(SoulCoinBuyTest, TheExactPriceIsEnoughAndOneLessIsNot) {
     for (const auto& [dia, coins] : {std::pair{199, 0}, {200, 2000}}) {
         player().minDia(player().getDia());
