@@ -1,10 +1,52 @@
 #include "game/ui/message_queue.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/director.h"
+#include "game/ui/custom_pop.h"
 #include "game/ui/popup_manager.h"
 
 namespace ui {
+namespace {
+
+/// The boxes of the words that a popup shows, but for those of messages and of the popups opened over it.
+void collectWords(const Node& node, std::vector<Rect>& words) {
+    for (const auto& child : node.getChildren()) {
+        if (!child->isVisible() || dynamic_cast<const MessageBox*>(child.get()) ||
+            dynamic_cast<const Custom_Pop*>(child.get())) {
+            continue;
+        }
+        const Description shown = child->describe();
+        if (shown.kind == Description::Kind::Label && !shown.text.empty()) words.push_back(child->getWorldBox());
+        collectWords(*child, words);
+    }
+}
+
+/// A message on a popup would hide the words that the player reads there, such as a ticket's days left under its
+/// thanks: it moves up or down to the nearest place where it covers none of them, nor the messages in `others`, and
+/// stays where no such place is.
+void moveClearOfWords(MessageBox& box, std::vector<Rect> others) {
+    const auto* popup = dynamic_cast<const Custom_Pop*>(box.getParent());
+    if (!popup) return;
+    std::vector<Rect>& obstacles = others;
+    collectWords(*popup, obstacles);
+    const Rect place = box.getWorldBox();
+    const auto isClear = [&obstacles, &place](float lift) {
+        const Rect moved{place.origin + Vec2{0, lift}, place.size};
+        return std::ranges::none_of(obstacles, [&moved](const Rect& other) { return other.intersects(moved); });
+    };
+    constexpr float kStep = 2;
+    const float screen = director().getWinSize().height;
+    for (float distance = 0; distance < screen; distance += kStep) {
+        for (const float lift : {-distance, distance}) {
+            const bool onScreen = place.minY() + lift >= 0 && place.maxY() + lift <= screen;
+            if (onScreen && isClear(lift)) return box.setPosition(box.getPosition() + Vec2{0, lift});
+        }
+    }
+}
+
+}  // namespace
 
 MessageBox::MessageBox(Size size, std::string words, bool isNews, std::function<void(MessageBox&)> appear)
     : NineSlice("images/message_box.png", size), words_(std::move(words)), isNews_(isNews), appear_(std::move(appear)) {
@@ -53,6 +95,8 @@ void MessageQueue::join(MessageBox* box) {
     const auto isThis = [box](const auto& queued) { return queued.get() == box; };
     if (std::ranges::any_of(waiting_, isThis) || std::ranges::any_of(showing_, isThis)) return;
     if (isSaid(box->words())) return box->removeFromParent();
+    if (!box->asked()) box->askFor(box->getWorldBox());
+    moveClearOfWords(*box, othersBeside(box));
     makeRoomBeside(box);
     waiting_.emplace_back(box);
     showWhatHasRoom();
@@ -61,6 +105,20 @@ void MessageQueue::join(MessageBox* box) {
 void MessageQueue::gone(const MessageBox* box) {
     std::erase_if(showing_, [box](const auto& shown) { return !shown || shown.get() == box; });
     showWhatHasRoom();
+}
+
+std::vector<Rect> MessageQueue::othersBeside(const MessageBox* box) const {
+    // Those that asked for its place it waits for, and those that asked for another it keeps clear of.
+    std::vector<Rect> others;
+    for (const auto& queued : showing_) {
+        if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
+            others.push_back(queued->getWorldBox());
+    }
+    for (const auto& queued : waiting_) {
+        if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
+            others.push_back(queued->getWorldBox());
+    }
+    return others;
 }
 
 bool MessageQueue::isSaid(const std::string& words) const {

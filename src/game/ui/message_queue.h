@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     /// Its turn has come.
     void show();
     const std::string& words() const { return words_; }
+    /// The place that its caller gave it, before it moved clear of a popup's words.
+    const std::optional<Rect>& asked() const { return asked_; }
+    void askFor(Rect place) { asked_ = place; }
     /// Whether it may not show now, though its layer is on stage.
     bool isHeld() const;
 
@@ -39,6 +43,7 @@ private:
     bool isNews_;
     std::function<void(MessageBox&)> appear_;
     Turn turn_ = Turn::Delaying;
+    std::optional<Rect> asked_;
 };
 
 /// Shows the messages in the order in which they fell due, each once those in its way have gone: two of them are never
@@ -51,13 +56,15 @@ public:
     static MessageQueue& instance();
 
     /// Shows the box at once if its place is free, else puts it at the end of the line. A box that says what one that
-    /// shows or waits says already is dropped: once is enough.
+    /// shows or waits says already is dropped: once is enough. On a popup it first moves clear of the popup's words.
     void join(MessageBox* box);
     /// The box has run its course, or left the stage: the place that it took is free.
     void gone(const MessageBox* box);
 
 private:
     bool isSaid(const std::string& words) const;
+    /// The boxes of the messages, shown or waiting, that asked for another place than `box` did.
+    std::vector<Rect> othersBeside(const MessageBox* box) const;
     void makeRoomBeside(const MessageBox* box);
     void showWhatHasRoom();
 
