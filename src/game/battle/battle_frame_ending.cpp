@@ -101,6 +101,7 @@ void BattleFrame::setFailedPop() {
 void BattleFrame::setFailedPop2() {
     freeze();
     if (restartsAfterDefeat()) return startAnew(m_mode.defeatRestartFade);
+    banners::dismissVerdict(hud());
     showBox(defeatBox());
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kWaveLabelY = -88;
 constexpr float kBannerY = 80;
+/// Marks the verdict among the HUD's children.
+constexpr int kVerdictTag = 7001;
 
 Action slide(float seconds, Vec2 to) {
     return act::easeIn(act::moveTo(seconds, to), 2.5f);
@@ -66,7 +68,14 @@ void showVerdict(Node* hud, const Verdict& verdict) {
     playSound(verdict.sound);
     const Action life =
         act::sequence({act::easeOut(act::moveBy(1, {0, 50}), 3), act::delay(1), act::fadeOut(0.3f), act::removeSelf()});
-    ui::sprite(verdict.picture).scale(2.5f).at(ui::centre(0, 40)).run(life).addTo(hud);
+    ui::sprite(verdict.picture).scale(2.5f).at(ui::centre(0, 40)).tag(kVerdictTag).run(life).addTo(hud);
+}
+
+void dismissVerdict(Node* hud) {
+    Node* verdict = hud->getChildByTag(kVerdictTag);
+    if (!verdict) return;
+    verdict->stopAllActions();
+    verdict->runAction(act::sequence({act::fadeOut(0.15f), act::removeSelf()}));
 }
 
 }  // namespace banners
