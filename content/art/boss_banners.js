@@ -5,14 +5,16 @@ import { fading, flat } from '../rigs/kit/shapes.js';
 import { drawVista } from './landscapes/vista.js';
 
 // The stage bosses fight in the lands of the road, in order; the relay boss, the weekly bosses and the raids in
-// lands of their own choosing.
+// lands of their own choosing. Each banner shows the figure that its table gives the boss.
 const landList = Object.values(lands);
-const stageBosses = 20;
 const relayBoss = 21;
-const weeklyBosses = [36, 37, 38, 39, 40];
 const weeklyLands = [3, 7, 12, 17, 21];
-const raidBosses = [31, 32, 33];
 const raidLands = [9, 20, 22];
+
+/** The figure of each boss of a table whose bosses take `rowsEach` rows, one for each difficulty. */
+const figuresOf = (table, rowsEach = 1) =>
+  Array.from({ length: table.rowCount / rowsEach }, (_, i) => Number(table.cell(i * rowsEach + 1, 'figure')));
+const weeklyDifficulties = 10;
 
 const pad = (n) => String(n).padStart(2, '0');
 
@@ -30,17 +32,21 @@ const banner = (land, figure, { size, crop, at }) => ({
 const oneHigh = { size: '108x23.5', crop: 'face', at: [12, 0] };
 const twoHigh = { size: '108x47', crop: 'whole', at: [8, 1] };
 
-export default {
-  'ui/boss/boss_%03d.jpg': {
-    each: [
-      ...landList.slice(0, stageBosses).map((land, i) => banner(land, i + 1, oneHigh)),
-      banner(landList[relayBoss - 1], relayBoss, oneHigh),
-    ],
-  },
-  'ui/boss/week_%03d.jpg': {
-    each: weeklyBosses.map((figure, i) => banner(landList[weeklyLands[i] - 1], figure, twoHigh)),
-  },
-  'ui/boss/raid_%03d.jpg': {
-    each: raidBosses.map((figure, i) => banner(landList[raidLands[i] - 1], figure, twoHigh)),
-  },
+export default (tables) => {
+  return {
+    'ui/boss/boss_%03d.jpg': {
+      each: [
+        ...figuresOf(tables.get('boss_stage')).map((figure, i) => banner(landList[i], figure, oneHigh)),
+        banner(landList[relayBoss - 1], relayBoss, oneHigh),
+      ],
+    },
+    'ui/boss/week_%03d.jpg': {
+      each: figuresOf(tables.get('boss_week'), weeklyDifficulties).map((figure, i) =>
+        banner(landList[weeklyLands[i] - 1], figure, twoHigh),
+      ),
+    },
+    'ui/boss/raid_%03d.jpg': {
+      each: figuresOf(tables.get('raid_list')).map((figure, i) => banner(landList[raidLands[i] - 1], figure, twoHigh)),
+    },
+  };
 };

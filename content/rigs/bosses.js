@@ -145,27 +145,28 @@ const bosses = {
     outfit: ['plate', night, 'purple', 'gold'], hat: ['visor', 'gold', '#d060ff'], back: ['batWings', violet],
     weapon: ['greatsword', 'purple', 'gold'], magic: '#e090ff',
   }),
-  // The five weekly bosses, one for each day of the rotation.
-  emberDuchess: fallenHero({
-    outfit: ['dress', crimson, 'orange'], hair: ['braid', '#ff8040'], hat: ['tiara', 'gold', 'red'], lashes: true,
+  // The five weekly bosses, one for each day of the rotation, in the order of their names.
+  stormKnight: fallenHero({
+    outfit: ['plate', '#3858a8', 'yellow', 'steel'], hat: ['plumed', 'steel', 'yellow'], back: ['cape', '#28508c'],
+    weapon: ['greatsword', 'yellow', 'steel'], shield: ['kite', '#3858a8', 'yellow'], iris: '#fff060',
+    magic: '#fff890',
+  }),
+  thornWitch: fallenHero({
+    outfit: ['robe', '#3c7838', 'green', 'brown'], hair: ['long', '#5a8a30'], hat: ['wizard', '#2c5828', 'green'],
+    lashes: true, back: ['rags', '#2c5828'], weapon: ['staff', 'brown', 'green'], iris: '#90ff60', magic: '#b0ff80',
+  }),
+  ironWarden: fallenHero({
+    outfit: ['plate', blackSteel, 'grey', 'steel'], hat: ['visor', 'steel', '#ff9040'], back: ['cape', '#404048'],
+    weapon: ['mace', 'steel', 'grey'], shield: ['kite', 'grey', 'steel'], magic: '#d0e0ff',
+  }),
+  emberDuke: fallenHero({
+    outfit: ['coat', crimson, 'gold', 'orange'], hair: ['spiky', '#ff8040'], hat: ['crown', 'gold', 'orange'],
     back: ['cape', '#e05820'], weapon: ['rapier', 'orange', 'gold'], iris: '#ff8030', magic: '#ffa040',
   }),
-  thornWarden: fallenHero({
-    outfit: ['fur', '#3c7838', 'green', 'brown'], hair: ['spiky', '#5a8a30'], hat: ['antlers', '#9a6a40', 'green'],
-    back: ['rags', '#2c5828'], weapon: ['spear', 'brown', 'green'], shield: ['round', '#486848', 'green'],
-    magic: '#b0ff80',
-  }),
-  tidecaller: fallenHero({
-    outfit: ['robe', '#28508c', 'teal'], hair: ['long', '#58c8ff'], hat: ['tricorn', night, 'teal'], lashes: true,
-    back: ['scarf', '#2c88a8'], weapon: ['trident', 'teal', 'gold'], iris: '#40d0ff', magic: '#90e8ff',
-  }),
-  shadowReaver: fallenHero({
+  voidHerald: fallenHero({
     outfit: ['coat', night, 'purple', blackSteel], hat: ['hood', '#2c1c48', 'purple'], mouth: ['veil', night],
-    back: ['batWings', '#483870'], weapon: ['scythe', 'purple', 'steel'], iris: '#c070ff', magic: '#b050ff',
-  }),
-  sunPaladin: fallenHero({
-    outfit: ['plate', 'gold', 'yellow', '#f4e8c8'], hat: ['winged', 'gold', 'yellow'], back: ['feathers', '#fff0b8'],
-    weapon: ['hammer', 'gold', 'yellow'], shield: ['kite', 'gold', 'white'], magic: '#fff890',
+    back: ['batWings', '#483870'], weapon: ['staff', 'purple', 'gold'], shield: ['book', night, 'purple'],
+    iris: '#c070ff', magic: '#b050ff',
   }),
   // The three guild bosses.
   ironMarshal: fallenHero({

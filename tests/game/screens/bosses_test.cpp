@@ -153,7 +153,7 @@ TEST_F(BossHub, TheRelayRowShowsItsOwnNameOnTheSharedBannerAndLeadsNowhere) {
     hub->addChild(relay);
     relay->setPosition(135, 240);
     game.wait(0.2);
-    game.expect("5.Frost Dragon");
+    game.expect("5.Yeti Chief");
     game.expect("ui/boss/boss_021.jpg");
     relay->setEnterCountText();
     game.expect("Enter");

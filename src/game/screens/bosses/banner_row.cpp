@@ -21,10 +21,11 @@ constexpr Color kMaterialCaption{0, 250, 255};
 constexpr int kStageLevelColumn = 37;
 constexpr int kRaidLevelColumn = 4;
 
+// The description in the size of every other row's line, which the smaller one of old left unreadable on small screens.
 constexpr BannerLayout kOneHigh{.textX = 12,
                                 .titleY = 5,
                                 .descriptionY = -1,
-                                .descriptionSize = FontSize::Small,
+                                .descriptionSize = FontSize::Medium,
                                 .enter = {81, 0},
                                 .captionLift = 0};
 constexpr BannerLayout kTwoHigh{.textX = 12,
