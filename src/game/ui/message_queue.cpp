@@ -110,14 +110,14 @@ void MessageQueue::gone(const MessageBox* box) {
 std::vector<Rect> MessageQueue::othersBeside(const MessageBox* box) const {
     // Those that asked for its place it waits for, and those that asked for another it keeps clear of.
     std::vector<Rect> others;
-    for (const auto& queued : showing_) {
-        if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
-            others.push_back(queued->getWorldBox());
-    }
-    for (const auto& queued : waiting_) {
-        if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
-            others.push_back(queued->getWorldBox());
-    }
+    const auto addFrom = [box, &others](const auto& queue) {
+        for (const auto& queued : queue) {
+            if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
+                others.push_back(queued->getWorldBox());
+        }
+    };
+    addFrom(showing_);
+    addFrom(waiting_);
     return others;
 }
 
