@@ -165,6 +165,20 @@ TEST_F(DuelScene, TheLadderGoesOnByItselfWhileItsSwitchIsOnAndEntriesAreLeft) {
     EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries - 3);
 }
 
+TEST_F(DuelScene, ALadderThatCannotGoOnForWantOfTheServerLeavesThePlayerInTheHubAndSaysWhy) {
+    standInForRivals(/*withPets=*/false);
+    player().setIsAutoRestart_InfinityPvp(true, true);
+    startEndlessDuel();
+    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
+    game.wait(5);
+    game.stopServer();
+    rival().setDie();
+    game.until([] { return isInHub(); }, 15, "the hub");
+    game.until([this] { return game.told("The server did not answer."); }, 60, "the word that the server is silent");
+    EXPECT_EQ(units().getPvpInfinity(), nullptr);
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries);
+}
+
 TEST_F(DuelScene, TheExpBoostHasRunOutOrWaitsForTheServerAsInEveryOtherBattle) {
     standInForRivals(/*withPets=*/false);
     const struct {
