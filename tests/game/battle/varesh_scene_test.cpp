@@ -89,7 +89,7 @@ TEST_F(VareshScene, AFirstClearOpensTheNextStageWhichTheBoxLeadsTo) {
     EXPECT_EQ(energyQuest(), 1);
 }
 
-TEST_F(VareshScene, ReplayingACleanStageRaisesNothingAndTheLastStageHasNoNext) {
+TEST_F(VareshScene, ReplayingAClearedStageRaisesNothingAndTheLastStageHasNoNext) {
     clearUpTo(kTopVareshStage);
     enterStage(439);
     EXPECT_TRUE(game.sees("Starfall Rift"));
