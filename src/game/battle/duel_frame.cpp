@@ -4,6 +4,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/versus_intro.h"
+#include "game/combat/units/unit.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -62,6 +63,10 @@ void DuelFrame::setTopUI() {
 void DuelFrame::setHero() {
     BattleFrame::setHero();
     sendRivals(m_rules.rivals, m_rivalSheet);
+    // Both strike their pose while the intro names them.
+    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
+        if (duellist) duellist->setSkillAttack();
+    }
 }
 
 void DuelFrame::open() {
