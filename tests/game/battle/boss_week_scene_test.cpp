@@ -206,8 +206,10 @@ TEST_F(BossWeekScene, ABossWithoutEntriesOrAHeroWhoCarriesTooMuchIsRefusedAndNot
     const int before = enteredInAll();
     EXPECT_EQ(weeklyBossRefusal(0), WeeklyBossRefusal::NoEntries);
     EXPECT_FALSE(startWeeklyBoss(0));
-    EXPECT_FALSE(startWeeklyBoss(5));
-    EXPECT_FALSE(startWeeklyBoss(-1));
+    for (const int unknown : {-1, kWeeklyBossCount}) {
+        EXPECT_EQ(weeklyBossRefusal(unknown), WeeklyBossRefusal::Unknown);
+        EXPECT_FALSE(startWeeklyBoss(unknown));
+    }
 
     player().setPotionEa(0, 100000);
     ASSERT_FALSE(player().isBattleOk());

@@ -2,6 +2,7 @@
 
 #include "driver/game.h"
 #include "driver/screen.h"
+#include "game/core/format.h"
 #include "game/player/data_manager.h"
 #include "game/screens/bosses/banner_row.h"
 #include "game/screens/bosses/entry_popups.h"
@@ -57,6 +58,26 @@ TEST_F(BossHub, AStartThatTheHeroCannotMakeIsRefusedAndSpendsNothing) {
     // The hub stays open for another choice.
     game.expect("1.Goblin King");
     ui::registerScene(SceneId::BossBattle, {});
+}
+
+TEST_F(BossHub, AWeeklyBossAtADifficultyOutOfRangeIsRefusedInWords) {
+    ui::registerScene(SceneId::WeeklyBossBattle, [this] {
+        ++battles;
+        return Scene::around(make<Layer>());
+    });
+    // A tampered save.
+    for (int boss = 0; boss < kWeeklyBossCount; ++boss) {
+        SaveKey<int>(formatText("boss_week_difficulty_%02d", boss)).set(11, kNoFlush);
+        player().initBossWeekDifficulty(boss);
+    }
+    openHub();
+    press("Weekly");
+    press("Start");
+    press("Start");
+    game.expect("This boss cannot be fought so.");
+    EXPECT_EQ(player().getBossWeekCount(player().getBossWeekNum()), 3);
+    EXPECT_EQ(battles, 0);
+    ui::registerScene(SceneId::WeeklyBossBattle, {});
 }
 
 TEST_F(BossHub, AStartReportedTwiceInOneFramePaysForOneBattle) {

@@ -97,13 +97,16 @@ bool spendWeeklyEntry(int boss) {
 }  // namespace
 
 WeeklyBossRefusal weeklyBossRefusal(int boss) {
+    if (boss < 0 || boss >= kWeeklyBossCount) return WeeklyBossRefusal::Unknown;
+    const int difficulty = player().getBossWeekDifficulty(boss);
+    if (difficulty < 1 || difficulty > family::BattleSettings::kTopBossDifficulty) return WeeklyBossRefusal::Unknown;
     if (player().getBossWeekCount(boss) <= 0) return WeeklyBossRefusal::NoEntries;
     if (!player().isBattleOk()) return WeeklyBossRefusal::TooHeavy;
     return WeeklyBossRefusal::None;
 }
 
 bool startWeeklyBoss(int boss) {
-    if (boss < 0 || boss >= kWeeklyBossCount || weeklyBossRefusal(boss) != WeeklyBossRefusal::None) return false;
+    if (weeklyBossRefusal(boss) != WeeklyBossRefusal::None) return false;
     player().setBossWeekNum(boss);
     spendWeeklyEntry(boss);
     return ui::pushScene(SceneId::WeeklyBossBattle, {1});

@@ -9,13 +9,16 @@
 /// What keeps the player from a weekly boss.
 enum class WeeklyBossRefusal {
     None,
+    /// There is no such boss, or he has no such difficulty: a save that was tampered with.
+    Unknown,
     /// The boss has no entries left until the day's refill.
     NoEntries,
     /// His potions weigh more than he may carry.
     TooHeavy,
 };
 
-/// Whether the player may fight weekly boss `boss` (0 to 4) now. Spends nothing.
+/// Whether the player may fight weekly boss `boss` (0 to 4) now, at the difficulty kept for him (1 to 10). Spends
+/// nothing.
 WeeklyBossRefusal weeklyBossRefusal(int boss);
 
 /// The boss hub's way into a battle, after it has closed itself: weekly boss `boss` (0 to 4) at the difficulty kept for

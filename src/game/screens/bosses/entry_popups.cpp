@@ -14,45 +14,17 @@ constexpr int kAutomaticNext = 58;
 constexpr Color kNameColor{226, 221, 199};
 constexpr Color kNumberColor{166, 166, 166};
 
-const EntryLook kBossStageEntry{
-    .group = "boss_stage",
-    .startCode = kStartBossStage,
-    .title = 54,
-    .start = 55,
-    .cancel = 47,
-    .question = 56,
-    .entries = 52,
-    .numberFormat = "BOSS STAGE %02d",
-    .chosen = [] { return player().getBossNum(); },
-    .entriesLeft = [](int boss) { return player().getBossCount(boss); },
-    .automaticOptions = true,
-};
+using family::Entries;
+using family::Selections;
 
-const EntryLook kWeeklyEntry{
-    .group = "pop_week",
-    .startCode = kStartWeeklyBoss,
-    .title = 11,
-    .start = 15,
-    .cancel = 16,
-    .question = 13,
-    .entries = 14,
-    .numberFormat = "Week %02d",
-    .chosen = [] { return player().getBossWeekNum(); },
-    .entriesLeft = [](int boss) { return player().getBossWeekCount(boss); },
-    .maximum = family::Entries::kWeeklyEntries,
-};
-
-EntryLook raidEntry() {
-    EntryLook look = kWeeklyEntry;
-    look.group = "pop_raid";
-    look.startCode = kStartRaid;
-    look.numberFormat = "RAID %02d";
-    look.chosen = [] { return player().getRaidNum(); };
-    look.entriesLeft = [](int raid) { return player().getRaidCount(raid); };
-    look.maximum = family::Entries::kRaidEntries;
-    return look;
-}
-const EntryLook kRaidEntry = raidEntry();
+// clang-format off
+constexpr EntryLook kBossStageEntry{"boss_stage", kStartBossStage, {54, 55, 47, 56, 52}, "BOSS STAGE %02d",
+                                    &Selections::getBossNum, &Entries::getBossCount, 0, true};
+constexpr EntryLook kWeeklyEntry{"pop_week", kStartWeeklyBoss, {11, 15, 16, 13, 14}, "Week %02d",
+                                 &Selections::getBossWeekNum, &Entries::getBossWeekCount, Entries::kWeeklyEntries};
+constexpr EntryLook kRaidEntry{"pop_raid", kStartRaid, kWeeklyEntry.texts, "RAID %02d",
+                               &Selections::getRaidNum, &Entries::getRaidCount, Entries::kRaidEntries};
+// clang-format on
 
 }  // namespace
 
@@ -61,19 +33,19 @@ PopupWeekEnter::PopupWeekEnter() : EntryPopup(kWeeklyEntry) {}
 PopupRaidEnter::PopupRaidEnter() : EntryPopup(kRaidEntry) {}
 
 void EntryPopup::onInit() {
-    const int chosen = look_.chosen();
-    const int left = look_.entriesLeft(chosen);
-    const std::string entries =
-        look_.maximum ? text(textOf(look_.entries), left, look_.maximum) : text(textOf(look_.entries), left);
+    const int chosen = (player().*look_.chosen)();
+    const int left = (player().*look_.entriesLeft)(chosen);
+    const TextId entriesText = textOf(look_.texts.entries);
+    const std::string entries = look_.maximum ? text(entriesText, left, look_.maximum) : text(entriesText, left);
 
-    auto* board = addSmallFrame(this, {.title = textOf(look_.title)});
+    auto* board = addSmallFrame(this, {.title = textOf(look_.texts.title)});
     button(kAmberButton)
-        .caption(textOf(look_.start))
+        .caption(textOf(look_.texts.start))
         .at(bottom(-30, 26))
         .onTap([this] { report(look_.startCode); })
         .addTo(board);
     button(kGreyButton)
-        .caption(textOf(look_.cancel))
+        .caption(textOf(look_.texts.cancel))
         .at(bottom(30, 26))
         .onTap([this] { report(kCancelEntry); })
         .addTo(board);
@@ -88,7 +60,7 @@ void EntryPopup::onInit() {
         .outlined()
         .at(centre(0, 30))
         .addTo(board);
-    label(textOf(look_.question), FontSize::Large).color(kBeige).outlined().at(centre(0, -15)).addTo(board);
+    label(textOf(look_.texts.question), FontSize::Large).color(kBeige).outlined().at(centre(0, -15)).addTo(board);
     label(entries, FontSize::Medium).color(kSkyBlue).outlined().at(centre(0, -30)).addTo(board);
     if (look_.automaticOptions) addOptions(board);
 }

@@ -13,15 +13,25 @@ enum EntryResult {
     kStartWeeklyBoss = 41,
 };
 
+namespace family {
+class Selections;
+class Entries;
+}  // namespace family
+
+/// The ids of a box's texts in its group.
+struct EntryTexts {
+    int title, start, cancel, question, entries;
+};
+
 struct EntryLook {
     std::string_view group;
     int startCode;
-    // The ids of the group's texts
-    int title, start, cancel, question, entries;
+    EntryTexts texts;
     /// Above the name, with the number from 1.
     const char* numberFormat;
-    int (*chosen)();
-    int (*entriesLeft)(int chosen);
+    /// Where the player state keeps the boss that a row chose, and his entries left.
+    int (family::Selections::*chosen)() const;
+    int (family::Entries::*entriesLeft)(int chosen) const;
     /// Passed to the entries text after the count; 0 for a text that takes the count alone.
     int maximum = 0;
     /// The boss stages' two switches: restart by itself, and go on to the next boss.

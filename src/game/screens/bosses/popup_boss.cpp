@@ -26,6 +26,7 @@ constexpr TextId kLevelNeeded{"main", 124};
 constexpr TextId kWeeklyFromLevel25{"main", 171};
 constexpr TextId kSwingOn{"main", 196};
 constexpr TextId kSwingOff{"main", 197};
+constexpr TextId kNoSuchWeeklyBoss{"pop_week", 17};
 
 constexpr int kTabCount = 5;
 constexpr int kRaidCount = 3;
@@ -219,7 +220,12 @@ void PopupBoss::enterBossStage() {
 
 void PopupBoss::enterWeeklyBoss() {
     const int boss = player().getBossWeekNum();
-    if (!mayStart(player().getBossWeekCount(boss))) return;
+    switch (weeklyBossRefusal(boss)) {
+        case WeeklyBossRefusal::None: break;
+        case WeeklyBossRefusal::Unknown: return refuse(kNoSuchWeeklyBoss);
+        case WeeklyBossRefusal::NoEntries: return refuse(kNoEntriesLeft);
+        case WeeklyBossRefusal::TooHeavy: return refuse(kTooHeavy);
+    }
     if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
     leave();
     ::startWeeklyBoss(boss);
