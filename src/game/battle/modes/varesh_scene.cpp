@@ -6,6 +6,7 @@
 #include "game/battle/hud/banners.h"
 #include "game/battle/rules/varesh_energy.h"
 #include "game/battle/rules/varesh_rules.h"
+#include "game/combat/monsters/map_skeletons.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -89,10 +90,12 @@ void VARESH_SCENE::setBG() {
     const int map = player().getVareshMapType();
     const bool castle = rules::isDragonStage(vareshStage());
     field().setScrollingLandscape(castle ? "bg/bg_castle.jpg" : formatText("bg/bg_0%02d.jpg", map), 200);
-    // Loaded now, so that the first wave does not stutter.
+    // Loaded now, so that the first wave does not stutter; it is ready already when the stage was started from its map.
     using enum MonsterSkeletonColumn;
     const TableRow skeletons{Table::MonSpineList, map};
     Skeleton::create(skeletons.text(Data), skeletons.text(Atlas));
+    // The dragon comes only after the waves: a restart or the next stage is not started from the map.
+    map_skeletons::readAheadCampaign();
 }
 
 void VARESH_SCENE::setTopUI() {

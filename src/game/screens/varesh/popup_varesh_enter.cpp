@@ -1,5 +1,6 @@
 #include "game/screens/varesh/popup_varesh_enter.h"
 
+#include "game/combat/monsters/map_skeletons.h"
 #include "game/player/data_manager.h"
 #include "game/ui/check_box.h"
 #include "game/ui/effects.h"
@@ -21,6 +22,8 @@ constexpr TextId kRestart{"infinity_stage", 55};
 }  // namespace
 
 void PopupVareshEnter::onInit() {
+    // Read while the player decides, so that the battle's first frames need not.
+    map_skeletons::readAheadCampaign();
     const int land = player().getVareshMapType();
     const std::string name = formatText("<< %s >>", text(kFirstLandName + (land - 1)));
     const std::string stage = formatText("STAGE - %03d -", player().getSelectVareshStageNum());
