@@ -174,6 +174,20 @@ TEST_F(CampaignMonsters, FightAHeroAreStunnedFallAndPay) {
     }
 }
 
+TEST_F(CampaignMonsters, TurnTheirFoeAwayAsTheyFall) {
+    for (const Entrant& e : kEntrants) {
+        SCOPED_TRACE(e.name);
+        Dummy* hero = addDummy(UnitType::Hero, kHeroX);
+        C_UNIT* monster = entrant(e.type, e.boss);
+        hero->setTargetUnit(monster);
+        monster->setTargetUnit(hero);
+        monster->setDie();
+        EXPECT_EQ(hero->getTargetUnit(), nullptr) << "no blow of his lands on it any more";
+        EXPECT_EQ(monster->getTargetUnit(), nullptr);
+        units().deleteAll();
+    }
+}
+
 TEST_F(CampaignMonsters, TakeTheirStatsFromTheirOwnRows) {
     struct Case {
         const char* name;

@@ -256,10 +256,7 @@ void BossMonster::summonMinions() const {
 }
 
 void BossMonster::setDie() {
-    C_UNIT* foe = m_pTargetUnit;
-    Monster::setDie();
-    // Its foe turns from the fallen boss at once, and no blow of his lands on it any more.
-    if (m_bDie && foe && foe->getTargetUnit() == this) foe->setTargetUnit(nullptr);
+    dieTurningFoeAway();
 }
 
 void BossMonster::onDie() {

@@ -117,6 +117,12 @@ DropSite Monster::dropSite() const {
     return {.layer = m_pBgLayer, .x = bodyPosition().x, .elite = m_bBoss};
 }
 
+void Monster::dieTurningFoeAway() {
+    C_UNIT* foe = m_pTargetUnit;
+    Combatant::setDie();
+    if (m_bDie && foe && foe->getTargetUnit() == this) foe->setTargetUnit(nullptr);
+}
+
 void Monster::onDie() {
     m_pHpBarBg->setVisible(false);
     m_pHpBar->setVisible(false);

@@ -41,6 +41,8 @@ protected:
     /// Everything but the coins, which are in the air already.
     virtual void payRewards(const Spoils& spoils) = 0;
     DropSite dropSite() const;
+    /// Dies, and turns its foe from it at once, so that no blow of his lands on it any more.
+    void dieTurningFoeAway();
     void onDie() override;
     void onDead() override;
     /// An elite's death is celebrated, in slow motion.

@@ -8,6 +8,8 @@ class C_MON_VARESH final : public LevelledMonster {
 public:
     C_MON_VARESH();
 
+    void setDie() override { dieTurningFoeAway(); }
+
 private:
     MonsterStats rollStats() override;
     void dress() override;
