@@ -533,6 +533,14 @@ TEST_F(CampaignMonsters, OfTheLastTwoMapsAreRiddenAndMoveAsHeroesDo) {
         EXPECT_THAT(takeSounds(), Contains(number == 21 ? "sounds/clear_voice_girl.mp3" : "sounds/skill.mp3"));
         units().deleteAll();
     }
+    // A dark rider's cast is drawn, and heard, once.
+    setCells(Table::Dragon, 21, {{5, 4}});
+    C_UNIT* dark = boss(UnitType::Dragon, 21);
+    takeSounds();
+    dark->setSkillAttack(layer, 4, 0);
+    EXPECT_EQ(std::ranges::count(takeSounds(), std::string("sounds/clear_voice_girl.mp3")), 1);
+    units().deleteAll();
+
     // The wild dragons keep a dragon's own moves.
     C_UNIT* wild = boss(UnitType::Dragon, 20);
     EXPECT_FLOAT_EQ(wild->getSkeleton()->getScaleX(), 0.2f);

@@ -197,8 +197,7 @@ void BossMonster::say(TextId words) const {
 void BossMonster::setSkillAttack(Layer* layer, int kind, float) {
     if (!tryEnter(SKILL_ATTACK)) return;
     if (kind == kElementDark || isRestless()) playSound("sounds/skill_03.mp3");
-    // The dark boss draws its cast afresh.
-    if (kind == kElementDark) changeState(SKILL_ATTACK);
+    if (kind == kElementDark && kind_.darkCastStartsOver) changeState(SKILL_ATTACK);
     if (!isElement(kind)) return;
 
     const auto share = static_cast<float>(m_dAtkMagic / kStrikesPerSkill);

@@ -57,6 +57,8 @@ struct BossKind {
     const char* taunts = "boss_text";
     Look look = Look::Monster;
     Temper temper = Temper::Deliberate;
+    /// A dark boss starts its cast over as it scatters its strikes.
+    bool darkCastStartsOver = true;
     AttackTiming timing = {};
     /// Only the stage bosses grow with the chosen difficulty, and pay more for it.
     std::optional<rules::DifficultyRise> difficulty = {};

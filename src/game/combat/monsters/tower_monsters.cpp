@@ -10,6 +10,7 @@ BossKind towerBoss() {
     BossKind kind = boss_kinds::kStage;
     kind.table = Table::TowerBoss;
     kind.difficulty.reset();
+    kind.darkCastStartsOver = false;
     kind.rise = {};
     return kind;
 }
