@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "server/json_text.h"
 #include "server/rivals.h"
@@ -19,9 +20,20 @@ constexpr int kSeedSkillKinds = 16;
 constexpr int kMostPets = 3;
 constexpr int kLevelsPerPet = 40;
 constexpr int kCostumes = 10;
-/// From the weakest of a band to the best dressed, what gear adds to a hero's own values.
-constexpr double kLeastGear = 0.3;
-constexpr double kGearStep = 0.15;
+/// What the plainest dressed hero wears: his level's own values this much more.
+constexpr double kLeastGear = 1.3;
+/// The best dressed of the made rivals at the top level, a little below a hero who has everything that the pack offers
+/// (top items, every track, pet and costume raised far), who stays the one to beat: his level's own values these
+/// times, and these more. Between them and the plainest, the rivals of a band are spread evenly by strength, and the
+/// spread narrows towards the first level, where gear adds little.
+constexpr LevelBase kBestGearTimes{.hp = 8, .mp = 6.5, .weight = 4.5, .minAttack = 15, .maxAttack = 19, .magic = 12.5};
+constexpr LevelBase kBestGearPlus{.defence = 63,
+                                  .magicDefence = 61,
+                                  .accuracy = 133,
+                                  .dodge = 60,
+                                  .penetration = 75,
+                                  .critical = 43,
+                                  .criticalDamage = 417};
 /// A made rival's ladder points: around the starting points for a beginner, more for the strong.
 constexpr int kPointsBelowStart = 150;
 constexpr int kPointsPerLevel = 5;
@@ -31,6 +43,8 @@ struct Seed {
     int level;
     /// 0 for the plainest of the band.
     int rung;
+    /// How far towards the best gear of the top level he is dressed, 0 to 1.
+    double gear;
 };
 
 std::string list(const std::vector<double>& values, int decimals) {
@@ -42,24 +56,36 @@ std::string list(const std::vector<double>& values, int decimals) {
 std::string itemOf(const Seed& seed, int part, const GearRules& gear) {
     const int row =
         std::clamp(seed.level / kHeroLevelsPerItemLevel + 1, 1, std::min(kHighestItemLevel, gear.partRows[part]));
-    const int grade = std::min(gear.grades - 1, seed.rung + seed.level / 40);
+    const int grade = static_cast<int>(std::lround(seed.gear * (gear.grades - 1)));
     const int enhance = std::min(gear.highestEnhance, seed.level / 10 + seed.rung);
     return fmt::format("[{},{},{},0.00,0.00,0.00,0.00,0.00,0.00]", row, grade, enhance);
 }
 
-/// A hero's own values with what gear of the seed's rung adds.
-LevelBase dressed(LevelBase hero, int rung) {
-    const double gear = 1 + kLeastGear + kGearStep * rung;
-    for (double* value : {&hero.hp, &hero.mp, &hero.minAttack, &hero.maxAttack, &hero.magic}) *value *= gear;
-    for (double* value : {&hero.defence, &hero.magicDefence, &hero.dodge, &hero.critical, &hero.penetration}) {
-        *value += rung;
+/// A hero's own values with what gear adds, `gear` of the way from the plainest to the best. Gear multiplies a hero's
+/// strength, so the way is taken in equal ratios.
+LevelBase dressed(LevelBase hero, double gear) {
+    constexpr std::array kTimes{&LevelBase::hp,        &LevelBase::mp,        &LevelBase::weight,
+                                &LevelBase::minAttack, &LevelBase::maxAttack, &LevelBase::magic};
+    constexpr std::array kPlus{&LevelBase::defence,       &LevelBase::magicDefence, &LevelBase::accuracy,
+                               &LevelBase::dodge,         &LevelBase::penetration,  &LevelBase::critical,
+                               &LevelBase::criticalDamage};
+    for (const auto value : kTimes) {
+        hero.*value *= kLeastGear * std::pow(kBestGearTimes.*value / kLeastGear, gear);
     }
+    for (const auto value : kPlus) hero.*value += kBestGearPlus.*value * gear;
     return hero;
+}
+
+/// The share of the best gear that the rung of `rungs` wears at that level.
+double gearOf(int rung, int rungs, int level, int levels) {
+    const double dress = rungs > 1 ? static_cast<double>(rung) / (rungs - 1) : 0;
+    const double reach = levels > 1 ? static_cast<double>(level - 1) / (levels - 1) : 1;
+    return dress * reach;
 }
 
 /// The upload that a hero of the seed's level and gear would send.
 std::string uploadOf(const Seed& seed, const Catalog& catalog) {
-    const LevelBase hero = dressed(catalog.levels[seed.level - 1], seed.rung);
+    const LevelBase hero = dressed(catalog.levels[seed.level - 1], seed.gear);
     const int skillLevel = seed.level / 10 + 1;
     const int pets = std::min(kMostPets, seed.level / kLevelsPerPet);
     std::vector<double> petTypes(5, 0), petLevels(5, skillLevel);
@@ -94,7 +120,8 @@ std::vector<Seed> seedsOf(const LadderRules& rules, int levels) {
     for (int band = 1; band <= levels; band += rules.rivalLevelBand) {
         for (int rung = 0; rung < rules.rivalsPerLevelBand; ++rung) {
             const int spread = rules.rivalLevelBand * rung / rules.rivalsPerLevelBand;
-            seeds.push_back({std::min(levels, band + spread), rung});
+            const int level = std::min(levels, band + spread);
+            seeds.push_back({level, rung, gearOf(rung, rules.rivalsPerLevelBand, level, levels)});
         }
     }
     return seeds;
@@ -109,21 +136,36 @@ std::string nameOf(std::size_t index, const std::vector<std::string>& names) {
 }  // namespace
 
 double typicalPower(const Catalog& catalog, int level) {
-    const int rung = catalog.ladders.rivalsPerLevelBand / 2;
-    return combatPower(dressed(catalog.levels[std::clamp<std::size_t>(level, 1, catalog.levels.size()) - 1], rung));
+    const int levels = static_cast<int>(catalog.levels.size());
+    const int known = std::clamp(level, 1, levels);
+    const int rungs = catalog.ladders.rivalsPerLevelBand;
+    return combatPower(dressed(catalog.levels[known - 1], gearOf(rungs / 2, rungs, known, levels)));
 }
 
 void seedRivals(Database& database, const Catalog& catalog, CodeMaker& codes) {
-    if (database.exists("SELECT 1 FROM rival WHERE account IS NULL")) return;
     SQLite::Transaction transaction = database.begin();
+    // A server made before the pack's tables or the rivals' gear last changed brings its own rivals up to them, keeping
+    // their names and standings.
+    std::vector<std::int64_t> made;
+    for (auto rows = database.query("SELECT id FROM rival WHERE account IS NULL ORDER BY id"); rows.executeStep();) {
+        made.push_back(rows.getColumn(0).getInt64());
+    }
     const LadderRules& rules = catalog.ladders;
-    std::size_t nameIndex = 0;
-    for (const Seed& seed : seedsOf(rules, static_cast<int>(catalog.levels.size()))) {
+    std::size_t nameIndex = made.size();
+    const std::vector<Seed> seeds = seedsOf(rules, static_cast<int>(catalog.levels.size()));
+    for (std::size_t index = 0; index < seeds.size(); ++index) {
+        const Seed& seed = seeds[index];
+        const Json::Value snapshot = checkedSnapshot(Form(uploadOf(seed, catalog)), catalog);
+        if (index < made.size()) {
+            database.change("UPDATE rival SET level = ?, power = ?, snapshot = ? WHERE id = ?", seed.level,
+                            snapshot["attack_power"].asDouble(), toText(snapshot), made[index]);
+            continue;
+        }
         std::string name;
         do name = nameOf(nameIndex++, rules.rivalNames);
-        while (database.exists("SELECT 1 FROM account WHERE name = ?", name));
+        while (database.exists("SELECT 1 FROM account WHERE name = ?1 UNION ALL SELECT 1 FROM rival WHERE name = ?1",
+                               name));
 
-        const Json::Value snapshot = checkedSnapshot(Form(uploadOf(seed, catalog)), catalog);
         const int points = rules.startPoints - kPointsBelowStart + kPointsPerLevel * seed.level +
                            kPointsPerGearStep * seed.rung + static_cast<int>(codes.below(kPointsPerGearStep));
         database.change("INSERT INTO rival (name, level, power, snapshot, seed_points) VALUES (?, ?, ?, ?, ?)", name,

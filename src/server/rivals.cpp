@@ -153,26 +153,38 @@ bool isRivalName(Database& database, const std::string& name) {
 }
 
 std::optional<std::int64_t> opponentFor(Call& call, std::int64_t rival, std::int64_t avoided) {
-    // The nearest few above and below through the index on power, of whom those about as strong as the player; one of
-    // them by chance, so that a search again brings someone else.
-    constexpr int kEachSide = 4;
+    // The nearest few above and below through the index on power, of whom those about as strong as the player and, if
+    // some are, near his level; one of them by chance, so that a search again brings someone else.
+    constexpr int kEachSide = 8;
     constexpr double kAboutAsStrong = 0.2;
-    const double strength = call.database.number("SELECT CAST(power AS INTEGER) FROM rival WHERE id = ?", rival);
+    constexpr int kNearLevels = 20;
+    auto self = call.database.query("SELECT CAST(power AS INTEGER), level FROM rival WHERE id = ?", rival);
+    self.executeStep();
+    const double strength = self.getColumn(0).getDouble();
+    const int level = self.getColumn(1).getInt();
     auto rows = call.database.query(
-        "SELECT id, power FROM (SELECT id, power FROM rival WHERE snapshot IS NOT NULL AND power >= ?1 "
+        "SELECT id, power, level FROM (SELECT id, power, level FROM rival WHERE snapshot IS NOT NULL AND power >= ?1 "
         "AND id NOT IN (?2, ?3) ORDER BY power LIMIT ?4) UNION ALL "
-        "SELECT id, power FROM (SELECT id, power FROM rival WHERE snapshot IS NOT NULL AND power < ?1 "
+        "SELECT id, power, level FROM (SELECT id, power, level FROM rival WHERE snapshot IS NOT NULL AND power < ?1 "
         "AND id NOT IN (?2, ?3) ORDER BY power DESC LIMIT ?4)",
         strength, rival, avoided, kEachSide);
-    std::vector<std::pair<double, std::int64_t>> nearest;
+    struct Candidate {
+        double apart;
+        std::int64_t id;
+        int levelsApart;
+    };
+    std::vector<Candidate> nearest;
     while (rows.executeStep()) {
-        nearest.emplace_back(std::abs(rows.getColumn(1).getDouble() - strength), rows.getColumn(0).getInt64());
+        nearest.push_back({std::abs(rows.getColumn(1).getDouble() - strength), rows.getColumn(0).getInt64(),
+                           std::abs(rows.getColumn(2).getInt() - level)});
     }
     if (nearest.empty()) return std::nullopt;
-    std::ranges::sort(nearest);
-    const double reach = std::max(nearest.front().first, kAboutAsStrong * strength);
-    std::erase_if(nearest, [reach](const auto& candidate) { return candidate.first > reach; });
-    return nearest[call.codes.below(nearest.size())].second;
+    std::ranges::sort(nearest, {}, &Candidate::apart);
+    const double reach = std::max(nearest.front().apart, kAboutAsStrong * strength);
+    std::erase_if(nearest, [reach](const Candidate& candidate) { return candidate.apart > reach; });
+    const auto far = [](const Candidate& candidate) { return candidate.levelsApart > kNearLevels; };
+    if (!std::ranges::all_of(nearest, far)) std::erase_if(nearest, far);
+    return nearest[call.codes.below(nearest.size())].id;
 }
 
 Json::Value opponentSheet(Call& call, std::int64_t rival, Ladder ladder) {

@@ -23,7 +23,8 @@ double combatPower(const LevelBase& hero);
 /// The power of a hero of that level in middling gear, for a player whose own hero the server has not seen yet.
 double typicalPower(const Catalog& catalog, int level);
 
-/// Makes the server's own rivals, once for a database: some of each band of levels, in gear of their level.
+/// Makes the server's own rivals, some of each band of levels from the plainest to the best dressed of their level; on
+/// a database that has them, brings them up to today's tables.
 void seedRivals(Database& database, const Catalog& catalog, CodeMaker& codes);
 
 /// The player's entry among the rivals, made on his first duel or upload.

@@ -79,6 +79,49 @@ TEST_F(DuelTest, ANewPlayerOnAFreshServerMeetsRivalsOfHisStrengthAndNeverHimself
     }
 }
 
+TEST_F(DuelTest, AHeroOfAnyStrengthThatThePackAllowsMeetsRivalsNearIt) {
+    // From a plain hero to one of the top level who has everything, as the game measures them.
+    const std::pair<int, double> heroes[] = {{5, 150}, {60, 2'200}, {120, 40'000}, {180, 8'000}, {180, 381'000}};
+    for (const auto& [level, power] : heroes) {
+        const Player player = playerAt(level);
+        ASSERT_EQ(post("pvp_my_data_update.php", player.form() + upload(level, power)), "pvp_my_data_update_complete");
+        for (int search = 0; search < 4; ++search) {
+            const Json::Value rival = postForJson("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+            ASSERT_TRUE(rival.isObject()) << power;
+            EXPECT_NEAR(rival["attack_power"].asDouble(), power, 0.25 * power) << rival["user_name"].asString();
+        }
+    }
+}
+
+TEST_F(DuelTest, AnOlderServersMadeRivalsComeUpToTodaysGearKeepingTheirNamesAndStandings) {
+    const char* kMadeNames =
+        "SELECT group_concat(name) FROM (SELECT name FROM rival WHERE account IS NULL ORDER BY id)";
+    const auto madeNames = [&] {
+        server::Database database(databaseFile);
+        auto row = database.query(kMadeNames);
+        row.executeStep();
+        return row.getColumn(0).getString();
+    };
+    const std::int64_t made = count("SELECT count(*) FROM rival WHERE account IS NULL");
+    const std::int64_t standings = count("SELECT count(*) FROM standing");
+    const std::string names = madeNames();
+    server.reset();
+    {
+        server::Database older(databaseFile);
+        older.change("UPDATE rival SET power = 1, snapshot = '{}' WHERE account IS NULL");
+        older.change("UPDATE standing SET points = 7");
+        older.change("DELETE FROM standing WHERE rival > (SELECT min(id) + 9 FROM rival)");
+        older.change("DELETE FROM rival WHERE id > (SELECT min(id) + 9 FROM rival)");
+    }
+    start();
+    EXPECT_EQ(count("SELECT count(*) FROM rival WHERE account IS NULL"), made);
+    EXPECT_EQ(count("SELECT count(*) FROM standing"), standings);
+    EXPECT_EQ(madeNames(), names);
+    EXPECT_EQ(count("SELECT count(*) FROM rival WHERE power <= 1 OR snapshot = '{}'"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM standing WHERE points = 7"), 10 * server::kLadderCount)
+        << "the rivals kept keep their standings";
+}
+
 TEST_F(DuelTest, AnUploadedHeroJoinsThePoolOnlyWithItemsThatTheTablesCanMake) {
     const Player strong = newPlayer(), peer = newPlayer();
     ASSERT_EQ(post("pvp_my_data_update.php", strong.form() + upload(170, 9e12)), "pvp_my_data_update_complete");
