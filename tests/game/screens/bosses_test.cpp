@@ -2,6 +2,8 @@
 
 #include "driver/game.h"
 #include "driver/screen.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/director.h"
 #include "game/core/format.h"
 #include "game/player/data_manager.h"
 #include "game/screens/bosses/banner_row.h"
@@ -182,6 +184,43 @@ TEST_F(BossHub, TheRelayRowShowsItsOwnNameOnTheSharedBannerAndLeadsNowhere) {
     press(engine::Vec2{216, 240});
     EXPECT_EQ(player().getBossNum(), before);
     EXPECT_EQ(popups().getLastPopup(), hub);
+}
+
+TEST_F(BossHub, ALockedBannerHidesTheBoardBeneathIt) {
+    Custom_Pop* hub = ui::openPopup(E_POPUPLIST::Boss, ui::hub());
+    game.wait(0.5);
+    // The last raid needs a hero of level 100.
+    auto* raid = make<C_Boss_Raid_Slot>();
+    raid->setLayer(hub);
+    raid->setSlot(2);
+    hub->addChild(raid);
+    raid->setPosition(135, 240);
+    game.wait(0.2);
+    const auto sights = driver::look();
+    const auto banner = std::ranges::find(sights, std::string("ui/boss/raid_003.jpg"), &driver::Sight::text);
+    ASSERT_NE(banner, sights.end());
+
+    // Were the banner see-through, the board beneath would show through it when it changes colour. A pixel or two of
+    // its rim may round another way.
+    const auto apart = [](engine::Color a, engine::Color b) {
+        constexpr int kRounding = 8;
+        return std::abs(a.r - b.r) > kRounding || std::abs(a.g - b.g) > kRounding || std::abs(a.b - b.b) > kRounding;
+    };
+    Node* board = raid->getChildren().front().get();
+    const engine::Image lit = engine::takeScreenshot();
+    board->setColor({0, 0, 0});
+    const engine::Image dark = engine::takeScreenshot();
+    const float scale = engine::director().screenScale();
+    const engine::Rect inside = banner->drawn;
+    int changed = 0;
+    for (int y = static_cast<int>(inside.minY() * scale) + 2; y < static_cast<int>(inside.maxY() * scale) - 2; ++y) {
+        for (int x = static_cast<int>(inside.minX() * scale) + 2; x < static_cast<int>(inside.maxX() * scale) - 2;
+             ++x) {
+            const int row = lit.height - 1 - y;
+            if (apart(lit.at(x, row), dark.at(x, row))) ++changed;
+        }
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 }  // namespace

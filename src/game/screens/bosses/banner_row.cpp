@@ -14,7 +14,9 @@ constexpr TextId kRewardsCaption{"main", 284};
 constexpr TextId kResetCount{"infinity_stage", 94};
 
 constexpr int kBannerScale = 2;
-constexpr int kLockedOpacity = 150;
+/// A locked banner is darkened as far as it would be at opacity 150 over black, but stays opaque: see-through, it let
+/// the edges of the smaller row board beneath it show across the picture.
+constexpr Color kLockedShade{150, 150, 150};
 constexpr Color kMaterialCaption{0, 250, 255};
 
 /// "boss_stage" and "raid_list": the hero level that a row needs.
@@ -229,7 +231,7 @@ void BannerRow::lock(int level) {
     locked_ = true;
     enter_->setTitleText(text(kLockedCaption, level));
     picture_->setTouchEnabled(false);
-    picture_->setOpacity(kLockedOpacity);
+    picture_->setColor(kLockedShade);
     enter_->setTouchEnabled(false);
     enter_->setPicture(kRowDullButton);
     count_->setVisible(false);
