@@ -46,6 +46,12 @@ void BattleFixture::leaveByPauseBox() {
     game.tap("To Camp");
 }
 
+int BattleFixture::serverSecondsIn(double seconds) {
+    const int before = player().getServerTime();
+    game.wait(seconds);
+    return player().getServerTime() - before;
+}
+
 void BattleFixture::selectSkills(std::initializer_list<int> skills) {
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         player().setSkillSelectBtn(skill, std::ranges::count(skills, skill) > 0);

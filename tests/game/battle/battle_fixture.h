@@ -38,6 +38,8 @@ protected:
     /// From the first wave until the stage's banner.
     void clearStage();
     void leaveByPauseBox();
+    /// How far the server clock moves in this much game time.
+    int serverSecondsIn(double seconds);
 
     static C_UNIT& hero() { return *units().getHero(); }
     static void selectSkills(std::initializer_list<int> skills);

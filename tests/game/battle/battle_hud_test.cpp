@@ -13,12 +13,6 @@ protected:
         return "";
     }
 
-    int serverSecondsIn(double seconds) {
-        const int before = player().getServerTime();
-        game.wait(seconds);
-        return player().getServerTime() - before;
-    }
-
     static constexpr Vec2 kFirstSlot{170, 180};
     static constexpr Vec2 kThirdSlot{240, 180};
     static constexpr Vec2 kHpPotion{23, 24};

@@ -211,6 +211,19 @@ TEST_F(VareshScene, ARestartAskedForAsTheBossFallsLetsTheClearComeAndCostsNothin
     EXPECT_EQ(player().getVareshStageNum(), 1);
 }
 
+TEST_F(VareshScene, TheClockKeepsRealTimeAsTheVipBoostEndsAndTheSpeedFalls) {
+    player().setGameSpeed(1.5);
+    player().setVipTime(player().getServerTime() + 20);
+    enterStage(1);
+    game.until("X3.0", 4);
+    EXPECT_EQ(serverSecondsIn(10.5), 10);
+
+    game.until("X2.0", 12);
+    EXPECT_FALSE(player().getIsVip());
+    EXPECT_EQ(director().getTimeScale(), 1.5);
+    EXPECT_EQ(serverSecondsIn(10.5), 10) << "the tick follows the lower speed";
+}
+
 TEST(VareshStages, OnlyTheNextStageAndThoseBeforeItMayBeFought) {
     driver::Game game{{.player = driver::Player::Fresh}};
     player().setVareshStageNum(5);
