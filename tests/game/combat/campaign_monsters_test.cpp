@@ -299,6 +299,29 @@ TEST_F(CampaignMonsters, PayFromTheirOwnColumnsEvenOnceTheyAreGone) {
     }
 }
 
+TEST_F(CampaignMonsters, OfTheBossTablesDrawTheirGoldFromAReversedRangeToo) {
+    const std::pair<double, double> lowAndHigh[] = {{200, 100}, {100, 200}};
+    const std::pair<int, Table> bosses[] = {{UnitType::Dragon, Table::Dragon},
+                                            {UnitType::TowerBoss, Table::TowerBoss},
+                                            {UnitType::TowerDragon, Table::TowerDragon}};
+    for (const auto& [type, table] : bosses) {
+        for (const auto& [low, high] : lowAndHigh) {
+            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(low));
+            setCells(table, kRow, {{21, low}, {22, high}});
+            UnitSetup setup = entering(type, true);
+            setup.num = kRow;
+            draws = {57, 3};
+            C_UNIT* monster = create(setup);
+            const double gold = player().getGold();
+            monster->setDie();
+            units().deleteAll();
+            director().setTimeScale(4);
+            wait(1.5f);
+            EXPECT_NEAR(player().getGold() - gold, low + 57, 0.01);
+        }
+    }
+}
+
 TEST_F(CampaignMonsters, DragonsKeepACountOfSoulStonesThatTheirDeathDoesNotRoll) {
     setCells(Table::Dragon, kRow, {{19, 2}, {20, 3}});
     setCells(Table::TowerDragon, kRow, {{19, 2}, {20, 3}});

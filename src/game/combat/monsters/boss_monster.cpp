@@ -86,7 +86,8 @@ MonsterStats BossMonster::rollStats() {
         rules::readStats(row, {BossColumn::FirstStat, BossColumn::FirstResistance, kind_.magicPenetration});
     if (kind_.resistances) rules::readResistances(stats, {*kind_.resistances, m_nNum}, BossColumn::FirstResistance);
     const Column gold = BossColumn::Gold;
-    stats.gold = withGoldBonuses(rules::rollAttack(row.real(gold), row.real(gold + 1), chance()));
+    const auto roll = kind_.goldEitherWay ? rules::rollGold : rules::rollAttack;
+    stats.gold = withGoldBonuses(roll(row.real(gold), row.real(gold + 1), chance()));
     if (kind_.difficulty) rules::applyDifficulty(stats, *kind_.difficulty, difficulty());
     return stats;
 }

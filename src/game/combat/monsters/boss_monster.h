@@ -59,6 +59,8 @@ struct BossKind {
     Temper temper = Temper::Deliberate;
     /// A dark boss starts its cast over as it scatters its strikes.
     bool darkCastStartsOver = true;
+    /// A row whose gold ends are the wrong way round pays from the span between them, not only its first end.
+    bool goldEitherWay = false;
     AttackTiming timing = {};
     /// Only the stage bosses grow with the chosen difficulty, and pay more for it.
     std::optional<rules::DifficultyRise> difficulty = {};

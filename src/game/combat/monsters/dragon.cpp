@@ -21,6 +21,7 @@ BossKind dragon(Table table) {
             .resistances = Table::InfinityBossStage,
             .taunts = "dragon_text",
             .darkCastStartsOver = false,
+            .goldEitherWay = true,
             .timing = {.extraTenths = 12, .blowLandsAfter = 0.55f, .cry = "sounds/breath.mp3"},
             .rise = {.defence = 25, .magicDefence = 20, .critical = 30, .criticalDamage = 30},
             .materials = {MaterialDrop{Fixed, kDragonFang, DragonColumn::Fangs, DragonColumn::FangChance, 0.5f},

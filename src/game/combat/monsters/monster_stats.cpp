@@ -1,5 +1,8 @@
 #include "game/combat/monsters/monster_stats.h"
 
+#include <cmath>
+
+#include "game/combat/rules/hit_rules.h"
 #include "game/core/chance.h"
 
 namespace rules {
@@ -83,6 +86,10 @@ void makeElite(MonsterStats& stats) {
 
 double varyGold(double gold, Chance& chance) {
     return gold * (static_cast<float>(chance.between(901, 1100)) * 0.001f);
+}
+
+double rollGold(double low, double high, Chance& chance) {
+    return rollAttack(low, low + std::abs(std::trunc(high - low)), chance);
 }
 
 }  // namespace rules

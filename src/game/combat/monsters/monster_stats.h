@@ -63,5 +63,8 @@ void makeElite(MonsterStats& stats);
 
 /// Within a tenth of `gold`, either way.
 double varyGold(double gold, Chance& chance);
+/// From `low` up to the whole span between the two ends, whichever end is the higher; `low` when they are less than
+/// 1 apart.
+double rollGold(double low, double high, Chance& chance);
 
 }  // namespace rules

@@ -11,6 +11,7 @@ BossKind towerBoss() {
     kind.table = Table::TowerBoss;
     kind.difficulty.reset();
     kind.darkCastStartsOver = false;
+    kind.goldEitherWay = true;
     kind.rise = {};
     return kind;
 }
