@@ -20,7 +20,8 @@ constexpr double kPercent = 0.01;
 
 constexpr const char* kLevelTable = "level";
 enum LevelColumn : std::size_t {
-    kHp = 4,
+    kExpTotal = 3,
+    kHp,
     kMp,
     kWeight,
     kMinAttack,
@@ -69,6 +70,8 @@ GearRules readGearRules(const std::filesystem::path& pack) {
 std::vector<LevelBase> readLevelBases(const std::filesystem::path& pack) {
     const GameTable table = GameTable::read(pack, kLevelTable);
     std::vector<LevelBase> levels;
+    // A row's total is what its level has gathered when it is complete, so the one before is where it begins.
+    double expOnReaching = 0;
     for (std::size_t row = 1; row <= table.rows(); ++row) {
         const auto cell = [&](std::size_t column) { return table.number(row, column); };
         levels.push_back({.hp = cell(kHp),
@@ -83,7 +86,9 @@ std::vector<LevelBase> readLevelBases(const std::filesystem::path& pack) {
                           .dodge = cell(kDodge),
                           .penetration = cell(kPenetration),
                           .critical = cell(kCritical),
-                          .criticalDamage = cell(kCriticalDamage)});
+                          .criticalDamage = cell(kCriticalDamage),
+                          .expOnReaching = expOnReaching});
+        expOnReaching = cell(kExpTotal);
     }
     return levels;
 }

@@ -32,6 +32,8 @@ struct GearRules {
 struct LevelBase {
     double hp = 0, mp = 0, weight = 0, minAttack = 0, maxAttack = 0, magic = 0;
     double defence = 0, magicDefence = 0, accuracy = 0, dodge = 0, penetration = 0, critical = 0, criticalDamage = 0;
+    /// The experience that a hero has gathered in all when he reaches the level: the least that he can hold there.
+    double expOnReaching = 0;
 };
 
 struct SeasonReward {

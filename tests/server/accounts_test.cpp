@@ -144,8 +144,13 @@ TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
     const auto standing = [&](const Player& player, int level) {
         return post("my_level_ranking_info.php", fmt::format("{}&user_level={}", player.form(), level));
     };
-    EXPECT_EQ(standing(tied, 30), R"({"my_level_rank":2,"total_user":3})");
-    EXPECT_EQ(standing(low, 31), R"({"my_level_rank":1,"total_user":3})");
+    const int highRank = server::parseJson(standing(high, 30))["my_level_rank"].asInt();
+    const Json::Value behind = server::parseJson(standing(tied, 30));
+    EXPECT_EQ(behind["my_level_rank"], highRank + 1);
+    const Json::Value climbed = server::parseJson(standing(low, 31));
+    EXPECT_LE(climbed["my_level_rank"].asInt(), highRank);
+    EXPECT_EQ(server::parseJson(standing(high, 30))["my_level_rank"], highRank + 1) << "the one who climbed passed him";
+    EXPECT_EQ(climbed["total_user"], behind["total_user"]);
 }
 
 TEST_F(ServerTest, AProgressReportWithATextThatIsNoUtf8IsRefused) {

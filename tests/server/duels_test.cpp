@@ -342,9 +342,45 @@ TEST_F(DuelTest, RankListsShowTheBestHundredAndTheOwnRankAgrees) {
         EXPECT_EQ(postForJson(script, player.form())[member].size(), 100u) << script;
     }
     const Json::Value levels = postForJson("rank_list_level.php", player.form())["level_rank"];
-    ASSERT_GE(levels.size(), 1u);
-    EXPECT_EQ(levels[0]["user_name"], player.name);
-    EXPECT_EQ(levels[0]["user_level"], 100);
+    EXPECT_EQ(levels.size(), 100u);
+}
+
+TEST_F(DuelTest, TheLevelRankingCountsTheMadeRivalsAsThePlayersOwnRankDoes) {
+    const auto& levels = kCatalog.levels;
+    const int top = static_cast<int>(levels.size());
+    // Just past the start of the level below the top, where he meets the rivals of the top level and his own.
+    const Player player = newPlayer();
+    post("user_data_update.php",
+         player.form() + fmt::format("&user_level={}&user_exp={:.0f}", top - 1, levels[top - 2].expOnReaching + 1));
+    const Player beginner = playerAt(1);
+
+    const Json::Value list = postForJson("rank_list_level.php", player.form())["level_rank"];
+    ASSERT_EQ(list.size(), 100u) << "the made rivals fill the list of a fresh server";
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        const int level = list[i]["user_level"].asInt();
+        ASSERT_TRUE(level >= 1 && level <= top) << i;
+        if (i > 0) {
+            const auto before = std::pair(list[i - 1]["user_level"].asInt(), list[i - 1]["user_exp"].asDouble());
+            EXPECT_GE(before, std::pair(level, list[i]["user_exp"].asDouble())) << i;
+        }
+        if (list[i]["user_name"] == player.name) continue;
+        EXPECT_EQ(list[i]["user_exp"].asDouble(), levels[level - 1].expOnReaching) << "a rival has what fits its level";
+    }
+
+    const Json::Value own =
+        postForJson("my_level_ranking_info.php", player.form() + fmt::format("&user_level={}", top - 1));
+    const int rank = own["my_level_rank"].asInt();
+    EXPECT_EQ(rank,
+              1 + count(fmt::format("SELECT count(*) FROM rival WHERE account IS NULL AND level = {}", top).c_str()));
+    EXPECT_EQ(list[rank - 1]["user_name"], player.name);
+    EXPECT_EQ(own["total_user"],
+              count("SELECT count(*) FROM account") + count("SELECT count(*) FROM rival WHERE account IS NULL"));
+    EXPECT_GT(own["total_user"].asInt(), 2);
+
+    const Json::Value last = postForJson("my_level_ranking_info.php", beginner.form() + "&user_level=1");
+    EXPECT_EQ(last["my_level_rank"],
+              last["total_user"].asInt() - count("SELECT count(*) FROM rival WHERE account IS NULL AND level = 1"))
+        << "with some experience he stands before the rivals that have just begun";
 }
 
 TEST_F(DuelTest, ASeasonEndsWithRewardsByRankAndEveryStandingAnew) {

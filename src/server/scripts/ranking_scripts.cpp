@@ -1,5 +1,9 @@
 // The player's battle snapshot, the rank lists and his own standings.
 
+#include <algorithm>
+#include <iterator>
+
+#include "server/catalog.h"
 #include "server/json_text.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
@@ -15,6 +19,23 @@ std::string storeSnapshot(Call& call, const Account& account) {
     return "pvp_my_data_update_complete";
 }
 
+/// A place in the level ranking: a player's, or one of the rivals that the server made.
+struct LevelPlace {
+    std::string name;
+    int level = 0;
+    double exp = 0;
+};
+
+bool isAhead(const LevelPlace& one, const LevelPlace& other) {
+    return one.level != other.level ? one.level > other.level : one.exp > other.exp;
+}
+
+/// A made rival has no experience of its own: it counts as a hero who has just reached its level.
+double madeRivalExp(const Catalog& catalog, int level) {
+    if (catalog.levels.empty()) return 0;
+    return catalog.levels[std::clamp<std::size_t>(level, 1, catalog.levels.size()) - 1].expOnReaching;
+}
+
 std::string levelStanding(Call& call, const Account& account) {
     Database& database = call.database;
     database.change("UPDATE account SET level = ? WHERE id = ?", call.form.integer("user_level"), account.id);
@@ -23,26 +44,50 @@ std::string levelStanding(Call& call, const Account& account) {
     own.executeStep();
     const int level = own.getColumn(0).getInt();
     const double exp = own.getColumn(1).getDouble();
-    Json::Value reply;
-    reply["total_user"] = database.number("SELECT count(*) FROM account");
-    // Two ranges of the level index, so that no request sorts the accounts.
-    reply["my_level_rank"] = database.number(
+    // Ranges of the two level indexes, so that no request sorts the players or the rivals.
+    const auto playersAhead = database.number(
         "SELECT (SELECT count(*) FROM account WHERE level > ?1) + "
-        "(SELECT count(*) FROM account WHERE level = ?1 AND exp > ?2) + 1",
+        "(SELECT count(*) FROM account WHERE level = ?1 AND exp > ?2)",
         level, exp);
+    auto rivalsAhead = database.number("SELECT count(*) FROM rival WHERE account IS NULL AND level > ?", level);
+    if (madeRivalExp(call.catalog, level) > exp) {
+        rivalsAhead += database.number("SELECT count(*) FROM rival WHERE account IS NULL AND level = ?", level);
+    }
+    Json::Value reply;
+    reply["total_user"] = database.number(
+        "SELECT (SELECT count(*) FROM account) + "
+        "(SELECT count(*) FROM rival WHERE account IS NULL)");
+    reply["my_level_rank"] = playersAhead + rivalsAhead + 1;
     return toText(reply);
 }
 
 std::string levelList(Call& call, const Account&) {
+    std::vector<LevelPlace> players, rivals;
     auto rows = call.database.query("SELECT name, level, exp FROM account ORDER BY level DESC, exp DESC, id LIMIT ?",
                                     kListedPlayers);
+    while (rows.executeStep()) {
+        players.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getInt(), rows.getColumn(2).getDouble()});
+    }
+    auto made = call.database.query(
+        // Named, since the planner would rather find them by the account and sort them.
+        "SELECT name, level FROM rival INDEXED BY rival_by_level WHERE account IS NULL ORDER BY level DESC, id LIMIT ?",
+        kListedPlayers);
+    while (made.executeStep()) {
+        const int level = made.getColumn(1).getInt();
+        rivals.push_back({made.getColumn(0).getString(), level, madeRivalExp(call.catalog, level)});
+    }
+    // Both come best first; on a tie the player stands before the rival, as his rank counts them.
+    std::vector<LevelPlace> places;
+    std::ranges::merge(players, rivals, std::back_inserter(places), isAhead);
+    places.resize(std::min<std::size_t>(places.size(), kListedPlayers));
+
     Json::Value reply;
     Json::Value& list = reply["level_rank"] = Json::Value(Json::arrayValue);
-    while (rows.executeStep()) {
+    for (const LevelPlace& place : places) {
         Json::Value& entry = list.append(Json::objectValue);
-        entry["user_name"] = rows.getColumn(0).getString();
-        entry["user_level"] = rows.getColumn(1).getInt();
-        entry["user_exp"] = rows.getColumn(2).getDouble();
+        entry["user_name"] = place.name;
+        entry["user_level"] = place.level;
+        entry["user_exp"] = place.exp;
     }
     return toText(reply);
 }
