@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "driver/game.h"
+#include "driver/screen.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/director.h"
 #include "game/core/quest_names.h"
@@ -218,6 +219,25 @@ TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
     game.expect("(0.0%)");
     EXPECT_FALSE(game.sees("guildmark_500.png"));
     EXPECT_EQ(skeletonsIn(*arena), 1 + Snapshot::kPetSlots);
+}
+
+TEST_F(ArenaTest, ALateOpponentsPotionAndSkillLabelsStayApart) {
+    openArenaOn(R"({"user_name": "Late", "potion_level": [121, 121, 121, 121, 121, 121],
+        "potion_ea": [99999, 99999, 99999, 99999, 99999, 99999], "select_skill": [0, 1, 2],
+        "select_skill_level": [300, 300, 300]})");
+    std::vector<engine::Rect> labels;
+    for (const driver::Sight& sight : driver::inReach()) {
+        if (sight.text == "Lv.121" || sight.text == "x99999" || sight.text == "Lv.300") labels.push_back(sight.drawn);
+    }
+    ASSERT_EQ(labels.size(), 15u);
+    for (std::size_t one = 0; one < labels.size(); ++one) {
+        for (std::size_t other = one + 1; other < labels.size(); ++other) {
+            const engine::Rect common = labels[one].intersection(labels[other]);
+            EXPECT_FALSE(common.size.width > 0 && common.size.height > 0)
+                << one << " and " << other << ": " << labels[one].minX() << "-" << labels[one].maxX() << " "
+                << labels[other].minX() << "-" << labels[other].maxX();
+        }
+    }
 }
 
 TEST_F(ArenaTest, ThePackHoldsTheArenasWordsAndPictures) {

@@ -80,25 +80,40 @@ private:
     }
 
     void addPotions() {
+        constexpr float kScale = 0.4f;
+        constexpr float kSpacing = 15;
         for (int kind = 0; kind < Snapshot::kPotionKinds; ++kind) {
             const Snapshot::Potion& potion = hero_.potions[kind];
             auto* icon = sprite(formatText("button_%02d.png", kind))
-                             .scale(0.4f)
-                             .at(onPage(-100 + 15.0f * kind, layout_.iconsY))
+                             .scale(kScale)
+                             .at(onPage(-100 + kSpacing * kind, layout_.iconsY))
                              .addTo(page_);
-            label(formatText("Lv.%d", potion.level), FontSize::Title).outlined().addTo(icon);
-            label(formatText("x%d", potion.count), FontSize::Title).outlined().at(centre(0, -20)).addTo(icon);
+            const float room = roomBeside(kSpacing, kScale);
+            label(formatText("Lv.%d", potion.level), FontSize::Title).outlined().fit(room).addTo(icon);
+            label(formatText("x%d", potion.count), FontSize::Title).outlined().fit(room).at(centre(0, -20)).addTo(icon);
         }
     }
 
     void addSkills() {
+        constexpr float kScale = 0.5f;
+        constexpr float kSpacing = 25;
         for (int slot = 0; slot < Snapshot::kSkillSlots; ++slot) {
             const Snapshot::Skill& skill = hero_.skills[slot];
             const std::string picture = formatText("skill_%03d.png", skill.index + 1);
             if (!spriteFrames().has(picture)) continue;
-            auto* icon = sprite(picture).scale(0.5f).at(onPage(40 + 25.0f * slot, layout_.iconsY)).addTo(page_);
-            label(formatText("Lv.%d", skill.level), FontSize::Large).outlined().addTo(icon);
+            auto* icon = sprite(picture).scale(kScale).at(onPage(40 + kSpacing * slot, layout_.iconsY)).addTo(page_);
+            label(formatText("Lv.%d", skill.level), FontSize::Large)
+                .outlined()
+                .fit(roomBeside(kSpacing, kScale))
+                .addTo(icon);
         }
+    }
+
+    /// The width, in an icon's own points, that its labels may take: a high level or a large stock is drawn narrower
+    /// rather than over the next icon of the row.
+    static float roomBeside(float spacing, float iconScale) {
+        constexpr float kGap = 1;
+        return (spacing - kGap) / iconScale;
     }
 
     void addPets() {
