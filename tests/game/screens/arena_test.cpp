@@ -173,6 +173,17 @@ TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce
     game.expect(text(kRefilled));
 }
 
+TEST_F(ArenaTest, ARefillAskedByAnArenaThatClosedAtOnceIsTakenAllTheSame) {
+    player().setPvpEnterCount(-3);
+    player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset - 5);
+    ui::openPopup(E_POPUPLIST::Competition, player().getMainSceneLayer())->close();
+    game.wait(1.5);
+    EXPECT_EQ(player().getPvpEnterCount(), 10) << "the server's reply came to a closed arena";
+    press("Arena");
+    game.wait(1.5);
+    game.expect("( 10 / 10 )");
+}
+
 TEST_F(ArenaTest, TheCountdownRefillsTheTicketsWhereItEndsAndStops) {
     player().setPvpEnterCount(-3);
     player().setPvpNextResetTime(static_cast<unsigned>(player().getServerTime()) - DuelStart::kRefillOffset + 90061);
