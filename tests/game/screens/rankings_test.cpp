@@ -89,6 +89,18 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     EXPECT_EQ(player().getRankResetTime(), 50'000u);
 }
 
+TEST_F(RankingsTest, TheLevelPagesPointsReadZeroUntilItsListComesAndZeroPointsPastItsEnd) {
+    open(E_POPUPLIST::Ranking)->setTab(0);
+    nextPoll();
+    EXPECT_EQ(boxesOf("0p").size(), 1u) << "only the player's own, on the strip";
+    EXPECT_GE(boxesOf("0").size(), 20u) << "the level and the points of each line in sight";
+
+    gameServer().readJsonRankListLevel(R"({"level_rank":[{"user_name":"Cy","user_level":77,"user_exp":5}]})");
+    nextPoll();
+    EXPECT_TRUE(sees("5p"));
+    EXPECT_GE(boxesOf("0p").size(), 10u);
+}
+
 TEST_F(RankingsTest, AFreshPlayersStandingShowsRatesOfZero) {
     gameServer().readJsonRankListPvpMirror(R"({"pvp_mirror_rank":[]})");
     open(E_POPUPLIST::PvpMirrorRanking);

@@ -68,7 +68,9 @@ LineList levelList() {
                          .headingX = 58,
                          .cellX = 58,
                          .cell = [](const JsonReader& entry,
-                                    int) { return formatText("%.0fp", amount(entry, "user_exp")); }}},
+                                    int) { return formatText("%.0fp", amount(entry, "user_exp")); },
+                         // Before the list comes the column reads 0; past the list's end, 0p.
+                         .waiting = "0"}},
             .medals = true};
 }
 

@@ -24,13 +24,15 @@ constexpr double kLargestAmount = 1e15;
 
 class RankLine final : public Row {
 public:
-    RankLine(std::shared_ptr<const LineList> shape, JsonReader entry)
-        : Row(kLinePicture), shape_(std::move(shape)), entry_(std::move(entry)) {}
+    RankLine(std::shared_ptr<const LineList> shape, JsonReader entry, bool waiting)
+        : Row(kLinePicture), shape_(std::move(shape)), entry_(std::move(entry)), waiting_(waiting) {}
 
 private:
     void build() override {
         for (const Column& column : shape_->columns) {
-            auto cell = ui::label(column.cell(entry_, index()), column.size).color(column.color);
+            const std::string words =
+                waiting_ && !column.waiting.empty() ? column.waiting : column.cell(entry_, index());
+            auto cell = ui::label(words, column.size).color(column.color);
             if (column.outlined) cell.outlined();
             if (column.fitWidth > 0) cell.fit(column.fitWidth);
             cell.at(ui::centre(column.cellX)).addTo(background_);
@@ -43,6 +45,7 @@ private:
 
     std::shared_ptr<const LineList> shape_;
     JsonReader entry_;
+    bool waiting_;
 };
 
 Sprite* addHeader(Sprite* board, const LineList& shape) {
@@ -75,12 +78,16 @@ RankLines::RankLines(RowList* list, Sprite* board, LineList shape)
     header_ = addHeader(board, *shape_);
     list_->setGap(kLineGap);
     list_->setInnerHeight(shape_->height);
-    fill({});
+    show({}, true);
 }
 
 void RankLines::fill(const JsonReader& entries) {
-    list_->showEntries(shape_->rows, [list = list_, entries, shape = shape_](int index) -> Row* {
-        auto* line = make<RankLine>(shape, entries[index]);
+    show(entries, false);
+}
+
+void RankLines::show(const JsonReader& entries, bool waiting) {
+    list_->showEntries(shape_->rows, [list = list_, entries, shape = shape_, waiting](int index) -> Row* {
+        auto* line = make<RankLine>(shape, entries[index], waiting);
         line->setLayer(list);
         line->setSlot(index);
         return line;

@@ -29,6 +29,8 @@ struct Column {
     ui::TextSize size = FontSize::Medium;
     /// A longer cell is narrowed to this width; 0 leaves it as it is.
     float fitWidth = 0;
+    /// Shown until the list has come, where it differs from the cell of an empty entry.
+    std::string waiting{};
 };
 
 struct LineList {
@@ -58,6 +60,8 @@ public:
     RowList* list() const { return list_; }
 
 private:
+    void show(const JsonReader& entries, bool waiting);
+
     RowList* list_;
     Sprite* header_;
     std::shared_ptr<const LineList> shape_;
