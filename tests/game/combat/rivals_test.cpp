@@ -6,6 +6,7 @@
 #include "game/core/tables.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_parts.h"
+#include "game/player/table_columns.h"
 #include "support/arena.h"
 
 namespace {
@@ -272,6 +273,17 @@ TEST_F(Rivals, TheMirrorCastsAtLevelZeroButPaysThePlayersCosts) {
                 player().getPvpSkillEffectValue(SkillIndex::Storm, 0) * 0.01 * mirror->getAtkMagic(), 1e-3);
 }
 
+TEST_F(Rivals, TheMirrorTakesTheFirstThreeSkillsAndFivePetsOfADamagedSave) {
+    for (int skill = 0; skill < Snapshot::kSkillKinds; ++skill) player().setSkillSelectBtn(skill, skill % 3 == 2);
+    for (int pet = 0; pet < Snapshot::kPetKinds; ++pet) player().setPetSelectBtn(pet, pet < 8);
+    const C_UNIT* mirror = addRival(UnitType::MirrorRival, nullptr);
+    const Snapshot& sheet = *mirror->heroSheet();
+    std::vector<int> skills;
+    for (const Snapshot::Skill& skill : sheet.skills) skills.push_back(skill.index);
+    EXPECT_THAT(skills, testing::ElementsAre(2, 5, 8));
+    EXPECT_EQ(sheet.pets.size(), Snapshot::kPetSlots);
+}
+
 TEST_F(Rivals, AForgedSnapshotMakesARivalThatStillFightsAndFalls) {
     const Snapshot forged = sheetOf(kForged);
     C_UNIT* hero = addHero(UnitType::PvpHero, kHeroX);
@@ -291,18 +303,22 @@ TEST_F(Rivals, AForgedSnapshotMakesARivalThatStillFightsAndFalls) {
 }
 
 TEST_F(Rivals, NoSpeedMakesAFightersAttackPlayBackwardsOrForever) {
+    // A speed potion strong enough to take the attack-time factor past zero, while its buff holds the factor there.
+    setCell(Table::Potion, kPotionSpeed + 1, static_cast<std::size_t>(PotionColumn::Effect), 1000);
     C_UNIT* hero = addHero(UnitType::PvpHero, kHeroX);
     C_UNIT* rival = addRival(UnitType::PvpRival, &opponent);
-    for (const float speed : {0.f, -3.f}) {
-        for (C_UNIT* fighter : {hero, rival}) fighter->setAttackSpeed(speed);
-        for (int frame = 0; frame < 60; ++frame) {
-            step();
-            for (const C_UNIT* fighter : {hero, rival}) {
-                const float pace = fighter->getSkeleton()->getTimeScale();
-                ASSERT_TRUE(pace > 0 && pace <= 20) << speed << " gives " << pace;
-            }
+    for (C_UNIT* fighter : {hero, rival}) fighter->setPotion(kPotionSpeed);
+    int attacking = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        for (const C_UNIT* fighter : {hero, rival}) {
+            ASSERT_TRUE(fighter->isSpeedUp());
+            const float pace = fighter->getSkeleton()->getTimeScale();
+            ASSERT_TRUE(pace > 0 && pace <= 20) << pace;
+            attacking += fighter->isAttack();
         }
     }
+    EXPECT_GT(attacking, 0) << "the paces were those of attacks";
 }
 
 TEST_F(Rivals, NoItemDropsWhoseLookTheTablesLack) {
