@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/potion_bag.h"
-#include "game/battle/rules/auto_caster.h"
 #include "game/battle/rules/game_speed.h"
 #include "game/battle/rules/infinity_rules.h"
 #include "game/battle/rules/varesh_rules.h"
@@ -9,8 +8,6 @@
 #include "game/core/chance.h"
 
 namespace {
-
-using namespace SkillIndex;
 
 TEST(StageAdvance, SkipsButNeverPastABoss) {
     const struct {
@@ -101,38 +98,6 @@ TEST(GameSpeed, StepsShowsAndFollowsTheVipBoost) {
         EXPECT_EQ(rules::nextSpeed(speed, vip), next);
         EXPECT_EQ(rules::allowedSpeed(speed, vip), allowed);
     }
-}
-
-TEST(AutoCaster, ConsidersOnlyTheFirstReadySlotFromTheDrawnStart) {
-    const struct {
-        const char* name;
-        int draw;
-        AutoCaster::Situation situation;
-        std::optional<int> slot;
-    } cases[] = {
-        {"the drawn slot", 1, {{{{Slash, true}, {Meteor, true}, {Storm, true}}}, true}, 1},
-        {"wraps round", 2, {{{{Slash, true}, {Meteor, true}, {Storm, false}}}, true}, 0},
-        {"none ready", 0, {{{{Slash, false}, {Meteor, false}, {Storm, false}}}, true}, {}},
-        {"not attacking", 0, {{{{Slash, true}, {Meteor, true}, {Storm, true}}}, false}, {}},
-        {"a heal that would be wasted blocks", 0, {{{{Heal, true}, {Meteor, true}, {Storm, true}}}, true, 99, 100}, {}},
-        {"a heal that fits", 0, {{{{Heal, true}, {Meteor, true}, {Storm, true}}}, true, 100, 100}, 0},
-    };
-    for (const auto& [name, draw, situation, slot] : cases) {
-        ScriptedChance draws{draw};
-        EXPECT_EQ(AutoCaster().choose(1, situation, draws), slot) << name;
-        EXPECT_EQ(draws.drawsMade(), 1) << name;
-    }
-}
-
-TEST(AutoCaster, SpacesBothStunsMoreThanSixSecondsApart) {
-    AutoCaster caster;
-    SeededChance draws;
-    std::vector<int> castAt;
-    for (int second = 1; second <= 16; ++second) {
-        const AutoCaster::Situation stuns{{{{StunBlade, true}, {StunHammer, true}, {Slash, false}}}, true};
-        if (caster.choose(1, stuns, draws)) castAt.push_back(second);
-    }
-    EXPECT_EQ(castAt, (std::vector{1, 8, 15}));
 }
 
 struct Drinker : C_UNIT {

@@ -3,7 +3,7 @@
 
 #include "game/battle/hud/hint_mark.h"
 #include "game/battle/party.h"
-#include "game/battle/rules/auto_caster.h"
+#include "game/combat/rules/auto_caster.h"
 #include "game/ui/builders.h"
 
 class SkillSlots : public Layer {

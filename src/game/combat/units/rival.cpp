@@ -1,5 +1,7 @@
 #include "game/combat/units/rival.h"
 
+#include <utility>
+
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "game/combat/effects.h"
@@ -13,8 +15,6 @@
 namespace {
 
 constexpr float kSlowMotion = 0.5f;
-/// How long the two stun skills keep each other back.
-constexpr float kStunSpacing = 6;
 /// The heal is cast only once at least this share of its strength, in percent of the magic attack, is missing.
 constexpr double kHealPerPoint = 0.01f;
 
@@ -73,7 +73,8 @@ Rival::Rival(const Traits& traits)
                              .findsItself = traits.findsItself,
                              .bladeFollowsCaster = true,
                              .dragonReturnsToCaster = traits.dragonReturnsToCaster}),
-      traits_(traits) {}
+      traits_(traits),
+      caster_(traits.spacesStuns) {}
 
 void Rival::setUp(const UnitSetup& setup) {
     HeroSheet sheet = setup.sheet ? *setup.sheet : traits_.source(setup);
@@ -127,39 +128,32 @@ void Rival::chooseSkill(float dt) {
         if (m_bSkillCooling[slot] && (m_fCoolTime[skills[slot].index] -= dt) <= 0) m_bSkillCooling[slot] = false;
     }
     m_autoSkillTime -= dt;
-    if (traits_.spacesStuns) m_skillLockTime -= dt;
+    m_sinceChoice += dt;
     if (m_autoSkillTime > 0) return;
 
     m_autoSkillTime = drawDecisionTime();
-    const int first = chance().below(HeroSheet::kSkillSlots);
-    if (!isAttack() || getIsSturn()) return;
-
-    // Only the first ready slot of the drawn order is weighed; when it may not be cast, none is.
-    for (int turn = 0; turn < HeroSheet::kSkillSlots; ++turn) {
-        const int slot = (first + turn) % HeroSheet::kSkillSlots;
-        const int skill = skills[slot].index;
-        if (m_bSkillCooling[slot] || m_fCoolTime[skill] > 0) continue;
-        if (!mayCast(slot)) return;
-
-        m_bSkillCooling[slot] = true;
-        m_fCoolTime[skill] = static_cast<float>(C_DATA_MANAGER::getPvpSkillCooltimeValue(skill));
-        setSkillAttack(m_pBgLayer, skill, 1, levelOf(slot));
-        const bool stuns = skill == SkillIndex::StunBlade || skill == SkillIndex::StunHammer;
-        if (stuns && traits_.spacesStuns) m_skillLockTime = kStunSpacing;
-        return;
-    }
+    const std::optional<int> slot = caster_.choose(std::exchange(m_sinceChoice, 0.f), situation(), chance());
+    if (!slot) return;
+    const int skill = skills[*slot].index;
+    m_bSkillCooling[*slot] = true;
+    m_fCoolTime[skill] = static_cast<float>(C_DATA_MANAGER::getPvpSkillCooltimeValue(skill));
+    setSkillAttack(m_pBgLayer, skill, 1, levelOf(*slot));
 }
 
-bool Rival::mayCast(int slot) const {
-    const int skill = sheet().skills[slot].index;
-    if (m_dMp - m_dSkillMp[skill] < 0) return false;
-    if (skill == SkillIndex::Heal) {
-        const double heal =
-            C_DATA_MANAGER::getPvpSkillEffectValue(SkillIndex::Heal, levelOf(slot)) * kHealPerPoint * m_dAtkMagic;
-        return m_dMaxHp - m_dHp >= heal;
+AutoCaster::Situation Rival::situation() const {
+    AutoCaster::Situation situation{.attacking = isAttack() && !getIsSturn(), .missingHp = m_dMaxHp - m_dHp};
+    const auto& skills = sheet().skills;
+    for (int slot = 0; slot < HeroSheet::kSkillSlots; ++slot) {
+        const int skill = skills[slot].index;
+        situation.slots[slot] = {.skill = skill,
+                                 .ready = !m_bSkillCooling[slot] && m_fCoolTime[skill] <= 0,
+                                 .affordable = m_dMp - m_dSkillMp[skill] >= 0};
+        if (skill == SkillIndex::Heal) {
+            situation.heal =
+                C_DATA_MANAGER::getPvpSkillEffectValue(SkillIndex::Heal, levelOf(slot)) * kHealPerPoint * m_dAtkMagic;
+        }
     }
-    const bool stuns = skill == SkillIndex::StunBlade || skill == SkillIndex::StunHammer;
-    return !stuns || !traits_.spacesStuns || m_skillLockTime < 0;
+    return situation;
 }
 
 void Rival::onHit(const rules::Hit& hit, HitSource source) {

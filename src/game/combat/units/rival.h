@@ -18,6 +18,7 @@
 // `num`. Its clones are made from its sheet and fall with it.
 #pragma once
 
+#include "game/combat/rules/auto_caster.h"
 #include "game/combat/units/champion.h"
 
 class Rival : public Champion {
@@ -69,7 +70,7 @@ private:
 
     // Its own choice of skills, every frame.
     void chooseSkill(float dt);
-    bool mayCast(int slot) const;
+    AutoCaster::Situation situation() const;
     int levelOf(int slot) const;
     float drawDecisionTime() const;
 
@@ -80,7 +81,9 @@ private:
 
     Traits traits_;
     float m_autoSkillTime = 0;
-    float m_skillLockTime = 0;
+    /// Since its last choice, for the spacing of the stuns.
+    float m_sinceChoice = 0;
+    AutoCaster caster_;
     std::array<bool, HeroSheet::kSkillSlots> m_bSkillCooling{};
     /// The tower's guardian pays it over its coins.
     double m_gold = 0;
