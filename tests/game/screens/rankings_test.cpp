@@ -1,5 +1,6 @@
 #include "game/screens/rankings/rankings.h"
 #include "game/screens/popup_player.h"
+#include "game/screens/rankings/ladder_popups.h"
 #include "game/screens/rankings/popup_ranking.h"
 
 namespace {
@@ -109,6 +110,34 @@ TEST_F(RankingsTest, AFreshPlayersStandingShowsRatesOfZero) {
     EXPECT_TRUE(sees("(0.00%)"));
     EXPECT_TRUE(sees(text(TextId{"main", 317})));
     shot("rankings_mirror");
+}
+
+TEST_F(RankingsTest, TheRefreshesKeptForLaterAskForTheirListsAndTheRewardsStripShowsTheLevelPlace) {
+    auto* hub = dynamic_cast<PopupRanking*>(open(E_POPUPLIST::Ranking));
+    ASSERT_NE(hub, nullptr);
+    scripts.clear();
+    hub->getList(nullptr);
+    EXPECT_THAT(scripts, ElementsAre("rank_list_pvp.php?", "rank_list_level.php?"));
+    hub->close();
+    step();
+
+    player().setRaidNum(2);
+    auto* ladder = dynamic_cast<PopupPvpInfinityRanking*>(open(E_POPUPLIST::PvpInfinityRanking));
+    ASSERT_NE(ladder, nullptr);
+    scripts.clear();
+    bodies.clear();
+    ladder->getList(nullptr);
+    EXPECT_THAT(scripts, ElementsAre("rank_list_raid.php?"));
+    EXPECT_THAT(bodies, ElementsAre(HasSubstr("raid_mon_type=3")));
+
+    auto* rewards = dynamic_cast<PopupMirrorReward*>(open(E_POPUPLIST::MirrorReward));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(sees("Lv.1")) << "the rewards show no standing of their own";
+    rewards->initMyInfo();
+    EXPECT_TRUE(sees("Lv.1"));
+    scripts.clear();
+    rewards->getList(nullptr);
+    EXPECT_THAT(scripts, ElementsAre("rank_list_pvp.php?", "rank_list_level.php?"));
 }
 
 TEST_F(RankingsTest, RewardTablesShowTheirOwnGroupsTextsAndAskNothing) {

@@ -38,9 +38,30 @@ void LadderRanking::onInit() {
 void LadderReward::onInit() {
     const TextId first{screens_.rewardGroup, 1};
     const auto frame = addBoard(this, first, first + (kSubtitleRow - 1));
+    board_ = frame.board;
     addNote(frame.board, first + (kNoteRow - 1));
     lines_ = std::make_unique<RankLines>(RowList::addTo(frame.base, kListRoom), frame.board,
                                          rewardList(screens_.rewardGroup));
+}
+
+void LadderRanking::getList(Node*) {
+    askChosenRaidList(this);
+}
+
+void LadderRanking::setTutorial(int page) {
+    offerGuide(page);
+}
+
+void LadderReward::getList(Node*) {
+    askHubLists(this);
+}
+
+void LadderReward::initMyInfo() {
+    addLevelStanding(board_);
+}
+
+void LadderReward::setTutorial(int page) {
+    offerGuide(page);
 }
 
 }  // namespace rankings

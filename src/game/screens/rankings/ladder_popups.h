@@ -24,6 +24,11 @@ struct LadderScreens {
 
 /// The ladder's first hundred, asked for at every opening, and the player's record as he last heard it.
 class LadderRanking : public Custom_Pop {
+public:
+    /// Kept from the raid rankings, whose list this asks for; nothing here offers it.
+    void getList(Node* sender);
+    void setTutorial(int page);
+
 protected:
     explicit LadderRanking(const LadderScreens& screens) : screens_(screens) {}
 
@@ -36,6 +41,13 @@ private:
 
 /// Ten bands of places and what each pays when the season ends, all in the texts of the ladder's group.
 class LadderReward : public Custom_Pop {
+public:
+    // Kept from the hub's ranking; nothing here offers them.
+    void getList(Node* sender);
+    /// The player's place by level, on a strip under the board.
+    void initMyInfo();
+    void setTutorial(int page);
+
 protected:
     explicit LadderReward(const LadderScreens& screens) : screens_(screens) {}
 
@@ -43,6 +55,7 @@ private:
     void onInit() override;
 
     const LadderScreens& screens_;
+    Sprite* board_ = nullptr;
     std::unique_ptr<RankLines> lines_;
 };
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr TextId kTitle{"pop_ranking", 1};
 constexpr TextId kFirstTab{"pop_ranking", 2};
-constexpr TextId kLevelStanding{"pop_ranking", 15};
 constexpr TextId kDuelStanding{"pop_ranking", 21};
 constexpr TextId kCountdown{"pop_ranking", 31};
 constexpr TextId kNotYet{"pop_ranking", 32};
@@ -70,7 +69,6 @@ void PopupRanking::addPages(const ui::LargeFrameParts& frame) {
     }
     addTabs(frame, std::move(tabs), {.stripY = kTabsY, .reserved = rankings::kListRoom});
 
-    const std::string name = player().getUserName();
     for (int page = 0; page < kPageCount; ++page) {
         const rankings::LineList shape = page == kLevelPage  ? rankings::levelList()
                                          : page == kDuelPage ? [] {
@@ -81,14 +79,17 @@ void PopupRanking::addPages(const ui::LargeFrameParts& frame) {
                                                              : rankings::emptyPage();
         Page& added = pages_.emplace_back();
         added.lines = std::make_unique<rankings::RankLines>(list(page), frame.board, shape);
-        added.strip = page == kLevelPage
-                          ? rankings::addOwnStanding(frame.board, text(kLevelStanding, name), rankings::levelStanding())
+        added.strip = page == kLevelPage ? rankings::addLevelStanding(frame.board)
                       : page == kDuelPage
                           ? rankings::addOwnStanding(frame.board, kDuelStanding,
                                                      rankings::ladderStanding(player().ladder(Ladder::Pvp), true))
                           : rankings::addOwnStanding(frame.board, {}, {});
     }
     setTab(kLevelPage);
+}
+
+void PopupRanking::getList(Node*) {
+    rankings::askHubLists(this);
 }
 
 void PopupRanking::setTab(int tab) {

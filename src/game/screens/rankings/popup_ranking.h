@@ -15,6 +15,9 @@ public:
     /// Also shows the tab's header and strip.
     void setTab(int tab) override;
 
+    /// Asks for both lists again; nothing offers it yet.
+    void getList(Node* sender);
+
     /// How long a fetched list is kept.
     static constexpr int kRefreshSeconds = 600;
 

@@ -1,6 +1,8 @@
 #include "game/screens/rankings/ranking_board.h"
 
+#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/tutorial.h"
 
 namespace rankings {
 namespace {
@@ -32,11 +34,15 @@ constexpr TextId kPointsCaption{"pop_ranking", 26};
 constexpr TextId kBestStreakCaption{"pop_ranking", 28};
 constexpr TextId kRankCaption{"pop_ranking", 29};
 constexpr TextId kRankShareCaption{"pop_ranking", 30};
+constexpr TextId kLevelStandingTitle{"pop_ranking", 15};
 constexpr TextId kBandCaption{"pop_ranking", 16};
 constexpr TextId kLevelCaption{"pop_ranking", 17};
 constexpr TextId kExpCaption{"pop_ranking", 18};
 constexpr TextId kLevelRankCaption{"pop_ranking", 19};
 constexpr TextId kLevelShareCaption{"pop_ranking", 20};
+
+/// The hub's ranking has as many pages.
+constexpr int kHubPages = 5;
 
 /// Every 25 levels make a band; above the highest band the band is 0.
 constexpr int kLevelsPerBand = 25;
@@ -111,16 +117,32 @@ std::vector<StandingColumn> ladderStanding(const LadderRecord& record, bool narr
     return columns;
 }
 
-std::vector<StandingColumn> levelStanding() {
+Sprite* addLevelStanding(Sprite* board) {
     const int level = player().getLevel();
-    return {
-        ownNameColumn(),
-        {kBandCaption, formatText("%d", bandOf(level)), ui::kYellow, -65, FontSize::Large, {}, kWhite},
-        {kLevelCaption, formatText("Lv.%d", level), kWhite, -35},
-        {kExpCaption, formatText("%.0fp", player().getTotalExp()), kGreen, 10},
-        {kLevelRankCaption, formatText("%d", player().getMyLvRank()), ui::kOrange, 55},
-        {kLevelShareCaption, formatText("(%.2f%%)", player().getMyLvRankRate()), ui::kOrange, 90},
-    };
+    return addOwnStanding(
+        board, text(kLevelStandingTitle, player().getUserName()),
+        {
+            ownNameColumn(),
+            {kBandCaption, formatText("%d", bandOf(level)), ui::kYellow, -65, FontSize::Large, {}, kWhite},
+            {kLevelCaption, formatText("Lv.%d", level), kWhite, -35},
+            {kExpCaption, formatText("%.0fp", player().getTotalExp()), kGreen, 10},
+            {kLevelRankCaption, formatText("%d", player().getMyLvRank()), ui::kOrange, 55},
+            {kLevelShareCaption, formatText("(%.2f%%)", player().getMyLvRankRate()), ui::kOrange, 90},
+        });
+}
+
+void askHubLists(Layer* layer) {
+    gameServer().onPostRankListPvp(layer);
+    gameServer().onPostRankListLevel(layer);
+}
+
+void askChosenRaidList(Layer* layer) {
+    // The server counts the raids from 1.
+    gameServer().onPostRankListRaid(layer, player().getRaidNum() + 1);
+}
+
+void offerGuide(int page) {
+    if (page >= 0 && page < kHubPages) ui::showTutorialOnce(NAMEINFO::kTutorialRanking);
 }
 
 }  // namespace rankings

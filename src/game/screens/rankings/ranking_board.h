@@ -40,7 +40,16 @@ Sprite* addOwnStanding(Sprite* board, const ui::Text& title, const std::vector<S
 /// of the last three.
 std::vector<StandingColumn> ladderStanding(const LadderRecord& record, bool narrowLongCaptions = false);
 
-/// The player's place by level.
-std::vector<StandingColumn> levelStanding();
+/// The strip with the player's place by level, titled with his name.
+Sprite* addLevelStanding(Sprite* board);
+
+// What the popups keep for a refresh and a first-visit guide that none of them offers yet, shared so that whichever
+// popup comes to use one finds it here.
+/// The hub's two lists again, the duel's first.
+void askHubLists(Layer* layer);
+/// The list of the raid that the player has chosen.
+void askChosenRaidList(Layer* layer);
+/// The guide to the rankings, the first time only, for any of the hub's five pages.
+void offerGuide(int page);
 
 }  // namespace rankings
