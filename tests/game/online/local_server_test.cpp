@@ -62,7 +62,8 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
     EXPECT_THAT(takeToasts(), IsEmpty());
     EXPECT_EQ(player().getServerTime(), serverTime);
     EXPECT_EQ(player().getWeekInfo(), 7);
-    EXPECT_EQ(player().getMyLvRank(), 1);
+    // The server's own rivals, all above level 1, stand before a new hero.
+    EXPECT_GT(player().getMyLvRank(), 1);
     EXPECT_TRUE(player().getIsGuildOpen());
 
     serverTime += 3 * 3600;
