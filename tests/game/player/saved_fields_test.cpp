@@ -137,9 +137,9 @@ const Field kFields[] = {
     plain("pvp_mirror_my_rank", kNoFlush, &P::setPvpMirrorMyRank, &P::getPvpMirrorMyRank, 7),
 
     plain("infinity_stage_difficulty", kNoFlush, &P::setInfinityDifficulty, &P::getInfinityDifficulty, 2),
-    plain("boss_stage_difficulty", kNoFlush, &P::setBossDifficulty, &P::getBossDifficulty, 2),
-    second("boss_week_difficulty_02", kNoFlush, &P::setBossWeekDifficulty, &P::getBossWeekDifficulty, 2),
-    second("boss_guild_difficulty_02", kNoFlush, &P::setBossGuildDifficulty, &P::getBossGuildDifficulty, 2),
+    plain("boss_stage_difficulty", kFlush, &P::setBossDifficulty, &P::getBossDifficulty, 2),
+    second("boss_week_difficulty_02", kFlush, &P::setBossWeekDifficulty, &P::getBossWeekDifficulty, 2),
+    second("boss_guild_difficulty_02", kFlush, &P::setBossGuildDifficulty, &P::getBossGuildDifficulty, 2),
     plain("game_speed", kNoFlush, &P::setGameSpeed, &P::getGameSpeed, 1.5f),
     plain("auto_type", kNoFlush, &P::setAutoType, &P::getAutoType, 2),
     plain("auto_restart", kFlush, &P::setIsAutoRestart, &P::getIsAutoRestart, false, true),

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "driver/game.h"
 #include "driver/screen.h"
@@ -120,6 +121,12 @@ TEST_F(BossHub, TheDifficultyWrapsGoingUpAndStopsAtOneGoingDown) {
     game.expect("10");
     press("skip.png");
     EXPECT_EQ(player().getBossDifficulty(), 1);
+    press("skip.png");
+    EXPECT_EQ(game.saved("boss_stage_difficulty").asInt(), 2) << "a choice outlives a game killed at once";
+
+    // The weekly rows' selectors step the same field.
+    player().setBossWeekDifficulty(3, +1);
+    EXPECT_EQ(game.saved("boss_week_difficulty_03").asInt(), 2);
 }
 
 TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
