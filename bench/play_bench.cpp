@@ -11,6 +11,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/input.h"
 #include "game/battle/duel_frame.h"
+#include "game/battle/modes/boss_scene.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/online/server_data_manager.h"
 #include "late_player.h"
@@ -72,6 +73,30 @@ void battleMinutes(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(battleFrame, fresh, driver::Player::Fresh)->Apply(battleMinutes);
 BENCHMARK_CAPTURE(battleFrame, mid, driver::Player::Mid)->Apply(battleMinutes);
 BENCHMARK_CAPTURE(battleFrame, late, driver::Player::Late)->Apply(battleMinutes);
+
+/// The last boss stage, from its entry to its result box: `cpu_arrival` is the frame in which the boss comes, and
+/// `cpu_max` the worst.
+void bossFrame(benchmark::State& state) {
+    constexpr int kLastBoss = 19;
+    Game game(latePlayer());
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    if (!startBossStage(kLastBoss, 1, false)) return state.SkipWithError("the last boss stage refused the player");
+    engine::DrawList list;
+    std::vector<double> cpu;
+    double arrival = 0;
+    for (auto _ : state) {
+        const bool awaited = arrival == 0 && !units().getMon();
+        const Cost cost = costOf([&] { playFrame(game, list); });
+        cpu.push_back(cost.cpu);
+        if (awaited && units().getMon()) arrival = cost.cpu;
+    }
+    state.counters["cpu_arrival"] = arrival;
+    state.counters["max_at_s"] =
+        static_cast<double>(std::ranges::max_element(cpu) - cpu.begin()) / Game::kFramesPerSecond;
+    state.counters["cpu_p99"] = percentile(cpu, 99);
+    state.counters["cpu_max"] = percentile(cpu, 100);
+}
+BENCHMARK(bossFrame)->Unit(benchmark::kMillisecond)->Iterations(40 * Game::kFramesPerSecond);
 
 /// How many times faster than real time the driver plays.
 void battleSpeed(benchmark::State& state, driver::Player who) {

@@ -49,8 +49,9 @@ void BattleFrame::init() {
     heroSkills().setShakeLayer(m_pShakeLayer);
     monsterSkills().setShakeLayer(m_pShakeLayer);
     m_pUILayer = ui::place(ColorLayer::createClear()).addTo(this);
-    hero_styles::readAheadEffects();
     setBG();
+    // After what the landscape reads ahead, such as the boss that comes first.
+    hero_styles::readAheadEffects();
     setHero();
     buildHud();
 

@@ -5,6 +5,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/swing_gauge.h"
+#include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/tables.h"
@@ -103,6 +104,8 @@ BOSS_SCENE::BOSS_SCENE() : BattleFrame(kBossStage) {}
 
 void BOSS_SCENE::setBG() {
     field().setScrollingLandscape(stageRow(boss()).text(BossStageColumn::Landscape));
+    // So that the frame in which he comes does not read him.
+    BossMonster::readAhead(boss_kinds::kStage, boss() + 1);
 }
 
 void BOSS_SCENE::setTopUI() {

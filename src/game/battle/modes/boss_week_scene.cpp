@@ -5,6 +5,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/modes/boss_scene.h"
+#include "game/combat/monsters/bosses.h"
 #include "game/combat/rules/unit_types.h"
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
@@ -116,6 +117,7 @@ BOSS_WEEK_SCENE::BOSS_WEEK_SCENE() : BattleFrame(kWeeklyBoss) {}
 
 void BOSS_WEEK_SCENE::setBG() {
     field().setScrollingLandscape(TableRow{Table::BossWeek, bossRow()}.text(BossWeekColumn::Landscape));
+    BossMonster::readAhead(boss_kinds::kWeekly, bossRow());
 }
 
 void BOSS_WEEK_SCENE::setTopUI() {

@@ -1,5 +1,6 @@
 #include "game/combat/monsters/boss_monster.h"
 
+#include "engine/animation/skeleton_data.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
@@ -71,6 +72,11 @@ BossMonster::BossMonster(const BossKind& kind, const HitProfile& profile)
     : Monster(profile, kind.timing), kind_(kind), m_fDecisionTime(kSecondsBetweenTosses) {
     m_fStateDuration[SKILL_ATTACK] = 2;
     if (const auto stun = stunOf(kind)) m_fStateDuration[STURN] = *stun;
+}
+
+void BossMonster::readAhead(const BossKind& kind, int row) {
+    const TableRow boss{kind.table, row};
+    engine::SkeletonData::prefetch(boss.text(BossColumn::SkeletonData), boss.text(BossColumn::SkeletonAtlas));
 }
 
 float BossMonster::difficulty() const {

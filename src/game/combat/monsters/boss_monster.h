@@ -73,6 +73,9 @@ struct BossKind {
 /// and at half health casts its special skill, once. Its minions die with it.
 class BossMonster : public Monster {
 public:
+    /// Starts reading the figure of the boss of row `row` of the kind's table, for a battle that will send him.
+    static void readAhead(const BossKind& kind, int row);
+
     bool update1(float dt) override;
     bool updateIdleState(float dt) override;
     bool changeAni(State state) override;
