@@ -133,7 +133,8 @@ void BattleFrame::gameOver() {
 
     if (m_mode.autoSells) spoils::autoSell(this);
     player().savePlayTime();
-    player().saveDeadMonEa();
+    // The experience's flush writes the kills too: one write of the file, not two.
+    player().holdDeadMonEa();
     player().saveExp(kFlush);
     if (m_mode.swingFactor) player().setSwingGagePoint(1);
 

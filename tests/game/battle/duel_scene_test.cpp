@@ -137,8 +137,12 @@ TEST_F(DuelScene, ADefeatIsNotReportedAndCountsAsALossOnTheServer) {
     game.wait(5);
     hero().setDie();
     game.until("Defeat", 15);
+    // A kill counted beneath the box is in the file once the duel is left.
+    player().setDeadMonEa(2);
+    const int kills = player().getDeadMonEa();
     game.tap("OK");
     EXPECT_TRUE(isInHub());
+    EXPECT_EQ(game.saved("dead_monster_count").asInt(), kills);
     game.until([&] { return record.losses.get() == losses + 1; }, 5, "the new standing");
     EXPECT_EQ(record.wins.get(), wins);
     EXPECT_EQ(record.streak.get(), 0);

@@ -10,6 +10,8 @@ public:
     // Kills are counted in memory and saved when a battle ends.
     void initDeadMonEa() { kills_.load(); }
     void saveDeadMonEa() { kills_.save(); }
+    /// Into the save without writing the file, for a caller that writes it at once anyway.
+    void holdDeadMonEa() { kills_.save(kNoFlush); }
     void setDeadMonEa(int more) {
         if (more >= -kills_.get() && more <= kMostKills - kills_.get()) kills_.hold(kills_.get() + more);
     }
