@@ -66,6 +66,8 @@ void C_SERVER_DATA_MANAGER::onPostRankListRaid(Layer* layer, int raidType) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListTower(Layer* layer, int towerType) {
+    // The list held is another tower's, or an older one: the battle's board must wait for this tower's.
+    towerRanks_.clear();
     const Form body = playerForm().integer("tower_type", towerType);
     sendAndWait(layer, rankList("rank_list_tower.php?", "onPostRankListTower", towerRanks_, body));
 }

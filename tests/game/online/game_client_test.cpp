@@ -399,6 +399,18 @@ TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
     }
 }
 
+TEST_F(GameClientTest, AskingForATowersRankingForgetsTheOneHeld) {
+    exchange([] { gameServer().onPostRankListTower(nullptr, 1); }, R"({"tower_rank":[{"user_name":"Bob"}]})");
+    ASSERT_TRUE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
+    // Until the hero tower's answer comes, and if it never does, no other tower's ranking stands in for it.
+    forget();
+    willFail();
+    gameServer().onPostRankListTower(nullptr, 3);
+    EXPECT_FALSE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
+    settle();
+    EXPECT_FALSE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
+}
+
 TEST_F(GameClientTest, AnEventIsOnOnlyWhileTheServerSaysOne) {
     const auto eventsAfter = [&](const char* reply) {
         exchange([] { gameServer().onPostEventInfo(); }, reply);

@@ -154,7 +154,8 @@ TEST_F(Bounds, DamageFallsIntoAStepWhoseRowPaysByBoss) {
     }
     xmlManager().setTable(Table::RaidDamageStep, steps);
     xmlManager().setTable(Table::RaidReward, rewards);
-    for (const auto& [more, step] : {std::pair{9.0, 0}, {1, 1}, {249.5, 25}, {0.5, 0}, {-1000, 0}, {20, 2}}) {
+    for (const auto& [more, step] :
+         {std::pair{9.0, 0}, {1, 1}, {249.5, 25}, {0.5, 25}, {1e12, 25}, {-1e13, 0}, {20, 2}}) {
         player().setRaidDamage(more);
         EXPECT_EQ(player().getRaidDamageStep(), step) << player().getRaidDamage();
     }
@@ -170,6 +171,16 @@ TEST_F(Bounds, DamageFallsIntoAStepWhoseRowPaysByBoss) {
     player().setTowerDamage(30);
     EXPECT_EQ(player().getTowerRewardMythril(1), 303);
     EXPECT_EQ(player().getTowerRewardSpecialGrocery(1), 304);
+    // The best result earns the most.
+    player().setTowerDamage(1e9);
+    EXPECT_EQ(player().getTowerRewardGem(3), 2508);
+    // A gap between two bands pays as the first.
+    steps[3][3] = "45";
+    xmlManager().setTable(Table::TowerDamageStep, steps);
+    player().resetTowerDamage();
+    player().setTowerDamage(47);
+    EXPECT_EQ(player().getTowerDamageStep(), 0);
+    EXPECT_EQ(player().getTowerRewardGem(1), 102);
 }
 
 }  // namespace

@@ -12,11 +12,14 @@ constexpr int kStepCount = 25;
 constexpr int kBossCount = 3;
 constexpr int kColumnsPerBoss = 3;
 
+/// The band that holds `damage`. Beyond the last band's bound is the best result, which the last band pays; below
+/// the first band, or in a gap between two, there is no band, and 0 pays as the first row.
 int stepOf(Table steps, double damage) {
     for (int step = 1; step <= kStepCount; ++step) {
         const TableRow row{steps, step};
         if (row.real(DamageStepColumn::From) <= damage && damage < row.real(DamageStepColumn::Below)) return step;
     }
+    if (damage >= TableRow{steps, kStepCount}.real(DamageStepColumn::Below)) return kStepCount;
     return 0;
 }
 
