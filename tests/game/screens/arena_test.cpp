@@ -216,11 +216,12 @@ TEST_F(ArenaTest, BackFromALadderBattleTheRowsShowWhatItSpent) {
 }
 
 TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
-    // Nine pets for five places, a skill, costume, guild mark and items beyond the pack, and values of the wrong kind.
+    // Nine pets for five places, one of them unknown, a skill, costume, guild mark and items beyond the pack, and
+    // values of the wrong kind.
     PopupCompetition* arena = openArenaOn(R"({
         "user_name": "Forged", "guild_name": "Nowhere", "guild_mark_no": 500,
         "costume_type": 99, "costume_payment": 1,
-        "select_pet_count": 9, "pet_type": [0, 1, 2, 3, 4, 5, 6, 7, 8], "pet_level": [1, 1, 1, 1, 1, 1, 1, 1, 1],
+        "select_pet_count": 9, "pet_type": [0, 40, 2, 3, 4, 5, 6, 7, 8], "pet_level": [1, 1, 1, 1, 1, 1, 1, 1, 1],
         "select_skill": [15, "two", -4], "select_skill_level": ["x", 3],
         "potion_level": "abc", "potion_ea": [1, {"a": 1}],
         "hp": "lots", "win": "many", "lose": []
@@ -229,7 +230,7 @@ TEST_F(ArenaTest, AForgedOpponentShowsOnlyWhatThePackKnows) {
     game.expect("Nowhere");
     game.expect("(0.0%)");
     EXPECT_FALSE(game.sees("guildmark_500.png"));
-    EXPECT_EQ(skeletonsIn(*arena), 1 + Snapshot::kPetSlots);
+    EXPECT_EQ(skeletonsIn(*arena), 1 + Snapshot::kPetSlots - 1) << "the hero and his known pets of five places";
 }
 
 TEST_F(ArenaTest, ALateOpponentsPotionAndSkillLabelsStayApart) {
