@@ -90,6 +90,8 @@ export default {
   'bg/bg_hero.jpg': battlefield(heroesHall),
   'bg/bg_pvp.jpg': arena(lands.forgottenRuins.scenery),
   'bg/bg_pvp_infinity.jpg': arena(lands.ironCitadel.scenery),
+  // The player meets his own reflection among the glassy crystals.
+  'bg/bg_pvp_mirror.jpg': arena(lands.crystalCaverns.scenery),
   'ui/main/main_bg_varesh.jpg': panorama(lands.greenwoodMeadow),
   'ui/main/main_bg_devildom.jpg': panorama(lands.emberCrater),
   'ui/main/main_bg_revelation.jpg': panorama(lands.auroraTundra),

@@ -22,6 +22,8 @@ constexpr float kFieldZoomTime = 3;
 /// The fighters close in first; only then do the skills show, and a second later the outcome is watched.
 constexpr float kFightStartsAfter = 1;
 constexpr float kChecksStartAfter = 1;
+/// With the units.
+constexpr float kBulletsStartAfter = 0.5f;
 constexpr float kBoxAfterVictory = 2.5f;
 /// The result that leads on to the next opponent.
 constexpr int kNextOpponent = kResultLeave + 1;
@@ -77,6 +79,7 @@ void DuelFrame::open() {
 
 void DuelFrame::onGameStart() {
     scheduleOnce(&DuelFrame::update2, kFightStartsAfter);
+    if (m_rules.bulletsTwice) schedule(&DuelFrame::bulletUpdate, 0, kForever, kBulletsStartAfter);
 }
 
 void DuelFrame::update2() {
@@ -118,7 +121,7 @@ ResultBox DuelFrame::resultBox(bool won) const {
 }
 
 void DuelFrame::onGameOver() {
-    (gameServer().*m_rules.forgetRival)();
+    if (m_rules.forgetRival) (gameServer().*m_rules.forgetRival)();
     (gameServer().*m_rules.askStanding)(this);
 }
 

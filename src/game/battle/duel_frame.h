@@ -25,8 +25,10 @@ struct DuelRules {
     Request postResult;
     /// The player's own standing, asked for on the way out.
     Request askStanding;
-    /// Lets go of the opponent that the server client holds.
-    void (C_SERVER_DATA_MANAGER::*forgetRival)();
+    /// Lets go of the opponent that the server client holds; none when the rival is made here.
+    void (C_SERVER_DATA_MANAGER::*forgetRival)() = nullptr;
+    /// The projectiles take a second step each frame, so that they fly twice as fast.
+    bool bulletsTwice = false;
 };
 
 class DuelFrame : public BattleFrame {

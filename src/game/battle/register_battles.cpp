@@ -15,4 +15,5 @@ void registerBattles() {
     ui::registerScene(SceneId::VareshBattle, VARESH_SCENE::scene);
     ui::registerScene(SceneId::PvpBattle, PVP_SCENE::scene);
     ui::registerScene(SceneId::EndlessPvpBattle, PVP_INFINITY_SCENE::scene);
+    ui::registerScene(SceneId::MirrorBattle, MIRROR_SCENE::scene);
 }

@@ -1,5 +1,6 @@
 #include <json/json.h>
 
+#include <array>
 #include <numeric>
 
 #include "game/battle/battle_fixture.h"
@@ -11,6 +12,15 @@
 
 namespace {
 
+/// The visible labels with exactly this text, or how many of them lie right of the middle.
+int countShown(const std::string& text, const Node* within, bool rightHalfOnly = false) {
+    if (!within->isVisible()) return 0;
+    const bool inHalf = !rightHalfOnly || within->getWorldBox().centre().x > director().getWinSize().width / 2;
+    int found = within->describe().text == text && inHalf ? 1 : 0;
+    for (const auto& child : within->getChildren()) found += countShown(text, child.get(), rightHalfOnly);
+    return found;
+}
+
 class DuelScene : public BattleFixture {
 protected:
     explicit DuelScene(driver::Player who = driver::Player::Mid, std::optional<int> level = {})
@@ -21,7 +31,7 @@ protected:
 
     /// Another player's hero who stands still and falls when he is told, with pets who do the same.
     void standInForRivals(bool withPets = true) {
-        for (int type : {UnitType::PvpRival, UnitType::InfinityRival})
+        for (int type : {UnitType::PvpRival, UnitType::InfinityRival, UnitType::MirrorRival})
             realUnits_.emplace_back(type, unit_factory::registerType(type, unit_factory::create<Dummy>));
         if (withPets) {
             realUnits_.emplace_back(UnitType::PvpRivalPet,
@@ -38,14 +48,22 @@ protected:
         game.until([] { return units().getPvp() != nullptr; }, 10, "the duel");
     }
 
+    void startMirror() {
+        gameServer().onPostPvpMirrorStart(ui::hub());
+        game.until([] { return units().getMirror() != nullptr; }, 10, "the mirror");
+        game.until([] { return !director().isFading(); }, 2, "the fade");
+    }
+
     void startEndlessDuel() {
         gameServer().onPostPvpInfinityUserInfo(ui::hub());
         game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the duel");
     }
 
     static C_UNIT& rival() {
-        C_UNIT* rival = units().getPvp() ? units().getPvp() : units().getPvpInfinity();
-        return *rival;
+        for (C_UNIT* rival : {units().getPvp(), units().getPvpInfinity(), units().getMirror()}) {
+            if (rival) return *rival;
+        }
+        throw std::logic_error("no rival on the field");
     }
 
     /// Straight into a 1:1 duel against a held opponent, past the server.
@@ -65,6 +83,17 @@ protected:
         }
         return found;
     }
+
+    /// A copy of the player who is always thirsty: nothing that he drinks takes effect, so he drinks all that he
+    /// carries.
+    struct Drinker final : Dummy {
+        void setUnit(const UnitSetup& unitSetup) override {
+            Dummy::setUnit(unitSetup);
+            m_dMaxHp = m_dMaxMp = 1e9;
+        }
+        void setPotion(int kind) override { ++drunk[kind]; }
+        static inline std::array<int, NAMEINFO::kPotionCount> drunk{};
+    };
 
 private:
     std::vector<std::pair<int, unit_factory::Creator>> realUnits_;
@@ -232,6 +261,43 @@ TEST_F(DuelScene, AStunLocksTheSkillsAndSaysSoOnceAtEachChange) {
     game.wait(0.2);
     EXPECT_FALSE(game.sees("btn_lock.png"));
     EXPECT_TRUE(game.told("Your skills are free again."));
+}
+
+TEST_F(DuelScene, TheMirrorSpendsAnEntryShowsThePlayerOnBothSidesAndReportsAWinOnce) {
+    standInForRivals(/*withPets=*/false);
+    const LadderRecord& record = player().ladder(Ladder::Mirror);
+    const int entries = player().getCompetitionCount(CompetitionMode::Mirror);
+    const int wins = record.wins.get();
+    startMirror();
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::Mirror), entries - 1);
+    // The copy is the player himself, at his own power.
+    const std::string self = formatText("Lv.%d %s", player().getLevel(), player().getUserName());
+    EXPECT_EQ(countShown(self, director().shownScene(), /*rightHalfOnly=*/true), 1) << self;
+    EXPECT_EQ(countShown(versus::powerLine(player().getAttackPower()), director().shownScene()), 2);
+    game.expect(formatText("( %d / 10 )", entries - 1));
+
+    game.wait(5);
+    rival().setDie();
+    game.until("Victory", 10);
+    game.tap("OK");
+    EXPECT_TRUE(isInHub());
+    game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");
+    game.wait(2);
+    EXPECT_EQ(record.wins.get(), wins + 1);
+}
+
+TEST_F(DuelScene, TheMirrorsCopyCarriesThePlayersPotionsWithAtLeastTenHealthAndOneOfEachBuff) {
+    const unit_factory::Creator real = unit_factory::registerType(UnitType::MirrorRival, unit_factory::create<Drinker>);
+    Drinker::drunk.fill(0);
+    // The health potions are raised, the mana potions never, and a stock above the least is kept.
+    const std::array<int, NAMEINFO::kPotionCount> carried{4, 3, 0, 2, 0, 0}, copy{10, 3, 1, 2, 1, 1};
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
+        player().setPotionEa(kind, carried[kind] - player().getPotionEa(kind));
+    }
+    startMirror();
+    game.wait(5);
+    unit_factory::registerType(UnitType::MirrorRival, real);
+    EXPECT_EQ(Drinker::drunk, copy);
 }
 
 /// A duel has no time limit: between equals, blows that land only at the floors of the hit chance and of the damage

@@ -1,5 +1,7 @@
 #include "game/battle/modes/pvp_scene.h"
 
+#include <algorithm>
+
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -9,6 +11,11 @@ namespace {
 
 constexpr int kMostTickets = 10;
 constexpr int kMostLadderEntries = 50;
+constexpr int kMostMirrorEntries = 10;
+constexpr TextId kMirrorTitle{"pop_competition", 14};
+/// The copy never starts without a few health potions and one of each buff, whatever the player carries.
+constexpr int kMirrorLeastHealthPotions = 10;
+constexpr int kMirrorLeastBuffPotions = 1;
 constexpr TextId kLadderTitle{"pop_competition", 12};
 constexpr TextId kAutoRestart{"infinity_stage", 55};
 
@@ -45,6 +52,7 @@ constexpr BattleMode duel(SceneId scene) {
 
 constexpr BattleMode kPvp = duel(SceneId::PvpBattle);
 constexpr BattleMode kEndlessPvp = duel(SceneId::EndlessPvpBattle);
+constexpr BattleMode kMirror = duel(SceneId::MirrorBattle);
 
 const DuelRules kPvpRules{
     .rivals = rivalFormation(UnitType::PvpRival, UnitType::PvpRivalPet),
@@ -71,6 +79,32 @@ const DuelRules kEndlessRules{.rivals = rivalFormation(UnitType::InfinityRival, 
                               .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo,
                               .forgetRival = &C_SERVER_DATA_MANAGER::removePvpInfinityUserInfoJsonFile};
 
+/// The player himself, carrying his own potions, topped up to the copy's least.
+HeroSheet mirrorSheet() {
+    HeroSheet sheet = hero_sheets::ofPlayer();
+    sheet.highestPower = player().getAttackPower();
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
+        int least = kMirrorLeastBuffPotions;
+        if (kind == NAMEINFO::kPotionHp) least = kMirrorLeastHealthPotions;
+        if (kind == NAMEINFO::kPotionMp) least = 0;
+        sheet.potions[kind].count = std::max(player().getPotionEa(kind), least);
+    }
+    return sheet;
+}
+
+const DuelRules kMirrorRules{
+    .rivals = rivalFormation(UnitType::MirrorRival, UnitType::MirrorRivalPet),
+    .landscape = "bg/bg_pvp_mirror.jpg",
+    .title = [] { return ui::Text(kMirrorTitle); },
+    .entriesLeft =
+        [] {
+            return formatText("( %d / %d )", player().getCompetitionCount(CompetitionMode::Mirror), kMostMirrorEntries);
+        },
+    .rivalSheet = mirrorSheet,
+    .postResult = &C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate,
+    .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo,
+    .bulletsTwice = true};
+
 }  // namespace
 
 PVP_SCENE::PVP_SCENE() : DuelFrame(kPvp, kPvpRules) {
@@ -94,4 +128,9 @@ bool PVP_INFINITY_SCENE::goesOn() const {
 
 void PVP_INFINITY_SCENE::nextOpponent(Hub& /*hub*/) {
     gameServer().onPostPvpInfinityUserInfo(online::hubLayer());
+}
+
+MIRROR_SCENE::MIRROR_SCENE() : DuelFrame(kMirror, kMirrorRules) {
+    // The arena counts its two rows' entries afresh when the player comes back to it.
+    player().setIsPvpInfinityBattle(true);
 }
