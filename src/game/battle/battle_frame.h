@@ -124,8 +124,9 @@ protected:
     void ceaseFire();
     /// The hero rests, the clones go, the gains are saved, and time runs at its normal speed again.
     void settleVictory();
-    /// Stops the battle for good, beneath a result box, with its gains saved as they stand.
-    void freeze();
+    /// Stops the battle for good, beneath a result box, with its gains saved as they stand. A battle whose verdict
+    /// has just saved them writes them again only if a pickup has landed since.
+    void freeze(bool justSaved = false);
     // The ways out. Each stores all that the battle has won and clears the field first.
     /// Into a new battle of the same mode, without a charge.
     void startAnew(float fadeSeconds);

@@ -105,11 +105,11 @@ void BattleFrame::setFailedPop2() {
     showBox(defeatBox());
 }
 
-void BattleFrame::freeze() {
+void BattleFrame::freeze(bool justSaved) {
     holdBattle();
     stopAllActions();
     // The last coins land after the victory's save; a game closed beneath the box keeps them.
-    spoils::save();
+    justSaved ? spoils::saveWhatLanded() : spoils::save();
 }
 
 void BattleFrame::gameOver() {

@@ -93,11 +93,12 @@ void DuelFrame::setWaveBoss() {
 }
 
 void DuelFrame::setClearPop() {
+    // Counted before the victory's save, so that a game closed beneath the box keeps it.
+    player().countDaily(DailyQuest::PvpWin);
     settleVictory();
     // Only a win is reported, and only once.
     if (!m_bResultSent) (gameServer().*m_rules.postResult)(this);
     m_bResultSent = true;
-    player().countDaily(DailyQuest::PvpWin);
     banners::showVerdict(hud(), banners::kVictory);
     runAction(act::after(kBoxAfterVictory, [this] { afterVerdict(true); }));
 }
@@ -107,7 +108,8 @@ void DuelFrame::setFailedPop2() {
 }
 
 void DuelFrame::afterVerdict(bool won) {
-    freeze();
+    // The verdict has just saved; the box writes again only what has landed since.
+    freeze(/*justSaved=*/true);
     if (goesOn()) return leave(kNextOpponent);
     showBox(resultBox(won));
 }

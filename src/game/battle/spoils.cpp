@@ -1,5 +1,6 @@
 #include "game/battle/spoils.h"
 
+#include "game/combat/monsters/pickups.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
@@ -8,6 +9,8 @@ namespace spoils {
 namespace {
 
 constexpr TextId kSold{"main", 181};
+/// What had paid when the save was last written.
+long paidAtSave = -1;
 
 void sellUnwanted(Node* screen) {
     const int level = player().getItemAutoSellLevel();
@@ -31,6 +34,11 @@ void save() {
     player().saveGold(kNoFlush);
     player().saveDia(kNoFlush);
     saveStore().flush();
+    paidAtSave = pickups::paidSoFar();
+}
+
+void saveWhatLanded() {
+    if (pickups::paidSoFar() != paidAtSave) save();
 }
 
 }  // namespace spoils

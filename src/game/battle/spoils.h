@@ -12,5 +12,7 @@ void autoSell(Node* screen);
 
 /// Writes the save file with the gold and the diamonds as they stand.
 void save();
+/// The same, only if a pickup has paid since the last `save`.
+void saveWhatLanded();
 
 }  // namespace spoils

@@ -7,6 +7,8 @@
 #include "game/battle/hud/versus_intro.h"
 #include "game/battle/modes/pvp_scene.h"
 #include "game/combat/rules/hit_profile.h"
+#include "game/core/format.h"
+#include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/snapshot.h"
 
@@ -149,6 +151,11 @@ TEST_F(DuelScene, AWinRaisesTheStandingOnTheServerAndInTheSave) {
     game.wait(5);
     rival().setDie();
     game.until("Victory", 10);
+    // The day's duel win is in the file beneath the box.
+    game.until("OK", 5);
+    const std::string dailyWins = formatText("quest_daily_now_value_%02d", DailyQuest::PvpWin);
+    EXPECT_EQ(game.saved(dailyWins).asInt(), player().getQuest_Daily_Value(DailyQuest::PvpWin));
+    EXPECT_GT(player().getQuest_Daily_Value(DailyQuest::PvpWin), 0);
     game.tap("OK");
     EXPECT_TRUE(isInHub());
     game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");

@@ -31,11 +31,13 @@ struct Payment {
     bool paid = false;
 };
 std::vector<std::weak_ptr<Payment>> inTheAir;
+long paidCount = 0;
 
 /// Once, whichever comes first: the landing or the end of the battle.
 void pay(Payment& payment) {
     if (std::exchange(payment.paid, true)) return;
     payment.land(payment.worth);
+    ++paidCount;
 }
 
 Flight flightOf(Kind kind) {
@@ -87,6 +89,10 @@ void landAll() {
     for (const std::weak_ptr<Payment>& owed : std::exchange(inTheAir, {})) {
         if (const std::shared_ptr<Payment> payment = owed.lock()) pay(*payment);
     }
+}
+
+long paidSoFar() {
+    return paidCount;
 }
 
 void addGold(double amount) {

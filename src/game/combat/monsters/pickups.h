@@ -26,6 +26,9 @@ void launch(const DropSite& site, Kind kind, int count, double worth = 1);
 /// Pays at once what is still in the air, for a battle that is being left; those pickups pay nothing more on landing.
 void landAll();
 
+/// How many pickups have paid since the game started.
+long paidSoFar();
+
 // What a landing pays. Nothing drops keys or quest gems at present.
 void addGold(double amount);
 void addDia(double amount);
