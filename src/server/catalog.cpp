@@ -124,6 +124,7 @@ Catalog Catalog::builtIn(const std::filesystem::path& pack) {
     readRewards(rewards, catalog);
     readGameTables(pack, rewards["attendance_board_days"].asInt(), catalog);
     catalog.ladders = readLadderRules(parseFile(data::kLadders, "ladders.json"), rewards["gift_types"]);
+    catalog.raids = readRaidRules(parseFile(data::kRaids, "raids.json"), pack);
     catalog.gear = readGearRules(pack);
     catalog.levels = readLevelBases(pack);
     for (const auto& entry : parseFile(data::kNotices, "notices.json")) {

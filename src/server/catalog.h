@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/ladder_rules.h"
+#include "server/raid_rules.h"
 
 namespace server {
 
@@ -64,6 +65,7 @@ struct Catalog {
     std::vector<int> thanksPoints;
 
     LadderRules ladders;
+    RaidRules raids;
     GearRules gear;
     std::vector<LevelBase> levels;
 

@@ -41,6 +41,7 @@ ScriptTable allScripts() {
     addDuelScripts(scripts);
     addGuildScripts(scripts);
     addMailScripts(scripts);
+    addRaidScripts(scripts);
     addRankingScripts(scripts);
     addReferralScripts(scripts);
     addRewardScripts(scripts);

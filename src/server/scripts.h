@@ -52,6 +52,7 @@ void addBackupScripts(ScriptTable& scripts);
 void addDuelScripts(ScriptTable& scripts);
 void addGuildScripts(ScriptTable& scripts);
 void addMailScripts(ScriptTable& scripts);
+void addRaidScripts(ScriptTable& scripts);
 void addRankingScripts(ScriptTable& scripts);
 void addReferralScripts(ScriptTable& scripts);
 void addRewardScripts(ScriptTable& scripts);

@@ -1,0 +1,138 @@
+#include "server/boards.h"
+
+#include <algorithm>
+
+#include "server/calendar.h"
+#include "server/rivals.h"
+
+namespace server {
+namespace {
+
+/// The rank lists show as many rows.
+constexpr int kListedDamage = 100;
+/// A raid boss takes at most its hit points; the blow that beats it counts in full beyond them, and no blow of a
+/// hero who could face that boss is worth more than the boss itself.
+constexpr double kRaidDamagePerBossHp = 2;
+/// The made rivals on each day's board: as many, so that the players always find room among the first hundred.
+constexpr int kRivalsOnBoard = 50;
+/// The boards that a player's list may still show: today's, and yesterday's for a start made before midnight.
+constexpr std::int64_t kBoardDaysKept = 2;
+/// A made rival deals from half its typical damage to twice it, a different share each day.
+constexpr double kLeastRivalShare = 0.5;
+constexpr double kRivalShareSpan = 1.5;
+constexpr int kRivalShareSteps = 1000;
+
+int boardNumber(Board board) {
+    return static_cast<int>(board);
+}
+
+std::int64_t bossOf(std::int64_t day, int raid) {
+    return day * kRaidCount + raid;
+}
+
+/// Keeps the better of the player's results of the day on the board.
+void record(Call& call, Board board, int kind, std::int64_t day, std::int64_t rival, double damage) {
+    call.database.change(
+        "INSERT INTO board_entry (board, kind, day, rival, damage, results) VALUES (?1, ?2, ?3, ?4, ?5, 1) "
+        "ON CONFLICT (board, kind, day, rival) DO UPDATE SET damage = max(damage, ?5), results = results + 1",
+        boardNumber(board), kind, day, rival, damage);
+}
+
+/// Some of the server's own rivals, others each day, join a day's board when it is first shown, each with its damage
+/// for the day: what its power is worth against that raid or tower, more or less by a share that its number and the
+/// day pick. Picking them sorts the rivals once a day; the board itself is read off its index.
+void seedBoard(Call& call, Board board, int kind, std::int64_t today) {
+    const int number = boardNumber(board);
+    if (call.database.change("INSERT OR IGNORE INTO board_seeded (board, kind, day) VALUES (?, ?, ?)", number, kind,
+                             today) == 0) {
+        return;
+    }
+    call.database.change("DELETE FROM board_entry WHERE day <= ?", today - kBoardDaysKept);
+    call.database.change("DELETE FROM board_seeded WHERE day <= ?", today - kBoardDaysKept);
+
+    const RaidRules& rules = call.catalog.raids;
+    int leastLevel = 0;
+    double damagePerPower = 0;
+    if (board == Board::Raid) {
+        const RaidBoss& boss = rules.raids[kind - 1];
+        leastLevel = boss.unlockLevel;
+        damagePerPower = boss.rivalDamage / typicalPower(call.catalog, boss.unlockLevel);
+    } else {
+        const Tower& tower = rules.towers[kind - 1];
+        damagePerPower = tower.rivalDamage / typicalPower(call.catalog, tower.rivalLevel);
+    }
+    call.database.change(
+        "INSERT OR IGNORE INTO board_entry (board, kind, day, rival, damage) "
+        "SELECT ?1, ?2, ?3, id, round(power * ?4 * (?5 + ((id * 7919 + ?3 * 104729 + ?2) % ?6) * ?7 / ?6)) "
+        "FROM rival WHERE account IS NULL AND level >= ?8 ORDER BY (id * 7907 + ?3 * 7919 + ?2) % ?6 LIMIT ?9",
+        number, kind, today, damagePerPower, kLeastRivalShare, kRivalShareSteps, kRivalShareSpan, leastLevel,
+        kRivalsOnBoard);
+}
+
+}  // namespace
+
+std::optional<Json::Value> startRaid(Call& call, std::int64_t rival, int raid) {
+    const RaidRules& rules = call.catalog.raids;
+    const std::int64_t today = calendar::dayNumber(call.now);
+    const auto startsToday = call.database.number(
+        "SELECT starts_today FROM raid_start WHERE rival = ? AND raid = ? AND day = ?", rival, raid, today);
+    if (startsToday >= rules.dailyStarts) return std::nullopt;
+
+    const std::int64_t boss = bossOf(today, raid);
+    call.database.change(
+        "INSERT INTO raid_start (rival, raid, boss, day, starts_today, settled) VALUES (?1, ?2, ?3, ?4, ?5, 0) "
+        "ON CONFLICT (rival, raid) DO UPDATE SET boss = ?3, day = ?4, starts_today = ?5, settled = 0",
+        rival, raid, boss, today, startsToday + 1);
+
+    Json::Value reply = rules.raids[raid - 1].stats;
+    reply["raid_mon_type"] = raid;
+    reply["attack_type"] = rules.elements[(today + raid) % rules.elements.size()];
+    reply["mon_id"] = boss;
+    return reply;
+}
+
+bool settleRaid(Call& call, std::int64_t rival, int raid, int boss, double damage) {
+    const auto day = call.database.number(
+        "SELECT day FROM raid_start WHERE rival = ? AND raid = ? AND boss = ? AND settled = 0", rival, raid, boss);
+    if (call.database.change("UPDATE raid_start SET settled = 1 WHERE rival = ? AND raid = ? AND boss = ? AND "
+                             "settled = 0",
+                             rival, raid, boss) != 1) {
+        return false;
+    }
+    const double most = kRaidDamagePerBossHp * call.catalog.raids.raids[raid - 1].hp;
+    record(call, Board::Raid, raid, day, rival, std::min(damage, most));
+    return true;
+}
+
+bool settleTower(Call& call, std::int64_t rival, int tower, double damage) {
+    const RaidRules& rules = call.catalog.raids;
+    const std::int64_t today = calendar::dayNumber(call.now);
+    const auto results =
+        call.database.number("SELECT results FROM board_entry WHERE board = ? AND kind = ? AND day = ? AND rival = ?",
+                             boardNumber(Board::Tower), tower, today, rival);
+    if (results >= rules.towerDailyResults) return false;
+    const Tower& floors = rules.towers[tower - 1];
+    record(call, Board::Tower, tower, today, rival, std::min(damage, floors.damagePerHp * floors.hp));
+    return true;
+}
+
+Json::Value boardTop(Call& call, Board board, int kind) {
+    const std::int64_t today = calendar::dayNumber(call.now);
+    seedBoard(call, board, kind, today);
+    auto rows = call.database.query(
+        "SELECT coalesce(account.name, rival.name), coalesce(account.level, rival.level), damage "
+        "FROM board_entry INDEXED BY board_order JOIN rival ON rival.id = board_entry.rival "
+        "LEFT JOIN account ON account.id = rival.account "
+        "WHERE board = ? AND kind = ? AND day = ? ORDER BY damage DESC, board_entry.rival LIMIT ?",
+        boardNumber(board), kind, today, kListedDamage);
+    Json::Value list(Json::arrayValue);
+    while (rows.executeStep()) {
+        Json::Value& entry = list.append(Json::objectValue);
+        entry["user_name"] = rows.getColumn(0).getString();
+        entry["user_level"] = rows.getColumn(1).getInt();
+        entry["damage"] = rows.getColumn(2).getDouble();
+    }
+    return list;
+}
+
+}  // namespace server

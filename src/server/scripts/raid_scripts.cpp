@@ -1,0 +1,75 @@
+// Raids and towers: the day's raid bosses, their results and the towers', and the days' damage boards.
+
+#include "online_settings.h"
+#include "server/boards.h"
+#include "server/json_text.h"
+#include "server/rivals.h"
+#include "server/scripts.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kRaiderUnknown = "not_useing_name_uuid";
+constexpr const char* kNoRaidBoss = "post_no_data";
+constexpr const char* kNoRaidStartsLeft = "battle_all_raid_monster";
+constexpr const char* kWrongRaidKey = "Error(Not found key)";
+constexpr const char* kNoRaidToSettle = "no_battle_to_settle";
+constexpr const char* kNoTowerEntriesLeft = "no_entries_left";
+
+int raidOf(Call& call, const char* key) {
+    return call.form.integer(key, 1, kRaidCount);
+}
+
+int towerOf(Call& call) {
+    return call.form.integer("tower_type", 1, kTowerCount);
+}
+
+/// A raid opens at a hero level; below it the game shows no way in, so there is no boss to send.
+std::string raidStart(Call& call, const Account& account) {
+    const int raid = raidOf(call, "raid_mon_type");
+    const auto level = call.database.number("SELECT level FROM account WHERE id = ?", account.id);
+    if (level < call.catalog.raids.raids[raid - 1].unlockLevel) return kNoRaidBoss;
+    const auto boss = startRaid(call, rivalOf(call, account), raid);
+    return boss ? toText(*boss) : kNoRaidStartsLeft;
+}
+
+std::string raidResult(Call& call, const Account& account) {
+    if (call.form.text("result_key") != online_settings::kRaidResultKey) return kWrongRaidKey;
+    const int raid = raidOf(call, "raid_type");
+    const int boss = call.form.integer("raid_mon_id");
+    const double damage = call.form.amount("damage");
+    return settleRaid(call, rivalOf(call, account), raid, boss, damage) ? "raid_battle_result_complete"
+                                                                        : kNoRaidToSettle;
+}
+
+std::string towerResult(Call& call, const Account& account) {
+    if (call.form.text("result_key") != online_settings::kTowerResultKey) return kWrongRaidKey;
+    const int tower = towerOf(call);
+    const double damage = call.form.amount("damage");
+    return settleTower(call, rivalOf(call, account), tower, damage) ? "tower_battle_result_complete"
+                                                                    : kNoTowerEntriesLeft;
+}
+
+std::string raidList(Call& call, const Account&) {
+    Json::Value reply;
+    reply["raid_rank"] = boardTop(call, Board::Raid, raidOf(call, "raid_mon_type"));
+    return toText(reply);
+}
+
+std::string towerList(Call& call, const Account&) {
+    Json::Value reply;
+    reply["tower_rank"] = boardTop(call, Board::Tower, towerOf(call));
+    return toText(reply);
+}
+
+}  // namespace
+
+void addRaidScripts(ScriptTable& scripts) {
+    scripts.forPlayer("get_raid_monster_info.php", kRaiderUnknown, raidStart);
+    scripts.forPlayer("raid_battle_result.php", kRaiderUnknown, raidResult);
+    scripts.forPlayer("tower_battle_result.php", kRaiderUnknown, towerResult);
+    scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
+    scripts.forPlayer("rank_list_tower.php", kNoRaidBoss, towerList);
+}
+
+}  // namespace server
