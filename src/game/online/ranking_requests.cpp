@@ -61,6 +61,8 @@ void C_SERVER_DATA_MANAGER::onPostRankListPvpMirror(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(Layer* layer, int raidType) {
+    // The list held is another raid's, or an older one: the battle's board must wait for this raid's.
+    raidRanks_.clear();
     const Form body = playerForm().integer("raid_mon_type", raidType);
     sendAndWait(layer, rankList("rank_list_raid.php?", "onPostRankListRaid", raidRanks_, body));
 }

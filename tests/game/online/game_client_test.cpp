@@ -411,6 +411,17 @@ TEST_F(GameClientTest, AskingForATowersRankingForgetsTheOneHeld) {
     EXPECT_FALSE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
 }
 
+TEST_F(GameClientTest, AskingForARaidsRankingForgetsTheOneHeld) {
+    exchange([] { gameServer().onPostRankListRaid(nullptr, 1); }, R"({"raid_rank":[{"user_name":"Bob"}]})");
+    ASSERT_TRUE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
+    forget();
+    willFail();
+    gameServer().onPostRankListRaid(nullptr, 2);
+    EXPECT_FALSE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
+    settle();
+    EXPECT_FALSE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
+}
+
 TEST_F(GameClientTest, AnEventIsOnOnlyWhileTheServerSaysOne) {
     const auto eventsAfter = [&](const char* reply) {
         exchange([] { gameServer().onPostEventInfo(); }, reply);
