@@ -3,6 +3,9 @@
 #include <array>
 #include <numeric>
 
+#include "engine/render/sprite_frames.h"
+#include "engine/scene/layer.h"
+#include "engine/text/label.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/hud/versus_intro.h"
 #include "game/battle/modes/pvp_scene.h"
@@ -130,6 +133,33 @@ TEST_F(DuelScene, TheRivalsSideComesFromTheRightToMeetThePlayerInTheMiddle) {
         EXPECT_EQ(pets[slot]->setup.home, expected[slot].home) << slot;
     }
     EXPECT_EQ(hero().getUnitType(), UnitType::PvpHero);
+}
+
+/// The opening's line under `node` that begins with `start`: its dark layer's, not the name over a fighter's head.
+const Label* openingLine(const Node& node, std::string_view start) {
+    for (const auto& child : node.getChildren()) {
+        const auto* label = dynamic_cast<const Label*>(child.get());
+        if (label && dynamic_cast<const ColorLayer*>(&node) && label->getString().starts_with(start)) return label;
+        if (const Label* found = openingLine(*child, start)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(DuelScene, LongNamesInTheOpeningStayClearOfTheVsAndOfTheScreensEdge) {
+    standInForRivals(/*withPets=*/false);
+    const std::string longName(48, 'W');
+    player().setUserName(longName);
+    duel(R"({"user_name":")" + longName + R"(","user_level":40,"rank_point":1200,"attack_power":123456789})");
+    game.wait(1);
+    const float width = director().getWinSize().width;
+    const Label* playerName = openingLine(*director().getRunningScene(), "Lv." + std::to_string(player().getLevel()));
+    const Label* rivalName = openingLine(*director().getRunningScene(), "Lv.40 ");
+    ASSERT_TRUE(playerName && rivalName);
+    // The "VS" is still as wide as its picture, whatever its size as it drops.
+    const float pictureHalf = spriteFrames().get("result_vs.png").size.width / 2;
+    EXPECT_LT(playerName->getBoundingBox().maxX(), width / 2 - pictureHalf);
+    EXPECT_LT(rivalName->getBoundingBox().maxX(), width);
+    EXPECT_GT(rivalName->getBoundingBox().minX(), width / 2 + pictureHalf);
 }
 
 TEST_F(DuelScene, AWronglyTypedSnapshotReadsAsMissingAndAGreatPowerKeepsAllItsDigits) {
