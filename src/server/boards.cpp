@@ -13,8 +13,9 @@ constexpr int kListedDamage = 100;
 /// A raid boss takes at most its hit points; the blow that beats it counts in full beyond them, and no blow of a
 /// hero who could face that boss is worth more than the boss itself.
 constexpr double kRaidDamagePerBossHp = 2;
-/// The made rivals on each day's board: as many, so that the players always find room among the first hundred.
-constexpr int kRivalsOnBoard = 50;
+/// The made rivals on each day's board: so few that the players of a small server find room among the fifty that the
+/// game shows.
+constexpr int kRivalsOnBoard = 30;
 /// The boards that a player's list may still show: today's, and yesterday's for a start made before midnight.
 constexpr std::int64_t kBoardDaysKept = 2;
 /// A made rival deals from half its typical damage to twice it, a different share each day.
@@ -38,9 +39,9 @@ void record(Call& call, Board board, int kind, std::int64_t day, std::int64_t ri
         boardNumber(board), kind, day, rival, damage);
 }
 
-/// Some of the server's own rivals, others each day, join a day's board when it is first shown, each with its damage
-/// for the day: what its power is worth against that raid or tower, more or less by a share that its number and the
-/// day pick. Picking them sorts the rivals once a day; the board itself is read off its index.
+/// Some of the server's own rivals of the board's levels, others each day, join a day's board when it is first shown,
+/// each with its damage for the day: what its power is worth against that raid or tower, more or less by a share that
+/// its number and the day pick. Picking them sorts the rivals once a day; the board itself is read off its index.
 void seedBoard(Call& call, Board board, int kind, std::int64_t today) {
     const int number = boardNumber(board);
     if (call.database.change("INSERT OR IGNORE INTO board_seeded (board, kind, day) VALUES (?, ?, ?)", number, kind,
@@ -51,22 +52,15 @@ void seedBoard(Call& call, Board board, int kind, std::int64_t today) {
     call.database.change("DELETE FROM board_seeded WHERE day <= ?", today - kBoardDaysKept);
 
     const RaidRules& rules = call.catalog.raids;
-    int leastLevel = 0;
-    double damagePerPower = 0;
-    if (board == Board::Raid) {
-        const RaidBoss& boss = rules.raids[kind - 1];
-        leastLevel = boss.unlockLevel;
-        damagePerPower = boss.rivalDamage / typicalPower(call.catalog, boss.unlockLevel);
-    } else {
-        const Tower& tower = rules.towers[kind - 1];
-        damagePerPower = tower.rivalDamage / typicalPower(call.catalog, tower.rivalLevel);
-    }
+    const BoardRivals& rivals = board == Board::Raid ? rules.raids[kind - 1].rivals : rules.towers[kind - 1].rivals;
+    const double damagePerPower = rivals.damage / typicalPower(call.catalog, rivals.lowestLevel);
     call.database.change(
         "INSERT OR IGNORE INTO board_entry (board, kind, day, rival, damage) "
         "SELECT ?1, ?2, ?3, id, round(power * ?4 * (?5 + ((id * 7919 + ?3 * 104729 + ?2) % ?6) * ?7 / ?6)) "
-        "FROM rival WHERE account IS NULL AND level >= ?8 ORDER BY (id * 7907 + ?3 * 7919 + ?2) % ?6 LIMIT ?9",
-        number, kind, today, damagePerPower, kLeastRivalShare, kRivalShareSteps, kRivalShareSpan, leastLevel,
-        kRivalsOnBoard);
+        "FROM rival WHERE account IS NULL AND level BETWEEN ?8 AND ?9 ORDER BY (id * 7907 + ?3 * 7919 + ?2) % ?6 "
+        "LIMIT ?10",
+        number, kind, today, damagePerPower, kLeastRivalShare, kRivalShareSteps, kRivalShareSpan, rivals.lowestLevel,
+        rivals.highestLevel, kRivalsOnBoard);
 }
 
 }  // namespace

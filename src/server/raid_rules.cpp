@@ -16,6 +16,15 @@ constexpr std::size_t kHp = 2, kMinAttack = 4, kMaxAttack = 5, kDefence = 6, kPe
 }  // namespace wave
 constexpr int kRaidPotionKinds = 6;
 
+BoardRivals readRivals(const Json::Value& entry) {
+    const Json::Value& levels = entry["levels"];
+    BoardRivals rivals{levels[0].asInt(), levels[1].asInt(), entry["damage"].asDouble()};
+    if (rivals.lowestLevel < 1 || rivals.highestLevel < rivals.lowestLevel || rivals.damage <= 0) {
+        throw std::runtime_error("raids.json gives a board's rivals no levels or damage");
+    }
+    return rivals;
+}
+
 RaidBoss readBoss(const Json::Value& entry, const GameTable& monsters) {
     const std::size_t row = entry["monster_row"].asUInt();
     const double toughness = entry["toughness"].asDouble();
@@ -27,7 +36,7 @@ RaidBoss readBoss(const Json::Value& entry, const GameTable& monsters) {
 
     RaidBoss boss{.hp = cell(wave::kHp) * toughness,
                   .unlockLevel = entry["unlock_level"].asInt(),
-                  .rivalDamage = entry["rival_damage"].asDouble()};
+                  .rivals = readRivals(entry["rivals"])};
     Json::Value& stats = boss.stats;
     stats["hp"] = stats["hp_max"] = boss.hp;
     stats["mp"] = stats["mp_max"] = entry["mp"].asDouble();
@@ -54,9 +63,7 @@ RaidBoss readBoss(const Json::Value& entry, const GameTable& monsters) {
 
 Tower readTower(const Json::Value& entry, const std::filesystem::path& pack) {
     const GameTable floors = GameTable::read(pack, entry["table"].asString());
-    Tower tower{.damagePerHp = entry["damage_per_hp"].asDouble(),
-                .rivalLevel = entry["rival_level"].asInt(),
-                .rivalDamage = entry["rival_damage"].asDouble()};
+    Tower tower{.damagePerHp = entry["damage_per_hp"].asDouble(), .rivals = readRivals(entry["rivals"])};
     for (std::size_t floor = 1; floor <= floors.rows(); ++floor) {
         tower.hp += floors.number(floor, entry["hp_column"].asUInt());
     }

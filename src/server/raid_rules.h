@@ -12,6 +12,14 @@ namespace server {
 constexpr int kRaidCount = 3;
 constexpr int kTowerCount = 3;
 
+/// The server's own rivals that stand on a day's board: those of a band of levels, where a rival of the typical power
+/// of the lowest deals `damage`, and a stronger one more in proportion.
+struct BoardRivals {
+    int lowestLevel = 0;
+    int highestLevel = 0;
+    double damage = 0;
+};
+
 /// One raid's boss: a wave monster of the pack's difficulty curve, made many times tougher and fiercer, so that the
 /// raid stays a race for damage at the level that opens it.
 struct RaidBoss {
@@ -19,8 +27,7 @@ struct RaidBoss {
     Json::Value stats;
     double hp = 0;
     int unlockLevel = 0;
-    /// What a made rival of the typical power at the unlock level deals; a stronger one deals more in proportion.
-    double rivalDamage = 0;
+    BoardRivals rivals;
 };
 
 struct Tower {
@@ -28,8 +35,7 @@ struct Tower {
     double hp = 0;
     /// A floor takes its hit points, and the last blow counts in full beyond them; a hero floor also drinks potions.
     double damagePerHp = 0;
-    int rivalLevel = 0;
-    double rivalDamage = 0;
+    BoardRivals rivals;
 };
 
 /// The raids and towers, from the server's data and the game's tables.

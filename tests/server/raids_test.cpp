@@ -120,11 +120,11 @@ TEST_F(RaidTest, ATowerResultCountsWithinTheDaysEntriesUpToWhatItsFloorsCouldTak
     EXPECT_EQ(damageOf(towerBoard(player, 3), player), 900);
 }
 
-TEST_F(RaidTest, TheBoardsHoldTheMadeRivalsBestFirstAndOnlyThoseWhoCouldEnter) {
+TEST_F(RaidTest, TheBoardsHoldMadeRivalsOfTheirLevelsBestFirstWithRoomForThePlayers) {
     const Player player = playerAt(100);
     for (int kind = 1; kind <= 3; ++kind) {
         for (const Json::Value& list : {raidBoard(player, kind), towerBoard(player, kind)}) {
-            ASSERT_THAT(list.size(), testing::AllOf(testing::Ge(10u), testing::Le(100u))) << kind;
+            ASSERT_THAT(list.size(), testing::AllOf(testing::Ge(10u), testing::Lt(50u))) << kind;
             for (Json::ArrayIndex i = 1; i < list.size(); ++i) {
                 EXPECT_GE(list[i - 1]["damage"].asDouble(), list[i]["damage"].asDouble());
             }
@@ -132,6 +132,7 @@ TEST_F(RaidTest, TheBoardsHoldTheMadeRivalsBestFirstAndOnlyThoseWhoCouldEnter) {
         }
         for (const auto& entry : raidBoard(player, kind)) {
             EXPECT_GE(entry["user_level"].asInt(), kCatalog.raids.raids[kind - 1].unlockLevel) << kind;
+            EXPECT_LE(entry["user_level"].asInt(), kCatalog.raids.raids[kind - 1].rivals.highestLevel) << kind;
         }
     }
     // The day's damage of a rival stays put for the day, and changes the next.
