@@ -399,27 +399,28 @@ TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
     }
 }
 
-TEST_F(GameClientTest, AskingForATowersRankingForgetsTheOneHeld) {
-    exchange([] { gameServer().onPostRankListTower(nullptr, 1); }, R"({"tower_rank":[{"user_name":"Bob"}]})");
-    ASSERT_TRUE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
-    // Until the hero tower's answer comes, and if it never does, no other tower's ranking stands in for it.
-    forget();
-    willFail();
-    gameServer().onPostRankListTower(nullptr, 3);
-    EXPECT_FALSE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
-    settle();
-    EXPECT_FALSE(gameServer().getJsonRankListTowerCopy().has("tower_rank"));
-}
-
-TEST_F(GameClientTest, AskingForARaidsRankingForgetsTheOneHeld) {
-    exchange([] { gameServer().onPostRankListRaid(nullptr, 1); }, R"({"raid_rank":[{"user_name":"Bob"}]})");
-    ASSERT_TRUE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
-    forget();
-    willFail();
-    gameServer().onPostRankListRaid(nullptr, 2);
-    EXPECT_FALSE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
-    settle();
-    EXPECT_FALSE(gameServer().getJsonRankListRaidCopy().has("raid_rank"));
+TEST_F(GameClientTest, AskingForARaidsOrTowersRankingForgetsTheOneHeld) {
+    using Ask = void (C_SERVER_DATA_MANAGER::*)(Layer*, int);
+    using Held = JsonReader (C_SERVER_DATA_MANAGER::*)() const;
+    const struct {
+        Ask ask;
+        Held held;
+        const char* ranks;
+    } kinds[] = {
+        {&C_SERVER_DATA_MANAGER::onPostRankListTower, &C_SERVER_DATA_MANAGER::getJsonRankListTowerCopy, "tower_rank"},
+        {&C_SERVER_DATA_MANAGER::onPostRankListRaid, &C_SERVER_DATA_MANAGER::getJsonRankListRaidCopy, "raid_rank"}};
+    for (const auto& [ask, held, ranks] : kinds) {
+        exchange([ask] { (gameServer().*ask)(nullptr, 1); },
+                 std::string(R"({")") + ranks + R"(":[{"user_name":"Bob"}]})");
+        ASSERT_TRUE((gameServer().*held)().has(ranks)) << ranks;
+        // Until the third one's answer comes, and if it never does, no other one's ranking stands in for it.
+        forget();
+        willFail();
+        (gameServer().*ask)(nullptr, 3);
+        EXPECT_FALSE((gameServer().*held)().has(ranks)) << ranks;
+        settle();
+        EXPECT_FALSE((gameServer().*held)().has(ranks)) << ranks;
+    }
 }
 
 TEST_F(GameClientTest, AnEventIsOnOnlyWhileTheServerSaysOne) {
