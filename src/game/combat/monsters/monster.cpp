@@ -35,7 +35,7 @@ void Monster::setUp(const UnitSetup& setup) {
     dress();
     makeGauges();
     joinLayer(kBottomZ + 100);
-    makeHitEffect();
+    makeHitEffect(sparkScale());
 }
 
 void Monster::takeStats(const MonsterStats& stats) {
@@ -57,6 +57,7 @@ void Monster::takeStats(const MonsterStats& stats) {
     m_fDie_Def = stats.instantKillResistance;
     m_dGold = stats.gold;
     keepAsSetUpStats();
+    if (stats.maxHp) m_dMaxHp = *stats.maxHp;
 }
 
 void Monster::wear(const std::string& dataFile, const std::string& atlasFile, float scale) {
@@ -65,9 +66,13 @@ void Monster::wear(const std::string& dataFile, const std::string& atlasFile, fl
 
 void Monster::makeGauges() {
     makeHpBar({6, -42}, kTopZ);
-    makeLevelLabel(-14);
+    labelGauge();
     const std::string element = formatText("monster_property_%02d.png", m_nProp);
     m_pPropIcon = ui::sprite(element).at(onBody({-24, -42})).onTop().addTo(m_pSprite);
+}
+
+void Monster::labelGauge() {
+    makeLevelLabel(-14);
 }
 
 bool Monster::changeAni(State state) {

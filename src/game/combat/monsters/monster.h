@@ -31,6 +31,10 @@ protected:
     /// Calls `wear`.
     virtual void dress() = 0;
     void wear(const std::string& dataFile, const std::string& atlasFile, float scale);
+    /// The level, on the hp bar.
+    virtual void labelGauge();
+    /// Of the spark that a landed hit shows, against the usual size.
+    virtual float sparkScale() const { return 1; }
 
     virtual Pose poseFor(State state) const;
     void finishAttack() override;

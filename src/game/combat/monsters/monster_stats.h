@@ -24,6 +24,8 @@ struct MonsterStats {
     float criticalResistance = 0;
     float criticalDamageResistance = 0;
     float instantKillResistance = 0;
+    /// For a unit that may start wounded; without it the hit points are the maximum.
+    std::optional<double> maxHp = {};
     double gold = 0;
 };
 

@@ -139,6 +139,11 @@ HitProfile raidBossClone() {
             .knockBacks = duelKnockBacks(1)};
 }
 
+HitProfile raidBoss() {
+    return {.rules = {.blow = {.hitFloor = 50, .kill = kFifthOfCurrentHp, .penetration = false, .elementBonus = true}},
+            .flash = HitProfile::Flash::LandedBlow};
+}
+
 HitProfile waveMonster() {
     return {.rules = {.blow = {.hitFloor = 50, .kill = kTenthOfSetUpHp, .elementBonus = true},
                       .skill = {.kill = kTenthOfSetUpHp}},

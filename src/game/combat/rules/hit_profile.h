@@ -60,6 +60,8 @@ HitProfile rivalHero();
 /// Without floors, and taking at most what is left, so that the tower's damage total counts each hit point once.
 HitProfile towerHero();
 HitProfile raidBossClone();
+/// A raid boss loses a fifth of what it has left to an instant kill, and every point of an overkill counts.
+HitProfile raidBoss();
 
 HitProfile waveMonster();
 HitProfile minion();

@@ -31,8 +31,10 @@ std::optional<rules::Attacker> asAttacker(const C_UNIT* unit) {
 
 }  // namespace
 
-void Combatant::makeHitEffect() {
-    m_pHitEffect = effects::show(kHitSpark, m_pSprite, onBody({0, 40}));
+void Combatant::makeHitEffect(float scale) {
+    effects::Clip spark = kHitSpark;
+    spark.scale *= scale;
+    m_pHitEffect = effects::show(spark, m_pSprite, onBody({0, 40}));
     m_pHitEffect->setVisible(false);
 }
 

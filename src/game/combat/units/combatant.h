@@ -18,8 +18,8 @@ protected:
 
     /// Hears of every hit that lands, before any death: the place to count damage totals and quests.
     virtual void onHit(const rules::Hit&, HitSource) {}
-    /// The spark that a landed hit shows.
-    void makeHitEffect();
+    /// The spark that a landed hit shows, `scale` times its usual size.
+    void makeHitEffect(float scale = 1);
 
 private:
     bool ignoresHits() const { return hitProfile_.gated && !mayEnter(HIT); }

@@ -6,6 +6,7 @@
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/dragon.h"
 #include "game/combat/monsters/infinity_boss.h"
+#include "game/combat/monsters/raid_boss.h"
 #include "game/combat/monsters/tower_monsters.h"
 #include "game/combat/monsters/varesh_monster.h"
 #include "game/combat/monsters/wave_monster.h"
@@ -47,6 +48,9 @@ std::map<int, Creator>& creators() {
         {UnitType::Boss, create<C_MON_BOSS>},
         {UnitType::WeeklyBoss, create<C_MON_BOSS_WEEK>},
         {UnitType::GuildBoss, create<C_MON_BOSS_GUILD>},
+        {UnitType::RaidBoss1, create<C_MON_RAID_01>},
+        {UnitType::RaidBoss2, create<C_MON_RAID_02>},
+        {UnitType::RaidBoss3, create<C_MON_RAID_03>},
         {UnitType::VareshMonster, create<C_MON_VARESH>},
         {UnitType::Dragon, create<C_MON_DRAGON>},
         {UnitType::TowerBoss, create<C_MON_TOWER_BOSS>},
