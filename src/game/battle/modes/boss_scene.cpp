@@ -60,14 +60,17 @@ ResultBox resultBox(TextId title, TextId message, std::vector<ui::DialogButton> 
     return entriesBox(title, message, text(kBossEntriesLeft, player().getBossCount(boss())), std::move(buttons));
 }
 
-/// Spends one entry of the boss, if it has one.
 bool spendEntry(int boss) {
-    if (player().getBossCount(boss) <= 0) return false;
-    player().setBossCount(boss, 1);
-    return true;
+    return spendOneEntry(boss, &family::Entries::getBossCount, &family::Entries::setBossCount);
 }
 
 }  // namespace
+
+bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (family::Entries::*spend)(int, int)) {
+    if ((player().*left)(boss) <= 0) return false;
+    (player().*spend)(boss, 1);
+    return true;
+}
 
 BossStageRefusal bossStageRefusal(int boss) {
     // There is no boss after the last, nor before the first.

@@ -27,6 +27,13 @@ BossStageRefusal bossStageRefusal(int boss);
 /// hub says why.
 bool startBossStage(int boss, int difficulty, bool swing);
 
+namespace family {
+class Entries;
+}
+
+/// Spends one entry of boss `boss`, which `left` counts and `spend` takes, when he has one left.
+bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (family::Entries::*spend)(int, int));
+
 /// Where a boss battle leads back to: the boss hub over the hub, on its tab `tab`.
 void openBossHub(Hub& hub, int tab);
 

@@ -90,9 +90,7 @@ ResultBox outcomeBox(TextId title, TextId message) {
 }
 
 bool spendWeeklyEntry(int boss) {
-    if (player().getBossWeekCount(boss) <= 0) return false;
-    player().setBossWeekCount(boss, 1);
-    return true;
+    return spendOneEntry(boss, &family::Entries::getBossWeekCount, &family::Entries::setBossWeekCount);
 }
 
 }  // namespace
