@@ -305,8 +305,11 @@ TEST_F(DuelScene, TheMirrorSpendsAnEntryShowsThePlayerOnBothSidesAndReportsAWinO
     const LadderRecord& record = player().ladder(Ladder::Mirror);
     const int entries = player().getCompetitionCount(CompetitionMode::Mirror);
     const int wins = record.wins.get();
+    player().setIsPvpInfinityBattle(false);
     startMirror();
     EXPECT_EQ(player().getCompetitionCount(CompetitionMode::Mirror), entries - 1);
+    // The arena counts its rows' entries afresh when the player comes back to it.
+    EXPECT_TRUE(player().getIsPvpInfinityBattle());
     // The copy is the player himself, at his own power.
     const std::string self = formatText("Lv.%d %s", player().getLevel(), player().getUserName());
     EXPECT_EQ(countShown(self, director().shownScene(), /*rightHalfOnly=*/true), 1) << self;
