@@ -111,9 +111,9 @@ void BattleFrame::setBtn() {
     hud()->addChild(m_pPotionRow);
 }
 
-void BattleFrame::addTitles(const ui::Text& small, const ui::Text& large) {
+Label* BattleFrame::addTitles(const ui::Text& small, const ui::Text& large) {
     ui::label(small, FontSize::Medium).outlined().at(ui::top(0, -65)).addTo(hud());
-    ui::label(large, FontSize::Title).outlined().at(ui::top(0, -77)).addTo(hud());
+    return ui::label(large, FontSize::Title).outlined().at(ui::top(0, -77)).addTo(hud());
 }
 
 void BattleFrame::addOption(float dy, const TextId& caption, bool ticked, std::function<void(bool)> change) {

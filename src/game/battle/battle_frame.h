@@ -28,6 +28,8 @@ struct ResultBox {
 
 /// A box of the boss battles' kind: a large title, and a second line, `entriesLeft`, above its buttons.
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons);
+/// What a bonus is worth, small and just above its button, whose caption it fills out.
+void labelBonus(PopupOk& box, int bonusButton, const TextId& worth);
 
 class Hub;
 
@@ -86,7 +88,8 @@ protected:
     PotionRow& potionRow() const { return *m_pPotionRow; }
     /// Null unless the pace is the player's choice.
     SpeedButton* speedButton() const { return m_pSpeedBtn; }
-    void addTitles(const ui::Text& small, const ui::Text& large);
+    /// Returns the large one, for a battle that renames it as it goes.
+    Label* addTitles(const ui::Text& small, const ui::Text& large);
     /// A check box in the top right corner, `dy` below the top, with its caption to its right.
     void addOption(float dy, const TextId& caption, bool ticked, std::function<void(bool)> change);
 
@@ -105,6 +108,8 @@ protected:
     void setBattleRun(bool running);
     void watchForClear();
     void watchForDefeat();
+    /// The hero stands, and every enemy sent has fallen.
+    bool isCleared();
 
     // The loop. Overrides call these.
     virtual void update1(float dt);

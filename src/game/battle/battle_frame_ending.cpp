@@ -35,9 +35,13 @@ void BattleFrame::ceaseFire() {
     monsterSkills().stopAllSkill();
 }
 
-void BattleFrame::checkClear() {
+bool BattleFrame::isCleared() {
     // A battle whose enemies never came is not won by their absence.
-    if (m_party.hero()->isDie() || units().getMon() || units().enemiesSent() == 0) return;
+    return !m_party.hero()->isDie() && !units().getMon() && units().enemiesSent() > 0;
+}
+
+void BattleFrame::checkClear() {
+    if (!isCleared()) return;
     unschedule(&BattleFrame::checkClear);
     player().saveDeadMonEa();
     unschedule(&BattleFrame::autoPvpPotion);

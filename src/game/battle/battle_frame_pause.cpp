@@ -101,6 +101,14 @@ PopupOk* BattleFrame::showBox(const ResultBox& box) {
     return shown;
 }
 
+void labelBonus(PopupOk& box, int bonusButton, const TextId& worth) {
+    constexpr float kAboveButton = 7;
+    Node* button = box.getChildByTag(bonusButton);
+    if (!button) return;
+    const Size size = button->getContentSize();
+    ui::label(worth, FontSize::Small).outlined().at({size.width / 2, size.height + kAboveButton}).onTop().addTo(button);
+}
+
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons) {
     return {{.title = std::move(title),
              .message = std::move(message),

@@ -4,12 +4,16 @@
 
 #include "game/combat/units/hero_sheet.h"
 #include "game/combat/units/unit.h"
+#include "game/core/tables.h"
 #include "game/player/data_manager.h"
 
 namespace {
 
 /// The automatic mode drinks only what would leave the gauge below this share.
 constexpr double kRefillShare = 0.8f;
+
+/// "tower_hero": a floor's potion level, then the counts of each kind.
+enum class TowerPotionColumn { Level = 4, FirstCount };
 
 }  // namespace
 
@@ -27,6 +31,17 @@ PotionBag PotionBag::ofSheet(const Snapshot& sheet) {
     for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
         bag.m_nPotionCount[kind] = sheet.potions[kind].count;
         bag.m_dPotionValue[kind] = family::Potions::getPvpPotionEffectValue(kind, sheet.potions[kind].level);
+    }
+    return bag;
+}
+
+PotionBag PotionBag::ofTowerFloor(int floor) {
+    using enum TowerPotionColumn;
+    const TableRow row{Table::TowerHero, floor};
+    PotionBag bag({}, {});
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
+        bag.m_nPotionCount[kind] = row.integer(Column(FirstCount) + kind);
+        bag.m_dPotionValue[kind] = family::Potions::getPvpPotionEffectValue(kind, row.integer(Level));
     }
     return bag;
 }

@@ -18,6 +18,8 @@ public:
     static PotionBag ofPlayer();
     /// What another player's sheet says that he carries, at his potions' levels.
     static PotionBag ofSheet(const Snapshot& sheet);
+    /// What the hero tower's guardian carries on `floor`, at that floor's potion level.
+    static PotionBag ofTowerFloor(int floor);
 
     int count(int kind) const { return m_nPotionCount.at(kind); }
     bool isEmpty() const;

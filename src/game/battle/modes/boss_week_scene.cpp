@@ -68,24 +68,11 @@ ResultBox weeklyResultBox(TextId title, TextId message, std::vector<ui::DialogBu
     return entriesBox(title, message, text(kWeeklyEntriesLeft, player().getBossWeekCount(week())), std::move(buttons));
 }
 
-/// What the bonus is worth, small and just above the button, whose caption fills it.
-void labelBonus(PopupOk& box) {
-    constexpr float kAboveButton = 7;
-    Node* button = box.getChildByTag(kTakeBonus);
-    if (!button) return;
-    const Size size = button->getContentSize();
-    ui::label(kBonusWorth, FontSize::Small)
-        .outlined()
-        .at({size.width / 2, size.height + kAboveButton})
-        .onTop()
-        .addTo(button);
-}
-
 /// After a victory or a defeat alike.
 ResultBox outcomeBox(TextId title, TextId message) {
     ResultBox box = weeklyResultBox(
         title, message, {{ui::kYesButton, kWeeklyBackToBosses, kPauseLeave}, {ui::kBlueButton, kBonus, kTakeBonus}});
-    box.finish = labelBonus;
+    box.finish = [](PopupOk& shown) { labelBonus(shown, kTakeBonus, kBonusWorth); };
     return box;
 }
 

@@ -22,12 +22,12 @@ int scaled(int count, float factor) {
     return truncateToInt(static_cast<float>(count) * factor);
 }
 
-void announce(const rules::MaterialShare& share, int amount) {
+}  // namespace
+
+void announceMaterial(const rules::MaterialShare& share, int amount) {
     player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, materialIcon(share.kind),
                                    text(kMaterialGained, materialName(share.kind), amount), share.stay, 8, share.delay);
 }
-
-}  // namespace
 
 bool Spoils::wins(const rules::Odds& odds) const {
     return rules::wins(row_, odds, chance());
@@ -54,7 +54,7 @@ void Spoils::giveMaterials(const std::vector<rules::MaterialShare>& shares, Colu
     const int amount = scaled(rules::rollMaterialCount(row_.integer(count), row_.integer(count + 1), chance()), factor);
     for (const rules::MaterialShare& share : shares) {
         player().setGroceryValue(share.kind, amount);
-        announce(share, amount);
+        announceMaterial(share, amount);
     }
     player().countDaily(DailyQuest::MaterialsGained);
     player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);

@@ -26,5 +26,8 @@ private:
     TableRow row_;
 };
 
+/// "+ 3 Ruby", with the material's icon, as the share's timing says.
+void announceMaterial(const rules::MaterialShare& share, int amount);
+
 /// What the VIP boost and the equipped stones make of a monster's gold.
 double withGoldBonuses(double gold);

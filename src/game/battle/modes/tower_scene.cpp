@@ -1,0 +1,274 @@
+#include "game/battle/modes/tower_scene.h"
+
+#include "engine/actions/actions.h"
+#include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
+#include "game/battle/rules/tower_rules.h"
+#include "game/combat/monsters/spoils.h"
+#include "game/combat/units/unit.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/chance.h"
+#include "game/core/quest_names.h"
+#include "game/online/server_data_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/builders.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+namespace {
+
+constexpr BattleMode kTowerClimb{.scene = SceneId::TowerBattle,
+                                 .position = GamePosition::Boss,
+                                 .playScene = PlayScene::Boss,
+                                 .music = "sounds/bg_boss.mp3",
+                                 .pauseRequests = PauseOf::Boss,
+                                 .swingFactor = 0.5f,
+                                 .unitsDelay = 0.5f,
+                                 .retryFade = 1};
+
+/// Beyond the frame's codes: the result box's 30 diamonds.
+constexpr int kTowerBonusButton = 5;
+/// The competition hub's tab of the towers.
+constexpr int kTowersTabOfHub = 2;
+
+constexpr float kFirstFloorDelay = 1.3f;
+constexpr float kBossFloorDelay = 1;
+constexpr float kOffTheRight = 300;
+constexpr float kEscalationPeriod = 10;
+constexpr float kEscalationDodge = -10;
+constexpr float kEscalationPenetration = 10;
+
+// The texts of "boss_stage"
+constexpr TextId kTowerPauseTitle{"boss_stage", 41};
+constexpr TextId kTowerPauseMessage{"boss_stage", 42};
+constexpr TextId kTowerFallTitle{"boss_stage", 43};
+constexpr TextId kTowerFallMessage{"boss_stage", 44};
+constexpr TextId kTowerRetry{"boss_stage", 45};
+constexpr TextId kTowerLeave{"boss_stage", 46};
+constexpr TextId kTowerContinue{"boss_stage", 47};
+constexpr TextId kBackToTowers{"boss_stage", 48};
+constexpr TextId kTowerClearTitle{"boss_stage", 50};
+constexpr TextId kTowerClearMessage{"boss_stage", 51};
+constexpr TextId kTowerEntriesLeft{"boss_stage", 52};
+constexpr TextId kTowerNoEntries{"boss_stage", 53};
+constexpr TextId kTowerBonus{"boss_stage", 59};
+constexpr TextId kTowerBonusWorth{"boss_stage", 60};
+constexpr TextId kTowerNoVideoTitle{"main", 213};
+constexpr TextId kTowerNoVideo{"main", 214};
+/// The towers' names on the competition's rows.
+constexpr TextId kFirstTowerName{"pop_competition", 18};
+
+int tower() {
+    return player().getTowerNum();
+}
+
+int entryKind() {
+    return CompetitionMode::FirstTower + tower();
+}
+
+}  // namespace
+
+BOSS_TOWER_SCENE::BOSS_TOWER_SCENE() : BattleFrame(kTowerClimb) {}
+
+void BOSS_TOWER_SCENE::setBG() {
+    // The board races the player against this tower's best, who come while the battle opens.
+    player().resetTowerDamage();
+    gameServer().onPostRankListTower(this, tower() + 1);
+    field().setScrollingLandscape(rules::towerLandscape(tower()));
+}
+
+void BOSS_TOWER_SCENE::setTopUI() {
+    m_pFloorLabel = addTitles(text(kFirstTowerName + 2 * tower()), "");
+    m_pWaveLabel = banners::addWaveLabel(hud());
+}
+
+void BOSS_TOWER_SCENE::onGameStart() {
+    player().setBackKeyLock(true);
+    banners::setStart(hud(), 0);
+    m_fEscalationTimer = kEscalationPeriod;
+    schedule(&BOSS_TOWER_SCENE::update2, 0, kForever, kFirstFloorDelay);
+}
+
+void BOSS_TOWER_SCENE::update1(float dt) {
+    BattleFrame::update1(dt);
+    if (tower() == rules::kHeroTower) escalate(dt);
+}
+
+void BOSS_TOWER_SCENE::escalate(float dt) {
+    m_fEscalationTimer -= dt;
+    if (m_fEscalationTimer >= 0) return;
+    m_fEscalationTimer = kEscalationPeriod;
+    for (C_UNIT* side : {party().hero(), m_pTowerHero.get()}) {
+        if (!side) continue;
+        side->addDod(kEscalationDodge);
+        side->addPen(kEscalationPenetration);
+    }
+}
+
+void BOSS_TOWER_SCENE::update2() {
+    setBattleRun(true);
+    // A floor lasts while anything of the enemy's side stands: his minions and his clones too.
+    if (units().getMon()) return;
+    ++m_nWaveCount;
+    if (!rules::isTowerBossFloor(tower(), m_nWaveCount)) return setWave1();
+    unschedule(&BOSS_TOWER_SCENE::update2);
+    scheduleOnce(&BOSS_TOWER_SCENE::setWaveBoss, kBossFloorDelay);
+}
+
+void BOSS_TOWER_SCENE::setWave1() {
+    sendFloorEnemy();
+    playSound("sounds/boss2.mp3");
+    watchForDefeat();
+}
+
+void BOSS_TOWER_SCENE::setWaveBoss() {
+    watchForDefeat();
+    banners::announceBoss(this, hud());
+    sendFloorEnemy();
+    watchForClear();
+    player().setBackKeyLock(false);
+}
+
+void BOSS_TOWER_SCENE::sendFloorEnemy() {
+    // Every floor starts both heroes afresh.
+    if (C_UNIT* hero = party().hero()) {
+        hero->resetDod();
+        hero->resetPen();
+    }
+    m_fEscalationTimer = kEscalationPeriod;
+    setWaveLabel();
+
+    const bool guardian = tower() == rules::kHeroTower;
+    if (guardian) {
+        unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
+        m_pTowerHero = nullptr;
+    }
+    C_UNIT* enemy = sendEnemy(rules::towerEnemy(tower()), m_nWaveCount, 0, true, getContentSize().width + kOffTheRight);
+    if (!guardian || !enemy) return;
+    m_pTowerHero = enemy;
+    enemy->setIdle();
+    m_towerHeroPotions = PotionBag::ofTowerFloor(m_nWaveCount);
+    schedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion, 0.05f);
+}
+
+void BOSS_TOWER_SCENE::setWaveLabel() {
+    banners::setWaveLabel(m_pWaveLabel, rules::towerFloorCaption(tower(), m_nWaveCount));
+    m_pFloorLabel->setString(text(rules::towerFloorName(tower(), m_nWaveCount)));
+}
+
+void BOSS_TOWER_SCENE::autoTowerHeroPotion() {
+    C_UNIT* guardian = m_pTowerHero.get();
+    if (!guardian || !m_towerHeroPotions) return unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
+    for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
+        if (m_towerHeroPotions->isCalledFor(kind, *guardian)) m_towerHeroPotions->drink(kind, *guardian);
+    }
+    if (m_towerHeroPotions->isEmpty()) unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
+}
+
+void BOSS_TOWER_SCENE::checkClear() {
+    const bool cleared = isCleared();
+    BattleFrame::checkClear();
+    if (cleared) setGroceryPop();
+}
+
+void BOSS_TOWER_SCENE::checkFailed() {
+    const bool fallen = party().hero()->isDead();
+    BattleFrame::checkFailed();
+    if (!fallen) return;
+    // A fall pays and reports like a clear; only the box differs.
+    unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
+    setGroceryPop();
+    player().setBackKeyLock(true);
+}
+
+void BOSS_TOWER_SCENE::setGroceryPop() {
+    if (m_bClimbEnded) return;
+    m_bClimbEnded = true;
+    unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
+    const rules::TowerReward reward =
+        rules::towerReward(tower(), rules::towerGemKind(chance().below(rules::kTowerGemKinds)));
+    // Each shows, even for nothing, half a second after the one before.
+    const std::pair<int, int> paid[] = {
+        {reward.gemKind, reward.gems}, {rules::kTowerMythril, reward.mythril}, {reward.specialKind, reward.special}};
+    float delay = 0;
+    for (const auto& [kind, amount] : paid) {
+        delay += 0.5f;
+        player().setGroceryValue(kind, amount);
+        announceMaterial({.kind = kind, .delay = delay, .stay = 0.5f}, amount);
+    }
+    player().countDaily(DailyQuest::MaterialsGained);
+    player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
+    gameServer().onPostTowerResultUpdate(this);
+}
+
+Custom_Pop* BOSS_TOWER_SCENE::showPauseButtonBox() {
+    const ResultBox box = entriesBox(kTowerPauseTitle, kTowerPauseMessage,
+                                     text(kTowerEntriesLeft, player().getCompetitionCount(entryKind())),
+                                     {{ui::kYesButton, kTowerRetry, kPauseRestart},
+                                      {ui::kYesButton, kTowerLeave, kPauseLeave},
+                                      {ui::kRedButton, kTowerContinue, kPauseContinue}});
+    return showBox(box.dialog, box.buttons);
+}
+
+void BOSS_TOWER_SCENE::setClearPop() {
+    settleVictory();
+    player().countDaily(DailyQuest::BossWin);
+    // The boss stages' quest counts the tower's top floor as the chosen boss stage.
+    if (player().getQuest_Story_Value(StoryQuest::BossStage) < player().getBossNum() + 1) {
+        player().setQuest_Story_Value_Max(StoryQuest::BossStage, player().getBossNum() + 1);
+    }
+    player().setQuest_Story_Value(StoryQuest::BossWins, 1);
+    banners::showVerdict(hud(), banners::kVictory);
+    player().setBackKeyLock(true);
+    runAction(act::after(2.5f, [this] {
+        freeze();
+        banners::dismissVerdict(hud());
+        showBox(resultBox(kTowerClearTitle, kTowerClearMessage));
+    }));
+}
+
+ResultBox BOSS_TOWER_SCENE::resultBox(TextId title, TextId message) const {
+    ResultBox box = entriesBox(title, message, text(kTowerEntriesLeft, player().getCompetitionCount(entryKind())),
+                               {{ui::kYesButton, kTowerRetry, kResultRetry},
+                                {ui::kRedButton, kBackToTowers, kResultLeave},
+                                {ui::kBlueButton, kTowerBonus, kTowerBonusButton}});
+    box.finish = [](PopupOk& shown) { labelBonus(shown, kTowerBonusButton, kTowerBonusWorth); };
+    return box;
+}
+
+ResultBox BOSS_TOWER_SCENE::defeatBox() const {
+    return resultBox(kTowerFallTitle, kTowerFallMessage);
+}
+
+bool BOSS_TOWER_SCENE::onResult(Custom_Pop* box, int result) {
+    if (result != kTowerBonusButton) return false;
+    // The video plays over the hub, which pays once it has run to its end; a gold ticket pays at once. The box
+    // stays, without the button.
+    Hub* hub = ui::hub();
+    if (!hub || !hub->claimAdReward(AdReward::Tower)) {
+        service<MessageBoxes>().show(text(kTowerNoVideoTitle), text(kTowerNoVideo));
+        return true;
+    }
+    if (Node* button = box->getChildByTag(kTowerBonusButton)) button->setVisible(false);
+    return true;
+}
+
+bool BOSS_TOWER_SCENE::chargeRetry() {
+    if (player().getCompetitionCount(entryKind()) <= 0) {
+        ui::toast(this, kTowerNoEntries);
+        return false;
+    }
+    player().setCompetitionCount(entryKind(), 1);
+    return true;
+}
+
+void BOSS_TOWER_SCENE::onBackInHub(Hub& hub, int result) {
+    if (result == kPauseLeave) hub.setStat();
+    // The competition hub that the climb began from went with the battle's end, so this one stands alone.
+    Custom_Pop* competition = hub.route(ui::openPopup(E_POPUPLIST::Competition, &hub));
+    if (!competition) return;
+    competition->setTab(kTowersTabOfHub);
+    popups().setCheckPopup(competition);
+}

@@ -1,0 +1,127 @@
+// The towers' climbs, against floor enemies that only fall when a test says so.
+#include "game/battle/battle_fixture.h"
+#include "game/battle/rules/tower_rules.h"
+#include "game/core/tables.h"
+
+namespace {
+
+class TowerScene : public BattleFixture {
+protected:
+    TowerScene() : BattleFixture(driver::Player::Mid) {}
+    ~TowerScene() override {
+        unit_factory::registerType(UnitType::TowerBoss, realBoss_);
+        unit_factory::registerType(UnitType::TowerDragon, realDragon_);
+        unit_factory::registerType(UnitType::TowerRival, realGuardian_);
+    }
+
+    /// By the competition hub's tower tab, as the player would; a climb that ends leads back to it.
+    void climb(int tower) {
+        if (!game.sees("1.Boss Tower")) {
+            game.tap("Arena");
+            game.until("Equipment", 3);
+            game.tap("Towers");
+            game.wait(0.5);
+        }
+        const float rowY[] = {359, 267, 175};
+        game.tap(engine::Vec2{212, rowY[tower]});
+        game.until(rules::towerFloorCaption(tower, 1), 5);
+    }
+    void beatFloors(int tower, int floors) {
+        for (int floor = 1; floor <= floors; ++floor) {
+            game.until(rules::towerFloorCaption(tower, floor), 5);
+            EXPECT_EQ(enemy().setup.num, floor);
+            EXPECT_EQ(enemy().setup.unitType, rules::towerEnemy(tower));
+            while (units().getMon()) enemy().setDie();
+        }
+    }
+    static double stock(int kind) { return player().getGroceryValue(kind); }
+
+private:
+    const unit_factory::Creator realBoss_ =
+        unit_factory::registerType(UnitType::TowerBoss, unit_factory::create<Dummy>);
+    const unit_factory::Creator realDragon_ =
+        unit_factory::registerType(UnitType::TowerDragon, unit_factory::create<Dummy>);
+    const unit_factory::Creator realGuardian_ =
+        unit_factory::registerType(UnitType::TowerRival, unit_factory::create<Dummy>);
+};
+
+TEST_F(TowerScene, EachTowerClimbsToItsBossAndPaysItsOwnMaterialByTheDamage) {
+    for (const int tower : {rules::kBossTower, rules::kDragonTower, rules::kHeroTower}) {
+        SCOPED_TRACE(tower);
+        const int entries = player().getCompetitionCount(CompetitionMode::FirstTower + tower);
+        climb(tower);
+        EXPECT_EQ(player().getCompetitionCount(CompetitionMode::FirstTower + tower), entries - 1);
+        const int floors = rules::towerFloors(tower);
+        beatFloors(tower, floors - 1);
+        game.until(rules::towerFloorCaption(tower, floors), 5);
+
+        // The damage that the floors would have counted: the best band pays the most.
+        player().setTowerDamage(1e15);
+        const rules::TowerReward reward = rules::towerReward(tower, rules::towerGemKind(0));
+        EXPECT_GT(reward.special, 0);
+        const double special = stock(reward.specialKind), mythril = stock(rules::kTowerMythril);
+        enemy().setDie();
+        game.until("Victory", 8);
+        EXPECT_EQ(stock(reward.specialKind), special + reward.special);
+        EXPECT_EQ(stock(rules::kTowerMythril), mythril + reward.mythril);
+        EXPECT_TRUE(game.sees("Entries left: " + std::to_string(entries - 1)));
+
+        game.tap("To Bosses");
+        game.until("Towers", 3);
+        // The hub the climb began from was closed; the new one is the one that server replies refresh.
+        EXPECT_EQ(popups().getPopupNowCount(), C_POPUP_MGR::kHubPanelCount + 1);
+        Custom_Pop* competition = popups().getCheckPopup();
+        ASSERT_NE(competition, nullptr);
+        EXPECT_EQ(competition, popups().getLastPopup());
+    }
+    // Closing it lets go of it, so that a late reply refreshes nothing that is gone.
+    popups().deletePopup(popups().getLastPopup());
+    EXPECT_EQ(popups().getCheckPopup(), nullptr);
+}
+
+TEST_F(TowerScene, AFallPaysLikeAClearAndARetrySpendsAnEntryUntilNoneIsLeft) {
+    constexpr int kDragonEntries = CompetitionMode::FirstTower + 1;
+    climb(rules::kDragonTower);
+    beatFloors(rules::kDragonTower, 2);
+    game.until("DRAGON 3", 5);
+    const double special = stock(7);
+    hero().setDie();
+    game.until("Defeated", 8);
+    EXPECT_EQ(stock(7), special + rules::towerReward(rules::kDragonTower, 13).special);
+    EXPECT_TRUE(game.sees("Entries left: 2"));
+
+    game.tap("Retry");
+    game.until("DRAGON 1", 5);
+    EXPECT_EQ(player().getCompetitionCount(kDragonEntries), 1);
+    player().setCompetitionCount(kDragonEntries, 1);
+    hero().setDie();
+    game.until("Defeated", 8);
+    game.tap("Retry");
+    EXPECT_TRUE(game.told("This boss has no entries left."));
+    EXPECT_TRUE(game.sees("Defeated")) << "the box stays";
+}
+
+TEST_F(TowerScene, OnlyTheHeroTowerWearsBothHeroesDownAndEachFloorStartsThemAfresh) {
+    climb(rules::kBossTower);
+    const float dodge = hero().getDod(), penetration = hero().getPen();
+    game.wait(11);
+    EXPECT_EQ(hero().getDod(), dodge) << "the boss tower";
+    hero().setDie();
+    game.until("Defeated", 8);
+    game.tap("To Bosses");
+    game.until("Towers", 3);
+
+    climb(rules::kHeroTower);
+    C_UNIT& guardian = enemy();
+    const float guardianDodge = guardian.getDod();
+    game.wait(21);
+    EXPECT_EQ(hero().getDod(), dodge - 20);
+    EXPECT_EQ(hero().getPen(), penetration + 20);
+    EXPECT_EQ(guardian.getDod(), guardianDodge - 20);
+    guardian.setDie();
+    game.until("HERO 2", 5);
+    EXPECT_EQ(hero().getDod(), dodge);
+    EXPECT_EQ(hero().getPen(), penetration);
+}
+
+}  // namespace
