@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
+#include "game/battle/hud/damage_board.h"
 #include "game/battle/rules/tower_rules.h"
 #include "game/combat/monsters/spoils.h"
 #include "game/combat/units/unit.h"
@@ -74,9 +75,22 @@ BOSS_TOWER_SCENE::BOSS_TOWER_SCENE() : BattleFrame(kTowerClimb) {}
 
 void BOSS_TOWER_SCENE::setBG() {
     // The board races the player against this tower's best, who come while the battle opens.
+    C_DAMAGE_SLOT_MGR::init();
     player().resetTowerDamage();
     gameServer().onPostRankListTower(this, tower() + 1);
+    // About once a real second, as the battle's time runs at the game speed.
+    schedule(&BOSS_TOWER_SCENE::setDamage, player().getGameSpeed());
     field().setScrollingLandscape(rules::towerLandscape(tower()));
+}
+
+void BOSS_TOWER_SCENE::setDamage() {
+    DamageSlotList& board = C_DAMAGE_SLOT_MGR::getInstance()->tower();
+    // Until the ranking comes, there is no board; if it never does, the climb goes on without one.
+    if (!board.isBuilt()) {
+        board.build(gameServer().getJsonRankListTowerCopy(), "tower_rank", hud());
+        return;
+    }
+    board.update(player().getTowerDamage());
 }
 
 void BOSS_TOWER_SCENE::setTopUI() {
@@ -262,6 +276,10 @@ bool BOSS_TOWER_SCENE::chargeRetry() {
     }
     player().setCompetitionCount(entryKind(), 1);
     return true;
+}
+
+void BOSS_TOWER_SCENE::onGameOver() {
+    C_DAMAGE_SLOT_MGR::getInstance()->tower().deleteAllDamageSlot();
 }
 
 void BOSS_TOWER_SCENE::onBackInHub(Hub& hub, int result) {

@@ -17,6 +17,8 @@ private:
     // Setting up
     void setBG() override;
     void setTopUI() override;
+    /// Builds the damage board once the tower's ranking has come, and then keeps it up to date.
+    void setDamage();
 
     // Floors
     void onGameStart() override;
@@ -42,6 +44,7 @@ private:
     ResultBox defeatBox() const override;
     bool onResult(Custom_Pop* box, int result) override;
     bool chargeRetry() override;
+    void onGameOver() override;
     void onBackInHub(Hub& hub, int result) override;
 
     int m_nWaveCount = 0;
