@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -15,10 +16,12 @@
 namespace {
 
 constexpr int kLadders = 3;
+constexpr int kRaidBoard = 0;
+constexpr int kFirstRaid = 1;
 constexpr std::size_t kShortestList = 20;
 
-/// A database of `players` accounts on every ladder, each with a snapshot-less hero, made by hand since the scripts
-/// would take minutes for as many.
+/// A database of `players` accounts on every ladder and on today's board of the first raid, each with a snapshot-less
+/// hero, made by hand since the scripts would take minutes for as many.
 std::filesystem::path databaseOf(int players) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / fmt::format("zarvolun-ranking-bench-{}-{}.db", ::getpid(), players);
@@ -26,6 +29,8 @@ std::filesystem::path databaseOf(int players) {
     server::Database database(file);
     std::mt19937 chance(players);
     std::uniform_int_distribution points(0, 3000), games(0, 500), level(1, 180);
+    std::uniform_real_distribution damage(0.0, 3e7);
+    const std::int64_t today = std::time(nullptr) / 86400;
     SQLite::Transaction transaction = database.begin();
     for (int player = 1; player <= players; ++player) {
         database.change("INSERT INTO account (id, name, uuid, last_seen, level, exp) VALUES (?1, ?2, ?3, 0, ?4, ?5)",
@@ -36,6 +41,8 @@ std::filesystem::path databaseOf(int players) {
             database.change("INSERT INTO standing (rival, ladder, points, wins, losses) VALUES (?, ?, ?, ?, ?)", player,
                             ladder, points(chance), games(chance), games(chance));
         }
+        database.change("INSERT INTO board_entry (board, kind, day, rival, damage) VALUES (?, ?, ?, ?, ?)", kRaidBoard,
+                        kFirstRaid, today, player, damage(chance));
     }
     transaction.commit();
     return file;
@@ -85,6 +92,12 @@ void ownStanding(benchmark::State& state) {
     rankRequest(state, "my_pvp_ranking_info.php");
 }
 BENCHMARK(ownStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+/// The day's board of a raid, whose first request of the day also seats the server's rivals on it, untimed.
+void raidRankList(benchmark::State& state) {
+    rankRequest(state, "rank_list_raid.php", "&raid_mon_type=1");
+}
+BENCHMARK(raidRankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void ownLevelStanding(benchmark::State& state) {
     rankRequest(state, "my_level_ranking_info.php", "&user_level=50");
