@@ -1,6 +1,9 @@
 // The raid bosses, as the raid start's reply builds them.
 #include "game/combat/monsters/raid_boss.h"
+#include "engine/scene/director.h"
 #include "engine/widgets/progress_timer.h"
+#include "game/combat/units/unit_factory.h"
+#include "game/combat/units/unit_manager.h"
 #include "game/core/json_reader.h"
 #include "game/core/xml_manager.h"
 #include "game/online/server_data_manager.h"
@@ -61,6 +64,23 @@ private:
     void armAttack() override {}
 };
 
+/// Stands in for the hero's clone that the second boss calls, and counts how many are made.
+class CloneStandIn final : public Fighter {
+public:
+    CloneStandIn() { ++made; }
+    bool changeAni(State) override { return true; }
+    static inline int made = 0;
+
+private:
+    void setUp(const UnitSetup&) override {
+        m_dHp = 100;
+        keepAsSetUpStats();
+        makeFigure("character/costume_01/skeleton.json", "character/costume_01/skeleton.atlas", 0.15f, {0, -30}, 1);
+        joinLayer(kBottomZ + 1);
+    }
+    void armAttack() override {}
+};
+
 class RaidBosses : public Arena {
 protected:
     RaidBosses() {
@@ -80,9 +100,9 @@ protected:
         return -1;
     }
 
-    C_UNIT* boss(int raid, std::string_view reply) {
+    C_UNIT* boss(int raid, std::string_view reply, float x = 300) {
         EXPECT_TRUE(gameServer().readJsonRaid(reply));
-        UnitSetup setup = standing(UnitType::RaidBoss1 + raid, 300);
+        UnitSetup setup = standing(UnitType::RaidBoss1 + raid, x);
         setup.body = {0, 0, 200, 200};
         setup.runSpeed = 2;
         return create(setup);
@@ -122,6 +142,68 @@ TEST_F(RaidBosses, CountEveryPointTheyLoseAndAreNeverHealedByACritical) {
     raider->setTouchHit(900);
     EXPECT_EQ(player().getRaidDamage(), 1300);
     EXPECT_TRUE(raider->isDie());
+}
+
+struct Raid {
+    int raid;
+    float pace;
+    bool callsClone;
+};
+
+TEST_F(RaidBosses, FightCastBuffAndFallEachInItsOwnWay) {
+    const unit_factory::Creator usualClone =
+        unit_factory::registerType(UnitType::RaidHeroClone, unit_factory::create<CloneStandIn>);
+    for (const Raid& r : {Raid{0, 5, false}, Raid{1, 1, true}, Raid{2, 3, false}}) {
+        SCOPED_TRACE(r.raid);
+        CloneStandIn::made = 0;
+        Dummy* hero = addDummy(UnitType::RaidHero, kHeroX);
+        const int kind = r.raid + 1;
+        C_UNIT* raider = boss(r.raid,
+                              formatText(R"({"raid_mon_type": %d, "hp": 100000, "hp_max": 100000,
+            "atk_min": 100, "atk_max": 100, "atk_magic": 50, "pen": 5})",
+                                         kind),
+                              180);
+
+        // Fights: its first blow lands after its pace's share of the attack.
+        while (raider->getUnitState() != C_UNIT::ATTACK) step();
+        wait(r.pace * 0.175f - 0.03f);
+        EXPECT_THAT(hero->blows, testing::IsEmpty());
+        wait(0.06f);
+        ASSERT_THAT(hero->blows, testing::SizeIs(1));
+        EXPECT_EQ(hero->blows[0].damage, 100);
+
+        // Casts its volleys, which fall on the hero.
+        while (raider->getUnitState() != C_UNIT::IDLE) step();
+        raider->setSkillAttack(layer, 3, 0);
+        EXPECT_EQ(raider->getUnitState(), C_UNIT::SKILL_ATTACK);
+        wait(2);
+        EXPECT_THAT(hero->skillHits, testing::Not(testing::IsEmpty()));
+
+        // Buffs itself with its own kind's buff, and grows with every cast.
+        auto* caster = static_cast<RaidBoss*>(raider);
+        while (raider->getUnitState() != C_UNIT::IDLE) step();
+        caster->setBuffSkill(kind);
+        EXPECT_EQ(raider->getAtkLarge(), 200);
+        EXPECT_FLOAT_EQ(raider->getPen(), 15);
+        while (raider->getUnitState() != C_UNIT::IDLE) step();
+        caster->setBuffSkill(kind);
+        EXPECT_EQ(raider->getAtkLarge(), 400);
+        EXPECT_FLOAT_EQ(raider->getPen(), 35);
+        EXPECT_EQ(CloneStandIn::made, r.callsClone ? 1 : 0);
+
+        // Falls, slowly, and is gone; no hit reaches it while it casts.
+        raider->setSkillHit(1e9, SkillIndex::Slash, 0, 0);
+        EXPECT_FALSE(raider->isDie());
+        while (raider->getUnitState() != C_UNIT::IDLE) step();
+        raider->setSkillHit(1e9, SkillIndex::Slash, 0, 0);
+        EXPECT_TRUE(raider->isDie());
+        EXPECT_FLOAT_EQ(director().getTimeScale(), 0.5f);
+        wait(2.2f);
+        EXPECT_TRUE(raider->isDead());
+        EXPECT_FLOAT_EQ(director().getTimeScale(), 1);
+        units().deleteAll();
+    }
+    unit_factory::registerType(UnitType::RaidHeroClone, usualClone);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/combat/monsters/monster.h"
+#include "game/combat/monsters/raid_moves.h"
 #include "game/combat/monsters/raid_snapshot.h"
 #include "game/core/text.h"
 
@@ -13,7 +14,20 @@ class C_UNITMGR;
 struct RaidBossRow {
     /// Scales every normal attack: its length, when its blow lands, when it is heard, and how fast it plays.
     float attackPace;
+    /// Of its hit points left, to a skill's instant kill.
+    float skillKillShare;
     TextId name;
+    /// With which it enters the field, and greets the hero's fall; the sound is its own only in its own raid.
+    const char* pose;
+    int poseKind;
+    const char* poseSound;
+    /// Heard with every hit that it takes.
+    const char* hitVoice;
+    /// By kind, from 1.
+    const raid_moves::SkillAttacks* skillAttacks;
+    const raid_moves::Buffs* buffs;
+    /// For a kind that has no buff of its own.
+    raid_moves::Buff otherBuff;
     float sparkScale = 1;
     /// Speaks with a girl's voice as it casts and dies, whatever the boss wears.
     bool alwaysGirlVoice = false;
@@ -25,8 +39,19 @@ struct RaidBossRow {
 /// at the middle of the field, and strikes whatever hero touches it.
 class RaidBoss : public Monster {
 public:
+    bool update1(float dt) override;
+    bool updateIdleState(float dt) override;
+    bool changeState(State state) override;
     bool changeAni(State state) override;
     bool setAttack(C_UNIT* unit) override;
+
+    /// The pose, without leaving its state.
+    void setSkillAttack() override;
+    using Monster::setSkillAttack;
+    /// The strikes or the summons of the kind.
+    void setSkillAttack(Layer* layer, int kind, float) override;
+    /// Grows with every cast, for as long as it lives.
+    void setBuffSkill(int kind);
 
 protected:
     explicit RaidBoss(const RaidBossRow& row);
@@ -50,9 +75,21 @@ protected:
 private:
     void armAttack() override;
     void playAttackSound() override;
+    /// What it does once it has rested.
+    void decide();
+    void shout(int row) const;
+    void cast(const raid_moves::Volley& volley) const;
+    void summonStageBoss() const;
+    void raiseSwordRain() const;
+    void grow(const raid_moves::Buff& buff);
+    void summonClone() const;
 
     RaidBossRow row_;
     RaidSnapshot snapshot_;
+    float m_fBuffCoolTime;
+    float m_fSkillCoolTime;
+    bool m_bIsBuff = false;
+    int m_nBuffCount = 0;
 };
 
 namespace raid_bosses {

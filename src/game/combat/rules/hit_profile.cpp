@@ -139,9 +139,28 @@ HitProfile raidBossClone() {
             .knockBacks = duelKnockBacks(1)};
 }
 
-HitProfile raidBoss() {
-    return {.rules = {.blow = {.hitFloor = 50, .kill = kFifthOfCurrentHp, .penetration = false, .elementBonus = true}},
-            .flash = HitProfile::Flash::LandedBlow};
+HitProfile raidBoss(float skillKillShare, const char* voice) {
+    const HitSound withVoice{.voice = voice};
+    HitProfile profile{
+        .rules = {.blow = {.hitFloor = 50, .kill = kFifthOfCurrentHp, .penetration = false, .elementBonus = true},
+                  .skill = {.kill = {InstantKill::Takes::OfCurrentHp, skillKillShare}}},
+        .flash = HitProfile::Flash::LandedBlow,
+        .skillEndsStun = true,
+        .blowSound = {.voice = nullptr},
+        .blowKillSound = {.impact = nullptr, .voice = voice},
+        .skillSound = withVoice,
+        .skillKillSound = {.voice = voice, .voiceTable = Table::MonsterList, .voiceColumn = 6},
+        .knockBacks = rules::heroKnockBacks(Edge::Right, kRightMargin,
+                                            {.slash = 10,
+                                             .meteor = 5,
+                                             .lightning = 10,
+                                             .gigaLightning = 30,
+                                             .storm = 50,
+                                             .iceRain = 5,
+                                             .reaperAndDragon = 50})};
+    // The second boss cries out at every blow, in place of the thud.
+    if (voice != hit_sounds::kGrunt) profile.blowSound = {.impact = voice, .voice = nullptr};
+    return profile;
 }
 
 HitProfile waveMonster() {

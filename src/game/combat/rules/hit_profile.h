@@ -60,8 +60,9 @@ HitProfile rivalHero();
 /// Without floors, and taking at most what is left, so that the tower's damage total counts each hit point once.
 HitProfile towerHero();
 HitProfile raidBossClone();
-/// A raid boss loses a fifth of what it has left to an instant kill, and every point of an overkill counts.
-HitProfile raidBoss();
+/// A raid boss loses a fifth of what it has left to a blow's instant kill and `skillKillShare` of it to a skill's;
+/// every point of an overkill counts. `voice` is heard with every hit, where a boss's row does not say otherwise.
+HitProfile raidBoss(float skillKillShare, const char* voice);
 
 HitProfile waveMonster();
 HitProfile minion();
