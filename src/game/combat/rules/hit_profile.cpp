@@ -45,6 +45,18 @@ rules::KnockBackTable monsterKnockBacks() {
     return table;
 }
 
+/// The pushes of a unit that fights the player's side from the right, as heroes are pushed.
+rules::KnockBackTable pushedRightLikeAHero() {
+    return rules::heroKnockBacks(Edge::Right, kRightMargin,
+                                 {.slash = 10,
+                                  .meteor = 5,
+                                  .lightning = 10,
+                                  .gigaLightning = 30,
+                                  .storm = 50,
+                                  .iceRain = 5,
+                                  .reaperAndDragon = 50});
+}
+
 /// The berserk skill hits nobody at present; should it ever, it throws the campaign's monsters back as a storm does,
 /// only half as far.
 void pushedByBerserk(HitProfile& profile, KnockBack::Then then) {
@@ -112,16 +124,8 @@ HitProfile rivalClone() {
 }
 
 HitProfile rivalHero() {
-    return {.rules = {.blow = kDuelBlow, .skill = kDuelSkill},
-            .skillEndsStun = true,
-            .knockBacks = rules::heroKnockBacks(Edge::Right, kRightMargin,
-                                                {.slash = 10,
-                                                 .meteor = 5,
-                                                 .lightning = 10,
-                                                 .gigaLightning = 30,
-                                                 .storm = 50,
-                                                 .iceRain = 5,
-                                                 .reaperAndDragon = 50})};
+    return {
+        .rules = {.blow = kDuelBlow, .skill = kDuelSkill}, .skillEndsStun = true, .knockBacks = pushedRightLikeAHero()};
 }
 
 HitProfile towerHero() {
@@ -150,14 +154,7 @@ HitProfile raidBoss(float skillKillShare, const char* voice) {
         .blowKillSound = {.impact = nullptr, .voice = voice},
         .skillSound = withVoice,
         .skillKillSound = {.voice = voice, .voiceTable = Table::MonsterList, .voiceColumn = 6},
-        .knockBacks = rules::heroKnockBacks(Edge::Right, kRightMargin,
-                                            {.slash = 10,
-                                             .meteor = 5,
-                                             .lightning = 10,
-                                             .gigaLightning = 30,
-                                             .storm = 50,
-                                             .iceRain = 5,
-                                             .reaperAndDragon = 50})};
+        .knockBacks = pushedRightLikeAHero()};
     // The second boss cries out at every blow, in place of the thud.
     if (voice != hit_sounds::kGrunt) profile.blowSound = {.impact = voice, .voice = nullptr};
     return profile;
