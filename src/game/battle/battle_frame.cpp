@@ -82,6 +82,8 @@ void BattleFrame::setHero() {
 void BattleFrame::buildHud() {
     m_pTopBar = StatusBar::addTo(hud(), this, kExpBoostWarnings);
     m_pPauseBtn = m_pTopBar->addCornerButton("main_top_pause.png", [this] { onPauseButton(); });
+    // The bar keeps its look; a battle that cannot be paused has a button that neither clicks nor gives.
+    if (!m_mode.pauseRequests) m_pPauseBtn->setTouchEnabled(false);
     if (m_mode.pace == BattleMode::Pace::Chosen) {
         m_pSpeedBtn = make<SpeedButton>(this, [this] {
             applySpeed();

@@ -26,6 +26,16 @@ int countShown(const std::string& text, const Node* within, bool rightHalfOnly =
     return found;
 }
 
+/// The first visible node that shows this text or picture.
+const Node* findShown(const std::string& text, const Node* within) {
+    if (!within || !within->isVisible()) return nullptr;
+    if (within->describe().text == text) return within;
+    for (const auto& child : within->getChildren()) {
+        if (const Node* found = findShown(text, child.get())) return found;
+    }
+    return nullptr;
+}
+
 class DuelScene : public BattleFixture {
 protected:
     explicit DuelScene(driver::Player who = driver::Player::Mid, std::optional<int> level = {})
@@ -284,6 +294,16 @@ TEST_F(DuelScene, TheAutomaticModeMaySwitchOverAFallenHeroWhoseBodyHasBeenCleare
         EXPECT_EQ(player().getAutoType(), mode);
     }
     game.until("Defeat", 10);
+}
+
+TEST_F(DuelScene, ThePauseButtonTakesNoTouchForADuelCannotBePaused) {
+    standInForRivals(/*withPets=*/false);
+    duel(R"({"user_name":"Rook","user_level":40})");
+    game.until([] { return hero().isAttack(); }, 10, "the first blow");
+    const Node* pause = findShown("main_top_pause.png", director().getRunningScene());
+    ASSERT_NE(pause, nullptr);
+    // Neither the click nor the press of a button that does nothing.
+    EXPECT_FALSE(pause->isTouchEnabled());
 }
 
 TEST_F(DuelScene, AStunLocksTheSkillsAndSaysSoOnceAtEachChange) {
