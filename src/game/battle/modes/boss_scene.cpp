@@ -5,6 +5,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/swing_gauge.h"
+#include "game/battle/modes/boss_stage_texts.h"
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
@@ -30,20 +31,8 @@ enum class BossStageColumn { Landscape = 36, LevelNeeded };
 /// The boss hub's first tab lists the stages.
 constexpr int kStagesTab = 0;
 
-// The texts of "boss_stage"
+// The texts of "boss_stage" that only this battle shows
 constexpr int kBossFirstName = 1;
-constexpr TextId kBossPauseTitle{"boss_stage", 41};
-constexpr TextId kBossPauseMessage{"boss_stage", 42};
-constexpr TextId kBossEntriesLeft{"boss_stage", 52};
-constexpr TextId kBossDefeatTitle{"boss_stage", 43};
-constexpr TextId kBossDefeatMessage{"boss_stage", 44};
-constexpr TextId kBossClearTitle{"boss_stage", 50};
-constexpr TextId kBossClearMessage{"boss_stage", 51};
-constexpr TextId kBossRetry{"boss_stage", 45};
-constexpr TextId kBossLeave{"boss_stage", 46};
-constexpr TextId kBossContinue{"boss_stage", 47};
-constexpr TextId kBackToBosses{"boss_stage", 48};
-constexpr TextId kBossNoEntries{"boss_stage", 53};
 constexpr TextId kBossAutoNext{"boss_stage", 58};
 constexpr TextId kBossAutoRestart{"infinity_stage", 55};
 
@@ -57,7 +46,8 @@ TableRow stageRow(int boss) {
 
 /// A box of the result family: its buttons sit beneath a second line that counts the entries left.
 ResultBox resultBox(TextId title, TextId message, std::vector<ui::DialogButton> buttons) {
-    return entriesBox(title, message, text(kBossEntriesLeft, player().getBossCount(boss())), std::move(buttons));
+    return entriesBox(title, message, text(boss_stage_texts::kEntriesLeft, player().getBossCount(boss())),
+                      std::move(buttons));
 }
 
 bool spendEntry(int boss) {
@@ -132,10 +122,10 @@ void BOSS_SCENE::onGameStart() {
 }
 
 Custom_Pop* BOSS_SCENE::showPauseButtonBox() {
-    const ResultBox box = resultBox(kBossPauseTitle, kBossPauseMessage,
-                                    {{ui::kYesButton, kBossRetry, kPauseRestart},
-                                     {ui::kYesButton, kBossLeave, kPauseLeave},
-                                     {ui::kRedButton, kBossContinue, kPauseContinue}});
+    const ResultBox box = resultBox(boss_stage_texts::kPauseTitle, boss_stage_texts::kPauseMessage,
+                                    {{ui::kYesButton, boss_stage_texts::kRetry, kPauseRestart},
+                                     {ui::kYesButton, boss_stage_texts::kLeave, kPauseLeave},
+                                     {ui::kRedButton, boss_stage_texts::kContinue, kPauseContinue}});
     return showBox(box.dialog, box.buttons);
 }
 
@@ -153,9 +143,9 @@ void BOSS_SCENE::setClearPop() {
 void BOSS_SCENE::setClearPop1() {
     freeze();
     if (restartAfterVictory()) return startAnew(1);
-    const ResultBox box =
-        resultBox(kBossClearTitle, kBossClearMessage,
-                  {{ui::kYesButton, kBossRetry, kResultRetry}, {ui::kRedButton, kBackToBosses, kResultLeave}});
+    const ResultBox box = resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage,
+                                    {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
+                                     {ui::kRedButton, boss_stage_texts::kBack, kResultLeave}});
     showBox(box.dialog, box.buttons);
 }
 
@@ -171,13 +161,14 @@ bool BOSS_SCENE::restartAfterVictory() {
 }
 
 ResultBox BOSS_SCENE::defeatBox() const {
-    return resultBox(kBossDefeatTitle, kBossDefeatMessage,
-                     {{ui::kYesButton, kBossRetry, kResultRetry}, {ui::kRedButton, kBackToBosses, kResultLeave}});
+    return resultBox(boss_stage_texts::kDefeatTitle, boss_stage_texts::kDefeatMessage,
+                     {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
+                      {ui::kRedButton, boss_stage_texts::kBack, kResultLeave}});
 }
 
 bool BOSS_SCENE::chargeRetry() {
     if (!spendEntry(boss())) {
-        ui::toast(this, kBossNoEntries);
+        ui::toast(this, boss_stage_texts::kNoEntries);
         return false;
     }
     // A retry by hand swings afresh.

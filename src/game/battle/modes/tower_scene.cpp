@@ -4,6 +4,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/damage_board.h"
+#include "game/battle/modes/boss_stage_texts.h"
 #include "game/battle/rules/tower_rules.h"
 #include "game/combat/monsters/spoils.h"
 #include "game/combat/units/unit.h"
@@ -41,19 +42,7 @@ constexpr float kEscalationPeriod = 10;
 constexpr float kEscalationDodge = -10;
 constexpr float kEscalationPenetration = 10;
 
-// The texts of "boss_stage"
-constexpr TextId kTowerPauseTitle{"boss_stage", 41};
-constexpr TextId kTowerPauseMessage{"boss_stage", 42};
-constexpr TextId kTowerFallTitle{"boss_stage", 43};
-constexpr TextId kTowerFallMessage{"boss_stage", 44};
-constexpr TextId kTowerRetry{"boss_stage", 45};
-constexpr TextId kTowerLeave{"boss_stage", 46};
-constexpr TextId kTowerContinue{"boss_stage", 47};
-constexpr TextId kBackToTowers{"boss_stage", 48};
-constexpr TextId kTowerClearTitle{"boss_stage", 50};
-constexpr TextId kTowerClearMessage{"boss_stage", 51};
-constexpr TextId kTowerEntriesLeft{"boss_stage", 52};
-constexpr TextId kTowerNoEntries{"boss_stage", 53};
+// The texts of "boss_stage" that only this battle shows
 constexpr TextId kTowerBonus{"boss_stage", 59};
 constexpr TextId kTowerBonusWorth{"boss_stage", 60};
 constexpr TextId kTowerNoVideoTitle{"main", 213};
@@ -218,11 +207,11 @@ void BOSS_TOWER_SCENE::setGroceryPop() {
 }
 
 Custom_Pop* BOSS_TOWER_SCENE::showPauseButtonBox() {
-    const ResultBox box = entriesBox(kTowerPauseTitle, kTowerPauseMessage,
-                                     text(kTowerEntriesLeft, player().getCompetitionCount(entryKind())),
-                                     {{ui::kYesButton, kTowerRetry, kPauseRestart},
-                                      {ui::kYesButton, kTowerLeave, kPauseLeave},
-                                      {ui::kRedButton, kTowerContinue, kPauseContinue}});
+    const ResultBox box = entriesBox(boss_stage_texts::kPauseTitle, boss_stage_texts::kPauseMessage,
+                                     text(boss_stage_texts::kEntriesLeft, player().getCompetitionCount(entryKind())),
+                                     {{ui::kYesButton, boss_stage_texts::kRetry, kPauseRestart},
+                                      {ui::kYesButton, boss_stage_texts::kLeave, kPauseLeave},
+                                      {ui::kRedButton, boss_stage_texts::kContinue, kPauseContinue}});
     return showBox(box.dialog, box.buttons);
 }
 
@@ -239,21 +228,22 @@ void BOSS_TOWER_SCENE::setClearPop() {
     runAction(act::after(2.5f, [this] {
         freeze();
         banners::dismissVerdict(hud());
-        showBox(resultBox(kTowerClearTitle, kTowerClearMessage));
+        showBox(resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage));
     }));
 }
 
 ResultBox BOSS_TOWER_SCENE::resultBox(TextId title, TextId message) const {
-    ResultBox box = entriesBox(title, message, text(kTowerEntriesLeft, player().getCompetitionCount(entryKind())),
-                               {{ui::kYesButton, kTowerRetry, kResultRetry},
-                                {ui::kRedButton, kBackToTowers, kResultLeave},
-                                {ui::kBlueButton, kTowerBonus, kTowerBonusButton}});
+    ResultBox box =
+        entriesBox(title, message, text(boss_stage_texts::kEntriesLeft, player().getCompetitionCount(entryKind())),
+                   {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
+                    {ui::kRedButton, boss_stage_texts::kBack, kResultLeave},
+                    {ui::kBlueButton, kTowerBonus, kTowerBonusButton}});
     box.finish = [](PopupOk& shown) { labelBonus(shown, kTowerBonusButton, kTowerBonusWorth); };
     return box;
 }
 
 ResultBox BOSS_TOWER_SCENE::defeatBox() const {
-    return resultBox(kTowerFallTitle, kTowerFallMessage);
+    return resultBox(boss_stage_texts::kDefeatTitle, boss_stage_texts::kDefeatMessage);
 }
 
 bool BOSS_TOWER_SCENE::onResult(Custom_Pop* box, int result) {
@@ -271,7 +261,7 @@ bool BOSS_TOWER_SCENE::onResult(Custom_Pop* box, int result) {
 
 bool BOSS_TOWER_SCENE::chargeRetry() {
     if (player().getCompetitionCount(entryKind()) <= 0) {
-        ui::toast(this, kTowerNoEntries);
+        ui::toast(this, boss_stage_texts::kNoEntries);
         return false;
     }
     player().setCompetitionCount(entryKind(), 1);
