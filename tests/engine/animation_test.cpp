@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/armature.h"
 #include "engine/animation/armature_store.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
@@ -298,10 +299,74 @@ TEST_F(Armatures, RegisterTheirNamesAndSheets) {
     store.add("imp0.png", "imp0.plist", "imp.ExportJson");
     store.add("imp0.png", "imp0.plist", "none.ExportJson");
     ASSERT_TRUE(store.find("imp"));
-    EXPECT_THAT(store.find("imp")->animations, ElementsAre("idle", "die"));
+    std::vector<std::string> names;
+    for (const auto& animation : store.find("imp")->animations) names.push_back(animation.name);
+    EXPECT_THAT(names, ElementsAre("idle", "die"));
     EXPECT_TRUE(spriteFrames().has("horn.png"));
     EXPECT_FALSE(store.find("ogre"));
     EXPECT_THAT(missing, ElementsAre("armature none.ExportJson", "armature ogre"));
+}
+
+/// A sword 40 to the right of a shoulder, which its one animation raises for half a second.
+class ArmatureFigures : public ScratchPack {
+protected:
+    static constexpr Vec2 kOrigin{135, 240};
+
+    ArmatureFigures() {
+        writePicture("knight0.png", 20, 10, {kRed, kGreen});
+        write("knight0.plist",
+              "<plist><dict><key>frames</key><dict>"
+              "<key>blade.png</key><dict><key>frame</key><string>{{0,0},{10,10}}</string></dict>"
+              "<key>axe.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string></dict>"
+              "</dict></dict></plist>");
+        write("knight.ExportJson", R"({"armature_data": [{"name": "knight", "bone_data": [
+            {"name": "shoulder"},
+            {"name": "sword", "parent": "shoulder", "x": 40, "dI": 0, "display_data": [{"name": "blade.png"}]}]}],
+          "animation_data": [{"name": "knight", "mov_data": [
+            {"name": "raise", "dr": 30, "lp": false, "mov_bone_data": [{"name": "shoulder",
+              "frame_data": [{"fi": 0}, {"fi": 30, "kX": -90}]}]}]}]})");
+        armatures().add("knight0.png", "knight0.plist", "knight.ExportJson");
+        figure = add(Armature::create("knight"));
+        figure->setPosition(kOrigin);
+    }
+
+    static Vec2 swordAt() {
+        const DrawList list = painted();
+        return (list.vertices().at(0).position + list.vertices().at(2).position) / 2 - kOrigin;
+    }
+
+    Armature* figure = nullptr;
+};
+
+TEST_F(ArmatureFigures, PlayByIndexTurningTheirBonesAndHoldTheEndOfAOneShot) {
+    EXPECT_LT(swordAt().distance({40, 0}), 0.3f);
+    figure->play(0);
+    step(15);
+    EXPECT_LT(swordAt().distance({28.3f, 28.3f}), 0.5f);
+    EXPECT_FALSE(figure->isComplete());
+    step(30);
+    EXPECT_LT(swordAt().distance({0, 40}), 0.3f);
+    EXPECT_TRUE(figure->isComplete());
+}
+
+TEST_F(ArmatureFigures, SwitchADisplayThatWasAddedAndFadeOneBone) {
+    figure->addDisplay("sword", "axe.png", 1, Sampling::Nearest);
+    figure->changeDisplay("sword", 1);
+    EXPECT_EQ(colorAt(kOrigin + Vec2{40, 0}), kGreen);
+    figure->setBoneOpacity("sword", 0);
+    EXPECT_TRUE(painted().vertices().empty());
+    figure->changeDisplay("sword", 5);
+    figure->play(3);
+    EXPECT_THAT(missing, ElementsAre("display 5 of sword in knight", "animation 3 of knight"));
+}
+
+TEST_F(ArmatureFigures, ANameThatWasNotRegisteredShowsNothingAndIgnoresItsBones) {
+    Armature* none = add(Armature::create("ghost"));
+    none->changeDisplay("eyes", 1);
+    none->play(0);
+    EXPECT_FALSE(none->isLoaded());
+    EXPECT_FALSE(none->hasBone("eyes"));
+    EXPECT_THAT(missing, ElementsAre("armature ghost"));
 }
 
 }  // namespace

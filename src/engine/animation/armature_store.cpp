@@ -9,13 +9,60 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> namesOf(const Json::Value& list) {
-    std::vector<std::string> names;
-    for (const auto& entry : list) names.push_back(json::text(entry, "name"));
-    return names;
+using json::member;
+using json::number;
+using json::text;
+
+/// A bone's place, or a key's change to it: x and y, the turn kX in degrees clockwise, the scales cX and cY.
+ArmatureData::Pose armaturePoseOf(const Json::Value& entry) {
+    return {{number(entry, "x"), number(entry, "y")},
+            number(entry, "kX"),
+            {number(entry, "cX", 1), number(entry, "cY", 1)}};
+}
+
+ArmatureData::Bone boneOf(const Json::Value& entry, const ArmatureData& armature) {
+    ArmatureData::Bone bone{.name = text(entry, "name"),
+                            .setup = armaturePoseOf(entry),
+                            .z = static_cast<int>(number(entry, "z")),
+                            .display = static_cast<int>(number(entry, "dI"))};
+    const std::string parent = text(entry, "parent");
+    if (!parent.empty()) {
+        bone.parent = armature.findBone(parent);
+        if (!bone.parent) reportMissing("bone", parent + " in " + armature.path);
+    }
+    for (const auto& display : member(entry, "display_data")) bone.displays.push_back(text(display, "name"));
+    return bone;
+}
+
+ArmatureData::Animation animationOf(const Json::Value& entry, const ArmatureData& armature) {
+    ArmatureData::Animation animation{.name = text(entry, "name"),
+                                      .frames = std::max(1, static_cast<int>(number(entry, "dr", 1))),
+                                      .loop = member(entry, "lp").asBool()};
+    for (const auto& moved : member(entry, "mov_bone_data")) {
+        const auto bone = armature.findBone(text(moved, "name"));
+        if (!bone) {
+            reportMissing("bone", text(moved, "name") + " in " + armature.path);
+            continue;
+        }
+        auto& keys = animation.keys[*bone];
+        for (const auto& frame : member(moved, "frame_data")) {
+            ArmatureData::Key key{.frame = static_cast<int>(number(frame, "fi")), .offset = armaturePoseOf(frame)};
+            if (frame.isMember("dI")) key.display = static_cast<int>(number(frame, "dI"));
+            keys.push_back(key);
+        }
+        std::ranges::stable_sort(keys, {}, &ArmatureData::Key::frame);
+    }
+    return animation;
 }
 
 }  // namespace
+
+std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const {
+    for (size_t i = 0; i < bones.size(); ++i) {
+        if (bones[i].name == boneName) return i;
+    }
+    return std::nullopt;
+}
 
 ArmatureStore& armatures() {
     static ArmatureStore store;
@@ -29,14 +76,18 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
 
 void ArmatureStore::readDescription(const std::string& path) {
     const Json::Value root = json::load(path).value_or(Json::Value());
-    if (json::member(root, "armature_data").empty()) return reportMissing("armature", path);
+    if (member(root, "armature_data").empty()) return reportMissing("armature", path);
     descriptions_.insert(files::fullPath(path));
-    for (const auto& armature : json::member(root, "armature_data")) {
-        armatures_[json::text(armature, "name")] = {path, namesOf(json::member(armature, "bone_data"))};
+    for (const auto& entry : member(root, "armature_data")) {
+        ArmatureData armature{.name = text(entry, "name"), .path = path};
+        for (const auto& bone : member(entry, "bone_data")) armature.bones.push_back(boneOf(bone, armature));
+        armatures_[armature.name] = std::move(armature);
     }
-    for (const auto& animations : json::member(root, "animation_data")) {
-        const auto found = armatures_.find(json::text(animations, "name"));
-        if (found != armatures_.end()) found->second.animations = namesOf(json::member(animations, "mov_data"));
+    for (const auto& entry : member(root, "animation_data")) {
+        const auto found = armatures_.find(text(entry, "name"));
+        if (found == armatures_.end()) continue;
+        for (const auto& animation : member(entry, "mov_data"))
+            found->second.animations.push_back(animationOf(animation, found->second));
     }
 }
 

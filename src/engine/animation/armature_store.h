@@ -2,18 +2,63 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/scene/geometry.h"
+
 namespace engine {
 
 struct ArmatureData {
+    /// Where a bone stands, relative to its parent; an animation's keys add to it, and multiply its scale.
+    struct Pose {
+        Vec2 position;
+        /// Degrees, clockwise.
+        float rotation = 0;
+        Vec2 scale{1, 1};
+    };
+
+    struct Bone {
+        std::string name;
+        /// An earlier bone, or none for the root.
+        std::optional<size_t> parent;
+        Pose setup;
+        /// The drawing order: higher in front.
+        int z = 0;
+        /// The frame names that the bone can show, by index.
+        std::vector<std::string> displays;
+        /// -1 for none.
+        int display = 0;
+    };
+
+    struct Key {
+        int frame = 0;
+        Pose offset;
+        /// -1 hides the bone; none keeps what it shows.
+        std::optional<int> display;
+    };
+
+    struct Animation {
+        std::string name;
+        /// Frames at `kFramesPerSecond`.
+        int frames = 1;
+        bool loop = false;
+        /// By bone, in keyed order.
+        std::map<size_t, std::vector<Key>> keys;
+    };
+
+    static constexpr float kFramesPerSecond = 60;
+
+    std::optional<size_t> findBone(const std::string& name) const;
+
+    std::string name;
     /// The .ExportJson file that describes it.
     std::string path;
-    std::vector<std::string> bones;
+    std::vector<Bone> bones;
     /// By index.
-    std::vector<std::string> animations;
+    std::vector<Animation> animations;
 };
 
 class ArmatureStore {
@@ -22,6 +67,8 @@ public:
     void add(const std::string& picture, const std::string& sheet, const std::string& description);
     /// Null, and reported, for a name that has not been registered.
     const ArmatureData* find(const std::string& name) const;
+    /// Whether the name has been registered; asks without reporting.
+    bool has(const std::string& name) const { return armatures_.contains(name); }
 
 private:
     void readDescription(const std::string& path);
