@@ -101,6 +101,25 @@ TEST_F(TowerScene, AFallPaysLikeAClearAndARetrySpendsAnEntryUntilNoneIsLeft) {
     EXPECT_TRUE(game.sees("Defeated")) << "the box stays";
 }
 
+TEST_F(TowerScene, TheBackKeyPausesEveryFloorOfTheClimbAndItsBoxLeadsBackToTheTowers) {
+    constexpr int kBossEntries = CompetitionMode::FirstTower;
+    climb(rules::kBossTower);
+    beatFloors(rules::kBossTower, 2);
+    game.until("BOSS 3", 5);
+    // The box of the pause button closes with the back key, and the back key opens its own box in its place.
+    game.tap("main_top_pause.png");
+    game.back();
+    game.step();
+    EXPECT_FALSE(game.sees("Paused"));
+    game.back();
+    game.until("Paused", 1);
+    const int entries = player().getCompetitionCount(kBossEntries);
+    game.tap("To Camp");
+    game.until("1.Boss Tower", 3);
+    EXPECT_EQ(player().getCompetitionCount(kBossEntries), entries) << "leaving spends nothing";
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
 TEST_F(TowerScene, OnlyTheHeroTowerWearsBothHeroesDownAndEachFloorStartsThemAfresh) {
     climb(rules::kBossTower);
     const float dodge = hero().getDod(), penetration = hero().getPen();

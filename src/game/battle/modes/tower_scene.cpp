@@ -28,6 +28,7 @@ constexpr BattleMode kTowerClimb{.scene = SceneId::TowerBattle,
                                  .pauseRequests = PauseOf::Boss,
                                  .swingFactor = 0.5f,
                                  .unitsDelay = 0.5f,
+                                 .backKeyWaitsForEnemy = true,
                                  .retryFade = 1};
 
 /// Beyond the frame's codes: the result box's 30 diamonds.
@@ -88,7 +89,6 @@ void BOSS_TOWER_SCENE::setTopUI() {
 }
 
 void BOSS_TOWER_SCENE::onGameStart() {
-    player().setBackKeyLock(true);
     banners::setStart(hud(), 0);
     m_fEscalationTimer = kEscalationPeriod;
     schedule(&BOSS_TOWER_SCENE::update2, 0, kForever, kFirstFloorDelay);
@@ -131,7 +131,6 @@ void BOSS_TOWER_SCENE::setWaveBoss() {
     banners::announceBoss(this, hud());
     sendFloorEnemy();
     watchForClear();
-    player().setBackKeyLock(false);
 }
 
 void BOSS_TOWER_SCENE::sendFloorEnemy() {
