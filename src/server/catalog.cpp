@@ -115,6 +115,17 @@ Coupon readCoupon(const Json::Value& entry, const Json::Value& types) {
     return coupon;
 }
 
+GuildSeed readGuildSeed(const Json::Value& entry) {
+    return {.name = entry["name"].asString(),
+            .mark = entry["mark"].asInt(),
+            .notice = entry["notice"].asString(),
+            .memberLevel = entry["member_level"].asInt(),
+            .members = entry["members"].asInt(),
+            .exp = entry["exp"].asInt64(),
+            .joinFree = entry["join_free"].asBool(),
+            .joinOpen = entry["join_open"].asBool()};
+}
+
 }  // namespace
 
 Catalog Catalog::builtIn(const std::filesystem::path& pack) {
@@ -134,6 +145,8 @@ Catalog Catalog::builtIn(const std::filesystem::path& pack) {
     for (const auto& entry : parseFile(data::kCoupons, "coupons.json")) {
         catalog.coupons.push_back(readCoupon(entry, rewards["gift_types"]));
     }
+    const Json::Value guilds = parseFile(data::kGuilds, "guilds.json");
+    for (const auto& entry : guilds["guilds"]) catalog.guilds.push_back(readGuildSeed(entry));
     return catalog;
 }
 

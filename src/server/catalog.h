@@ -38,6 +38,19 @@ struct Notice {
     std::string date;
 };
 
+/// One of the server's own guilds, which the server's own rivals fill, so that a new player finds guilds to join.
+struct GuildSeed {
+    std::string name;
+    int mark = 1;
+    std::string notice;
+    /// The level around which its members are.
+    int memberLevel = 1;
+    int members = 1;
+    std::int64_t exp = 0;
+    bool joinFree = false;
+    bool joinOpen = true;
+};
+
 /// Everything the server hands out or announces, as written in server/data/.
 struct Catalog {
     /// The data files as they were when the server was built, and the tables of the game's pack that say what its
@@ -71,6 +84,7 @@ struct Catalog {
 
     std::vector<Notice> notices;
     std::vector<Coupon> coupons;
+    std::vector<GuildSeed> guilds;
 };
 
 }  // namespace server

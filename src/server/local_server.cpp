@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/backup_archive.h"
+#include "server/guilds.h"
 #include "server/listener.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
@@ -37,10 +38,11 @@ public:
     std::string url() const { return listener_.url(); }
 
 private:
-    /// A new database gets the server's own rivals before the first request.
+    /// A new database gets the server's own rivals and guilds before the first request.
     Catalog catalogWithRivals(const std::filesystem::path& pack) {
         Catalog catalog = Catalog::builtIn(pack);
         seedRivals(database_, catalog, codes_);
+        seedGuilds(database_, catalog, codes_, clock_());
         return catalog;
     }
 

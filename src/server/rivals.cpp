@@ -49,9 +49,6 @@ constexpr WholeField kWholeFields[] = {{"guild_level", 0, kHighestLevel},
                                        {"costume_type", INT32_MIN, INT32_MAX},
                                        {"select_pet_count", 0, kPetSlots}};
 
-/// Powers are cut to whole numbers by the game and may pass 32 bits.
-constexpr double kHighestPower = 1e18;
-
 MalformedRequest badSnapshot(const std::string& key) {
     return MalformedRequest("the snapshot's " + key + " is not one that the game makes");
 }

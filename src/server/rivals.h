@@ -7,6 +7,9 @@
 
 namespace server {
 
+/// Above any combat power that the game reports. Powers are cut to whole numbers by the game and may pass 32 bits.
+constexpr double kHighestPower = 1e18;
+
 /// The snapshot's members that hold the gear, by part.
 inline constexpr std::array<const char*, kGearParts> kItemFields{
     "item_weapon",       "item_helmet",   "item_armor", "item_glove", "item_boots",   "item_shield",

@@ -7,9 +7,14 @@ void ScriptTable::forAnyone(const std::string& path, std::function<std::string(C
 }
 
 void ScriptTable::forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit) {
-    const auto checked = [refusal, run = std::move(run)](Call& call) -> std::string {
-        const std::string& uuid = call.form.text("user_uuid");
-        const std::string& name = call.form.text("user_name");
+    forPlayerAs(path, {}, refusal, std::move(run));
+    scripts_[path].bodyLimit = bodyLimit;
+}
+
+void ScriptTable::forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run) {
+    const auto checked = [sender, refusal, run = std::move(run)](Call& call) -> std::string {
+        const std::string& uuid = call.form.text(sender.uuidKey);
+        const std::string& name = call.form.text(sender.nameKey);
         auto account = accountNamed(call.database, name);
         if (!account && call.isPrivate) account = reinstateAccount(call, name, uuid);
         if (!account) return refusal.unknownName;
@@ -17,7 +22,7 @@ void ScriptTable::forPlayer(const std::string& path, Refusal refusal, PlayerScri
         markSeen(call, *account);
         return run(call, *account);
     };
-    scripts_[path] = {checked, bodyLimit};
+    scripts_[path] = {checked};
 }
 
 void ScriptTable::forUuid(const std::string& path, const char* refusal, PlayerScript run) {
@@ -40,6 +45,8 @@ ScriptTable allScripts() {
     addBackupScripts(scripts);
     addDuelScripts(scripts);
     addGuildScripts(scripts);
+    addGuildActivityScripts(scripts);
+    addGuildMembershipScripts(scripts);
     addMailScripts(scripts);
     addRaidScripts(scripts);
     addRankingScripts(scripts);

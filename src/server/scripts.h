@@ -27,6 +27,12 @@ struct Refusal {
 };
 inline const Refusal kInvalidNameOrUuid{"Your name is invalid.", "Your uuid is invalid."};
 
+/// The fields that name the sender of a request and hold his identifier.
+struct Sender {
+    const char* nameKey = "user_name";
+    const char* uuidKey = "user_uuid";
+};
+
 /// The server's scripts by path. How a script is added says how its caller is identified.
 class ScriptTable {
 public:
@@ -35,6 +41,8 @@ public:
     void forAnyone(const std::string& path, std::function<std::string(Call&)> run);
     /// Runs only for a matching "user_name" and "user_uuid".
     void forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit = kOrdinaryBody);
+    /// The same for a request whose sender is named by other fields, the user fields naming someone else.
+    void forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run);
     /// For the scripts to which the game sends only "user_uuid".
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
 
@@ -51,6 +59,8 @@ void addAccountScripts(ScriptTable& scripts);
 void addBackupScripts(ScriptTable& scripts);
 void addDuelScripts(ScriptTable& scripts);
 void addGuildScripts(ScriptTable& scripts);
+void addGuildActivityScripts(ScriptTable& scripts);
+void addGuildMembershipScripts(ScriptTable& scripts);
 void addMailScripts(ScriptTable& scripts);
 void addRaidScripts(ScriptTable& scripts);
 void addRankingScripts(ScriptTable& scripts);

@@ -110,6 +110,9 @@ TEST_F(DuelTest, AnOlderServersMadeRivalsComeUpToTodaysGearKeepingTheirNamesAndS
         server::Database older(databaseFile);
         older.change("UPDATE rival SET power = 1, snapshot = '{}' WHERE account IS NULL");
         older.change("UPDATE standing SET points = 7");
+        // It had fewer rivals, and no guilds of them.
+        older.change("DELETE FROM guild_member");
+        older.change("DELETE FROM guild");
         older.change("DELETE FROM standing WHERE rival > (SELECT min(id) + 9 FROM rival)");
         older.change("DELETE FROM rival WHERE id > (SELECT min(id) + 9 FROM rival)");
     }

@@ -30,6 +30,11 @@ Form withPlayerRecord(Form form) {
                            .integer("user_level", player().getLevel()));
 }
 
+/// The user fields name the applicant or member; the master fields say who answers him, so that the server can check.
+Form answeredByMaster(Form form) {
+    return form.text("master_name", player().getUserName()).text("master_uuid", player().getUUID());
+}
+
 std::function<void()> payCoins(int coins) {
     return [coins] { player().addGuildCoin(coins, false); };
 }
@@ -175,9 +180,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Setting_Update(bool joinFree, bool joi
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Ok(const std::string& userName, const std::string& userUuid) {
     post({.script = "guild_join_ok.php?",
           .name = "Join_Ok",
-          .body = inOwnGuild(userName, userUuid)
-                      .text("master_name", player().getUserName())
-                      .text("master_uuid", player().getUUID()),
+          .body = answeredByMaster(inOwnGuild(userName, userUuid)),
           .tokens = {{"no_join_list", kApplicationGone, refresh()},
                      {"guild_member_max", kFull, refresh()},
                      {"already_member", kAlreadyAMember, refresh()},
@@ -187,7 +190,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Ok(const std::string& userName, c
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Drop(const std::string& userName, const std::string& userUuid) {
     post({.script = "guild_join_drop.php?",
           .name = "Join_Drop",
-          .body = inOwnGuild(userName, userUuid),
+          .body = answeredByMaster(inOwnGuild(userName, userUuid)),
           .tokens = {{"guild_join_drop_complate", kApplicantRefused, [this] { onPost_Guild_Join_Confirm_List(); }},
                      {"no_user_data", kApplicantUnknown},
                      {"already_member", kApplicantIsMember},
@@ -197,7 +200,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Drop(const std::string& userName,
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& userName, const std::string& userUuid) {
     post({.script = "guild_member_release.php?",
           .name = "Member_Release",
-          .body = inOwnGuild(userName, userUuid),
+          .body = answeredByMaster(inOwnGuild(userName, userUuid)),
           .tokens = {{"no_user_data", kNoGuild, refresh()},
                      {"no_release_member", kCannotRemoveMember, refresh()},
                      {"no_guild_data", kNoGuild, refresh()},

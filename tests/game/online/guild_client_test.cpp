@@ -48,9 +48,13 @@ TEST_F(GuildClientTest, TheLookupKeepsThePlayersGuildCurrent) {
     EXPECT_EQ(player().getGuildName(), "R&D");
     EXPECT_EQ(player().getGuildMarkNum(), 3);
 
-    exchange([] { guildServer().onPost_Guild_Join_Ok("Cid", "id3"); }, "");
-    EXPECT_THAT(bodies,
-                ElementsAre("user_name=Cid&user_uuid=id3&guild_name=R%26D&guild_id=7&master_name=Ann&master_uuid=id1"));
+    // The master's answers to a member name him too, so that the server can tell who answers.
+    for (const auto answer :
+         {&Guild::onPost_Guild_Join_Ok, &Guild::onPost_Guild_Join_Drop, &Guild::onPost_Guild_Member_Release}) {
+        exchange([answer] { (guildServer().*answer)("Cid", "id3"); }, "");
+        EXPECT_THAT(bodies, ElementsAre("user_name=Cid&user_uuid=id3&guild_name=R%26D&guild_id=7&master_name=Ann&"
+                                        "master_uuid=id1"));
+    }
 
     // Nobody asked, so nobody is told.
     exchange(lookUp, "no_guild_data");

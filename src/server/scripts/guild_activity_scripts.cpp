@@ -1,0 +1,129 @@
+// What members do in their guild: the master's mark, notice and join settings, the members' records, check-ins and
+// guild-boss entries and clears, which earn the guild its experience.
+
+#include "server/calendar.h"
+#include "server/guild_rules.h"
+#include "server/guilds.h"
+#include "server/rivals.h"
+#include "server/scripts.h"
+#include "server/utf8.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kNotAMember = "no_guild_member";
+
+/// A member's requests about a guild that is not his: no such guild, or one of which he is no member.
+const char* outsiderRefusal(Call& call) {
+    return guildWithCode(call.database, call.form.text("guild_id")) ? kNotAMember : guild_reply::kNoGuild;
+}
+
+// The master's own requests. The client knows no token for "you are not the master" on them, so another member hears
+// that he has no guild to change.
+
+std::string changeMark(Call& call, const Account& account) {
+    const int mark = call.form.integer("mark_no", 1, guild_rules::kMarks);
+    const auto guild = mastershipOfNamedGuild(call, rivalOf(call, account));
+    if (!guild) return guild_reply::kNoGuild;
+    call.database.change("UPDATE guild SET mark = ? WHERE id = ?", mark, guild->guild);
+    return "guild_mark_update_complate";
+}
+
+/// Any visible text of the box's length, spaces and line breaks included; no other control character.
+const std::string& checkedNotice(const Form& form) {
+    const std::string& notice = form.storedText("guild_notice");
+    std::string_view rest = notice;
+    int letters = 0;
+    for (; !rest.empty(); ++letters) {
+        const auto letter = decodeFront(rest);
+        if (letter->value < U' ' && letter->value != U'\n') throw MalformedRequest("a control character in a notice");
+        rest.remove_prefix(letter->size);
+    }
+    if (letters > guild_rules::kNoticeLetters) throw MalformedRequest("a notice longer than its box");
+    return notice;
+}
+
+std::string changeNotice(Call& call, const Account& account) {
+    const std::string& notice = checkedNotice(call.form);
+    const auto guild = mastershipOfNamedGuild(call, rivalOf(call, account));
+    if (!guild) return guild_reply::kNoGuild;
+    call.database.change("UPDATE guild SET notice = ? WHERE id = ?", notice, guild->guild);
+    return "guild_notice_update_complate";
+}
+
+std::string changeSettings(Call& call, const Account& account) {
+    const int free = call.form.integer("join_free", 0, 1);
+    const int open = call.form.integer("join_open", 0, 1);
+    const auto guild = mastershipOfNamedGuild(call, rivalOf(call, account));
+    if (!guild) return guild_reply::kNoGuild;
+    call.database.change("UPDATE guild SET join_free = ?, join_open = ? WHERE id = ?", free, open, guild->guild);
+    return "guild_setting_update_complate";
+}
+
+std::string updateRecord(Call& call, const Account& account) {
+    const std::int64_t rival = rivalOf(call, account);
+    storeCard(call, rival);
+    return membershipInNamedGuild(call, rival) ? "guild_member_data_update_complate" : guild_reply::kNoGuild;
+}
+
+std::string attend(Call& call, const Account& account) {
+    const auto member = membershipInNamedGuild(call, rivalOf(call, account));
+    if (!member) return outsiderRefusal(call);
+    const std::int64_t today = calendar::dayNumber(call.now);
+    auto last =
+        call.database.query("SELECT guild FROM guild_attendance WHERE rival = ? AND day = ?", member->rival, today);
+    if (last.executeStep()) {
+        return last.getColumn(0).getInt64() == member->guild ? "aleady_guild_attendanced"
+                                                             : "aleady_another_guild_attendanced";
+    }
+    call.database.change("INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at) VALUES (?, ?, ?, ?)",
+                         member->rival, member->guild, today, call.now);
+    earn(call.database, *member, guild_rules::kAttendancePoints);
+    return "guild_attendance_complate";
+}
+
+/// Each entry of the day awaits one clear; an entry over the day's allowance is none, and so is an entry in another
+/// guild. The client knows no token for either, and hears that the player is no member who may enter.
+std::string enterBoss(Call& call, const Account& account) {
+    const auto member = membershipInNamedGuild(call, rivalOf(call, account));
+    if (!member) return outsiderRefusal(call);
+    const std::int64_t today = calendar::dayNumber(call.now);
+    call.database.change(
+        "INSERT INTO guild_boss_entry (rival, guild, day) VALUES (?1, ?2, ?3) ON CONFLICT (rival) DO UPDATE SET "
+        "entered = CASE WHEN day = ?3 THEN entered ELSE 0 END, "
+        "unsettled = CASE WHEN guild = ?2 THEN unsettled ELSE 0 END, guild = ?2, day = ?3",
+        member->rival, member->guild, today);
+    const bool entered = call.database.change(
+                             "UPDATE guild_boss_entry SET entered = entered + 1, unsettled = min(unsettled + 1, ?2) "
+                             "WHERE rival = ?1 AND entered < ?2",
+                             member->rival, guild_rules::kBossEntriesADay) > 0;
+    return entered ? "guild_boss_enter_complate" : kNotAMember;
+}
+
+/// A clear without an entry in this guild to settle, a replay among them, is none.
+std::string clearBoss(Call& call, const Account& account) {
+    const int difficulty = call.form.integer("boss_difficulty", 1, guild_rules::kHardestBoss);
+    const auto member = membershipInNamedGuild(call, rivalOf(call, account));
+    if (!member) return outsiderRefusal(call);
+    const bool settled =
+        call.database.change(
+            "UPDATE guild_boss_entry SET unsettled = unsettled - 1 WHERE rival = ? AND guild = ? AND unsettled > 0",
+            member->rival, member->guild) > 0;
+    if (!settled) return kNotAMember;
+    earn(call.database, *member, guild_rules::kClearPointsPerDifficulty * difficulty);
+    return "guild_boss_clear_complate";
+}
+
+}  // namespace
+
+void addGuildActivityScripts(ScriptTable& scripts) {
+    scripts.forPlayer("guild/guild_mark_update.php", guild_reply::kUnknownPlayer, changeMark);
+    scripts.forPlayer("guild/guild_notice_update.php", guild_reply::kUnknownPlayer, changeNotice);
+    scripts.forPlayer("guild/guild_setting_update.php", guild_reply::kUnknownPlayer, changeSettings);
+    scripts.forPlayer("guild/guild_member_data_update.php", guild_reply::kUnknownPlayer, updateRecord);
+    scripts.forPlayer("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend);
+    scripts.forPlayer("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
+    scripts.forPlayer("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
+}
+
+}  // namespace server

@@ -1,0 +1,450 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "server_fixture.h"
+
+namespace {
+
+const std::string kRecord =
+    "&user_level=60&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=1&costume_num=3";
+
+class GuildTest : public ServerTest {
+protected:
+    std::string guildPost(const std::string& script, const std::string& body) {
+        return post("guild/" + script + ".php", body);
+    }
+    Json::Value guildJson(const std::string& script, const std::string& body) {
+        return server::parseJson(guildPost(script, body));
+    }
+
+    std::string found(const Player& player, const std::string& name) {
+        return guildPost("guild_make", player.form() + "&guild_name=" + name + kRecord);
+    }
+    Json::Value info(const Player& player) { return guildJson("guild_info", player.form() + "&"); }
+
+    /// The player's request about his own guild, as the game sends it.
+    std::string own(const Player& player) {
+        const Json::Value guild = info(player);
+        return player.form() + "&guild_name=" + guild["guild_name"].asString() +
+               "&guild_id=" + guild["guild_id"].asString();
+    }
+
+    Player founder(const std::string& guild) {
+        const Player master = newPlayer();
+        EXPECT_EQ(found(master, guild), "possible_name");
+        return master;
+    }
+
+    std::string searchJoin(const Player& player, const std::string& guild) {
+        return guildPost("guild_search_join", player.form() + "&guild_name=" + guild + kRecord);
+    }
+
+    Json::Value members(const Player& player) {
+        return guildJson("guild_member_list", own(player))["guild_member_list"];
+    }
+
+    /// The code by which the viewer's member or applicant lists name a player, or one that names nobody.
+    std::string codeOf(const Player& viewer, const std::string& name) {
+        for (const char* list : {"guild_member_list", "guild_join_confirm_list"}) {
+            const Json::Value document = guildJson(list, own(viewer));
+            for (const auto& entry : document[list]) {
+                if (entry["user_name"] == name) return entry["user_uuid"].asString();
+            }
+        }
+        return "0";
+    }
+    std::string listed(const Player& viewer, const std::string& name) {
+        return "user_name=" + name + "&user_uuid=" + codeOf(viewer, name);
+    }
+
+    /// A master's answer to an applicant or member as the game sends it: the user fields name him, the master fields
+    /// the sender.
+    std::string answerBody(const Player& master, const std::string& name) {
+        const Json::Value guild = info(master);
+        return listed(master, name) + "&guild_name=" + guild["guild_name"].asString() +
+               "&guild_id=" + guild["guild_id"].asString() + "&master_name=" + master.name +
+               "&master_uuid=" + master.uuid;
+    }
+    std::string answer(const std::string& script, const Player& master, const std::string& name) {
+        return guildPost(script, answerBody(master, name));
+    }
+
+    /// A member of the master's guild, by application and acceptance.
+    Player memberOf(const Player& master, const std::string& guild) {
+        const Player member = newPlayer();
+        EXPECT_EQ(searchJoin(member, guild), "guild_search_join_complate");
+        EXPECT_EQ(answer("guild_join_ok", master, member.name), "guild_join_ok_complate");
+        return member;
+    }
+};
+
+TEST_F(GuildTest, AFoundingTakesAWellFormedFreeNameOnceAndMakesTheFounderItsMaster) {
+    const Player player = newPlayer();
+    const std::pair<std::string, const char*> refused[] = {
+        {"", "space_spacial"},           {"Oak", "space_spacial"},         {"Oak%20Hall", "space_spacial"},
+        {"Oak%26Ash1", "space_spacial"}, {"Elevenchars", "space_spacial"}, {"AdminHall", "prohibit_name"},
+        {"IronVow", "useing_name"},      {"IRONVOW", "useing_name"}};
+    for (const auto& [name, token] : refused) EXPECT_EQ(found(player, name), token) << name;
+    EXPECT_EQ(info(player), server::parseJson("")) << "still without a guild";
+    EXPECT_EQ(post("guild/guild_info.php", player.form() + "&"), "no_guild_data");
+
+    EXPECT_EQ(found(player, "Lanterns"), "possible_name");
+    const Json::Value guild = info(player);
+    EXPECT_GT(guild["list_no"].asInt(), 0);
+    EXPECT_EQ(guild["guild_name"], "Lanterns");
+    EXPECT_EQ(guild["guild_master"], player.name);
+    EXPECT_EQ(guild["guild_level"], 1);
+    EXPECT_EQ(guild["guild_exp"], 0);
+    EXPECT_EQ(guild["guild_mark_no"], 1);
+    EXPECT_EQ(guild["guild_mem_cnt_now"], 1);
+    EXPECT_EQ(guild["join_open"], 1);
+    EXPECT_EQ(guild["join_free"], 0);
+
+    // The game pays the founding on "possible_name" alone, which a replay or a second founding never earns.
+    EXPECT_EQ(found(player, "Lanterns"), "joined_guild");
+    EXPECT_EQ(found(player, "Lamplight"), "joined_guild");
+    EXPECT_EQ(found(newPlayer(), "LANTERNS"), "useing_name");
+    EXPECT_EQ(info(player)["guild_id"], guild["guild_id"]);
+
+    const Json::Value list = members(player);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["user_name"], player.name);
+    EXPECT_EQ(list[0]["is_master"], 1);
+    EXPECT_EQ(list[0]["user_level"], 60);
+    EXPECT_EQ(list[0]["user_attack_power_max"], 1200);
+    EXPECT_EQ(list[0]["costume_type"], 1);
+    EXPECT_EQ(list[0]["costume_num"], 3);
+    EXPECT_NE(list[0]["user_uuid"], player.uuid) << "an identifier is a credential";
+    EXPECT_EQ(guildPost("guild_info", "user_name=" + player.name + "&user_uuid=" + list[0]["user_uuid"].asString()),
+              "no_user_data");
+}
+
+TEST_F(GuildTest, ANewPlayerFindsTheServersGuildsJoinsOneAtOnceAndSeesAFullRanking) {
+    const Player player = newPlayer();
+    const Json::Value recommended = guildJson("guild_recommend_list", player.form())["guild_recommend_list"];
+    ASSERT_GE(recommended.size(), 5u);
+    EXPECT_EQ(recommended[0]["join_free"], 1) << "those that take him at once come first";
+    for (const auto& guild : recommended)
+        EXPECT_LT(guild["guild_mem_cnt_now"].asInt(), 10) << guild["guild_name"].asString();
+
+    const Json::Value ranking = guildJson("guild_rank_list", own(player))["guild_rank"];
+    ASSERT_EQ(ranking.size(), 20u);
+    for (Json::ArrayIndex i = 1; i < ranking.size(); ++i) {
+        EXPECT_GE(ranking[i - 1]["guild_level"].asInt(), ranking[i]["guild_level"].asInt());
+        EXPECT_FALSE(ranking[i]["guild_master"].asString().empty());
+    }
+    const Json::Value* full = nullptr;
+    for (const auto& guild : ranking) {
+        if (guild["guild_mem_cnt_now"] == 10) full = &guild;
+    }
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(searchJoin(player, (*full)["guild_name"].asString()), "guild_member_max");
+    EXPECT_EQ(searchJoin(player, "Nowhere"), "no_guild_data");
+
+    const Json::Value& chosen = recommended[0];
+    EXPECT_EQ(guildPost("guild_join", player.form() + "&guild_name=" + chosen["guild_name"].asString() +
+                                          "&guild_id=" + chosen["guild_id"].asString() + kRecord),
+              "guild_auto_join_complate");
+    const Json::Value guild = info(player);
+    EXPECT_EQ(guild["guild_id"], chosen["guild_id"]);
+    EXPECT_EQ(guild["guild_mem_cnt_now"], chosen["guild_mem_cnt_now"].asInt() + 1);
+    EXPECT_EQ(members(player).size(), guild["guild_mem_cnt_now"].asUInt());
+    EXPECT_NE(guild["guild_master"], player.name);
+
+    // One guild at a time.
+    EXPECT_EQ(searchJoin(player, recommended[1]["guild_name"].asString()), "already_member_list");
+    EXPECT_EQ(guildPost("guild_join_list", player.form()), "aleady_guild_member");
+}
+
+TEST_F(GuildTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
+    const Player master = founder("Lanterns"), applicant = newPlayer(), stranger = newPlayer();
+    EXPECT_EQ(searchJoin(applicant, "lanterns"), "guild_search_join_complate");
+    EXPECT_EQ(searchJoin(applicant, "Lanterns"), "already_join_list");
+    const Json::Value applications = guildJson("guild_join_list", applicant.form())["guild_join_list"];
+    ASSERT_EQ(applications.size(), 1u);
+    EXPECT_EQ(applications[0]["guild_name"], "Lanterns");
+    EXPECT_EQ(applications[0]["guild_id"], info(master)["guild_id"]);
+    EXPECT_EQ(guildPost("guild_join_list", stranger.form()), "no_guild_join_list_data");
+
+    EXPECT_EQ(guildPost("guild_join_confirm_list",
+                        applicant.form() + "&guild_name=Lanterns&guild_id=" + info(master)["guild_id"].asString()),
+              "no_guild_master");
+    EXPECT_EQ(guildJson("guild_join_confirm_list", own(master))["guild_join_confirm_list"][0]["user_name"],
+              applicant.name);
+
+    // Nobody but the master answers.
+    EXPECT_EQ(answer("guild_join_ok", stranger, applicant.name), "no_join_list");
+    EXPECT_EQ(answer("guild_join_drop", stranger, applicant.name), "no_join_data");
+    EXPECT_EQ(info(master)["guild_mem_cnt_now"], 1);
+
+    EXPECT_EQ(answer("guild_join_ok", master, applicant.name), "guild_join_ok_complate");
+    EXPECT_EQ(answer("guild_join_ok", master, applicant.name), "already_member");
+    EXPECT_EQ(info(master)["guild_mem_cnt_now"], 2);
+    EXPECT_EQ(info(applicant)["guild_name"], "Lanterns");
+    EXPECT_EQ(guildPost("guild_join_confirm_list", own(master)), "no_guild_join_confirm_list_data");
+
+    // A refusal and a withdrawal end an application once.
+    EXPECT_EQ(searchJoin(stranger, "Lanterns"), "guild_search_join_complate");
+    const std::string refusal = answerBody(master, stranger.name);
+    EXPECT_EQ(guildPost("guild_join_drop", refusal), "guild_join_drop_complate");
+    EXPECT_EQ(guildPost("guild_join_drop", refusal), "no_join_data");
+    EXPECT_EQ(answer("guild_join_drop", master, applicant.name), "already_member");
+    EXPECT_EQ(searchJoin(stranger, "Lanterns"), "guild_search_join_complate");
+    const std::string cancel = stranger.form() + "&guild_name=Lanterns&guild_id=" + info(master)["guild_id"].asString();
+    EXPECT_EQ(guildPost("guild_join_cancel", cancel), "guild_join_cancel_complate");
+    EXPECT_EQ(guildPost("guild_join_cancel", cancel), "no_guild_join_data");
+    EXPECT_EQ(guildPost("guild_join_ok", refusal), "no_join_list");
+    EXPECT_EQ(info(master)["guild_mem_cnt_now"], 2);
+}
+
+TEST_F(GuildTest, AFullGuildTakesNoOneAndAJoiningWithdrawsTheOtherApplications) {
+    const Player master = founder("Lanterns");
+    const Player other = founder("Lamplight");
+    std::vector<Player> applicants;
+    for (int i = 0; i < 10; ++i) {
+        applicants.push_back(newPlayer());
+        EXPECT_EQ(searchJoin(applicants.back(), "Lanterns"), "guild_search_join_complate");
+        EXPECT_EQ(searchJoin(applicants.back(), "Lamplight"), "guild_search_join_complate");
+    }
+    const std::string lateAcceptance = answerBody(other, applicants[0].name);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(answer("guild_join_ok", master, applicants[i].name), "guild_join_ok_complate");
+    EXPECT_EQ(info(master)["guild_mem_cnt_now"], 10);
+    EXPECT_EQ(answer("guild_join_ok", master, applicants[9].name), "guild_member_max");
+    EXPECT_EQ(searchJoin(newPlayer(), "Lanterns"), "guild_member_max");
+
+    // The accepted are no longer Lamplight's applicants; the one left out still is.
+    const Json::Value waiting = guildJson("guild_join_confirm_list", own(other))["guild_join_confirm_list"];
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0]["user_name"], applicants[9].name);
+    EXPECT_EQ(guildPost("guild_join_ok", lateAcceptance), "already_member");
+}
+
+TEST_F(GuildTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
+    const Player master = founder("Lanterns");
+    const Player member = memberOf(master, "Lanterns");
+    const Json::Value before = info(master);
+    struct MasterOnly {
+        const char* script;
+        std::string extra;
+        const char* refusal;
+    };
+    const MasterOnly masterOnly[] = {
+        {"guild_mark_update", "&mark_no=42", "no_guild_data"},
+        {"guild_notice_update", "&guild_notice=Mine%20now", "no_guild_data"},
+        {"guild_setting_update", "&join_free=1&join_open=0", "no_guild_data"},
+        {"guild_member_delegate",
+         "&delegate_user_name=" + master.name + "&delegate_user_uuid=" + codeOf(member, master.name),
+         "no_guild_master"},
+        {"guild_drop", "", "no_drop_member"}};
+    for (const auto& [script, extra, refusal] : masterOnly) {
+        EXPECT_EQ(guildPost(script, own(member) + extra), refusal) << script;
+    }
+    EXPECT_EQ(answer("guild_member_release", member, master.name), "no_release_member");
+    const Player other = memberOf(master, "Lanterns");
+    EXPECT_EQ(answer("guild_member_release", member, other.name), "no_release_member");
+    EXPECT_EQ(info(master)["guild_mark_no"], before["guild_mark_no"]);
+    EXPECT_EQ(info(master)["guild_notice"], before["guild_notice"]);
+    EXPECT_EQ(info(master)["join_open"], before["join_open"]);
+    EXPECT_EQ(members(master).size(), 3u);
+
+    EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=Hold%20the%20line%20%26%20win%3D1%0Aok"),
+              "guild_notice_update_complate");
+    EXPECT_EQ(info(member)["guild_notice"], "Hold the line & win=1\nok");
+    EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=" + std::string(101, 'x')), "HTTP 400");
+    EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=bell%07"), "HTTP 400");
+    EXPECT_EQ(guildPost("guild_mark_update", own(master) + "&mark_no=42"), "guild_mark_update_complate");
+    for (const char* mark : {"0", "101", "x"}) {
+        EXPECT_EQ(guildPost("guild_mark_update", own(master) + "&mark_no=" + mark), "HTTP 400") << mark;
+    }
+    EXPECT_EQ(guildPost("guild_setting_update", own(master) + "&join_free=1&join_open=1"),
+              "guild_setting_update_complate");
+    EXPECT_EQ(info(member)["guild_mark_no"], 42);
+    EXPECT_EQ(info(member)["join_free"], 1);
+    EXPECT_EQ(searchJoin(newPlayer(), "Lanterns"), "guild_auto_search_join_complate");
+    EXPECT_EQ(guildPost("guild_setting_update", own(master) + "&join_free=1&join_open=0"),
+              "guild_setting_update_complate");
+    EXPECT_EQ(searchJoin(newPlayer(), "Lanterns"), "no_guild_data") << "a closed guild takes no applicant";
+
+    // A master hands over or disbands before he may leave; the new master has every right, the old none.
+    EXPECT_EQ(guildPost("guild_member_drop", own(master)), "no_drop_member");
+    const std::string heir = "&delegate_user_name=" + member.name + "&delegate_user_uuid=";
+    EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir + "0"), "no_user_data");
+    const std::string heirCode = codeOf(master, member.name);
+    EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir + heirCode), "guild_member_delegate_complate");
+    EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir + heirCode), "no_guild_master") << "a replay";
+    EXPECT_EQ(info(master)["guild_master"], member.name);
+    EXPECT_EQ(guildPost("guild_drop", own(master)), "no_drop_member");
+    const std::string expulsion = answerBody(member, master.name);
+    EXPECT_EQ(guildPost("guild_member_release", expulsion), "guild_member_release_complate");
+    EXPECT_EQ(guildPost("guild_member_release", expulsion), "no_release_member");
+    EXPECT_EQ(post("guild/guild_info.php", master.form() + "&"), "no_guild_data");
+
+    const std::string ownRequest = own(member);
+    EXPECT_EQ(guildPost("guild_drop", ownRequest), "guild_drop_complate");
+    EXPECT_EQ(guildPost("guild_drop", ownRequest), "aleady_drop_guild");
+    EXPECT_EQ(post("guild/guild_info.php", member.form() + "&"), "no_guild_data");
+    EXPECT_EQ(found(master, "Lanterns"), "possible_name") << "the name is free again";
+}
+
+TEST_F(GuildTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
+    const Player master = founder("Lanterns");
+    const Player member = memberOf(master, "Lanterns");
+    const auto exp = [&] { return info(master)["guild_exp"].asInt(); };
+
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "guild_attendance_complate");
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "aleady_guild_attendanced");
+    EXPECT_EQ(exp(), 10);
+    EXPECT_NE(members(master)[1]["guild_attendance_time"], "-");
+    EXPECT_EQ(members(master)[0]["guild_attendance_time"], "-");
+
+    const std::string clear = "&boss_difficulty=";
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "7"), "no_guild_member") << "no entry to clear";
+    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate");
+    for (const char* difficulty : {"0", "11", "x", "-3"}) {
+        EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + difficulty), "HTTP 400") << difficulty;
+    }
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "7"), "guild_boss_clear_complate");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "7"), "no_guild_member") << "a replay";
+    EXPECT_EQ(exp(), 80);
+    EXPECT_EQ(members(master)[1]["contribution_point"], 80);
+    EXPECT_EQ(info(master)["guild_contribution_point"], 80);
+
+    // Three bosses with two entries each: the day's sixth entry is the last.
+    for (int entry = 2; entry <= 6; ++entry) {
+        EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate") << entry;
+    }
+    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "no_guild_member");
+    for (int entry = 2; entry <= 6; ++entry) {
+        EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "10"), "guild_boss_clear_complate") << entry;
+    }
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "10"), "no_guild_member");
+    EXPECT_EQ(exp(), 80 + 5 * 100);
+
+    now += kDay;
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "guild_attendance_complate");
+    for (const char* difficulty : {"10", "10", "10", "10"}) {
+        EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate");
+        EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + difficulty), "guild_boss_clear_complate");
+    }
+    EXPECT_EQ(exp(), 990);
+    EXPECT_EQ(info(master)["guild_level"], 1);
+    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "1"), "guild_boss_clear_complate");
+    EXPECT_EQ(info(master)["guild_level"], 2) << "1000 experience starts the second level";
+
+    // One check-in a day, whichever guild it was in; an entry of one guild is not cleared in another.
+    const std::string lanterns = own(member);
+    EXPECT_EQ(guildPost("guild_boss_enter", lanterns), "guild_boss_enter_complate");
+    EXPECT_EQ(guildPost("guild_member_drop", lanterns), "guild_member_drop_complate");
+    EXPECT_EQ(guildPost("guild_attendance", lanterns), "no_guild_member");
+    EXPECT_EQ(guildPost("guild_attendance", member.form() + "&guild_name=Gone&guild_id=GONE"), "no_guild_data");
+    EXPECT_EQ(searchJoin(member, "IronVow"), "guild_auto_search_join_complate");
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "aleady_another_guild_attendanced");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "9"), "no_guild_member");
+}
+
+TEST_F(GuildTest, AMemberSeesAFellowMembersHeroButNoOneOutsideHisGuild) {
+    const Player player = newPlayer();
+    EXPECT_EQ(searchJoin(player, "IronVow"), "guild_auto_search_join_complate");
+    const Json::Value list = members(player);
+    ASSERT_GE(list.size(), 2u);
+    const Json::Value& fellow = list[0];
+    EXPECT_EQ(fellow["is_master"], 1);
+    EXPECT_GT(fellow["user_level"].asInt(), 0);
+    EXPECT_GT(fellow["user_attack_power_max"].asInt(), 0);
+
+    const auto sheetOf = [&](const Player& asker, const std::string& name, const std::string& code) {
+        return guildPost("guild_member_info", own(asker) + "&guild_member_name=" + name + "&guild_member_uuid=" + code);
+    };
+    const Json::Value sheet =
+        server::parseJson(sheetOf(player, fellow["user_name"].asString(), fellow["user_uuid"].asString()));
+    EXPECT_EQ(sheet["user_name"], fellow["user_name"]);
+    EXPECT_EQ(sheet["guild_name"], "IronVow");
+    EXPECT_TRUE(sheet["potion_level"].isArray());
+    EXPECT_FALSE(sheet.isMember("user_uuid"));
+
+    // A wrong code, a rival of another guild, or an asker outside the guild, see nothing.
+    EXPECT_EQ(sheetOf(player, fellow["user_name"].asString(), "1x"), "no_guild_member_info_data");
+    const Player outsider = founder("Lanterns");
+    const Json::Value theirs = members(outsider)[0];
+    EXPECT_EQ(sheetOf(player, theirs["user_name"].asString(), theirs["user_uuid"].asString()),
+              "no_guild_member_info_data");
+    EXPECT_EQ(guildPost("guild_member_info", own(outsider) + "&guild_member_name=" + fellow["user_name"].asString() +
+                                                 "&guild_member_uuid=" + fellow["user_uuid"].asString()),
+              "no_guild_member_info_data");
+    EXPECT_EQ(guildPost("guild_member_list",
+                        outsider.form() + "&guild_name=IronVow&guild_id=" + info(player)["guild_id"].asString()),
+              "no_guild_member_list_data");
+}
+
+TEST_F(GuildTest, ForgedAndGarbageRequestsChangeNothing) {
+    const Player victim = founder("Lanterns"), impostor = newPlayer(), applicant = newPlayer();
+    EXPECT_EQ(searchJoin(applicant, "Lanterns"), "guild_search_join_complate");
+    const Json::Value before = info(victim);
+    const std::string guild = "&guild_name=Lanterns&guild_id=" + before["guild_id"].asString();
+    const std::string applicantFields = listed(victim, applicant.name);
+
+    struct Case {
+        const char* script;
+        std::string extra;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"guild_info", "", "no_user_data"},
+        {"guild_member_list", guild, "no_user_data"},
+        {"guild_member_info", guild + "&guild_member_name=x&guild_member_uuid=1", "no_user_data"},
+        {"guild_join_list", "", "no_user_data"},
+        {"guild_join_confirm_list", guild, "no_user_data"},
+        {"guild_recommend_list", "", "no_user_data"},
+        {"guild_rank_list", guild, "guild_rank_error"},
+        {"guild_make", "&guild_name=Forgery" + kRecord, ""},
+        {"guild_search_join", "&guild_name=IronVow" + kRecord, "no_user_data"},
+        {"guild_join", guild + kRecord, "no_user_data"},
+        {"guild_join_cancel", guild, "no_user_data"},
+        {"guild_member_drop", guild, "no_user_data"},
+        {"guild_member_delegate", guild + "&delegate_user_name=x&delegate_user_uuid=1", "no_user_data"},
+        {"guild_drop", guild, "no_user_data"},
+        {"guild_mark_update", guild + "&mark_no=5", "no_user_data"},
+        {"guild_notice_update", guild + "&guild_notice=forged", "no_user_data"},
+        {"guild_setting_update", guild + "&join_free=1&join_open=0", "no_user_data"},
+        {"guild_member_data_update", guild + kRecord, "no_user_data"},
+        {"guild_attendance", guild, "no_user_data"},
+        {"guild_boss_enter", guild, "no_user_data"},
+        {"guild_boss_clear", guild + "&boss_difficulty=5", "no_user_data"},
+    };
+    const Player forged{victim.name, impostor.uuid};
+    for (const Case& request : cases) {
+        EXPECT_EQ(guildPost(request.script, forged.form() + request.extra), request.refusal) << request.script;
+        EXPECT_EQ(guildPost(request.script, "user_name=' OR ''='&user_uuid=' OR ''='" + request.extra), request.refusal)
+            << request.script;
+        EXPECT_EQ(guildPost(request.script, victim.form() + "&%zz=1"), "HTTP 400") << request.script;
+        EXPECT_EQ(guildPost(request.script, victim.form() + guild + guild), "HTTP 400") << request.script;
+    }
+    // The master's answers, sent in the master's name with another's identifier.
+    const std::string forgedMaster = "&master_name=" + victim.name + "&master_uuid=" + impostor.uuid;
+    const std::pair<const char*, const char*> answers[] = {{"guild_join_ok", "no_join_list"},
+                                                           {"guild_join_drop", "no_join_data"},
+                                                           {"guild_member_release", "no_release_member"}};
+    for (const auto& [script, refusal] : answers) {
+        EXPECT_EQ(guildPost(script, applicantFields + guild + forgedMaster), refusal) << script;
+        EXPECT_EQ(guildPost(script, applicantFields + guild), "HTTP 400") << script << " without the master";
+    }
+    // The game's records of power and level are checked as well.
+    for (const auto& [good, bad] : {std::pair{"user_level=60", "user_level=0"},
+                                    {"user_level=60", "user_level=x"},
+                                    {"now=1000", "now=-1"},
+                                    {"costume_type=1", "costume_type=2"}}) {
+        std::string record = kRecord;
+        record.replace(record.find(good), std::string_view(good).size(), bad);
+        EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + record), "HTTP 400") << bad;
+    }
+    EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + kRecord), "guild_member_data_update_complate");
+
+    EXPECT_EQ(info(victim), before);
+    EXPECT_EQ(members(victim).size(), 1u);
+    EXPECT_EQ(guildJson("guild_join_confirm_list", own(victim))["guild_join_confirm_list"].size(), 1u);
+    EXPECT_EQ(post("guild/guild_info.php", impostor.form() + "&"), "no_guild_data");
+}
+
+}  // namespace
