@@ -172,6 +172,22 @@ TEST_F(GuildTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
     EXPECT_EQ(guildJson("guild_join_confirm_list", own(master))["guild_join_confirm_list"][0]["user_name"],
               applicant.name);
 
+    // The hub of a player without a guild sends his record and asks for his members as well, and hears no refusal.
+    std::string record = kRecord;
+    record.replace(record.find("=60"), 3, "=75");
+    const std::string noGuild = "&guild_name=&guild_id=";
+    EXPECT_EQ(guildPost("guild_member_data_update", applicant.form() + noGuild + record),
+              "guild_member_data_update_complate");
+    EXPECT_EQ(guildJson("guild_member_list", applicant.form() + noGuild),
+              server::parseJson(R"({"guild_member_list":[]})"));
+    EXPECT_EQ(guildJson("guild_join_confirm_list", own(master))["guild_join_confirm_list"][0]["user_level"], 75);
+    EXPECT_EQ(guildPost("guild_member_data_update", applicant.form() + "&guild_name=Lanterns&guild_id=" +
+                                                        info(master)["guild_id"].asString() + record),
+              "no_guild_data");
+    EXPECT_EQ(guildPost("guild_member_list",
+                        applicant.form() + "&guild_name=Lanterns&guild_id=" + info(master)["guild_id"].asString()),
+              "no_guild_member_list_data");
+
     // Nobody but the master answers.
     EXPECT_EQ(answer("guild_join_ok", stranger, applicant.name), "no_join_list");
     EXPECT_EQ(answer("guild_join_drop", stranger, applicant.name), "no_join_data");
@@ -440,6 +456,11 @@ TEST_F(GuildTest, ForgedAndGarbageRequestsChangeNothing) {
         EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + record), "HTTP 400") << bad;
     }
     EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + kRecord), "guild_member_data_update_complate");
+    // A power past 32 bits stands at the largest that the game reads.
+    std::string strong = kRecord;
+    strong.replace(strong.find("max=1200"), 8, "max=9000000000000");
+    EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + strong), "guild_member_data_update_complate");
+    EXPECT_EQ(members(victim)[0]["user_attack_power_max"], INT32_MAX);
 
     EXPECT_EQ(info(victim), before);
     EXPECT_EQ(members(victim).size(), 1u);

@@ -60,10 +60,14 @@ std::string changeSettings(Call& call, const Account& account) {
     return "guild_setting_update_complate";
 }
 
+/// The game sends the record whenever its player opens the guild hub, in a guild or not; without one, the record is
+/// what his applications show.
 std::string updateRecord(Call& call, const Account& account) {
     const std::int64_t rival = rivalOf(call, account);
     storeCard(call, rival);
-    return membershipInNamedGuild(call, rival) ? "guild_member_data_update_complate" : guild_reply::kNoGuild;
+    const bool isHis = call.form.text("guild_id").empty() ? !membershipOf(call.database, rival)
+                                                          : membershipInNamedGuild(call, rival).has_value();
+    return isHis ? "guild_member_data_update_complate" : guild_reply::kNoGuild;
 }
 
 std::string attend(Call& call, const Account& account) {

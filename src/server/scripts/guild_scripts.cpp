@@ -19,8 +19,14 @@ std::string guildInfo(Call& call, const Account& account) {
     return membership ? toText(guildDocument(call, membership->guild)) : guild_reply::kNoGuild;
 }
 
+/// The game asks a player without a guild for his members too, after it learnt that he has none: he has none, which
+/// an empty list says without a message.
 std::string members(Call& call, const Account& account) {
-    const auto membership = membershipInNamedGuild(call, rivalOf(call, account));
+    const std::int64_t rival = rivalOf(call, account);
+    if (!membershipOf(call.database, rival) && call.form.text("guild_id").empty()) {
+        return toText(parseJson(R"({"guild_member_list":[]})"));
+    }
+    const auto membership = membershipInNamedGuild(call, rival);
     if (!membership) return "no_guild_member_list_data";
     return toText(memberList(call, membership->guild));
 }
