@@ -25,6 +25,13 @@ const arena = (scenery) => ({
   svg: ({ w, h }) => drawVista(scenery, { w, h, horizon: h - 92, road: h - 78, height: 1 }),
 });
 
+// The raids' grounds stand still too, shown three times as large from y 40 up, so the fighters' feet at y 260 fall on
+// the road; the field first shows at 0.4 of its size, so they reach past the screen's edges even then.
+const raidGround = (scenery) => ({
+  size: '496x280',
+  svg: ({ w, h }) => drawVista(scenery, { w, h, horizon: h - 88, road: h - 73, height: 1 }),
+});
+
 const bossLair = {
   sky: ['#380c28', '#ff7048'],
   far: '#902840',
@@ -92,6 +99,10 @@ export default {
   'bg/bg_pvp_infinity.jpg': arena(lands.ironCitadel.scenery),
   // The player meets his own reflection among the glassy crystals.
   'bg/bg_pvp_mirror.jpg': arena(lands.crystalCaverns.scenery),
+  // The fallen knight under falling stars, the blood ronin on the embers, the frost empress on the tundra.
+  'bg/bg_raid_01.jpg': raidGround(lands.starfallRift.scenery),
+  'bg/bg_raid_02.jpg': raidGround(lands.emberCrater.scenery),
+  'bg/bg_raid_03.jpg': raidGround(lands.auroraTundra.scenery),
   'ui/main/main_bg_varesh.jpg': panorama(lands.greenwoodMeadow),
   'ui/main/main_bg_devildom.jpg': panorama(lands.emberCrater),
   'ui/main/main_bg_revelation.jpg': panorama(lands.auroraTundra),

@@ -48,6 +48,7 @@ void BattleFrame::init() {
     m_pShakeLayer = ui::place(make<Battlefield>()).addTo(this);
     heroSkills().setShakeLayer(m_pShakeLayer);
     monsterSkills().setShakeLayer(m_pShakeLayer);
+    raidSkills().setShakeLayer(m_pShakeLayer);
     m_pUILayer = ui::place(ColorLayer::createClear()).addTo(this);
     setBG();
     // After what the landscape reads ahead, such as the boss that comes first.
@@ -144,7 +145,7 @@ void BattleFrame::gameStart() {
     startClock();
     followAutoMode(3);
     if (m_mode.pauseRequests) schedule(&BattleFrame::pausePopupCheck, 1);
-    if (m_rivals.hero()) schedule(&BattleFrame::autoPvpPotion, 0.05f);
+    if (m_rivals.hero() && !m_rivals.bag().isEmpty()) schedule(&BattleFrame::autoPvpPotion, 0.05f);
     onGameStart();
 }
 

@@ -33,6 +33,7 @@ void BattleFrame::ceaseFire() {
     bullets().stopAllAction();
     heroSkills().stopAllSkill();
     monsterSkills().stopAllSkill();
+    raidSkills().stopAllSkill();
 }
 
 bool BattleFrame::isCleared() {
@@ -52,7 +53,7 @@ void BattleFrame::checkClear() {
     units().killAllClones();
     ceaseFire();
     runAction(act::after(1, [this] { setUnSchedule(); }));
-    runAction(act::after(1.5f, [this] { setClearPop(); }));
+    runAction(act::after(m_mode.clearPopAfter, [this] { setClearPop(); }));
 }
 
 void BattleFrame::setUnSchedule() {
@@ -77,7 +78,7 @@ void BattleFrame::checkFailed() {
     if (C_UNIT* rival = m_rivals.hero()) rival->setSkillAttack();
     unschedule(&BattleFrame::checkFailed);
     unschedule(&BattleFrame::update1);
-    runAction(act::after(1, [this] { setFailedPop(); }));
+    runAction(act::after(m_mode.failedPopAfter, [this] { setFailedPop(); }));
 }
 
 void BattleFrame::stopFallenFight() {
@@ -129,6 +130,7 @@ void BattleFrame::gameOver() {
 
     heroSkills().deleteAll();
     monsterSkills().deleteAll();
+    raidSkills().deleteAll();
     bullets().deleteAll();
     units().deleteAll();
     m_party.disband();

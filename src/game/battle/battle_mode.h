@@ -60,6 +60,9 @@ struct BattleMode {
     // Ending
     /// How often the tests for victory and defeat look, in seconds.
     float outcomeChecks = 1;
+    /// From the test that finds the victory to its banner, and from the one that finds the hero dead to the defeat's.
+    float clearPopAfter = 1.5f;
+    float failedPopAfter = 1;
     bool enemiesStopWhenHeroFalls = true;
     /// Whether the drops that the player's limits name are sold when the battle ends. Not in duels, which drop nothing.
     bool autoSells = true;

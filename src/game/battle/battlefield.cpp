@@ -42,9 +42,9 @@ void Battlefield::setScrollingLandscape(const std::string& picture, int opacity)
     }
 }
 
-void Battlefield::setStillLandscape(const std::string& picture, float bottom) {
+void Battlefield::setStillLandscape(const std::string& picture, float bottom, float scale) {
     m_sLandscape = picture;
-    ui::sprite(picture).scale(kLandscapeScale).anchor(ui::kBottom).at(ui::bottom(0, bottom)).addTo(m_pBgLayer);
+    ui::sprite(picture).scale(scale).anchor(ui::kBottom).at(ui::bottom(0, bottom)).addTo(m_pBgLayer);
 }
 
 void Battlefield::dropIn() {

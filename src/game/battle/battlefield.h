@@ -14,8 +14,8 @@ public:
     // The landscape
     /// Two copies of the picture side by side, so that it can scroll without end.
     void setScrollingLandscape(const std::string& picture, int opacity = 255);
-    /// One picture, centred, whose lower edge is at `bottom`.
-    void setStillLandscape(const std::string& picture, float bottom);
+    /// One picture, centred, whose lower edge is at `bottom`, drawn `scale` times as large as its pixels.
+    void setStillLandscape(const std::string& picture, float bottom, float scale);
     /// Lets it fall into place from above.
     void dropIn();
 

@@ -13,10 +13,7 @@
 
 namespace {
 
-/// The landscape's lower edge: the ground lies higher than in the battles on the road.
-constexpr float kArenaBottom = 90;
-/// The field first shows at half its size, and comes closer while the fighters meet.
-constexpr float kFieldZoomStart = 0.5f;
+/// The field comes closer once the landscape has dropped in.
 constexpr float kFieldZoomDelay = 2;
 constexpr float kFieldZoomTime = 3;
 /// The fighters close in first; only then do the skills show, and a second later the outcome is watched.
@@ -49,31 +46,43 @@ versus::Fighter rivalAsFighter(const HeroSheet& sheet, bool withRankPoints) {
 }  // namespace
 
 DuelFrame::DuelFrame(const BattleMode& mode, const DuelRules& rules)
-    : BattleFrame(mode), m_rules(rules), m_rivalSheet(rules.rivalSheet()) {}
+    : BattleFrame(mode), m_rules(rules), m_rivalSheet(rules.rivalSheet ? rules.rivalSheet() : HeroSheet{}) {}
 
 void DuelFrame::setBG() {
-    field().setStillLandscape(m_rules.landscape, kArenaBottom);
-    field().setScale(kFieldZoomStart);
-    field().runAction(act::sequence({act::delay(kFieldZoomDelay), act::easeOut(act::scaleTo(kFieldZoomTime, 1), 1)}));
+    const DuelGround& ground = m_rules.ground;
+    field().setStillLandscape(ground.picture, ground.bottom, ground.scale);
+    field().setScale(ground.zoomFrom);
+    field().runAction(
+        act::sequence({act::delay(kFieldZoomDelay), act::easeOut(act::scaleTo(kFieldZoomTime, ground.zoomTo), 1)}));
 }
 
 void DuelFrame::setTopUI() {
     addTitles(m_rules.title(), "BATTLE");
+    if (!m_rules.entriesLeft) return;
     ui::label(m_rules.entriesLeft(), FontSize::Medium).outlined().at(ui::top(0, -90)).addTo(hud());
 }
 
 void DuelFrame::setHero() {
     BattleFrame::setHero();
-    sendRivals(m_rules.rivals, m_rivalSheet);
-    // Both strike their pose while the intro names them.
+    sendOpponents();
+    // Both strike their pose while the curtain is up.
     for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
         if (duellist) duellist->setSkillAttack();
     }
 }
 
+void DuelFrame::sendOpponents() {
+    sendRivals(m_rules.rivals, m_rivalSheet);
+}
+
 void DuelFrame::open() {
-    versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
-                     rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
+    switch (m_rules.opening) {
+        case DuelRules::Opening::Versus:
+            versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
+                             rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
+            break;
+        case DuelRules::Opening::BossWarning: banners::warnOfBoss(this); break;
+    }
     setInAnimation();
 }
 
@@ -94,10 +103,10 @@ void DuelFrame::setWaveBoss() {
 
 void DuelFrame::setClearPop() {
     // Counted before the victory's save, so that a game closed beneath the box keeps it.
-    player().countDaily(DailyQuest::PvpWin);
+    if (m_rules.postResult) player().countDaily(DailyQuest::PvpWin);
     settleVictory();
     // Only a win is reported, and only once.
-    if (!m_bResultSent) (gameServer().*m_rules.postResult)(this);
+    if (m_rules.postResult && !m_bResultSent) (gameServer().*m_rules.postResult)(this);
     m_bResultSent = true;
     banners::showVerdict(hud(), banners::kVictory);
     runAction(act::after(kBoxAfterVictory, [this] { afterVerdict(true); }));
@@ -124,7 +133,7 @@ ResultBox DuelFrame::resultBox(bool won) const {
 
 void DuelFrame::onGameOver() {
     if (m_rules.forgetRival) (gameServer().*m_rules.forgetRival)();
-    (gameServer().*m_rules.askStanding)(this);
+    if (m_rules.askStanding) (gameServer().*m_rules.askStanding)(this);
 }
 
 void DuelFrame::onBackInHub(Hub& hub, int result) {

@@ -1,6 +1,7 @@
-// What every duel against another player's hero shares: both sides built from sheets, the versus intro, real time
-// without waves, pause or speed, the win reported once, and a box of one button that leads back to the hub. A duel
-// is one small class over this, which names its rules.
+// What every duel shares: the player's side against one opponent, a still landscape that comes closer as they meet,
+// an opening curtain, real time without waves, pause or speed, the win reported once, and a box of one button that
+// leads back to the hub. The opponent is another player's hero built from a sheet, or a raid's boss. A duel is one
+// small class over this, which names its rules.
 #pragma once
 
 #include <string>
@@ -9,22 +10,42 @@
 
 class C_SERVER_DATA_MANAGER;
 
+/// The still landscape, and how the field comes closer while the fighters meet.
+struct DuelGround {
+    std::string picture;
+    /// Of the picture's pixels.
+    float scale = 2.2f;
+    /// The picture's lower edge: the ground lies higher than in the battles on the road.
+    float bottom = 90;
+    float zoomFrom = 0.5f;
+    float zoomTo = 1;
+};
+
 struct DuelRules {
     using Request = void (C_SERVER_DATA_MANAGER::*)(Layer*);
+    enum class Opening {
+        /// Both fighters' names and strength.
+        Versus,
+        /// The stripes of a boss's coming.
+        BossWarning,
+    };
 
     /// The rival and his pets.
     Formation rivals;
-    std::string landscape;
+    DuelGround ground;
     /// Beneath the top bar, above "BATTLE".
     ui::Text (*title)();
-    /// The entries left, beneath the title.
-    std::string (*entriesLeft)();
-    HeroSheet (*rivalSheet)();
+    /// The entries left, beneath the title; none without.
+    std::string (*entriesLeft)() = nullptr;
+    /// Without one, the opponent is made by `sendOpponents` alone.
+    HeroSheet (*rivalSheet)() = nullptr;
+    Opening opening = Opening::Versus;
     /// The 1:1 duel's opening also compares the rank points.
     bool showsRankPoints = false;
-    Request postResult;
+    /// The win's report, which counts among the day's duel wins. None for a battle that reports every end itself.
+    Request postResult = nullptr;
     /// The player's own standing, asked for on the way out.
-    Request askStanding;
+    Request askStanding = nullptr;
     /// Lets go of the opponent that the server client holds; none when the rival is made here.
     void (C_SERVER_DATA_MANAGER::*forgetRival)() = nullptr;
     /// The projectiles take a second step each frame, so that they fly twice as fast.
@@ -39,9 +60,14 @@ protected:
     virtual bool goesOn() const { return false; }
     /// On the hub, after a duel that went on.
     virtual void nextOpponent(Hub& /*hub*/) {}
+    /// The other side: the rival of the sheet and his pets, unless the duel makes its opponent itself. The opponent
+    /// stands as the hero of `rivals()`.
+    virtual void sendOpponents();
+    virtual ResultBox resultBox(bool won) const;
 
     void setTopUI() override;
     const HeroSheet& rivalSheet() const { return m_rivalSheet; }
+    void onGameOver() override;
 
 private:
     void setBG() override;
@@ -55,9 +81,7 @@ private:
     void setFailedPop2() override;
     /// Into the next duel, or the box.
     void afterVerdict(bool won);
-    ResultBox resultBox(bool won) const;
     ResultBox defeatBox() const override { return resultBox(false); }
-    void onGameOver() override;
     void onBackInHub(Hub& hub, int result) override;
 
     const DuelRules& m_rules;

@@ -42,6 +42,8 @@ public:
 
     /// Makes the sheet's hero in its costume and its pets, who run in from their edge carrying `bag`.
     void enter(Layer* field, const Formation& formation, const HeroSheet& sheet, const PotionBag& bag);
+    /// A side of one unit made elsewhere, such as a raid's boss, without pets or potions.
+    void lead(C_UNIT* leader) { m_pHero = leader; }
     void fall();
     /// Only the pets, who may not fall by themselves: they stay as long as their hero.
     void dismissPets();

@@ -5,6 +5,7 @@
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/modes/boss_week_scene.h"
 #include "game/battle/modes/pvp_scene.h"
+#include "game/battle/modes/raid_scene.h"
 #include "game/battle/modes/tower_scene.h"
 #include "game/battle/modes/varesh_scene.h"
 
@@ -17,5 +18,6 @@ void registerBattles() {
     ui::registerScene(SceneId::PvpBattle, PVP_SCENE::scene);
     ui::registerScene(SceneId::EndlessPvpBattle, PVP_INFINITY_SCENE::scene);
     ui::registerScene(SceneId::MirrorBattle, MIRROR_SCENE::scene);
+    ui::registerScene(SceneId::RaidBattle, RAID_SCENE::scene);
     ui::registerScene(SceneId::TowerBattle, BOSS_TOWER_SCENE::scene);
 }

@@ -1,6 +1,7 @@
 #include "game/battle/hud/banners.h"
 
 #include "engine/actions/actions.h"
+#include "engine/scene/layer.h"
 #include "game/ui/builders.h"
 #include "game/ui/sound_manager.h"
 
@@ -11,6 +12,8 @@ constexpr float kWaveLabelY = -88;
 constexpr float kBannerY = 80;
 /// Marks the verdict among the HUD's children.
 constexpr int kVerdictTag = 7001;
+constexpr float kCurtainStays = 3;
+constexpr int kCurtainOpacity = 150;
 
 Action slide(float seconds, Vec2 to) {
     return act::easeIn(act::moveTo(seconds, to), 2.5f);
@@ -58,6 +61,15 @@ void announceBoss(Node* screen, Node* hud) {
     addWarningStripe(screen, kBannerY - 50, 50);
     setWaveBossText(hud);
     playSound("sounds/boss1.mp3");
+}
+
+void warnOfBoss(Node* scene) {
+    auto* curtain = ui::place(ColorLayer::create(kBlack.withAlpha(kCurtainOpacity), ui::windowSize()))
+                        .at({0, 0})
+                        .onTop()
+                        .run(act::sequence({act::delay(kCurtainStays), act::removeSelf()}))
+                        .addTo(scene);
+    announceBoss(curtain, curtain);
 }
 
 void setWaveBossText(Node* hud) {

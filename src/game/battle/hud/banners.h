@@ -15,6 +15,8 @@ void setWaveLabel(Label* waveLabel, const std::string& words);
 
 /// Two warning stripes on `screen`, the word "Boss" between them, and the horn.
 void announceBoss(Node* screen, Node* hud);
+/// The same on a darkened curtain over all of `scene`, which is gone after three seconds.
+void warnOfBoss(Node* scene);
 void setWaveBossText(Node* hud);
 
 struct Verdict {

@@ -56,7 +56,7 @@ constexpr BattleMode kMirror = duel(SceneId::MirrorBattle);
 
 const DuelRules kPvpRules{
     .rivals = rivalFormation(UnitType::PvpRival, UnitType::PvpRivalPet),
-    .landscape = "bg/bg_pvp.jpg",
+    .ground = {.picture = "bg/bg_pvp.jpg"},
     .title = [] { return ui::Text("1:1PVP"); },
     .entriesLeft = [] { return formatText("( %d / %d )", player().getPvpEnterCount(), kMostTickets); },
     .rivalSheet = hero_sheets::ofPvpRival,
@@ -66,7 +66,7 @@ const DuelRules kPvpRules{
     .forgetRival = &C_SERVER_DATA_MANAGER::removePvpUserInfoJsonFile};
 
 const DuelRules kEndlessRules{.rivals = rivalFormation(UnitType::InfinityRival, UnitType::InfinityRivalPet),
-                              .landscape = "bg/bg_pvp_infinity.jpg",
+                              .ground = {.picture = "bg/bg_pvp_infinity.jpg"},
                               .title = [] { return ui::Text(kLadderTitle); },
                               .entriesLeft =
                                   [] {
@@ -94,7 +94,7 @@ HeroSheet mirrorSheet() {
 
 const DuelRules kMirrorRules{
     .rivals = rivalFormation(UnitType::MirrorRival, UnitType::MirrorRivalPet),
-    .landscape = "bg/bg_pvp_mirror.jpg",
+    .ground = {.picture = "bg/bg_pvp_mirror.jpg"},
     .title = [] { return ui::Text(kMirrorTitle); },
     .entriesLeft =
         [] {

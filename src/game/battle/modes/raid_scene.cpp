@@ -1,23 +1,32 @@
 #include "game/battle/modes/raid_scene.h"
 
-#include "engine/actions/actions.h"
+#include <algorithm>
+#include <array>
+
+#include "engine/host/device.h"
 #include "game/battle/battlefield.h"
-#include "game/battle/hud/banners.h"
 #include "game/battle/hud/damage_board.h"
+#include "game/battle/modes/boss_scene.h"
+#include "game/combat/monsters/spoils.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"
+#include "game/core/chance.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/button_pictures.h"
 #include "game/ui/hub.h"
+#include "game/ui/message.h"
 
 namespace {
+
+constexpr int kRaids = 3;
 
 /// The hero runs in from beyond the left edge to meet the boss in the middle.
 constexpr Formation kRaider{
     .heroType = UnitType::RaidHero, .startX = -100, .homeX = 0, .bodyWidth = 130, .runSpeed = 2.5f, .petRange = 180};
 
+/// Real time, without pause or back key, like a duel; the boss's fall and the hero's are watched a little longer.
 constexpr BattleMode kRaid{.scene = SceneId::RaidBattle,
                            .position = GamePosition::Raid,
                            .playScene = PlayScene::Versus,
@@ -27,43 +36,77 @@ constexpr BattleMode kRaid{.scene = SceneId::RaidBattle,
                            .stunLocksSkills = true,
                            .potionsWaitForHeal = false,
                            .outcomeChecks = 0.5f,
+                           .clearPopAfter = 2.5f,
+                           .failedPopAfter = 1.5f,
                            .autoSells = false};
 
-/// The landscape's lower edge; the raid's field is seen from further away.
-constexpr float kRaidBottom = 40;
-constexpr float kRaidFieldZoomStart = 0.4f;
-constexpr float kRaidFieldZoomEnd = 0.65f;
-constexpr float kRaidFieldZoomDelay = 2;
-constexpr float kRaidFieldZoomTime = 3;
-constexpr float kRaidFightStartsAfter = 1;
-constexpr float kRaidChecksStartAfter = 1;
-constexpr float kRaidBoardPoll = 1;
-
-/// The boss stands where a rival would, and is larger.
-constexpr float kRaidBossStartX = 0;
+/// The boss comes in from the right edge, larger than a rival, and a little slower.
 constexpr float kRaidBossRunSpeed = 2;
 constexpr float kRaidBossBody = 200;
 
-// The texts of "pop_raid"
+constexpr float kRaidBoardPoll = 1;
+
+// The reward
+constexpr int kRaidFirstGem = 13;
+constexpr int kRaidGemKinds = 5;
+constexpr int kRaidMythril = 8;
+/// Each raid's own material follows the last gem: 18, 19 and 20.
+constexpr int kRaidSpecialBeforeFirst = 17;
+constexpr float kRaidToastStays = 0.7f;
+constexpr float kRaidDiamondToastAfter = 0.1f;
+/// Each material's toast follows the one before.
+constexpr float kRaidToastSpacing = 0.7f;
+constexpr const char* kRaidDiamondIcon = "popup_top_diamond.png";
+constexpr TextId kRaidDiamondsGained{"main", 246};
+
+// The texts of the result box
 constexpr TextId kRaidDefeatTitle{"pop_raid", 18};
 constexpr TextId kRaidDefeatMessage{"pop_raid", 19};
-constexpr TextId kRaidBackToHub{"pop_raid", 20};
+constexpr TextId kBackToRaids{"pop_raid", 20};
 constexpr TextId kRaidClearTitle{"pop_raid", 21};
 constexpr TextId kRaidClearMessage{"pop_raid", 22};
-constexpr float kRaidBoxAfterVictory = 2.5f;
-
-ResultBox raidResultBox(TextId title, TextId message) {
-    return {{.title = title, .message = message, .style = {.titleSize = FontSize::Title}, .id = E_POPUPLIST::Battle},
-            {{ui::kGreenButton, kRaidBackToHub, kResultLeave}}};
-}
+constexpr TextId kRaidBonus{"pop_raid", 26};
+constexpr TextId kRaidBonusWorth{"pop_raid", 27};
+constexpr TextId kRaidNoVideoTitle{"main", 213};
+constexpr TextId kRaidNoVideo{"main", 214};
+/// Beside the frame's own, and the duels' next opponent.
+constexpr int kRaidTakeBonus = kResultLeave + 2;
+/// The boss hub's second tab lists the raids.
+constexpr int kRaidsTab = 1;
 
 int raidNumber() {
     return player().getRaidNum();
 }
 
+/// The raid's landscape is seen from further away, and stays further.
+DuelRules raidRules(int raid) {
+    return {.ground = {.picture = formatText("bg/bg_raid_%02d.jpg", raid + 1),
+                       .scale = 3,
+                       .bottom = 40,
+                       .zoomFrom = 0.4f,
+                       .zoomTo = 0.65f},
+            .title =
+                [] {
+                    return ui::Text(TextId{"pop_raid", raidNumber() + 1});
+                },
+            .opening = DuelRules::Opening::BossWarning};
+}
+
+const std::array<DuelRules, kRaids> kRaidRules{raidRules(0), raidRules(1), raidRules(2)};
+
+const DuelRules& rulesOfChosenRaid() {
+    return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, kRaids - 1))];
+}
+
+/// Added at once, and told `delay` seconds after the decision.
+void grantMaterial(int kind, int amount, float delay) {
+    player().setGroceryValue(kind, amount);
+    announceMaterial({.kind = kind, .delay = delay, .stay = kRaidToastStays}, amount);
+}
+
 }  // namespace
 
-RAID_SCENE::RAID_SCENE() : BattleFrame(kRaid) {
+RAID_SCENE::RAID_SCENE() : DuelFrame(kRaid, rulesOfChosenRaid()) {
     if (player().getQuest_Daily_Value(DailyQuest::RaidEntered) <= 0)
         player().setQuest_Daily_Value(DailyQuest::RaidEntered, 1);
     player().setQuest_Story_Value(StoryQuest::RaidsEntered, 1);
@@ -71,52 +114,21 @@ RAID_SCENE::RAID_SCENE() : BattleFrame(kRaid) {
     player().resetRaidDamage();
 }
 
-void RAID_SCENE::setBG() {
-    field().setStillLandscape(formatText("bg/bg_raid_%02d.jpg", raidNumber() + 1), kRaidBottom);
-    field().setScale(kRaidFieldZoomStart);
-    field().runAction(act::sequence(
-        {act::delay(kRaidFieldZoomDelay), act::easeOut(act::scaleTo(kRaidFieldZoomTime, kRaidFieldZoomEnd), 1)}));
-}
-
 void RAID_SCENE::setTopUI() {
-    addTitles(TextId{"pop_raid", raidNumber() + 1}, "BATTLE");
-    // A list held from another raid, or an older one, must not stand in for this raid's.
-    gameServer().removeJsonRankListRaid();
+    DuelFrame::setTopUI();
+    // The request lets go of a list held from another raid, or an older one, which must not stand in for this one.
     gameServer().onPostRankListRaid(this, raidNumber() + 1);
     schedule(&RAID_SCENE::setDamage, kRaidBoardPoll);
 }
 
-void RAID_SCENE::setHero() {
-    BattleFrame::setHero();
+void RAID_SCENE::sendOpponents() {
     const float width = getContentSize().width;
-    C_UNIT* boss = units().createMon({.layer = field().unitLayer(),
-                                      .from = {width + kRaidBossStartX, kGroundY},
-                                      .home = {width / 2, kGroundY},
-                                      .unitType = UnitType::RaidBoss1 + raidNumber(),
-                                      .body = {0, 0, kRaidBossBody, kRaidBossBody},
-                                      .runSpeed = kRaidBossRunSpeed});
-    for (C_UNIT* fighter : {party().hero(), boss}) {
-        if (fighter) fighter->setSkillAttack();
-    }
-}
-
-void RAID_SCENE::open() {
-    banners::announceBoss(this, hud());
-    setInAnimation();
-}
-
-void RAID_SCENE::onGameStart() {
-    scheduleOnce(&RAID_SCENE::update2, kRaidFightStartsAfter);
-}
-
-void RAID_SCENE::update2() {
-    scheduleOnce(&RAID_SCENE::setWaveBoss, kRaidChecksStartAfter);
-    setBattleRun(true);
-}
-
-void RAID_SCENE::setWaveBoss() {
-    watchForDefeat();
-    watchForClear();
+    rivals().lead(units().createMon({.layer = field().unitLayer(),
+                                     .from = {width, kGroundY},
+                                     .home = {width / 2, kGroundY},
+                                     .unitType = UnitType::RaidBoss1 + raidNumber(),
+                                     .body = {0, 0, kRaidBossBody, kRaidBossBody},
+                                     .runSpeed = kRaidBossRunSpeed}));
 }
 
 void RAID_SCENE::setDamage() {
@@ -130,23 +142,85 @@ void RAID_SCENE::updateBoard() {
     C_DAMAGE_SLOT_MGR::getInstance()->raid().update(player().getRaidDamage());
 }
 
+void RAID_SCENE::checkClear() {
+    const bool cleared = isCleared();
+    DuelFrame::checkClear();
+    if (cleared) settle();
+}
+
+void RAID_SCENE::checkFailed() {
+    const bool fallen = party().hero()->isDead();
+    DuelFrame::checkFailed();
+    if (fallen) settle();
+}
+
+void RAID_SCENE::settle() {
+    if (m_bSettled) return;
+    m_bSettled = true;
+    setGroceryPop();
+    gameServer().onPostRaidResultUpdate(this);
+}
+
+void RAID_SCENE::setGroceryPop() {
+    // A defeat pays as a victory does: only the damage counts.
+    player().resetRewardRaidInfo();
+    const int raid = raidNumber() + 1;
+    const int gemKind = kRaidFirstGem + chance().below(kRaidGemKinds);
+    const int gems = player().getRaidRewardGem(raid);
+    const int mythril = player().getRaidRewardMythril(raid);
+    const int special = player().getRaidRewardSpecialGrocery(raid);
+    const int diamonds = player().getRaidDia(raid);
+    // What the video's bonus pays again from the hub, after the battle has gone.
+    player().setRewardRaidNum(raid);
+    player().setRewardRaidGemType(gemKind);
+    player().setRewardRaidGemEA(gems);
+    player().setRewardRaidMythilEA(mythril);
+    player().setRewardRaidSpecailGroceryEA(special);
+
+    player().addDia(diamonds, false);
+    player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, kRaidDiamondIcon,
+                                   text(kRaidDiamondsGained, diamonds), kRaidToastStays, 8, kRaidDiamondToastAfter);
+    float delay = kRaidDiamondToastAfter + kRaidToastSpacing;
+    grantMaterial(gemKind, gems, delay);
+    grantMaterial(kRaidMythril, mythril, delay += kRaidToastSpacing);
+    if (raid >= 1 && raid <= kRaids) grantMaterial(kRaidSpecialBeforeFirst + raid, special, delay += kRaidToastSpacing);
+
+    player().countDaily(DailyQuest::MaterialsGained);
+    player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
+}
+
+ResultBox RAID_SCENE::resultBox(bool won) const {
+    ResultBox box{{.title = won ? kRaidClearTitle : kRaidDefeatTitle,
+                   .message = won ? kRaidClearMessage : kRaidDefeatMessage,
+                   .style = {.titleSize = FontSize::Title},
+                   .id = E_POPUPLIST::Battle},
+                  {{ui::kGreenButton, kBackToRaids, kResultLeave}, {ui::kBlueButton, kRaidBonus, kRaidTakeBonus}}};
+    box.finish = [](PopupOk& shown) { labelBonus(shown, kRaidTakeBonus, kRaidBonusWorth); };
+    return box;
+}
+
+bool RAID_SCENE::onResult(Custom_Pop* box, int result) {
+    if (result != kRaidTakeBonus) return false;
+    // The video plays over the hub, which pays the raid last paid once it has run to its end; a gold ticket pays at
+    // once. Without a video the box stays.
+    Hub* hub = ui::hub();
+    if (!hub || !hub->claimAdReward(AdReward::Raid)) {
+        service<MessageBoxes>().show(text(kRaidNoVideoTitle), text(kRaidNoVideo));
+        return true;
+    }
+    box->close();
+    leave(kRaidTakeBonus);
+    return true;
+}
+
 void RAID_SCENE::onGameOver() {
+    DuelFrame::onGameOver();
     C_DAMAGE_SLOT_MGR::getInstance()->raid().deleteAllDamageSlot();
-}
-
-void RAID_SCENE::setClearPop() {
-    settleVictory();
-    banners::showVerdict(hud(), banners::kVictory);
-    runAction(act::after(kRaidBoxAfterVictory, [this] {
-        freeze();
-        showBox(raidResultBox(kRaidClearTitle, kRaidClearMessage));
-    }));
-}
-
-ResultBox RAID_SCENE::defeatBox() const {
-    return raidResultBox(kRaidDefeatTitle, kRaidDefeatMessage);
+    // What the raid paid reaches the server's copy of the save.
+    gameServer().onHttpPostUserDataAutoSave();
 }
 
 void RAID_SCENE::onBackInHub(Hub& hub, int /*result*/) {
     hub.setStat();
+    openBossHub(hub, kRaidsTab);
 }

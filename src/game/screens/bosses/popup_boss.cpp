@@ -4,6 +4,7 @@
 #include "game/battle/modes/boss_week_scene.h"
 #include "game/core/build_settings.h"
 #include "game/core/static_class.h"
+#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/bosses/entry_popups.h"
 #include "game/screens/hub/doors.h"
@@ -238,6 +239,13 @@ void PopupBoss::leave() {
 
 void PopupBoss::enterRaid() {
     if (!mayStart(player().getRaidCount(player().getRaidNum()))) return;
-    // The raid battle is not in the game yet; its start would go to the server, which spends the entry.
-    doors::leadsTo(SceneId::RaidBattle, player().getMainSceneLayer());
+    if (!doors::leadsTo(SceneId::RaidBattle, player().getMainSceneLayer())) return;
+    if (player().getRaidIsReset()) {
+        player().setRaidResetTime(player().getServerTime());
+        player().setRaidIsReset(false);
+        saveStore().flush();
+    }
+    leave();
+    // The server's answer spends the entry as it brings the boss; a refusal or no answer spends nothing.
+    gameServer().onPostRaidStart(player().getMainSceneLayer());
 }

@@ -1,0 +1,141 @@
+// The raids, from the boss hub's raid tab, against bosses that only fall when a test says so.
+#include <json/value.h>
+
+#include <cstdlib>
+
+#include "engine/host/plugins.h"
+#include "engine/host/service.h"
+#include "engine/scene/director.h"
+#include "game/battle/battle_fixture.h"
+#include "game/battle/hud/damage_board.h"
+#include "game/core/format.h"
+#include "game/core/quest_names.h"
+#include "game/core/text.h"
+
+namespace {
+
+constexpr int kRaids = 3;
+constexpr int kMythril = 8;
+constexpr int kFirstRaidMaterial = 18;
+
+class RaidScene : public BattleFixture {
+protected:
+    // The third raid wants a hero of level 100.
+    RaidScene() : BattleFixture(driver::Player::Mid, 100) {}
+    ~RaidScene() override {
+        for (int raid = 0; raid < kRaids; ++raid)
+            unit_factory::registerType(UnitType::RaidBoss1 + raid, realBosses_[raid]);
+    }
+
+    /// By the raid's row of the boss hub, as the player would, until the fight has begun.
+    void enterRaid(int raid) {
+        game.tap("Bosses");
+        game.wait(1);
+        game.tap("Raids");
+        game.wait(0.5);
+        game.tap(engine::Vec2{212, 336 - 92.0f * static_cast<float>(raid)});
+        game.wait(0.5);
+        game.tap("Start");
+        game.until([] { return units().getMon() != nullptr; }, 10, "the raid boss");
+        game.until([] { return !director().isFading(); }, 2, "the fade");
+    }
+    static Dummy& boss() { return static_cast<Dummy&>(*units().getMon()); }
+    static double stock(int material) { return player().getGroceryValue(material); }
+    void shot(const std::string& name) {
+        if (std::getenv("ZARVOLUN_SHOTS")) game.shot("raid_" + name + ".png");
+    }
+
+private:
+    unit_factory::Creator realBosses_[kRaids] = {
+        unit_factory::registerType(UnitType::RaidBoss1, unit_factory::create<Dummy>),
+        unit_factory::registerType(UnitType::RaidBoss2, unit_factory::create<Dummy>),
+        unit_factory::registerType(UnitType::RaidBoss3, unit_factory::create<Dummy>)};
+};
+
+struct NoVideos final : RewardedAds {
+    bool isAvailable(const std::string&) override { return false; }
+};
+
+TEST_F(RaidScene, EachRaidSpendsItsEntryOnTheServersAnswerAndPaysItsDamageBandAtEitherEnd) {
+    for (int raid = 0; raid < kRaids; ++raid) {
+        SCOPED_TRACE(raid);
+        const bool won = raid == 1;
+        const int entries = player().getRaidCount(raid);
+        enterRaid(raid);
+        EXPECT_EQ(player().getRaidCount(raid), entries - 1);
+        EXPECT_EQ(game.saved(formatText("raid_count_%02d", raid)).asInt(), entries - 1) << "at once";
+        EXPECT_EQ(boss().setup.unitType, UnitType::RaidBoss1 + raid);
+        EXPECT_EQ(boss().setup.from, Vec2(director().getWinSize().width, kGroundY));
+        EXPECT_TRUE(game.sees(text({"pop_raid", raid + 1})));
+        EXPECT_EQ(player().getRaidDamage(), 0);
+
+        // Past every band's bound: the best result takes the last row.
+        player().setRaidDamage(1e18);
+        const int special = player().getRaidRewardSpecialGrocery(raid + 1);
+        const int mythril = player().getRaidRewardMythril(raid + 1);
+        const int diamonds = player().getRaidDia(raid + 1);
+        ASSERT_GT(special, 0);
+        const double specialBefore = stock(kFirstRaidMaterial + raid), mythrilBefore = stock(kMythril);
+        const double diamondsBefore = player().getDia();
+        const int story = player().getQuest_Story_Value(StoryQuest::MaterialsGained);
+        won ? boss().setDie() : hero().setDie();
+        game.until(won ? "Victory" : "Raid Over", 10);
+        shot(won ? "victory" : "defeat");
+        EXPECT_EQ(stock(kFirstRaidMaterial + raid), specialBefore + special);
+        EXPECT_EQ(stock(kMythril), mythrilBefore + mythril);
+        EXPECT_EQ(player().getDia(), diamondsBefore + diamonds);
+        EXPECT_EQ(player().getQuest_Story_Value(StoryQuest::MaterialsGained), story + 1) << "paid once";
+        EXPECT_EQ(player().getRewardRaidNum(), raid + 1);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamondsBefore + diamonds) << "saved beneath the box";
+
+        game.back();
+        game.step();
+        EXPECT_TRUE(game.sees(won ? "Victory" : "Raid Over")) << "the back key leaves the box be";
+        game.tap("To Raids");
+        game.until("1.Fallen Knight", 3);
+        // The boss hub that the raid began from closed as it started; this one is the one that server replies refresh.
+        EXPECT_EQ(popups().getCheckPopup(), popups().getLastPopup());
+        EXPECT_TRUE(game.sees("( 1 / 2 )"));
+        popups().deletePopup(popups().getLastPopup());
+    }
+}
+
+TEST_F(RaidScene, TheBonusWithoutAVideoSaysSoAndWithAGoldTicketPaysTheRaidsMaterialInTheHub) {
+    const engine::ScopedService<RewardedAds, NoVideos> noVideos;
+    enterRaid(0);
+    hero().setDie();
+    game.until("Raid Over", 10);
+    const double material = stock(kFirstRaidMaterial);
+    game.tap("Bonus");
+    game.until("No video", 1);
+    game.back();
+    game.step();
+    EXPECT_TRUE(game.sees("Raid Over")) << "the box stays";
+    EXPECT_EQ(stock(kFirstRaidMaterial), material);
+
+    player().setGoldticketPossibleTime(player().getServerTime() + 3 * 24 * 3600);
+    ASSERT_GE(player().getGoldticketRemainingDays(), 1);
+    game.tap("Bonus");
+    game.until("1.Fallen Knight", 3);
+    EXPECT_EQ(stock(kFirstRaidMaterial), material + 30);
+}
+
+TEST_F(RaidScene, TheBossFallingWithTheHeroIsADefeatAndTheBoardFollowsThePlayersDamage) {
+    enterRaid(0);
+    game.until([] { return C_DAMAGE_SLOT_MGR::getInstance()->raid().isBuilt(); }, 5, "the board");
+    player().setRaidDamage(1e12);
+    game.wait(1.5);
+    const C_Damage_Slot* top = C_DAMAGE_SLOT_MGR::getInstance()->raid().getDamageSlot(0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isHeroDamage()) << "the player leads the board";
+    shot("board");
+
+    hero().setDie();
+    boss().setDie();
+    game.until("Raid Over|Victory", 10);
+    EXPECT_TRUE(game.sees("Raid Over"));
+    game.tap("To Raids");
+    EXPECT_FALSE(C_DAMAGE_SLOT_MGR::getInstance()->raid().isBuilt()) << "the board goes with the raid";
+}
+
+}  // namespace
