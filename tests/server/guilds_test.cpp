@@ -154,6 +154,14 @@ TEST_F(GuildTest, ANewPlayerFindsTheServersGuildsJoinsOneAtOnceAndSeesAFullRanki
     // One guild at a time.
     EXPECT_EQ(searchJoin(player, recommended[1]["guild_name"].asString()), "already_member_list");
     EXPECT_EQ(guildPost("guild_join_list", player.form()), "aleady_guild_member");
+
+    // The server's own masters never answer an application, so each of their guilds with room takes a player at once.
+    const Json::Value latest = guildJson("guild_rank_list", own(player));
+    for (const auto& guild : latest["guild_rank"]) {
+        if (guild["guild_mem_cnt_now"] == 10) continue;
+        EXPECT_EQ(searchJoin(newPlayer(), guild["guild_name"].asString()), "guild_auto_search_join_complate")
+            << guild["guild_name"].asString();
+    }
 }
 
 TEST_F(GuildTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
