@@ -18,9 +18,9 @@ GuildRows& rows() {
     return service<GuildRows>();
 }
 
-void giveBackDia(int amount) {
+void chargeDia(int amount) {
     if (amount == 0) return;
-    player().addDia(amount, false);
+    player().minDia(amount);
     player().saveDia(kFlush);
 }
 
@@ -40,12 +40,11 @@ void showGuildTab(int tab) {
 
 void C_SERVER_GUILD_MANAGER::post(Request request) {
     const auto onReply = [request](const std::string& reply) {
-        if (reply != request.earnedBy) giveBackDia(request.paidDia);
+        if (!request.earnedBy.empty() && reply == request.earnedBy) chargeDia(request.priceDia);
         if (actOnToken(reply, hubLayer(), request.tokens)) return;
         if (!reply.empty() && request.onDocument) request.onDocument(reply);
     };
-    const auto onFailure = [paidDia = request.paidDia](const HttpResponse&) {
-        giveBackDia(paidDia);
+    const auto onFailure = [](const HttpResponse&) {
         messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);

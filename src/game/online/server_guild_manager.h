@@ -26,8 +26,7 @@ public:
 
 class C_SERVER_GUILD_MANAGER final : public ServerClient, public Singleton<C_SERVER_GUILD_MANAGER> {
 public:
-    /// In dia. Founding is paid when the server agrees. The caller pays for the other two before sending, and gets
-    /// the dia back unless the server agrees.
+    /// In dia, paid when the server agrees. The caller only checks that the player has them.
     static constexpr int kFoundingPrice = 9000;
     static constexpr int kDelegationPrice = 5000;
     static constexpr int kMarkPrice = 1000;

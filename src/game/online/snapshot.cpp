@@ -56,8 +56,8 @@ std::vector<Snapshot::Pet> readPets(const JsonReader& document) {
     const JsonReader types = document["pet_type"];
     const JsonReader levels = document["pet_level"];
     if (!types.isArray()) return {};
-    const int count =
-        std::min({document["select_pet_count"].asInt(), Snapshot::kPetSlots, types.size(), levels.size()});
+    // A guild member's record names the pets without their levels, which then read 0.
+    const int count = std::min({document["select_pet_count"].asInt(), Snapshot::kPetSlots, types.size()});
     std::vector<Snapshot::Pet> pets;
     for (int slot = 0; slot < count; ++slot) {
         const int type = types[slot].asInt();

@@ -145,20 +145,21 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
 TEST_F(GuildClientTest, DiaAreSpentOnlyOnWhatTheServerAgreesTo) {
     struct Case {
         std::function<void()> request;
-        int paidAhead, price;
+        int price;
         const char* agreement;
     };
     const Case cases[] = {
-        {[] { guildServer().onPost_Guild_Make("G"); }, 0, 9000, "possible_name"},
-        {[] { guildServer().onPost_Guild_Delegation("Cid", "id3"); }, 5000, 5000, "guild_member_delegate_complate"},
-        {[] { guildServer().onPost_Guild_Mark_Update(2); }, 1000, 1000, "guild_mark_update_complate"}};
+        {[] { guildServer().onPost_Guild_Make("G"); }, 9000, "possible_name"},
+        {[] { guildServer().onPost_Guild_Delegation("Cid", "id3"); }, 5000, "guild_member_delegate_complate"},
+        {[] { guildServer().onPost_Guild_Mark_Update(2); }, 1000, "guild_mark_update_complate"}};
     player().addDia(50000, false);
     for (const Case& c : cases) {
         const double dia = player().getDia();
-        for (const char* reply : {"no_user_data", c.agreement}) {
-            player().minDia(c.paidAhead);
-            exchange(c.request, reply);
-        }
+        // A transfer that fails may have reached the server: it neither charges nor gives back.
+        willFail();
+        c.request();
+        settle();
+        for (const char* reply : {"no_user_data", "garbage", c.agreement}) exchange(c.request, reply);
         restart();
         EXPECT_EQ(player().getDia(), dia - c.price) << c.agreement;
     }

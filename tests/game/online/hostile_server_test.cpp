@@ -133,13 +133,12 @@ protected:
         listener = std::thread([this] { server.listen_after_bind(); });
     }
 
-    /// Sends everything, paying first where the screens do, and expects each member of the save file to survive.
+    /// Sends everything and expects each member of the save file to survive.
     void expectNothingLost(std::set<std::string> mayChange = {}) {
         mayChange.insert("MD5");
         saveStore().flush();
         const JsonReader before = JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile));
         player().setPvpEnterCount(-1);
-        player().minDia(Guild::kDelegationPrice + Guild::kMarkPrice);
         sendEveryGameRequest(hub.get());
         sendEveryGuildRequest();
         settle();

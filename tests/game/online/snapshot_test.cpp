@@ -21,7 +21,9 @@ TEST(Snapshot, PetsStayWithinSlotsListsAndKinds) {
     EXPECT_EQ(petTypes(R"({"select_pet_count":2,"pet_type":[1,4,0,0,0],"pet_level":[1,1,1,1,1]})"), (Types{1, 4}));
     EXPECT_EQ(petTypes(R"({"select_pet_count":99,"pet_type":[1,2,3,4,5,6],"pet_level":[1,1,1,1,1,1]})"),
               (Types{1, 2, 3, 4, 5}));
-    EXPECT_EQ(petTypes(R"({"select_pet_count":3,"pet_type":[1,2,3],"pet_level":[1]})"), (Types{1}));
+    // A guild member's record has no levels: the pets come without them.
+    EXPECT_EQ(petTypes(R"({"select_pet_count":3,"pet_type":[1,2,3],"pet_level":[1]})"), (Types{1, 2, 3}));
+    EXPECT_EQ(petTypes(R"({"select_pet_count":2,"pet_type":[3,4]})"), (Types{3, 4}));
     EXPECT_EQ(petTypes(R"({"select_pet_count":3,"pet_type":[-1,15,16],"pet_level":[1,1,1]})"), (Types{15}));
     EXPECT_EQ(petTypes(R"({"select_pet_count":1,"pet_type":{"a":1},"pet_level":[1]})"), Types{});
 }
