@@ -1,20 +1,23 @@
 // The banners of the boss hub's rows, shown twice as large across a whole row: each boss before its own land, on the
-// right of the names and left of the button. The stage banners are one row high, the weekly and raid banners two.
+// right of the names and left of the button. The stage banners are one row high, the weekly, guild and raid banners
+// two.
 import { lands } from '../rigs/lands/lands.js';
 import { fading, flat } from '../rigs/kit/shapes.js';
 import { drawVista } from './landscapes/vista.js';
 
-// The stage bosses fight in the lands of the road, in order; the relay boss, the weekly bosses and the raids in
+// The stage bosses fight in the lands of the road, in order; the relay boss, the weekly and guild bosses and the raids in
 // lands of their own choosing. Each banner shows the figure that its table gives the boss.
 const landList = Object.values(lands);
 const relayBoss = 21;
 const weeklyLands = [3, 7, 12, 17, 21];
 const raidLands = [9, 20, 22];
+const guildLands = [5, 14, 19];
 
 /** The figure of each boss of a table whose bosses take `rowsEach` rows, one for each difficulty. */
 const figuresOf = (table, rowsEach = 1) =>
   Array.from({ length: table.rowCount / rowsEach }, (_, i) => Number(table.cell(i * rowsEach + 1, 'figure')));
 const weeklyDifficulties = 10;
+const guildDifficulties = 10;
 
 const pad = (n) => String(n).padStart(2, '0');
 
@@ -43,6 +46,11 @@ export default (tables) => {
     'ui/boss/week_%03d.jpg': {
       each: figuresOf(tables.get('boss_week'), weeklyDifficulties).map((figure, i) =>
         banner(landList[weeklyLands[i] - 1], figure, twoHigh),
+      ),
+    },
+    'ui/boss/guild_%03d.jpg': {
+      each: figuresOf(tables.get('boss_guild'), guildDifficulties).map((figure, i) =>
+        banner(landList[guildLands[i] - 1], figure, twoHigh),
       ),
     },
     'ui/boss/raid_%03d.jpg': {

@@ -6,13 +6,23 @@ TextEntry::TextEntry(const Look& look, const Rules& rules) : EditBox(look.size, 
     setFont(ui::fontFile(), look.fontSize);
     setFontColor(look.color);
     setPlaceholder(look.placeholder, look.color);
-    setAlignment(TextAlign::Centre);
+    setAlignment(look.align);
+    setMultiline(look.multiline);
     setMaxLength(rules.maxCharacters);
     setDelegate(this);
 }
 
+std::optional<std::string> TextEntry::shownText() {
+    if (getText().size() >= rules_.minBytes) return getText();
+    if (!refusedJustNow_) showRefusal();
+    return std::nullopt;
+}
+
 void TextEntry::showRefusal() {
     ui::toast(nullptr, rules_.refusal, {.stay = 1.5f, .fontSize = 7});
+    refusedJustNow_ = true;
+    scheduleOnce(
+        "forget the refusal", [this](float) { refusedJustNow_ = false; }, 0);
 }
 
 void TextEntry::openKeyboardAfter(float seconds) {

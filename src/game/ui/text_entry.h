@@ -1,6 +1,8 @@
 // A field for a code or a name, which accepts what was typed only if it is long enough.
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/edit_box.h"
 #include "game/ui/builder.h"
 #include "game/ui/style.h"
@@ -13,6 +15,9 @@ public:
         float fontSize = 10;
         Color color{242, 164, 0};
         ui::Text placeholder;
+        TextAlign align = TextAlign::Centre;
+        /// Wraps, and the return key breaks the line.
+        bool multiline = false;
     };
 
     struct Rules {
@@ -28,6 +33,9 @@ public:
 
     /// The text that was last accepted; empty at first. A touch on a button ends the editing before the button acts.
     const std::string& entered() const { return entered_; }
+    /// The text in the box, if it is long enough. Otherwise it tells the player why not, unless the end of the editing
+    /// that the same touch caused has just done so.
+    std::optional<std::string> shownText();
     void showRefusal();
     /// Starts the editing by itself, that long after coming on stage.
     void openKeyboardAfter(float seconds);
@@ -37,6 +45,8 @@ private:
 
     Rules rules_;
     std::string entered_;
+    /// Until the next frame.
+    bool refusedJustNow_ = false;
 };
 
 namespace ui {

@@ -12,17 +12,31 @@ constexpr TextId kNameRules{"main", 139};
 
 }  // namespace
 
-TextEntry* addNameForm(Node* board, std::function<void(const std::string& name)> onSend) {
-    ui::label(kPrompt, FontSize::Large).centred().color(ui::kBeige).outlined().at(ui::centre(0, 34)).addTo(board);
-    auto* field = ui::textEntry({.placeholder = "     ID:"}, {.maxCharacters = 10, .minBytes = 5, .refusal = kTooShort})
-                      .at(ui::centre(0, 6))
-                      .addTo(board);
-    ui::label(kNameRules, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, -25)).addTo(board);
-    ui::label(kChooseWell, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, -34)).addTo(board);
+const TextForm kNameForm{.prompt = kPrompt,
+                         .hints = {{kNameRules, -25}, {kChooseWell, -34}},
+                         .caption = kOk,
+                         .look = {.placeholder = "     ID:"},
+                         .rules = {.maxCharacters = 10, .minBytes = 5, .refusal = kTooShort}};
+
+TextEntry* addTextForm(Node* board, const TextForm& form, std::function<void(const std::string& text)> onSend) {
+    ui::label(form.prompt, FontSize::Large)
+        .centred()
+        .color(ui::kBeige)
+        .outlined()
+        .at(ui::centre(0, form.promptY))
+        .addTo(board);
+    auto* field = ui::textEntry(form.look, form.rules).at(ui::centre(0, 6)).addTo(board);
+    for (const TextForm::Hint& hint : form.hints) {
+        ui::label(hint.words, FontSize::Medium).color(ui::kBeige).outlined().at(ui::centre(0, hint.y)).addTo(board);
+    }
+    const auto send = [field, shown = form.sendsWhatIsShown, onSend = std::move(onSend)] {
+        if (!shown) return onSend(field->entered());
+        if (const std::optional<std::string> text = field->shownText()) onSend(*text);
+    };
     ui::button(ui::kAmberButton)
-        .caption(kOk, FontSize::Medium)
+        .caption(form.caption, FontSize::Medium)
         .at(ui::centre(0, -57))
-        .onTap([field, onSend = std::move(onSend)] { onSend(field->entered()); })
+        .onTap(send)
         .addTo(board);
     return field;
 }

@@ -2,6 +2,7 @@
 
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/arena/mode_banner.h"
 #include "game/screens/hub/doors.h"
 #include "game/ui/message.h"
 #include "game/ui/scenes.h"
@@ -17,10 +18,8 @@ constexpr TextId kNote{"pop_competition", 7};
 constexpr TextId kTooHeavy{"main", 41};
 constexpr TextId kNoEntriesLeft{"main", 115};
 
-constexpr int kBannerScale = 2;
 constexpr int kStartTag = 10;
 constexpr int kTowerEntries = 3;
-constexpr Color kNoteColour{0, 250, 255};
 
 Layer* hubLayer() {
     return player().getMainSceneLayer();
@@ -97,27 +96,12 @@ C_DragonTower_Slot::C_DragonTower_Slot() : CompetitionRow(kDragonTowerRow) {}
 C_HeroTower_Slot::C_HeroTower_Slot() : CompetitionRow(kHeroTowerRow) {}
 
 void CompetitionRow::build() {
-    // The banner only plays its click.
-    picture_ = button(look_.banner).noZoom().scale(kBannerScale).addTo(background_);
-    label(formatText("%d.%s", look_.number, text(look_.title)), FontSize::Title)
-        .outlined()
-        .anchor(kLeft)
-        .at(left(12, 25))
-        .addTo(background_);
-    label(look_.description, FontSize::Medium)
-        .color(kOrange)
-        .outlined()
-        .anchor(kTopLeft)
-        .at(left(12, 15))
-        .addTo(background_);
+    picture_ = addModeBanner(background_, {.picture = look_.banner,
+                                           .number = look_.number,
+                                           .title = look_.title,
+                                           .description = look_.description,
+                                           .note = kNote});
     addButtons();
-    label(kNote, FontSize::Medium)
-        .color(kNoteColour)
-        .outlined()
-        .anchor(kLeft)
-        .at(left(13, -30))
-        .onTop()
-        .addTo(background_);
 }
 
 void CompetitionRow::addButtons() {

@@ -51,15 +51,16 @@ public:
         : page_(terms.page), screen_(terms.screen), hero_(terms.hero), layout_(terms.layout) {}
 
     Sprite* build() {
-        shade({220, 170}).opacity(kBackdropOpacity).at(onPage(0, 90)).addTo(page_);
+        shade({220, layout_.backdropHeight}).opacity(kBackdropOpacity).at(onPage(0, layout_.backdropY)).addTo(page_);
         addFigure();
         addPotions();
         addSkills();
         addPets();
         addStatsAndVitals();
         addNameBar();
-        addRecord();
-        return addEquipmentBoard();
+        if (layout_.guildLineY && hero_.guildMark > 0) addGuildLine();
+        if (layout_.recordY) addRecord();
+        return layout_.equipmentY ? addEquipmentBoard() : nullptr;
     }
 
 private:
@@ -70,7 +71,7 @@ private:
         const TableRow row{costume.table(), costume.row()};
         if (!hasFigure(row.table, row.row, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas)) return;
         const bool tall = isTallCostume(costume);
-        const float size = tall ? 0.13f : 0.15f;
+        const float size = tall ? layout_.tallFigureScale : layout_.figureScale;
         skeleton(row, CostumeInfoColumn::SkeletonData, CostumeInfoColumn::SkeletonAtlas)
             .loop("idle", 1)
             .timeScale(0.8f)
@@ -172,9 +173,21 @@ private:
         return nameX + guild->getContentSize().width * guild->getScaleX();
     }
 
+    /// The guild's name, with its mark before it.
+    void addGuildLine() {
+        const std::string mark = formatText("guildmark_%03d.png", hero_.guildMark);
+        Label* guild = label(hero_.guildName, FontSize::Medium)
+                           .outlined()
+                           .fit(kLongestGuildName)
+                           .at(onPage(10, *layout_.guildLineY))
+                           .onTop()
+                           .addTo(page_);
+        if (spriteFrames().has(mark)) sprite(mark).scale(0.5f).at(left(-8)).addTo(guild);
+    }
+
     void addRecord() {
         auto* strip =
-            shade({220, 30}).color(kRecordGrey).opacity(kRecordOpacity).at(onPage(0, layout_.recordY)).addTo(page_);
+            shade({220, 30}).color(kRecordGrey).opacity(kRecordOpacity).at(onPage(0, *layout_.recordY)).addTo(page_);
         strip->setLocalZOrder(kTopZ - 1);
 
         const Snapshot::Record& record = hero_.record;
@@ -212,7 +225,7 @@ private:
     Sprite* addEquipmentBoard() {
         auto* board = sprite("equip_mounting_bg.png")
                           .scale(kEquipmentScale)
-                          .at(onPage(0, layout_.equipmentY))
+                          .at(onPage(0, *layout_.equipmentY))
                           .onTop()
                           .addTo(page_);
         label(kEquipmentTitle, FontSize::Large).color(kBeige).outlined().at(top(0, -9)).addTo(board);

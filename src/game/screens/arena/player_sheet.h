@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/items/item.h"
 #include "game/online/snapshot.h"
@@ -12,21 +13,31 @@
 /// Where a sheet's parts stand, from its page's centre, and how it writes a few of them. The stats, the gauges and the
 /// equipment are drawn smaller, so that the whole sheet fits on a popup.
 struct SheetLayout {
+    /// The dark panel behind the figure: its centre's height and its height.
+    float backdropY = 90;
+    float backdropHeight = 170;
     float figureY;
     /// For the paid costumes whose figures stand taller.
     float tallFigureY;
+    float figureScale = 0.15f;
+    float tallFigureScale = 0.13f;
     float iconsY;
     /// The first pet's; the others follow to the right.
     float petsX;
     float petsY;
-    float equipmentY;
+    /// Without one, the sheet has no board for what the hero wears.
+    std::optional<float> equipmentY;
     float statsY;
     float vitalsY;
     float nameBarY;
-    float recordY;
+    /// Without one, the duels are not shown.
+    std::optional<float> recordY;
     /// The name, the power's caption and the power.
     const char* nameBar;
+    /// At the bar's left end.
     bool showsGuild;
+    /// On a line of its own above the bar, in place of the bar's left end.
+    std::optional<float> guildLineY = std::nullopt;
     /// Whether a long title of the streaks is drawn narrower.
     bool squeezesLongStreakTitles;
     const char* attackFormat;
@@ -68,6 +79,28 @@ inline constexpr SheetLayout kSearchSheet{.figureY = 25,
                                           .attackFormat = StatGrid::kAttackRange,
                                           .bareRates = true};
 
+/// A member of the player's guild, looked up from the member list: a whole board, without duels or equipment.
+inline constexpr SheetLayout kGuildMemberSheet{.backdropY = 25,
+                                               .backdropHeight = 240,
+                                               .figureY = -60,
+                                               .tallFigureY = -70,
+                                               .figureScale = 0.2f,
+                                               .tallFigureScale = 0.17f,
+                                               .iconsY = -75,
+                                               .petsX = 30,
+                                               .petsY = 100,
+                                               .equipmentY = std::nullopt,
+                                               .statsY = -170,
+                                               .vitalsY = -123,
+                                               .nameBarY = 145,
+                                               .recordY = std::nullopt,
+                                               .nameBar = "%s / %s:%s",
+                                               .showsGuild = false,
+                                               .guildLineY = 170,
+                                               .squeezesLongStreakTitles = false,
+                                               .attackFormat = StatGrid::kAttackRange,
+                                               .bareRates = false};
+
 /// The share of won duels in percent; 0 before the first.
 float winRate(const Snapshot::Record& record);
 
@@ -80,8 +113,8 @@ struct SheetTerms {
     const SheetLayout& layout;
 };
 
-/// Builds the sheet, and returns the board for what the hero wears. A costume, pet, skill or guild mark that the pack
-/// does not know is left out.
+/// Builds the sheet, and returns the board for what the hero wears, if the layout has one. A costume, pet, skill or
+/// guild mark that the pack does not know is left out.
 Sprite* buildPlayerSheet(const SheetTerms& terms);
 
 /// What the hero wears in a part, if anything.

@@ -1,0 +1,114 @@
+#include "game/screens/guild/guild_boss_rows.h"
+
+#include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/arena/mode_banner.h"
+#include "game/screens/guild/popup_guild_boss_enter.h"
+#include "game/ui/message.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/scenes.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr TextId kBossRowFirstName{"pop_guild_boss", 1};
+constexpr TextId kBossRowFirstDescription{"pop_guild_boss", 6};
+constexpr TextId kBossRowEnterCaption{"pop_guild_boss", 15};
+constexpr TextId kBossRowRewardsCaption{"pop_guild_boss", 25};
+constexpr TextId kBossRowDifficultyCaption{"infinity_stage", 94};
+constexpr TextId kBossRowTooHeavy{"main", 41};
+constexpr TextId kBossRowNoEntriesLeft{"main", 115};
+
+constexpr int kBossRowEnterTag = 10;
+/// The battle pays out one consumable of its own, the boss's, among these.
+constexpr int kBossRowFirstBossMaterial = 18;
+constexpr int kBossRowCommonMaterial = 8;
+
+}  // namespace
+
+void C_Boss_Guild_Slot::build() {
+    const int boss = index();
+    picture_ = addModeBanner(background_, {.picture = formatText("ui/boss/guild_%03d.jpg", boss + 1),
+                                           .number = boss + 1,
+                                           .title = kBossRowFirstName + boss,
+                                           .description = kBossRowFirstDescription + boss,
+                                           .note = kBossRowRewardsCaption});
+    addEnterButton();
+    addDifficulty();
+    addRewards();
+}
+
+void C_Boss_Guild_Slot::addEnterButton() {
+    auto* enter = button(kRowBlueButton)
+                      .caption(kBossRowEnterCaption, FontSize::Large, 1)
+                      .tag(kBossRowEnterTag)
+                      .at(centre(77, 22))
+                      .onTap([this] { this->enter(); })
+                      .addTo(background_);
+    count_ = label("", FontSize::Medium).outlined().at(centre(0, -11)).addTo(enter);
+    setEnterCountText();
+}
+
+void C_Boss_Guild_Slot::addDifficulty() {
+    // Only the buttons on it answer.
+    auto* plate = button(kRowBlueButton).color(kBlack).noZoom().at(centre(77, -22)).addTo(background_);
+    label(text(kBossRowDifficultyCaption, player().getCumulativeResetCount()), FontSize::Large)
+        .at(centre(0, 8))
+        .addTo(plate);
+    auto* box = sprite("popup_top_diamond_bg.png").scale(1.1f).at(centre(0, -6)).addTo(plate);
+    box->setScaleX(0.85f);
+    difficulty_ = label("", FontSize::Large).at(centre(0, -1)).addTo(box);
+    button("skip_reverse.png").scale(0.75f).at(centre(-22, 0)).onTap([this] { lowerDifficulty(); }).addTo(box);
+    button("skip.png").scale(0.75f).at(centre(22, 0)).onTap([this] { raiseDifficulty(); }).addTo(box);
+    showDifficulty();
+}
+
+void C_Boss_Guild_Slot::addRewards() {
+    const int materials[] = {kBossRowCommonMaterial, kBossRowFirstBossMaterial + index()};
+    for (int place = 0; const int material : materials) {
+        auto* square = sprite("item_bg.png").scale(0.5f).at(centre(10 + 22.0f * place++, -27)).addTo(background_);
+        sprite("item_line_e.png").addTo(square);
+        sprite(formatText("grocery_%03d.png", material)).scale(1.5f).addTo(square);
+    }
+}
+
+void C_Boss_Guild_Slot::setEnterCountText() {
+    count_->setString(formatText("( %d / %d )", player().getBossGuildCount(index()), kDailyEntries));
+}
+
+void C_Boss_Guild_Slot::raiseDifficulty() {
+    // From the highest it comes round to the first.
+    player().setBossGuildDifficulty(index(), +1);
+    showDifficulty();
+}
+
+void C_Boss_Guild_Slot::lowerDifficulty() {
+    if (player().getBossGuildDifficulty(index()) <= 1) return;
+    player().setBossGuildDifficulty(index(), -1);
+    showDifficulty();
+}
+
+void C_Boss_Guild_Slot::showDifficulty() {
+    difficulty_->setString(formatText("%d", player().getBossGuildDifficulty(index())));
+}
+
+void C_Boss_Guild_Slot::enter() {
+    player().setBossGuildNum(index());
+    // The question reads the chosen boss as it is built.
+    openPopup(E_POPUPLIST::GuildBossEnter, player().getBgLayer(), [](int result) {
+        if (result == PopupGuildBossEnter::kEnter) enterGuildBoss();
+    });
+}
+
+void enterGuildBoss() {
+    const int boss = player().getBossGuildNum();
+    if (!player().isBattleOk()) return toast(player().getMainSceneLayer(), kBossRowTooHeavy);
+    if (player().getBossGuildCount(boss) < 1) return toast(player().getMainSceneLayer(), kBossRowNoEntriesLeft);
+    if (Custom_Pop* guild = popups().getCheckPopup()) guild->close();
+    player().setBossGuildCount(boss, 1);
+    pushScene(SceneId::GuildBossBattle, {.seconds = 1});
+    guildServer().onPost_Guild_BossEnter();
+    gameServer().onHttpPostUserDataAutoSave();
+}
