@@ -149,7 +149,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Delegation(const std::string& userName
           .body = ownGuildForm().text("delegate_user_name", userName).text("delegate_user_uuid", userUuid),
           .tokens =
               {{"no_guild_master", kOnlyMasterDelegates}, kOutsider, kUnknownPlayer, {kDone, kDelegated, refresh()}},
-          .priceDia = kDelegationPrice,
+          .price = kDelegationPrice,
           .earnedBy = kDone});
 }
 
@@ -159,7 +159,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Mark_Update(int markNo) {
           .name = "Mark_Update",
           .body = ownGuildForm().integer("mark_no", markNo),
           .tokens = {kUnknownPlayer, kUnknownGuild, {kDone, kMarkChanged, refresh()}},
-          .priceDia = kMarkPrice,
+          .price = kMarkPrice,
           .earnedBy = kDone});
 }
 

@@ -14,9 +14,9 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::vector<online::Token> tokens;
     /// Gets a reply that is neither empty nor a token.
     std::function<void(const std::string&)> onDocument{};
-    /// Dia that the one reply of consent takes. Nothing is paid ahead: a refusal costs nothing, and a failed transfer,
-    /// which may or may not have reached the server, neither charges nor gives back.
-    int priceDia = 0;
+    /// Dia that the player pays when the server answers with `earnedBy`, and only then: a refusal costs nothing, and
+    /// neither does a request that failed on the way, which the server may or may not have carried out.
+    int price = 0;
     std::string_view earnedBy{};
 };
 

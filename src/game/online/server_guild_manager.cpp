@@ -18,7 +18,7 @@ GuildRows& rows() {
     return service<GuildRows>();
 }
 
-void chargeDia(int amount) {
+void payDia(int amount) {
     if (amount == 0) return;
     player().minDia(amount);
     player().saveDia(kFlush);
@@ -40,7 +40,7 @@ void showGuildTab(int tab) {
 
 void C_SERVER_GUILD_MANAGER::post(Request request) {
     const auto onReply = [request](const std::string& reply) {
-        if (!request.earnedBy.empty() && reply == request.earnedBy) chargeDia(request.priceDia);
+        if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
         if (actOnToken(reply, hubLayer(), request.tokens)) return;
         if (!reply.empty() && request.onDocument) request.onDocument(reply);
     };

@@ -26,7 +26,7 @@ public:
 
 class C_SERVER_GUILD_MANAGER final : public ServerClient, public Singleton<C_SERVER_GUILD_MANAGER> {
 public:
-    /// In dia, paid when the server agrees. The caller only checks that the player has them.
+    /// In dia, paid when the server agrees. The caller asks only a player who has them.
     static constexpr int kFoundingPrice = 9000;
     static constexpr int kDelegationPrice = 5000;
     static constexpr int kMarkPrice = 1000;

@@ -155,11 +155,14 @@ TEST_F(GuildClientTest, DiaAreSpentOnlyOnWhatTheServerAgreesTo) {
     player().addDia(50000, false);
     for (const Case& c : cases) {
         const double dia = player().getDia();
-        // A transfer that fails may have reached the server: it neither charges nor gives back.
+        // A refusal, then a request that never came back, which the server may not have seen.
+        exchange(c.request, "no_user_data");
+        forget();
         willFail();
         c.request();
         settle();
-        for (const char* reply : {"no_user_data", "garbage", c.agreement}) exchange(c.request, reply);
+        EXPECT_EQ(player().getDia(), dia) << c.agreement;
+        exchange(c.request, c.agreement);
         restart();
         EXPECT_EQ(player().getDia(), dia - c.price) << c.agreement;
     }
