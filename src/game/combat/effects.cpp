@@ -2,8 +2,19 @@
 
 #include "engine/animation/skeleton_data.h"
 #include "game/ui/effects.h"
+#include "game/ui/sound_manager.h"
 
 namespace effects {
+namespace {
+
+constexpr Burst kBreath{
+    .file = "images/effects/particle_flame03.plist", .scale = 0.75f, .rotation = -5, .z = kTopZ - 1};
+constexpr Burst kEnemyBreath{
+    .file = "images/effects/particle_flame_pvp.plist", .scale = 0.75f, .rotation = 3, .z = kTopZ - 1};
+/// Where the dragon's mouth is, from the field's middle toward the caster.
+constexpr Vec2 kMouth{-60, 95};
+
+}  // namespace
 
 Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing) {
     return ui::skeleton(clip.skeleton)
@@ -19,6 +30,12 @@ Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing) {
 void readAhead(const Clip& clip) {
     const std::string stem = clip.skeleton;
     engine::SkeletonData::prefetch(stem + ".json", stem + ".atlas");
+}
+
+void breatheDragonFire(Node* field, bool enemy) {
+    playSound("sounds/dragon_01.mp3");
+    const float side = enemy ? -1 : 1;
+    emit(enemy ? kEnemyBreath : kBreath, field, field->getContentSize().centre() + Vec2{kMouth.x * side, kMouth.y});
 }
 
 void emit(const Burst& burst, Node* parent, Vec2 position) {

@@ -29,6 +29,10 @@ Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing = 1);
 /// Reads its skeleton on another thread, for a clip that a battle is about to show.
 void readAhead(const Clip& clip);
 
+/// A summoned dragon's roar and fire, breathed over the middle of `field` from its caster's side; an enemy's dragon
+/// burns in its own colours.
+void breatheDragonFire(Node* field, bool enemy);
+
 /// Particles that remove themselves when they have burnt out.
 struct Burst {
     const char* file = nullptr;

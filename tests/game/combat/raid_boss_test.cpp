@@ -81,6 +81,23 @@ private:
     void armAttack() override {}
 };
 
+/// Stands in for the stage bosses that a special skill brings, and counts them.
+class StageBossStandIn final : public Fighter {
+public:
+    StageBossStandIn() { ++made; }
+    bool changeAni(State) override { return true; }
+    static inline int made = 0;
+
+private:
+    void setUp(const UnitSetup&) override {
+        m_dHp = 100;
+        keepAsSetUpStats();
+        makeFigure("character/costume_01/skeleton.json", "character/costume_01/skeleton.atlas", 0.15f, {0, -30}, 1);
+        joinLayer(kBottomZ + 1);
+    }
+    void armAttack() override {}
+};
+
 class RaidBosses : public Arena {
 protected:
     RaidBosses() {
@@ -204,6 +221,35 @@ TEST_F(RaidBosses, FightCastBuffAndFallEachInItsOwnWay) {
         units().deleteAll();
     }
     unit_factory::registerType(UnitType::RaidHeroClone, usualClone);
+}
+
+TEST_F(RaidBosses, CanCastTheBossStagesSpecialSkillsThatNoRaidAsksOf) {
+    const unit_factory::Creator usualBoss =
+        unit_factory::registerType(UnitType::Boss, unit_factory::create<StageBossStandIn>);
+    const char* reply = R"({"raid_mon_type": 1, "hp": 800, "hp_max": 1000, "atk_min": 100, "atk_max": 100,
+                            "atk_magic": 50, "def": 10, "def_magic": 4})";
+    auto* first = static_cast<RaidBoss*>(boss(0, reply));
+    first->setSpecialSkill(1);
+    EXPECT_GE(StageBossStandIn::made, 1);
+    EXPECT_LE(StageBossStandIn::made, 3);
+    EXPECT_EQ(first->getHp(), 800) << "the summons leave its health be";
+
+    // The elements' skills halve its health, from the maximum that it came with.
+    first->setSpecialSkill(2);
+    EXPECT_EQ(first->getHp(), 500);
+    EXPECT_FLOAT_EQ(first->getDef(), 40);
+    EXPECT_FLOAT_EQ(first->getDefMagic(), 70);
+    first->setSpecialSkill(3);
+    EXPECT_EQ(first->getAtkLarge(), 150);
+    first->setSpecialSkill(9);
+    EXPECT_EQ(first->getAtkLarge(), 150) << "an unknown kind does nothing";
+
+    // The second raid's boss brings no stage bosses.
+    StageBossStandIn::made = 0;
+    auto* second = static_cast<RaidBoss*>(boss(1, reply));
+    second->setSpecialSkill(1);
+    EXPECT_EQ(StageBossStandIn::made, 0);
+    unit_factory::registerType(UnitType::Boss, usualBoss);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ using enum NAMEINFO::E_ELEMENT;
 constexpr float kSecondsBetweenTosses = 2;
 constexpr int kStrikesPerSkill = 5;
 constexpr int kTauntsPerBoss = 3;
-constexpr int kMostMinions = 3;
 constexpr float kDifficultyBonus = 0.2f;
 constexpr float kRestlessStunSeconds = 3;
 
@@ -32,21 +31,6 @@ constexpr rules::Odds kBossItemChance{BossColumn::ItemChance, rules::kPerCent};
 constexpr ItemDropStyle kBossItemDrop{.spread = 20};
 constexpr rules::Odds kBossRollChance{BossColumn::EnhanceRollChance, rules::kPerMille};
 
-struct SpellLook {
-    const char* animation;
-    const char* particles;
-    int particleZ = kTopZ;
-};
-
-/// By element, from fire.
-constexpr SpellLook kSpellLooks[] = {
-    {"green", "images/effects/particle_heal_red.plist", 0},
-    {"blue", "images/effects/particle/particle_blue.plist"},
-    {"red", "images/effects/particle/particle_orange.plist"},
-    {"yellow", "images/effects/particle/particle_white.plist"},
-    {"purple", "images/effects/particle/particle_magic.plist"},
-};
-
 std::optional<float> stunOf(const BossKind& kind) {
     if (kind.temper == BossKind::Temper::Restless) return kRestlessStunSeconds;
     return std::nullopt;
@@ -54,13 +38,6 @@ std::optional<float> stunOf(const BossKind& kind) {
 
 bool isElement(int kind) {
     return kind >= kElementFire && kind <= kElementLight;
-}
-
-void showSpell(const C_UNIT& caster, const SpellLook& look) {
-    effects::show({.skeleton = "images/skill/skill_04/skeleton", .scale = 0.2f, .animation = look.animation, .z = 0},
-                  caster.getSprite(), caster.onBody({10, 40}));
-    effects::emit({.file = look.particles, .scale = 0.6f, .speed = 0.2f, .z = look.particleZ}, caster.getSprite(),
-                  caster.onBody({0, 50}));
 }
 
 }  // namespace
@@ -222,43 +199,7 @@ void BossMonster::setSpecialSkill(int skill) {
 
     // The bar shows the new health only at the next hit.
     m_dHp = skill == kElementFire ? m_dHpBackup : m_dHpBackup / 2;
-    applySpecialSkill(skill);
-    showSpell(*this, kSpellLooks[skill - kElementFire]);
-}
-
-void BossMonster::applySpecialSkill(int element) {
-    const SpecialSkillRise& rise = kind_.rise;
-    switch (element) {
-        case kElementTree:
-            m_fDef += rise.defence;
-            m_fDefMagic = (rise.magicDefenceFollowsDefence ? m_fDef : m_fDefMagic) + rise.magicDefence;
-            break;
-        case kElementWater:
-            for (double* attack : {&m_dAtkSmall, &m_dAtkLarge, &m_dAtkMagic}) *attack *= 1.5;
-            break;
-        case kElementDark:
-            m_fCrt += rise.critical;
-            m_fCrtDmg += rise.criticalDamage;
-            break;
-        case kElementLight: summonMinions(); break;
-        default: break;
-    }
-}
-
-void BossMonster::summonMinions() const {
-    const int kind = chance().between(1, kMonstersPerLand);
-    const int count = chance().between(1, kMostMinions);
-    const float middle = m_winSize.width / 2;
-    for (int place = 1; place <= count; ++place) {
-        units().createMon({.layer = m_pBgLayer,
-                           .from = {middle + 150 * static_cast<float>(place), kGroundY},
-                           .home = {middle + 40, kGroundY},
-                           .num = kind,
-                           .level = m_nLevel,
-                           .unitType = UnitType::Minion,
-                           .body = {0, 0, 120, 120},
-                           .runSpeed = 3.5f});
-    }
+    castSpecialSkill(skill, kind_.rise);
 }
 
 void BossMonster::setDie() {

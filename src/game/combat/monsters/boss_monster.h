@@ -9,17 +9,6 @@
 class C_ITEM;
 class C_ITEM_MGR;
 
-/// What the special skills of the tree and dark bosses add.
-struct SpecialSkillRise {
-    float defence = 30;
-    /// Counted from the raised defence, or from the magic defence itself.
-    float magicDefence = 30;
-    float critical = 30;
-    float criticalDamage = 50;
-    /// The magic defence is the raised defence and its gain, whatever it was before.
-    bool magicDefenceFollowsDefence = true;
-};
-
 /// A material that a boss may leave: which kind, then the columns of its count and of its chance in ten thousand.
 struct MaterialDrop {
     enum class Kind {
@@ -116,8 +105,6 @@ protected:
 private:
     bool isRestless() const { return kind_.temper == BossKind::Temper::Restless; }
     int materialKind(const MaterialDrop& drop) const;
-    void applySpecialSkill(int element);
-    void summonMinions() const;
 
     BossKind kind_;
     float m_fDecisionTime;

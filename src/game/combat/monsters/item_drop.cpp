@@ -2,14 +2,28 @@
 
 #include "engine/actions/actions.h"
 #include "engine/scene/layer.h"
+#include "game/combat/monsters/loot_rules.h"
 #include "game/core/chance.h"
+#include "game/core/tables.h"
+#include "game/core/text.h"
+#include "game/items/item.h"
 #include "game/items/item_manager.h"
+#include "game/items/item_parts.h"
 #include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 #include "game/ui/items/gear_card.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
+
+constexpr TextId kNoRoomForOpponentsItem{"battle", 1};
+/// The chance, in percent, that the opponent's item's level or grade lets it drop.
+constexpr Column kOpponentsDropChance{2};
+
+bool hasLook(const C_ITEM& item) {
+    const ItemPart* part = findPart(item.eType);
+    return part && item.nNum >= 1 && item.nNum <= rowCount(part->table);
+}
 
 float iconScale(ITEM::E_ITEM_TYPE part) {
     if (part == ITEM::kWeapon) return 1.5f;
@@ -61,4 +75,29 @@ void dropItem(const DropSite& site, const ItemDropStyle& style, const std::funct
         playSound("sounds/getitem.mp3");
     }
     if (style.clinks) playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
+}
+
+void dropOpponentsItem(const DropSite& site) {
+    if (itemManager().getItemCountMax() >= player().getInventoryMax()) {
+        const Vec2 position{site.layer->getContentSize().width / 2 - 65, 182};
+        player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kNoRoomForOpponentsItem), 1, 6, 0);
+        return;
+    }
+    const int record = itemManager().getBlankItemNum();
+    if (record < 1 || record > player().getInventoryMax()) return;
+    C_ITEM* item = itemManager().getPvpItemDrop();
+    if (!item) return;
+    if (!rules::wins({Table::PvpItemLevelProb, item->nLv}, {kOpponentsDropChance, rules::kPerCent}, chance())) return;
+    if (!rules::wins({Table::PvpItemGradeProb, item->eGrade + 1}, {kOpponentsDropChance, rules::kPerCent}, chance()))
+        return;
+    // An item whose look the tables do not know could not be shown in the bag either.
+    if (!hasLook(*item)) return;
+
+    dropItem(site, {.clinks = false}, [item] {
+        item->isNew = true;
+        item->isEquipment = false;
+        item->isSale = true;
+        item->saveItem(true);
+        return item;
+    });
 }

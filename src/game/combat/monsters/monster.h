@@ -15,6 +15,17 @@ struct AttackTiming {
     const char* cry = "sounds/mon_attack.mp3";
 };
 
+/// What the special skills of the tree and dark bosses add.
+struct SpecialSkillRise {
+    float defence = 30;
+    /// Counted from the raised defence, or from the magic defence itself.
+    float magicDefence = 30;
+    float critical = 30;
+    float criticalDamage = 50;
+    /// The magic defence is the raised defence and its gain, whatever it was before.
+    bool magicDefenceFollowsDefence = true;
+};
+
 /// The body of every monster and boss, with the plainest brain: run in, and strike for as long as the hero is there.
 /// A class supplies its stats, its figure and its rewards.
 class Monster : public Combatant {
@@ -53,12 +64,17 @@ protected:
     virtual void showFinish();
     virtual void endSlowMotion();
 
+    /// The special skill of an element, with its aura: fire's glow alone, the tree's harder defences, water's fiercer
+    /// attacks, the dark's keener criticals, or the light's minions. Another element does nothing.
+    void castSpecialSkill(int element, const SpecialSkillRise& rise);
+
 private:
     void setUp(const UnitSetup& setup) final;
     void takeStats(const MonsterStats& stats);
     void makeGauges();
     void armAttack() override;
     void playAttackSound() override;
+    void summonMinions() const;
 
     AttackTiming timing_;
     double m_dGold = 0;

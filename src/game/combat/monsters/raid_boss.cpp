@@ -2,6 +2,7 @@
 
 #include "engine/scene/director.h"
 #include "game/combat/effects.h"
+#include "game/combat/monsters/item_drop.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/hero_like.h"
 #include "game/combat/units/unit_manager.h"
@@ -36,6 +37,7 @@ const RaidBossRow kSecond{.attackPace = 1,
                           .otherBuff = {.shout = raid_moves::Buff::Shout::None},
                           .sparkScale = 1.5f,
                           .alwaysGirlVoice = true,
+                          .specialSkillSummons = false,
                           .killClones = &C_UNITMGR::setRaidHeroCopyAllDie};
 const RaidBossRow kThird{.attackPace = 3,
                          .skillKillShare = 0.033f,
@@ -87,6 +89,12 @@ constexpr effects::Clip kSwordRain{.skeleton = "images/skill/skill_set/skill_set
                                    .color = {200, 200, 255},
                                    .z = kTopZ - 1};
 constexpr int kSummonedStageBoss = 10;
+constexpr float kStageBossesApart = 150;
+/// The special skill's first kind brings up to three stage bosses of this number; the others are elements.
+constexpr int kSpecialSummons = 1;
+constexpr int kLastSpecialSkill = 5;
+constexpr int kMostSpecialBosses = 3;
+constexpr int kSpecialStageBoss = 8;
 
 }  // namespace
 
@@ -237,7 +245,7 @@ void RaidBoss::setSkillAttack(Layer*, int kind, float) {
     if (!tryEnter(SKILL_ATTACK)) return;
     if (kind < 1 || kind > raid_moves::kKinds) return;
     const raid_moves::SkillAttack& attack = (*row_.skillAttacks)[kind - 1];
-    if (attack.summonsBoss) return summonStageBoss();
+    if (attack.summonsBoss) return summonStageBosses(kSummonedStageBoss, 1);
 
     const auto patterns = std::ranges::count_if(attack.volleys, [](const auto& volley) { return volley.has_value(); });
     const raid_moves::Volley& volley = *attack.volleys[chance().below(static_cast<int>(patterns))];
@@ -268,16 +276,38 @@ void RaidBoss::cast(const raid_moves::Volley& volley) const {
     }
 }
 
-void RaidBoss::summonStageBoss() const {
+void RaidBoss::summonStageBosses(int number, int count) const {
     const float middle = m_winSize.width / 2;
-    units().createMon({.layer = m_pBgLayer,
-                       .from = {middle + 150, kGroundY},
-                       .home = {middle + 40, kGroundY},
-                       .num = kSummonedStageBoss,
-                       .unitType = UnitType::Boss,
-                       .option = 1,
-                       .body = {0, 0, 120, 120},
-                       .runSpeed = 2});
+    for (int place = 1; place <= count; ++place) {
+        units().createMon({.layer = m_pBgLayer,
+                           .from = {middle + kStageBossesApart * static_cast<float>(place), kGroundY},
+                           .home = {middle + 40, kGroundY},
+                           .num = number,
+                           .unitType = UnitType::Boss,
+                           .option = 1,
+                           .body = {0, 0, 120, 120},
+                           .runSpeed = 2});
+    }
+}
+
+void RaidBoss::setSpecialSkill(int kind) {
+    if (!tryEnter(SKILL_ATTACK)) return;
+    if (kind == kSpecialSummons) {
+        if (row_.specialSkillSummons) summonStageBosses(kSpecialStageBoss, chance().between(1, kMostSpecialBosses));
+        return;
+    }
+    if (kind < kSpecialSummons || kind > kLastSpecialSkill) return;
+    // Half of the maximum that it came with, whatever it has lost since.
+    m_dHp = m_dMaxHp / 2;
+    castSpecialSkill(kind, {});
+}
+
+void RaidBoss::skillDragonEffect() {
+    effects::breatheDragonFire(m_pBgLayer, isEnemy());
+}
+
+void RaidBoss::createItem() const {
+    dropOpponentsItem(dropSite());
 }
 
 /// It stays on the field for the rest of the battle.

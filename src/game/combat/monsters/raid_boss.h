@@ -31,6 +31,8 @@ struct RaidBossRow {
     float sparkScale = 1;
     /// Speaks with a girl's voice as it casts and dies, whatever the boss wears.
     bool alwaysGirlVoice = false;
+    /// Its special skill of the first kind brings stage bosses.
+    bool specialSkillSummons = true;
     /// The clones that fall with it.
     void (C_UNITMGR::*killClones)() = nullptr;
 };
@@ -52,6 +54,15 @@ public:
     void setSkillAttack(Layer* layer, int kind, float) override;
     /// Grows with every cast, for as long as it lives.
     void setBuffSkill(int kind);
+
+    // What a raid never has its boss do, though the boss can
+    /// The boss stages' special skill: the first kind brings one to three stage bosses, the others halve its health
+    /// and cast their element's special skill.
+    void setSpecialSkill(int kind);
+    /// A summoned dragon's fire, as a rival's dragon breathes it.
+    void skillDragonEffect();
+    /// One of the items that a one-to-one duel's opponent wore, as his fall leaves it.
+    void createItem() const;
 
 protected:
     explicit RaidBoss(const RaidBossRow& row);
@@ -79,7 +90,8 @@ private:
     void decide();
     void shout(int row) const;
     void cast(const raid_moves::Volley& volley) const;
-    void summonStageBoss() const;
+    /// Stage bosses of the number, each further to the right.
+    void summonStageBosses(int number, int count) const;
     void raiseSwordRain() const;
     void grow(const raid_moves::Buff& buff);
     void summonClone() const;

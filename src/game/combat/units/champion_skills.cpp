@@ -23,11 +23,6 @@ constexpr effects::Clip kReaper{
 constexpr effects::Clip kDragon{
     .skeleton = "images/skill/skill_dragon/skill_dragon", .scale = 0.3f, .animation = "animation2"};
 
-constexpr effects::Burst kBreath{
-    .file = "images/effects/particle_flame03.plist", .scale = 0.75f, .rotation = -5, .z = kTopZ - 1};
-constexpr effects::Burst kRivalBreath{
-    .file = "images/effects/particle_flame_pvp.plist", .scale = 0.75f, .rotation = 3, .z = kTopZ - 1};
-
 std::optional<effects::Clip> overlayOf(int skillIndex) {
     switch (skillIndex) {
         case SkillIndex::StunBlade: return weapon("skill_1_attack");
@@ -123,7 +118,5 @@ void Champion::flyDragon() {
 }
 
 void Champion::skillDragonEffect() {
-    playSound("sounds/dragon_01.mp3");
-    const Vec2 mouth = m_pBgLayer->getContentSize().centre() + Vec2{-60 * facing(), 95};
-    effects::emit(isEnemy() ? kRivalBreath : kBreath, m_pBgLayer, mouth);
+    effects::breatheDragonFire(m_pBgLayer, isEnemy());
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr TextId kInventoryFull{"battle", 1};
-
 enum TowerSpoilsColumn : int {
     LeastGold = 41,
     MostGold,
@@ -27,14 +25,6 @@ enum TowerSpoilsColumn : int {
 constexpr int kGoldCoinsLeast = 5;
 constexpr int kGoldCoinsSpread = 6;
 
-/// The chance, in percent, that the item's level or grade lets it drop.
-constexpr Column kDropChance{2};
-
-bool hasLook(const C_ITEM& item) {
-    const ItemPart* part = findPart(item.eType);
-    return part && item.nNum >= 1 && item.nNum <= rowCount(part->table);
-}
-
 }  // namespace
 
 double Rival::drawTowerGold(int floor) {
@@ -47,28 +37,7 @@ double Rival::drawTowerGold(int floor) {
 }
 
 void Rival::dropOpponentsItem() {
-    if (itemManager().getItemCountMax() >= player().getInventoryMax()) {
-        const Vec2 position{m_pBgLayer->getContentSize().width / 2 - 65, 182};
-        player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kInventoryFull), 1, 6, 0);
-        return;
-    }
-    const int record = itemManager().getBlankItemNum();
-    if (record < 1 || record > player().getInventoryMax()) return;
-    C_ITEM* item = itemManager().getPvpItemDrop();
-    if (!item) return;
-    if (!rules::wins({Table::PvpItemLevelProb, item->nLv}, {kDropChance, rules::kPerCent}, chance())) return;
-    if (!rules::wins({Table::PvpItemGradeProb, item->eGrade + 1}, {kDropChance, rules::kPerCent}, chance())) return;
-    // An item whose look the tables do not know could not be shown in the bag either.
-    if (!hasLook(*item)) return;
-
-    const DropSite site{.layer = m_pBgLayer, .x = bodyPosition().x, .elite = true};
-    dropItem(site, {.clinks = false}, [item] {
-        item->isNew = true;
-        item->isEquipment = false;
-        item->isSale = true;
-        item->saveItem(true);
-        return item;
-    });
+    ::dropOpponentsItem({.layer = m_pBgLayer, .x = bodyPosition().x, .elite = true});
 }
 
 void Rival::payTowerSpoils() {
