@@ -36,6 +36,16 @@ Exchange rankList(std::string_view script, std::string_view tag, HeldReply& hold
             .onFailure = tellsFailure()};
 }
 
+/// One raid's or tower's list of several: a reply to an earlier request, for another raid or tower or slower than this
+/// one, is dropped unread, and until this one's comes none is held.
+Exchange newestRankList(std::string_view script, std::string_view tag, HeldReply& holder, Form body) {
+    Exchange exchange = rankList(script, tag, holder, std::move(body));
+    exchange.onReply = [&holder, ticket = holder.awaitNewest()](const std::string& reply) {
+        if (holder.isNewest(ticket)) holder.read(reply);
+    };
+    return exchange;
+}
+
 Exchange rankUpdate(std::string_view script, std::string_view tag, E_PVP_RESULT result) {
     return {.script = script,
             .body = playerForm().integer("pvp_result", static_cast<int>(result)),
@@ -61,17 +71,13 @@ void C_SERVER_DATA_MANAGER::onPostRankListPvpMirror(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(Layer* layer, int raidType) {
-    // The list held is another raid's, or an older one: the battle's board must wait for this raid's.
-    raidRanks_.clear();
     const Form body = playerForm().integer("raid_mon_type", raidType);
-    sendAndWait(layer, rankList("rank_list_raid.php?", "onPostRankListRaid", raidRanks_, body));
+    sendAndWait(layer, newestRankList("rank_list_raid.php?", "onPostRankListRaid", raidRanks_, body));
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListTower(Layer* layer, int towerType) {
-    // The list held is another tower's, or an older one: the battle's board must wait for this tower's.
-    towerRanks_.clear();
     const Form body = playerForm().integer("tower_type", towerType);
-    sendAndWait(layer, rankList("rank_list_tower.php?", "onPostRankListTower", towerRanks_, body));
+    sendAndWait(layer, newestRankList("rank_list_tower.php?", "onPostRankListTower", towerRanks_, body));
 }
 
 void C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo(Layer* layer) {

@@ -399,7 +399,7 @@ TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
     }
 }
 
-TEST_F(GameClientTest, AskingForARaidsOrTowersRankingForgetsTheOneHeld) {
+TEST_F(GameClientTest, AskingForARaidsOrTowersRankingForgetsTheOneHeldAndEveryEarlierAnswer) {
     using Ask = void (C_SERVER_DATA_MANAGER::*)(Layer*, int);
     using Held = JsonReader (C_SERVER_DATA_MANAGER::*)() const;
     const struct {
@@ -418,6 +418,14 @@ TEST_F(GameClientTest, AskingForARaidsOrTowersRankingForgetsTheOneHeld) {
         willFail();
         (gameServer().*ask)(nullptr, 3);
         EXPECT_FALSE((gameServer().*held)().has(ranks)) << ranks;
+        settle();
+        EXPECT_FALSE((gameServer().*held)().has(ranks)) << ranks;
+
+        // Nor does the first one's, which comes only after the third was asked for.
+        willReply(std::string(R"({")") + ranks + R"(":[{"user_name":"Cy"}]})");
+        willFail();
+        (gameServer().*ask)(nullptr, 1);
+        (gameServer().*ask)(nullptr, 3);
         settle();
         EXPECT_FALSE((gameServer().*held)().has(ranks)) << ranks;
     }

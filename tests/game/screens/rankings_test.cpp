@@ -1,7 +1,11 @@
 #include "game/screens/rankings/rankings.h"
+#include "game/core/tables.h"
+#include "game/core/xml_manager.h"
 #include "game/screens/popup_player.h"
+#include "game/screens/rankings/damage_popups.h"
 #include "game/screens/rankings/ladder_popups.h"
 #include "game/screens/rankings/popup_ranking.h"
+#include "game/ui/row_list.h"
 
 namespace {
 
@@ -16,7 +20,31 @@ protected:
 
     /// Lets the once-a-second poll look at what is held.
     static void nextPoll() { wait(1.1f); }
+
+    /// Scrolls every list of the popups to its last line.
+    static void scrollToEnd(Node& node) {
+        if (auto* list = dynamic_cast<RowList*>(&node)) list->jumpToOffset(list->getMaxOffset());
+        for (const auto& child : node.getChildren()) scrollToEnd(*child);
+    }
 };
+
+/// What distinguishes the raids' popups from the towers'.
+struct DamageKind {
+    E_POPUPLIST ranking, rewards;
+    void (C_DATA_MANAGER::*choose)(int number);
+    void (C_SERVER_DATA_MANAGER::*request)(Layer* layer, int number);
+    const char* script;
+    const char* numberField;
+    const char* member;
+    std::string_view group;
+    Table rewardTable;
+};
+const DamageKind kDamageKinds[] = {{E_POPUPLIST::RaidRanking, E_POPUPLIST::RaidReward, &C_DATA_MANAGER::setRaidNum,
+                                    &C_SERVER_DATA_MANAGER::onPostRankListRaid, "rank_list_raid.php?", "raid_mon_type",
+                                    "raid_rank", "pop_raid_reward", Table::RaidReward},
+                                   {E_POPUPLIST::TowerRanking, E_POPUPLIST::TowerReward, &C_DATA_MANAGER::setTowerNum,
+                                    &C_SERVER_DATA_MANAGER::onPostRankListTower, "rank_list_tower.php?", "tower_type",
+                                    "tower_rank", "pop_tower_reward", Table::TowerReward}};
 
 TEST_F(RankingsTest, AListThatIsNoListWaitsForTheNextReplyAndABadFieldShowsItsDefault) {
     const std::string good = R"({"pvp_infinity_rank":[{"user_name":5150,"win":"x","lose":1e30,"rank_point":4321},)"
@@ -155,6 +183,115 @@ TEST_F(RankingsTest, RewardTablesShowTheirOwnGroupsTextsAndAskNothing) {
         step();
     }
     EXPECT_THAT(scripts, IsEmpty());
+}
+
+TEST_F(RankingsTest, ARaidsOrTowersRankingAsksForItsOwnListShowsItsFiftyAndWaitsThroughBadReplies) {
+    for (const DamageKind& kind : kDamageKinds) {
+        SCOPED_TRACE(kind.group);
+        (player().*kind.choose)(1);
+        forget();
+        willReply(std::string(R"({")") + kind.member + R"(":{"0":{"user_name":"Al"}}})");
+        Custom_Pop* popup = open(kind.ranking);
+        EXPECT_THAT(scripts, ElementsAre(kind.script));
+        EXPECT_THAT(bodies, ElementsAre(HasSubstr(std::string(kind.numberField) + "=2")));
+        EXPECT_TRUE(sees(TextId{kind.group, 18})) << "the second's subtitle";
+        nextPoll();
+        EXPECT_FALSE(sees("Al")) << "a list that is no list is none";
+        EXPECT_TRUE(sees("rank_first.png"));
+
+        willReply(std::string(R"({")") + kind.member +
+                  R"(":[{"user_name":"Bo","user_level":77,"damage":1234.6},)"
+                  R"({"user_name":["Cy"],"user_level":"high","damage":{"x":1}},{"user_name":"Di","damage":5e40}]})");
+        (gameServer().*kind.request)(nullptr, 2);
+        letAnswer();
+        nextPoll();
+        EXPECT_TRUE(sees("Bo"));
+        EXPECT_TRUE(sees("77"));
+        EXPECT_TRUE(sees("1235p")) << "whole, with no separators";
+        EXPECT_TRUE(sees("Di"));
+        EXPECT_FALSE(sees("Cy")) << "a name of the wrong kind";
+        EXPECT_FALSE(sees("high"));
+        EXPECT_GE(boxesOf("0p").size(), 3u) << "bad amounts, and the lines past the list's end";
+        scrollToEnd(*popup);
+        step();
+        EXPECT_TRUE(sees("50"));
+        EXPECT_FALSE(sees("51"));
+        popup->close();
+        step();
+    }
+}
+
+TEST_F(RankingsTest, ASlowAnswerForAnotherRaidOrTowerNeverFillsTheRankingOpenNow) {
+    for (const DamageKind& kind : kDamageKinds) {
+        SCOPED_TRACE(kind.group);
+        forget();
+        // The first tower's answer comes only after the second's was asked for, and the second's never does.
+        willReply(std::string(R"({")") + kind.member + R"(":[{"user_name":"Al","damage":99}]})");
+        willFail();
+        (player().*kind.choose)(0);
+        Custom_Pop* first = ui::openPopup(kind.ranking, hub.get());
+        first->close();
+        (player().*kind.choose)(1);
+        ui::openPopup(kind.ranking, hub.get());
+        letAnswer();
+        nextPoll();
+        EXPECT_EQ(scripts.size(), 2u);
+        EXPECT_TRUE(sees(TextId{kind.group, 18}));
+        EXPECT_FALSE(sees("Al"));
+        EXPECT_FALSE(sees("99p"));
+        popups().deleteAll();
+        step();
+    }
+}
+
+TEST_F(RankingsTest, ARaidsOrTowersRewardsShowEachStepsBandAndWhatItsTableRowPaysThatOne) {
+    for (const DamageKind& kind : kDamageKinds) {
+        SCOPED_TRACE(kind.group);
+        // Cell c of step s holds 100 s + c, so that a cell shows which it was read from; step 2 holds a word.
+        C_XML_MGR::Rows rows;
+        for (int step = 1; step <= 25; ++step) {
+            rows.emplace_back();
+            for (int column = 0; column <= 11; ++column) rows.back().push_back(std::to_string(step * 100 + column));
+        }
+        rows[1][5] = "many";
+        xmlManager().setTable(kind.rewardTable, rows);
+        const bool raid = kind.rewardTable == Table::RaidReward;
+        const std::string format = text(TextId{kind.group, 6});
+        const auto payment = [&](int step, std::array<int, 3> cells) {
+            const int dia = step * 100 + 11;
+            return raid ? formatText(format, dia, cells[0], cells[1], cells[2])
+                        : formatText(format, cells[0], cells[1], cells[2]);
+        };
+
+        forget();
+        (player().*kind.choose)(1);
+        Custom_Pop* popup = open(kind.rewards);
+        EXPECT_THAT(scripts, IsEmpty());
+        for (const int row : {1, 2, 3, 4, 14, 18}) EXPECT_TRUE(sees(TextId{kind.group, row})) << row;
+        EXPECT_TRUE(sees(TextId{kind.group, 20}));
+        EXPECT_TRUE(sees(payment(1, {105, 106, 107})));
+        EXPECT_TRUE(sees(payment(2, {0, 206, 207}))) << "a cell without a number pays 0";
+        scrollToEnd(*popup);
+        step();
+        EXPECT_TRUE(sees("25"));
+        EXPECT_TRUE(sees(TextId{kind.group, 44}));
+        EXPECT_TRUE(sees(payment(25, {2505, 2506, 2507})));
+        popup->close();
+        step();
+    }
+}
+
+TEST_F(RankingsTest, ARewardFormatOfThePackThatAsksForMoreThanItsValuesIsFilledAsFarAsTheyGo) {
+    C_XML_MGR::Rows rows;
+    for (int id = 1; id <= 44; ++id) rows.push_back({"", text(TextId{"pop_tower_reward", id})});
+    rows[5 - 1][1] = "%s|%d|%d|%d|%s|%n";
+    xmlManager().setTextGroup("pop_tower_reward", rows);
+    player().setTowerNum(0);
+    open(E_POPUPLIST::TowerReward);
+    const family::StepPayment paid = player().getTowerStepPayment(1, 1);
+    EXPECT_TRUE(sees(formatText("%d|%d|%d|||%%n", paid.gems, paid.mythril, paid.special)));
+    EXPECT_FALSE(missing.empty()) << "the pack's fault is reported";
+    missing.clear();
 }
 
 }  // namespace

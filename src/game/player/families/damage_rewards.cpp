@@ -28,6 +28,12 @@ int reward(Table rewards, int step, int boss, DamageRewardColumn column) {
     return cellInt(rewards, step, Column(column) + (column == Dia ? 0 : (boss - 1) * kColumnsPerBoss));
 }
 
+StepPayment payment(Table rewards, int step, int boss) {
+    return {.gems = reward(rewards, step, boss, Gems),
+            .mythril = reward(rewards, step, boss, Mythril),
+            .special = reward(rewards, step, boss, Special)};
+}
+
 }  // namespace
 
 int DamageRewards::getTowerDamageStep() const {
@@ -44,6 +50,10 @@ int DamageRewards::getTowerRewardMythril(int boss) const {
 
 int DamageRewards::getTowerRewardSpecialGrocery(int boss) const {
     return reward(Table::TowerReward, getTowerDamageStep(), boss, Special);
+}
+
+StepPayment DamageRewards::getTowerStepPayment(int step, int boss) const {
+    return payment(Table::TowerReward, step, boss);
 }
 
 int DamageRewards::getRaidDamageStep() const {
@@ -64,6 +74,12 @@ int DamageRewards::getRaidRewardSpecialGrocery(int boss) const {
 
 int DamageRewards::getRaidDia(int boss) const {
     return reward(Table::RaidReward, getRaidDamageStep(), boss, Dia);
+}
+
+StepPayment DamageRewards::getRaidStepPayment(int step, int boss) const {
+    StepPayment paid = payment(Table::RaidReward, step, boss);
+    paid.diamonds = reward(Table::RaidReward, step, boss, Dia);
+    return paid;
 }
 
 }  // namespace family

@@ -5,6 +5,14 @@
 
 namespace family {
 
+/// What one damage step pays. Towers pay no diamonds.
+struct StepPayment {
+    int diamonds = 0;
+    int gems = 0;
+    int mythril = 0;
+    int special = 0;
+};
+
 /// `boss` is the tower's or raid's number plus one; any but 1..3 earns nothing.
 class DamageRewards {
 public:
@@ -16,6 +24,8 @@ public:
     int getTowerRewardGem(int boss) const;
     int getTowerRewardMythril(int boss) const;
     int getTowerRewardSpecialGrocery(int boss) const;
+    /// What step `step`, 1..25, pays, whatever the damage of the battle.
+    StepPayment getTowerStepPayment(int step, int boss) const;
 
     // Raids
     void setRaidDamage(double more) { raidDamage_ = std::max(raidDamage_ + more, 0.0); }
@@ -26,6 +36,7 @@ public:
     int getRaidRewardMythril(int boss) const;
     int getRaidRewardSpecialGrocery(int boss) const;
     int getRaidDia(int boss) const;
+    StepPayment getRaidStepPayment(int step, int boss) const;
 
     // What the last raid paid, which a rewarded ad pays again. Its number is 0 when there is none.
     void resetRewardRaidInfo() { paid_ = {}; }

@@ -10,6 +10,9 @@ constexpr float kHundredLines = 2046;
 constexpr float kEmptyPage = 300;
 constexpr int kRewardBands = 10;
 constexpr float kTenLines = 281.27f;
+constexpr int kRankedDamages = 50;
+constexpr float kFiftyLines = 1023;
+constexpr float kTwentyFiveLines = 511.4f;
 
 constexpr TextId kPlace{"pop_ranking", 7};
 constexpr TextId kName{"pop_ranking", 8};
@@ -18,13 +21,18 @@ constexpr TextId kLosses{"pop_ranking", 10};
 constexpr TextId kPoints{"pop_ranking", 12};
 constexpr TextId kLevel{"pop_ranking", 13};
 constexpr TextId kExp{"pop_ranking", 14};
+constexpr TextId kDamage{"pop_ranking", 34};
 
 // The reward group's rows
 constexpr int kFirstCaption = 2;
 constexpr int kFirstBand = 7;
 constexpr int kFirstPayment = 17;
+constexpr int kFirstStepBand = 20;
 
 constexpr float kNameWidth = 68;
+/// Between the place's column and the payment's; the payment's reaches the line's right end.
+constexpr float kStepBandWidth = 56;
+constexpr float kPaymentWidth = 128;
 constexpr ui::Spot kNoteAt = ui::centre(-100, -175);
 
 Column nameColumn() {
@@ -42,18 +50,33 @@ Column countColumn(TextId heading, float headingX, float cellX, const char* key)
             }};
 }
 
-/// A text of the group for each line, from `first` on.
-Column textColumn(TextId heading, float x, TextId first, Color color) {
+/// The amount of each entry, whole, with a "p" behind it. Before the list comes the column reads 0; past the list's
+/// end, 0p.
+Column pointsColumn(TextId heading, const char* key) {
+    return {.heading = heading,
+            .headingX = 58,
+            .cellX = 58,
+            .cell = [key](const JsonReader& entry, int) { return formatText("%.0fp", amount(entry, key)); },
+            .waiting = "0"};
+}
+
+/// The words of a reward board's line, a little smaller than the rest and at their full width.
+Column wordsColumn(TextId heading, float x, CellText words, Color color) {
     ui::TextSize size = FontSize::Medium;
     size.points -= 0.5f;
     size.scaleX = 1;
     return {.heading = heading,
             .headingX = x,
             .cellX = x,
-            .cell = [first](const JsonReader&, int index) { return text(first + index); },
+            .cell = std::move(words),
             .color = color,
             .outlined = true,
             .size = size};
+}
+
+/// A text of the group for each line, from `first` on.
+CellText textsFrom(TextId first) {
+    return [first](const JsonReader&, int index) { return text(first + index); };
 }
 
 }  // namespace
@@ -61,16 +84,16 @@ Column textColumn(TextId heading, float x, TextId first, Color color) {
 LineList levelList() {
     return {.rows = kListedPlayers,
             .height = kHundredLines,
-            .columns = {placeColumn(kPlace),
-                        nameColumn(),
-                        countColumn(kLevel, -5, -5, "user_level"),
-                        {.heading = kExp,
-                         .headingX = 58,
-                         .cellX = 58,
-                         .cell = [](const JsonReader& entry,
-                                    int) { return formatText("%.0fp", amount(entry, "user_exp")); },
-                         // Before the list comes the column reads 0; past the list's end, 0p.
-                         .waiting = "0"}},
+            .columns = {placeColumn(kPlace), nameColumn(), countColumn(kLevel, -5, -5, "user_level"),
+                        pointsColumn(kExp, "user_exp")},
+            .medals = true};
+}
+
+LineList damageList() {
+    return {.rows = kRankedDamages,
+            .height = kFiftyLines,
+            .columns = {placeColumn(kPlace), nameColumn(), countColumn(kLevel, -5, -5, "user_level"),
+                        pointsColumn(kDamage, "damage")},
             .medals = true};
 }
 
@@ -90,8 +113,22 @@ LineList rewardList(std::string_view group) {
     const TextId caption{group, kFirstCaption};
     return {.rows = kRewardBands,
             .height = kTenLines,
-            .columns = {placeColumn(caption), textColumn(caption + 1, -55, {group, kFirstBand}, kCellGrey),
-                        textColumn(caption + 2, 38, {group, kFirstPayment}, kHeadingGrey)},
+            .columns = {placeColumn(caption), wordsColumn(caption + 1, -55, textsFrom({group, kFirstBand}), kCellGrey),
+                        wordsColumn(caption + 2, 38, textsFrom({group, kFirstPayment}), kHeadingGrey)},
+            .outlinedHeadings = true};
+}
+
+LineList paymentList(std::string_view group, std::function<std::string(int step)> payment) {
+    const TextId caption{group, kFirstCaption};
+    Column band = wordsColumn(caption + 1, -55, textsFrom({group, kFirstStepBand}), kCellGrey);
+    band.fitWidth = kStepBandWidth;
+    Column paid = wordsColumn(
+        caption + 2, 38, [payment = std::move(payment)](const JsonReader&, int index) { return payment(index + 1); },
+        kHeadingGrey);
+    paid.fitWidth = kPaymentWidth;
+    return {.rows = kDamageSteps,
+            .height = kTwentyFiveLines,
+            .columns = {placeColumn(caption), std::move(band), std::move(paid)},
             .outlinedHeadings = true};
 }
 

@@ -15,10 +15,18 @@ LineList ladderList();
 /// A page without a board yet: the bar alone.
 LineList emptyPage();
 
+/// Fifty places by the damage dealt in one raid or tower, with the players' levels.
+LineList damageList();
+
 // The season rewards: texts of the ladder's own group.
 inline constexpr int kSubtitleRow = 5;
 inline constexpr int kNoteRow = 6;
 LineList rewardList(std::string_view group);
+/// The damage steps of a raid or tower: each step's band in the group's words, and what it pays as `payment` writes
+/// it for the step, from 1.
+inline constexpr int kDamageSteps = 25;
+LineList paymentList(std::string_view group, std::function<std::string(int step)> payment);
+
 /// The line of small print under a reward board.
 void addNote(Sprite* board, const ui::Text& words);
 
