@@ -120,6 +120,8 @@ void DuelFrame::afterVerdict(bool won) {
     // The verdict has just saved; the box writes again only what has landed since.
     freeze(/*justSaved=*/true);
     if (goesOn()) return leave(kNextOpponent);
+    // Before the defeat's banner has run its course, it would stand out above the box.
+    banners::dismissVerdict(hud());
     showBox(resultBox(won));
 }
 

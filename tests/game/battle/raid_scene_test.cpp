@@ -80,6 +80,8 @@ TEST_F(RaidScene, EachRaidSpendsItsEntryOnTheServersAnswerAndPaysItsDamageBandAt
         const int story = player().getQuest_Story_Value(StoryQuest::MaterialsGained);
         won ? boss().setDie() : hero().setDie();
         game.until(won ? "Victory" : "Raid Over", 10);
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees(won ? "victory.png" : "defeat.png")) << "the verdict makes way for the box";
         shot(won ? "victory" : "defeat");
         EXPECT_EQ(stock(kFirstRaidMaterial + raid), specialBefore + special);
         EXPECT_EQ(stock(kMythril), mythrilBefore + mythril);
