@@ -56,10 +56,12 @@ protected:
 TEST_F(DamageBoard, IsBuiltFromTheFirstFiveListedAndThePlayerWithDefaultsForWhatIsMissingOrWronglyTyped) {
     const std::string me = player().getUserName();
     ASSERT_TRUE(build(boards().raid(), R"({"raid_rank":[{"user_name":"Ann","damage":900},
-        {"user_name":7,"damage":"800"},{"user_name":"Cid","damage":[1]},{"user_name":"Dee","damage":100},
-        {"user_name":"Eve","damage":50},{"user_name":"Fay","damage":40}]})"));
+        {"user_name":7,"damage":"800"},{"user_name":"Cid","damage":[1]},{"user_name":"Dee","damage":1e40},
+        {"user_name":")" + std::string(60, 'E') +
+                                           R"(","damage":50},{"user_name":"Fay","damage":40}]})"));
+    // Nothing too long or too large to be true stretches a row beyond its strip.
     EXPECT_EQ(rows(boards().raid()), (std::vector<std::string>{"1위 Ann 900", "2위 no_name 800", "3위 Cid 0",
-                                                               "4위 Dee 100", "5위 Eve 50", "- " + me + " 0"}));
+                                                               "4위 Dee 0", "5위 no_name 50", "- " + me + " 0"}));
     EXPECT_EQ(boards().getTopDamage(), 900);
 
     // A shorter list leaves its places to nobody.

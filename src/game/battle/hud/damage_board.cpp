@@ -10,6 +10,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "game/core/format.h"
 #include "game/core/json_reader.h"
+#include "game/online/rank_entry.h"
 #include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 
@@ -28,7 +29,6 @@ constexpr int kBoardZ = kTopZ - 2;
 constexpr Vec2 kBoardFirstRow{-80, -24};
 /// The same in every language.
 constexpr const char* kBoardPlace = "%d위";
-constexpr const char* kBoardNoName = "no_name";
 
 Vec2 boardRowPlace(Size layer, int slotNum) {
     return {layer.width / 2 + kBoardFirstRow.x,
@@ -150,9 +150,8 @@ bool DamageSlotList::build(const JsonReader& reply, const char* ranks, Layer* la
     std::array<double, kBoardListed + 1> damages{};
     for (int place = 0; place < kBoardListed; ++place) {
         const JsonReader entry = listed[place];
-        const JsonReader name = entry["user_name"];
-        names[place] = name.isString() ? name.asString() : kBoardNoName;
-        damages[place] = entry["damage"].asReal();
+        names[place] = rank_entry::playerName(entry);
+        damages[place] = rank_entry::amount(entry, "damage");
     }
     names[kBoardListed] = player().getUserName();
 

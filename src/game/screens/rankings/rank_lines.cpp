@@ -1,8 +1,5 @@
 #include "game/screens/rankings/rank_lines.h"
 
-#include <cmath>
-#include <limits>
-
 #include "game/core/format.h"
 
 namespace rankings {
@@ -15,12 +12,6 @@ constexpr std::array<const char*, 3> kMedals{"rank_first.png", "rank_second.png"
 constexpr float kHeaderY = 142;
 /// The lines stand one point apart, so that a hundred fit the content of a hundred.
 constexpr float kLineGap = 1;
-
-constexpr const char* kNoName = "no_name";
-/// Longer than any name that a server gives.
-constexpr std::size_t kLongestName = 48;
-/// Beyond this a count or an amount is no record of a game, and would not fit its cell.
-constexpr double kLargestAmount = 1e15;
 
 class RankLine final : public Row {
 public:
@@ -97,24 +88,6 @@ void RankLines::show(const JsonReader& entries, bool waiting) {
 void RankLines::setVisible(bool shown) {
     header_->setVisible(shown);
     list_->setVisible(shown);
-}
-
-std::string playerName(const JsonReader& entry) {
-    const JsonReader name = entry["user_name"];
-    if (!name.isString()) return kNoName;
-    std::string words = name.asString();
-    return words.size() <= kLongestName ? words : kNoName;
-}
-
-double amount(const JsonReader& entry, std::string_view key) {
-    const double value = entry[key].asReal(std::numeric_limits<double>::quiet_NaN());
-    return std::isfinite(value) && std::abs(value) <= kLargestAmount ? value : 0;
-}
-
-int wholeNumber(const JsonReader& entry, std::string_view key) {
-    const double value = amount(entry, key);
-    constexpr double kLargest = std::numeric_limits<int>::max(), kSmallest = std::numeric_limits<int>::min();
-    return value >= kSmallest && value <= kLargest ? static_cast<int>(value) : 0;
 }
 
 }  // namespace rankings

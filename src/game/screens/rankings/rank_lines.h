@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/core/json_reader.h"
+#include "game/online/rank_entry.h"
 #include "game/ui/row_list.h"
 
 namespace rankings {
@@ -67,9 +68,8 @@ private:
     std::shared_ptr<const LineList> shape_;
 };
 
-// What an entry of a rank list holds. A field of the wrong kind, or too large to be true, reads as its default.
-std::string playerName(const JsonReader& entry);
-int wholeNumber(const JsonReader& entry, std::string_view key);
-double amount(const JsonReader& entry, std::string_view key);
+using rank_entry::amount;
+using rank_entry::playerName;
+using rank_entry::wholeNumber;
 
 }  // namespace rankings

@@ -1,0 +1,37 @@
+#include "game/online/rank_entry.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/core/json_reader.h"
+
+namespace rank_entry {
+namespace {
+
+constexpr const char* kNoName = "no_name";
+/// Longer than any name that a server gives.
+constexpr std::size_t kLongestName = 48;
+/// Beyond this a count or an amount is no record of a game, and would not fit its cell.
+constexpr double kLargestAmount = 1e15;
+
+}  // namespace
+
+std::string playerName(const JsonReader& entry) {
+    const JsonReader name = entry["user_name"];
+    if (!name.isString()) return kNoName;
+    std::string words = name.asString();
+    return words.size() <= kLongestName ? words : kNoName;
+}
+
+double amount(const JsonReader& entry, std::string_view key) {
+    const double value = entry[key].asReal(std::numeric_limits<double>::quiet_NaN());
+    return std::isfinite(value) && std::abs(value) <= kLargestAmount ? value : 0;
+}
+
+int wholeNumber(const JsonReader& entry, std::string_view key) {
+    const double value = amount(entry, key);
+    constexpr double kLargest = std::numeric_limits<int>::max(), kSmallest = std::numeric_limits<int>::min();
+    return value >= kSmallest && value <= kLargest ? static_cast<int>(value) : 0;
+}
+
+}  // namespace rank_entry
