@@ -204,16 +204,16 @@ TEST_F(BossWeekScene, LeavingBeforeTheBossComesFreesTheBackKey) {
 TEST_F(BossWeekScene, ABossWithoutEntriesOrAHeroWhoCarriesTooMuchIsRefusedAndNothingIsSpent) {
     for (int spent = 0; spent < 3; ++spent) player().setBossWeekCount(0, 1);
     const int before = enteredInAll();
-    EXPECT_EQ(weeklyBossRefusal(0), WeeklyBossRefusal::NoEntries);
+    EXPECT_EQ(weeklyBossRefusal(0), BonusBossRefusal::NoEntries);
     EXPECT_FALSE(startWeeklyBoss(0));
     for (const int unknown : {-1, kWeeklyBossCount}) {
-        EXPECT_EQ(weeklyBossRefusal(unknown), WeeklyBossRefusal::Unknown);
+        EXPECT_EQ(weeklyBossRefusal(unknown), BonusBossRefusal::Unknown);
         EXPECT_FALSE(startWeeklyBoss(unknown));
     }
 
     player().setPotionEa(0, 100000);
     ASSERT_FALSE(player().isBattleOk());
-    EXPECT_EQ(weeklyBossRefusal(1), WeeklyBossRefusal::TooHeavy);
+    EXPECT_EQ(weeklyBossRefusal(1), BonusBossRefusal::TooHeavy);
     EXPECT_FALSE(startWeeklyBoss(1));
     EXPECT_EQ(entries(1), 3);
     EXPECT_EQ(enteredInAll(), before);

@@ -84,13 +84,18 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     return ui::pushScene(SceneId::BossBattle, {1});
 }
 
+bool openOverHub(Hub& hub, E_POPUPLIST id, int tab) {
+    // Until that popup exists, the battle leads back to the hub itself.
+    if (!ui::hasPopup(id)) return false;
+    Custom_Pop* popup = hub.route(popups().createPopup(id));
+    popup->showPopup(&hub);
+    popup->setTab(tab);
+    popups().setCheckPopup(popup);
+    return true;
+}
+
 void openBossHub(Hub& hub, int tab) {
-    // Until the boss hub exists, the battle leads back to the hub itself.
-    if (!ui::hasPopup(E_POPUPLIST::Boss)) return;
-    Custom_Pop* bosses = hub.route(popups().createPopup(E_POPUPLIST::Boss));
-    bosses->showPopup(&hub);
-    bosses->setTab(tab);
-    popups().setCheckPopup(bosses);
+    openOverHub(hub, E_POPUPLIST::Boss, tab);
 }
 
 BOSS_SCENE::BOSS_SCENE() : BattleFrame(kBossStage) {}

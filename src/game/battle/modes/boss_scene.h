@@ -34,7 +34,10 @@ class Entries;
 /// Spends one entry of boss `boss`, which `left` counts and `spend` takes, when he has one left.
 bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (family::Entries::*spend)(int, int));
 
-/// Where a boss battle leads back to: the boss hub over the hub, on its tab `tab`.
+/// Where a battle leads back to: popup `id` over the hub, on its tab `tab`, kept fresh by the replies that concern it.
+/// False when there is no such popup.
+bool openOverHub(Hub& hub, E_POPUPLIST id, int tab);
+/// The boss hub over the hub, on its tab `tab`.
 void openBossHub(Hub& hub, int tab);
 
 class BOSS_SCENE final : public BattleFrame {

@@ -222,10 +222,10 @@ void PopupBoss::enterBossStage() {
 void PopupBoss::enterWeeklyBoss() {
     const int boss = player().getBossWeekNum();
     switch (weeklyBossRefusal(boss)) {
-        case WeeklyBossRefusal::None: break;
-        case WeeklyBossRefusal::Unknown: return refuse(kNoSuchWeeklyBoss);
-        case WeeklyBossRefusal::NoEntries: return refuse(kNoEntriesLeft);
-        case WeeklyBossRefusal::TooHeavy: return refuse(kTooHeavy);
+        case BonusBossRefusal::None: break;
+        case BonusBossRefusal::Unknown: return refuse(kNoSuchWeeklyBoss);
+        case BonusBossRefusal::NoEntries: return refuse(kNoEntriesLeft);
+        case BonusBossRefusal::TooHeavy: return refuse(kTooHeavy);
     }
     if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
     leave();
