@@ -115,6 +115,7 @@ void BattleFrame::freeze(bool justSaved) {
     stopAllActions();
     // The last coins land after the victory's save; a game closed beneath the box keeps them.
     justSaved ? spoils::saveWhatLanded() : spoils::save();
+    if (m_mode.uploadsAtEnd) gameServer().onPostUserDataUpdate(player().getMainSceneLayer());
 }
 
 void BattleFrame::gameOver() {
@@ -146,6 +147,10 @@ void BattleFrame::gameOver() {
 
     onGameOver();
     for (int closed = 0; closed < m_mode.popupsClosedAtEnd; ++closed) popups().deletePopup(popups().getLastPopup());
+    if (m_mode.uploadsAtEnd) {
+        gameServer().onPostUserDataUpdate(player().getMainSceneLayer());
+        gameServer().onHttpPostUserDataAutoSave();
+    }
 }
 
 void BattleFrame::popCallback_Ok(Custom_Pop* popup) {

@@ -71,4 +71,7 @@ struct BattleMode {
     float defeatRestartFade = 2;
     /// How many of the popups above the hub's panels go with the battle.
     int popupsClosedAtEnd = 2;
+    /// Whether the progress goes to the server beneath the result box, and the whole save as the battle ends, for a
+    /// battle whose result the server takes apart from them.
+    bool uploadsAtEnd = false;
 };

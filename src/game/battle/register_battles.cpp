@@ -2,6 +2,7 @@
 
 #include "game/battle/hud/popup_burn_in.h"
 #include "game/battle/modes/battle_scene.h"
+#include "game/battle/modes/boss_guild_scene.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/modes/boss_week_scene.h"
 #include "game/battle/modes/pvp_scene.h"
@@ -14,6 +15,7 @@ void registerBattles() {
     ui::registerScene(SceneId::InfinityBattle, BATTLE_SCENE::scene);
     ui::registerScene(SceneId::BossBattle, BOSS_SCENE::scene);
     ui::registerScene(SceneId::WeeklyBossBattle, BOSS_WEEK_SCENE::scene);
+    ui::registerScene(SceneId::GuildBossBattle, BOSS_GUILD_SCENE::scene);
     ui::registerScene(SceneId::VareshBattle, VARESH_SCENE::scene);
     ui::registerScene(SceneId::PvpBattle, PVP_SCENE::scene);
     ui::registerScene(SceneId::EndlessPvpBattle, PVP_INFINITY_SCENE::scene);

@@ -284,6 +284,7 @@ TEST_F(SavedFields, LoadingBringsValuesIntoTheirRangesInMemoryOnly) {
         {"purchase_costume_level_05", 0, [] { return player().getPurchaseCostumeLv(5); }, 1},
         {"potion_ea_02", -3, [] { return player().getPotionEa(2); }, 0},
         {"boss_guild_difficulty_01", 0, [] { return player().getBossGuildDifficulty(1); }, 1},
+        {"boss_guild_difficulty_02", 11, [] { return player().getBossGuildDifficulty(2); }, 10},
         {"boss_stage_difficulty", 0, [] { return player().getBossDifficulty(); }, 0},
         {"infinity_auto_reset_value", 29, [] { return player().getAutoReset(); }, 30},
         {"selected_costume_number", 31, [] { return player().getCostumeSelectedNum(); }, 0},

@@ -89,7 +89,9 @@ private:
     // A choice of difficulty is made once and kept, so it is written at once.
     Stored<int> boss_{"boss_stage_difficulty", kFlush, {.initial = 1}};
     StoredArray<int> weekly_{"boss_week_difficulty_%02d", kWeeklyBossCount, kFlush, {.initial = 1, .floor = 1}};
-    StoredArray<int> guild_{"boss_guild_difficulty_%02d", kGuildBossCount, kFlush, {.floor = 1}};
+    // A difficulty past the top would read another boss's row.
+    StoredArray<int> guild_{
+        "boss_guild_difficulty_%02d", kGuildBossCount, kFlush, {.floor = 1, .ceiling = kTopBossDifficulty}};
     Stored<float> speed_{"game_speed", kNoFlush, {.initial = 1}};
     Stored<int> autoMode_{"auto_type", kNoFlush};
     Stored<bool> restartInfinity_{"auto_restart", kFlush};

@@ -1,0 +1,78 @@
+#include "game/battle/modes/boss_guild_scene.h"
+
+#include "game/battle/modes/boss_scene.h"
+#include "game/combat/monsters/bosses.h"
+#include "game/combat/rules/unit_types.h"
+#include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
+#include "game/player/data_manager.h"
+#include "game/ui/hub.h"
+
+namespace {
+
+constexpr BattleMode kGuildBoss = [] {
+    BattleMode mode = bonusBossMode(SceneId::GuildBossBattle);
+    mode.uploadsAtEnd = true;
+    return mode;
+}();
+
+const BonusBosses kGuildBosses{.count = kGuildBossCount,
+                               .table = Table::BossGuild,
+                               .kind = boss_kinds::kGuild,
+                               .unitType = UnitType::GuildBoss,
+                               .texts = "pop_guild_boss",
+                               .bonus = AdReward::GuildBoss,
+                               .scene = SceneId::GuildBossBattle,
+                               .chosen = &family::Selections::getBossGuildNum,
+                               .choose = &family::Selections::setBossGuildNum,
+                               .difficulty = &family::BattleSettings::getBossGuildDifficulty,
+                               .entriesLeft = &family::Entries::getBossGuildCount,
+                               .spend = &family::Entries::setBossGuildCount};
+
+/// The guild hub's tab of the guild bosses.
+constexpr int kGuildBossTab = 2;
+
+}  // namespace
+
+BonusBossRefusal guildBossRefusal(int boss) {
+    return bonusBossRefusal(kGuildBosses, boss);
+}
+
+bool startGuildBoss(int boss) {
+    if (!startBonusBoss(kGuildBosses, boss)) return false;
+    guildServer().onPost_Guild_BossEnter();
+    gameServer().onHttpPostUserDataAutoSave();
+    return true;
+}
+
+BOSS_GUILD_SCENE::BOSS_GUILD_SCENE() : BonusBossBattle(kGuildBoss, kGuildBosses) {}
+
+/// The coins come with the server's answer, which nothing waits for.
+void BOSS_GUILD_SCENE::reportClear() {
+    if (m_bClearReported) return;
+    m_bClearReported = true;
+    guildServer().onPost_Guild_BossClear(difficulty());
+}
+
+void BOSS_GUILD_SCENE::setClearPop() {
+    reportClear();
+    BonusBossBattle::setClearPop();
+}
+
+bool BOSS_GUILD_SCENE::onResult(Custom_Pop* box, int result) {
+    // The pause button's box lets the skills in the air land: the last of them may have felled the boss beneath it.
+    if (result == kPauseLeave && isCleared()) reportClear();
+    return BonusBossBattle::onResult(box, result);
+}
+
+/// Every battle is an entry to the guild server, so that it never hears of a clear without one.
+bool BOSS_GUILD_SCENE::chargeRetry() {
+    if (!BonusBossBattle::chargeRetry()) return false;
+    guildServer().onPost_Guild_BossEnter();
+    return true;
+}
+
+void BOSS_GUILD_SCENE::onBackInHub(Hub& hub, int) {
+    hub.setStat();
+    if (openOverHub(hub, E_POPUPLIST::Guild, kGuildBossTab)) guildServer().onPost_Guild_Info();
+}

@@ -1,0 +1,314 @@
+// The guild bosses' battle, against a boss that only falls when a test says so, and before a guild server whose
+// answers to the entry and the clear the test chooses.
+#include <json/value.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "engine/host/plugins.h"
+#include "engine/host/service.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/director.h"
+#include "engine/scene/input.h"
+#include "engine/text/label.h"
+#include "game/battle/battle_fixture.h"
+#include "game/battle/modes/boss_guild_scene.h"
+#include "game/core/format.h"
+#include "game/core/quest_names.h"
+#include "game/ui/custom_pop.h"
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+
+constexpr const char* kEnter = "guild_boss_enter.php";
+constexpr const char* kClear = "guild_boss_clear.php";
+
+/// Stands in for the guild hub until the game has one, and remembers the tab that it was opened on.
+struct GuildHubStandIn final : Custom_Pop {
+    void setTab(int tab) override { openedOn = tab; }
+    static inline int openedOn = -1;
+};
+
+class BossGuildScene : public BattleFixture {
+protected:
+    BossGuildScene() {
+        if (!ui::hasPopup(E_POPUPLIST::Guild)) {
+            ui::registerPopup<GuildHubStandIn>(E_POPUPLIST::Guild);
+            standsIn_ = true;
+            GuildHubStandIn::openedOn = -1;
+        }
+        HttpClient::instance().setResponder([this](const HttpRequest& request) { return answer(request); });
+    }
+    ~BossGuildScene() override {
+        HttpClient::instance().setResponder({});
+        if (standsIn_) ui::registerPopupFactory(E_POPUPLIST::Guild, {});
+        unit_factory::registerType(UnitType::GuildBoss, realGuildBoss_);
+    }
+
+    /// Until the fade into the battle is over.
+    void enterGuildBoss(int boss) {
+        ASSERT_TRUE(startGuildBoss(boss));
+        game.step();
+        game.until([] { return !director().isFading(); }, 2, "the fade");
+    }
+    Dummy& boss() {
+        game.until([] { return units().getMon() != nullptr; }, 12, "the boss");
+        return static_cast<Dummy&>(*units().getMon());
+    }
+    void beatBoss() {
+        boss().setDie();
+        game.until("Victory", 8);
+    }
+    void loseTo(const char* outcome) {
+        boss();
+        hero().setDie();
+        game.until(outcome, 10);
+    }
+    /// The guild server refuses, or the request never reaches it.
+    void guildAnswers(const std::string& script, std::optional<std::string> reply) { guildReplies_[script] = reply; }
+    int sent(std::string_view script) const { return static_cast<int>(std::ranges::count(sent_, script)); }
+    const std::string& lastBody(std::string_view script) const { return bodies_.at(std::string(script)); }
+    bool guildHubOpenedOnBossTab() const {
+        return popups().getCheckPopup() != nullptr && (!standsIn_ || GuildHubStandIn::openedOn == 2);
+    }
+    static int entries(int boss) { return player().getBossGuildCount(boss); }
+    static double coins() { return player().getGuildCoin(); }
+    static int material(int kind) { return player().getGroceryValue(kind); }
+    void shot(const std::string& name) {
+        if (std::getenv("ZARVOLUN_SHOTS")) game.shot("boss_guild_" + name + ".png");
+    }
+
+private:
+    /// The guild's boss scripts answer as the test says; every other request goes to the game's own server.
+    HttpResponse answer(const HttpRequest& request) {
+        const std::string path = request.url.substr(0, request.url.find('?'));
+        const std::string script = path.substr(path.rfind('/') + 1);
+        sent_.push_back(script);
+        bodies_[script] = request.body;
+        if (script == kEnter || script == kClear) {
+            const auto chosen = guildReplies_.find(script);
+            if (chosen == guildReplies_.end())
+                return ok(script == kEnter ? "guild_boss_enter_complate" : "guild_boss_clear_complate");
+            if (!chosen->second) return {HttpResponse::Outcome::Unreachable, HttpResponse::kNoStatus, {}, {}, {}};
+            return ok(*chosen->second);
+        }
+        HttpResponse reply;
+        HttpRequest forwarded = request;
+        network_.send(std::move(forwarded), [&reply](const HttpResponse& got) { reply = got; });
+        network_.waitUntilIdle();
+        network_.deliverReplies();
+        return reply;
+    }
+    static HttpResponse ok(std::string body) { return {HttpResponse::Outcome::Success, 200, std::move(body), {}, {}}; }
+
+    HttpClient network_;
+    std::vector<std::string> sent_;
+    std::map<std::string, std::string> bodies_;
+    std::map<std::string, std::optional<std::string>> guildReplies_;
+    bool standsIn_ = false;
+    const unit_factory::Creator realGuildBoss_ =
+        unit_factory::registerType(UnitType::GuildBoss, unit_factory::create<Dummy>);
+};
+
+struct NoVideos final : RewardedAds {
+    bool isAvailable(const std::string&) override { return false; }
+};
+
+/// Where a label with exactly this text lies, in design points.
+std::optional<engine::Vec2> centreOf(const Node& node, const std::string& text) {
+    if (!node.isVisible()) return std::nullopt;
+    for (const auto& child : node.getChildren()) {
+        if (auto found = centreOf(*child, text)) return found;
+    }
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (!label || label->getString() != text) return std::nullopt;
+    const Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+TEST_F(BossGuildScene, AClearIsToldToTheGuildOnceAndPaysItsCoinsAndTheBattleReturnsToTheGuildHub) {
+    player().setGameSpeed(2);
+    player().setSwingModeOn(true);
+    // A damaged save may switch on a fourth skill; the slots take the first three.
+    selectSkills({SkillIndex::Slash, 2, 5, 7});
+    player().setBossGuildDifficulty(2, 9);
+    ASSERT_EQ(player().getBossGuildDifficulty(2), 10);
+    const double held = coins();
+    enterGuildBoss(2);
+    EXPECT_EQ(entries(2), 1);
+    EXPECT_EQ(sent(kEnter), 1);
+    EXPECT_EQ(director().getTimeScale(), 1) << "whatever the game speed";
+    EXPECT_EQ(player().getSwingGagePoint(), 0.5f) << "the swing mode halves the hero's blows";
+    EXPECT_TRUE(game.sees("BOSS 03"));
+    EXPECT_TRUE(game.sees("Plague Doctor"));
+    for (const char* icon : {"skill_001.png", "skill_003.png", "skill_006.png"}) EXPECT_TRUE(game.sees(icon)) << icon;
+    EXPECT_FALSE(game.sees("skill_008.png"));
+
+    game.back();
+    EXPECT_FALSE(game.sees("Paused")) << "the back key waits for the boss";
+    const Dummy& comes = boss();
+    EXPECT_EQ(comes.setup.num, 30) << "boss 2 at difficulty 10";
+    EXPECT_EQ(comes.setup.unitType, UnitType::GuildBoss);
+    EXPECT_EQ(comes.setup.option, 1);
+    shot("arrival");
+
+    const int uploadsBefore = sent("user_data_update.php");
+    beatBoss();
+    EXPECT_EQ(sent(kClear), 1);
+    EXPECT_NE(lastBody(kClear).find("boss_difficulty=10"), std::string::npos) << lastBody(kClear);
+    EXPECT_TRUE(game.sees("Entries left: 1"));
+    EXPECT_TRUE(game.sees("+30 materials"));
+    EXPECT_EQ(sent("user_data_update.php"), uploadsBefore + 1) << "the progress goes up beneath the box";
+    EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BossWin), 1);
+    game.until([held] { return coins() == held + 5 + 10; }, 2, "the coins of the entry and the clear");
+
+    game.tap("To Guild");
+    EXPECT_TRUE(isInHub());
+    EXPECT_TRUE(guildHubOpenedOnBossTab());
+    EXPECT_EQ(sent("user_data_update.php"), uploadsBefore + 2) << "and again as the battle ends";
+    EXPECT_EQ(player().getSwingGagePoint(), 1);
+    EXPECT_FALSE(player().getBackKeyLock());
+    EXPECT_EQ(entries(2), 1);
+    EXPECT_EQ(sent(kClear), 1);
+}
+
+TEST_F(BossGuildScene, TheBackKeyAtAnyMomentOfTheClearNeitherSkipsItsReportNorClosesItsBox) {
+    for (const double after : {0.0, 0.5, 1.0, 1.4, 1.6, 2.5, 4.0}) {
+        player().resetBossGuildCount(0);
+        enterGuildBoss(0);
+        boss().setDie();
+        game.wait(after);
+        game.back();
+        game.until("Victory", 8);
+        game.back();
+        game.step();
+        EXPECT_TRUE(game.sees("Victory")) << after;
+        EXPECT_FALSE(game.sees("Paused")) << after;
+        game.tap("To Guild");
+        ASSERT_TRUE(isInHub()) << after;
+    }
+    EXPECT_EQ(sent(kClear), 7);
+}
+
+TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndThePauseButtonsFirstButtonLeaves) {
+    enterGuildBoss(1);
+    boss();
+    game.back();
+    game.until("Paused", 1);
+    shot("pause");
+    game.tap("Restart");
+    game.until([] { return !director().isFading() && entries(1) == 0; }, 4, "the retry");
+    EXPECT_EQ(sent(kEnter), 2) << "a retry is an entry too";
+
+    // With the last entry spent, a retry is refused and the box stays.
+    boss();
+    game.back();
+    game.tap("Restart");
+    game.step();
+    EXPECT_TRUE(game.sees("This boss has no entries left today."));
+    EXPECT_TRUE(game.sees("Paused"));
+    EXPECT_EQ(sent(kEnter), 2);
+    game.tap("Close");
+
+    game.tap("main_top_pause.png");
+    shot("pause_button_box");
+    EXPECT_TRUE(game.sees("Entries left: 0"));
+    game.tap("To Guild");
+    EXPECT_TRUE(isInHub());
+    EXPECT_TRUE(guildHubOpenedOnBossTab());
+    EXPECT_EQ(sent(kClear), 0);
+}
+
+TEST_F(BossGuildScene, ABossFelledBeneathThePauseButtonsBoxIsStillReportedWhenThePlayerLeavesFromIt) {
+    enterGuildBoss(0);
+    Dummy& falls = boss();
+    game.tap("main_top_pause.png");
+    ASSERT_TRUE(game.sees("Paused"));
+    falls.setDie();
+    game.tap("Leave");
+    ASSERT_TRUE(isInHub());
+    EXPECT_EQ(sent(kClear), 1);
+}
+
+TEST_F(BossGuildScene, ADefeatOffersTheBonusWhichPaysItsMaterialOnceHoweverOftenItIsTapped) {
+    const int held = material(19);
+    enterGuildBoss(1);
+    loseTo("Defeated");
+    shot("defeat");
+    EXPECT_TRUE(game.sees("Entries left: 1"));
+    EXPECT_EQ(sent(kClear), 0);
+
+    const auto bonus = centreOf(*director().getRunningScene(), "Bonus");
+    ASSERT_TRUE(bonus);
+    for (int tap = 0; tap < 2; ++tap) {
+        director().input().touchBegan(*bonus);
+        director().input().touchEnded(*bonus);
+    }
+    game.step();
+    game.wait(1);
+    EXPECT_TRUE(isInHub());
+    game.until([&] { return material(19) == held + 30; }, 4, "the bonus");
+    game.wait(3);
+    EXPECT_EQ(material(19), held + 30);
+    EXPECT_EQ(entries(1), 1) << "the bonus spends no entry";
+}
+
+TEST_F(BossGuildScene, WithoutAVideoTheBonusSaysSoAndTheBoxStays) {
+    const engine::ScopedService<RewardedAds, NoVideos> noVideos;
+    const int held = material(18);
+    enterGuildBoss(0);
+    beatBoss();
+    game.tap("Bonus");
+    game.until("No video", 1);
+    game.back();
+    game.step();
+    EXPECT_TRUE(game.sees("Victory"));
+    EXPECT_EQ(material(18), held);
+    game.tap("To Guild");
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTheBattleNothingAndIsToldOf) {
+    player().resetBossGuildCount(0);
+    guildAnswers(kEnter, "no_guild_member");
+    guildAnswers(kClear, "no_guild_member");
+    double held = coins();
+    enterGuildBoss(0);
+    beatBoss();
+    EXPECT_EQ(coins(), held);
+    game.tap("To Guild");
+    ASSERT_TRUE(isInHub());
+    EXPECT_TRUE(game.told("Not a member of this guild.")) << "the guild's answers wait for the hub";
+
+    // A request that never reaches the guild is said at once, in a box over the battle's.
+    player().resetBossGuildCount(0);
+    guildAnswers(kEnter, "guild_boss_enter_complate");
+    guildAnswers(kClear, std::nullopt);
+    enterGuildBoss(0);
+    held = coins();
+    beatBoss();
+    game.until("네트워크 오류", 2);
+    game.back();
+    game.step();
+    EXPECT_TRUE(game.sees("Victory")) << "the box does not wait for the guild";
+    EXPECT_EQ(coins(), held);
+    game.tap("To Guild");
+    EXPECT_TRUE(isInHub());
+}
+
+TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
+    for (int spent = 0; spent < 2; ++spent) player().setBossGuildCount(0, 1);
+    EXPECT_EQ(guildBossRefusal(0), BonusBossRefusal::NoEntries);
+    EXPECT_FALSE(startGuildBoss(0));
+    EXPECT_EQ(guildBossRefusal(kGuildBossCount), BonusBossRefusal::Unknown);
+    EXPECT_FALSE(startGuildBoss(kGuildBossCount));
+    game.step();
+    EXPECT_TRUE(isInHub());
+    EXPECT_EQ(sent(kEnter), 0);
+}
+
+}  // namespace
