@@ -1,13 +1,11 @@
 #include "game/screens/guild/guild_boss_rows.h"
 
-#include "game/online/server_data_manager.h"
-#include "game/online/server_guild_manager.h"
+#include "game/battle/modes/boss_guild_scene.h"
 #include "game/player/data_manager.h"
 #include "game/screens/arena/mode_banner.h"
 #include "game/screens/guild/popup_guild_boss_enter.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
-#include "game/ui/scenes.h"
 
 using namespace ui;
 
@@ -107,8 +105,5 @@ void enterGuildBoss() {
     if (!player().isBattleOk()) return toast(player().getMainSceneLayer(), kBossRowTooHeavy);
     if (player().getBossGuildCount(boss) < 1) return toast(player().getMainSceneLayer(), kBossRowNoEntriesLeft);
     if (Custom_Pop* guild = popups().getCheckPopup()) guild->close();
-    player().setBossGuildCount(boss, 1);
-    pushScene(SceneId::GuildBossBattle, {.seconds = 1});
-    guildServer().onPost_Guild_BossEnter();
-    gameServer().onHttpPostUserDataAutoSave();
+    startGuildBoss(boss);
 }
