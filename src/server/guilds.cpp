@@ -38,6 +38,14 @@ void readPlayer(SQLite::Statement& row, int first, Json::Value& entry) {
     entry["user_comment"] = "";
 }
 
+/// The guild_player view's columns and the time of the application after them.
+void readApplication(SQLite::Statement& row, Json::Value& entry) {
+    readPlayer(row, 0, entry);
+    entry["is_master"] = 0;
+    entry["contribution_point"] = 0;
+    entry["join_time"] = guildTime(row.getColumn(8).getInt64());
+}
+
 Json::Value listOf(const char* key, Json::Value entries) {
     Json::Value document(Json::objectValue);
     document[key] = std::move(entries);
@@ -187,11 +195,7 @@ Json::Value applicantList(Call& call, std::int64_t guild) {
         "WHERE application.guild = ? ORDER BY application.applied, application.rival",
         guild);
     while (rows.executeStep()) {
-        Json::Value& entry = applicants.append(Json::objectValue);
-        readPlayer(rows, 0, entry);
-        entry["is_master"] = 0;
-        entry["contribution_point"] = 0;
-        entry["join_time"] = guildTime(rows.getColumn(8).getInt64());
+        readApplication(rows, applicants.append(Json::objectValue));
     }
     return listOf("guild_join_confirm_list", std::move(applicants));
 }
@@ -205,10 +209,7 @@ Json::Value applicationList(Call& call, std::int64_t rival) {
         rival);
     while (rows.executeStep()) {
         Json::Value& entry = applications.append(Json::objectValue);
-        readPlayer(rows, 0, entry);
-        entry["is_master"] = 0;
-        entry["contribution_point"] = 0;
-        entry["join_time"] = guildTime(rows.getColumn(8).getInt64());
+        readApplication(rows, entry);
         entry["guild_name"] = rows.getColumn(9).getString();
         entry["guild_id"] = rows.getColumn(10).getString();
     }
