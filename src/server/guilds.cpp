@@ -220,13 +220,14 @@ Json::Value recommendedGuilds(Call& call, std::int64_t rival) {
     // Those that take a player at once come first, so that a newcomer can join without waiting for a master.
     Json::Value guilds(Json::arrayValue);
     auto rows = call.database.query(
-        "SELECT * FROM (SELECT guild.id, code, name, mark, exp, "
-        "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id) AS contribution, "
-        "(SELECT count(*) FROM guild_member WHERE guild = guild.id) AS members, join_free, "
+        "SELECT guild.id, code, name, mark, exp, "
+        "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id), "
+        "(SELECT count(*) FROM guild_member WHERE guild = guild.id), join_free, "
         "(SELECT max(coalesce(player.last_seen, member.joined)) FROM guild_member AS member "
         " JOIN guild_player AS player ON player.rival = member.rival WHERE member.guild = guild.id) "
-        "FROM guild WHERE join_open = 1 AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1)) "
-        "WHERE members < ?2 ORDER BY join_free DESC, exp DESC, id LIMIT ?3",
+        "FROM guild WHERE join_open = 1 AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "
+        "AND (SELECT count(*) FROM guild_member WHERE guild = guild.id) < ?2 "
+        "ORDER BY join_free DESC, exp DESC, id LIMIT ?3",
         rival, guild_rules::kMemberLimit, guild_rules::kListedGuilds);
     while (rows.executeStep()) {
         Json::Value& entry = guilds.append(Json::objectValue);
