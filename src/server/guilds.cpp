@@ -136,8 +136,11 @@ void earn(Database& database, const Membership& member, int points) {
 }
 
 void disband(Database& database, std::int64_t guild) {
-    for (const char* sql : {"DELETE FROM guild_member WHERE guild = ?", "DELETE FROM guild_application WHERE guild = ?",
-                            "DELETE FROM guild_boss_entry WHERE guild = ?", "DELETE FROM guild WHERE id = ?"}) {
+    // The day's check-ins and entries stay counted, in no guild: a new guild may take the id of the last one.
+    for (const char* sql :
+         {"DELETE FROM guild_member WHERE guild = ?", "DELETE FROM guild_application WHERE guild = ?",
+          "UPDATE guild_attendance SET guild = 0 WHERE guild = ?",
+          "UPDATE guild_boss_entry SET guild = 0, unsettled = 0 WHERE guild = ?", "DELETE FROM guild WHERE id = ?"}) {
         database.change(sql, guild);
     }
 }

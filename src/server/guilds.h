@@ -47,7 +47,7 @@ int memberCount(Database& database, std::int64_t guild);
 void admit(Call& call, std::int64_t rival, std::int64_t guild);
 /// Adds points to the member's contribution and to his guild's experience.
 void earn(Database& database, const Membership& member, int points);
-/// Removes the guild with everything that belongs to it.
+/// Removes the guild with its members and applications.
 void disband(Database& database, std::int64_t guild);
 
 /// The documents that the game reads.

@@ -368,6 +368,20 @@ TEST_F(GuildTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
     EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "9"), "no_guild_member");
 }
 
+TEST_F(GuildTest, ADisbandingGivesTheDayNoFreshCheckInNorEntries) {
+    const Player master = founder("Lanterns");
+    EXPECT_EQ(guildPost("guild_attendance", own(master)), "guild_attendance_complate");
+    for (int entry = 1; entry <= 6; ++entry) {
+        EXPECT_EQ(guildPost("guild_boss_enter", own(master)), "guild_boss_enter_complate") << entry;
+    }
+    EXPECT_EQ(guildPost("guild_drop", own(master)), "guild_drop_complate");
+    EXPECT_EQ(found(master, "Lamplight"), "possible_name");
+    EXPECT_EQ(guildPost("guild_attendance", own(master)), "aleady_another_guild_attendanced");
+    EXPECT_EQ(guildPost("guild_boss_enter", own(master)), "no_guild_member");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(master) + "&boss_difficulty=10"), "no_guild_member");
+    EXPECT_EQ(members(master)[0]["guild_attendance_time"], "-") << "his check-in was in the guild that is gone";
+}
+
 TEST_F(GuildTest, AMemberSeesAFellowMembersHeroButNoOneOutsideHisGuild) {
     const Player player = newPlayer();
     EXPECT_EQ(searchJoin(player, "IronVow"), "guild_auto_search_join_complate");
