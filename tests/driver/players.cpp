@@ -23,6 +23,8 @@ struct Career {
     double soulStones;
     /// Of diamonds, and of each other currency and material.
     double riches;
+    /// Earned in guilds, which a player keeps when he leaves one.
+    double guildCoins;
     int itemLevel;
     int itemGrade;
     int spareItems;
@@ -37,6 +39,7 @@ constexpr Career kMid{.level = 60,
                       .gold = 5e7,
                       .soulStones = 20'000,
                       .riches = 20'000,
+                      .guildCoins = 2'000,
                       .itemLevel = 15,
                       .itemGrade = 3,
                       .spareItems = 30,
@@ -49,6 +52,7 @@ constexpr Career kLate{.level = kTopHeroLevel,
                        .gold = 1e14,
                        .soulStones = 3e11,
                        .riches = 2'000'000,
+                       .guildCoins = 100'000,
                        .itemLevel = ITEM::kMaxLevel,
                        .itemGrade = ITEM::kTopGrade,
                        .spareItems = family::Inventory::kMostItemSlots - ITEM::kPartCount,
@@ -102,6 +106,7 @@ void enrich(const Career& career) {
     for (const Currency currency : {Currency::Dia, Currency::SoulCoin, Currency::EnhanceRoll}) {
         player().gain(currency, career.riches, false);
     }
+    player().gain(Currency::GuildCoin, career.guildCoins, false);
     constexpr int kListedMaterials = 24;
     for (int kind = 1; kind <= kListedMaterials; ++kind) player().setGroceryValue(kind, career.riches);
 }
