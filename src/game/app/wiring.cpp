@@ -10,6 +10,7 @@
 #include "game/screens/equipment/equipment_screens.h"
 #include "game/screens/forge/forge.h"
 #include "game/screens/growth/growth.h"
+#include "game/screens/guild/guild.h"
 #include "game/screens/guild/guild_popups.h"
 #include "game/screens/hub/main_scene.h"
 #include "game/screens/infinity/infinity.h"
@@ -47,5 +48,6 @@ void wireFeatures() {
     registerInfinity();
     registerBosses();
     registerArena();
+    registerGuild();
     registerGuildPopups();
 }

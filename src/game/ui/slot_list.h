@@ -30,7 +30,7 @@ public:
 
     /// Reorders the list, which must have no empty entry, and its view.
     void sort(bool (*less)(RowType*, RowType*)) {
-        std::ranges::sort(rows_, less, &Weak<RowType>::get);
+        std::ranges::stable_sort(rows_, less, &Weak<RowType>::get);
         if (view_) view_->template sort<RowType>(less);
     }
 

@@ -26,7 +26,9 @@ void TabbedPopup::setTab(int tab) {
 
 void TabbedPopup::onTabTapped(int tab) {
     const Gate& gate = pages_[static_cast<size_t>(tab)].gate;
-    if (player().getLevel() < gate.fromLevel) return ui::toast(this, gate.refusal, gate.look);
+    if (player().getLevel() < gate.fromLevel || (gate.isOpen && !gate.isOpen())) {
+        return ui::toast(this, gate.refusal, gate.look);
+    }
     setTab(tab);
     list(tab)->jumpToTop();
 }

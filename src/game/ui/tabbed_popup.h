@@ -18,6 +18,8 @@ protected:
         int fromLevel = 0;
         TextId refusal;
         ui::MessageLook look;
+        /// For a tab that opens by something else than the player's level.
+        std::function<bool()> isOpen{};
     };
     /// The level of a tab that never opens.
     static constexpr int kNever = std::numeric_limits<int>::max();

@@ -8,8 +8,6 @@ namespace {
 constexpr const char* kLinePicture = "rank_line.png";
 constexpr const char* kHeaderPicture = "rank_pvp.png";
 constexpr std::array<const char*, 3> kMedals{"rank_first.png", "rank_second.png", "rank_third.png"};
-/// The header bar stands above the list, on the popup's board.
-constexpr float kHeaderY = 142;
 /// The lines stand one point apart, so that a hundred fit the content of a hundred.
 constexpr float kLineGap = 1;
 
@@ -23,6 +21,10 @@ private:
         for (const Column& column : shape_->columns) {
             const std::string words =
                 waiting_ && !column.waiting.empty() ? column.waiting : column.cell(entry_, index());
+            if (column.picture) {
+                ui::sprite(words).scale(column.pictureScale).at(ui::centre(column.cellX)).addTo(background_);
+                continue;
+            }
             auto cell = ui::label(words, column.size).color(column.color);
             if (column.outlined) cell.outlined();
             if (column.fitWidth > 0) cell.fit(column.fitWidth);
@@ -40,8 +42,8 @@ private:
 };
 
 Sprite* addHeader(Sprite* board, const LineList& shape) {
-    auto bar = ui::sprite(kHeaderPicture).at(ui::centre(0, kHeaderY)).onTop();
-    if (shape.greenHeader) bar.color(kGreen);
+    auto bar = ui::sprite(kHeaderPicture).at(ui::centre(0, shape.headerY)).onTop();
+    if (shape.greenHeader) bar.color(shape.headerColor);
     Sprite* header = bar.addTo(board);
     for (const Column& column : shape.columns) {
         if (column.heading.empty()) continue;

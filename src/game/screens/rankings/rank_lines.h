@@ -32,6 +32,9 @@ struct Column {
     float fitWidth = 0;
     /// Shown until the list has come, where it differs from the cell of an empty entry.
     std::string waiting{};
+    /// The cell's words name a picture, such as a guild's mark.
+    bool picture = false;
+    float pictureScale = 1;
 };
 
 struct LineList {
@@ -43,6 +46,10 @@ struct LineList {
     bool medals = false;
     bool outlinedHeadings = false;
     bool greenHeader = true;
+    /// The header bar's tint, where greenHeader asks for one.
+    Color headerColor = kGreen;
+    /// Of the header bar, from the middle of the popup's board.
+    float headerY = 142;
 };
 
 /// The first column of every board: the line's place, from 1.

@@ -1,0 +1,106 @@
+#include "game/screens/guild/guild_list_manager.h"
+
+#include "engine/host/log.h"
+#include "game/online/server_guild_manager.h"
+#include "game/player/data_manager.h"
+
+namespace {
+
+/// Greater first, key by key.
+template <class... Keys>
+bool before(const guild::PlayerEntry& a, const guild::PlayerEntry& b, Keys... keys) {
+    for (int guild::PlayerEntry::*key : {keys...}) {
+        if (a.*key != b.*key) return a.*key > b.*key;
+    }
+    return false;
+}
+
+using Member = C_Guild_Member_Slot;
+using guild::PlayerEntry;
+
+bool CompareIsBasicGuildMember(Member* a, Member* b) {
+    return before(a->member, b->member, &PlayerEntry::isMaster, &PlayerEntry::powerMax, &PlayerEntry::level);
+}
+bool CompareIsAttackPowerGuildMember(Member* a, Member* b) {
+    return before(a->member, b->member, &PlayerEntry::powerMax, &PlayerEntry::level, &PlayerEntry::contribution);
+}
+bool CompareIsLevelGuildMember(Member* a, Member* b) {
+    return before(a->member, b->member, &PlayerEntry::level, &PlayerEntry::powerMax, &PlayerEntry::contribution);
+}
+bool CompareIsContributionGuildMember(Member* a, Member* b) {
+    return before(a->member, b->member, &PlayerEntry::contribution, &PlayerEntry::powerMax, &PlayerEntry::level);
+}
+
+/// Builds a row for every entry of the list in the held document, in the server's order, into the list's page.
+template <class RowType, class Entry>
+void rebuild(SlotList<RowType>& rows, const JsonReader& document, std::string_view key,
+             Entry (*read)(const JsonReader&), Entry RowType::*field) {
+    RowList* page = rows.scrollView();
+    if (!page) return;
+    int index = 0;
+    for (const JsonReader& entry : guild::entriesOf(document, key)) {
+        RowType* row = rows.createSlot();
+        row->*field = read(entry);
+        log(formatText("guild member list_no = %d", (row->*field).listNo));
+        page->adopt(row, player().getMainSceneLayer(), index++);
+    }
+}
+
+}  // namespace
+
+void C_GUILD_MGR::resetAllGuildScrollView() {
+    members_.setScrollView(nullptr);
+    recommended_.setScrollView(nullptr);
+    applications_.setScrollView(nullptr);
+    applicants_.setScrollView(nullptr);
+}
+
+void C_GUILD_MGR::deleteAll() {
+    deleteGuildMemberAll();
+    deleteGuildRecommendAll();
+    deleteGuildJoinAll();
+    deleteGuildJoinConfirmAll();
+    deleteGuildRankAll();
+}
+
+void C_GUILD_MGR::clearSharedPage() {
+    deleteGuildRecommendAll();
+    deleteGuildJoinAll();
+    deleteGuildJoinConfirmAll();
+}
+
+void C_GUILD_MGR::setGuildMemberSlot() {
+    deleteGuildMemberAll();
+    rebuild(members_, guildServer().getJsonGuildMemberListRootCopy(), "guild_member_list", &guild::readMember,
+            &C_Guild_Member_Slot::member);
+}
+
+void C_GUILD_MGR::setGuildRecommendSlot() {
+    clearSharedPage();
+    rebuild(recommended_, guildServer().getJsonGuildRecommendListCopy(), "guild_recommend_list",
+            &guild::readRecommended, &C_Guild_Recommend_Slot::guild);
+}
+
+void C_GUILD_MGR::setGuildJoinSlot() {
+    clearSharedPage();
+    rebuild(applications_, guildServer().getJsonGuildJoinListRootCopy(), "guild_join_list", &guild::readApplication,
+            &C_Guild_Join_Slot::application);
+}
+
+void C_GUILD_MGR::setGuildJoinConfirmSlot() {
+    clearSharedPage();
+    rebuild(applicants_, guildServer().getJsonGuildJoinConfirmListRootCopy(), "guild_join_confirm_list",
+            &guild::readApplicant, &C_Guild_Join_Confirm_Slot::applicant);
+}
+
+void C_GUILD_MGR::sortGuildMemberSlot(int order) {
+    constexpr bool (*kOrders[])(Member*, Member*) = {CompareIsBasicGuildMember, CompareIsAttackPowerGuildMember,
+                                                     CompareIsLevelGuildMember, CompareIsContributionGuildMember};
+    if (order < 0 || order >= kOrderCount) return;
+    members_.sort(kOrders[order]);
+}
+
+void C_GUILD_MGR::setSelectGuildMemberSlot(C_Guild_Member_Slot* row) {
+    members_.setSelectSlot(row);
+    if (row) selected_ = {row->member.name, row->member.uuid};
+}

@@ -1,0 +1,91 @@
+// The guild hub's five pages: the members and the applications, which the list manager fills as the server's lists
+// come; the guild bosses; the guild ranking; and the guild shop.
+#include "game/online/server_guild_manager.h"
+#include "game/screens/guild/guild_list_manager.h"
+#include "game/screens/guild/guild_texts.h"
+#include "game/screens/guild/popup_guild.h"
+#include "game/screens/rankings/rank_lines.h"
+
+using namespace guild::words;
+
+namespace {
+
+constexpr float kBossPageHeight = 276;
+constexpr float kShopPageHeight = 300;
+constexpr int kRankedPlaces = 20;
+constexpr float kRankingHeight = 409.2f;
+/// On the board, under the tabs.
+constexpr float kRankingHeaderY = 84;
+constexpr Color kRankingHeaderTint{181, 127, 23};
+constexpr const char* kRankingMember = "guild_rank";
+constexpr float kRankingPollSeconds = 1;
+
+rankings::Column rankingColumn(int column, float x, rankings::CellText cell, std::string waiting) {
+    return {.heading = kFirstRankHeading + column,
+            .headingX = x,
+            .cellX = x,
+            .cell = std::move(cell),
+            .waiting = std::move(waiting)};
+}
+
+rankings::LineList guildRanking() {
+    using guild::readRanked;
+    rankings::Column mark = rankingColumn(
+        1, -65, [](const JsonReader& entry, int) { return guild::markPicture(readRanked(entry).mark); },
+        guild::markPicture(0));
+    mark.picture = true;
+    mark.pictureScale = 0.75f;
+    rankings::Column name = rankingColumn(
+        2, -20,
+        [](const JsonReader& entry, int) {
+            const guild::RankedGuild ranked = readRanked(entry);
+            return formatText("%s\n[%s]", ranked.name, ranked.master);
+        },
+        text(kRankWaiting));
+    name.size = FontSize::Small;
+    name.fitWidth = 60;
+    return {.rows = kRankedPlaces,
+            .height = kRankingHeight,
+            .columns = {rankings::placeColumn(kFirstRankHeading), mark, name,
+                        rankingColumn(
+                            3, 30, [](const JsonReader& entry, int) { return std::to_string(readRanked(entry).level); },
+                            "0"),
+                        rankingColumn(
+                            4, 80,
+                            [](const JsonReader& entry, int) { return std::to_string(readRanked(entry).contribution); },
+                            "0")},
+            .medals = true,
+            .headerColor = kRankingHeaderTint,
+            .headerY = kRankingHeaderY};
+}
+
+}  // namespace
+
+void PopupGuild::initList() {
+    guildLists().setGuildMemberScrollView(page(kMembersTab));
+    RowList* applications = page(kApplicationsTab);
+    guildLists().setGuildRecommendScrollView(applications);
+    guildLists().setGuildJoinScrollView(applications);
+    guildLists().setGuildJoinConfirmScrollView(applications);
+
+    // The guild bosses' rows take the room of two backgrounds each.
+    page(kBossTab)->setDoubleRows();
+    page(kBossTab)->setInnerHeight(kBossPageHeight);
+    page(kShopTab)->setInnerHeight(kShopPageHeight);
+    addRanking();
+}
+
+void PopupGuild::addRanking() {
+    ranking_ = std::make_unique<rankings::RankLines>(page(kRankingTab), board_, guildRanking());
+    ranking_->setVisible(false);
+    // The lines are filled once, by the first ranking held, the one of an earlier visit too.
+    schedule(&PopupGuild::updateRankListLevel, kRankingPollSeconds);
+}
+
+void PopupGuild::updateRankListLevel() {
+    const JsonReader ranking = guildServer().getJsonGuildRankListRootCopy()[kRankingMember];
+    if (ranking.isNull()) return;
+    unschedule(&PopupGuild::updateRankListLevel);
+    // A ranking that is no list shows every place empty.
+    ranking_->fill(ranking.isArray() ? ranking : JsonReader());
+}

@@ -1,0 +1,216 @@
+// The guild hub's upper part: the player's guild, with its experience and the master's settings, or the ways to found
+// and to find one; and above the pages, the members' count and the button that orders them.
+#include "game/screens/guild/guild_panel.h"
+#include "game/core/static_class.h"
+#include "game/online/server_guild_manager.h"
+#include "game/player/data_manager.h"
+#include "game/screens/guild/guild_experience.h"
+#include "game/screens/guild/guild_list_manager.h"
+#include "game/screens/guild/guild_texts.h"
+#include "game/screens/hub/doors.h"
+#include "game/ui/check_box.h"
+#include "game/ui/message.h"
+
+using namespace guild::words;
+
+namespace {
+
+constexpr Color kGuildNameColor{200, 125, 46};
+constexpr Color kSettingOn{255, 250, 230};
+constexpr Color kSettingOff = ui::kBeige;
+constexpr Color kContributionGreen{100, 255, 100};
+constexpr Size kPanelSize{230, 54};
+constexpr Size kPanelHalf{110, 48};
+constexpr float kPanelY = 158;
+/// The right edge of the guild's name, master and contribution, in the panel's left half.
+constexpr float kGuildTextsX = -6;
+constexpr float kNoticeWidth = 104;
+constexpr const char* kFoundingPrice = "9000";
+
+/// The price of a new guild, on its button, for a player who has not enough.
+constexpr ui::MessageLook kPriceRefusal{.stay = 1.5f};
+
+void openIfThere(E_POPUPLIST popup, Node* over) {
+    if (doors::leadsTo(popup, over)) ui::openPopup(popup, over);
+}
+
+}  // namespace
+
+void PopupGuild::setMyGuildInfo() {
+    const guild::GuildInfo info = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot());
+    Panel& panel = *panel_;
+    panel.guild = ui::shade(kPanelSize).opacity(100).at(ui::centre(0, kPanelY)).addTo(board_);
+    for (const float x : {-56.f, 56.f}) ui::shade(kPanelHalf).opacity(200).at(ui::centre(x, 0)).addTo(panel.guild);
+
+    panel.mark = ui::button("main_middle_guild.png")
+                     .scale(1.75f)
+                     .grey()
+                     .at(ui::centre(-88, 4))
+                     .onTap([this] { openIfThere(E_POPUPLIST::GuildMark, this); })
+                     .addTo(panel.guild);
+    panel.mark->setTouchEnabled(false);
+    panel.level = ui::label(formatText("Lv.%02d", info.level), FontSize::Medium)
+                      .outlined()
+                      .at(ui::centre(-88, -16.5f))
+                      .addTo(panel.guild);
+    const auto guildText = [&panel](const std::string& words, Color color, float y) {
+        return ui::label(words, FontSize::Medium)
+            .color(color)
+            .outlined()
+            .anchor(ui::kRight)
+            .fit(70)
+            .at(ui::centre(kGuildTextsX, y))
+            .addTo(panel.guild);
+    };
+    panel.name = guildText(info.name, kGuildNameColor, 12);
+    panel.master = guildText(info.master, kWhite, 1);
+    panel.contribution = guildText(formatText("%dp", info.contribution), kContributionGreen, -10);
+
+    auto* caption = ui::label(kNoticeCaption, FontSize::Medium).at(ui::centre(56, 18)).addTo(panel.guild);
+    panel.editNotice = ui::button("popup_edit.png")
+                           .scale(0.6f)
+                           .hidden()
+                           .at(ui::right(7))
+                           .onTap([this] { openIfThere(E_POPUPLIST::GuildNotice, this); })
+                           .addTo(caption);
+    panel.editNotice->setPositionX(caption->getContentSize().width + 7 +
+                                   panel.editNotice->getContentSize().width * 0.3f);
+    panel.notice = ui::label(info.notice, FontSize::Small)
+                       .wrap(kNoticeWidth)
+                       .anchor(ui::kTopLeft)
+                       .onTop()
+                       .at(ui::centre(4, 11))
+                       .addTo(panel.guild);
+    addJoinSettings();
+    setGuildExpGage();
+    addNoGuildButtons();
+    addMemberControls();
+}
+
+void PopupGuild::addJoinSettings() {
+    const guild::GuildInfo info = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot());
+    Panel& panel = *panel_;
+    const auto setting = [this, &panel](bool on, bool freeJoin, TextId words, float x, Label*& caption) {
+        caption = ui::label(words, FontSize::Small)
+                      .color(kSettingOff)
+                      .outlined()
+                      .anchor(ui::kLeft)
+                      .fit(38)
+                      .at(ui::centre(x + 10, -20))
+                      .addTo(panel.guild);
+        return ui::button(ui::checkBoxPicture(on))
+            .scale(0.75f)
+            .at(ui::centre(x, -20))
+            .onTap([this, freeJoin] { toggleJoinSetting(freeJoin); })
+            .addTo(panel.guild);
+    };
+    panel.freeJoin = setting(info.joinFree, true, kFreeJoin, 12, panel.freeJoinCaption);
+    panel.openJoin = setting(info.joinOpen, false, kOpenJoin, 62, panel.openJoinCaption);
+}
+
+void PopupGuild::addNoGuildButtons() {
+    Panel& panel = *panel_;
+    panel.found = ui::button("main_middle_tower.png")
+                      .scale(1.2f)
+                      .hidden()
+                      .at(ui::centre(-55, 156))
+                      .onTap([this] { foundGuild(); })
+                      .addTo(board_);
+    ui::label(kFound, FontSize::Medium).outlined().fit(60).at(ui::centre(0, 5)).addTo(panel.found);
+    auto* price = ui::label(kFoundingPrice, FontSize::Medium)
+                      .outlined()
+                      .anchor(ui::kLeft)
+                      .at(ui::centre(-1, -6))
+                      .addTo(panel.found);
+    ui::sprite("popup_top_diamond.png").scale(0.5f).anchor(ui::kRight).at(ui::left(-1)).addTo(price);
+    panel.search = ui::button("main_middle_pvp.png")
+                       .scale(1.2f)
+                       .hidden()
+                       .at(ui::centre(55, 156))
+                       .onTap([this] { openIfThere(E_POPUPLIST::GuildSearchJoin, this); })
+                       .addTo(board_);
+    ui::label(kSearch, FontSize::Medium).outlined().fit(60).addTo(panel.search);
+}
+
+void PopupGuild::addMemberControls() {
+    Panel& panel = *panel_;
+    panel.memberControls = ui::place(Node::create()).at(ui::top(0, -8)).addTo(base_);
+    panel.memberCount = ui::label(text(kMemberCount, 0, guild::kMemberLimit), FontSize::Medium)
+                            .color(kGuildNameColor)
+                            .outlined()
+                            .anchor(ui::kLeft)
+                            .at({-108, 0})
+                            .addTo(panel.memberControls);
+    auto* sort = ui::button(ui::kYesButton)
+                     .scale(0.75f)
+                     .at({25, 0})
+                     .onTap([this] { sortMembers(); })
+                     .addTo(panel.memberControls);
+    panel.sortCaption = ui::label(kFirstSort, FontSize::Large).outlined().fit(46).addTo(sort);
+}
+
+void PopupGuild::setGuildExpGage() {
+    Panel& panel = *panel_;
+    // Under the box of the guild, above the tabs.
+    constexpr float kBarY = -33;
+    ui::sprite("main_top_exp_bg.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
+    panel.experience = ui::gauge("main_top_exp.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
+    panel.experienceWords =
+        ui::label("", FontSize::Small).outlined().at(ui::centre(0, kBarY - 0.5f)).addTo(panel.guild);
+    showExperience(guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()));
+}
+
+void PopupGuild::showExperience(const guild::GuildInfo& info) {
+    const guild::LevelProgress progress = guild::levelProgress(info.level, info.experience);
+    panel_->experienceWords->setString(formatText(
+        "%s / %s (%.2f%%)", C_STATIC_CLASS::insert_separator(std::to_string(progress.gained)),
+        C_STATIC_CLASS::insert_separator(std::to_string(progress.span)), static_cast<double>(progress.percent)));
+    panel_->experience->setPercentage(progress.percent);
+}
+
+float PopupGuild::experiencePercent() const {
+    return panel_->experience->getPercentage();
+}
+
+void PopupGuild::showRoles(const guild::GuildInfo& info) {
+    Panel& panel = *panel_;
+    const bool leads = info.inGuild && info.isLedBy(player().getUserName());
+    panel.found->setVisible(!info.inGuild);
+    panel.search->setVisible(!info.inGuild);
+    panel.guild->setVisible(info.inGuild);
+    panel.mark->setGray(!info.inGuild);
+    panel.mark->setTouchEnabled(leads);
+    if (!info.inGuild) return;
+
+    for (Node* masterOnly : {static_cast<Node*>(panel.editNotice), static_cast<Node*>(panel.freeJoin),
+                             static_cast<Node*>(panel.openJoin)}) {
+        masterOnly->setVisible(leads);
+    }
+    // A member reads the settings by their captions' colour alone.
+    panel.freeJoinCaption->setColor(!leads && info.joinFree ? kSettingOn : kSettingOff);
+    panel.openJoinCaption->setColor(!leads && info.joinOpen ? kSettingOn : kSettingOff);
+}
+
+void PopupGuild::foundGuild() {
+    if (player().getDia() < C_SERVER_GUILD_MANAGER::kFoundingPrice) {
+        return ui::toast(player().getMainSceneLayer(), kTooFewDia, kPriceRefusal);
+    }
+    // The dia are taken when the server accepts the name.
+    openIfThere(E_POPUPLIST::GuildMake, this);
+}
+
+void PopupGuild::toggleJoinSetting(bool freeJoin) {
+    const guild::GuildInfo info = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot());
+    // From what the server last said, so that two quick taps ask for the same change.
+    const bool joinFree = freeJoin ? !info.joinFree : info.joinFree;
+    const bool joinOpen = freeJoin ? info.joinOpen : !info.joinOpen;
+    (freeJoin ? panel_->freeJoin : panel_->openJoin)->setPicture(ui::checkBoxPicture(freeJoin ? joinFree : joinOpen));
+    guildServer().onPost_Guild_Setting_Update(joinFree, joinOpen);
+}
+
+void PopupGuild::sortMembers() {
+    memberOrder_ = (memberOrder_ + 1) % C_GUILD_MGR::kOrderCount;
+    guildLists().sortGuildMemberSlot(memberOrder_);
+    guildLists().resetGuildMemberPosition();
+    panel_->sortCaption->setString(text(kFirstSort + memberOrder_));
+}

@@ -1,0 +1,31 @@
+// What the guild hub keeps of its upper part, which every refresh rewrites.
+#pragma once
+
+#include "game/screens/guild/popup_guild.h"
+
+struct PopupGuild::Panel {
+    /// The dark box that describes the player's guild, the experience bar with it.
+    Sprite* guild = nullptr;
+    C_Button* mark = nullptr;
+    Label* level = nullptr;
+    Label* name = nullptr;
+    Label* master = nullptr;
+    Label* contribution = nullptr;
+    Label* notice = nullptr;
+    C_Button* editNotice = nullptr;
+    C_Button* freeJoin = nullptr;
+    C_Button* openJoin = nullptr;
+    Label* freeJoinCaption = nullptr;
+    Label* openJoinCaption = nullptr;
+    ProgressTimer* experience = nullptr;
+    Label* experienceWords = nullptr;
+
+    /// For a player without a guild.
+    C_Button* found = nullptr;
+    C_Button* search = nullptr;
+
+    /// Above the members, on every tab but the ranking, whose header stands there.
+    Node* memberControls = nullptr;
+    Label* memberCount = nullptr;
+    Label* sortCaption = nullptr;
+};

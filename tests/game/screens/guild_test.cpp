@@ -1,0 +1,258 @@
+// The guild hub, its lists and rows, against canned replies of the guild server.
+#include "game/screens/guild/guild.h"
+#include "game/screens/guild/guild_experience.h"
+#include "game/screens/guild/guild_list_manager.h"
+#include "game/screens/guild/guild_texts.h"
+#include "game/screens/guild/popup_guild.h"
+#include "game/screens/popup_player.h"
+
+namespace {
+
+using namespace guild::words;
+
+std::string guildLedBy(const std::string& master, const std::string& more = R"("guild_mark_no":3)") {
+    return R"({"list_no":1,"guild_id":"g1","guild_name":"Oak","guild_level":2,"guild_exp":1500,"guild_master":")" +
+           master + R"(",)" + more + "}";
+}
+
+struct Member {
+    std::string name;
+    int isMaster, level, power, contribution;
+};
+
+std::string membersOf(const std::vector<Member>& members) {
+    std::string list;
+    for (const Member& m : members) {
+        list += (list.empty() ? "" : ",") + formatText(R"({"user_name":"%s","user_uuid":"id-%s","is_master":%d,)"
+                                                       R"("user_level":%d,"user_attack_power_max":%d,)"
+                                                       R"("contribution_point":%d})",
+                                                       m.name, m.name, m.isMaster, m.level, m.power, m.contribution);
+    }
+    return R"({"guild_member_list":[)" + list + "]}";
+}
+
+const std::string kAnnAndBob = membersOf({{"Ann", 1, 60, 100, 0}, {"Bob", 0, 55, 90, 0}});
+
+std::string entriesOf(const std::string& key, int count) {
+    std::string list;
+    for (int entry = 0; entry < count; ++entry) {
+        list += formatText(R"(%s{"user_name":"P%d","guild_name":"G%d","guild_id":"g%d"})", entry ? "," : "", entry,
+                           entry, entry);
+    }
+    return R"({")" + key + R"(":[)" + list + "]}";
+}
+
+class GuildTest : public PopupPlayer<CannedServerTest> {
+protected:
+    GuildTest() {
+        registerGuild();
+        player().setIsTutorialPop(true, NAMEINFO::kTutorialQuest);
+    }
+    ~GuildTest() override {
+        setService<GuildRows>(nullptr);
+        C_GUILD_MGR::release();
+    }
+
+    /// Opens the hub as the hub's button does, with the replies to the ranking, the guild, its members and the list
+    /// of the player's role.
+    PopupGuild* openHub(const Texts& replies) {
+        for (const std::string& reply : replies) willReply(reply);
+        auto* hubPopup = static_cast<PopupGuild*>(ui::openPopup(E_POPUPLIST::Guild, hub.get()));
+        popups().setCheckPopup(hubPopup);
+        guildServer().onPost_Guild_Info();
+        letAnswer();
+        return hubPopup;
+    }
+
+    static std::vector<std::string> memberNames() {
+        std::vector<std::string> names;
+        for (const C_Guild_Member_Slot* row : guildLists().getGuildMemberSlotArrary())
+            names.push_back(row->member.name);
+        return names;
+    }
+};
+
+TEST_F(GuildTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
+    struct Case {
+        std::string guild;
+        Texts shown, hidden;
+    };
+    const Case cases[] = {
+        {guildLedBy("Ann"),
+         {"Applicants", "Disband", "Expel", "Hand over", "Check in", "View"},
+         {"Leave", "Found a guild", "Join"}},
+        {guildLedBy("Bob"), {"Join", "Leave", "Check in", "View"}, {"Disband", "Expel", "Hand over", "Applicants"}},
+        {"no_guild_data", {"Found a guild", "Search", "Join"}, {"Oak", "Check in"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guild);
+        const bool inGuild = c.guild != "no_guild_data";
+        PopupGuild* guildHub =
+            openHub({"guild_rank_error", c.guild, inGuild ? kAnnAndBob : "no_guild_member_list_data", "{}"});
+        for (const std::string& words : c.shown) EXPECT_TRUE(sees(words)) << words;
+        for (const std::string& words : c.hidden) EXPECT_FALSE(sees(words)) << words;
+        guildHub->close();
+        step();
+    }
+}
+
+TEST_F(GuildTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAskedAbout) {
+    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    press("Expel");
+    wait(0.2f);
+    // A refresh that comes meanwhile builds every row anew.
+    willReply(membersOf({{"Ann", 1, 60, 100, 0}, {"Bob", 0, 55, 90, 0}, {"Cid", 0, 50, 80, 0}}));
+    guildServer().onPost_Guild_Member_List();
+    letAnswer();
+    scripts.clear();
+    bodies.clear();
+    press(text(kYes));
+    settle();
+    ASSERT_THAT(scripts, Contains("guild/guild_member_release.php?"));
+    EXPECT_THAT(bodies[0], HasSubstr("user_name=Bob&user_uuid=id-Bob"));
+    EXPECT_TRUE(told(kExpelSent));
+}
+
+TEST_F(GuildTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServerAgrees) {
+    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    player().minDia(player().getDia());
+    player().addDia(4999, false);
+    scripts.clear();
+    press("Hand over");
+    wait(0.2f);
+    press(text(kHandOverYes));
+    settle();
+    EXPECT_TRUE(told(kTooFewDia));
+    EXPECT_THAT(scripts, IsEmpty());
+
+    player().addDia(1, false);
+    press("Hand over");
+    wait(0.2f);
+    willReply("guild_member_delegate_complate");
+    press(text(kHandOverYes));
+    settle();
+    EXPECT_THAT(scripts, Contains("guild/guild_member_delegate.php?"));
+    EXPECT_EQ(player().getDia(), 0);
+}
+
+TEST_F(GuildTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListCanBeScrolledToItsEnd) {
+    PopupGuild* guildHub =
+        openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, entriesOf("guild_join_confirm_list", 2)});
+    RowList* page = guildHub->page(PopupGuild::kApplicationsTab);
+    EXPECT_EQ(page->rows().size(), 2u);
+
+    constexpr int kLongList = 14;
+    willReply(entriesOf("guild_recommend_list", kLongList));
+    guildServer().onPost_Guild_Recommend_List();
+    letAnswer();
+    const std::vector<Row*> rows = page->rows();
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kLongList));
+    for (const Row* row : rows) {
+        EXPECT_GE(row->getPositionY() - row->getSlot()->getContentSize().height / 2, 0) << "below the list's end";
+    }
+    EXPECT_TRUE(guildLists().applicantRows().empty());
+
+    willReply(entriesOf("guild_join_list", 1));
+    guildServer().onPost_Guild_Join_List();
+    letAnswer();
+    EXPECT_EQ(page->rows().size(), 1u);
+}
+
+TEST_F(GuildTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {
+    const std::string members = membersOf({{"Dan", 0, 30, 90, 7},
+                                           {"Ann", 1, 30, 50, 1},
+                                           {"Bob", 0, 30, 100, 7},
+                                           {"Cid", 0, 29, 200, 9},
+                                           {"Eve", 0, 30, 90, 7}});
+    openHub({"guild_rank_error", guildLedBy("Ann"), members, "{}"});
+    EXPECT_EQ(memberNames(), (Texts{"Dan", "Ann", "Bob", "Cid", "Eve"})) << "the server's order";
+    const std::vector<std::pair<std::string, Texts>> orders = {{"By power", {"Cid", "Bob", "Dan", "Eve", "Ann"}},
+                                                               {"By level", {"Bob", "Dan", "Eve", "Ann", "Cid"}},
+                                                               {"By points", {"Cid", "Bob", "Dan", "Eve", "Ann"}},
+                                                               {"By rank", {"Ann", "Cid", "Bob", "Dan", "Eve"}}};
+    std::string caption = "By rank";
+    for (const auto& [next, order] : orders) {
+        press(caption);
+        EXPECT_EQ(memberNames(), order) << next;
+        EXPECT_TRUE(sees(next));
+        caption = next;
+        // The rows stand in that order from the top.
+        const auto rows = guildLists().getGuildMemberSlotArrary();
+        for (size_t below = 1; below < rows.size(); ++below) {
+            EXPECT_GT(rows[below - 1]->getPositionY(), rows[below]->getPositionY()) << next;
+        }
+    }
+}
+
+TEST_F(GuildTest, TheGaugeReadsAnyLevelTheServerSends) {
+    struct Case {
+        int level, experience;
+        guild::LevelProgress shown;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 1000, 0}},         {2, 1500, {500, 2000, 25}},    {2, 1333, {333, 2000, 16}},
+        {0, 500, {500, 1000, 50}},    {-3, 0, {0, 1000, 0}},         {19, 170000, {10000, 20000, 50}},
+        {20, 0, {20000, 20000, 100}}, {500, 5, {20000, 20000, 100}}, {2, 2'000'000'000, {2000, 2000, 100}},
+        {5, -40, {0, 3000, 0}}};
+    for (const Case& c : cases) {
+        const guild::LevelProgress progress = guild::levelProgress(c.level, c.experience);
+        EXPECT_EQ(progress.gained, c.shown.gained) << c.level << " " << c.experience;
+        EXPECT_EQ(progress.span, c.shown.span) << c.level << " " << c.experience;
+        EXPECT_EQ(progress.percent, c.shown.percent) << c.level << " " << c.experience;
+    }
+}
+
+TEST_F(GuildTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
+    const guild::MemberEntry member = guild::readMember(JsonReader::parse(
+        R"({"user_name":["Al"],"user_uuid":{"a":1},"user_attack_power_max":1e12,"user_level":"x","costume_num":99})"));
+    EXPECT_EQ(member.name, "no_data");
+    EXPECT_EQ(member.uuid, "no_data");
+    EXPECT_EQ(member.powerMax, std::numeric_limits<int>::max());
+    EXPECT_EQ(member.level, 0);
+    EXPECT_EQ(guild::costumePicture(0, member.costume), "");
+    EXPECT_EQ(guild::costumePicture(1, 15), "pay_transform_16.png");
+    EXPECT_EQ(guild::costumePicture(0, -1), "");
+    for (const int mark : {0, 101, -5}) EXPECT_EQ(guild::markPicture(mark), "guildmark_000.png") << mark;
+    EXPECT_EQ(guild::readRecommended(JsonReader::parse("[7]")[0]).name, "no_desc");
+
+    const guild::GuildInfo unmarked = guild::GuildInfo::read(JsonReader::parse(R"({"list_no":1})"));
+    EXPECT_EQ(unmarked.mark, 1);
+    EXPECT_EQ(unmarked.markSent, 0);
+
+    // A ranking that is no list shows its places empty, once it has come.
+    openHub({R"({"guild_rank":{"guild_name":"Oak"}})", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    press(text(kFirstTab + PopupGuild::kRankingTab));
+    wait(1.1f);
+    EXPECT_TRUE(sees("no_name\n[no_data]"));
+    EXPECT_FALSE(sees(text(kRankWaiting)));
+}
+
+TEST_F(GuildTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
+    PopupGuild* guildHub =
+        openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
+    press(text(kFirstTab + PopupGuild::kBossTab));
+    EXPECT_TRUE(told(kNoBossWithoutMark));
+    EXPECT_EQ(guildHub->currentTab(), PopupGuild::kMembersTab);
+    EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
+}
+
+TEST_F(GuildTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    EXPECT_EQ(guildLists().getGuildMemberListSize(), 2);
+    guildHub->close();
+    step();
+    EXPECT_EQ(popups().getCheckPopup(), nullptr);
+    willReply(kAnnAndBob);
+    guildServer().onPost_Guild_Member_List();
+    letAnswer();
+    EXPECT_EQ(guildLists().getGuildMemberListSize(), 0);
+
+    // Closed by anyone else than itself, the busy box lets go of the key as well.
+    Custom_Pop* busy = ui::openPopup(E_POPUPLIST::GuildLoading, hub.get());
+    step();
+    EXPECT_TRUE(player().getBackKeyLock());
+    popups().deletePopup(busy);
+    step();
+    EXPECT_FALSE(player().getBackKeyLock());
+}
+
+}  // namespace
