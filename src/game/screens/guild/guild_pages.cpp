@@ -1,7 +1,10 @@
 // The guild hub's five pages: the members and the applications, which the list manager fills as the server's lists
 // come; the guild bosses; the guild ranking; and the guild shop.
+#include "engine/actions/actions.h"
 #include "game/online/server_guild_manager.h"
+#include "game/screens/guild/guild_boss_rows.h"
 #include "game/screens/guild/guild_list_manager.h"
+#include "game/screens/guild/guild_shop_rows.h"
 #include "game/screens/guild/guild_texts.h"
 #include "game/screens/guild/popup_guild.h"
 #include "game/screens/rankings/rank_lines.h"
@@ -19,6 +22,7 @@ constexpr float kRankingHeaderY = 84;
 constexpr Color kRankingHeaderTint{181, 127, 23};
 constexpr const char* kRankingMember = "guild_rank";
 constexpr float kRankingPollSeconds = 1;
+constexpr float kBossCountDelay = 1;
 
 rankings::Column rankingColumn(int column, float x, rankings::CellText cell, std::string waiting) {
     return {.heading = kFirstRankHeading + column,
@@ -71,8 +75,16 @@ void PopupGuild::initList() {
     // The guild bosses' rows take the room of two backgrounds each.
     page(kBossTab)->setDoubleRows();
     page(kBossTab)->setInnerHeight(kBossPageHeight);
+    bossRows_ = page(kBossTab)->fill<C_Boss_Guild_Slot>(this, C_Boss_Guild_Slot::kBossCount);
     page(kShopTab)->setInnerHeight(kShopPageHeight);
+    page(kShopTab)->fill<C_Guild_Shop_Slot_01>(this, C_Guild_Shop_Slot_01::kPackCount);
     addRanking();
+    // Once, a second after opening, when the entries refilled at the day's turn have come.
+    runAction(act::after(kBossCountDelay, [this] { updateTime(); }));
+}
+
+void PopupGuild::updateTime() {
+    for (C_Boss_Guild_Slot* row : bossRows_) row->setEnterCountText();
 }
 
 void PopupGuild::addRanking() {

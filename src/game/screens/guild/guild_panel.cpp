@@ -21,7 +21,7 @@ constexpr Color kSettingOff = ui::kBeige;
 constexpr Color kContributionGreen{100, 255, 100};
 constexpr Size kPanelSize{230, 54};
 constexpr Size kPanelHalf{110, 48};
-constexpr float kPanelY = 158;
+constexpr float kPanelY = 154;
 /// The right edge of the guild's name, master and contribution, in the panel's left half.
 constexpr float kGuildTextsX = -6;
 constexpr float kNoticeWidth = 104;
@@ -51,7 +51,7 @@ void PopupGuild::setMyGuildInfo() {
     panel.mark->setTouchEnabled(false);
     panel.level = ui::label(formatText("Lv.%02d", info.level), FontSize::Medium)
                       .outlined()
-                      .at(ui::centre(-88, -16.5f))
+                      .at(ui::centre(-88, -20))
                       .addTo(panel.guild);
     const auto guildText = [&panel](const std::string& words, Color color, float y) {
         return ui::label(words, FontSize::Medium)
@@ -113,7 +113,7 @@ void PopupGuild::addNoGuildButtons() {
     panel.found = ui::button("main_middle_tower.png")
                       .scale(1.2f)
                       .hidden()
-                      .at(ui::centre(-55, 156))
+                      .at(ui::centre(-55, 152))
                       .onTap([this] { foundGuild(); })
                       .addTo(board_);
     ui::label(kFound, FontSize::Medium).outlined().fit(60).at(ui::centre(0, 5)).addTo(panel.found);
@@ -126,7 +126,7 @@ void PopupGuild::addNoGuildButtons() {
     panel.search = ui::button("main_middle_pvp.png")
                        .scale(1.2f)
                        .hidden()
-                       .at(ui::centre(55, 156))
+                       .at(ui::centre(55, 152))
                        .onTap([this] { openIfThere(E_POPUPLIST::GuildSearchJoin, this); })
                        .addTo(board_);
     ui::label(kSearch, FontSize::Medium).outlined().fit(60).addTo(panel.search);
@@ -152,7 +152,7 @@ void PopupGuild::addMemberControls() {
 void PopupGuild::setGuildExpGage() {
     Panel& panel = *panel_;
     // Under the box of the guild, above the tabs.
-    constexpr float kBarY = -33;
+    constexpr float kBarY = -31;
     ui::sprite("main_top_exp_bg.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
     panel.experience = ui::gauge("main_top_exp.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
     panel.experienceWords =

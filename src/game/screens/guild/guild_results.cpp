@@ -1,43 +1,20 @@
 #include "game/screens/guild/guild_results.h"
 
-#include "game/online/server_data_manager.h"
 #include "game/online/server_guild_manager.h"
 #include "game/player/data_manager.h"
+#include "game/screens/guild/guild_boss_rows.h"
 #include "game/screens/guild/guild_list_manager.h"
+#include "game/screens/guild/guild_shop_rows.h"
 #include "game/screens/guild/guild_texts.h"
-#include "game/screens/hub/doors.h"
 #include "game/ui/message.h"
 
 namespace guild {
 namespace {
 
-constexpr TextId kTooHeavy{"main", 41};
-constexpr TextId kNoEntryLeft{"main", 115};
 constexpr ui::MessageLook kSentLook{.stay = 1.5f};
-constexpr ui::MessageLook kBossRefusalLook{.stay = 1};
-constexpr Fade kIntoBattle{.seconds = 1};
 
-struct Pack {
-    int result;
-    int price;
-    int product;
-};
-constexpr Pack kPacks[] = {{kBuySmallPack, 300, 500}, {kBuyLargePack, 1000, 501}};
-
-void say(TextId words, const ui::MessageLook& look = kSentLook) {
-    ui::toast(player().getMainSceneLayer(), words, look);
-}
-
-void enterBoss() {
-    const int boss = player().getBossGuildNum();
-    if (!player().isBattleOk()) return say(kTooHeavy, kBossRefusalLook);
-    if (player().getBossGuildCount(boss) < 1) return say(kNoEntryLeft, kBossRefusalLook);
-    if (!doors::leadsTo(SceneId::GuildBossBattle, player().getMainSceneLayer())) return;
-    popups().deletePopup(popups().getCheckPopup());
-    player().setBossGuildCount(boss, 1);
-    ui::pushScene(SceneId::GuildBossBattle, kIntoBattle);
-    guildServer().onPost_Guild_BossEnter();
-    gameServer().onHttpPostUserDataAutoSave();
+void say(TextId words) {
+    ui::toast(player().getMainSceneLayer(), words, kSentLook);
 }
 
 /// The server takes the dia when it agrees, as it does for a new guild.
@@ -47,22 +24,18 @@ void handOver() {
     guildServer().onPost_Guild_Delegation(member.name, member.uuid);
 }
 
-void buy(const Pack& pack) {
-    // The shop's row has checked the coins and the room, and said why not; a result that comes without them buys
-    // nothing.
-    if (player().getGuildCoin() < pack.price) return;
-    player().minGuildCoin(pack.price);
-    player().payment(pack.product);
-    player().saveGuildCoin(true);
-    gameServer().onPostUserDataUpdate(player().getMainSceneLayer());
-    gameServer().onHttpPostUserDataAutoSave();
+void buyPackOf(int result) {
+    for (const C_Guild_Shop_Slot_01::Pack& pack : C_Guild_Shop_Slot_01::kPacks) {
+        // The shop's row has checked the coins and the room, and said why not; without the coins nothing is bought.
+        if (pack.result == result && player().getGuildCoin() >= pack.price) C_Guild_Shop_Slot_01::buy(pack);
+    }
 }
 
 }  // namespace
 
 void carryOut(int result) {
     switch (result) {
-        case kEnterBoss: return enterBoss();
+        case kEnterBoss: return enterGuildBoss();
         case kDisbandGuild: guildServer().onPost_Guild_Drop(); return say(words::kDisbandSent);
         case kExpelMember: {
             const SelectedMember& member = guildLists().selectedMember();
@@ -71,10 +44,9 @@ void carryOut(int result) {
         }
         case kLeaveGuild: guildServer().onPost_Guild_Member_Drop(); return say(words::kLeaveSent);
         case kHandOverGuild: return handOver();
-        default:
-            if (const Pack* pack = std::ranges::find(kPacks, result, &Pack::result); pack != std::end(kPacks)) {
-                buy(*pack);
-            }
+        case kBuySmallPack:
+        case kBuyLargePack: return buyPackOf(result);
+        default: return;
     }
 }
 

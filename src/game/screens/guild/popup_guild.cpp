@@ -14,7 +14,7 @@ using namespace guild::words;
 namespace {
 
 /// The tabs stand under the guild's box, the pages' base under them.
-constexpr float kTabsY = -108;
+constexpr float kTabsY = -110;
 constexpr float kBaseY = -52;
 /// Above the pages, for the members' count and order and for the guild coins.
 constexpr float kRoomAbovePages = 40;

@@ -11,6 +11,7 @@
 namespace rankings {
 class RankLines;
 }
+class C_Boss_Guild_Slot;
 
 class PopupGuild final : public TabbedPopup {
 public:
@@ -51,6 +52,8 @@ private:
     void addRanking();
     /// Once the server's ranking has come.
     void updateRankListLevel();
+    /// The guild bosses' entries left.
+    void updateTime();
     void showRoles(const guild::GuildInfo& guild);
     void showExperience(const guild::GuildInfo& guild);
 
@@ -65,5 +68,6 @@ private:
     Label* coins_ = nullptr;
     std::unique_ptr<Panel> panel_;
     std::unique_ptr<rankings::RankLines> ranking_;
+    std::vector<C_Boss_Guild_Slot*> bossRows_;
     int memberOrder_ = 0;
 };

@@ -42,13 +42,13 @@ std::string entriesOf(const std::string& key, int count) {
     return R"({")" + key + R"(":[)" + list + "]}";
 }
 
-class GuildTest : public PopupPlayer<CannedServerTest> {
+class GuildHubTest : public PopupPlayer<CannedServerTest> {
 protected:
-    GuildTest() {
+    GuildHubTest() {
         registerGuild();
         player().setIsTutorialPop(true, NAMEINFO::kTutorialQuest);
     }
-    ~GuildTest() override {
+    ~GuildHubTest() override {
         setService<GuildRows>(nullptr);
         C_GUILD_MGR::release();
     }
@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(GuildTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
+TEST_F(GuildHubTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
     struct Case {
         std::string guild;
         Texts shown, hidden;
@@ -95,7 +95,7 @@ TEST_F(GuildTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
     }
 }
 
-TEST_F(GuildTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAskedAbout) {
+TEST_F(GuildHubTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAskedAbout) {
     openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
     press("Expel");
     wait(0.2f);
@@ -112,7 +112,7 @@ TEST_F(GuildTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAskedAb
     EXPECT_TRUE(told(kExpelSent));
 }
 
-TEST_F(GuildTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServerAgrees) {
+TEST_F(GuildHubTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServerAgrees) {
     openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
     player().minDia(player().getDia());
     player().addDia(4999, false);
@@ -134,7 +134,7 @@ TEST_F(GuildTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServerAg
     EXPECT_EQ(player().getDia(), 0);
 }
 
-TEST_F(GuildTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListCanBeScrolledToItsEnd) {
+TEST_F(GuildHubTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListCanBeScrolledToItsEnd) {
     PopupGuild* guildHub =
         openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, entriesOf("guild_join_confirm_list", 2)});
     RowList* page = guildHub->page(PopupGuild::kApplicationsTab);
@@ -157,7 +157,7 @@ TEST_F(GuildTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListCanB
     EXPECT_EQ(page->rows().size(), 1u);
 }
 
-TEST_F(GuildTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {
+TEST_F(GuildHubTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {
     const std::string members = membersOf({{"Dan", 0, 30, 90, 7},
                                            {"Ann", 1, 30, 50, 1},
                                            {"Bob", 0, 30, 100, 7},
@@ -183,7 +183,7 @@ TEST_F(GuildTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {
     }
 }
 
-TEST_F(GuildTest, TheGaugeReadsAnyLevelTheServerSends) {
+TEST_F(GuildHubTest, TheGaugeReadsAnyLevelTheServerSends) {
     struct Case {
         int level, experience;
         guild::LevelProgress shown;
@@ -201,7 +201,7 @@ TEST_F(GuildTest, TheGaugeReadsAnyLevelTheServerSends) {
     }
 }
 
-TEST_F(GuildTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
+TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     const guild::MemberEntry member = guild::readMember(JsonReader::parse(
         R"({"user_name":["Al"],"user_uuid":{"a":1},"user_attack_power_max":1e12,"user_level":"x","costume_num":99})"));
     EXPECT_EQ(member.name, "no_data");
@@ -226,7 +226,7 @@ TEST_F(GuildTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     EXPECT_FALSE(sees(text(kRankWaiting)));
 }
 
-TEST_F(GuildTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
+TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
     PopupGuild* guildHub =
         openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
     press(text(kFirstTab + PopupGuild::kBossTab));
@@ -235,7 +235,7 @@ TEST_F(GuildTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
     EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
 }
 
-TEST_F(GuildTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
+TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
     PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
     EXPECT_EQ(guildLists().getGuildMemberListSize(), 2);
     guildHub->close();
