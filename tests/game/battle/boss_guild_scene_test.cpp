@@ -171,6 +171,8 @@ TEST_F(BossGuildScene, AClearIsToldToTheGuildOnceAndPaysItsCoinsAndTheBattleRetu
     EXPECT_TRUE(guildHubOpenedOnBossTab());
     EXPECT_EQ(sent("user_data_update.php"), uploadsBefore + 2) << "and again as the battle ends";
     EXPECT_EQ(player().getSwingGagePoint(), 1);
+    // The guild hub's busy box holds the key until the guild's lookup has come back.
+    game.wait(1);
     EXPECT_FALSE(player().getBackKeyLock());
     EXPECT_EQ(entries(2), 1);
     EXPECT_EQ(sent(kClear), 1);
