@@ -33,9 +33,9 @@ int skeletonsIn(const Node& node) {
     return count;
 }
 
-class GuildTest : public PopupPlayer<CannedServerTest> {
+class GuildPopupTest : public PopupPlayer<CannedServerTest> {
 protected:
-    GuildTest() {
+    GuildPopupTest() {
         registerGuildPopups();
         EXPECT_TRUE(guildServer().readJsonGuildInfo(guildLedBy("Ann")));
     }
@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(GuildTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
+TEST_F(GuildPopupTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
     const Weak make = open(E_POPUPLIST::GuildMake);
     enter(kField, "Dawnguard");
     enter(kField, "abc");
@@ -118,7 +118,7 @@ TEST_F(GuildTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
     EXPECT_FALSE(make);
 }
 
-TEST_F(GuildTest, AnUntouchedNoticeBoxKeepsTheNoticeAndATypedOneReplacesIt) {
+TEST_F(GuildPopupTest, AnUntouchedNoticeBoxKeepsTheNoticeAndATypedOneReplacesIt) {
     const Weak notice = open(E_POPUPLIST::GuildNotice);
     EXPECT_TRUE(sees("Raid at nine")) << "the box shows the notice until the player types";
     shot("guild_notice");
@@ -140,7 +140,7 @@ TEST_F(GuildTest, AnUntouchedNoticeBoxKeepsTheNoticeAndATypedOneReplacesIt) {
     EXPECT_FALSE(notice) << "it closes without waiting for the reply";
 }
 
-TEST_F(GuildTest, TheSearchSendsTheTypedNameAndCloses) {
+TEST_F(GuildPopupTest, TheSearchSendsTheTypedNameAndCloses) {
     const Weak search = open(E_POPUPLIST::GuildSearchJoin);
     shot("guild_search");
     enter(kField, "Dawnguard");
@@ -154,7 +154,7 @@ TEST_F(GuildTest, TheSearchSendsTheTypedNameAndCloses) {
     EXPECT_FALSE(search);
 }
 
-TEST_F(GuildTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) {
+TEST_F(GuildPopupTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) {
     for (const auto& [held, shown] : {std::pair{3, 3}, {0, 1}, {250, 1}}) {
         ASSERT_TRUE(guildServer().readJsonGuildInfo(guildLedBy("Ann", held)));
         auto* picker = dynamic_cast<PopupGuildMark*>(open(E_POPUPLIST::GuildMark));
@@ -192,7 +192,7 @@ TEST_F(GuildTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) {
     EXPECT_FALSE(picker);
 }
 
-TEST_F(GuildTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePackMayDraw) {
+TEST_F(GuildPopupTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePackMayDraw) {
     while (stoneManager().createGachaStone(STONE::kFireStone, STONE::kRough)) {
     }
     auto* small = addRow<C_Guild_Shop_Slot_01>(0);
@@ -224,7 +224,7 @@ TEST_F(GuildTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePackMay
     EXPECT_THAT(opened, Contains(E_POPUPLIST::GroceryGachaAni));
 }
 
-TEST_F(GuildTest, ABossRowsDifficultyWrapsUpwardsAndStopsAtTheFirst) {
+TEST_F(GuildPopupTest, ABossRowsDifficultyWrapsUpwardsAndStopsAtTheFirst) {
     addRow<C_Boss_Guild_Slot>(1);
     shot("guild_boss_row");
     for (int step = 0; step < 9; ++step) touch("skip.png");
@@ -238,7 +238,7 @@ TEST_F(GuildTest, ABossRowsDifficultyWrapsUpwardsAndStopsAtTheFirst) {
     EXPECT_EQ(player().getBossGuildDifficulty(2), 1);
 }
 
-TEST_F(GuildTest, TheEntryAnswersAsTheFingerComesDownAndSpendsOnlyAnEntryThatIsLeft) {
+TEST_F(GuildPopupTest, TheEntryAnswersAsTheFingerComesDownAndSpendsOnlyAnEntryThatIsLeft) {
     ui::registerScene(SceneId::GuildBossBattle, [this] {
         scenes.push_back(SceneId::GuildBossBattle);
         return Scene::create();
@@ -272,7 +272,7 @@ TEST_F(GuildTest, TheEntryAnswersAsTheFingerComesDownAndSpendsOnlyAnEntryThatIsL
     EXPECT_EQ(sentTo("guild_boss_enter.php?").size(), 1u);
 }
 
-TEST_F(GuildTest, AMembersSheetShowsWhatTheRecordHoldsAndRemembersHim) {
+TEST_F(GuildPopupTest, AMembersSheetShowsWhatTheRecordHoldsAndRemembersHim) {
     ASSERT_TRUE(guildServer().readJsonGuildMemberInfo(
         R"({"user_name":"Cid","user_level":61,"guild_name":"Dawn","guild_mark_no":7,"attack_power_now":12345678,
             "costume_type":999,"costume_payment":1,"select_pet_count":9,"pet_type":[0,1,2,3,4,5,6],

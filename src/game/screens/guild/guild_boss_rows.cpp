@@ -3,6 +3,7 @@
 #include "game/battle/modes/boss_guild_scene.h"
 #include "game/player/data_manager.h"
 #include "game/screens/arena/mode_banner.h"
+#include "game/screens/guild/guild_results.h"
 #include "game/screens/guild/popup_guild_boss_enter.h"
 #include "game/ui/message.h"
 #include "game/ui/popup_manager.h"
@@ -20,6 +21,7 @@ constexpr TextId kBossRowTooHeavy{"main", 41};
 constexpr TextId kBossRowNoEntriesLeft{"main", 115};
 
 constexpr int kBossRowEnterTag = 10;
+static_assert(PopupGuildBossEnter::kEnter == guild::kEnterBoss, "the hub enters the battle on the question's yes");
 /// The battle pays out one consumable of its own, the boss's, among these.
 constexpr int kBossRowFirstBossMaterial = 18;
 constexpr int kBossRowCommonMaterial = 8;
@@ -95,9 +97,7 @@ void C_Boss_Guild_Slot::showDifficulty() {
 void C_Boss_Guild_Slot::enter() {
     player().setBossGuildNum(index());
     // The question reads the chosen boss as it is built.
-    openPopup(E_POPUPLIST::GuildBossEnter, player().getBgLayer(), [](int result) {
-        if (result == PopupGuildBossEnter::kEnter) enterGuildBoss();
-    });
+    openPopup(E_POPUPLIST::GuildBossEnter, player().getBgLayer(), [](int result) { guild::carryOut(result); });
 }
 
 void enterGuildBoss() {

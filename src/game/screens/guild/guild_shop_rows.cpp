@@ -4,6 +4,7 @@
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/player/families/grants.h"
+#include "game/screens/guild/guild_results.h"
 #include "game/ui/dialog.h"
 #include "game/ui/message.h"
 
@@ -56,9 +57,8 @@ void C_Guild_Shop_Slot_01::tryToBuy() const {
                           .note = kShopQuestionNote,
                           .style = {.titleSize = FontSize::Large, .note = kAmber}};
     showDialog(player().getMainSceneLayer(), question,
-               {{kGreenButton, kShopBuy, pack.result}, {kGreyButton, kShopDontBuy, kShopRefused}}, [&pack](int result) {
-                   if (result == pack.result) buy(pack);
-               });
+               {{kGreenButton, kShopBuy, pack.result}, {kGreyButton, kShopDontBuy, kShopRefused}},
+               [](int result) { guild::carryOut(result); });
 }
 
 void C_Guild_Shop_Slot_01::buy(const Pack& pack) {
