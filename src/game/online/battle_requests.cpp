@@ -1,4 +1,5 @@
 // Ranked battles: finding an opponent, asking to start, and reporting the result.
+#include "engine/scene/director.h"
 #include "game/items/item_manager.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
@@ -17,6 +18,13 @@ constexpr TextId kNoRaidBoss{"pop_raid", 24};
 
 void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
+}
+
+/// Whether the player still waits in the hub for a battle's go-ahead: an answer that comes once he has gone on into
+/// another battle, or while a scene fades in, must neither spend his entry nor push its battle over the other.
+bool hubAwaits() {
+    const Layer* hub = hubLayer();
+    return hub && hub->isRunning() && !director().isFading();
 }
 
 /// Shows the reason unless the reply is the go-ahead.
@@ -159,11 +167,13 @@ void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
     sendAndWait(layer, {.script = "get_raid_monster_info.php?",
                         .body = playerForm().integer("raid_mon_type", raid + 1),
                         .tag = "onPostRaidStart",
-                        .onReply = handler(&Self::onRequestRaidStart, raid),
+                        .onReply = handler(&Self::onRequestRaidStart, raid, ++raidStartsSent_),
                         .onFailure = tellsFailure()});
 }
 
-void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
+void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, int start, const std::string& reply) {
+    // A start sent again while the first was slow is answered twice; one raid is played, for one entry.
+    if (start != raidStartsSent_ || !hubAwaits()) return;
     if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
         return;
     if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);

@@ -217,12 +217,14 @@ private:
     void onRequestPvpUserInfoInit(const std::string& reply);
     void onRequestPvpUserInfo(const std::string& reply);
     void onRequestPvpInfinityUserInfo(const std::string& reply);
-    void onRequestRaidStart(int raid, const std::string& reply);
+    /// `start` counts the raid starts sent: only the latest one's answer is heeded.
+    void onRequestRaidStart(int raid, int start, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
+    int raidStartsSent_ = 0;
     HeldReply ownEndlessRanking_, ownMirrorRanking_;
     HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
 

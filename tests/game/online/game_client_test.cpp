@@ -2,6 +2,7 @@
 #include <zip.h>
 
 #include "engine/host/log.h"
+#include "engine/scene/director.h"
 #include "game/online/online.h"
 #include "game/ui/button.h"
 #include "support/online_fixture.h"
@@ -12,6 +13,15 @@ using Game = C_SERVER_DATA_MANAGER;
 using enum HttpResponse::Outcome;
 
 class GameClientTest : public CannedServerTest {
+protected:
+    /// Back in the hub, as a battle leaves it.
+    void leaveBattle() {
+        while (director().isFading()) step();
+        director().popScene();
+        step();
+        ASSERT_TRUE(hub->isRunning());
+    }
+
 protected:
     using CannedServerTest::exchange;
     void exchange(void (Game::*request)(Layer*), std::string reply) {
@@ -368,12 +378,39 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
         exchange(start, c.goAhead);
         EXPECT_THAT(scenes, ElementsAre(c.scene));
         EXPECT_EQ(c.entries(), entries - 1);
+        leaveBattle();
     }
     exchange(&Game::onPostRaidResultUpdate, "");
     EXPECT_THAT(bodies[0], testing::EndsWith("&raid_type=1&raid_mon_id=12&damage=0"));
 
     exchange(&Game::onPostPvpInfinityUserInfo, R"({"user_name":"Bob"})");
     EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));
+}
+
+TEST_F(GameClientTest, ARaidStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHub) {
+    const auto entries = [] { return player().getRaidCount(0); };
+    const int before = entries();
+    // Sent twice, as after a slow first answer: both are answered, and one raid is played for one entry.
+    forget();
+    willReply(R"({"mon_id":12})");
+    willReply(R"({"mon_id":13})");
+    gameServer().onPostRaidStart(hub.get());
+    gameServer().onPostRaidStart(hub.get());
+    settle();
+    EXPECT_THAT(scenes, ElementsAre(SceneId::RaidBattle));
+    EXPECT_EQ(entries(), before - 1);
+    EXPECT_EQ(player().getRaidMonID(), 13);
+    leaveBattle();
+
+    // An answer that comes once the player has gone into another battle opens nothing over it, and spends nothing.
+    forget();
+    willReply(R"({"mon_id":14})");
+    gameServer().onPostRaidStart(hub.get());
+    director().pushScene(Scene::create());
+    step();
+    settle();
+    EXPECT_THAT(scenes, IsEmpty());
+    EXPECT_EQ(entries(), before - 1);
 }
 
 TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
