@@ -8,7 +8,7 @@ namespace {
 const std::string kRecord =
     "&user_level=60&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=1&costume_num=3";
 
-class GuildTest : public ServerTest {
+class GuildServerTest : public ServerTest {
 protected:
     std::string guildPost(const std::string& script, const std::string& body) {
         return post("guild/" + script + ".php", body);
@@ -78,7 +78,7 @@ protected:
     }
 };
 
-TEST_F(GuildTest, AFoundingTakesAWellFormedFreeNameOnceAndMakesTheFounderItsMaster) {
+TEST_F(GuildServerTest, AFoundingTakesAWellFormedFreeNameOnceAndMakesTheFounderItsMaster) {
     const Player player = newPlayer();
     const std::pair<std::string, const char*> refused[] = {
         {"", "space_spacial"},           {"Oak", "space_spacial"},         {"Oak%20Hall", "space_spacial"},
@@ -119,7 +119,7 @@ TEST_F(GuildTest, AFoundingTakesAWellFormedFreeNameOnceAndMakesTheFounderItsMast
               "no_user_data");
 }
 
-TEST_F(GuildTest, ANewPlayerFindsTheServersGuildsJoinsOneAtOnceAndSeesAFullRanking) {
+TEST_F(GuildServerTest, ANewPlayerFindsTheServersGuildsJoinsOneAtOnceAndSeesAFullRanking) {
     const Player player = newPlayer();
     const Json::Value recommended = guildJson("guild_recommend_list", player.form())["guild_recommend_list"];
     ASSERT_GE(recommended.size(), 5u);
@@ -164,7 +164,7 @@ TEST_F(GuildTest, ANewPlayerFindsTheServersGuildsJoinsOneAtOnceAndSeesAFullRanki
     }
 }
 
-TEST_F(GuildTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
+TEST_F(GuildServerTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
     const Player master = founder("Lanterns"), applicant = newPlayer(), stranger = newPlayer();
     EXPECT_EQ(searchJoin(applicant, "lanterns"), "guild_search_join_complate");
     EXPECT_EQ(searchJoin(applicant, "Lanterns"), "already_join_list");
@@ -217,11 +217,17 @@ TEST_F(GuildTest, AnApplicationWaitsForTheMasterWhoAloneAnswersIt) {
     const std::string cancel = stranger.form() + "&guild_name=Lanterns&guild_id=" + info(master)["guild_id"].asString();
     EXPECT_EQ(guildPost("guild_join_cancel", cancel), "guild_join_cancel_complate");
     EXPECT_EQ(guildPost("guild_join_cancel", cancel), "no_guild_join_data");
+    // A recommended guild's row names it by name and identifier, which must agree.
+    const std::string mismatched = "&guild_name=IronVow&guild_id=" + info(master)["guild_id"].asString();
+    EXPECT_EQ(guildPost("guild_join", stranger.form() + mismatched + kRecord), "no_guild_data");
+    EXPECT_EQ(guildPost("guild_join", cancel + kRecord), "guild_join_complate");
+    EXPECT_EQ(guildPost("guild_join", cancel + kRecord), "already_join_list");
+    EXPECT_EQ(guildPost("guild_join_cancel", cancel), "guild_join_cancel_complate");
     EXPECT_EQ(guildPost("guild_join_ok", refusal), "no_join_list");
     EXPECT_EQ(info(master)["guild_mem_cnt_now"], 2);
 }
 
-TEST_F(GuildTest, AFullGuildTakesNoOneAndAJoiningWithdrawsTheOtherApplications) {
+TEST_F(GuildServerTest, AFullGuildTakesNoOneAndAJoiningWithdrawsTheOtherApplications) {
     const Player master = founder("Lanterns");
     const Player other = founder("Lamplight");
     std::vector<Player> applicants;
@@ -244,7 +250,7 @@ TEST_F(GuildTest, AFullGuildTakesNoOneAndAJoiningWithdrawsTheOtherApplications) 
     EXPECT_EQ(guildPost("guild_join_ok", lateAcceptance), "already_member");
 }
 
-TEST_F(GuildTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
+TEST_F(GuildServerTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
     const Player master = founder("Lanterns");
     const Player member = memberOf(master, "Lanterns");
     const Json::Value before = info(master);
@@ -311,7 +317,7 @@ TEST_F(GuildTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
     EXPECT_EQ(found(master, "Lanterns"), "possible_name") << "the name is free again";
 }
 
-TEST_F(GuildTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
+TEST_F(GuildServerTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
     const Player master = founder("Lanterns");
     const Player member = memberOf(master, "Lanterns");
     const auto exp = [&] { return info(master)["guild_exp"].asInt(); };
@@ -361,6 +367,7 @@ TEST_F(GuildTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
     const std::string lanterns = own(member);
     EXPECT_EQ(guildPost("guild_boss_enter", lanterns), "guild_boss_enter_complate");
     EXPECT_EQ(guildPost("guild_member_drop", lanterns), "guild_member_drop_complate");
+    EXPECT_EQ(guildPost("guild_member_drop", lanterns), "no_guild_data") << "a replay";
     EXPECT_EQ(guildPost("guild_attendance", lanterns), "no_guild_member");
     EXPECT_EQ(guildPost("guild_attendance", member.form() + "&guild_name=Gone&guild_id=GONE"), "no_guild_data");
     EXPECT_EQ(searchJoin(member, "IronVow"), "guild_auto_search_join_complate");
@@ -368,7 +375,7 @@ TEST_F(GuildTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) {
     EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "9"), "no_guild_member");
 }
 
-TEST_F(GuildTest, ADisbandingGivesTheDayNoFreshCheckInNorEntries) {
+TEST_F(GuildServerTest, ADisbandingGivesTheDayNoFreshCheckInNorEntries) {
     const Player master = founder("Lanterns");
     EXPECT_EQ(guildPost("guild_attendance", own(master)), "guild_attendance_complate");
     for (int entry = 1; entry <= 6; ++entry) {
@@ -382,7 +389,7 @@ TEST_F(GuildTest, ADisbandingGivesTheDayNoFreshCheckInNorEntries) {
     EXPECT_EQ(members(master)[0]["guild_attendance_time"], "-") << "his check-in was in the guild that is gone";
 }
 
-TEST_F(GuildTest, AMemberSeesAFellowMembersHeroButNoOneOutsideHisGuild) {
+TEST_F(GuildServerTest, AMemberSeesAFellowMembersHeroButNoOneOutsideHisGuild) {
     const Player player = newPlayer();
     EXPECT_EQ(searchJoin(player, "IronVow"), "guild_auto_search_join_complate");
     const Json::Value list = members(player);
@@ -416,7 +423,7 @@ TEST_F(GuildTest, AMemberSeesAFellowMembersHeroButNoOneOutsideHisGuild) {
               "no_guild_member_list_data");
 }
 
-TEST_F(GuildTest, ForgedAndGarbageRequestsChangeNothing) {
+TEST_F(GuildServerTest, ForgedAndGarbageRequestsChangeNothing) {
     const Player victim = founder("Lanterns"), impostor = newPlayer(), applicant = newPlayer();
     EXPECT_EQ(searchJoin(applicant, "Lanterns"), "guild_search_join_complate");
     const Json::Value before = info(victim);
