@@ -30,7 +30,7 @@ constexpr int kFirstPayment = 17;
 constexpr int kFirstStepBand = 20;
 
 constexpr float kNameWidth = 68;
-/// Between the place's column and the payment's; the payment's reaches the line's right end.
+/// A band fits between the place and the payment, and a payment between the band and the line's right end.
 constexpr float kStepBandWidth = 56;
 constexpr float kPaymentWidth = 128;
 constexpr ui::Spot kNoteAt = ui::centre(-100, -175);
