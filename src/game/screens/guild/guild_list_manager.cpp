@@ -32,10 +32,14 @@ bool CompareIsContributionGuildMember(Member* a, Member* b) {
 }
 
 /// Builds a row for every entry of the list in the held document, in the server's order, into the list's page.
+/// `clear` first takes the page's rows away. A refresh, such as the one after a check-in, leaves the player where he
+/// was in the list.
 template <class RowType, class Entry>
-void rebuild(SlotList<RowType>& rows, const JsonReader& document, std::string_view key,
-             Entry (*read)(const JsonReader&), Entry RowType::*field) {
+void rebuild(SlotList<RowType>& rows, const std::function<void()>& clear, const JsonReader& document,
+             std::string_view key, Entry (*read)(const JsonReader&), Entry RowType::*field) {
     RowList* page = rows.scrollView();
+    const float offset = page ? page->getOffset() : 0;
+    clear();
     if (!page) return;
     int index = 0;
     for (const JsonReader& entry : guild::entriesOf(document, key)) {
@@ -44,6 +48,7 @@ void rebuild(SlotList<RowType>& rows, const JsonReader& document, std::string_vi
         log(formatText("guild member list_no = %d", (row->*field).listNo));
         page->adopt(row, player().getMainSceneLayer(), index++);
     }
+    page->jumpToOffset(std::clamp(offset, 0.f, std::max(page->getMaxOffset(), 0.f)));
 }
 
 }  // namespace
@@ -70,27 +75,27 @@ void C_GUILD_MGR::clearSharedPage() {
 }
 
 void C_GUILD_MGR::setGuildMemberSlot() {
-    deleteGuildMemberAll();
-    rebuild(members_, guildServer().getJsonGuildMemberListRootCopy(), "guild_member_list", &guild::readMember,
-            &C_Guild_Member_Slot::member);
+    rebuild(
+        members_, [this] { deleteGuildMemberAll(); }, guildServer().getJsonGuildMemberListRootCopy(),
+        "guild_member_list", &guild::readMember, &C_Guild_Member_Slot::member);
 }
 
 void C_GUILD_MGR::setGuildRecommendSlot() {
-    clearSharedPage();
-    rebuild(recommended_, guildServer().getJsonGuildRecommendListCopy(), "guild_recommend_list",
-            &guild::readRecommended, &C_Guild_Recommend_Slot::guild);
+    rebuild(
+        recommended_, [this] { clearSharedPage(); }, guildServer().getJsonGuildRecommendListCopy(),
+        "guild_recommend_list", &guild::readRecommended, &C_Guild_Recommend_Slot::guild);
 }
 
 void C_GUILD_MGR::setGuildJoinSlot() {
-    clearSharedPage();
-    rebuild(applications_, guildServer().getJsonGuildJoinListRootCopy(), "guild_join_list", &guild::readApplication,
-            &C_Guild_Join_Slot::application);
+    rebuild(
+        applications_, [this] { clearSharedPage(); }, guildServer().getJsonGuildJoinListRootCopy(), "guild_join_list",
+        &guild::readApplication, &C_Guild_Join_Slot::application);
 }
 
 void C_GUILD_MGR::setGuildJoinConfirmSlot() {
-    clearSharedPage();
-    rebuild(applicants_, guildServer().getJsonGuildJoinConfirmListRootCopy(), "guild_join_confirm_list",
-            &guild::readApplicant, &C_Guild_Join_Confirm_Slot::applicant);
+    rebuild(
+        applicants_, [this] { clearSharedPage(); }, guildServer().getJsonGuildJoinConfirmListRootCopy(),
+        "guild_join_confirm_list", &guild::readApplicant, &C_Guild_Join_Confirm_Slot::applicant);
 }
 
 void C_GUILD_MGR::sortGuildMemberSlot(int order) {
