@@ -314,3 +314,53 @@ TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+bool isDecided(const driver::Game& game) {
+    return game.sees("victory.png") || game.sees("defeat.png");
+}
+
+/// The real boss at the difficulty chosen for him, from his arrival to the box, with a picture of every moment.
+void fightRealGuildBoss(driver::Game& game, int boss, int difficulty, const std::string& who) {
+    const auto shot = [&](const std::string& moment) {
+        if (std::getenv("ZARVOLUN_SHOTS")) game.shot(formatText("boss_guild_%s_%s.png", who.c_str(), moment.c_str()));
+    };
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    player().setBossGuildDifficulty(boss, difficulty - 1);
+    ASSERT_TRUE(startGuildBoss(boss));
+    game.until([] { return units().getMon() != nullptr; }, 10, "the boss");
+    // Once he has run in, and his banner has gone.
+    game.wait(2.5);
+    shot("fight");
+    game.back();
+    ASSERT_TRUE(game.sees("Paused"));
+    shot("pause");
+    game.tap("Close");
+    game.tap("main_top_pause.png");
+    ASSERT_TRUE(game.sees("Paused"));
+    shot("pause_button_box");
+    game.tap("Continue");
+    for (int second = 0; second < 600 && !isDecided(game); ++second) game.wait(1);
+    ASSERT_TRUE(isDecided(game));
+    game.until("Victory|Defeated", 5);
+    shot("box");
+}
+
+TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheFirstDifficulty) {
+    driver::Game game({.player = driver::Player::Late});
+    fightRealGuildBoss(game, 0, 1, "late");
+    EXPECT_TRUE(game.sees("Victory"));
+    game.tap("To the Guild");
+    EXPECT_TRUE(ui::hub()->isRunning());
+}
+
+TEST(BossGuildBattle, AMidPlayerFallsToTheRealBossAtTheTenthDifficulty) {
+    driver::Game game({.player = driver::Player::Mid});
+    fightRealGuildBoss(game, 2, 10, "mid");
+    EXPECT_TRUE(game.sees("Defeated"));
+    game.tap("To the Guild");
+    EXPECT_TRUE(ui::hub()->isRunning());
+}
+
+}  // namespace
