@@ -31,9 +31,8 @@ std::string found(Call& call, const Account& account) {
     return "possible_name";
 }
 
-/// The tokens of a join and a search-join, which answer alike in other words.
+/// The tokens by which a join and a search-join say that the player is in, or that his application waits.
 struct JoinReplies {
-    const char* full;
     const char* joined;
     const char* applied;
 };
@@ -41,13 +40,14 @@ struct JoinReplies {
 std::string apply(Call& call, const Account& account, std::optional<std::int64_t> guild, const JoinReplies& replies) {
     const std::int64_t rival = rivalOf(call, account);
     storeCard(call, rival);
-    if (!guild || !call.database.exists("SELECT 1 FROM guild WHERE id = ? AND join_open = 1", *guild))
+    if (!guild || !call.database.exists("SELECT 1 FROM guild WHERE id = ? AND join_open = 1", *guild)) {
         return guild_reply::kNoGuild;
+    }
     if (membershipOf(call.database, rival)) return "already_member_list";
     if (call.database.exists("SELECT 1 FROM guild_application WHERE rival = ? AND guild = ?", rival, *guild)) {
         return "already_join_list";
     }
-    if (memberCount(call.database, *guild) >= guild_rules::kMemberLimit) return replies.full;
+    if (memberCount(call.database, *guild) >= guild_rules::kMemberLimit) return kFull;
     if (call.database.exists("SELECT 1 FROM guild WHERE id = ? AND join_free = 1", *guild)) {
         admit(call, rival, *guild);
         return replies.joined;
@@ -60,12 +60,12 @@ std::string apply(Call& call, const Account& account, std::optional<std::int64_t
 std::string join(Call& call, const Account& account) {
     auto guild = guildWithCode(call.database, call.form.text("guild_id"));
     if (guild != guildNamed(call.database, call.form.text("guild_name"))) guild.reset();
-    return apply(call, account, guild, {kFull, "guild_auto_join_complate", "guild_join_complate"});
+    return apply(call, account, guild, {"guild_auto_join_complate", "guild_join_complate"});
 }
 
 std::string searchJoin(Call& call, const Account& account) {
     return apply(call, account, guildNamed(call.database, call.form.text("guild_name")),
-                 {kFull, "guild_auto_search_join_complate", "guild_search_join_complate"});
+                 {"guild_auto_search_join_complate", "guild_search_join_complate"});
 }
 
 std::string withdraw(Call& call, const Account& account) {
