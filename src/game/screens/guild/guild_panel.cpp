@@ -75,12 +75,13 @@ void PopupGuild::setMyGuildInfo() {
                            .addTo(caption);
     panel.editNotice->setPositionX(caption->getContentSize().width + 7 +
                                    panel.editNotice->getContentSize().width * 0.3f);
-    panel.notice = ui::label(info.notice, FontSize::Small)
+    panel.notice = ui::label("", FontSize::Small)
                        .wrap(kNoticeWidth)
                        .anchor(ui::kTopLeft)
                        .onTop()
                        .at(ui::centre(4, 11))
                        .addTo(panel.guild);
+    showNotice(info.notice);
     addJoinSettings();
     setGuildExpGage();
     addNoGuildButtons();
@@ -170,6 +171,13 @@ void PopupGuild::showExperience(const guild::GuildInfo& info) {
 
 float PopupGuild::experiencePercent() const {
     return panel_->experience->getPercentage();
+}
+
+void PopupGuild::showNotice(const std::string& notice) {
+    // A long notice is drawn smaller, so that it stays above the join settings.
+    constexpr float kNoticeHeight = 26;
+    panel_->notice->setString(notice);
+    panel_->notice->setScale(std::min(1.f, kNoticeHeight / std::max(panel_->notice->getContentSize().height, 1.f)));
 }
 
 void PopupGuild::showRoles(const guild::GuildInfo& info) {

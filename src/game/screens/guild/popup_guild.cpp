@@ -87,7 +87,7 @@ void PopupGuild::setUpdate() {
     panel.level->setString(formatText("Lv.%02d", info.level));
     panel.master->setString(info.master);
     panel.contribution->setString(formatText("%dp", info.contribution));
-    panel.notice->setString(info.notice);
+    showNotice(info.notice);
     showRoles(info);
     panel.mark->setPicture(guild::markPicture(info.mark));
     panel.memberCount->setString(text(kMemberCount, info.members, guild::kMemberLimit));

@@ -55,6 +55,7 @@ private:
     /// The guild bosses' entries left.
     void updateTime();
     void showRoles(const guild::GuildInfo& guild);
+    void showNotice(const std::string& notice);
     void showExperience(const guild::GuildInfo& guild);
 
     // What the panel's buttons do
