@@ -1,6 +1,7 @@
 #include "game/online/snapshot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/core/json_reader.h"
 #include "game/core/tables.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Far above any real level. Effect curves are multiplied out level by level, so a forged one would stall the game.
 constexpr int kHighestLevel = 9999;
+/// Far above any real stat or power: a forged one past it would fill a sheet with digits, or read as infinite.
+constexpr double kLargestStat = 1e15;
 
 constexpr std::array<std::string_view, Snapshot::kPotionKinds> kPotionBonusKeys{
     "hp_potion", "mp_potion", "acc_potion", "crt_potion", "spd_potion", "dmg_potion"};
@@ -17,12 +20,17 @@ int levelOf(const JsonReader& value) {
     return std::clamp(value.asInt(), 0, kHighestLevel);
 }
 
+double statOf(const JsonReader& value) {
+    const double stat = value.asReal();
+    return std::isnan(stat) ? 0 : std::clamp(stat, 0.0, kLargestStat);
+}
+
 bool isIndexBelow(int index, int count) {
     return index >= 0 && index < count;
 }
 
 Snapshot::Stats readStats(const JsonReader& document) {
-    const auto stat = [&](std::string_view key) { return document[key].asReal(); };
+    const auto stat = [&](std::string_view key) { return statOf(document[key]); };
     return {.hp = stat("hp"),
             .mp = stat("mp"),
             .attackMin = stat("atk_min"),
@@ -93,8 +101,8 @@ Snapshot Snapshot::read(const JsonReader& document) {
         .level = levelOf(document["user_level"]),
         .guildName = document["guild_name"].asString(),
         .guildMark = std::max(document["guild_mark_no"].asInt(), 0),
-        .highestPower = document["attack_power"].asReal(),
-        .currentPower = document["attack_power_now"].asReal(),
+        .highestPower = statOf(document["attack_power"]),
+        .currentPower = statOf(document["attack_power_now"]),
         .stats = readStats(document),
         .costume = {.paid = document["costume_payment"].asInt() != 0, .type = document["costume_type"].asInt()},
         .pets = readPets(document),

@@ -2,6 +2,7 @@
 
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
+#include "game/ui/label_room.h"
 #include "game/ui/message.h"
 
 struct StatGrid::Cell {
@@ -109,22 +110,35 @@ void StatGrid::explain(TextId explanation) {
     ui::toast(screen_, explanation, {.at = ui::centre(0, -150)});
 }
 
+namespace {
+
+/// The room between the stat's icon and the bar's end, to which an unusually long number keeps.
+float roomBeside(const Label& label, bool centred) {
+    constexpr float kIconEnd = 16;
+    return centred ? 2 * (label.getPositionX() - kIconEnd) : label.getPositionX() - kIconEnd;
+}
+
+}  // namespace
+
 void StatGrid::writeValues() {
     constexpr double kLongPower = 10'000'000;
     for (size_t index = 0; const Cell& cell : Cell::kAll) {
         Label* label = values_[index++];
         const double value = stats_.*cell.value;
         switch (cell.kind) {
-            case Cell::kPower:
+            case Cell::kPower: {
                 label->setString(withCommas(value));
-                label->setScaleX(value > kLongPower ? 0.75f : 0.9f);
-                break;
+                const float width = std::max(label->getContentSize().width, 1.f);
+                label->setScaleX(std::min(value > kLongPower ? 0.75f : 0.9f, roomBeside(*label, true) / width));
+                continue;
+            }
             case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;
             case Cell::kWhole: label->setString(formatText("%.0f", value)); break;
             case Cell::kAccuracy: label->setString(formatText(bareAccuracy_ ? bareAccuracy_ : "%.1f%%", value)); break;
             case Cell::kRate: label->setString(formatText(bareAccuracy_ ? bareRate_ : "%.1f%%", value)); break;
             case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
         }
+        ui::keepWithin(label, roomBeside(*label, cell.kind == Cell::kAttack));
     }
 }
 
@@ -144,4 +158,6 @@ void VitalsBar::Gauge::show(double now, double most) {
     // A sheet of a hero whose snapshot lacks the value shows it full.
     bar->setPercentage(most > 0 ? now / most * 100 : 100);
     label->setString(formatText("%.0f/%.0f", now, most));
+    // From the gauge's end to its middle, where the other end's label would start.
+    ui::keepWithin(label, label->getParent()->getContentSize().width - 16);
 }

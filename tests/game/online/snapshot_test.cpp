@@ -28,6 +28,16 @@ TEST(Snapshot, PetsStayWithinSlotsListsAndKinds) {
     EXPECT_EQ(petTypes(R"({"select_pet_count":1,"pet_type":{"a":1},"pet_level":[1]})"), Types{});
 }
 
+TEST(Snapshot, ForgedStatsAndPowerStayWithinWhatASheetCanShow) {
+    const Snapshot snapshot = read(R"({"hp":1e308,"mp":-4,"acc":1e300,"attack_power_now":1e300,"attack_power":-1})");
+    EXPECT_GT(snapshot.stats.hp, 1e12);
+    EXPECT_LE(snapshot.stats.hp, 1e15);
+    EXPECT_EQ(snapshot.stats.mp, 0);
+    EXPECT_LE(snapshot.stats.accuracy, 1e15);
+    EXPECT_LE(snapshot.currentPower, 1e15);
+    EXPECT_EQ(snapshot.highestPower, 0);
+}
+
 TEST(Snapshot, WrongKindsAndForgedIndicesReadAsNothing) {
     const Snapshot snapshot = read(R"({"hp":"lots","mp":[1],"def":12.5,"user_name":{},"select_skill":[7,16,-1],
         "select_skill_level":[2000000000,5,5],"potion_ea":[-4],"item_ring":"x","item_belt":[0],"item_boots":[3,2]})");

@@ -290,4 +290,19 @@ TEST_F(GuildPopupTest, AMembersSheetShowsWhatTheRecordHoldsAndRemembersHim) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+TEST_F(GuildPopupTest, AForgedRecordsNumbersStayOnTheSheet) {
+    ASSERT_TRUE(guildServer().readJsonGuildMemberInfo(
+        R"({"user_name":"Cid","user_level":1e30,"guild_name":"Dawn","guild_mark_no":1e12,"attack_power_now":1e300,
+            "hp":-5,"mp":1e308,"acc":1e307,"atk_min":1e300,"atk_max":-1e300,"potion_ea":[1e12,"x",-1]})"));
+    open(E_POPUPLIST::GuildMember);
+    const Rect sheet = boxesOf("popup_bg.png").at(0);
+    for (const driver::Sight& sight : driver::look()) {
+        if (sight.kind != Description::Kind::Label) continue;
+        EXPECT_GE(sight.box.minX(), sheet.minX()) << sight.text;
+        EXPECT_LE(sight.box.maxX(), sheet.maxX()) << sight.text;
+    }
+    EXPECT_FALSE(sees("-5/-5"));
+    EXPECT_FALSE(sees("guildmark_1000000000000.png"));
+}
+
 }  // namespace
