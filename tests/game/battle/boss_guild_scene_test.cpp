@@ -166,7 +166,7 @@ TEST_F(BossGuildScene, AClearIsToldToTheGuildOnceAndPaysItsCoinsAndTheBattleRetu
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::BossWin), 1);
     game.until([held] { return coins() == held + 5 + 10; }, 2, "the coins of the entry and the clear");
 
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(isInHub());
     EXPECT_TRUE(guildHubOpenedOnBossTab());
     EXPECT_EQ(sent("user_data_update.php"), uploadsBefore + 2) << "and again as the battle ends";
@@ -190,7 +190,7 @@ TEST_F(BossGuildScene, TheBackKeyAtAnyMomentOfTheClearNeitherSkipsItsReportNorCl
         game.step();
         EXPECT_TRUE(game.sees("Victory")) << after;
         EXPECT_FALSE(game.sees("Paused")) << after;
-        game.tap("To the Guild");
+        game.tap("To Guild");
         ASSERT_TRUE(isInHub()) << after;
     }
     EXPECT_EQ(sent(kClear), 7);
@@ -219,7 +219,7 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
     game.tap("main_top_pause.png");
     shot("pause_button_box");
     EXPECT_TRUE(game.sees("Entries left: 0"));
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(isInHub());
     EXPECT_TRUE(guildHubOpenedOnBossTab());
     EXPECT_EQ(sent(kClear), 0);
@@ -270,7 +270,7 @@ TEST_F(BossGuildScene, WithoutAVideoTheBonusSaysSoAndTheBoxStays) {
     game.step();
     EXPECT_TRUE(game.sees("Victory"));
     EXPECT_EQ(material(18), held);
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(isInHub());
 }
 
@@ -282,7 +282,7 @@ TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTh
     enterGuildBoss(0);
     beatBoss();
     EXPECT_EQ(coins(), held);
-    game.tap("To the Guild");
+    game.tap("To Guild");
     ASSERT_TRUE(isInHub());
     EXPECT_TRUE(game.told("Not a member of this guild.")) << "the guild's answers wait for the hub";
 
@@ -298,7 +298,7 @@ TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTh
     game.step();
     EXPECT_TRUE(game.sees("Victory")) << "the box does not wait for the guild";
     EXPECT_EQ(coins(), held);
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(isInHub());
 }
 
@@ -351,7 +351,7 @@ TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheFirstDifficulty) {
     driver::Game game({.player = driver::Player::Late});
     fightRealGuildBoss(game, 0, 1, "late");
     EXPECT_TRUE(game.sees("Victory"));
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(ui::hub()->isRunning());
 }
 
@@ -359,7 +359,7 @@ TEST(BossGuildBattle, AMidPlayerFallsToTheRealBossAtTheTenthDifficulty) {
     driver::Game game({.player = driver::Player::Mid});
     fightRealGuildBoss(game, 2, 10, "mid");
     EXPECT_TRUE(game.sees("Defeated"));
-    game.tap("To the Guild");
+    game.tap("To Guild");
     EXPECT_TRUE(ui::hub()->isRunning());
 }
 
