@@ -120,8 +120,13 @@ void Monkey::check() const {
 void Monkey::findHub() {
     for (int tries = 0; tries < kTriesToReturn; ++tries) {
         if (backsOutToHub()) return check();
-        game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(screenName()));
-        game_.wait(0.5);
+        // A way out may lie one box deep, as a battle's pause button's box, which the back key would close again: now
+        // and then the monkey presses something in what its first tap opened before it tries the back key once more.
+        const int taps = chance_.below(3) == 0 ? 2 : 1;
+        for (int tap = 0; tap < taps; ++tap) {
+            game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(screenName()));
+            game_.wait(0.5);
+        }
     }
     throw Failure("neither taps nor the back key lead to the hub");
 }

@@ -101,23 +101,30 @@ TEST_F(TowerScene, AFallPaysLikeAClearAndARetrySpendsAnEntryUntilNoneIsLeft) {
     EXPECT_TRUE(game.sees("Defeated")) << "the box stays";
 }
 
-TEST_F(TowerScene, TheBackKeyPausesEveryFloorOfTheClimbAndItsBoxLeadsBackToTheTowers) {
+TEST_F(TowerScene, ThePauseButtonsBoxLeadsOutOfAnyFloorAndTheBackKeyPausesTheBossFloor) {
     constexpr int kBossEntries = CompetitionMode::FirstTower;
     climb(rules::kBossTower);
     beatFloors(rules::kBossTower, 2);
     game.until("BOSS 3", 5);
-    // The box of the pause button closes with the back key, and the back key opens its own box in its place.
-    game.tap("main_top_pause.png");
-    game.back();
-    game.step();
-    EXPECT_FALSE(game.sees("Paused"));
-    game.back();
-    game.until("Paused", 1);
     const int entries = player().getCompetitionCount(kBossEntries);
-    game.tap("To Camp");
+    game.tap("main_top_pause.png");
+    game.until("Paused", 1);
+    game.tap("Leave");
     game.until("1.Boss Tower", 3);
     EXPECT_EQ(player().getCompetitionCount(kBossEntries), entries) << "leaving spends nothing";
     EXPECT_FALSE(player().getBackKeyLock());
+
+    // The hub that the climb led back to is still sliding in.
+    game.wait(1);
+    climb(rules::kBossTower);
+    const int floors = rules::towerFloors(rules::kBossTower);
+    beatFloors(rules::kBossTower, floors - 1);
+    game.until(rules::towerFloorCaption(rules::kBossTower, floors), 5);
+    game.step();
+    game.back();
+    game.until("Paused", 1);
+    game.tap("To Camp");
+    game.until("1.Boss Tower", 3);
 }
 
 TEST_F(TowerScene, OnlyTheHeroTowerWearsBothHeroesDownAndEachFloorStartsThemAfresh) {

@@ -28,7 +28,6 @@ constexpr BattleMode kTowerClimb{.scene = SceneId::TowerBattle,
                                  .pauseRequests = PauseOf::Boss,
                                  .swingFactor = 0.5f,
                                  .unitsDelay = 0.5f,
-                                 .backKeyWaitsForEnemy = true,
                                  .retryFade = 1};
 
 /// Beyond the frame's codes: the result box's 30 diamonds.
@@ -64,6 +63,8 @@ int entryKind() {
 BOSS_TOWER_SCENE::BOSS_TOWER_SCENE() : BattleFrame(kTowerClimb) {}
 
 void BOSS_TOWER_SCENE::setBG() {
+    // The back key waits for the boss's floor; until then only the pause button's box leads out of the climb.
+    player().setBackKeyLock(true);
     // The board races the player against this tower's best, who come while the battle opens.
     C_DAMAGE_SLOT_MGR::init();
     player().resetTowerDamage();
@@ -131,6 +132,7 @@ void BOSS_TOWER_SCENE::setWaveBoss() {
     banners::announceBoss(this, hud());
     sendFloorEnemy();
     watchForClear();
+    player().setBackKeyLock(false);
 }
 
 void BOSS_TOWER_SCENE::sendFloorEnemy() {
