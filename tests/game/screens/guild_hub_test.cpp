@@ -155,6 +155,12 @@ TEST_F(GuildHubTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListC
     guildServer().onPost_Guild_Join_List();
     letAnswer();
     EXPECT_EQ(page->rows().size(), 1u);
+
+    // A reply that no guild server would send shows only its head.
+    willReply(entriesOf("guild_recommend_list", 5000));
+    guildServer().onPost_Guild_Recommend_List();
+    letAnswer();
+    EXPECT_EQ(page->rows().size(), 200u);
 }
 
 TEST_F(GuildHubTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {

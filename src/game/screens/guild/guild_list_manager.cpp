@@ -6,6 +6,9 @@
 
 namespace {
 
+/// No guild list is longer; a reply that is longer is garbage, of which only the head is shown.
+constexpr int kMostRows = 200;
+
 /// Greater first, key by key.
 template <class... Keys>
 bool before(const guild::PlayerEntry& a, const guild::PlayerEntry& b, Keys... keys) {
@@ -43,6 +46,7 @@ void rebuild(SlotList<RowType>& rows, const std::function<void()>& clear, const 
     if (!page) return;
     int index = 0;
     for (const JsonReader& entry : guild::entriesOf(document, key)) {
+        if (index == kMostRows) break;
         RowType* row = rows.createSlot();
         row->*field = read(entry);
         log(formatText("guild member list_no = %d", (row->*field).listNo));
