@@ -55,16 +55,12 @@ protected:
         game.step();
         game.until([] { return !director().isFading(); }, 2, "the fade");
     }
-    Dummy& boss() {
-        game.until([] { return units().getMon() != nullptr; }, 12, "the boss");
-        return static_cast<Dummy&>(*units().getMon());
-    }
     void beatBoss() {
-        boss().setDie();
+        enemy().setDie();
         game.until("Victory", 8);
     }
     void loseTo(const char* outcome) {
-        boss();
+        enemy();
         hero().setDie();
         game.until(outcome, 10);
     }
@@ -150,7 +146,7 @@ TEST_F(BossGuildScene, AClearIsToldToTheGuildOnceAndPaysItsCoinsAndTheBattleRetu
 
     game.back();
     EXPECT_FALSE(game.sees("Paused")) << "the back key waits for the boss";
-    const Dummy& comes = boss();
+    const Dummy& comes = enemy();
     EXPECT_EQ(comes.setup.num, 30) << "boss 2 at difficulty 10";
     EXPECT_EQ(comes.setup.unitType, UnitType::GuildBoss);
     EXPECT_EQ(comes.setup.option, 1);
@@ -182,7 +178,7 @@ TEST_F(BossGuildScene, TheBackKeyAtAnyMomentOfTheClearNeitherSkipsItsReportNorCl
     for (const double after : {0.0, 0.5, 1.0, 1.4, 1.6, 2.5, 4.0}) {
         player().resetBossGuildCount(0);
         enterGuildBoss(0);
-        boss().setDie();
+        enemy().setDie();
         game.wait(after);
         game.back();
         game.until("Victory", 8);
@@ -198,7 +194,7 @@ TEST_F(BossGuildScene, TheBackKeyAtAnyMomentOfTheClearNeitherSkipsItsReportNorCl
 
 TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndThePauseButtonsFirstButtonLeaves) {
     enterGuildBoss(1);
-    boss();
+    enemy();
     game.back();
     game.until("Paused", 1);
     shot("pause");
@@ -207,7 +203,7 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
     EXPECT_EQ(sent(kEnter), 2) << "a retry is an entry too";
 
     // With the last entry spent, a retry is refused and the box stays.
-    boss();
+    enemy();
     game.back();
     game.tap("Restart");
     game.step();
@@ -227,7 +223,7 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
 
 TEST_F(BossGuildScene, ABossFelledBeneathThePauseButtonsBoxIsStillReportedWhenThePlayerLeavesFromIt) {
     enterGuildBoss(0);
-    Dummy& falls = boss();
+    Dummy& falls = enemy();
     game.tap("main_top_pause.png");
     ASSERT_TRUE(game.sees("Paused"));
     falls.setDie();
@@ -347,20 +343,20 @@ void fightRealGuildBoss(driver::Game& game, int boss, int difficulty, const std:
     shot("box");
 }
 
-TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheFirstDifficulty) {
-    driver::Game game({.player = driver::Player::Late});
-    fightRealGuildBoss(game, 0, 1, "late");
-    EXPECT_TRUE(game.sees("Victory"));
-    game.tap("To Guild");
-    EXPECT_TRUE(ui::hub()->isRunning());
-}
-
-TEST(BossGuildBattle, AMidPlayerFallsToTheRealBossAtTheTenthDifficulty) {
-    driver::Game game({.player = driver::Player::Mid});
-    fightRealGuildBoss(game, 2, 10, "mid");
-    EXPECT_TRUE(game.sees("Defeated"));
-    game.tap("To Guild");
-    EXPECT_TRUE(ui::hub()->isRunning());
+TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheFirstDifficultyAndAMidPlayerFallsToItsTenth) {
+    const struct {
+        driver::Player who;
+        const char* name;
+        int boss, difficulty;
+        const char* verdict;
+    } cases[] = {{driver::Player::Late, "late", 0, 1, "Victory"}, {driver::Player::Mid, "mid", 2, 10, "Defeated"}};
+    for (const auto& [who, name, boss, difficulty, verdict] : cases) {
+        driver::Game game({.player = who});
+        fightRealGuildBoss(game, boss, difficulty, name);
+        EXPECT_TRUE(game.sees(verdict)) << name;
+        game.tap("To Guild");
+        EXPECT_TRUE(ui::hub()->isRunning()) << name;
+    }
 }
 
 }  // namespace
