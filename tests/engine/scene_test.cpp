@@ -14,7 +14,10 @@ class Probe : public Layer {
 public:
     Probe(Log& log, std::string name) : log_(log), name_(std::move(name)) { setTouchEnabled(true); }
 
-    void onEnter() override { note("enter"); }
+    void onEnter() override {
+        note("enter");
+        if (whenEntered) whenEntered();
+    }
     void onExit() override { note("exit"); }
     void draw() override {
         ++draws;
@@ -29,6 +32,7 @@ public:
 
     std::function<void()> whenTouched;
     std::function<void()> whenDrawn;
+    std::function<void()> whenEntered;
     bool claims = true;
     int draws = 0;
 
@@ -153,6 +157,27 @@ TEST_F(SceneTest, DrawRunsOnceForEachNodeThoughAHookChangesTheTree) {
     stage.step();
     EXPECT_EQ(rises->draws, 1);
     EXPECT_EQ(stays->draws, 1);
+}
+
+TEST_F(SceneTest, AHookThatChangesTheTreeOnEnteringLeavesNoChildEnteredTwiceOrLeftBehind) {
+    Probe* parent = probe("parent");
+    Probe* first = probe("first");
+    Probe* removed = probe("removed");
+    Probe* moved = probe("moved");
+    Probe* elsewhere = probe("elsewhere");
+    for (Probe* child : {first, removed, moved}) parent->addChild(child);
+    first->whenEntered = [&] {
+        removed->removeFromParent();
+        elsewhere->addChild(moved);
+        first->addChild(probe("born"));
+    };
+    stage.add(parent);
+    stage.add(elsewhere);
+    EXPECT_THAT(takeLog(), ElementsAre("parent enter", "first enter", "born enter", "elsewhere enter", "moved enter"));
+
+    parent->removeFromParent();
+    EXPECT_THAT(takeLog(), ElementsAre("parent exit", "first exit", "born exit"));
+    EXPECT_FALSE(removed->isRunning());
 }
 
 TEST_F(SceneTest, TheBoundingBoxFollowsAnchorScaleAndRotation) {

@@ -12,6 +12,24 @@ namespace {
 
 size_t liveNodes = 0;
 
+/// The children that walks of the tree are to visit, as they were when each walk began. All levels of every walk share
+/// it as a stack, to spare an allocation a node.
+std::vector<Node*> waitingChildren;
+
+/// A hook may remove or reorder children, so a walk goes over a copy of them; a removed child lives on until the frame
+/// ends, so its pointer holds.
+template <class Visit>
+void forEachChildAsItWas(const std::vector<Ref<Node>>& children, const Visit& visit) {
+    const size_t first = waitingChildren.size();
+    for (const auto& child : children) {
+        // Children lie far apart in memory: asking for them all at once lets them arrive together.
+        __builtin_prefetch(child.get());
+        waitingChildren.push_back(child.get());
+    }
+    for (size_t i = first, end = waitingChildren.size(); i < end; ++i) visit(*waitingChildren[i]);
+    waitingChildren.resize(first);
+}
+
 }  // namespace
 
 Node::Node() {
@@ -167,9 +185,9 @@ void Node::enterStage() {
     if (running_) return;
     running_ = true;
     onEnter();
-    for (const auto& child : std::vector(children_)) {
-        if (running_ && child->parent_ == this) child->enterStage();
-    }
+    forEachChildAsItWas(children_, [this](Node& child) {
+        if (running_ && child.parent_ == this) child.enterStage();
+    });
 }
 
 void Node::leaveStage() {
@@ -177,7 +195,7 @@ void Node::leaveStage() {
     running_ = false;
     director().input().forget(*this);
     onExit();
-    for (const auto& child : std::vector(children_)) child->leaveStage();
+    forEachChildAsItWas(children_, [](Node& child) { child.leaveStage(); });
 }
 
 void Node::cancelTimedWork() {
@@ -188,14 +206,9 @@ void Node::cancelTimedWork() {
 
 void Node::drawTree() {
     draw();
-    // A hook may remove or reorder children, so the walk goes over a copy. All levels share one, to spare allocations.
-    static std::vector<Node*> waiting;
-    const size_t first = waiting.size();
-    for (const auto& child : children_) waiting.push_back(child.get());
-    for (size_t i = first, end = waiting.size(); i < end; ++i) {
-        if (Node* child = waiting[i]; child->parent_ == this && child->visible_) child->drawTree();
-    }
-    waiting.resize(first);
+    forEachChildAsItWas(children_, [this](Node& child) {
+        if (child.parent_ == this && child.visible_) child.drawTree();
+    });
 }
 
 void Node::paintTree(DrawList& list, const Appearance& inherited) {
