@@ -155,6 +155,9 @@ VitalsBar::VitalsBar() {
 }
 
 void VitalsBar::Gauge::show(double now, double most) {
+    if (now == shownNow && most == shownMost) return;
+    shownNow = now;
+    shownMost = most;
     // A sheet of a hero whose snapshot lacks the value shows it full.
     bar->setPercentage(most > 0 ? now / most * 100 : 100);
     label->setString(formatText("%.0f/%.0f", now, most));

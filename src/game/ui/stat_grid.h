@@ -1,6 +1,8 @@
 // The panel of fifteen stats, each of which explains itself when touched, and the gauges of health and mana above it.
 #pragma once
 
+#include <limits>
+
 #include "game/ui/builders.h"
 
 /// What the grid shows. Chances and defences are percentages.
@@ -74,6 +76,9 @@ private:
 
         ProgressTimer* bar = nullptr;
         Label* label = nullptr;
+        /// A battle shows its gauges every frame, and they rarely change: the text is written only when they do.
+        double shownNow = std::numeric_limits<double>::quiet_NaN();
+        double shownMost = std::numeric_limits<double>::quiet_NaN();
     };
 
     Gauge hp_;

@@ -41,6 +41,12 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
     stats.dodge = 8.04;
     grid->show(stats);
     for (const char* shown : {"12,345,678", "310 ~ 420", "8.0%", "2140/2600"}) EXPECT_TRUE(sees(shown)) << shown;
+    // Shown every frame, the gauge writes its text only when a value changes, but then at once.
+    vitals->showHp(2140, 2600);
+    vitals->showHp(1990, 2600);
+    EXPECT_TRUE(sees("1990/2600"));
+    vitals->showHp(1990, 2800);
+    EXPECT_TRUE(sees("1990/2800"));
 
     const Vec2 icon = placeOf("main_ab_evasion.png");
     tap(icon);
