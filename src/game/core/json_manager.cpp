@@ -108,8 +108,15 @@ void C_JSON_MGR::saveJson() {
     // The salt enters only through a read, so a new or imported document is written with a digest that won't match.
     writtenDigestMatches_ = user_->get(kSaltKey) == salt() && !user_->contains(kDigestKey);
     // The salt stays in memory, so that what is hashed again next time is only what has changed.
-    const std::string text = user_->styledText(kDigestKey, digestOf(*user_), kSaltKey);
-    sync_ = writeSaveFile(kUserFile, text) ? Sync::JustWritten : Sync::WriteFailed;
+    const std::string digest = digestOf(*user_);
+    // The same document gives the same text, which the file already holds: a battle's saves often change nothing.
+    if (digest != writtenDigest_) {
+        const bool written = writeSaveFile(kUserFile, user_->styledText(kDigestKey, digest, kSaltKey));
+        sync_ = written ? Sync::JustWritten : Sync::WriteFailed;
+        writtenDigest_ = written ? digest : std::string();
+    } else {
+        sync_ = Sync::JustWritten;
+    }
     addSalt();
 }
 
@@ -118,6 +125,8 @@ void C_JSON_MGR::readJson(bool ignoreDigest) {
     if (sync_ == Sync::WriteFailed) return;  // Memory holds flushed changes that the file lacks.
     bool digestMatches = writtenDigestMatches_;
     if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
+        // The file may no longer hold what was last written.
+        writtenDigest_.clear();
         if (!load(kUserFile, *user_, damagedSave_)) return;
         const std::string storedDigest = getStringForKey(kDigestKey, "");
         addSalt();

@@ -94,6 +94,8 @@ private:
     std::function<void()> onDigestMismatch_;
     std::string damagedSave_;
     Sync sync_ = Sync::Unknown;
+    /// Of the document that the file holds, as this game wrote it; empty when unknown.
+    std::string writtenDigest_;
     bool writtenDigestMatches_ = false;
     bool timeWriteFailed_ = false;
     bool hasBeenRead_ = false;

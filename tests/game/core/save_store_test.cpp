@@ -3,6 +3,7 @@
 #include <json/value.h>
 #include <openssl/evp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,11 @@ protected:
         ASSERT_TRUE(engine::files::writeAtomically(saveDir / name, text));
     }
     bool hasFile(const std::string& name) const { return std::filesystem::exists(saveDir / name); }
+    /// Every write makes a new file, which replaces the old one.
+    ino_t fileNumber(const std::string& name) const {
+        struct stat status {};
+        return ::stat((saveDir / name).c_str(), &status) == 0 ? status.st_ino : 0;
+    }
 
     /// A directory in the place of the temporary file fails a write even for the superuser.
     void blockWrites(const std::string& name) const { std::filesystem::create_directory(saveDir / (name + ".tmp")); }
@@ -203,6 +209,21 @@ TEST_F(SaveStore, AnImportReplacesTheSaveAndTheNextFlushRepairsItsDigest) {
     launch();
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(store().getDoubleForKey("gold"), 7);
+}
+
+TEST_F(SaveStore, AFlushThatChangesNothingLeavesTheFileAsItIs) {
+    store().setIntegerForKey("gold", 1, kFlush);
+    store().flush();
+    const ino_t written = fileNumber("user_data.json");
+    store().setIntegerForKey("gold", 1, kFlush);
+    store().flush();
+    EXPECT_EQ(fileNumber("user_data.json"), written);
+
+    store().setIntegerForKey("gold", 2, kFlush);
+    EXPECT_NE(fileNumber("user_data.json"), written);
+    launch();
+    EXPECT_EQ(store().getIntegerForKey("gold"), 2);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(SaveStore, AFailedImportChangesNothing) {
