@@ -252,6 +252,7 @@ TEST_F(BossGuildScene, ADefeatOffersTheBonusWhichPaysItsMaterialOnceHoweverOften
     game.until([&] { return material(19) == held + 30; }, 4, "the bonus");
     game.wait(3);
     EXPECT_EQ(material(19), held + 30);
+    EXPECT_EQ(game.saved("grocery_019_values").asInt(), held + 30) << "a game closed now keeps the bonus";
     EXPECT_EQ(entries(1), 1) << "the bonus spends no entry";
 }
 

@@ -57,6 +57,8 @@ void payBossMaterial(int boss) {
     if (boss < 0 || boss >= kBossesWithMaterial) return;
     const int material = kFirstBossMaterial + boss;
     player().setGroceryValue(material, kBattleBonus);
+    // A material is held in memory until a flush, and the video's bonus comes after the battle's last one.
+    saveStore().flush();
     ui::iconToast(ui::hub(), materialIcon(material), text(kMaterialGained, materialName(material), kBattleBonus),
                   {.box = {150, 30}, .stay = 0.7f, .delay = 0.5f});
 }
