@@ -174,14 +174,16 @@ TEST_F(BossGuildScene, AClearIsToldToTheGuildOnceAndPaysItsCoinsAndTheBattleRetu
     EXPECT_EQ(sent(kClear), 1);
 }
 
-TEST_F(BossGuildScene, TheBackKeyAtAnyMomentOfTheClearNeitherSkipsItsReportNorClosesItsBox) {
+TEST_F(BossGuildScene, TheBackKeyOrAPauseAskedForAtAnyMomentOfTheClearNeitherSkipsItsReportNorCoversItsBox) {
     for (const double after : {0.0, 0.5, 1.0, 1.4, 1.6, 2.5, 4.0}) {
         player().resetBossGuildCount(0);
         enterGuildBoss(0);
         enemy().setDie();
         game.wait(after);
         game.back();
+        player().setIsPause(PauseOf::Boss, true);
         game.until("Victory", 8);
+        game.wait(1.5);
         game.back();
         game.step();
         EXPECT_TRUE(game.sees("Victory")) << after;
