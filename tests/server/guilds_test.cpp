@@ -491,6 +491,8 @@ TEST_F(GuildServerTest, ForgedAndGarbageRequestsChangeNothing) {
     EXPECT_EQ(guildPost("guild_member_data_update", own(victim) + strong), "guild_member_data_update_complate");
     EXPECT_EQ(members(victim)[0]["user_attack_power_max"], INT32_MAX);
 
+    EXPECT_EQ(guildPost("guild_notice_update", own(victim) + "&guild_notice=" + std::string(20'000, 'x')), "HTTP 413");
+
     EXPECT_EQ(info(victim), before);
     EXPECT_EQ(members(victim).size(), 1u);
     EXPECT_EQ(guildJson("guild_join_confirm_list", own(victim))["guild_join_confirm_list"].size(), 1u);
