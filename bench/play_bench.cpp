@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -111,6 +113,27 @@ void battleSpeed(benchmark::State& state, driver::Player who) {
 BENCHMARK_CAPTURE(battleSpeed, fresh, driver::Player::Fresh)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(battleSpeed, late, driver::Player::Late)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+/// Times runs of frames rather than single ones: a reading of the thread's CPU clock is a call into the system, and the
+/// four readings of a timed frame took 0.66 microseconds of CPU, where a duel's frame takes a median of 4.5.
+class Stopwatch {
+public:
+    void run(bool on) {
+        if (on && !start_) start_ = now();
+        if (on || !start_) return;
+        const Cost stop = now();
+        total_.cpu += stop.cpu - start_->cpu;
+        total_.wall += stop.wall - start_->wall;
+        start_.reset();
+    }
+    Cost total() const { return total_; }
+
+private:
+    static Cost now() { return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)}; }
+
+    std::optional<Cost> start_;
+    Cost total_{0, 0};
+};
+
 /// The endless ladder, one duel after another by its automatic restart, against the server's rivals. `times_*` count
 /// the frames of the duels alone, by the main thread's CPU and by the clock; `ladder_wall` also the hub between them
 /// and the server's answers.
@@ -123,27 +146,44 @@ void duelSpeed(benchmark::State& state) {
     game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the first duel");
     const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
     for (auto _ : state) {
-        Cost inDuels{0, 0};
+        Stopwatch inDuels;
         int duelFrames = 0;
         const Cost ladder = costOf([&] {
             for (int frame = 0; frame < kLadderSeconds * Game::kFramesPerSecond; ++frame) {
                 const bool duelling =
                     dynamic_cast<const DuelFrame*>(director().getRunningScene()->getChildren().front().get());
-                const Cost cost = costOf([&] { game.step(); });
-                if (!duelling) continue;
-                inDuels.cpu += cost.cpu;
-                inDuels.wall += cost.wall;
-                ++duelFrames;
+                inDuels.run(duelling);
+                game.step();
+                duelFrames += duelling;
             }
+            inDuels.run(false);
         });
         const double duelMilliseconds = duelFrames * 1e3 / Game::kFramesPerSecond;
-        state.counters["times_cpu"] = duelMilliseconds / inDuels.cpu;
-        state.counters["times_wall"] = duelMilliseconds / inDuels.wall;
+        state.counters["times_cpu"] = duelMilliseconds / inDuels.total().cpu;
+        state.counters["times_wall"] = duelMilliseconds / inDuels.total().wall;
         state.counters["ladder_wall"] = kLadderSeconds * 1e3 / ladder.wall;
         state.counters["duels"] = entries - player().getCompetitionCount(CompetitionMode::EndlessPvp) + 1;
     }
 }
 BENCHMARK(duelSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// A duel covers the hub when it starts and uncovers it at its end, and each time the hub's whole tree, with every
+/// panel built and hidden, leaves or enters the stage. `nodes` is the size of that tree.
+void coverHub(benchmark::State& state) {
+    Game game(latePlayer());
+    engine::Scene* hub = director().getRunningScene();
+    for (auto _ : state) {
+        hub->leaveStage();
+        hub->enterStage();
+    }
+    const std::function<int(const engine::Node&)> count = [&](const engine::Node& node) {
+        int nodes = 1;
+        for (const auto& child : node.getChildren()) nodes += count(*child);
+        return nodes;
+    };
+    state.counters["nodes"] = count(*hub);
+}
+BENCHMARK(coverHub)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 /// From the finger's lifting to the first frame of the panel. The first opening also renders the panel's letters.
 void openPanel(benchmark::State& state, const char* tab) {
