@@ -10,7 +10,8 @@ namespace {
 
 /// Far above any real level. Effect curves are multiplied out level by level, so a forged one would stall the game.
 constexpr int kHighestLevel = 9999;
-/// Far above any real stat or power: a forged one past it would fill a sheet with digits, or read as infinite.
+/// Far above any real stat or power, either way: a forged one past it would fill a sheet with digits, or read as
+/// infinite.
 constexpr double kLargestStat = 1e15;
 
 constexpr std::array<std::string_view, Snapshot::kPotionKinds> kPotionBonusKeys{
@@ -22,7 +23,7 @@ int levelOf(const JsonReader& value) {
 
 double statOf(const JsonReader& value) {
     const double stat = value.asReal();
-    return std::isnan(stat) ? 0 : std::clamp(stat, 0.0, kLargestStat);
+    return std::isnan(stat) ? 0 : std::clamp(stat, -kLargestStat, kLargestStat);
 }
 
 bool isIndexBelow(int index, int count) {
@@ -101,8 +102,8 @@ Snapshot Snapshot::read(const JsonReader& document) {
         .level = levelOf(document["user_level"]),
         .guildName = document["guild_name"].asString(),
         .guildMark = std::max(document["guild_mark_no"].asInt(), 0),
-        .highestPower = statOf(document["attack_power"]),
-        .currentPower = statOf(document["attack_power_now"]),
+        .highestPower = std::max(statOf(document["attack_power"]), 0.0),
+        .currentPower = std::max(statOf(document["attack_power_now"]), 0.0),
         .stats = readStats(document),
         .costume = {.paid = document["costume_payment"].asInt() != 0, .type = document["costume_type"].asInt()},
         .pets = readPets(document),

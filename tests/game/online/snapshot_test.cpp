@@ -29,10 +29,11 @@ TEST(Snapshot, PetsStayWithinSlotsListsAndKinds) {
 }
 
 TEST(Snapshot, ForgedStatsAndPowerStayWithinWhatASheetCanShow) {
-    const Snapshot snapshot = read(R"({"hp":1e308,"mp":-4,"acc":1e300,"attack_power_now":1e300,"attack_power":-1})");
+    const Snapshot snapshot =
+        read(R"({"hp":1e308,"mp":-1e308,"acc":1e300,"attack_power_now":1e300,"attack_power":-1})");
     EXPECT_GT(snapshot.stats.hp, 1e12);
     EXPECT_LE(snapshot.stats.hp, 1e15);
-    EXPECT_EQ(snapshot.stats.mp, 0);
+    EXPECT_GE(snapshot.stats.mp, -1e15);
     EXPECT_LE(snapshot.stats.accuracy, 1e15);
     EXPECT_LE(snapshot.currentPower, 1e15);
     EXPECT_EQ(snapshot.highestPower, 0);
