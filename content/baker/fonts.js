@@ -52,15 +52,17 @@ function bakeBitmapFont(stage, name, entry) {
 }
 
 function bakeDigitStrip(stage, name, entry) {
-  checkKeys(entry, ['cell', 'color', 'outline']);
+  checkKeys(entry, ['cell', 'color', 'outline', 'chars']);
   const [width, height] = String(entry.cell).split('x').map(Number);
   if (![width, height].every((side) => Number.isInteger(side) && side > 4)) throw new Error('"cell" is like 40x57');
   const outline = checkNumber(entry.outline ?? 0, 'outline', 0);
   const size = Math.min((width - 2 * outline - 2) / textWidth('0'), (height - 2 * outline - 2) / capHeight);
   const style = { size, outline, color: entry.color ?? 'white' };
   const digit = (text, at) => drawGlyph(text, (at + 0.5) * width, (height + size * capHeight) / 2, style);
-  const body = [...'0123456789'].map(digit).join('');
-  stage.write(name, stage.image(stage.picture({ name, width: 10 * width, height, body, ...inPixels })));
+  // The game counts the glyphs from the first character that it names.
+  const chars = [...String(entry.chars ?? '0123456789')];
+  const body = chars.map(digit).join('');
+  stage.write(name, stage.image(stage.picture({ name, width: chars.length * width, height, body, ...inPixels })));
 }
 
 const bakers = { '.ttf': copyTypeface, '.fnt': bakeBitmapFont, '.png': bakeDigitStrip };

@@ -52,6 +52,10 @@ refuses 'no such step' 'dance'
 refuses 'they overlap' 'until "Start" 5\nexpect-apart "Start" "main_tower.png"'
 refuses 'is not inside' 'until "Start" 5\nexpect-inside "main_tower.png" "Start"'
 refuses 'no "Dragons|Elves" in reach' 'until "Start" 5\nexpect-inside "Start" "Dragons|Elves"'
+refuses 'no scene is registered as "castle"' 'open-scene "castle"'
+echo '[1, 2]' > "$scratch/list.json"
+refuses 'holds no JSON object' "hold-reply \"$scratch/list.json\""
+refuses 'cannot read' 'hold-reply "nowhere.json"'
 
 # The log's trace of normal operation is asked for; warnings always reach standard error.
 said() { echo 'until "Start" 5' | "$driver" --assets "$pack" "$@" - 2>&1; }
@@ -86,5 +90,5 @@ printf '\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0\0\
 refuses "ui/plist/zv_ui_main.png declares 60000 by 60000 pixels" 'wait 0.1' "$scratch/damaged"
 mkdir "$scratch/bare"
 cp "$pack/pack.json" "$scratch/bare"
-refuses "lacks data/game_data/armor.xml and 203 other files" 'wait 0.1' "$scratch/bare"
+refuses "lacks data/game_data/armor.xml and 205 other files" 'wait 0.1' "$scratch/bare"
 exit $status

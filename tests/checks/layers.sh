@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails on any include that reaches upwards: a layer may use only those before it, and the server none at all.
 set -uo pipefail
-layers=(engine game/core game/player game/items game/ui game/online game/combat game/battle game/screens game/app desktop)
+layers=(engine game/core game/player game/items game/ui game/online game/combat game/prototype game/battle game/screens game/app desktop)
 status=0
 
 forbid() {

@@ -4,6 +4,8 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <ranges>
 #include <sstream>
 
@@ -16,6 +18,8 @@
 #include "engine/scene/input.h"
 #include "game/core/clock.h"
 #include "game/core/json_manager.h"
+#include "game/online/server_data_manager.h"
+#include "game/ui/scenes.h"
 #include "support/messages.h"
 
 namespace driver {
@@ -196,6 +200,22 @@ void Game::shot(const std::string& path) {
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!engine::takeScreenshot().save(file.string())) throw Failure("cannot write " + file.string());
     checkContent();
+}
+
+void Game::openScene(const std::string& name) {
+    const std::optional<SceneId> scene = ui::sceneNamed(name);
+    if (!scene) throw Failure("no scene is registered as \"" + name + "\"");
+    ui::replaceScene(*scene);
+    step();
+    checkContent();
+}
+
+void Game::holdReply(const std::string& path) {
+    const std::filesystem::path file = options_.scriptFolder / path;
+    std::ifstream stream(file);
+    if (!stream) throw Failure("cannot read " + file.string());
+    const std::string content{std::istreambuf_iterator<char>(stream), {}};
+    if (!gameServer().readJson(content)) throw Failure(file.string() + " holds no JSON object");
 }
 
 Json::Value Game::saved(const std::string& key) const {

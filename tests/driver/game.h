@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -41,11 +42,15 @@ struct Options {
     std::optional<int> level = {};
     /// The last campaign stage that the player has cleared, in place of the usual one.
     std::optional<int> campaign = {};
+    /// The stage on which the prototype scene puts him.
+    std::optional<int> prototypeStage = {};
     /// Without a save directory, a temporary one is used.
     desktop::HostOptions host = {};
     std::uint64_t seed = 1;
     /// Unix time at the launch: a Wednesday morning.
     std::int64_t clock = 1'800'435'600;
+    /// Where the files that a script names lie, when it names them by a relative path.
+    std::filesystem::path scriptFolder = {};
 };
 
 class Game {
@@ -83,6 +88,10 @@ public:
     /// Closes the game as its window would, and launches it again that much later.
     void restart(double secondsAway = 0);
     void stopServer() { host_->stopLocalServer(); }
+    /// Replaces the running scene with the one registered under that name.
+    void openScene(const std::string& name);
+    /// Hands the game a JSON object from a file, as the server's last general reply.
+    void holdReply(const std::string& path);
 
     // Looking
     /// Whether a visible label contains the text, or a visible picture has that name.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         firstLine.parse(driver::scriptOptions(script));
         // The command line has the last word.
         commandLine.parse(argc, argv);
+        if (scriptPath != "-") options.scriptFolder = std::filesystem::path(scriptPath).parent_path();
         play(options, script);
     } catch (const std::exception& error) {
         std::cerr << "zarvolun-drive: " << scriptPath << ": " << error.what() << '\n';

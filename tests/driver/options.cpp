@@ -15,6 +15,8 @@ void addOptions(CLI::App& commandLine, Options& options) {
         ->check(CLI::IsMember(kPlayers));
     commandLine.add_option("--stage", options.stage, "Puts that player on this infinity stage");
     commandLine.add_option("--level", options.level, "Raises that player to this hero level");
+    commandLine.add_option("--prototype-stage", options.prototypeStage,
+                           "Puts that player on this stage of the prototype");
     commandLine.add_option("--campaign", options.campaign, "Counts that player's campaign cleared up to this stage");
 }
 

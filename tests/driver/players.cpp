@@ -162,6 +162,7 @@ void buildPlayer(Game& game, Player kind) {
     if (const auto stage = game.options().stage) player().setStageInfinityNum(*stage - player().getStageInfinityNum());
     if (const auto cleared = game.options().campaign)
         player().setVareshStageNum(*cleared - player().getVareshStageNum());
+    if (const auto stage = game.options().prototypeStage) player().setNowStage1(*stage);
     seeOneTimeScreens();
 
     gameServer().onPostNameAndUuid();

@@ -207,6 +207,8 @@ const std::map<std::string, Step> kSteps{
     {"expect-inside", expectInside},
     {"expect-whole", expectWhole},
     {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
+    {"open-scene", [](Game& game, Words& words) { game.openScene(words.text()); }},
+    {"hold-reply", [](Game& game, Words& words) { game.holdReply(words.text()); }},
 };
 
 void runLine(Game& game, Words words, long long& noted, std::ostream& out) {

@@ -3,6 +3,7 @@
 #include "game/battle/register_battles.h"
 #include "game/items/register_items.h"
 #include "game/online/online.h"
+#include "game/prototype/register_prototype.h"
 #include "game/screens/account/account_screens.h"
 #include "game/screens/arena/arena.h"
 #include "game/screens/bosses/bosses.h"
@@ -30,6 +31,7 @@ void wireFeatures() {
     registerUi();
     registerOnline();
     registerBattles();
+    registerPrototype();
     registerStartup();
     registerForge();
     registerVaresh();

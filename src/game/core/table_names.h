@@ -36,7 +36,7 @@ inline constexpr std::array<std::string_view, 87> kTableNames{
 };
 
 /// The groups under data/game_text/.
-inline constexpr std::array<std::string_view, 88> kTextGroupNames{
+inline constexpr std::array<std::string_view, 90> kTextGroupNames{
     "armor", "attendance", "battle", "belt", "boots", "boss_special_text", "boss_stage", "boss_text", "craft",
     "dragon_text", "earring", "episode", "etc", "glove", "grocery_desc_01", "grocery_desc_02", "grocery", "helmet",
     "help_category", "help_text_desc", "help_text_title", "infinity_stage", "intro", "varesh_scenario",
@@ -49,6 +49,7 @@ inline constexpr std::array<std::string_view, 88> kTextGroupNames{
     "pop_upgrade_ani", "princess_text_01", "princess_text_02", "raid_text", "ring", "robby", "secret_shop_text",
     "shield", "shin_pad", "shop", "shoulder_pad", "stone_basic", "stone_option", "stone", "tip_text", "tutorial",
     "wepon", "pop_devil", "pop_angel", "pop_week", "pop_guild", "pop_guild_boss",
+    "stage", "princess",
 };
 // clang-format on
 

@@ -6,6 +6,7 @@ namespace ui {
 namespace {
 
 std::map<SceneId, SceneFactory> factories;
+std::map<std::string, SceneId, std::less<>> names;
 
 Scene* makeScene(SceneId id) {
     if (hasScene(id)) return factories.at(id)();
@@ -15,8 +16,16 @@ Scene* makeScene(SceneId id) {
 
 }  // namespace
 
-void registerScene(SceneId id, SceneFactory factory) {
+void registerScene(SceneId id, SceneFactory factory, std::string name) {
+    std::erase_if(names, [id](const auto& entry) { return entry.second == id; });
+    if (factory && !name.empty()) names[std::move(name)] = id;
     factories[id] = std::move(factory);
+}
+
+std::optional<SceneId> sceneNamed(std::string_view name) {
+    const auto found = names.find(name);
+    if (found == names.end() || !hasScene(found->second)) return std::nullopt;
+    return found->second;
 }
 
 bool hasScene(SceneId id) {

@@ -1,6 +1,9 @@
 // Goes from scene to scene by name, so that any layer of the game can. Features register their scenes.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/director.h"
 #include "game/core/engine_names.h"
 
@@ -23,6 +26,8 @@ enum class SceneId {
     EndlessPvpBattle,
     MirrorBattle,
     RaidBattle,
+    // Opened by nothing in the game: a scene for those who test it
+    PrototypeStage,
 };
 
 namespace ui {
@@ -32,8 +37,10 @@ inline constexpr const char* kHubMusic = "sounds/bg3.mp3";
 
 using SceneFactory = std::function<Scene*()>;
 
-/// An empty factory takes the scene off the register.
-void registerScene(SceneId id, SceneFactory factory);
+/// An empty factory takes the scene off the register. A name lets tools open it.
+void registerScene(SceneId id, SceneFactory factory, std::string name = {});
+/// The scene registered under that name, if one is.
+std::optional<SceneId> sceneNamed(std::string_view name);
 /// Ask this before charging for a battle.
 bool hasScene(SceneId id);
 

@@ -74,6 +74,11 @@ C_UNIT* C_UNITMGR::createUnit(const UnitSetup& setup) {
     return enlist(make<C_UNIT>(), setup);
 }
 
+C_UNIT* C_UNITMGR::adopt(C_UNIT* unit, const UnitSetup& setup) {
+    if (unit && UnitType::isEnemy(setup.unitType)) ++enemiesSent_;
+    return enlist(unit, setup);
+}
+
 C_UNIT* C_UNITMGR::enlist(C_UNIT* unit, const UnitSetup& setup) {
     if (!unit) return nullptr;
     // The layer owns the unit, so every callback on that layer and the scene itself may keep a plain pointer to it.

@@ -18,6 +18,8 @@ public:
     int enemiesSent() const { return enemiesSent_; }
     /// A bare unit, without a body.
     C_UNIT* createUnit(const UnitSetup& setup);
+    /// Sets up a unit that another register has made, and drives it with the rest: a scene with units of its own.
+    C_UNIT* adopt(C_UNIT* unit, const UnitSetup& setup);
 
     // Driving
     /// The time scale at which the battle runs, to which the slow motion of a fall returns. Until a battle sets it,
