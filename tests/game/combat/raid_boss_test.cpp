@@ -64,10 +64,12 @@ private:
     void armAttack() override {}
 };
 
-/// Stands in for the hero's clone that the second boss calls, and counts how many are made.
-class CloneStandIn final : public Fighter {
+/// Stands in for the units that a boss calls, and counts how many are made: the hero's clone that the second boss
+/// calls, and the stage bosses that a special skill brings.
+template <int kCalled>
+class CountedStandIn final : public Fighter {
 public:
-    CloneStandIn() { ++made; }
+    CountedStandIn() { ++made; }
     bool changeAni(State) override { return true; }
     static inline int made = 0;
 
@@ -80,23 +82,8 @@ private:
     }
     void armAttack() override {}
 };
-
-/// Stands in for the stage bosses that a special skill brings, and counts them.
-class StageBossStandIn final : public Fighter {
-public:
-    StageBossStandIn() { ++made; }
-    bool changeAni(State) override { return true; }
-    static inline int made = 0;
-
-private:
-    void setUp(const UnitSetup&) override {
-        m_dHp = 100;
-        keepAsSetUpStats();
-        makeFigure("character/costume_01/skeleton.json", "character/costume_01/skeleton.atlas", 0.15f, {0, -30}, 1);
-        joinLayer(kBottomZ + 1);
-    }
-    void armAttack() override {}
-};
+using CloneStandIn = CountedStandIn<UnitType::RaidHeroClone>;
+using StageBossStandIn = CountedStandIn<UnitType::Boss>;
 
 class RaidBosses : public Arena {
 protected:
