@@ -115,11 +115,14 @@ protected:
 
 TEST_F(RaidBosses, TakeTheirStatsFromTheReplyAndStartWoundedAsItSays) {
     const C_UNIT* raider =
-        boss(1, R"({"raid_mon_type": 2, "attack_type": 3, "hp": 300, "hp_max": 1000, "atk_min": 40, "atk_max": 60})");
+        boss(1, R"({"raid_mon_type": 2, "attack_type": 3, "hp": 300, "hp_max": 1000, "mp": 20, "mp_max": 80,
+                     "atk_min": 40, "atk_max": 60})");
     EXPECT_EQ(raider->getUnitType(), UnitType::RaidBoss2);
     EXPECT_EQ(raider->getUnitProp(), 3);
     EXPECT_EQ(raider->getHp(), 300);
     EXPECT_EQ(raider->getMaxHp(), 1000);
+    EXPECT_EQ(raider->getMp(), 20);
+    EXPECT_EQ(raider->getMaxMp(), 80);
     EXPECT_FLOAT_EQ(gauge(*raider), 30);
 }
 

@@ -58,6 +58,7 @@ void Monster::takeStats(const MonsterStats& stats) {
     m_dGold = stats.gold;
     keepAsSetUpStats();
     if (stats.maxHp) m_dMaxHp = *stats.maxHp;
+    if (stats.maxMp) m_dMaxMp = *stats.maxMp;
 }
 
 void Monster::wear(const std::string& dataFile, const std::string& atlasFile, float scale) {

@@ -24,8 +24,9 @@ struct MonsterStats {
     float criticalResistance = 0;
     float criticalDamageResistance = 0;
     float instantKillResistance = 0;
-    /// For a unit that may start wounded; without it the hit points are the maximum.
+    /// For a unit that may start wounded; without it the hit points are the maximum. The same for the mana.
     std::optional<double> maxHp = {};
+    std::optional<double> maxMp = {};
     double gold = 0;
 };
 

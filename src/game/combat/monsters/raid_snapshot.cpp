@@ -50,7 +50,8 @@ std::optional<RaidSnapshot> readRaidSnapshot(const JsonReader& document) {
                       .criticalResistance = single(document, "crt_def"),
                       .criticalDamageResistance = single(document, "crt_dmg_def"),
                       .instantKillResistance = single(document, "die_def"),
-                      .maxHp = number(document, "hp_max")};
+                      .maxHp = number(document, "hp_max"),
+                      .maxMp = number(document, "mp_max")};
     snapshot.instantKill = single(document, "die");
     const int costume = whole(document, "costume_type");
     snapshot.girlVoice =
