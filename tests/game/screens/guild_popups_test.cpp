@@ -157,11 +157,12 @@ TEST_F(GuildPopupTest, TheSearchSendsTheTypedNameAndCloses) {
 TEST_F(GuildPopupTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) {
     for (const auto& [held, shown] : {std::pair{3, 3}, {0, 1}, {250, 1}}) {
         ASSERT_TRUE(guildServer().readJsonGuildInfo(guildLedBy("Ann", held)));
-        auto* picker = dynamic_cast<PopupGuildMark*>(open(E_POPUPLIST::GuildMark));
-        ASSERT_TRUE(picker);
-        EXPECT_EQ(picker->selectedMark(), shown) << held;
-        picker->close();
-        wait(0.1f);
+        const Weak<Custom_Pop> picker = open(E_POPUPLIST::GuildMark);
+        ASSERT_TRUE(dynamic_cast<PopupGuildMark*>(picker.get()));
+        EXPECT_EQ(dynamic_cast<PopupGuildMark*>(picker.get())->selectedMark(), shown) << held;
+        // Grey, but it answers.
+        touch(text({"pop_guild", 21}));
+        EXPECT_FALSE(picker);
     }
     const Weak<Custom_Pop> picker = open(E_POPUPLIST::GuildMark);
     touch("guildmark_001.png");
