@@ -116,6 +116,15 @@ TEST_F(GuildPopupTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
     player().setIsGuildMake(true);
     wait(0.15f);
     EXPECT_FALSE(make);
+
+    // The flag is never cleared, so a later founding closes its board at once, whatever the server says.
+    const Weak again = open(E_POPUPLIST::GuildMake);
+    enter(kField, "Dawnguard");
+    willReply("useing_name");
+    touch(kConfirm);
+    settle();
+    wait(0.15f);
+    EXPECT_FALSE(again);
 }
 
 TEST_F(GuildPopupTest, AnUntouchedNoticeBoxKeepsTheNoticeAndATypedOneReplacesIt) {
