@@ -10,6 +10,7 @@ namespace {
 constexpr float kStatGrowth = 1.066f;
 constexpr float kWeaponGrowth = 1.0325f;
 constexpr int kLevelsPerLook = 10;
+constexpr int kHighestLevel = 100'000;
 
 /// The four families whose levels raise a stat: the angel stone by far the most.
 constexpr const char* kAngelStone = "engel_stone_level";
@@ -35,7 +36,9 @@ double gainsOf(const JsonReader& held, int suffix, Gains gains) {
 }  // namespace
 
 int heldLevel(const JsonReader& held, const std::string& key) {
-    return held[key].asInt();
+    // Every curve has overflowed long before this level, and each is worked out a level at a time: a forged level of
+    // two billion would hold the game for minutes.
+    return std::min(held[key].asInt(), kHighestLevel);
 }
 
 int heldLevel(const JsonReader& held, const char* family, int suffix) {

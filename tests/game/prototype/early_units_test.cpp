@@ -157,6 +157,22 @@ TEST_F(EarlyUnits, SkillsPushTheHeroToTheLeftAndTheOthersToTheRight) {
     }
 }
 
+TEST_F(EarlyUnits, AKnightStrikesTheHeroItTouchesWithItsAttack) {
+    Dummy* hero = addDummy(UnitType::Hero, 300);
+    addEarly<early::C_PVP_UNIT>(Kind::Knight, 0, 320);
+    step(30);
+    ASSERT_FALSE(hero->blows.empty());
+    EXPECT_NEAR(hero->blows.front().damage, 20, 1e-9);
+}
+
+TEST_F(EarlyUnits, AMonstersShotLandsOnTheHeroThatItAimsAt) {
+    Dummy* hero = addDummy(UnitType::Hero, 200);
+    addEarly<early::C_MON_02>(Kind::StageMonster, 0, 420);
+    step(60 * 3);
+    ASSERT_FALSE(hero->shots.empty());
+    EXPECT_NEAR(hero->shots.front(), 6.885, 1e-3);
+}
+
 TEST_F(EarlyUnits, NumbersBeyondThePackFallBackToTheFirstLook) {
     hold(R"({"armor_level": 500, "weapon_level": 990, "princess_selected": 42, "princess_level_42": 1})");
     auto* knight = addEarly<early::C_PVP_UNIT>(Kind::Knight);

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
 
 #include "game/prototype/held_knight.h"
 
@@ -58,6 +61,14 @@ TEST(HeldKnight, LooksAndSkillsFollowTheirLevels) {
     EXPECT_NEAR(quick.coolTime[0], 7, 1e-5);
     EXPECT_NEAR(quick.coolTime[15], 14, 1e-5);
     EXPECT_NEAR(knightStats(document(R"({"hero_stat_05": 1000, "arti_level_09": 100})")).attackSpeed, 0.79f, 1e-5);
+}
+
+TEST(HeldKnight, AForgedLevelIsNotWorkedOutForMinutes) {
+    std::string json = R"({"hero_stat_00": 2000000000)";
+    for (int i = 0; i < SkillIndex::Count; ++i) json += fmt::format(R"(, "skill_level_{:02}": 2000000000)", i);
+    const auto started = std::chrono::steady_clock::now();
+    knightStats(document(json + "}"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 }  // namespace
