@@ -69,7 +69,6 @@ void C_GUILD_MGR::deleteAll() {
     deleteGuildRecommendAll();
     deleteGuildJoinAll();
     deleteGuildJoinConfirmAll();
-    deleteGuildRankAll();
 }
 
 void C_GUILD_MGR::clearSharedPage() {

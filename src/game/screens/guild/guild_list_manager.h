@@ -36,9 +36,7 @@ public:
     void deleteGuildRecommendAll() { recommended_.deleteAll(); }
     void deleteGuildJoinAll() { applications_.deleteAll(); }
     void deleteGuildJoinConfirmAll() { applicants_.deleteAll(); }
-    /// Nothing builds the ranking's rows: the ranking page draws the server's list itself.
-    void deleteGuildRankAll() {}
-    /// All of them, as the hub closes.
+    /// All of them, as the hub closes. The ranking has no rows here: its page draws the server's list itself.
     void deleteAll();
 
     // The members
@@ -54,9 +52,7 @@ public:
     C_Guild_Member_Slot* getSelectGuildMemberSlot() const { return members_.getSelectSlot(); }
     const SelectedMember& selectedMember() const { return selected_; }
 
-    // For the tests: the rows of each list, from the top.
-    std::vector<C_Guild_Recommend_Slot*> recommendedRows() const { return recommended_.getSlotArrary(); }
-    std::vector<C_Guild_Join_Slot*> applicationRows() const { return applications_.getSlotArrary(); }
+    /// The applicants' rows from the top; empty entries count.
     std::vector<C_Guild_Join_Confirm_Slot*> applicantRows() const { return applicants_.getSlotArrary(); }
 
 private:

@@ -43,6 +43,7 @@ void PopupGuild::onInit() {
         tabs.push_back({.caption = kFirstTab + tab, .tutorial = NAMEINFO::kTutorialQuest});
         longCaptions |= text(kFirstTab + tab).size() > kLongTabCaption;
     }
+    longCaptions |= text(kApplicantsTab).size() > kLongTabCaption;
     // Only a guild with a mark of its own fights the guild bosses.
     tabs[kBossTab].gate = {.refusal = kNoBossWithoutMark, .look = kNoMarkLook, .isOpen = [] {
                                return guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).markSent != 0;
