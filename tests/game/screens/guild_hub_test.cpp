@@ -9,6 +9,7 @@
 namespace {
 
 using namespace guild::words;
+using testing::Not;
 
 std::string guildLedBy(const std::string& master, const std::string& more = R"("guild_mark_no":3)") {
     return R"({"list_no":1,"guild_id":"g1","guild_name":"Oak","guild_level":2,"guild_exp":1500,"guild_master":")" +
@@ -230,6 +231,15 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     wait(1.1f);
     EXPECT_TRUE(sees("no_name\n[no_data]"));
     EXPECT_FALSE(sees(text(kRankWaiting)));
+}
+
+TEST_F(GuildHubTest, TheGuildsGuideOpensAtTheFirstChangeOfTabAndNotBefore) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialQuest);
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    EXPECT_THAT(opened, Not(Contains(E_POPUPLIST::Tutorial)));
+    // A reply that turns the tab counts too.
+    guildHub->setTab(PopupGuild::kApplicationsTab);
+    EXPECT_THAT(opened, Contains(E_POPUPLIST::Tutorial));
 }
 
 TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
