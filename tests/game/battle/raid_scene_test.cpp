@@ -140,4 +140,30 @@ TEST_F(RaidScene, TheBossFallingWithTheHeroIsADefeatAndTheBoardFollowsThePlayers
     EXPECT_FALSE(C_DAMAGE_SLOT_MGR::getInstance()->raid().isBuilt()) << "the board goes with the raid";
 }
 
+TEST_F(RaidScene, AGameClosedDuringTheRaidPaysAndReportsItAtItsNextStartAndOnlyThen) {
+    enterRaid(0);
+    player().setRaidDamage(1e18);
+    const int special = player().getRaidRewardSpecialGrocery(1);
+    const double material = stock(kFirstRaidMaterial);
+    // The damage is written every few seconds; the game closes before the raid's end.
+    game.wait(6);
+    game.restart();
+    game.until("Start", 10);
+    EXPECT_EQ(game.saved("raid_in_play").asInt(), 1) << "under way";
+    game.tap("Start");
+    game.until("main_start_btn.png", 10);
+    game.wait(1);
+    EXPECT_EQ(stock(kFirstRaidMaterial), material + special);
+    EXPECT_EQ(game.saved("raid_in_play").asInt(), 0);
+    EXPECT_EQ(player().getRaidCount(0), 1) << "the entry stays spent";
+
+    // Once paid, a second start pays nothing more.
+    game.restart();
+    game.until("Start", 10);
+    game.tap("Start");
+    game.until("main_start_btn.png", 10);
+    game.wait(1);
+    EXPECT_EQ(stock(kFirstRaidMaterial), material + special);
+}
+
 }  // namespace

@@ -7,10 +7,9 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/damage_board.h"
 #include "game/battle/modes/boss_scene.h"
-#include "game/combat/monsters/spoils.h"
+#include "game/battle/raid_reward.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"
-#include "game/core/chance.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -45,19 +44,8 @@ constexpr float kRaidBossRunSpeed = 2;
 constexpr float kRaidBossBody = 200;
 
 constexpr float kRaidBoardPoll = 1;
-
-// The reward
-constexpr int kRaidFirstGem = 13;
-constexpr int kRaidGemKinds = 5;
-constexpr int kRaidMythril = 8;
-/// Each raid's own material follows the last gem: 18, 19 and 20.
-constexpr int kRaidSpecialBeforeFirst = 17;
-constexpr float kRaidToastStays = 0.7f;
-constexpr float kRaidDiamondToastAfter = 0.1f;
-/// Each material's toast follows the one before.
-constexpr float kRaidToastSpacing = 0.7f;
-constexpr const char* kRaidDiamondIcon = "popup_top_diamond.png";
-constexpr TextId kRaidDiamondsGained{"main", 246};
+/// A game closed during the raid pays at most this many seconds' damage less.
+constexpr float kRaidDamageKept = 5;
 
 // The texts of the result box
 constexpr TextId kRaidDefeatTitle{"pop_raid", 18};
@@ -98,12 +86,6 @@ const DuelRules& rulesOfChosenRaid() {
     return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, kRaids - 1))];
 }
 
-/// Added at once, and told `delay` seconds after the decision.
-void grantMaterial(int kind, int amount, float delay) {
-    player().setGroceryValue(kind, amount);
-    announceMaterial({.kind = kind, .delay = delay, .stay = kRaidToastStays}, amount);
-}
-
 }  // namespace
 
 RAID_SCENE::RAID_SCENE() : DuelFrame(kRaid, rulesOfChosenRaid()) {
@@ -112,6 +94,8 @@ RAID_SCENE::RAID_SCENE() : DuelFrame(kRaid, rulesOfChosenRaid()) {
     player().setQuest_Story_Value(StoryQuest::RaidsEntered, 1);
     C_DAMAGE_SLOT_MGR::init();
     player().resetRaidDamage();
+    // Written with the set-up's save: a game closed before the end pays the raid at its next start.
+    player().holdRaidInPlay(raidNumber(), player().getRaidMonID());
 }
 
 void RAID_SCENE::setTopUI() {
@@ -119,6 +103,7 @@ void RAID_SCENE::setTopUI() {
     // The request lets go of a list held from another raid, or an older one, which must not stand in for this one.
     gameServer().onPostRankListRaid(this, raidNumber() + 1);
     schedule(&RAID_SCENE::setDamage, kRaidBoardPoll);
+    schedule(&RAID_SCENE::keepDamage, kRaidDamageKept);
 }
 
 void RAID_SCENE::sendOpponents() {
@@ -142,6 +127,10 @@ void RAID_SCENE::updateBoard() {
     C_DAMAGE_SLOT_MGR::getInstance()->raid().update(player().getRaidDamage());
 }
 
+void RAID_SCENE::keepDamage() {
+    if (!m_bSettled) player().keepRaidDamage(kFlush);
+}
+
 void RAID_SCENE::checkClear() {
     const bool cleared = isCleared();
     DuelFrame::checkClear();
@@ -157,36 +146,11 @@ void RAID_SCENE::checkFailed() {
 void RAID_SCENE::settle() {
     if (m_bSettled) return;
     m_bSettled = true;
-    setGroceryPop();
+    raid_reward::pay(hud());
+    // The payment and the raid's end reach the save together, before a game closed beneath the banner loses them.
+    player().endRaidInPlay();
+    saveStore().flush();
     gameServer().onPostRaidResultUpdate(this);
-}
-
-void RAID_SCENE::setGroceryPop() {
-    // A defeat pays as a victory does: only the damage counts.
-    player().resetRewardRaidInfo();
-    const int raid = raidNumber() + 1;
-    const int gemKind = kRaidFirstGem + chance().below(kRaidGemKinds);
-    const int gems = player().getRaidRewardGem(raid);
-    const int mythril = player().getRaidRewardMythril(raid);
-    const int special = player().getRaidRewardSpecialGrocery(raid);
-    const int diamonds = player().getRaidDia(raid);
-    // What the video's bonus pays again from the hub, after the battle has gone.
-    player().setRewardRaidNum(raid);
-    player().setRewardRaidGemType(gemKind);
-    player().setRewardRaidGemEA(gems);
-    player().setRewardRaidMythilEA(mythril);
-    player().setRewardRaidSpecailGroceryEA(special);
-
-    player().addDia(diamonds, false);
-    player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, kRaidDiamondIcon,
-                                   text(kRaidDiamondsGained, diamonds), kRaidToastStays, 8, kRaidDiamondToastAfter);
-    float delay = kRaidDiamondToastAfter + kRaidToastSpacing;
-    grantMaterial(gemKind, gems, delay);
-    grantMaterial(kRaidMythril, mythril, delay += kRaidToastSpacing);
-    if (raid >= 1 && raid <= kRaids) grantMaterial(kRaidSpecialBeforeFirst + raid, special, delay += kRaidToastSpacing);
-
-    player().countDaily(DailyQuest::MaterialsGained);
-    player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
 }
 
 ResultBox RAID_SCENE::resultBox(bool won) const {

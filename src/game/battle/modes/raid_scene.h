@@ -20,14 +20,14 @@ private:
     void setDamage();
     /// The board follows the player's damage.
     void updateBoard();
+    /// Writes the damage so far, for a game that is closed before the end.
+    void keepDamage();
 
     // Results
     void checkClear() override;
     void checkFailed() override;
     /// Pays and reports the raid, once, in the test that decides it either way.
     void settle();
-    /// The reward of the damage band, with its toasts and quests.
-    void setGroceryPop();
     ResultBox resultBox(bool won) const override;
     bool onResult(Custom_Pop* box, int result) override;
     void onGameOver() override;
