@@ -126,6 +126,25 @@ TEST_F(RaidBosses, TakeTheirStatsFromTheReplyAndStartWoundedAsItSays) {
     EXPECT_FLOAT_EQ(gauge(*raider), 30);
 }
 
+TEST_F(RaidBosses, WearAGaugeTwiceTheUsualSizeWithTheirElementClearOfIt) {
+    const C_UNIT* raider = boss(2, R"({"raid_mon_type": 3, "attack_type": 2, "hp": 10, "hp_max": 10})");
+    const ProgressTimer* bar = nullptr;
+    for (const auto& child : raider->getSprite()->getChildren()) {
+        if (const auto* gauge = dynamic_cast<const ProgressTimer*>(&*child)) bar = gauge;
+    }
+    ASSERT_NE(bar, nullptr);
+    const Rect gauge = bar->getBoundingBox();
+    EXPECT_FLOAT_EQ(gauge.size.width, 2 * bar->getContentSize().width);
+    // Of what is drawn over the figure, only the gauge's own frame lies under the gauge.
+    int clear = 0;
+    for (const auto& child : raider->getSprite()->getChildren()) {
+        if (&*child == bar || child->getLocalZOrder() != kTopZ || child->getPosition() == bar->getPosition()) continue;
+        EXPECT_FALSE(child->getBoundingBox().intersects(gauge));
+        ++clear;
+    }
+    EXPECT_GE(clear, 1) << "the element icon";
+}
+
 TEST_F(RaidBosses, ShowAnEmptyGaugeWithoutAMaximumAndWearTheFirstFigureForAnUnknownKind) {
     const C_UNIT* raider = boss(0, R"({"raid_mon_type": 9, "hp": 500})");
     EXPECT_EQ(raider->getMaxHp(), 0);

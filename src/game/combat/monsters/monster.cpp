@@ -66,10 +66,13 @@ void Monster::wear(const std::string& dataFile, const std::string& atlasFile, fl
 }
 
 void Monster::makeGauges() {
-    makeHpBar({6, -42}, kTopZ);
+    const GaugeLook look = gaugeLook();
+    makeHpBar(look.gauge, kTopZ);
+    m_pHpBarBg->setScale(look.gaugeScale);
+    m_pHpBar->setScale(look.gaugeScale);
     labelGauge();
     const std::string element = formatText("monster_property_%02d.png", m_nProp);
-    m_pPropIcon = ui::sprite(element).at(onBody({-24, -42})).onTop().addTo(m_pSprite);
+    m_pPropIcon = ui::sprite(element).at(onBody(look.icon)).scale(look.iconScale).onTop().addTo(m_pSprite);
 }
 
 void Monster::labelGauge() {

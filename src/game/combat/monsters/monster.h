@@ -15,6 +15,14 @@ struct AttackTiming {
     const char* cry = "sounds/mon_attack.mp3";
 };
 
+/// Where the hp gauge and the element icon sit beneath a monster's body, and how large they are drawn.
+struct GaugeLook {
+    Vec2 gauge{6, -42};
+    float gaugeScale = 1;
+    Vec2 icon{-24, -42};
+    float iconScale = 1;
+};
+
 /// What the special skills of the tree and dark bosses add.
 struct SpecialSkillRise {
     float defence = 30;
@@ -42,6 +50,7 @@ protected:
     /// Calls `wear`.
     virtual void dress() = 0;
     void wear(const std::string& dataFile, const std::string& atlasFile, float scale);
+    virtual GaugeLook gaugeLook() const { return {}; }
     /// The level, on the hp bar.
     virtual void labelGauge();
     /// Of the spark that a landed hit shows, against the usual size.

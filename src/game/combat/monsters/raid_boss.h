@@ -69,6 +69,10 @@ protected:
 
     MonsterStats rollStats() override;
     void dress() override;
+    /// A gauge twice the usual size, for a boss of this size, with its element well apart from it.
+    GaugeLook gaugeLook() const override {
+        return {.gauge = {9, -42}, .gaugeScale = 2, .icon = {-50, -42}, .iconScale = 1.5f};
+    }
     void labelGauge() override;
     float sparkScale() const override { return row_.sparkScale; }
     Pose poseFor(State state) const override;
