@@ -1,5 +1,5 @@
 // The bosses of every hundredth stage, then those of the weekly and guild battles. Numbers 31 to 43 are fallen
-// heroes, which the game mirrors itself.
+// heroes, which the game mirrors itself; the first three, the raids' lone bosses, tower over the others.
 import { heroMoves, monsterBlow, monsterMoves } from './bodies/biped_moves.js';
 import { dragonMoves, dragonParts } from './bodies/dragon.js';
 import { bossParts } from './bodies/monster.js';
@@ -8,6 +8,7 @@ import { numbered } from './kit/shapes.js';
 
 const [crimson, night, violet, blackSteel] = ['#b82c40', '#3a3452', '#6a3cb0', '#565070'];
 const crown = ['crown', 'gold', 'red'];
+const kRaidBossSize = 1.6;
 
 function figure(parts, animations, more) {
   return { scale: 0.2, views: { face: [2, -74, 76], whole: [0, -60, 144] }, parts, animations, ...more };
@@ -23,8 +24,8 @@ function dragon(hide, belly, wing, horn, fire) {
   return figure(parts, dragonMoves(parts), { mirrored: true, views: { face: [12, -78, 70], whole: [-8, -56, 132] } });
 }
 
-function fallenHero(person) {
-  const parts = personParts({ skin: 'pale', ...person }, { size: 1.28, bulk: 1.15 });
+function fallenHero(person, size = 1.28) {
+  const parts = personParts({ skin: 'pale', ...person }, { size, bulk: 1.15 });
   return figure(parts, heroMoves(parts, { reach: 28, blow: monsterBlow }), { sharpness: 1.4 });
 }
 
@@ -128,15 +129,15 @@ const bosses = {
   fallenKnight: fallenHero({
     outfit: ['plate', night, 'teal', blackSteel], hat: ['visor', blackSteel, '#50ffd8'], back: ['rags', '#286868'],
     weapon: ['greatsword', 'teal', 'grey'], shield: ['kite', night, 'teal'], magic: '#80ffe0',
-  }),
+  }, kRaidBossSize),
   bloodRonin: fallenHero({
     outfit: ['plate', crimson, 'red', night], hat: ['kabuto', night, 'red'], mouth: ['veil', crimson],
     back: ['scarf', crimson], weapon: ['katana', 'red', 'gold'], iris: '#ff3040', magic: '#ff6070',
-  }),
+  }, kRaidBossSize),
   frostEmpress: fallenHero({
     outfit: ['robe', '#3858a8', 'blue'], hair: ['long', '#a8d8ff'], hat: ['shards', 'steel', 'blue'], lashes: true,
     back: ['feathers', '#b8e4ff'], weapon: ['scythe', 'blue', 'white'], magic: '#a0e0ff',
-  }),
+  }, kRaidBossSize),
   darkSeraph: fallenHero({
     outfit: ['plate', violet, 'gold', blackSteel], hair: ['long', '#e8e4f8'], hat: ['halo', '#c070ff'],
     back: ['feathers', '#484068'], weapon: ['spear', 'purple', 'gold'], iris: '#c070ff', magic: '#d0a0ff',
