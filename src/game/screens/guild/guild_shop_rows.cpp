@@ -31,8 +31,8 @@ constexpr int kShopRefused = 0;
 
 // Each draws 5 or 20 lots, and any lot may be a stone.
 const C_Guild_Shop_Slot_01::Pack C_Guild_Shop_Slot_01::kPacks[kPackCount] = {
-    {.price = 300, .result = 1001, .product = Product::FirstMaterialDraw, .stoneRoom = 5},
-    {.price = 1000, .result = 2001, .product = Product::FirstMaterialDraw + 1, .stoneRoom = 20},
+    {.price = 300, .result = guild::kBuySmallPack, .product = Product::FirstMaterialDraw, .stoneRoom = 5},
+    {.price = 1000, .result = guild::kBuyLargePack, .product = Product::FirstMaterialDraw + 1, .stoneRoom = 20},
 };
 
 void C_Guild_Shop_Slot_01::build() {

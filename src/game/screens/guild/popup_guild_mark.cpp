@@ -21,7 +21,7 @@ constexpr TextId kMarkAdsToday{"pop_guild", 129};
 constexpr TextId kMarkTooFewDia{"pop_guild", 130};
 
 constexpr int kMarkColumns = 5;
-constexpr float kMarkMarkScale = 1.75f;
+constexpr float kMarkButtonScale = 1.75f;
 constexpr float kMarkFrameScale = 0.4f;
 constexpr Vec2 kMarkFrameSpot{12, 16};
 constexpr Size kMarkGridPanel{236, 176};
@@ -62,14 +62,14 @@ void PopupGuildMark::initList() {
         const int column = index % kMarkColumns;
         const int mark = index + 1;
         auto* button = ui::button(formatText("guildmark_%03d.png", mark))
-                           .scale(kMarkMarkScale)
+                           .scale(kMarkButtonScale)
                            .tag(mark)
                            .onTap([this, mark] { chooseMark(mark); })
                            .addTo(grid);
         const float height = button->getContentSize().height;
         button->setPosition(
             {width / 2 - 80 + 40.0f * column,
-             kMarkGridHeight - (0.75f * height + (kMarkMarkScale * height + 10) * static_cast<float>(row))});
+             kMarkGridHeight - (0.75f * height + (kMarkButtonScale * height + 10) * static_cast<float>(row))});
         marks_[index] = button;
     }
     chooseMark(markOfTheGuild());
