@@ -165,6 +165,20 @@ TEST_F(EarlyUnits, AKnightStrikesTheHeroItTouchesWithItsAttack) {
     EXPECT_NEAR(hero->blows.front().damage, 20, 1e-9);
 }
 
+TEST_F(EarlyUnits, TheKnightTriesASkillEveryThreeSecondsOfFightingAndItsCopyNever) {
+    Dummy* hero = addDummy(UnitType::Hero, 300);
+    auto* knight = addEarly<early::C_PVP_UNIT>(Kind::Knight, 0, 320);
+    auto* copy = addEarly<early::C_PVP_COPY>(Kind::KnightCopy, 0, 280);
+    const double copyMp = copy->getMp();
+    // Its first try comes after a second of fighting, when its mana pays for any of the first eight.
+    step(75);
+    EXPECT_LT(knight->getMp(), knight->getMaxMp());
+    EXPECT_NEAR(knight->skillTimer(), 3, 0.3);
+    step(60 * 6);
+    EXPECT_EQ(copy->getMp(), copyMp);
+    EXPECT_FALSE(hero->blows.empty());
+}
+
 TEST_F(EarlyUnits, AMonstersShotLandsOnTheHeroThatItAimsAt) {
     Dummy* hero = addDummy(UnitType::Hero, 200);
     addEarly<early::C_MON_02>(Kind::StageMonster, 0, 420);
