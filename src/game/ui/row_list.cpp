@@ -74,6 +74,11 @@ void RowList::setInnerHeight(float height) {
     layOut();
 }
 
+void RowList::setLeastHeight(float height) {
+    leastHeight_ = height;
+    layOut();
+}
+
 void RowList::setGap(float gap) {
     gap_ = gap;
     layOut();
@@ -90,8 +95,7 @@ float RowList::pitchOf(const Row& row) const {
 }
 
 float RowList::heightFor(float needed) const {
-    constexpr float kLeastHeight = 6 * kPitch;
-    return fixedHeight_.value_or(std::max(needed, kLeastHeight));
+    return fixedHeight_.value_or(std::max(needed, leastHeight_));
 }
 
 float RowList::middleX() const {

@@ -76,6 +76,8 @@ public:
     void setDoubleRows() { backgroundsPerRow_ = 2; }
     /// A fixed height, in place of the rule: as tall as its rows, but at least six ordinary ones.
     void setInnerHeight(float height);
+    /// The least height of the rule, in place of six ordinary rows.
+    void setLeastHeight(float height);
     /// The room between two rows, in place of the ordinary 2; before the first row comes.
     void setGap(float gap);
     /// Words in the middle of the view for as long as the list has no row.
@@ -109,6 +111,7 @@ private:
     std::optional<Entries> entries_;
     bool layingOut_ = false;
     std::optional<float> fixedHeight_;
+    float leastHeight_ = 6 * kPitch;
     Label* emptyLine_ = nullptr;
     /// Of all the rows added since the list was last cleared.
     float neededHeight_ = 0;

@@ -140,6 +140,11 @@ TEST_F(GuildHubTest, EachListOfTheSharedPageClearsThePageOfAllThreeAndALongListC
         openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, entriesOf("guild_join_confirm_list", 2)});
     RowList* page = guildHub->page(PopupGuild::kApplicationsTab);
     EXPECT_EQ(page->rows().size(), 2u);
+    // A short list stands at the top of a page as tall as ten rows.
+    constexpr float kLeastHeight = 490;
+    EXPECT_FLOAT_EQ(page->getInnerContainerSize().height, kLeastHeight);
+    const Row* first = page->rows().front();
+    EXPECT_FLOAT_EQ(first->getPositionY() + first->getSlot()->getContentSize().height / 2, kLeastHeight);
 
     constexpr int kLongList = 14;
     willReply(entriesOf("guild_recommend_list", kLongList));
@@ -249,6 +254,19 @@ TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
     EXPECT_TRUE(told(kNoBossWithoutMark));
     EXPECT_EQ(guildHub->currentTab(), PopupGuild::kMembersTab);
     EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
+}
+
+TEST_F(GuildHubTest, EveryTabKeepsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
+    openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mark_no":3,"guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
+    for (int tab = 0; tab < PopupGuild::kTabCount; ++tab) {
+        SCOPED_TRACE(tab);
+        press(text(tab == PopupGuild::kApplicationsTab ? kApplicantsTab : kFirstTab + tab));
+        EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
+        EXPECT_TRUE(sees(kFirstSort));
+    }
+    const std::vector<Rect> helps = boxesOf(ui::kHelpButton);
+    ASSERT_EQ(helps.size(), 2u);
+    EXPECT_EQ(helps[0].centre(), helps[1].centre());
 }
 
 TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {

@@ -13,12 +13,14 @@ using namespace guild::words;
 
 namespace {
 
+/// The members' and the applications' lists are at least this tall, ten rows of the member's background.
+constexpr float kListLeastHeight = 490;
 constexpr float kBossPageHeight = 276;
 constexpr float kShopPageHeight = 300;
 constexpr int kRankedPlaces = 20;
 constexpr float kRankingHeight = 409.2f;
 /// On the board, under the tabs.
-constexpr float kRankingHeaderY = 84;
+constexpr float kRankingHeaderY = 92;
 constexpr Color kRankingHeaderTint{181, 127, 23};
 constexpr const char* kRankingMember = "guild_rank";
 constexpr float kRankingPollSeconds = 1;
@@ -68,6 +70,7 @@ rankings::LineList guildRanking() {
 void PopupGuild::initList() {
     guildLists().setGuildMemberScrollView(page(kMembersTab));
     RowList* applications = page(kApplicationsTab);
+    for (RowList* list : {page(kMembersTab), applications}) list->setLeastHeight(kListLeastHeight);
     guildLists().setGuildRecommendScrollView(applications);
     guildLists().setGuildJoinScrollView(applications);
     guildLists().setGuildJoinConfirmScrollView(applications);

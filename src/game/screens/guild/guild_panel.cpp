@@ -21,10 +21,11 @@ constexpr Color kSettingOff = ui::kBeige;
 constexpr Color kContributionGreen{100, 255, 100};
 constexpr Size kPanelSize{230, 54};
 constexpr Size kPanelHalf{110, 48};
-constexpr float kPanelY = 154;
+constexpr float kPanelY = 158;
 /// The right edge of the guild's name, master and contribution, in the panel's left half.
 constexpr float kGuildTextsX = -6;
-constexpr float kNoticeWidth = 104;
+/// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle.
+constexpr float kNoticeWidth = 100;
 constexpr const char* kFoundingPrice = "9000";
 
 /// The price of a new guild, on its button, for a player who has not enough.
@@ -45,13 +46,13 @@ void PopupGuild::setMyGuildInfo() {
     panel.mark = ui::button("main_middle_guild.png")
                      .scale(1.75f)
                      .grey()
-                     .at(ui::centre(-88, 4))
+                     .at(ui::centre(-88, 2))
                      .onTap([this] { openIfThere(E_POPUPLIST::GuildMark, this); })
                      .addTo(panel.guild);
     panel.mark->setTouchEnabled(false);
     panel.level = ui::label(formatText("Lv.%02d", info.level), FontSize::Medium)
                       .outlined()
-                      .at(ui::centre(-88, -20))
+                      .at(ui::centre(-88, -16.5f))
                       .addTo(panel.guild);
     const auto guildText = [&panel](const std::string& words, Color color, float y) {
         return ui::label(words, FontSize::Medium)
@@ -62,11 +63,11 @@ void PopupGuild::setMyGuildInfo() {
             .at(ui::centre(kGuildTextsX, y))
             .addTo(panel.guild);
     };
-    panel.name = guildText(info.name, kGuildNameColor, 12);
-    panel.master = guildText(info.master, kWhite, 1);
-    panel.contribution = guildText(formatText("%dp", info.contribution), kContributionGreen, -10);
+    panel.name = guildText(info.name, kGuildNameColor, 10);
+    panel.master = guildText(info.master, kWhite, -2);
+    panel.contribution = guildText(formatText("%dp", info.contribution), kContributionGreen, -14);
 
-    auto* caption = ui::label(kNoticeCaption, FontSize::Medium).at(ui::centre(56, 18)).addTo(panel.guild);
+    auto* caption = ui::label(kNoticeCaption, FontSize::Medium).at(ui::centre(56, 17)).addTo(panel.guild);
     panel.editNotice = ui::button("popup_edit.png")
                            .scale(0.6f)
                            .hidden()
@@ -79,9 +80,14 @@ void PopupGuild::setMyGuildInfo() {
                        .wrap(kNoticeWidth)
                        .anchor(ui::kTopLeft)
                        .onTop()
-                       .at(ui::centre(4, 11))
+                       .at(ui::centre(10, 10))
                        .addTo(panel.guild);
     showNotice(info.notice);
+    // Over the hub's own help, in the same place: this one is the one tapped.
+    ui::button(ui::kHelpButton)
+        .at(ui::topRight(-42, -26))
+        .onTap([] { ui::openHelp(NAMEINFO::kHelpGuild); })
+        .addTo(board_);
     addJoinSettings();
     setGuildExpGage();
     addNoGuildButtons();
@@ -105,8 +111,8 @@ void PopupGuild::addJoinSettings() {
             .onTap([this, freeJoin] { toggleJoinSetting(freeJoin); })
             .addTo(panel.guild);
     };
-    panel.freeJoin = setting(info.joinFree, true, kFreeJoin, 12, panel.freeJoinCaption);
-    panel.openJoin = setting(info.joinOpen, false, kOpenJoin, 62, panel.openJoinCaption);
+    panel.freeJoin = setting(info.joinFree, true, kFreeJoin, 15, panel.freeJoinCaption);
+    panel.openJoin = setting(info.joinOpen, false, kOpenJoin, 65, panel.openJoinCaption);
 }
 
 void PopupGuild::addNoGuildButtons() {
@@ -114,7 +120,7 @@ void PopupGuild::addNoGuildButtons() {
     panel.found = ui::button("main_middle_tower.png")
                       .scale(1.2f)
                       .hidden()
-                      .at(ui::centre(-55, 152))
+                      .at(ui::centre(-55, 156))
                       .onTap([this] { foundGuild(); })
                       .addTo(board_);
     ui::label(kFound, FontSize::Medium).outlined().fit(60).at(ui::centre(0, 5)).addTo(panel.found);
@@ -127,7 +133,7 @@ void PopupGuild::addNoGuildButtons() {
     panel.search = ui::button("main_middle_pvp.png")
                        .scale(1.2f)
                        .hidden()
-                       .at(ui::centre(55, 152))
+                       .at(ui::centre(55, 156))
                        .onTap([this] { openIfThere(E_POPUPLIST::GuildSearchJoin, this); })
                        .addTo(board_);
     ui::label(kSearch, FontSize::Medium).outlined().fit(60).addTo(panel.search);
@@ -140,7 +146,7 @@ void PopupGuild::addMemberControls() {
                             .color(kGuildNameColor)
                             .outlined()
                             .anchor(ui::kLeft)
-                            .at({-108, 0})
+                            .at({-108, -1})
                             .addTo(panel.memberControls);
     auto* sort = ui::button(ui::kYesButton)
                      .scale(0.75f)

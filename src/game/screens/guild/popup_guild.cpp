@@ -28,13 +28,11 @@ PopupGuild::~PopupGuild() = default;
 
 void PopupGuild::onInit() {
     panel_ = std::make_unique<Panel>();
-    const auto frame = ui::addLargeFrame(this, {.title = kTitle, .base = ui::centre(0, kBaseY)});
+    // The hub's own help lies under the guild page's, which the panel lays over it.
+    const auto frame = ui::addLargeFrame(
+        this, {.title = kTitle, .help = NAMEINFO::kHelpQuestsAndThanks, .base = ui::centre(0, kBaseY)});
     board_ = frame.board;
     base_ = frame.base;
-    ui::button(ui::kHelpButton)
-        .at(ui::topRight(-42, -26))
-        .onTap([] { ui::openHelp(NAMEINFO::kHelpGuild); })
-        .addTo(board_);
     ui::animateOpening(board_);
 
     std::vector<Tab> tabs;
@@ -74,11 +72,10 @@ void PopupGuild::draw() {
 
 void PopupGuild::setTab(int tab) {
     TabbedPopup::setTab(tab);
-    // The ranking's header stands where the coins and the members' controls do.
+    // The ranking's header stands where the guild coins do.
     const bool ranking = tab == kRankingTab;
     ranking_->setVisible(ranking);
     coinPanel_->setVisible(!ranking);
-    panel_->memberControls->setVisible(!ranking);
 }
 
 void PopupGuild::setUpdate() {
