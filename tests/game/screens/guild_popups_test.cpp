@@ -173,6 +173,13 @@ TEST_F(GuildPopupTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) 
         touch(text({"pop_guild", 21}));
         EXPECT_FALSE(picker);
     }
+    // The cross also frees a back key that something held.
+    player().setBackKeyLock(true);
+    const Weak<Custom_Pop> crossed = open(E_POPUPLIST::GuildMark);
+    touch("popup_button_x.png");
+    EXPECT_FALSE(crossed);
+    EXPECT_FALSE(player().getBackKeyLock());
+
     const Weak<Custom_Pop> picker = open(E_POPUPLIST::GuildMark);
     touch("guildmark_001.png");
     touch("guildmark_007.png");
@@ -200,6 +207,21 @@ TEST_F(GuildPopupTest, TheMarkPickerStartsOnTheGuildsMarkAndSendsTheLastTapped) 
     EXPECT_EQ(player().getDia(), 0);
     wait(0.1f);
     EXPECT_FALSE(picker);
+}
+
+TEST_F(GuildPopupTest, TheMarkPickersTabsLightTheOneTapped) {
+    const Weak<Custom_Pop> picker = open(E_POPUPLIST::GuildMark);
+    auto* marks = dynamic_cast<PopupGuildMark*>(picker.get());
+    ASSERT_TRUE(marks);
+    EXPECT_THAT(boxesOf("equip_tab_on.png"), IsEmpty()) << "the picker shows no tabs of its own";
+    marks->setTab(1);
+    marks->initTab();
+    ASSERT_EQ(boxesOf("equip_tab_on.png").size(), 1u);
+    const Rect first = boxesOf("equip_tab_on.png")[0];
+    touch("equip_tab_off.png");
+    ASSERT_EQ(boxesOf("equip_tab_on.png").size(), 1u);
+    EXPECT_NE(boxesOf("equip_tab_on.png")[0].minX(), first.minX());
+    EXPECT_EQ(marks->selectedMark(), 3) << "a tab changes no mark";
 }
 
 TEST_F(GuildPopupTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePackMayDraw) {

@@ -30,6 +30,8 @@ constexpr float kCellScale = 0.8f;
 constexpr float kNameBarGap = 4;
 constexpr float kGuildNameX = 16;
 constexpr float kLongestGuildName = 70;
+/// The mark before the guild's name on a line of its own, drawn full size.
+constexpr float kGuildLineMarkX = -15;
 /// Titles of this many bytes or more are drawn narrower where the layout asks for it.
 constexpr std::size_t kLongTitle = 10;
 
@@ -124,8 +126,8 @@ private:
             skeleton({Table::Pet, row}, PetColumn::SkeletonData, PetColumn::SkeletonAtlas)
                 .loop("idle")
                 .timeScale(2)
-                .scale(-0.1f, 0.1f)
-                .at(onPage(layout_.petsX + 20.0f * slot++, layout_.petsY))
+                .scale(-layout_.petScale, layout_.petScale)
+                .at(onPage(layout_.petsX + layout_.petSpacing * static_cast<float>(slot++), layout_.petsY))
                 .addTo(page_);
         }
     }
@@ -182,7 +184,7 @@ private:
                            .at(onPage(10, *layout_.guildLineY))
                            .onTop()
                            .addTo(page_);
-        if (spriteFrames().has(mark)) sprite(mark).scale(0.5f).at(left(-8)).addTo(guild);
+        if (spriteFrames().has(mark)) sprite(mark).at(left(kGuildLineMarkX)).addTo(guild);
     }
 
     void addRecord() {

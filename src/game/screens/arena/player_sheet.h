@@ -25,6 +25,8 @@ struct SheetLayout {
     /// The first pet's; the others follow to the right.
     float petsX;
     float petsY;
+    float petSpacing = 20;
+    float petScale = 0.1f;
     /// Without one, the sheet has no board for what the hero wears.
     std::optional<float> equipmentY;
     float statsY;
@@ -89,6 +91,8 @@ inline constexpr SheetLayout kGuildMemberSheet{.backdropY = 25,
                                                .iconsY = -75,
                                                .petsX = 30,
                                                .petsY = 100,
+                                               .petSpacing = 30,
+                                               .petScale = 0.11f,
                                                .equipmentY = std::nullopt,
                                                .statsY = -170,
                                                .vitalsY = -123,

@@ -6,6 +6,7 @@
 #include "game/ui/dialog.h"
 #include "game/ui/frames.h"
 #include "game/ui/message.h"
+#include "game/ui/tab_strip.h"
 
 using namespace ui;
 
@@ -27,6 +28,7 @@ constexpr Vec2 kMarkFrameSpot{12, 16};
 constexpr Size kMarkGridPanel{236, 176};
 constexpr float kMarkGridHeight = 1200;
 constexpr int kMarkPanelOpacity = 200;
+constexpr int kMarkTabCount = 2;
 
 /// The guild's mark as the server has it, or the first where it names none that the grid shows.
 int markOfTheGuild() {
@@ -37,13 +39,17 @@ int markOfTheGuild() {
 }  // namespace
 
 void PopupGuildMark::onInit() {
-    // The foot carries the hint and the buttons beneath the grid.
+    // The hint and the two buttons stand beneath the board, under the grid.
     board_ = addSmallFrame(this, {.title = kMarkTitle,
                                   .picture = "popup_middle.png",
                                   .at = centre(0, 20),
                                   .titleSize = FontSize::Title,
                                   .cross = topRight(-24, -15),
-                                  .foot = "popup_middle_foot.png"});
+                                  // A way out that also frees the back key, whatever held it.
+                                  .onCross = [this] {
+                                      player().setBackKeyLock(false);
+                                      close();
+                                  }});
     label(kMarkHint, FontSize::Medium).color(kSkyBlue).outlined().at(bottom(0, -3)).addTo(board_);
     initList();
 }
@@ -81,6 +87,21 @@ void PopupGuildMark::initList() {
         .addTo(board_);
     // Grey to look like a way back, but it works.
     button(kRedButton).caption(kMarkKeepCaption).grey().at(centre(32, -130)).onTap([this] { close(); }).addTo(board_);
+}
+
+void PopupGuildMark::initTab() {
+    if (tabs_) return;
+    tabs_ = make<TabStrip>(std::vector<Text>(kMarkTabCount), [this](int tab) { setTab(tab); });
+    const float width = tabs_->button(0)->getContentSize().width;
+    const float height = tabs_->button(0)->getContentSize().height;
+    // Centred over the board, standing on its top edge.
+    const Size board = board_->getContentSize();
+    tabs_->setPosition({board.width / 2 - width * (kMarkTabCount - 1) / 2, board.height + height / 2});
+    board_->addChild(tabs_);
+}
+
+void PopupGuildMark::setTab(int tab) {
+    if (tabs_) tabs_->select(tab);
 }
 
 void PopupGuildMark::chooseMark(int mark) {

@@ -10,6 +10,7 @@ namespace engine {
 class Sprite;
 }
 class C_Button;
+class TabStrip;
 
 class PopupGuildMark final : public Custom_Pop {
 public:
@@ -22,6 +23,11 @@ public:
     int selectedMark() const { return selected_; }
     void chooseMark(int mark);
 
+    /// The picker has no tabs unless initTab has laid them; then it lights the one asked for.
+    void setTab(int tab) override;
+    /// Lays a pair of tabs along the board's top edge. The picker itself shows one grid and never calls it.
+    void initTab();
+
 private:
     void onInit() override;
     void initList();
@@ -30,6 +36,7 @@ private:
 
     Sprite* board_ = nullptr;
     Sprite* frame_ = nullptr;
+    TabStrip* tabs_ = nullptr;
     std::array<C_Button*, kMarkCount> marks_{};
     int selected_ = 1;
 };
