@@ -146,10 +146,10 @@ bool Monkey::backsOutToHub() {
 }
 
 /// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
-/// road, the first boss stage, the weekly boss of the day, the campaign's next stage and a duel in the arena; a hero
-/// who may not fight one stays where he is refused.
+/// road, the first boss stage, the weekly boss of the day, the first raid, the campaign's next stage and a duel in the
+/// arena; a hero who may not fight one stays where he is refused.
 void Monkey::joinBattle() {
-    constexpr int kBattleKinds = 5;
+    constexpr int kBattleKinds = 6;
     switch (battlesJoined_++ % kBattleKinds) {
         case 0:
             game_.tap("main_start_btn.png");
@@ -158,7 +158,8 @@ void Monkey::joinBattle() {
             break;
         case 1: enterBosses(nullptr); break;
         case 2: enterBosses("Weekly"); break;
-        case 3: enterCampaign(); break;
+        case 3: enterBosses("Raids"); break;
+        case 4: enterCampaign(); break;
         default: enterDuel(); break;
     }
     game_.wait(chance_.below(45'000) / 1000.0);
@@ -171,6 +172,7 @@ void Monkey::enterBosses(const char* tab) {
     // The top row's button, then the entry box's.
     if (tab) {
         tapIfSeen("Start", 0.5);
+        tapIfSeen("Enter", 0.5);
     } else {
         game_.tap(Vec2{216, 336});
         game_.wait(0.5);
