@@ -301,6 +301,18 @@ TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTh
     EXPECT_TRUE(isInHub());
 }
 
+TEST_F(BossGuildScene, ABossWhoCannotBeMadeLeavesAnEmptyFieldThatIsNoClearForTheGuild) {
+    unit_factory::registerType(UnitType::GuildBoss, nullptr);
+    enterGuildBoss(0);
+    game.wait(8);
+    EXPECT_FALSE(game.sees("Victory"));
+    EXPECT_EQ(sent(kClear), 0);
+    game.tap("main_top_pause.png");
+    game.tap("To Guild");
+    EXPECT_TRUE(isInHub());
+    EXPECT_EQ(sent(kClear), 0);
+}
+
 TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
     for (int spent = 0; spent < 2; ++spent) player().setBossGuildCount(0, 1);
     EXPECT_EQ(guildBossRefusal(0), BonusBossRefusal::NoEntries);
