@@ -68,6 +68,15 @@ rankings::LineList guildRanking() {
 }  // namespace
 
 void PopupGuild::initList() {
+    // Every page leaves the base's foot free, and above it the room of the members' count and order.
+    constexpr float kPageFoot = 25;
+    constexpr float kPageRoom = 50;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        RowList* view = page(tab);
+        view->setPositionY(kPageFoot);
+        view->setContentSize({view->getContentSize().width, base_->getContentSize().height - kPageRoom});
+        view->layOut();
+    }
     guildLists().setGuildMemberScrollView(page(kMembersTab));
     RowList* applications = page(kApplicationsTab);
     for (RowList* list : {page(kMembersTab), applications}) list->setLeastHeight(kListLeastHeight);

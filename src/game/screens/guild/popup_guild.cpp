@@ -14,10 +14,8 @@ using namespace guild::words;
 namespace {
 
 /// The tabs stand under the guild's box, the pages' base under them.
-constexpr float kTabsY = -110;
+constexpr float kTabsY = -108;
 constexpr float kBaseY = -52;
-/// Above the pages, for the members' count and order and for the guild coins.
-constexpr float kRoomAbovePages = 40;
 /// A caption longer than this many bytes is drawn smaller.
 constexpr std::size_t kLongTabCaption = 10;
 constexpr ui::MessageLook kNoMarkLook{.stay = 1.5f};
@@ -47,9 +45,7 @@ void PopupGuild::onInit() {
                                return guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).markSent != 0;
                            }};
     addTabs(frame, std::move(tabs),
-            {.stripY = kTabsY,
-             .reserved = kRoomAbovePages,
-             .captionSize = longCaptions ? FontSize::Medium : FontSize::Large});
+            {.stripY = kTabsY, .captionSize = longCaptions ? FontSize::Medium : FontSize::Large});
     setMyGuildInfo();
     initList();
     addCoins();
