@@ -226,6 +226,8 @@ TEST_F(EarlyUnits, CoinsPayTheirShareAfterTheMonsterIsGone) {
     monster->setHit(1000, nullptr, 0);
     ASSERT_TRUE(monster->isDie());
     units().deleteAll();
+    // Gone from the field altogether, while its coins are still in the air.
+    layer->removeChild(monster);
     step(60 * 4);
     EXPECT_NEAR(player().getGameGold() - before, gold, 1e-9);
 }
