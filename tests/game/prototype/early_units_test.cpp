@@ -202,6 +202,17 @@ TEST_F(EarlyUnits, NumbersBeyondThePackFallBackToTheFirstLook) {
 TEST_F(EarlyUnits, TheEarlyHeroHasTheBoxAndTheSparkThatItsPosesUse) {
     auto* hero = addEarly<early::C_HERO>(Kind::Hero);
     ASSERT_TRUE(hero->getTextBox());
+    // A blow that draws its one in four shows the spark.
+    draws.add({0});
+    hero->setHit(10, nullptr, 0);
+    const auto sparks = [&] {
+        for (const auto& child : hero->getSprite()->getChildren()) {
+            const auto* figure = dynamic_cast<const Armature*>(child.get());
+            if (figure && figure->getName() == "effect_hit" && figure->isVisible()) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(sparks());
     hero->changeState(C_UNIT::SKILL_ATTACK);
     EXPECT_TRUE(hero->getTextBox()->isVisible());
     step(150);
