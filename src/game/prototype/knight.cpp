@@ -173,9 +173,9 @@ bool EarlyKnight::updateAttackState(float dt) {
             skillTimer_ = kSkillTries;
             const int skill = chance().below(kAutoSkills);
             if (m_dMp - m_dSkillMp[skill] >= 0) setSkillAttack(m_pBgLayer, skill, 1);
-            if (m_nState != ATTACK) return true;
         }
     }
+    // A blow already on its way still lands in the frame of a cast.
     swing(dt);
     return true;
 }
