@@ -419,3 +419,58 @@ TEST_F(DuelTest, AMadeRivalsNameCannotBeTaken) {
 }
 
 }  // namespace
+
+TEST_F(DuelTest, TwoPlayersMeetEachOtherAndStandOnTheListsWithWinsThatOnlyTheirOwnRequestsCount) {
+    now += kDay;  // a Monday, so that no season ends between the duels
+    // Two heroes stronger than any made rival, so that each can meet only the other.
+    const Player first = playerAt(170), second = playerAt(170);
+    for (const Player& player : {first, second}) {
+        ASSERT_EQ(post("pvp_my_data_update.php", player.form() + upload(170, 9e12)), "pvp_my_data_update_complete");
+    }
+    const auto rivalOf = [&](const Player& player) {
+        return postForJson("get_pvp_user_info.php", player.form() + "&pvp_user_name=")["user_name"].asString();
+    };
+    EXPECT_EQ(rivalOf(first), second.name);
+    EXPECT_EQ(rivalOf(second), first.name);
+
+    // Each wins duels of his own; the other's forged or replayed results count for nobody.
+    const auto duel = [&](const Player& player) {
+        EXPECT_EQ(post("pvp_battle_start.php", player.form()), "pvp_battle_start");
+        return post("pvp_battle_result.php", player.form() + kResultKey);
+    };
+    for (int round = 0; round < 20; ++round) {
+        if (round == kCatalog.ladders.duelTickets) now += kDay;  // for new tickets
+        ASSERT_EQ(duel(first), "pvp_battle_result_complete") << round;
+        ASSERT_EQ(duel(second), "pvp_battle_result_complete") << round;
+    }
+    ASSERT_EQ(post("pvp_battle_start.php", second.form()), "pvp_battle_start");
+    const Json::Value secondBefore = standing(second), firstBefore = standing(first);
+    const Player impostor{second.name, first.uuid};
+    EXPECT_EQ(post("pvp_battle_result.php", impostor.form() + kResultKey), "not_useing_name_uuid");
+    EXPECT_EQ(post("pvp_rank_update.php", impostor.form() + "&pvp_result=0"), "not_useing_name_uuid");
+    EXPECT_EQ(post("pvp_battle_result.php", first.form() + kResultKey), "no_battle_to_settle")
+        << "his own key settles only his own duel";
+    EXPECT_EQ(standing(second), secondBefore);
+    EXPECT_EQ(standing(first), firstBefore);
+
+    // The server stops with the duel open; its win still arrives, once.
+    start();
+    EXPECT_EQ(post("pvp_battle_result.php", second.form() + kResultKey), "pvp_battle_result_complete");
+    EXPECT_EQ(post("pvp_battle_result.php", second.form() + kResultKey), "no_battle_to_settle");
+    EXPECT_EQ(standing(second)["win"], 21);
+    EXPECT_EQ(standing(second)["lose"], 0);
+    EXPECT_EQ(standing(first)["win"], 20);
+
+    const Json::Value list = postForJson("rank_list_pvp.php", first.form())["pvp_rank"];
+    for (const Player& player : {first, second}) {
+        const int rank = standing(player)["my_pvp_rank"].asInt();
+        ASSERT_TRUE(rank >= 1 && rank <= static_cast<int>(list.size())) << player.name;
+        EXPECT_EQ(list[rank - 1]["user_name"], player.name);
+    }
+    EXPECT_LT(standing(second)["my_pvp_rank"], standing(first)["my_pvp_rank"]) << "one more win, one place higher";
+    const Json::Value levels = postForJson("rank_list_level.php", second.form())["level_rank"];
+    std::set<std::string> onLevelList;
+    for (const Json::Value& row : levels) onLevelList.insert(row["user_name"].asString());
+    EXPECT_TRUE(onLevelList.count(first.name) && onLevelList.count(second.name));
+    EXPECT_EQ(rivalOf(first), second.name) << "and they still meet after the restart";
+}
