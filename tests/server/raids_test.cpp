@@ -184,4 +184,24 @@ TEST_F(RaidTest, ForgedReplayedAndGarbageRequestsChangeNothing) {
     EXPECT_EQ(damageOf(raidBoard(victim, 2), victim), 90000);
 }
 
+TEST_F(RaidTest, TwoPlayersShareABoardOnWhichEachResultArrivesOnceThroughARestart) {
+    const Player first = playerAt(120), second = playerAt(120);
+    const Json::Value firstBoss = start(first, 1);
+    ASSERT_EQ(raidResult(first, 1, firstBoss, 5000), "raid_battle_result_complete");
+
+    // The second player's battle is under way when the server stops.
+    const Json::Value secondBoss = start(second, 1);
+    ServerTest::start();
+    EXPECT_EQ(raidResult(first, 1, secondBoss, 9000), "no_battle_to_settle") << "not his start";
+    EXPECT_EQ(raidResult(second, 1, secondBoss, 6000), "raid_battle_result_complete");
+    EXPECT_EQ(raidResult(second, 1, secondBoss, 6000), "no_battle_to_settle");
+    EXPECT_EQ(raidResult(first, 1, firstBoss, 5000), "no_battle_to_settle");
+
+    for (const Player& viewer : {first, second}) {
+        const Json::Value list = raidBoard(viewer, 1);
+        EXPECT_EQ(damageOf(list, first), 5000) << viewer.name;
+        EXPECT_EQ(damageOf(list, second), 6000) << viewer.name;
+    }
+}
+
 }  // namespace
