@@ -30,6 +30,9 @@ struct ResultBox {
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons);
 /// What a bonus is worth, small and just above its button, whose caption it fills out.
 void labelBonus(PopupOk& box, int bonusButton, const TextId& worth);
+/// Whether the hub takes the video bonus `adReward`, with a video or a gold ticket; if not, the player is told that
+/// no video is ready.
+bool claimVideoBonus(int adReward);
 
 class Hub;
 

@@ -1,9 +1,11 @@
 // Pausing and resuming a battle, and its message boxes.
+#include "engine/host/device.h"
 #include "game/battle/battle_frame.h"
 #include "game/battle/battlefield.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/hub.h"
 #include "game/ui/status_bar.h"
 
 namespace {
@@ -14,6 +16,8 @@ constexpr TextId kRestart{"infinity_stage", 31};
 constexpr TextId kLeave{"infinity_stage", 32};
 constexpr TextId kContinue{"infinity_stage", 33};
 constexpr int kPauseBoxTag = 2000;
+constexpr TextId kNoVideoTitle{"main", 213};
+constexpr TextId kNoVideo{"main", 214};
 
 }  // namespace
 
@@ -107,6 +111,13 @@ void labelBonus(PopupOk& box, int bonusButton, const TextId& worth) {
     if (!button) return;
     const Size size = button->getContentSize();
     ui::label(worth, FontSize::Small).outlined().at({size.width / 2, size.height + kAboveButton}).onTop().addTo(button);
+}
+
+bool claimVideoBonus(int adReward) {
+    Hub* hub = ui::hub();
+    if (hub && hub->claimAdReward(adReward)) return true;
+    service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
+    return false;
 }
 
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons) {

@@ -1,7 +1,6 @@
 #include "game/battle/modes/bonus_boss_battle.h"
 
 #include "engine/actions/actions.h"
-#include "engine/host/device.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/modes/boss_scene.h"
@@ -20,9 +19,6 @@ constexpr int kTakeBonus = kResultLeave;
 /// The column that the battle reads itself; the boss reads the rest.
 enum class BonusBossColumn { Landscape = 36 };
 constexpr int kRowsPerBonusBoss = 10;
-
-constexpr TextId kBonusNoVideoTitle{"main", 213};
-constexpr TextId kBonusNoVideo{"main", 214};
 
 int entriesLeft(const BonusBosses& list, int boss) {
     return (player().*list.entriesLeft)(boss);
@@ -137,11 +133,7 @@ bool BonusBossBattle::onResult(Custom_Pop* box, int result) {
 
 /// The video plays over the hub, which pays when it has run to its end; a gold ticket pays at once.
 void BonusBossBattle::takeBonus(Custom_Pop* box) {
-    Hub* hub = ui::hub();
-    if (!hub || !hub->claimAdReward(m_list.bonus)) {
-        service<MessageBoxes>().show(text(kBonusNoVideoTitle), text(kBonusNoVideo));
-        return;
-    }
+    if (!claimVideoBonus(m_list.bonus)) return;
     box->close();
     leave(kTakeBonus);
 }

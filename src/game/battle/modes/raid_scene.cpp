@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/host/device.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/damage_board.h"
 #include "game/battle/modes/boss_scene.h"
@@ -15,7 +14,6 @@
 #include "game/player/data_manager.h"
 #include "game/ui/button_pictures.h"
 #include "game/ui/hub.h"
-#include "game/ui/message.h"
 
 namespace {
 
@@ -55,8 +53,6 @@ constexpr TextId kRaidClearTitle{"pop_raid", 21};
 constexpr TextId kRaidClearMessage{"pop_raid", 22};
 constexpr TextId kRaidBonus{"pop_raid", 26};
 constexpr TextId kRaidBonusWorth{"pop_raid", 27};
-constexpr TextId kRaidNoVideoTitle{"main", 213};
-constexpr TextId kRaidNoVideo{"main", 214};
 /// Beside the frame's own, and the duels' next opponent.
 constexpr int kRaidTakeBonus = kResultLeave + 2;
 /// The boss hub's second tab lists the raids.
@@ -167,11 +163,7 @@ bool RAID_SCENE::onResult(Custom_Pop* box, int result) {
     if (result != kRaidTakeBonus) return false;
     // The video plays over the hub, which pays the raid last paid once it has run to its end; a gold ticket pays at
     // once. Without a video the box stays.
-    Hub* hub = ui::hub();
-    if (!hub || !hub->claimAdReward(AdReward::Raid)) {
-        service<MessageBoxes>().show(text(kRaidNoVideoTitle), text(kRaidNoVideo));
-        return true;
-    }
+    if (!claimVideoBonus(AdReward::Raid)) return true;
     box->close();
     leave(kRaidTakeBonus);
     return true;

@@ -45,8 +45,6 @@ constexpr float kEscalationPenetration = 10;
 // The texts of "boss_stage" that only this battle shows
 constexpr TextId kTowerBonus{"boss_stage", 59};
 constexpr TextId kTowerBonusWorth{"boss_stage", 60};
-constexpr TextId kTowerNoVideoTitle{"main", 213};
-constexpr TextId kTowerNoVideo{"main", 214};
 /// The towers' names on the competition's rows.
 constexpr TextId kFirstTowerName{"pop_competition", 18};
 
@@ -251,11 +249,7 @@ bool BOSS_TOWER_SCENE::onResult(Custom_Pop* box, int result) {
     if (result != kTowerBonusButton) return false;
     // The video plays over the hub, which pays once it has run to its end; a gold ticket pays at once. The box
     // stays, without the button.
-    Hub* hub = ui::hub();
-    if (!hub || !hub->claimAdReward(AdReward::Tower)) {
-        service<MessageBoxes>().show(text(kTowerNoVideoTitle), text(kTowerNoVideo));
-        return true;
-    }
+    if (!claimVideoBonus(AdReward::Tower)) return true;
     if (Node* button = box->getChildByTag(kTowerBonusButton)) button->setVisible(false);
     return true;
 }
