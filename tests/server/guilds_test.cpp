@@ -499,4 +499,46 @@ TEST_F(GuildServerTest, ForgedAndGarbageRequestsChangeNothing) {
     EXPECT_EQ(post("guild/guild_info.php", impostor.form() + "&"), "no_guild_data");
 }
 
+TEST_F(GuildServerTest, TwoPlayersKeepEveryAcceptedStepOfTheirGuildThroughRestartsAndCannotActForEachOther) {
+    const Player master = founder("Lanterns"), member = newPlayer();
+    const auto exp = [&] { return info(master)["guild_exp"].asInt(); };
+    const Player memberAsMaster{master.name, member.uuid}, masterAsMember{member.name, master.uuid};
+
+    EXPECT_EQ(searchJoin(member, "Lanterns"), "guild_search_join_complate");
+    start();
+    EXPECT_EQ(answer("guild_join_ok", member, member.name), "no_join_list") << "no one answers his own application";
+    EXPECT_EQ(answer("guild_join_ok", master, member.name), "guild_join_ok_complate");
+    start();
+    EXPECT_EQ(members(member).size(), 2u);
+
+    const std::string guild = "&guild_name=Lanterns&guild_id=" + info(master)["guild_id"].asString();
+    EXPECT_EQ(guildPost("guild_attendance", masterAsMember.form() + guild), "no_user_data");
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "guild_attendance_complate");
+    start();
+    EXPECT_EQ(guildPost("guild_attendance", own(member)), "aleady_guild_attendanced");
+    EXPECT_EQ(exp(), 10);
+
+    // Each fights the guild boss with an entry of his own; the server stops while both battles are on.
+    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate");
+    EXPECT_EQ(guildPost("guild_boss_enter", own(master)), "guild_boss_enter_complate");
+    start();
+    const std::string clear = "&boss_difficulty=7";
+    EXPECT_EQ(guildPost("guild_boss_clear", masterAsMember.form() + guild + clear), "no_user_data");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear), "guild_boss_clear_complate");
+    EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear), "no_guild_member") << "a replay";
+    EXPECT_EQ(guildPost("guild_boss_clear", own(master) + clear), "guild_boss_clear_complate");
+    EXPECT_EQ(exp(), 10 + 2 * 70);
+
+    const std::string heir =
+        "&delegate_user_name=" + member.name + "&delegate_user_uuid=" + codeOf(master, member.name);
+    EXPECT_EQ(guildPost("guild_member_delegate", memberAsMaster.form() + guild + heir), "no_user_data");
+    EXPECT_EQ(info(master)["guild_master"], master.name);
+    EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir), "guild_member_delegate_complate");
+    start();
+    EXPECT_EQ(info(member)["guild_master"], member.name);
+    EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir), "no_guild_master") << "a replay";
+    EXPECT_EQ(guildPost("guild_drop", own(master)), "no_drop_member");
+    EXPECT_EQ(members(member).size(), 2u);
+}
+
 }  // namespace
