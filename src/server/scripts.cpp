@@ -39,6 +39,12 @@ const Script* ScriptTable::find(const std::string& path) const {
     return entry == scripts_.end() ? nullptr : &entry->second;
 }
 
+std::vector<std::string> ScriptTable::paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, script] : scripts_) paths.push_back(path);
+    return paths;
+}
+
 ScriptTable allScripts() {
     ScriptTable scripts;
     addAccountScripts(scripts);

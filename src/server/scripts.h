@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "server/accounts.h"
 
@@ -47,6 +48,7 @@ public:
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;
+    std::vector<std::string> paths() const;
 
 private:
     std::map<std::string, Script> scripts_;
