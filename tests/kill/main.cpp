@@ -1,31 +1,48 @@
-// zarvolun-kill: kills the game at random moments of a monkey's play, and checks the save that each death leaves.
-// Every round carries on from the files of the one before.
+// zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
+// save that each death leaves. Each battle's rounds carry on from the files of its round before.
 #include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <csignal>
+#include <iostream>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "driver/monkey.h"
 #include "driver/options.h"
+#include "driver/script.h"
 #include "engine/files/file_system.h"
 #include "game/core/json_manager.h"
+#include "kill/modes.h"
 
 namespace {
 
 constexpr int kMostInputs = 80;
 constexpr int kInputsBetweenFlushes = 5;
+/// A battle is watched in steps of this many seconds; the kill comes within the first `kMostInputs` of them.
+constexpr double kBattleStep = 0.5;
+/// Long enough for the hub to settle what a battle cut short left to it.
+constexpr double kSettlingSeconds = 5;
 constexpr const char* kFlushCountKey = "counted_flushes";
 /// Members of the save that play never lowers.
 constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", "item_unique_num"};
+
+enum class Phase : int { Entering, Fighting, Ended };
+constexpr std::array kPhaseNames{"outside a battle", "in the battle", "after the battle's result"};
 
 /// What the game's process tells the one that will kill it.
 struct Witness {
     std::atomic<int> inputs;
     /// The rising members, as of a flush that has returned.
     std::array<std::atomic<int>, kRisingKeys.size()> flushed;
+    std::atomic<Phase> phase;
+    /// The battle's charge just before it started.
+    std::atomic<int> entriesBefore;
+    /// The game's clock as of its last step.
+    std::atomic<std::int64_t> clock;
 };
 
 Witness& sharedWitness() {
@@ -39,29 +56,75 @@ void flushAndTell(Witness& witness) {
     for (size_t i = 0; i < kRisingKeys.size(); ++i) witness.flushed[i] = saveStore().getIntegerForKey(kRisingKeys[i]);
 }
 
-[[noreturn]] void playUntilKilled(const driver::Options& options, Witness& witness) {
+void runSilently(driver::Game& game, std::string_view script) {
+    std::ostringstream ignored;
+    driver::runScript(game, std::string(script), ignored);
+}
+
+void reachHub(driver::Game& game) {
+    if (game.options().player != driver::Player::None) return;
+    game.until("Start", 5);
+    game.tap("Start");
+    game.until("main_start_btn.png", 10);
+}
+
+bool showsAny(const driver::Game& game, std::string_view texts) {
+    for (size_t start = 0; start < texts.size();) {
+        const size_t end = std::min(texts.find('|', start), texts.size());
+        if (game.sees(std::string(texts.substr(start, end - start)))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+/// Into the battle, then on through it a step at a time, telling the witness how far it has come.
+void fight(driver::Game& game, const killed::Mode& mode, bool firstRound, Witness& witness) {
+    if (firstRound) runSilently(game, mode.join);
+    witness.entriesBefore = saveStore().getIntegerForKey(mode.entryKey);
+    runSilently(game, mode.entry);
+    witness.phase = Phase::Fighting;
+    for (;;) {
+        if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
+        ++witness.inputs;
+        game.wait(kBattleStep);
+        witness.clock = game.now();
+        if (witness.phase == Phase::Fighting && showsAny(game, mode.resultTexts)) witness.phase = Phase::Ended;
+    }
+}
+
+[[noreturn]] void playUntilKilled(const driver::Options& options, const killed::Mode& mode, Witness& witness) {
     try {
         driver::Game game(options);
-        if (options.player == driver::Player::None) {
-            game.until("Start", 5);
-            game.tap("Start");
-            game.until("main_start_btn.png", 5);
+        reachHub(game);
+        if (!mode.entry.empty()) {
+            // Past whatever the opening shows: the day's gifts, what was earned away.
+            driver::Monkey(game).findHub();
         }
-        for (driver::Monkey monkey(game);; monkey.act()) {
-            if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
-            ++witness.inputs;
+        if (mode.entry.empty()) {
+            for (driver::Monkey monkey(game);; monkey.act()) {
+                if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
+                ++witness.inputs;
+            }
         }
+        fight(game, mode, options.player != driver::Player::None, witness);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "{}: {}\n", mode.name, error.what());
     }
     std::_Exit(1);
 }
 
-void playAndKill(const driver::Options& options, Witness& witness, Chance& chance) {
+void awaitEnd(pid_t game) {
+    int status = 0;
+    waitpid(game, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw driver::Failure("the game ended by itself");
+}
+
+void playAndKill(const driver::Options& options, const killed::Mode& mode, Witness& witness, Chance& chance) {
     witness.inputs = 0;
+    witness.phase = Phase::Entering;
     const pid_t game = fork();
     if (game < 0) throw driver::Failure("cannot start a process");
-    if (game == 0) playUntilKilled(options, witness);
+    if (game == 0) playUntilKilled(options, mode, witness);
 
     for (const int inputs = chance.below(kMostInputs); witness.inputs <= inputs;) {
         if (waitpid(game, nullptr, WNOHANG) != 0) throw driver::Failure("the game ended by itself");
@@ -69,17 +132,21 @@ void playAndKill(const driver::Options& options, Witness& witness, Chance& chanc
     }
     std::this_thread::sleep_for(std::chrono::microseconds(chance.below(20'000)));
     kill(game, SIGKILL);
-    int status = 0;
-    waitpid(game, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw driver::Failure("the game ended by itself");
+    awaitEnd(game);
+}
+
+/// The save as it is on disk, which must have its digest.
+std::unique_ptr<C_JSON_MGR> readSave() {
+    auto store = std::make_unique<C_JSON_MGR>();
+    store->onDigestMismatch([] { throw driver::Failure("the digest is wrong"); });
+    store->readJson(false);
+    return store;
 }
 
 void checkSave(const Witness& witness) {
-    C_JSON_MGR store;
-    store.onDigestMismatch([] { throw driver::Failure("the digest is wrong"); });
-    store.readJson(false);
+    const auto store = readSave();
     for (size_t i = 0; i < kRisingKeys.size(); ++i) {
-        const int found = store.getIntegerForKey(kRisingKeys[i]);
+        const int found = store->getIntegerForKey(kRisingKeys[i]);
         const int flushed = witness.flushed[i];
         if (found < flushed)
             throw driver::Failure(fmt::format("{} fell from {} to {}", kRisingKeys[i], flushed, found));
@@ -89,26 +156,101 @@ void checkSave(const Witness& witness) {
     }
 }
 
+/// Opens the game again at the moment of the kill, lets the hub settle, and closes it as its window would.
+void reopen(driver::Options options, std::int64_t clock) {
+    options.player = driver::Player::None;
+    options.clock = clock;
+    const pid_t game = fork();
+    if (game < 0) throw driver::Failure("cannot start a process");
+    if (game == 0) {
+        try {
+            driver::Game reopened(options);
+            reachHub(reopened);
+            reopened.wait(kSettlingSeconds);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "reopened: {}\n", error.what());
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw driver::Failure("the game did not open again");
+}
+
+struct Tally {
+    int rounds = 0;
+    /// Kills between the battle's start and its result.
+    int hits = 0;
+    /// Of those, the ones after which its charge was gone without a result.
+    int losses = 0;
+};
+
+/// A battle cut short has either left its charge where it was, or kept its result for the next opening, which paid it.
+bool keptItsCharge(const driver::Options& options, const killed::Mode& mode, const Witness& witness) {
+    const bool pending = !mode.pendingKey.empty() && readSave()->getIntegerForKey(mode.pendingKey) != 0;
+    reopen(options, witness.clock);
+    const auto store = readSave();
+    if (store->getIntegerForKey(mode.entryKey) >= witness.entriesBefore) return true;
+    return pending && store->getIntegerForKey(mode.pendingKey) == 0;
+}
+
+driver::Options firstRoundOf(const killed::Mode& mode, const driver::Options& given, const std::string& saveDir) {
+    driver::Options options = given;
+    options.host.saveDir = saveDir;
+    if (mode.entry.empty()) return options;
+    options.player = mode.player;
+    if (mode.clock) options.clock = *mode.clock;
+    return options;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    driver::Options options{.player = driver::Player::Mid};
+    driver::Options given{.player = driver::Player::Mid};
     int rounds = 200;
+    std::vector<std::string> chosen;
     CLI::App commandLine{"Kills Zarvolun at random moments, and checks its save.", "zarvolun-kill"};
-    driver::addOptions(commandLine, options);
+    driver::addOptions(commandLine, given);
     commandLine.add_option("--rounds", rounds, "How often");
+    commandLine.add_option("--modes", chosen, "Only these battles (road is the monkey's free play)");
     CLI11_PARSE(commandLine, argc, argv);
 
-    // On a real disk, where a flush takes long enough to be hit.
-    const TempDir saveDir(std::filesystem::temp_directory_path());
-    if (options.host.saveDir.empty()) options.host.saveDir = saveDir.path().string();
-    engine::files::setWritablePath(options.host.saveDir);
-    SeededChance chance(options.seed);
+    std::vector<killed::Mode> modes;
+    for (const killed::Mode& mode : killed::modes()) {
+        if (chosen.empty() || std::ranges::find(chosen, mode.name) != chosen.end()) modes.push_back(mode);
+    }
+    if (modes.empty()) {
+        fmt::print(stderr, "zarvolun-kill: no such battle\n");
+        return 2;
+    }
+
+    // On a real disk, where a flush takes long enough to be hit. Each battle keeps its own player.
+    const TempDir saveRoot(std::filesystem::temp_directory_path());
+    std::map<std::string_view, driver::Options> players;
+    std::map<std::string_view, Tally> tallies;
+    SeededChance chance(given.seed);
     int round = 1;
     try {
         for (Witness& witness = sharedWitness(); round <= rounds; ++round) {
-            playAndKill(options, witness, chance);
+            const killed::Mode& mode = modes[(round - 1) % modes.size()];
+            if (!players.contains(mode.name)) {
+                const auto folder = saveRoot.path() / fmt::format("save{}", players.size());
+                std::filesystem::create_directories(folder);
+                players[mode.name] = firstRoundOf(mode, given, folder.string());
+            }
+            driver::Options& options = players[mode.name];
+            engine::files::setWritablePath(options.host.saveDir);
+            playAndKill(options, mode, witness, chance);
             checkSave(witness);
+            fmt::print("round {}: {}, killed {}\n", round, mode.name,
+                       kPhaseNames[static_cast<int>(witness.phase.load())]);
+            Tally& tally = tallies[mode.name];
+            ++tally.rounds;
+            if (witness.phase == Phase::Fighting) {
+                ++tally.hits;
+                if (!keptItsCharge(options, mode, witness)) ++tally.losses;
+            }
             constexpr int kWeek = 7 * 24 * 3600;
             options.clock += kWeek;
             options.player = driver::Player::None;
@@ -116,6 +258,17 @@ int main(int argc, char** argv) {
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "zarvolun-kill: round {}: {}\n", round, error.what());
+        return 1;
+    }
+    int losses = 0;
+    for (const killed::Mode& mode : modes) {
+        const Tally& tally = tallies[mode.name];
+        fmt::print("{:>13}: {} rounds, {} kills in the battle, {} charges lost\n", mode.name, tally.rounds, tally.hits,
+                   tally.losses);
+        losses += tally.losses;
+    }
+    if (losses > 0) {
+        fmt::print(stderr, "zarvolun-kill: {} battles cut short lost what they were paid with\n", losses);
         return 1;
     }
     fmt::print("The save survived {} kills.\n", rounds);
