@@ -245,6 +245,7 @@ int main(int argc, char** argv) {
             checkSave(witness);
             fmt::print("round {}: {}, killed {}\n", round, mode.name,
                        kPhaseNames[static_cast<int>(witness.phase.load())]);
+            std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;
             if (witness.phase == Phase::Fighting) {
