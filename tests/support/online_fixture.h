@@ -180,6 +180,8 @@ protected:
 
     /// Lines up the answer to a request. Those without one get an empty reply.
     void willReply(std::string body) { replies_.push_back(ok(std::move(body))); }
+    /// Forgets the lined-up answers that no request took.
+    void dropUnusedReplies() { replies_.clear(); }
     void willFail(HttpResponse::Outcome outcome = HttpResponse::Outcome::Unreachable) {
         replies_.push_back({outcome, outcome == HttpResponse::Outcome::Failed ? 500 : -1, {}, {}, {}});
     }

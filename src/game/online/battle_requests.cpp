@@ -79,6 +79,17 @@ Exchange resultOf(std::string_view script, std::string_view tag, Form body = res
 
 }  // namespace
 
+void C_SERVER_DATA_MANAGER::sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded) {
+    // A start sent again while the first was slow is answered twice; one battle is played, for one entry.
+    const int start = ++battleStartsSent_;
+    exchange.onReply = [this, start, heed = std::move(exchange.onReply),
+                        onUnheeded = std::move(onUnheeded)](const std::string& reply) {
+        if (start == battleStartsSent_ && hubAwaits()) return heed(reply);
+        if (onUnheeded) onUnheeded();
+    };
+    sendAndWait(layer, std::move(exchange));
+}
+
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(Layer* layer) {
     sendAndWait(layer, {.script = "get_pvp_user_info_init.php?",
                         .body = playerForm().text("pvp_backup_user_name", player().getLatestPvpUserName()),
@@ -122,11 +133,12 @@ void C_SERVER_DATA_MANAGER::setPvpItem() {
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(Layer* layer) {
-    sendAndWait(layer, {.script = "get_pvp_infinity_user_info.php?",
-                        .body = playerForm().text("pvp_user_name", ""),
-                        .tag = "onPostPvpInfinityUserInfo",
-                        .onReply = handler(&Self::onRequestPvpInfinityUserInfo),
-                        .onFailure = tellsFailure()});
+    // The opponent's answer goes on to the start, so it is heeded as the start's own.
+    sendBattleStart(layer, {.script = "get_pvp_infinity_user_info.php?",
+                            .body = playerForm().text("pvp_user_name", ""),
+                            .tag = "onPostPvpInfinityUserInfo",
+                            .onReply = handler(&Self::onRequestPvpInfinityUserInfo),
+                            .onFailure = tellsFailure()});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& reply) {
@@ -136,44 +148,45 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& repl
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(Layer* layer) {
-    sendAndWait(layer, {.script = "pvp_battle_start.php?",
-                        .body = playerForm(),
-                        .tag = "onPostPvpStart",
-                        .onReply = onRequestPvpStart,
-                        .onFailure = [](const HttpResponse& response) {
-                            returnPvpTicket();
-                            tellsFailure()(response);
-                        }});
+    sendBattleStart(layer,
+                    {.script = "pvp_battle_start.php?",
+                     .body = playerForm(),
+                     .tag = "onPostPvpStart",
+                     .onReply = onRequestPvpStart,
+                     .onFailure =
+                         [](const HttpResponse& response) {
+                             returnPvpTicket();
+                             tellsFailure()(response);
+                         }},
+                    returnPvpTicket);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(Layer* layer) {
-    sendAndWait(layer, startOf({.script = "pvp_infinity_battle_start.php?",
-                                .tag = "onPostPvpInfinityStart",
-                                .goAhead = "pvp_infinity_battle_start",
-                                .mode = CompetitionMode::EndlessPvp,
-                                .scene = SceneId::EndlessPvpBattle}));
+    sendBattleStart(layer, startOf({.script = "pvp_infinity_battle_start.php?",
+                                    .tag = "onPostPvpInfinityStart",
+                                    .goAhead = "pvp_infinity_battle_start",
+                                    .mode = CompetitionMode::EndlessPvp,
+                                    .scene = SceneId::EndlessPvpBattle}));
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(Layer* layer) {
-    sendAndWait(layer, startOf({.script = "pvp_mirror_battle_start.php?",
-                                .tag = "onPostPvpMirrorStart",
-                                .goAhead = "pvp_mirror_battle_start",
-                                .mode = CompetitionMode::Mirror,
-                                .scene = SceneId::MirrorBattle}));
+    sendBattleStart(layer, startOf({.script = "pvp_mirror_battle_start.php?",
+                                    .tag = "onPostPvpMirrorStart",
+                                    .goAhead = "pvp_mirror_battle_start",
+                                    .mode = CompetitionMode::Mirror,
+                                    .scene = SceneId::MirrorBattle}));
 }
 
 void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
     const int raid = player().getRaidNum();
-    sendAndWait(layer, {.script = "get_raid_monster_info.php?",
-                        .body = playerForm().integer("raid_mon_type", raid + 1),
-                        .tag = "onPostRaidStart",
-                        .onReply = handler(&Self::onRequestRaidStart, raid, ++raidStartsSent_),
-                        .onFailure = tellsFailure()});
+    sendBattleStart(layer, {.script = "get_raid_monster_info.php?",
+                            .body = playerForm().integer("raid_mon_type", raid + 1),
+                            .tag = "onPostRaidStart",
+                            .onReply = handler(&Self::onRequestRaidStart, raid),
+                            .onFailure = tellsFailure()});
 }
 
-void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, int start, const std::string& reply) {
-    // A start sent again while the first was slow is answered twice; one raid is played, for one entry.
-    if (start != raidStartsSent_ || !hubAwaits()) return;
+void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
     if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
         return;
     if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);

@@ -183,6 +183,10 @@ private:
     void sendFor(Layer* layer, Exchange exchange);
     /// As sendFor, under the loading popup.
     void sendAndWait(Layer* layer, Exchange exchange);
+    /// As sendAndWait, for a battle that starts on the server's answer. Only the latest start's answer is heeded, and
+    /// only while the player still waits in the hub; an answer that is not heeded runs `onUnheeded` instead, to give
+    /// back what the player paid before asking.
+    void sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded = {});
     /// A reply handler of this object; `carried` are the request's own values, which come before the reply.
     template <class Member, class... Values>
     auto handler(Member member, Values... carried) {
@@ -217,14 +221,13 @@ private:
     void onRequestPvpUserInfoInit(const std::string& reply);
     void onRequestPvpUserInfo(const std::string& reply);
     void onRequestPvpInfinityUserInfo(const std::string& reply);
-    /// `start` counts the raid starts sent: only the latest one's answer is heeded.
-    void onRequestRaidStart(int raid, int start, const std::string& reply);
+    void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
-    int raidStartsSent_ = 0;
+    int battleStartsSent_ = 0;
     HeldReply ownEndlessRanking_, ownMirrorRanking_;
     HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
 

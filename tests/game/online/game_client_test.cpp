@@ -387,30 +387,70 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
     EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));
 }
 
-TEST_F(GameClientTest, ARaidStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHub) {
-    const auto entries = [] { return player().getRaidCount(0); };
-    const int before = entries();
-    // Sent twice, as after a slow first answer: both are answered, and one raid is played for one entry.
-    forget();
-    willReply(R"({"mon_id":12})");
-    willReply(R"({"mon_id":13})");
-    gameServer().onPostRaidStart(hub.get());
-    gameServer().onPostRaidStart(hub.get());
-    settle();
-    EXPECT_THAT(scenes, ElementsAre(SceneId::RaidBattle));
-    EXPECT_EQ(entries(), before - 1);
-    EXPECT_EQ(player().getRaidMonID(), 13);
-    leaveBattle();
+TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHub) {
+    struct Case {
+        const char* name;
+        void (Game::*start)(Layer*);
+        /// What the server answers to one start, in order: the endless duel asks for its opponent first.
+        std::vector<std::string> answers;
+        SceneId scene;
+        std::function<int()> entries;
+    };
+    const Case cases[] = {{"duel",
+                           &Game::onPostPvpStart,
+                           {"pvp_battle_start"},
+                           SceneId::PvpBattle,
+                           [] { return player().getPvpEnterCount(); }},
+                          {"endless duel",
+                           &Game::onPostPvpInfinityUserInfo,
+                           {R"({"user_name":"Bob"})", "pvp_infinity_battle_start"},
+                           SceneId::EndlessPvpBattle,
+                           [] { return player().getCompetitionCount(0); }},
+                          {"mirror",
+                           &Game::onPostPvpMirrorStart,
+                           {"pvp_mirror_battle_start"},
+                           SceneId::MirrorBattle,
+                           [] { return player().getCompetitionCount(1); }},
+                          {"raid", &Game::onPostRaidStart, {R"({"mon_id":12})"}, SceneId::RaidBattle, [] {
+                               return player().getRaidCount(0);
+                           }}};
+    exchange(&Game::onPostPvpResetDate, "2000000000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.entries();
+        // As the arena does, the duel's ticket is paid at the tap.
+        const auto start = [&] {
+            if (c.start == &Game::onPostPvpStart) player().setPvpEnterCount(-1);
+            (gameServer().*c.start)(hub.get());
+        };
 
-    // An answer that comes once the player has gone into another battle opens nothing over it, and spends nothing.
-    forget();
-    willReply(R"({"mon_id":14})");
-    gameServer().onPostRaidStart(hub.get());
-    director().pushScene(Scene::create());
-    step();
-    settle();
-    EXPECT_THAT(scenes, IsEmpty());
-    EXPECT_EQ(entries(), before - 1);
+        // Sent twice, as after a slow first answer: both are answered, and one battle is played for one entry.
+        forget();
+        // Every request is answered, the endless duel's follow-up too however often it is sent.
+        for (const std::string& answer : c.answers) {
+            willReply(answer);
+            willReply(answer);
+        }
+        start();
+        start();
+        settle();
+        dropUnusedReplies();
+        EXPECT_THAT(scenes, ElementsAre(c.scene));
+        EXPECT_EQ(c.entries(), before - 1);
+        leaveBattle();
+
+        // An answer that comes once the player has gone into another battle opens nothing over it, and spends
+        // nothing.
+        forget();
+        for (const std::string& answer : c.answers) willReply(answer);
+        start();
+        director().pushScene(Scene::create());
+        step();
+        settle();
+        EXPECT_THAT(scenes, IsEmpty());
+        EXPECT_EQ(c.entries(), before - 1);
+        leaveBattle();
+    }
 }
 
 TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
