@@ -1,4 +1,5 @@
 // The client and the real server together, over HTTP.
+#include "engine/scene/director.h"
 #include "game/core/tables.h"
 #include "support/online_fixture.h"
 #include "support/server_process.h"
@@ -10,6 +11,18 @@ using Game = C_SERVER_DATA_MANAGER;
 class LocalServerTest : public RealServerTest {
 protected:
     static constexpr int kDay = 86400;
+
+    /// Back on the hub, where the short loading after the account leads: a battle starts only while it waits there.
+    void enterHub() {
+        while (director().isFading()) step();
+        hub->removeFromParent();
+        Scene* scene = Scene::create();
+        scene->addChild(hub.get());
+        director().replaceScene(scene);
+        do step();
+        while (director().isFading());
+        ASSERT_TRUE(hub->isRunning());
+    }
 
     std::vector<MailGift> waitingGifts() {
         gameServer().onPostGiftBoxList(hub.get());
@@ -75,6 +88,7 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
 
 TEST_F(LocalServerTest, ADuelRunsFromTheUploadAndTheSearchToTheLadder) {
     openAccount();
+    enterHub();
     itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
     Game& client = gameServer();
     client.onPostMyPvpInfo(hub.get());
