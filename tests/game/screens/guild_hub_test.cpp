@@ -229,6 +229,12 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     const guild::GuildInfo unmarked = guild::GuildInfo::read(JsonReader::parse(R"({"list_no":1})"));
     EXPECT_EQ(unmarked.mark, 1);
     EXPECT_EQ(unmarked.markSent, 0);
+    for (const char* mark : {R"([4])", R"({"no":4})", R"("none")", "null"}) {
+        const guild::GuildInfo info =
+            guild::GuildInfo::read(JsonReader::parse(std::string(R"({"list_no":1,"guild_mark_no":)") + mark + "}"));
+        EXPECT_EQ(info.mark, 1) << mark;
+        EXPECT_EQ(info.markSent, 0) << mark;
+    }
 
     // A ranking that is no list shows its places empty, once it has come.
     openHub({R"({"guild_rank":{"guild_name":"Oak"}})", guildLedBy("Ann"), kAnnAndBob, "{}"});

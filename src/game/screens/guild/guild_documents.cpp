@@ -45,7 +45,8 @@ GuildInfo GuildInfo::read(const JsonReader& document) {
     info.level = numberOf(document, "guild_level");
     info.experience = numberOf(document, "guild_exp");
     info.markSent = numberOf(document, "guild_mark_no");
-    info.mark = document.has("guild_mark_no") ? info.markSent : 1;
+    // A mark of the wrong kind reads as the first mark, as a missing one does.
+    info.mark = numberOf(document, "guild_mark_no", 1);
     info.contribution = numberOf(document, "guild_contribution_point");
     info.members = numberOf(document, "guild_mem_cnt_now");
     info.joinFree = numberOf(document, "join_free") != 0;
