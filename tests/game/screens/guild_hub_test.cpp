@@ -1,4 +1,5 @@
 // The guild hub, its lists and rows, against canned replies of the guild server.
+#include "game/online/server_guild_manager.h"
 #include "game/screens/guild/guild.h"
 #include "game/screens/guild/guild_experience.h"
 #include "game/screens/guild/guild_list_manager.h"
@@ -126,6 +127,13 @@ TEST_F(GuildHubTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServe
     EXPECT_THAT(scripts, IsEmpty());
 
     player().addDia(1, false);
+    press("Hand over");
+    wait(0.2f);
+    willReply("no_guild_master");
+    press(text(kHandOverYes));
+    settle();
+    EXPECT_EQ(player().getDia(), C_SERVER_GUILD_MANAGER::kDelegationPrice) << "the refused hand-over cost dia";
+
     press("Hand over");
     wait(0.2f);
     willReply("guild_member_delegate_complate");
