@@ -41,16 +41,25 @@ protected:
         press("OK");
     }
 
+    /// Stops the server and starts it again on the same database, as a crash and a restart would.
+    void restartServer() {
+        server.reset();
+        server.emplace(serverOptions());
+    }
+
+    server::LocalServer::Options serverOptions() const {
+        return {.databaseFile = serverFolder / "server.db", .pack = ZARVOLUN_ASSETS_DIR, .clock = [] {
+                    return driver::Options().clock;
+                }};
+    }
+
     double dia() const { return game->saved("dia").asDouble(); }
     std::string name() const { return game->saved("user_name").asString(); }
 
     TempDir firstDevice, secondDevice;
     TempDir serverFolder;
     /// Gone once a test has stopped it.
-    std::optional<server::LocalServer> server{
-        std::in_place, server::LocalServer::Options{.databaseFile = serverFolder / "server.db",
-                                                    .pack = ZARVOLUN_ASSETS_DIR,
-                                                    .clock = [] { return driver::Options().clock; }}};
+    std::optional<server::LocalServer> server{std::in_place, serverOptions()};
     std::optional<driver::Game> game;
 };
 
@@ -121,6 +130,45 @@ TEST_F(GuildTwoPlayersTest, ACheckInThatNeverArrivesPaysNothingAndSaysSo) {
     game->until("네트워크 상태가 불안정합니다", 10);
     EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
     game->expect("Check in");
+}
+
+TEST_F(GuildTwoPlayersTest, AnApplicationItsAcceptanceAndACheckInOutlastServerRestartsAndPayOnce) {
+    openGuildOn(firstDevice);
+    press("Found a guild");
+    enter("Anvils");
+    game->until("Your guild has been founded!", 8);
+
+    openGuildOn(secondDevice);
+    const std::string newcomer = name();
+    press("Search");
+    enter("Anvils");
+    game->until("Application sent.\nThe guild master will decide.", 8);
+    restartServer();
+
+    openGuildOn(firstDevice);
+    press("Applicants");
+    press("Accept");
+    game->until("The applicant has joined the guild.", 8);
+    restartServer();
+
+    openGuildOn(secondDevice);
+    press("Members");
+    game->until("View", 3);
+    if (!game->sees("Check in")) game->drag({135, 80}, {135, 300});
+    game->wait(0.5);
+    const double coins = game->saved("guild_coin").asDouble();
+    press("Check in", 2);
+    EXPECT_GT(game->saved("guild_coin").asDouble(), coins);
+    const double paid = game->saved("guild_coin").asDouble();
+    restartServer();
+
+    openGuildOn(secondDevice);
+    press("Members");
+    game->until(newcomer, 3);
+    if (!game->sees("Check in")) game->drag({135, 80}, {135, 300});
+    game->wait(0.5);
+    if (game->sees("Check in")) press("Check in", 2);
+    EXPECT_EQ(game->saved("guild_coin").asDouble(), paid) << "one check-in a day";
 }
 
 }  // namespace
