@@ -43,12 +43,6 @@ std::string upload(int level, double power, const std::string& weapon = "[12,3,5
 
 class DuelTest : public ServerTest {
 protected:
-    Player playerAt(int level) {
-        const Player player = newPlayer();
-        post("user_data_update.php", player.form() + fmt::format("&user_level={}&user_exp=1", level));
-        return player;
-    }
-
     Json::Value standing(const Player& player, const char* script = "my_pvp_ranking_info.php") {
         return postForJson(script, player.form());
     }

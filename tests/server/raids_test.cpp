@@ -14,12 +14,6 @@ const std::string kTowerKey = std::string("&result_key=") + online_settings::kTo
 
 class RaidTest : public ServerTest {
 protected:
-    Player playerAt(int level) {
-        const Player player = newPlayer();
-        post("user_data_update.php", player.form() + fmt::format("&user_level={}&user_exp=1", level));
-        return player;
-    }
-
     Json::Value start(const Player& player, int raid) {
         return postForJson("get_raid_monster_info.php", player.form() + fmt::format("&raid_mon_type={}", raid));
     }

@@ -61,6 +61,13 @@ protected:
         return {reply["name"].asString(), reply["uuid"].asString()};
     }
 
+    /// A new player who has told the server his level.
+    Player playerAt(int level) {
+        const Player player = newPlayer();
+        post("user_data_update.php", player.form() + "&user_level=" + std::to_string(level) + "&user_exp=1");
+        return player;
+    }
+
     Json::Value giftsOf(const Player& player) { return postForJson("post_get_list.php", player.form())["post"]; }
 
     const std::filesystem::path folder =

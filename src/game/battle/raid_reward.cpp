@@ -23,7 +23,6 @@ constexpr float kFirstToastAfter = 0.1f;
 constexpr float kToastSpacing = 0.7f;
 constexpr const char* kDiamondIcon = "popup_top_diamond.png";
 constexpr TextId kDiamondsGained{"main", 246};
-constexpr TextId kMaterialGained{"pop_raid", 17};
 
 void toast(Layer* layer, const std::string& icon, const std::string& words, float delay) {
     player().setSimplePopupGrocery(layer, ui::windowSize().centre(), 150, 30, icon, words, kToastStays, 8, delay);
@@ -32,7 +31,7 @@ void toast(Layer* layer, const std::string& icon, const std::string& words, floa
 /// Added at once, and told `delay` seconds later.
 void grant(Layer* layer, int material, int amount, float delay) {
     player().setGroceryValue(material, amount);
-    toast(layer, materialIcon(material), text(kMaterialGained, materialName(material), amount), delay);
+    toast(layer, materialIcon(material), materialGained(material, amount), delay);
 }
 
 }  // namespace

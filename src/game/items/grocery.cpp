@@ -31,6 +31,10 @@ std::string materialName(int kind) {
     return text(TextId{"grocery", kind});
 }
 
+std::string materialGained(int kind, int amount) {
+    return text(TextId{"pop_raid", 17}, materialName(kind), amount);
+}
+
 std::string materialIcon(int kind) {
     return cellText(Table::Grocery, kind, GroceryColumn::Icon);
 }

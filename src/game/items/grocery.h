@@ -13,6 +13,8 @@ inline constexpr int kLastMaterial = 24;
 
 std::string materialName(int kind);
 std::string materialIcon(int kind);
+/// What a toast says of an amount of a material gained: its name, then the amount.
+std::string materialGained(int kind, int amount);
 
 class C_GROCERY {
 public:

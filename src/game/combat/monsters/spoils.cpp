@@ -12,7 +12,6 @@
 namespace {
 
 constexpr TextId kInventoryFull{"battle", 1};
-constexpr TextId kMaterialGained{"pop_raid", 17};
 
 double stoneFactor(NAMEINFO::E_STONE_OPTION_STAT bonus) {
     return 1 + stoneManager().getEquipmentOptionStatPoint(bonus) * kPercent;
@@ -26,7 +25,7 @@ int scaled(int count, float factor) {
 
 void announceMaterial(const rules::MaterialShare& share, int amount) {
     player().setSimplePopupGrocery(player().getUILayer(), ui::windowSize().centre(), 150, 30, materialIcon(share.kind),
-                                   text(kMaterialGained, materialName(share.kind), amount), share.stay, 8, share.delay);
+                                   materialGained(share.kind, amount), share.stay, 8, share.delay);
 }
 
 bool Spoils::wins(const rules::Odds& odds) const {

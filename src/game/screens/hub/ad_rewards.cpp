@@ -22,7 +22,6 @@ constexpr Receipt kHubDiamonds{{"main", 215}, {"main", 246}};
 constexpr Receipt kBonusDiamonds{{"main", 327}, {"main", 246}};
 constexpr Receipt kFreeGold{{"main", 328}, {"main", 329}};
 constexpr Receipt kFreeDiamonds{{"main", 330}, {"main", 331}};
-constexpr TextId kMaterialGained{"pop_raid", 17};
 
 /// What the video after a raid, tower, weekly or guild boss adds.
 constexpr int kBattleBonus = 30;
@@ -59,7 +58,7 @@ void payBossMaterial(int boss) {
     player().setGroceryValue(material, kBattleBonus);
     // A material is held in memory until a flush, and the video's bonus comes after the battle's last one.
     saveStore().flush();
-    ui::iconToast(ui::hub(), materialIcon(material), text(kMaterialGained, materialName(material), kBattleBonus),
+    ui::iconToast(ui::hub(), materialIcon(material), materialGained(material, kBattleBonus),
                   {.box = {150, 30}, .stay = 0.7f, .delay = 0.5f});
 }
 

@@ -20,7 +20,6 @@ constexpr TextId kBuyQuestion{"pop_secret_shop", 5};
 constexpr TextId kBuyNote{"pop_secret_shop", 6};
 constexpr TextId kDiscount{"pop_secret_shop", 17};
 constexpr TextId kWareAmount{"pop_secret_shop", 19};
-constexpr TextId kMaterialGained{"pop_raid", 17};
 
 bool canAfford(int place) {
     return player().getDia() >= player().getSecretShopListPurchaseDiaValue(place);
@@ -40,7 +39,7 @@ void buy(int place, int shownOffer) {
     state.minDia(state.getSecretShopListPurchaseDiaValue(place));
     state.setGroceryValue(material, amount);
     saveStore().flush();
-    ui::iconToast(ui::hub(), materialIcon(material), text(kMaterialGained, materialName(material), amount),
+    ui::iconToast(ui::hub(), materialIcon(material), materialGained(material, amount),
                   {.box = {150, 30}, .delay = 0.5f});
     playSound("sounds/getitem.mp3");
 }
