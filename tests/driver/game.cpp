@@ -78,7 +78,12 @@ void Game::step() {
     // The server sees the time of the request, and every reply comes on the next frame, whatever the machine.
     engine::HttpClient::instance().waitUntilIdle();
     ++frames_;
-    engine::director().runFrame(1.f / kFramesPerSecond);
+    const auto frame = [] { engine::director().runFrame(1.f / kFramesPerSecond); };
+    if (wrapFrames_) {
+        wrapFrames_(frame);
+    } else {
+        frame();
+    }
     checkContent();
 }
 

@@ -107,6 +107,10 @@ public:
 
     /// Whether the game's wish to end is turned down.
     void keepRunning(bool on) { keepsRunning_ = on; }
+    /// Runs each frame's own work through `wrapper`, which must call it once: for timing frames that a script plays.
+    /// An empty one runs frames as they are.
+    using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
+    void wrapFrames(FrameWrapper wrapper) { wrapFrames_ = std::move(wrapper); }
 
 private:
     void launch();
@@ -119,6 +123,7 @@ private:
     std::atomic<std::int64_t> frames_ = 0;
     std::vector<std::string> missing_;
     bool keepsRunning_ = false;
+    FrameWrapper wrapFrames_;
 
     /// Points the game at the members above for as long as it runs.
     struct Hooks {

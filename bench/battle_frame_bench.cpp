@@ -1,0 +1,92 @@
+// What a frame costs in every kind of battle, in milliseconds of the main thread's CPU: from the tap that starts the
+// battle, through its first frame and its result, to the hub running again after it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "battle_modes.h"
+#include "cost.h"
+#include "engine/render/draw_list.h"
+#include "late_player.h"
+
+namespace {
+
+using namespace bench;
+using driver::Game;
+
+/// The frames of one battle, told apart by where the game stood when each ended.
+class BattleFrames {
+public:
+    explicit BattleFrames(const engine::Scene* hub) : hub_(hub) {}
+
+    void time(const std::function<void()>& frame) {
+        const Cost cost = costOf([&] {
+            frame();
+            director().paint(list_);
+        });
+        const bool inBattle = director().getRunningScene() != hub_;
+        if (inBattle && !first_) first_ = cost.cpu;
+        if (!entered_) entering_ = std::max(entering_, cost.cpu);
+        entered_ = entered_ || (inBattle && !director().isFading());
+        if (leaving_) leaving_ = std::max(*leaving_, cost.cpu);
+        cpu_.push_back(cost.cpu);
+    }
+    void leave() { leaving_ = 0; }
+
+    void report(benchmark::State& state) const {
+        state.counters["frames"] = static_cast<double>(cpu_.size());
+        state.counters["cpu_p50"] = percentile(cpu_, 50);
+        state.counters["cpu_p99"] = percentile(cpu_, 99);
+        state.counters["cpu_max"] = percentile(cpu_, 100);
+        state.counters["max_at_s"] =
+            static_cast<double>(std::ranges::max_element(cpu_) - cpu_.begin()) / Game::kFramesPerSecond;
+        state.counters["cpu_first"] = first_.value_or(0);
+        state.counters["cpu_in"] = entering_;
+        state.counters["cpu_out"] = leaving_.value_or(0);
+    }
+
+private:
+    const engine::Scene* hub_;
+    engine::DrawList list_;
+    std::vector<double> cpu_;
+    std::optional<double> first_;
+    /// The worst frame from the start until the battle runs alone, and from the result's box back to the hub.
+    double entering_ = 0;
+    bool entered_ = false;
+    std::optional<double> leaving_;
+};
+
+/// `cpu_first` is the battle's first frame, `cpu_in` the worst of those until it runs without a fade, `cpu_out` the
+/// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start.
+void battleFrames(benchmark::State& state, const BattleMode& mode) {
+    try {
+        Game game(optionsOf(mode));
+        prepareFor(game, mode);
+        const engine::Scene* hub = director().getRunningScene();
+        for (auto _ : state) {
+            approach(game, mode);
+            BattleFrames frames(hub);
+            game.wrapFrames([&](const auto& frame) { frames.time(frame); });
+            start(game, mode);
+            playToResult(game, mode);
+            frames.leave();
+            leaveFor(game, mode, hub);
+            game.wrapFrames({});
+            frames.report(state);
+        }
+    } catch (const driver::Failure& failure) {
+        state.SkipWithError(failure.what());
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const BattleMode& mode : battleModes()) {
+        benchmark::RegisterBenchmark(("battleFrames/" + nameOf(mode)).c_str(), battleFrames, mode)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    return true;
+}();
+
+}  // namespace
