@@ -29,17 +29,25 @@ void ServerClient::send(Exchange exchange) {
             read(response.body);
         };
     }
-    if (exchange.movesDoneFlag) m_bNetWork = failed_ = false;
+    int flagRequest = 0;
+    if (exchange.movesDoneFlag) {
+        m_bNetWork = failed_ = false;
+        flagRequest = ++flagRequestsSent_;
+    }
 
-    auto onEnd = [this, life = std::weak_ptr(life_), exchange = std::move(exchange)](const HttpResponse& response) {
-        if (!life.expired()) finish(exchange, response);
+    auto onEnd = [this, life = std::weak_ptr(life_), exchange = std::move(exchange),
+                  flagRequest](const HttpResponse& response) {
+        if (!life.expired()) finish(exchange, flagRequest, response);
     };
     HttpClient::instance().send(std::move(request), std::move(onEnd));
 }
 
-void ServerClient::finish(const Exchange& exchange, const HttpResponse& response) {
+void ServerClient::finish(const Exchange& exchange, int flagRequest, const HttpResponse& response) {
     logOutcome(response);
-    if (exchange.movesDoneFlag && response.outcome != HttpResponse::Outcome::NoResponse) {
+    // A reply to a request that a later one has overtaken, such as a start sent again, ends no wait: the box stays
+    // until the later one's answer.
+    const bool awaited = exchange.movesDoneFlag && flagRequest == flagRequestsSent_;
+    if (awaited && response.outcome != HttpResponse::Outcome::NoResponse) {
         m_bNetWork = response.succeeded();
         failed_ = !m_bNetWork;
     }

@@ -32,9 +32,10 @@ struct Exchange {
 
 class ServerClient {
 public:
-    /// Whether the latest event was a successful reply. All of a client's requests share this one flag.
+    /// Whether the request sent last has been answered. All of a client's requests share this one flag; only the
+    /// end of the newest one moves it, so an earlier, slower reply cannot end the wait for a later request.
     bool isNetWork() const { return m_bNetWork; }
-    /// Whether the latest event was a failed request, which ends a wait at once.
+    /// Whether the request sent last has failed, which ends a wait at once.
     bool hasFailed() const { return failed_; }
 
 protected:
@@ -45,11 +46,13 @@ protected:
     void send(Exchange exchange);
 
 private:
-    void finish(const Exchange& exchange, const HttpResponse& response);
+    void finish(const Exchange& exchange, int flagRequest, const HttpResponse& response);
 
     std::string_view folder_;
     bool m_bNetWork = false;
     bool failed_ = false;
+    /// Numbers the requests that move the flag; the one that a wait is for is the last sent.
+    int flagRequestsSent_ = 0;
     /// Replies that outlive the client find this expired and are dropped.
     std::shared_ptr<bool> life_ = std::make_shared<bool>();
 };

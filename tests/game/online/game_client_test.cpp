@@ -60,6 +60,35 @@ TEST_F(GameClientTest, TheDoneFlagFollowsTheLatestEventButNotTheBackgroundChecks
     EXPECT_FALSE(gameServer().isNetWork());
 }
 
+TEST_F(GameClientTest, AnOvertakenAnswerEndsNoWaitForTheRequestThatOvertookIt) {
+    // The newer request is still unanswered when the older one's answer, success or failure, comes in.
+    const struct {
+        const char* name;
+        std::function<void()> older;
+        std::function<void()> newer;
+    } cases[] = {
+        {"a start sent again", [] { gameServer().onPostPvpMirrorStart(nullptr); },
+         [] { gameServer().onPostPvpMirrorStart(nullptr); }},
+        {"another raid's ranking", [] { gameServer().onPostRankListRaid(nullptr, 1); },
+         [] { gameServer().onPostRankListRaid(nullptr, 2); }},
+        {"another request", [] { gameServer().onPostPostCountCheck(nullptr); },
+         [] { gameServer().onPostPvpMirrorStart(nullptr); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool olderFails : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (olderFails ? ", failed" : ", answered"));
+            forget();
+            olderFails ? willFail(Failed) : willReply("pvp_mirror_battle_start");
+            willFail(NoResponse);
+            c.older();
+            c.newer();
+            settle();
+            EXPECT_FALSE(gameServer().isNetWork());
+            EXPECT_FALSE(gameServer().hasFailed());
+        }
+    }
+}
+
 TEST_F(GameClientTest, AReplyOutlivesItsLayerAndItsClient) {
     willReply(R"({"date":"d","user_name":"a","user_uuid":"u"})");
     willReply("no archive");
