@@ -283,6 +283,36 @@ TEST_F(GuildHubTest, EveryTabKeepsTheMembersCountAndTheSortAndTheGuildsHelpLiesO
     EXPECT_EQ(helps[0].centre(), helps[1].centre());
 }
 
+TEST_F(GuildHubTest, APlayerWithoutAGuildReadsOnTheMembersPageWhyItIsEmptyUntilHeHasOne) {
+    openHub({"guild_rank_error", "no_guild_data", "no_guild_member_list_data", "{}"});
+    wait(6);  // Until the short messages of the replies, one after another, have gone.
+    EXPECT_TRUE(sees(kNotInAGuild));
+    press(text(kFirstTab + PopupGuild::kApplicationsTab));
+    EXPECT_FALSE(sees(kNotInAGuild));
+    press(text(kFirstTab + PopupGuild::kMembersTab));
+    EXPECT_TRUE(sees(kNotInAGuild));
+
+    // His new guild's members are on their way: the page waits for them in silence.
+    willReply(guildLedBy("Ann"));
+    guildServer().onPost_Guild_Info();
+    letAnswer();
+    wait(6);
+    EXPECT_EQ(guildLists().getGuildMemberListSize(), 0);
+    EXPECT_FALSE(sees(kNotInAGuild));
+}
+
+TEST_F(GuildHubTest, AMembersLastConnectionIsDrawnAsWideAsItsWordsSoThatTheDayAndTheHourStandApart) {
+    openHub({"guild_rank_error", guildLedBy("Ann"),
+             R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"},)"
+             R"({"user_name":"Bob","latest_connect_time":"2027-01-20 09:00"}]})",
+             "{}"});
+    const std::string words = formatText("%s : 2027-01-20 09:00", text(kLastSeen));
+    const std::vector<Rect> rows = boxesOf(words);
+    ASSERT_EQ(rows.size(), 2u);
+    const float wordsWidth = ui::label(words, FontSize::Small).addTo(hub.get())->getWorldBox().size.width;
+    for (const Rect& row : rows) EXPECT_NEAR(row.size.width, wordsWidth, 0.5f);
+}
+
 TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
     PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
     EXPECT_EQ(guildLists().getGuildMemberListSize(), 2);
@@ -294,12 +324,11 @@ TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHol
     letAnswer();
     EXPECT_EQ(guildLists().getGuildMemberListSize(), 0);
 
-    // Closed by anyone else than itself, the busy box lets go of the key as well.
+    // Closed by anyone else than itself, the busy box lets go of the key as it leaves the screen, not only once it is
+    // freed at the end of the frame.
     Custom_Pop* busy = ui::openPopup(E_POPUPLIST::GuildLoading, hub.get());
-    step();
     EXPECT_TRUE(player().getBackKeyLock());
     popups().deletePopup(busy);
-    step();
     EXPECT_FALSE(player().getBackKeyLock());
 }
 

@@ -61,8 +61,7 @@ void GuildCard::addCard(const Card& card) {
     };
     line(card.first, FontSize::Medium, kPowerColor, 4).addTo(background_);
     line(card.second, FontSize::Medium, kContributionColor, -5).addTo(background_);
-    auto* time = line(captioned(kLastSeen, card.time), FontSize::Small, kTimeColor, -14).addTo(background_);
-    time->setScaleX(time->getScaleX() * card.timeScaleX);
+    line(captioned(kLastSeen, card.time), FontSize::Small, kTimeColor, -14).addTo(background_);
 }
 
 C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& caption, Vec2 at,
@@ -76,7 +75,8 @@ C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& c
 }
 
 void C_Guild_Member_Slot::build() {
-    constexpr float kLastSeenScale = 0.8f;
+    // The last connection is not narrowed further, as the other cards' times are not: at eight tenths of the small
+    // letters the spaces close up and the day runs into the hour.
     const bool own = member.name == player().getUserName();
     viewerLeads_ = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).isLedBy(player().getUserName());
     addCard({.picture = guild::costumePicture(member.costumeType, member.costume),
@@ -85,7 +85,6 @@ void C_Guild_Member_Slot::build() {
              .first = captioned(kPower, separated(member.powerMax)),
              .second = captioned(kContribution, separated(member.contribution)),
              .time = member.lastConnection,
-             .timeScaleX = kLastSeenScale,
              .textWidth = viewerLeads_ || own ? kTextWidthBesideActions : GuildCard::kTextWidth});
     if (member.isMaster == 1) addBadge();
     addCardButton(ui::kRowPlumButton, own ? kCheckIn : kLookUp, kRightButton, [this] { onInfo(); });

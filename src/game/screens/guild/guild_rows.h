@@ -19,8 +19,6 @@ public:
         std::string second;
         /// When it happened, as the server writes it.
         std::string time;
-        /// The third line is narrowed to this share.
-        float timeScaleX = 1;
         /// Longer texts are narrowed to this width.
         float textWidth = kTextWidth;
     };

@@ -19,6 +19,8 @@ inline constexpr TextId kApplicantsTab = guildText(29);
 inline constexpr TextId kMemberCount = guildText(31);
 inline constexpr TextId kNoBossWithoutMark = guildText(124);
 inline constexpr TextId kTooFewDia = guildText(130);
+/// On the members' page of a player without a guild.
+inline constexpr TextId kNotInAGuild = guildText(85);
 
 // The my-guild panel
 inline constexpr TextId kFound = guildText(7);

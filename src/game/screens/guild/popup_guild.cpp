@@ -85,6 +85,8 @@ void PopupGuild::setUpdate() {
     showRoles(info);
     panel.mark->setPicture(guild::markPicture(info.mark));
     panel.memberCount->setString(text(kMemberCount, info.members, guild::kMemberLimit));
+    // The count and the order stay on every tab; a player without a guild reads why the members' page is empty.
+    page(kMembersTab)->sayWhenEmpty(info.inGuild ? ui::Text() : ui::Text(kNotInAGuild));
     panel.freeJoin->setPicture(ui::checkBoxPicture(info.joinFree));
     panel.openJoin->setPicture(ui::checkBoxPicture(info.joinOpen));
     tabButton(kApplicationsTab)
