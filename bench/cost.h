@@ -26,6 +26,36 @@ inline Cost costOf(const std::function<void()>& work, clockid_t cpuClock = CLOCK
     return {milliseconds(cpuClock) - before.cpu, milliseconds(CLOCK_MONOTONIC) - before.wall};
 }
 
+/// Times runs of frames rather than single ones: a reading of the thread's CPU clock is a call into the system, and the
+/// four readings of a timed frame took 0.66 microseconds of CPU, where a duel's frame takes a median of 4.5.
+class Stopwatch {
+public:
+    void run(bool on) {
+        if (on == running_) return;
+        running_ = on;
+        const Cost reading = now();
+        if (on) {
+            start_ = reading;
+            return;
+        }
+        total_.cpu += reading.cpu - start_.cpu;
+        total_.wall += reading.wall - start_.wall;
+    }
+    Cost total() const { return total_; }
+    Stopwatch& operator+=(const Stopwatch& other) {
+        total_.cpu += other.total_.cpu;
+        total_.wall += other.total_.wall;
+        return *this;
+    }
+
+private:
+    static Cost now() { return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)}; }
+
+    bool running_ = false;
+    Cost start_{0, 0};
+    Cost total_{0, 0};
+};
+
 inline double percentile(std::vector<double> values, double percent) {
     std::ranges::sort(values);
     return values[static_cast<size_t>(percent / 100 * static_cast<double>(values.size() - 1))];

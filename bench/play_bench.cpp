@@ -12,10 +12,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/input.h"
-#include "game/battle/duel_frame.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/combat/units/unit_manager.h"
-#include "game/online/server_data_manager.h"
 #include "late_player.h"
 
 namespace {
@@ -99,73 +97,6 @@ void bossFrame(benchmark::State& state) {
     state.counters["cpu_max"] = percentile(cpu, 100);
 }
 BENCHMARK(bossFrame)->Unit(benchmark::kMillisecond)->Iterations(40 * Game::kFramesPerSecond);
-
-/// How many times faster than real time the driver plays.
-void battleSpeed(benchmark::State& state, driver::Player who) {
-    Game game(playerOf(who));
-    startAutomaticBattle(game);
-    for (auto _ : state) {
-        const Cost cost = costOf([&] { game.wait(kBattleSeconds); }, CLOCK_PROCESS_CPUTIME_ID);
-        state.counters["times_cpu"] = kBattleSeconds * 1e3 / cost.cpu;
-        state.counters["times_wall"] = kBattleSeconds * 1e3 / cost.wall;
-    }
-}
-BENCHMARK_CAPTURE(battleSpeed, fresh, driver::Player::Fresh)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(battleSpeed, late, driver::Player::Late)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-/// Times runs of frames rather than single ones: a reading of the thread's CPU clock is a call into the system, and the
-/// four readings of a timed frame took 0.66 microseconds of CPU, where a duel's frame takes a median of 4.5.
-class Stopwatch {
-public:
-    void run(bool on) {
-        if (on && !start_) start_ = now();
-        if (on || !start_) return;
-        const Cost stop = now();
-        total_.cpu += stop.cpu - start_->cpu;
-        total_.wall += stop.wall - start_->wall;
-        start_.reset();
-    }
-    Cost total() const { return total_; }
-
-private:
-    static Cost now() { return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)}; }
-
-    std::optional<Cost> start_;
-    Cost total_{0, 0};
-};
-
-/// The endless ladder, one duel after another by its automatic restart, against the server's rivals. `times_*` count
-/// the frames of the duels alone, by the main thread's CPU and by the clock; `ladder_wall` also the hub between them
-/// and the server's answers.
-void duelSpeed(benchmark::State& state) {
-    constexpr int kLadderSeconds = 300;
-    Game game(latePlayer());
-    player().setAutoType(AutoMode::PotionsAndSkills);
-    player().setIsAutoRestart_InfinityPvp(true, false);
-    gameServer().onPostPvpInfinityUserInfo(player().getMainSceneLayer());
-    game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the first duel");
-    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
-    for (auto _ : state) {
-        Stopwatch inDuels;
-        int duelFrames = 0;
-        const Cost ladder = costOf([&] {
-            for (int frame = 0; frame < kLadderSeconds * Game::kFramesPerSecond; ++frame) {
-                const bool duelling =
-                    dynamic_cast<const DuelFrame*>(director().getRunningScene()->getChildren().front().get());
-                inDuels.run(duelling);
-                game.step();
-                duelFrames += duelling;
-            }
-            inDuels.run(false);
-        });
-        const double duelMilliseconds = duelFrames * 1e3 / Game::kFramesPerSecond;
-        state.counters["times_cpu"] = duelMilliseconds / inDuels.total().cpu;
-        state.counters["times_wall"] = duelMilliseconds / inDuels.total().wall;
-        state.counters["ladder_wall"] = kLadderSeconds * 1e3 / ladder.wall;
-        state.counters["duels"] = entries - player().getCompetitionCount(CompetitionMode::EndlessPvp) + 1;
-    }
-}
-BENCHMARK(duelSpeed)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// A duel covers the hub when it starts and uncovers it at its end, and each time the hub's whole tree, with every
 /// panel built and hidden, leaves or enters the stage. `nodes` is the size of that tree.
