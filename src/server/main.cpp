@@ -1,8 +1,11 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <optional>
 
 #include "server/local_server.h"
 
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
     std::string databaseFile;
     std::filesystem::path pack = defaultPack();
     int port = 0;
+    std::optional<std::int64_t> heldClock;
     CLI::App commandLine{"The Zarvolun game server, on loopback."};
     commandLine.failure_message([](const CLI::App*, const CLI::Error& error) {
         return std::string("zarvolun-server: ") + error.what() + " (see --help)\n";
@@ -47,11 +51,16 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(named("a directory"));
     commandLine.add_option("--port", port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
+    commandLine.add_option("--clock", heldClock,
+                           "Holds the server's clock at this Unix time, so that a test's days and weeks never turn");
     CLI11_PARSE(commandLine, argc, argv);
 
     const sigset_t stopSignals = blockStopSignals();
     try {
-        const server::LocalServer server({.databaseFile = databaseFile, .pack = pack, .port = port});
+        std::function<std::int64_t()> clock;
+        if (heldClock) clock = [held = *heldClock] { return held; };
+        const server::LocalServer server(
+            {.databaseFile = databaseFile, .pack = pack, .port = port, .clock = std::move(clock)});
         std::cout << "Serving " << server.url() << std::endl;
         int received = 0;
         sigwait(&stopSignals, &received);

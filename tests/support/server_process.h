@@ -7,52 +7,91 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/temp_dir.h"
 
 class ServerProcess {
 public:
-    ServerProcess() {
+    struct Options {
+        /// The program's own path; by default the one that the test was built with.
+        std::string program = ZARVOLUN_SERVER_PROGRAM;
+        /// A clock held at this Unix time, in place of the system's.
+        std::optional<std::int64_t> clock = {};
+    };
+
+    ServerProcess() : ServerProcess(Options()) {}
+    explicit ServerProcess(Options options) : options_(std::move(options)) { start(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { stop(); }
+
+    /// The address that it first served; a start again serves on the same port.
+    std::string url() const {
+        if (url_.empty()) throw std::runtime_error("the server program did not start");
+        return url_;
+    }
+
+    const std::filesystem::path& database() const { return database_; }
+
+    /// Whether it was still running, and then ended with status 0.
+    bool stop() { return end(SIGTERM) == 0; }
+
+    /// Ends it as a crash would, with nothing flushed or closed on the way.
+    void kill() { end(SIGKILL); }
+
+    /// Starts it again on the same database and port, once it has ended.
+    void start() {
+        if (process_ > 0) throw std::runtime_error("the server program is already running");
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         spawn(ends[1]);
         ::close(ends[1]);
         // Its first line names its address, once it listens.
-        for (char letter = 0; ::read(ends[0], &letter, 1) == 1 && letter != '\n';) greeting_ += letter;
+        std::string greeting;
+        for (char letter = 0; ::read(ends[0], &letter, 1) == 1 && letter != '\n';) greeting += letter;
         ::close(ends[0]);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-    ~ServerProcess() { stop(); }
-
-    std::string url() const {
-        const auto start = greeting_.find("http://");
-        if (start == std::string::npos) throw std::runtime_error("the server program did not start");
-        return greeting_.substr(start);
-    }
-
-    /// Whether it was still running, and then ended with status 0.
-    bool stop() {
-        const pid_t process = std::exchange(process_, 0);
-        int status = 0;
-        return process > 0 && ::kill(process, SIGTERM) == 0 && ::waitpid(process, &status, 0) == process && status == 0;
+        const auto at = greeting.find("http://");
+        if (at == std::string::npos) return;
+        if (url_.empty()) {
+            url_ = greeting.substr(at);
+            port_ = std::stoi(url_.substr(url_.rfind(':') + 1));
+        }
+        if (greeting.substr(at) != url_) throw std::runtime_error("the server program came back on another port");
     }
 
 private:
+    /// The exit status, or -1 when it was not running or ended by a signal.
+    int end(int signal) {
+        const pid_t process = std::exchange(process_, 0);
+        int status = 0;
+        if (process <= 0 || ::kill(process, signal) != 0 || ::waitpid(process, &status, 0) != process) return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
     void spawn(int output) {
-        std::string program = ZARVOLUN_SERVER_PROGRAM, option = "--db", database = folder_ / "server.db";
-        char* const arguments[] = {program.data(), option.data(), database.data(), nullptr};
+        std::vector<std::string> words{options_.program, "--db", database_.string()};
+        if (port_) words.insert(words.end(), {"--port", std::to_string(port_)});
+        if (options_.clock) words.insert(words.end(), {"--clock", std::to_string(*options_.clock)});
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
         posix_spawn_file_actions_t files;
         ::posix_spawn_file_actions_init(&files);
         ::posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
-        if (::posix_spawn(&process_, program.c_str(), &files, nullptr, arguments, environ) != 0) process_ = 0;
+        if (::posix_spawn(&process_, words[0].c_str(), &files, nullptr, arguments.data(), environ) != 0) process_ = 0;
         ::posix_spawn_file_actions_destroy(&files);
     }
 
+    Options options_;
     TempDir folder_;
+    std::filesystem::path database_ = folder_ / "server.db";
     pid_t process_ = 0;
-    std::string greeting_;
+    std::string url_;
+    int port_ = 0;
 };
