@@ -25,9 +25,10 @@ inline std::string PrintToString(ServerEnd end) {
 
 class TwoGamesTest : public testing::TestWithParam<ServerEnd> {
 protected:
-    /// That one request went unanswered, or, when the hub's own check of the server fails, that the game must start
-    /// again.
-    static constexpr const char* kNetworkWords = "The server did not answer.|The game server cannot be reached.";
+    /// That one request went unanswered; that the guild's went so; or, when the hub's own check of the server fails,
+    /// that the game must start again.
+    static constexpr const char* kNetworkWords =
+        "The server did not answer.|네트워크 상태가 불안정합니다|The game server cannot be reached.";
 
     struct Device {
         explicit Device(int extraTracks) : extraTracks(extraTracks) {}

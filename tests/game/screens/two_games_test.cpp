@@ -1,5 +1,7 @@
-// Two games on one server meet in the duels, on the rankings and on a raid's board, and keep what the server took
-// when it goes down between their steps.
+// Two games on one server meet in the duels, on the rankings, on a raid's board and in one guild, and keep what the
+// server took when it goes down between their steps.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "game/screens/two_games.h"
 
 namespace {
@@ -126,4 +128,124 @@ TEST_P(TwoGamesRaidTest, EachSeesTheOthersRowOnTheDaysBoardWithARaidThatOutlaste
 
 INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesRaidTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
                          testing::PrintToStringParamName());
+class TwoGamesGuildTest : public TwoGamesTest {
+protected:
+    static constexpr engine::Vec2 kFirstGuildBoss{212, 281};
+    static constexpr double kFoundingPrice = 9000, kHandOverPrice = 5000;
+
+    /// Opens the guild hub on that device.
+    void openGuildOn(Device& device) {
+        openOn(device);
+        // The first tap asks whether guilds are open, and the second goes by the answer.
+        game->tap("main_middle_guild.png");
+        game->wait(0.5);
+        game->tap("main_middle_guild.png");
+        game->until("Members", 3);
+        game->wait(1);
+    }
+
+    /// Types into the text box that is open.
+    void enter(const std::string& words) {
+        press("guild_make.png", 0);
+        game->type(words);
+        press("OK");
+    }
+
+    /// What the server holds of the guild that the player is in, read from its database.
+    struct Guild {
+        std::int64_t exp = 0;
+        std::string master;
+        /// The player's guild-boss entries of the day, and those that still wait for their clear.
+        std::int64_t entered = 0, unsettled = 0;
+        bool operator==(const Guild&) const = default;
+    };
+    Guild guildOf(const Device& device) const {
+        SQLite::Database database(server.database(), SQLite::OPEN_READONLY);
+        SQLite::Statement row(database,
+                              "SELECT guild.exp, coalesce(master.name, ''), coalesce(entry.entered, 0), "
+                              "coalesce(entry.unsettled, 0) FROM account JOIN rival ON rival.account = account.id "
+                              "JOIN guild_member ON guild_member.rival = rival.id JOIN guild ON guild.id = "
+                              "guild_member.guild LEFT JOIN rival AS head ON head.id = guild.master LEFT JOIN "
+                              "account AS master ON master.id = head.account LEFT JOIN guild_boss_entry AS entry ON "
+                              "entry.rival = rival.id WHERE account.name = ?");
+        row.bind(1, device.name);
+        if (!row.executeStep()) return {};
+        return {row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getInt64(),
+                row.getColumn(3).getInt64()};
+    }
+};
+
+TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServerGoesDownBetweenEachStep) {
+    openGuildOn(first);
+    const double firstDia = game->saved("dia").asDouble();
+    press("Found a guild");
+    enter("Anvils");
+    game->until("Your guild has been founded!", 8);
+
+    openGuildOn(second);
+    press("Search");
+    enter("Anvils");
+    game->until("Application sent.\nThe guild master will decide.", 8);
+    interruptServer();
+
+    openGuildOn(first);
+    press("Applicants");
+    press("Accept");
+    game->until("The applicant has joined the guild.", 8);
+    interruptServer();
+
+    // The boss's entry is taken as the battle begins, and its clear after the server came back.
+    openGuildOn(second);
+    const Guild joined = guildOf(second);
+    EXPECT_EQ(joined.master, first.name);
+    press("Bosses", 1);
+    game->expect("( 2 / 2 )");
+    game->tap(kFirstGuildBoss);
+    game->until("Enter the battle?", 2);
+    press("Enter", 0);
+    game->until("BOSS 01", 3);
+    interruptServer();
+    game->until("Victory", 90);
+    game->back();
+    press("Bonus");
+    game->until("Guild boss defeated!", 8);
+    game->until("( 1 / 2 )", 8);
+    // The bonus's video ends with its material.
+    game->until("Titan Horn +30", 8);
+    const Guild cleared = guildOf(second);
+    EXPECT_GT(cleared.exp, joined.exp);
+    EXPECT_EQ(cleared.entered, 1);
+    EXPECT_EQ(cleared.unsettled, 0) << "the clear settled its entry";
+    const double coins = game->saved("guild_coin").asDouble();
+    interruptServer([&] {
+        game->back();
+        game->wait(0.5);
+        pressWithoutServer("main_middle_guild.png");
+    });
+
+    openGuildOn(second);
+    EXPECT_EQ(guildOf(second), cleared) << "nothing lost, nothing counted again";
+    EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
+    press("Bosses", 1);
+    game->expect("( 1 / 2 )");
+
+    openGuildOn(first);
+    press("Members");
+    game->until(second.name, 3);
+    press("Hand over");
+    press("Hand it over");
+    game->until("The guild has a new master.", 8);
+    interruptServer();
+
+    openGuildOn(second);
+    EXPECT_EQ(guildOf(second).master, second.name);
+    game->until("Disband", 3);
+    openGuildOn(first);
+    game->until("Leave", 3);
+    EXPECT_EQ(game->saved("dia").asDouble(), firstDia - kFoundingPrice - kHandOverPrice) << "each paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesGuildTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
+                         testing::PrintToStringParamName());
+
 }  // namespace
