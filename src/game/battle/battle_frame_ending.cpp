@@ -31,6 +31,8 @@ void BattleFrame::ceaseFire() {
     setKeyboardEnabled(false);
     m_pPauseBtn->setTouchEnabled(false);
     bullets().stopAllAction();
+    // Hidden and halted, a projectile would still strike whoever walks into it.
+    bullets().deleteAll();
     heroSkills().stopAllSkill();
     monsterSkills().stopAllSkill();
     raidSkills().stopAllSkill();
@@ -46,12 +48,19 @@ void BattleFrame::checkClear() {
     unschedule(&BattleFrame::checkClear);
     player().saveDeadMonEa();
     unschedule(&BattleFrame::autoPvpPotion);
+    if (m_mode.winEndsTheFight) {
+        unschedule(&BattleFrame::checkFailed);
+        unschedule(&BattleFrame::autoPotion);
+        unschedule(&BattleFrame::autoSkill);
+        unschedule(&BattleFrame::bulletUpdate);
+    }
     setBattleRun(false);
     // A rival's pets cannot be struck: they go with him.
     m_rivals.dismissPets();
     // The clones of either side end with the fight.
     units().killAllClones();
     ceaseFire();
+    if (m_mode.posesAtWin) m_party.hero()->setSkillAttack();
     runAction(act::after(1, [this] { setUnSchedule(); }));
     runAction(act::after(m_mode.clearPopAfter, [this] { setClearPop(); }));
 }
@@ -61,7 +70,7 @@ void BattleFrame::setUnSchedule() {
     units().finishDyingMon();
     unschedule(&BattleFrame::update1);
     field().stopScrolling();
-    m_party.hero()->setSkillAttack();
+    m_mode.posesAtWin ? m_party.hero()->setIdle() : m_party.hero()->setSkillAttack();
 }
 
 void BattleFrame::settleVictory() {
@@ -86,6 +95,7 @@ void BattleFrame::stopFallenFight() {
     unschedule(&BattleFrame::autoPotion);
     unschedule(&BattleFrame::autoSkill);
     unschedule(&BattleFrame::autoPvpPotion);
+    unschedule(&BattleFrame::bulletUpdate);
     unschedule(&BattleFrame::pausePopupCheck);
     field().stopScrolling();
     ceaseFire();

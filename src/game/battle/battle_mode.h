@@ -63,6 +63,12 @@ struct BattleMode {
     /// From the test that finds the victory to its banner, and from the one that finds the hero dead to the defeat's.
     float clearPopAfter = 1.5f;
     float failedPopAfter = 1;
+    /// A duel's hero strikes his victory pose the moment the win is found, and rests a second later; on the road he
+    /// strikes it a second after the win, as the field comes to a stop.
+    bool posesAtWin = false;
+    /// Whether the win also ends the test for defeat and the automatic potions and skills at once, rather than
+    /// leaving them to run until the box.
+    bool winEndsTheFight = false;
     bool enemiesStopWhenHeroFalls = true;
     /// Whether the drops that the player's limits name are sold when the battle ends. Not in duels, which drop nothing.
     bool autoSells = true;

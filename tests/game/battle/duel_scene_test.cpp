@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "engine/animation/skeleton.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
@@ -10,6 +11,7 @@
 #include "game/battle/hud/versus_intro.h"
 #include "game/battle/modes/pvp_scene.h"
 #include "game/combat/rules/hit_profile.h"
+#include "game/combat/units/bullet_manager.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
@@ -344,6 +346,39 @@ TEST_F(DuelScene, TheMirrorSpendsAnEntryShowsThePlayerOnBothSidesAndReportsAWinO
     game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");
     game.wait(2);
     EXPECT_EQ(record.wins.get(), wins + 1);
+}
+
+TEST_F(DuelScene, TheWinnerPosesAtOnceAndNothingOfTheFightGoesOnAfterTheWin) {
+    standInForRivals(/*withPets=*/false);
+    player().setAutoType(AutoMode::Potions);
+    startMirror();
+    // Well into the fight, once the outcome is watched.
+    game.wait(5);
+    // A projectile high in the air, which nobody has walked into yet.
+    C_BULLET* bullet = bullets().createBullet(BulletKind::AtHeroes, 1, 1);
+    ui::place(bullet->getSprite()).at({10, 400}).addTo(hero().getBgLayer());
+    const Weak<Node> projectile(bullet->getSprite());
+
+    rival().setDie();
+    // The win is found within half a second, and the pose comes with it.
+    constexpr float kFrame = 1.f / driver::Game::kFramesPerSecond;
+    const auto posing = [] { return hero().getSkeleton()->getAnimation(0) == "skill_attack_01"; };
+    float posed = 0;
+    for (; !posing() && posed < 2; posed += kFrame) game.step();
+    EXPECT_LT(posed, 0.6f);
+    EXPECT_TRUE(!projectile || !projectile->getParent());
+    // A second later the winner rests.
+    game.wait(1.1f);
+    EXPECT_FALSE(posing());
+
+    // Nor is a potion drunk for a blow that lands after the win.
+    ASSERT_GT(player().getPotionEa(NAMEINFO::kPotionHp), 0);
+    hero().setTouchHit(hero().getHp() * 0.9);
+    const double hurt = hero().getHp();
+    ASSERT_LT(hurt, hero().getMaxHp() / 2);
+    game.wait(0.5);
+    EXPECT_LT(hero().getHp(), hurt + player().getPotionEffectValue(NAMEINFO::kPotionHp) / 2);
+    game.until("OK", 10);
 }
 
 TEST_F(DuelScene, TheMirrorsCopyCarriesThePlayersPotionsWithAtLeastTenHealthAndOneOfEachBuff) {

@@ -47,6 +47,8 @@ constexpr BattleMode duel(SceneId scene) {
             .stunLocksSkills = true,
             .potionsWaitForHeal = false,
             .outcomeChecks = 0.5f,
+            .posesAtWin = true,
+            .winEndsTheFight = true,
             .autoSells = false};
 }
 

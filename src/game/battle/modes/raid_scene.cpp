@@ -35,6 +35,8 @@ constexpr BattleMode kRaid{.scene = SceneId::RaidBattle,
                            .outcomeChecks = 0.5f,
                            .clearPopAfter = 2.5f,
                            .failedPopAfter = 1.5f,
+                           .posesAtWin = true,
+                           .winEndsTheFight = true,
                            .autoSells = false};
 
 /// The boss comes in from the right edge, larger than a rival, and a little slower.
