@@ -62,6 +62,8 @@ private:
 void battleFrames(benchmark::State& state, const BattleMode& mode) {
     try {
         Game game(optionsOf(mode));
+        engine::DrawList list;
+        drawEveryFrame(game, list);
         prepareFor(game, mode);
         const engine::Scene* hub = director().getRunningScene();
         for (auto _ : state) {
@@ -72,7 +74,7 @@ void battleFrames(benchmark::State& state, const BattleMode& mode) {
             playToResult(game, mode);
             frames.leave();
             leaveFor(game, mode, hub);
-            game.wrapFrames({});
+            drawEveryFrame(game, list);
             frames.report(state);
         }
     } catch (const driver::Failure& failure) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver/game.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "game/battle/rules/game_speed.h"
 #include "game/player/data_manager.h"
@@ -21,6 +22,15 @@ inline driver::Options latePlayer(const std::string& saveDir = {}) {
 /// A directory on a real disk, which the system's temporary one need not be.
 inline std::filesystem::path onDisk() {
     return std::filesystem::path(ZARVOLUN_ASSETS_DIR).parent_path();
+}
+
+/// Builds the draw list after each frame that the game plays, as the window does: a label renders its letters when it
+/// is first drawn, and a benchmark that skipped the drawing would find them all still to render.
+inline void drawEveryFrame(driver::Game& game, engine::DrawList& list) {
+    game.wrapFrames([&list](const auto& frame) {
+        frame();
+        engine::director().paint(list);
+    });
 }
 
 /// From the hub into endless stages that need nobody: skills and potions are automatic, and so is the next try.
