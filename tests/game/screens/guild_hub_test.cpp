@@ -231,7 +231,7 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     EXPECT_EQ(guild::costumePicture(0, member.costume), "");
     EXPECT_EQ(guild::costumePicture(1, 15), "pay_transform_16.png");
     EXPECT_EQ(guild::costumePicture(0, -1), "");
-    for (const int mark : {0, 101, -5}) EXPECT_EQ(guild::markPicture(mark), "guildmark_000.png") << mark;
+    for (const int mark : {0, 101, -5}) EXPECT_EQ(guild::markPicture(mark), guild::kPlainMark) << mark;
     EXPECT_EQ(guild::readRecommended(JsonReader::parse("[7]")[0]).name, "no_desc");
 
     const guild::GuildInfo unmarked = guild::GuildInfo::read(JsonReader::parse(R"({"list_no":1})"));
@@ -250,6 +250,30 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     wait(1.1f);
     EXPECT_TRUE(sees("no_name\n[no_data]"));
     EXPECT_FALSE(sees(text(kRankWaiting)));
+}
+
+TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHasComeAndStandUnderItsHeader) {
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    press(text(kFirstTab + PopupGuild::kRankingTab));
+    wait(1.1f);
+    EXPECT_TRUE(sees(text(kRankWaiting)));
+    EXPECT_TRUE(sees(guild::kPlainMark));
+    const Rect list = guildHub->page(PopupGuild::kRankingTab)->getWorldBox();
+    for (const Rect& line : boxesOf("rank_line.png")) {
+        EXPECT_FLOAT_EQ(line.centre().x, list.minX() + list.size.width / 2 + 5);
+    }
+
+    willReply(R"({"guild_rank":[{"guild_name":"Oak","guild_master":"Ann","guild_mark_no":7,"guild_level":3,)"
+              R"("guild_contribution_point":120},{"guild_name":"Elm","guild_master":"Bob","guild_mark_no":0}]})");
+    guildServer().onPost_Guild_Ranking_List();
+    letAnswer();
+    wait(1.1f);
+    EXPECT_FALSE(sees(text(kRankWaiting)));
+    for (const char* shown : {"guildmark_007.png", "Oak\n[Ann]", "3", "120", "Elm\n[Bob]", "no_name\n[no_data]"}) {
+        EXPECT_TRUE(sees(shown)) << shown;
+    }
+    // The guild without a mark, and the places past the list, keep the plain shield.
+    EXPECT_TRUE(sees(guild::kPlainMark));
 }
 
 TEST_F(GuildHubTest, TheGuildsGuideOpensAtTheFirstChangeOfTabAndNotBefore) {

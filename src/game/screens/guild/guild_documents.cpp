@@ -103,7 +103,7 @@ std::vector<JsonReader> entriesOf(const JsonReader& document, std::string_view k
 }
 
 std::string markPicture(int mark) {
-    return formatText("guildmark_%03d.png", mark >= 1 && mark <= kMarkCount ? mark : 0);
+    return mark >= 1 && mark <= kMarkCount ? formatText("guildmark_%03d.png", mark) : std::string(kPlainMark);
 }
 
 std::string costumePicture(int costumeType, int costume) {

@@ -99,6 +99,8 @@ RankedGuild readRanked(const JsonReader& entry);
 /// The array under the document's one key; empty when the document has none, or something else there.
 std::vector<JsonReader> entriesOf(const JsonReader& document, std::string_view key);
 
+/// The shield of a guild without a mark, and of a ranking's place before the ranking has come.
+inline constexpr const char* kPlainMark = "sh_001.png";
 /// The picture of a guild mark; the plain shield for a number that has none.
 std::string markPicture(int mark);
 /// A member's portrait, or empty for a costume that the game does not have.

@@ -38,7 +38,7 @@ rankings::LineList guildRanking() {
     using guild::readRanked;
     rankings::Column mark = rankingColumn(
         1, -65, [](const JsonReader& entry, int) { return guild::markPicture(readRanked(entry).mark); },
-        guild::markPicture(0));
+        guild::kPlainMark);
     mark.picture = true;
     mark.pictureScale = 0.75f;
     rankings::Column name = rankingColumn(
@@ -84,7 +84,8 @@ void PopupGuild::initList() {
     guildLists().setGuildJoinScrollView(applications);
     guildLists().setGuildJoinConfirmScrollView(applications);
 
-    // The guild bosses' rows take the room of two backgrounds each.
+    // The guild bosses' banners are twice as tall as their background, and the first stands at the page's top: the
+    // 20 points that a 40-high background left above it would lift ours, 45 high, out of the page.
     page(kBossTab)->setDoubleRows();
     page(kBossTab)->setInnerHeight(kBossPageHeight);
     bossRows_ = page(kBossTab)->fill<C_Boss_Guild_Slot>(this, C_Boss_Guild_Slot::kBossCount);

@@ -10,6 +10,8 @@ constexpr const char* kHeaderPicture = "rank_pvp.png";
 constexpr std::array<const char*, 3> kMedals{"rank_first.png", "rank_second.png", "rank_third.png"};
 /// The lines stand one point apart, so that a hundred fit the content of a hundred.
 constexpr float kLineGap = 1;
+/// A line stands 5 right of the list's middle, a point further than the list centres its other rows.
+constexpr float kLineShiftX = 1;
 
 class RankLine final : public Row {
 public:
@@ -18,6 +20,7 @@ public:
 
 private:
     void build() override {
+        background_->setPositionX(kLineShiftX);
         for (const Column& column : shape_->columns) {
             const std::string words =
                 waiting_ && !column.waiting.empty() ? column.waiting : column.cell(entry_, index());
