@@ -36,8 +36,9 @@ Exchange rankList(std::string_view script, std::string_view tag, HeldReply& hold
             .onFailure = tellsFailure()};
 }
 
-/// One raid's or tower's list of several: a reply to an earlier request, for another raid or tower or slower than this
-/// one, is dropped unread, and until this one's comes none is held.
+/// A list that is asked for afresh at every opening: one raid's or tower's of several, or a ladder's. A reply to an
+/// earlier request, for another raid or tower or slower than this one, is dropped unread, and until this one's comes
+/// none is held, so that the popup, which shows a list as soon as one is held, never shows the one before.
 Exchange newestRankList(std::string_view script, std::string_view tag, HeldReply& holder, Form body) {
     Exchange exchange = rankList(script, tag, holder, std::move(body));
     exchange.onReply = [&holder, ticket = holder.awaitNewest()](const std::string& reply) {
@@ -63,11 +64,13 @@ void C_SERVER_DATA_MANAGER::onPostRankListPvp(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListPvpInfinity(Layer* layer) {
-    sendAndWait(layer, rankList("rank_list_pvp_infinity.php?", "getPostPvpInfinityRankList", endlessRanks_));
+    sendAndWait(layer, newestRankList("rank_list_pvp_infinity.php?", "getPostPvpInfinityRankList", endlessRanks_,
+                                      playerForm()));
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListPvpMirror(Layer* layer) {
-    sendAndWait(layer, rankList("rank_list_pvp_mirror.php?", "onPostRankListPvpMirror", mirrorRanks_));
+    sendAndWait(layer,
+                newestRankList("rank_list_pvp_mirror.php?", "onPostRankListPvpMirror", mirrorRanks_, playerForm()));
 }
 
 void C_SERVER_DATA_MANAGER::onPostRankListRaid(Layer* layer, int raidType) {

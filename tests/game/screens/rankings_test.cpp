@@ -102,6 +102,7 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
 
     open(E_POPUPLIST::Ranking)->setTab(0);
     EXPECT_THAT(scripts, IsEmpty()) << "both lists are held";
+    EXPECT_TRUE(sees("Cy")) << "a held list shows at once";
     nextPoll();
     EXPECT_TRUE(sees("Cy"));
     EXPECT_TRUE(sees("12346p"));

@@ -8,7 +8,6 @@ namespace rankings {
 namespace {
 
 constexpr const char* kPollKey = "rank list poll";
-constexpr float kPollInterval = 1;
 
 constexpr float kSubtitleY = -52;
 constexpr float kStripY = -182;
@@ -74,11 +73,13 @@ void pollOnce(Node* owner, std::function<JsonReader()> held, std::string member,
     const std::string key = kPollKey + (" " + member);
     const auto poll = [owner, key, held = std::move(held), member = std::move(member), fill = std::move(fill)](float) {
         const JsonReader list = held()[member];
-        if (!list.isArray()) return;
+        if (!list.isArray()) return false;
         owner->unschedule(key);
         fill(list);
+        return true;
     };
-    owner->schedule(key, poll, kPollInterval);
+    // A list held already shows in the popup's first frame, and one that is asked for in the frame after its answer.
+    if (!poll(0)) owner->schedule(key, [poll](float elapsed) { poll(elapsed); });
 }
 
 Sprite* addOwnStanding(Sprite* board, const ui::Text& title, const std::vector<StandingColumn>& columns) {

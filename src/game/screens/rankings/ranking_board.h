@@ -12,8 +12,8 @@ namespace rankings {
 /// subtitle, if there is one, stands under the title.
 ui::LargeFrameParts addBoard(Custom_Pop* popup, const ui::Text& title, const ui::Text& subtitle = {});
 
-/// Once a second, until the held reply has its list: then hands the list to `fill` and stops. A reply that is no
-/// object, or whose list is no array, counts as none yet. The poll ends with `owner`.
+/// At once and then every frame, until the held reply has its list: then hands the list to `fill` and stops. A reply
+/// that is no object, or whose list is no array, counts as none yet. The poll ends with `owner`.
 void pollOnce(Node* owner, std::function<JsonReader()> held, std::string member,
               std::function<void(const JsonReader& list)> fill);
 
