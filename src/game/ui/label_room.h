@@ -7,10 +7,15 @@
 
 namespace ui {
 
-/// Call it whenever the words have changed. Unlike LabelBuilder::fit it also widens the letters again, up to the
-/// usual scale of `size`.
+/// Call it whenever the words have changed. Unlike LabelBuilder::fit it also widens the letters again, up to
+/// `widest`.
+inline void keepWithin(Label* label, float room, float widest) {
+    label->setScaleX(std::min(widest, room / std::max(label->getContentSize().width, 1.f)));
+}
+
+/// The same, up to the usual scale of `size`.
 inline void keepWithin(Label* label, float room, FontSize size = FontSize::Medium) {
-    label->setScaleX(std::min(TextSize(size).scaleX, room / std::max(label->getContentSize().width, 1.f)));
+    keepWithin(label, room, TextSize(size).scaleX);
 }
 
 }  // namespace ui

@@ -16,6 +16,10 @@ struct StatGrid::Cell {
     int name;
     int explanation;
 
+    /// The one figure that takes the language's narrowing; the others keep their width, unless they run too long.
+    bool isDodge() const { return value == &GridStats::dodge; }
+    float widest() const { return isDodge() ? ui::TextSize(FontSize::Medium).scaleX : 1; }
+
     static const Cell kAll[15];
 };
 
@@ -57,8 +61,8 @@ GridStats GridStats::ofPlayer() {
             .criticalDamageDefence = hero.getCrtDmg_DEF()};
 }
 
-StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat)
-    : screen_(screen), attackFormat_(attackFormat), stats_(stats) {
+StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat, Names names)
+    : screen_(screen), attackFormat_(attackFormat), names_(names), stats_(stats) {
     setPicture("main_ab_bg.png");
     for (const Cell& cell : Cell::kAll) addCell(cell);
     writeValues();
@@ -92,7 +96,9 @@ void StatGrid::addCell(const Cell& cell) {
 void StatGrid::addNameSwitch(Node* frame, const Cell& cell) {
     C_Button* icon = cell.icon ? ui::button(cell.icon).scale(0.8f).at(ui::left(8)).addTo(frame) : nullptr;
     C_Button* plate = ui::button("main_ab_state_bg.png").scale(0.8f).at(ui::left(8)).visible(!icon).addTo(frame);
-    ui::label(TextId{"main", cell.name}, FontSize::Small).addTo(plate);
+    auto name = ui::label(TextId{"main", cell.name}, FontSize::Small);
+    if (cell.isDodge() && names_ == Names::DodgeKeepsItsWidth) name.scaleX(1);
+    name.addTo(plate);
 
     const auto flip = [this, icon, plate, explanation = cell.explanation](Widget&, TouchPhase phase) {
         if (phase != TouchPhase::Began) return;
@@ -138,7 +144,7 @@ void StatGrid::writeValues() {
             case Cell::kRate: label->setString(formatText(bareAccuracy_ ? bareRate_ : "%.1f%%", value)); break;
             case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
         }
-        ui::keepWithin(label, roomBeside(*label, cell.kind == Cell::kAttack));
+        ui::keepWithin(label, roomBeside(*label, cell.kind == Cell::kAttack), cell.widest());
     }
 }
 
@@ -161,6 +167,7 @@ void VitalsBar::Gauge::show(double now, double most) {
     // A sheet of a hero whose snapshot lacks the value shows it full.
     bar->setPercentage(most > 0 ? now / most * 100 : 100);
     label->setString(formatText("%.0f/%.0f", now, most));
-    // From the gauge's end to its middle, where the other end's label would start.
-    ui::keepWithin(label, label->getParent()->getContentSize().width - 16);
+    // From the gauge's end to its middle, where the other end's label would start. Its letters are not narrowed
+    // otherwise.
+    ui::keepWithin(label, label->getParent()->getContentSize().width - 16, 1.f);
 }

@@ -36,8 +36,13 @@ public:
     static constexpr const char* kAttackRange = "%.0f ~ %.0f";
     static constexpr const char* kAttackOnSheets = "S:%.0f / L:%.0f";
 
+    /// How the names on the plates are narrowed: in the language's way, but for the dodge's, which keeps its width;
+    /// or all alike, as on the equipment's sheet.
+    enum class Names { DodgeKeepsItsWidth, AllNarrowed };
+
     /// The explanations appear on `screen`.
-    StatGrid(Node* screen, const GridStats& stats, const char* attackFormat = kAttackRange);
+    StatGrid(Node* screen, const GridStats& stats, const char* attackFormat = kAttackRange,
+             Names names = Names::DodgeKeepsItsWidth);
 
     /// Cheap enough for every frame.
     void show(const GridStats& stats);
@@ -55,6 +60,7 @@ private:
 
     Weak<Node> screen_;
     const char* attackFormat_;
+    Names names_;
     /// Null while the percent signs show.
     const char* bareAccuracy_ = nullptr;
     const char* bareRate_ = nullptr;

@@ -30,6 +30,8 @@ TEST_F(Bars, AShowerPaysExactlyItsAmountHoweverEarlyItIsClosed) {
 }
 
 TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
+    // A language whose letters are narrowed.
+    player().setLangType(NAMEINFO::kEnglish);
     GridStats stats = GridStats::ofPlayer();
     auto* grid = ui::place(make<StatGrid>(scene(), stats)).at(ui::bottom(0, 94)).addTo(scene());
     auto* vitals = ui::place(make<VitalsBar>()).at(ui::bottom(0, 148)).addTo(scene());
@@ -41,6 +43,15 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
     stats.dodge = 8.04;
     grid->show(stats);
     for (const char* shown : {"12,345,678", "310 ~ 420", "8.0%", "2140/2600"}) EXPECT_TRUE(sees(shown)) << shown;
+    // Only the dodge's figure takes the language's narrowing; the names take it, but for the dodge's.
+    const float narrowed = ui::TextSize(FontSize::Medium).scaleX;
+    ASSERT_LT(narrowed, 1);
+    const auto scaleOf = [](const std::string& shown) { return findAll(shown).at(0)->getScaleX(); };
+    EXPECT_EQ(scaleOf("8.0%"), narrowed);
+    EXPECT_EQ(scaleOf("2140/2600"), 1);
+    EXPECT_EQ(scaleOf("310 ~ 420"), 1);
+    EXPECT_EQ(scaleOf("0.0%"), 1);
+    EXPECT_EQ(scaleOf("12,345,678"), 0.75f);
     // Shown every frame, the gauge writes its text only when a value changes, but then at once.
     vitals->showHp(2140, 2600);
     vitals->showHp(1990, 2600);
@@ -51,6 +62,8 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
     const Vec2 icon = placeOf("main_ab_evasion.png");
     tap(icon);
     EXPECT_TRUE(sees("Dodge"));
+    EXPECT_EQ(scaleOf("Dodge"), 1);
+    EXPECT_EQ(scaleOf("Power"), ui::TextSize(FontSize::Small).scaleX);
     EXPECT_FALSE(sees("main_ab_evasion.png"));
     EXPECT_TRUE(sees(text({"main", 32})));
     shot("ui_stats");

@@ -19,7 +19,7 @@ constexpr std::size_t kLongCaption = 7;
 CharacterSheet::CharacterSheet(Node* screen, Size board, std::function<void(bool)> onSwitch)
     : onSwitch_(std::move(onSwitch)) {
     setScale(0.89f);
-    stats_ = make<StatGrid>(screen, GridStats::ofPlayer(), StatGrid::kAttackOnSheets);
+    stats_ = make<StatGrid>(screen, GridStats::ofPlayer(), StatGrid::kAttackOnSheets, StatGrid::Names::AllNarrowed);
     place(stats_).at(centre(0, 116).in(board)).addTo(this);
     vitals_ = place(make<VitalsBar>()).at(centre(0, 164).in(board)).addTo(this);
     addSwitch();
