@@ -2,6 +2,8 @@
 // running, by the main thread's CPU and by the clock, from the tap that starts it to the hub running again after it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "battle_modes.h"
 #include "cost.h"
 #include "game/battle/battle_frame.h"
@@ -22,17 +24,21 @@ bool inBattle() {
            dynamic_cast<const BattleFrame*>(scene->getChildren().front().get());
 }
 
-/// Times the frames that a battle runs in, a run of them at a time: a reading of the clocks takes as long as some
-/// frames do.
+/// Times the frames that a battle runs in, a run of them at a time: a reading of the thread's clock is a call into the
+/// system, which would cost a tenth of a cheap frame if each frame were timed alone. Between the runs the driver looks
+/// at the screen, which walks the whole tree: that is not the game's work, and goes untimed.
 class BattleTime {
 public:
-    void frame(const std::function<void()>& play) {
-        const bool fighting = inBattle();
-        watch_.run(fighting);
-        play();
-        frames_ += fighting;
+    /// The run goes on for as long as no other work comes between frames.
+    void step(Game& game) {
+        play([&] { game.step(); });
     }
-    void stop() { watch_.run(false); }
+    /// For the frames that a script plays, with the driver's work between them.
+    void frame(const std::function<void()>& frame) {
+        play(frame);
+        watch_.run(false);
+    }
+    void pause() { watch_.run(false); }
 
     double seconds() const { return frames_ / static_cast<double>(Game::kFramesPerSecond); }
     /// Times real time.
@@ -46,9 +52,40 @@ public:
     }
 
 private:
+    template <class Frame>
+    void play(const Frame& frame) {
+        const bool fighting = inBattle();
+        watch_.run(fighting);
+        frame();
+        frames_ += fighting;
+    }
+
     Stopwatch watch_;
     int frames_ = 0;
 };
+
+bool showsAny(const Game& game, std::string_view texts) {
+    for (size_t start = 0; start < texts.size();) {
+        const size_t end = std::min(texts.find('|', start), texts.size());
+        if (game.sees(std::string(texts.substr(start, end - start)))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+/// Until the result shows, looking for it twice a second, or for as long as the road is played.
+void playToResult(Game& game, const bench::BattleMode& mode, BattleTime& time) {
+    constexpr int kFramesBetweenLooks = Game::kFramesPerSecond / 2;
+    const int frames = static_cast<int>(mode.seconds * Game::kFramesPerSecond);
+    for (int frame = 1; frame <= frames; ++frame) {
+        time.step(game);
+        if (mode.results.empty() || frame % kFramesBetweenLooks != 0) continue;
+        time.pause();
+        if (showsAny(game, mode.results)) return;
+    }
+    time.pause();
+    if (!mode.results.empty()) throw driver::Failure("the battle had no result in time");
+}
 
 /// Closes whatever the battle led back to, as the back key does, until the hub asks whether to quit; then stays.
 void backToBareHub(Game& game) {
@@ -68,10 +105,11 @@ BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Sc
     approach(game, mode);
     game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     start(game, mode);
-    playToResult(game, mode);
+    game.wrapFrames({});
+    playToResult(game, mode, time);
+    game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     leaveFor(game, mode, hub);
     game.wrapFrames({});
-    time.stop();
     return time;
 }
 
