@@ -14,7 +14,7 @@ fail() {
 
 # play NAME SEED: a battle, a day's absence and random taps, into the save directory NAME.
 play() {
-    "$driver" --assets "$pack" --save-dir "$scratch/$1" --seed "$2" --player fresh - <<'SCRIPT'
+    "$driver" --assets "$pack" --save-dir "$scratch/$1" --seed "$2" --player fresh - >/dev/null <<'SCRIPT'
 tap "main_start_btn.png"
 wait 0.5
 tap "Start"
@@ -65,6 +65,14 @@ mkdir "$scratch/lots"
 echo '{"first": true, "gold": "lots"}' >"$scratch/lots/user_data.json"
 said=$(echo -e 'until "Start" 5\ntap "Start"\nwait 2' | "$driver" --assets "$pack" --save-dir "$scratch/lots" - 2>&1)
 [[ $said == *"gold was \"lots\"; it is held at 0"* ]] || fail "a balance of \"lots\" gave no warning, but: $said"
+
+# The list of screens counts what was shown, and names what was not.
+said=$(echo -e 'wait 1\ntap "main_top_option.png"\nwait 1' | "$driver" --assets "$pack" --player fresh --screens - 2>&1)
+[[ $said =~ [1-9][0-9]*\ frames\ in\ Hub && $said =~ [1-9][0-9]*\ frames\ in\ PopupOption ]] ||
+    fail "--screens counts no frames in the hub and the options, but says: $said"
+never=$(grep '^never met: ' <<<"$said")
+[[ $never == *" TowerBattle,"* && $never == *" PopupGuild,"* && $never != *" Hub,"* && $never != *PopupOption* ]] ||
+    fail "--screens names the wrong screens as never met: $never"
 
 cp -rs "$pack" "$scratch/pack"
 find "$scratch/pack" -name '*.mp3' -delete

@@ -84,6 +84,7 @@ void Game::step() {
     } else {
         frame();
     }
+    if (options_.listScreens) framesByScreen_.count(screenInFront());
     checkContent();
 }
 

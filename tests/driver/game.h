@@ -13,6 +13,7 @@
 
 #include "desktop/host.h"
 #include "driver/screen.h"
+#include "driver/screen_list.h"
 #include "game/core/chance.h"
 #include "support/temp_dir.h"
 
@@ -51,6 +52,8 @@ struct Options {
     std::int64_t clock = 1'800'435'600;
     /// Where the files that a script names lie, when it names them by a relative path.
     std::filesystem::path scriptFolder = {};
+    /// Counts the frames shown of each screen.
+    bool listScreens = false;
 };
 
 class Game {
@@ -111,6 +114,8 @@ public:
     /// An empty one runs frames as they are.
     using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
     void wrapFrames(FrameWrapper wrapper) { wrapFrames_ = std::move(wrapper); }
+    /// The frames shown of each screen, when the options ask for them.
+    const ScreenList& framesByScreen() const { return framesByScreen_; }
 
 private:
     void launch();
@@ -124,6 +129,7 @@ private:
     std::vector<std::string> missing_;
     bool keepsRunning_ = false;
     FrameWrapper wrapFrames_;
+    ScreenList framesByScreen_{"frames"};
 
     /// Points the game at the members above for as long as it runs.
     struct Hooks {

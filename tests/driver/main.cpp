@@ -19,6 +19,7 @@ void play(const driver::Options& options, const std::string& script) {
     driver::Game game(options);
     try {
         driver::runScript(game, script, std::cout);
+        if (options.listScreens) std::cout << game.framesByScreen().print();
     } catch (const driver::Failure&) {
         std::cerr << "In front:\n" << driver::describe(driver::inReach());
         throw;

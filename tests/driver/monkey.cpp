@@ -1,6 +1,5 @@
 #include "driver/monkey.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <array>
@@ -10,7 +9,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "game/player/data_manager.h"
-#include "game/ui/custom_pop.h"
 
 namespace driver {
 namespace {
@@ -19,31 +17,6 @@ using Kind = engine::Description::Kind;
 
 constexpr int kInputsBetweenReturns = 400;
 constexpr int kTriesToReturn = 150;
-/// Every battle's scene is named so.
-constexpr std::string_view kBattleScreen = "_SCENE";
-
-std::string classOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    return name.get();
-}
-
-const Node* frontPopup(const Node& node) {
-    if (!node.isVisible()) return nullptr;
-    const auto& children = node.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const Node* popup = frontPopup(**child)) return popup;
-    }
-    return dynamic_cast<const Custom_Pop*>(&node);
-}
-
-/// The class of the popup in front, or else of the scene's content.
-std::string screenName() {
-    const Node& scene = *director().shownScene();
-    const Node* popup = frontPopup(scene);
-    return classOf(popup ? *popup : *scene.getChildren().front());
-}
-
 void expectSound(double amount, std::string_view kind, int number) {
     if (amount < 0 || !std::isfinite(amount)) throw Failure(fmt::format("{} {} stands at {}", kind, number, amount));
 }
@@ -69,14 +42,14 @@ void Monkey::play(int inputs) {
             if (made % kInputsBetweenReturns == 0 || made == inputs) findHub();
             if (made % kInputsBetweenReturns == 0 && made < inputs) joinBattle();
         } catch (const Failure& failure) {
-            throw Failure(fmt::format("at input {}, in {}: {}", made, screenName(), failure.what()));
+            throw Failure(fmt::format("at input {}, in {}: {}", made, screenInFront(), failure.what()));
         }
     }
 }
 
 void Monkey::act() {
-    const std::string screen = screenName();
-    ++inputsByScreen_[screen];
+    const std::string screen = screenInFront();
+    visits_.count(screen);
     makeInput(screen);
     pause(screen);
     check();
@@ -102,7 +75,7 @@ void Monkey::makeInput(const std::string& screen) {
 void Monkey::pause(const std::string& screen) {
     const int roll = chance_.below(100);
     if (roll < 40) return;
-    const int longest = screen.ends_with(kBattleScreen) ? 30'000 : 3000;
+    const int longest = isBattle(screen) ? 30'000 : 3000;
     game_.wait(chance_.below(roll < 96 ? 400 : longest) / 1000.0);
 }
 
@@ -120,11 +93,13 @@ void Monkey::check() const {
 void Monkey::findHub() {
     for (int tries = 0; tries < kTriesToReturn; ++tries) {
         if (backsOutToHub()) return check();
-        // A way out may lie one box deep, as a battle's pause button's box, which the back key would close again: now
-        // and then the monkey presses something in what its first tap opened before it tries the back key once more.
-        const int taps = chance_.below(3) == 0 ? 2 : 1;
-        for (int tap = 0; tap < taps; ++tap) {
-            game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(screenName()));
+        // A way out may lie one box deep, as a battle's pause button's box, which the back key would close again:
+        // whenever its tap opens a box, the monkey presses something in it before it tries the back key once more.
+        const std::string before = screenInFront();
+        game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(before));
+        game_.wait(0.5);
+        if (const std::string opened = screenInFront(); opened != before) {
+            game_.tap(somethingToPress(opened));
             game_.wait(0.5);
         }
     }
@@ -138,11 +113,11 @@ bool Monkey::backsOutToHub() {
     if (!game_.sees(question)) return false;
     game_.back();
     game_.wait(1.5);
-    if (screenName() != "MainScene" || !game_.sees("main_start_btn.png")) return false;
+    if (screenInFront() != "Hub" || !game_.sees("main_start_btn.png")) return false;
     game_.tap("main_start_btn.png");
-    if (screenName() != "PopupInfinity") return false;
+    if (screenInFront() != "PopupInfinity") return false;
     game_.back();
-    return screenName() == "MainScene";
+    return screenInFront() == "Hub";
 }
 
 /// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
@@ -168,7 +143,7 @@ void Monkey::joinBattle() {
 void Monkey::enterBosses(const char* tab) {
     tapIfSeen("Bosses", 1);
     if (tab) tapIfSeen(tab, 0.5);
-    if (screenName() != "PopupBoss") return;
+    if (screenInFront() != "PopupBoss") return;
     // The top row's button, then the entry box's.
     if (tab) {
         tapIfSeen("Start", 0.5);
@@ -183,14 +158,14 @@ void Monkey::enterBosses(const char* tab) {
 /// The map marks the next stage, on whichever page it lies.
 void Monkey::enterCampaign() {
     tapIfSeen("Varesh", 2.5);
-    if (screenName() != "PopupVaresh") return;
+    if (screenInFront() != "PopupVaresh") return;
     tapIfSeen("main_ab_emark.png", 0.5);
     tapIfSeen("Start", 0);
 }
 
 void Monkey::enterDuel() {
     tapIfSeen("Arena", 3);
-    if (screenName() != "PopupCompetition") return;
+    if (screenInFront() != "PopupCompetition") return;
     tapIfSeen("Fight", 0);
 }
 
@@ -201,9 +176,7 @@ void Monkey::tapIfSeen(const std::string& text, double wait) {
 }
 
 std::string Monkey::visits() const {
-    std::string lines;
-    for (const auto& [screen, inputs] : inputsByScreen_) lines += fmt::format("{:6} inputs in {}\n", inputs, screen);
-    return lines;
+    return visits_.print();
 }
 
 Vec2 Monkey::anywhere() {

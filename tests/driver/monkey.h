@@ -5,6 +5,7 @@
 #include <string>
 
 #include "driver/game.h"
+#include "driver/screen_list.h"
 
 namespace driver {
 
@@ -21,7 +22,7 @@ public:
     /// Fails unless taps and the back key lead to a hub that answers both.
     void findHub();
 
-    /// Each screen that it has met, with the number of inputs made there, one a line.
+    /// Each screen of the game, with the number of inputs made there, one a line; then those that it never met.
     std::string visits() const;
 
 private:
@@ -45,7 +46,7 @@ private:
     Game& game_;
     SeededChance chance_;
     int errorsBefore_;
-    std::map<std::string, int> inputsByScreen_;
+    ScreenList visits_{"inputs"};
     std::map<std::string, int> pressesByButton_;
     int battlesJoined_ = 0;
 };

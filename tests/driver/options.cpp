@@ -18,6 +18,8 @@ void addOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--prototype-stage", options.prototypeStage,
                            "Puts that player on this stage of the prototype");
     commandLine.add_option("--campaign", options.campaign, "Counts that player's campaign cleared up to this stage");
+    commandLine.add_flag("--screens", options.listScreens,
+                         "Prints at the end the frames shown of each screen, and the screens never shown");
 }
 
 }  // namespace driver

@@ -10,7 +10,7 @@ namespace {
 std::map<E_POPUPLIST, ui::PopupFactory> factories;
 
 Custom_Pop* build(E_POPUPLIST id) {
-    Custom_Pop* popup = ui::hasPopup(id) ? factories.at(id)() : nullptr;
+    Custom_Pop* popup = ui::makeUnopened(id);
     if (popup) popup->init();
     return popup;
 }
@@ -84,6 +84,18 @@ void registerPopupFactory(E_POPUPLIST id, PopupFactory factory) {
 bool hasPopup(E_POPUPLIST id) {
     const auto found = factories.find(id);
     return found != factories.end() && found->second;
+}
+
+std::vector<E_POPUPLIST> registeredPopups() {
+    std::vector<E_POPUPLIST> ids;
+    for (const auto& [id, factory] : factories) {
+        if (factory) ids.push_back(id);
+    }
+    return ids;
+}
+
+Custom_Pop* makeUnopened(E_POPUPLIST id) {
+    return hasPopup(id) ? factories.at(id)() : nullptr;
 }
 
 Custom_Pop* openPopup(E_POPUPLIST id, Node* parent, ResultHandler onResult) {

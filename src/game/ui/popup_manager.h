@@ -65,6 +65,11 @@ using ResultHandler = std::function<void(int result)>;
 /// An empty factory takes the number off the register.
 void registerPopupFactory(E_POPUPLIST id, PopupFactory factory);
 bool hasPopup(E_POPUPLIST id);
+/// Every number with a class, in order.
+std::vector<E_POPUPLIST> registeredPopups();
+/// A popup of that number, neither initialised nor stacked nor shown; null for a number without a class. Tools that
+/// list the game's popups learn their classes so.
+Custom_Pop* makeUnopened(E_POPUPLIST id);
 
 /// Every popup of that number is made as `Popup(args...)`.
 template <class Popup, class... Args>

@@ -7,9 +7,14 @@ namespace {
 
 std::map<SceneId, SceneFactory> factories;
 std::map<std::string, SceneId, std::less<>> names;
+/// The scenes made here that live, with their numbers: more than one of a number while one fades into the next.
+std::vector<std::pair<SceneId, Weak<Scene>>> made;
 
 Scene* makeScene(SceneId id) {
-    if (hasScene(id)) return factories.at(id)();
+    if (hasScene(id)) {
+        std::erase_if(made, [](const auto& scene) { return !scene.second; });
+        return made.emplace_back(id, factories.at(id)()).second;
+    }
     logError("No scene is registered under the number " + std::to_string(static_cast<int>(id)));
     return nullptr;
 }
@@ -31,6 +36,45 @@ std::optional<SceneId> sceneNamed(std::string_view name) {
 bool hasScene(SceneId id) {
     const auto found = factories.find(id);
     return found != factories.end() && found->second;
+}
+
+std::vector<SceneId> registeredScenes() {
+    std::vector<SceneId> ids;
+    for (const auto& [id, factory] : factories) {
+        if (factory) ids.push_back(id);
+    }
+    return ids;
+}
+
+std::optional<SceneId> shownSceneId() {
+    const Scene* shown = director().shownScene();
+    for (const auto& [id, scene] : made) {
+        if (shown && scene == shown) return id;
+    }
+    return std::nullopt;
+}
+
+std::string_view sceneTitle(SceneId id) {
+    switch (id) {
+        case SceneId::Start: return "Start";
+        case SceneId::Intro: return "Intro";
+        case SceneId::Terms: return "Terms";
+        case SceneId::ShortLoading: return "ShortLoading";
+        case SceneId::Hub: return "Hub";
+        case SceneId::Episode: return "Episode";
+        case SceneId::InfinityBattle: return "InfinityBattle";
+        case SceneId::VareshBattle: return "VareshBattle";
+        case SceneId::BossBattle: return "BossBattle";
+        case SceneId::WeeklyBossBattle: return "WeeklyBossBattle";
+        case SceneId::GuildBossBattle: return "GuildBossBattle";
+        case SceneId::TowerBattle: return "TowerBattle";
+        case SceneId::PvpBattle: return "PvpBattle";
+        case SceneId::EndlessPvpBattle: return "EndlessPvpBattle";
+        case SceneId::MirrorBattle: return "MirrorBattle";
+        case SceneId::RaidBattle: return "RaidBattle";
+        case SceneId::PrototypeStage: return "PrototypeStage";
+    }
+    return "an unknown scene";
 }
 
 bool replaceScene(SceneId id, Fade fade) {

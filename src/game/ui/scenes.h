@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/director.h"
 #include "game/core/engine_names.h"
@@ -43,6 +44,12 @@ void registerScene(SceneId id, SceneFactory factory, std::string name = {});
 std::optional<SceneId> sceneNamed(std::string_view name);
 /// Ask this before charging for a battle.
 bool hasScene(SceneId id);
+/// Every number with a factory, in order.
+std::vector<SceneId> registeredScenes();
+/// The number of the scene in sight, if it was made here.
+std::optional<SceneId> shownSceneId();
+/// What lists of the game's screens call it, such as "Hub".
+std::string_view sceneTitle(SceneId id);
 
 // Both do nothing, and return false, for a scene that nobody has registered.
 bool replaceScene(SceneId id, Fade fade = {});

@@ -1,0 +1,72 @@
+#include "driver/screen_list.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/director.h"
+#include "game/ui/popup_manager.h"
+#include "game/ui/popup_ok.h"
+#include "game/ui/scenes.h"
+
+namespace driver {
+namespace {
+
+/// Every battle's scene has a title that ends so.
+constexpr std::string_view kBattleTitle = "Battle";
+
+std::string classOf(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name.get();
+}
+
+const Node* frontPopup(const Node& node) {
+    if (!node.isVisible()) return nullptr;
+    const auto& children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const Node* popup = frontPopup(**child)) return popup;
+    }
+    return dynamic_cast<const Custom_Pop*>(&node);
+}
+
+}  // namespace
+
+std::string screenInFront() {
+    const Node& scene = *director().shownScene();
+    if (const Node* popup = frontPopup(scene)) return classOf(typeid(*popup));
+    if (const auto id = ui::shownSceneId()) return std::string(ui::sceneTitle(*id));
+    return classOf(typeid(*scene.getChildren().front()));
+}
+
+bool isBattle(const std::string& screen) {
+    const auto id = ui::shownSceneId();
+    return id && screen == ui::sceneTitle(*id) && screen.ends_with(kBattleTitle);
+}
+
+std::set<std::string> everyScreen() {
+    std::set<std::string> screens{classOf(typeid(PopupOk)), classOf(typeid(PopupBattle))};
+    for (const E_POPUPLIST id : ui::registeredPopups()) {
+        const Custom_Pop& popup = *ui::makeUnopened(id);
+        screens.insert(classOf(typeid(popup)));
+    }
+    for (const SceneId id : ui::registeredScenes()) screens.emplace(ui::sceneTitle(id));
+    return screens;
+}
+
+std::string ScreenList::print() const {
+    std::map<std::string, int> counts = counts_;
+    std::vector<std::string> unmet;
+    for (const std::string& screen : everyScreen()) {
+        if (counts.emplace(screen, 0).second) unmet.push_back(screen);
+    }
+    std::string lines;
+    for (const auto& [screen, count] : counts) lines += fmt::format("{:6} {} in {}\n", count, unit_, screen);
+    const std::string never = unmet.empty() ? "none" : fmt::format("{}", fmt::join(unmet, ", "));
+    return lines + fmt::format("never met: {}\n", never);
+}
+
+}  // namespace driver

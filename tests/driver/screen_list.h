@@ -1,0 +1,32 @@
+// The game's screens by name, and a count of the time spent on each of them.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace driver {
+
+/// The class of the popup in front, or else the title of the scene, or the class of its content.
+std::string screenInFront();
+/// A battle's scene, with no popup in front.
+bool isBattle(const std::string& screen);
+
+/// Every popup that the game makes by number, the two message boxes and every scene.
+std::set<std::string> everyScreen();
+
+/// Counts by screen, in `unit`, one a line.
+class ScreenList {
+public:
+    explicit ScreenList(std::string unit) : unit_(std::move(unit)) {}
+
+    void count(const std::string& screen) { ++counts_[screen]; }
+    /// Each screen of the game, with its count, and then those that it never met.
+    std::string print() const;
+
+private:
+    std::string unit_;
+    std::map<std::string, int> counts_;
+};
+
+}  // namespace driver
