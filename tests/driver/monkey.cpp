@@ -91,15 +91,16 @@ void Monkey::check() const {
 }
 
 void Monkey::findHub() {
+    triedInSearch_.clear();
     for (int tries = 0; tries < kTriesToReturn; ++tries) {
         if (backsOutToHub()) return check();
         // A way out may lie one box deep, as a battle's pause button's box, which the back key would close again:
         // whenever its tap opens a box, the monkey presses something in it before it tries the back key once more.
         const std::string before = screenInFront();
-        game_.tap(chance_.below(4) == 0 ? anywhere() : somethingToPress(before));
+        game_.tap(chance_.below(4) == 0 ? anywhere() : leastTried(before));
         game_.wait(0.5);
         if (const std::string opened = screenInFront(); opened != before) {
-            game_.tap(somethingToPress(opened));
+            game_.tap(leastTried(opened));
             game_.wait(0.5);
         }
     }
@@ -206,6 +207,28 @@ Vec2 Monkey::somethingToPress(const std::string& screen) {
     const Sight* second = draw();
     const Sight* chosen = presses(second) < presses(first) ? second : first;
     ++presses(chosen);
+    return chosen->box.centre();
+}
+
+/// In its search for the hub the monkey goes through a screen's buttons in turn, from a random one on, so that the one
+/// way out among the many buttons of a battle is found within a few rounds.
+Vec2 Monkey::leastTried(const std::string& screen) {
+    auto buttons = inReach();
+    std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
+    if (buttons.empty()) return anywhere();
+
+    // By place too: the buttons of a box often share one picture.
+    const auto tries = [&](const Sight& button) -> int& {
+        const Vec2 at = button.box.centre();
+        return triedInSearch_[fmt::format("{} {} {:.0f} {:.0f}", screen, button.text, at.x, at.y)];
+    };
+    const size_t first = chance_.below(static_cast<int>(buttons.size()));
+    const Sight* chosen = &buttons[first];
+    for (size_t next = 1; next < buttons.size(); ++next) {
+        const Sight& button = buttons[(first + next) % buttons.size()];
+        if (tries(button) < tries(*chosen)) chosen = &button;
+    }
+    ++tries(*chosen);
     return chosen->box.centre();
 }
 

@@ -40,6 +40,7 @@ private:
     engine::Vec2 anywhere();
     engine::Vec2 anythingShown();
     engine::Vec2 somethingToPress(const std::string& screen);
+    engine::Vec2 leastTried(const std::string& screen);
     std::string someText();
     void leaveAndReturn();
 
@@ -48,6 +49,8 @@ private:
     int errorsBefore_;
     ScreenList visits_{"inputs"};
     std::map<std::string, int> pressesByButton_;
+    /// In the present search for the hub.
+    std::map<std::string, int> triedInSearch_;
     int battlesJoined_ = 0;
 };
 
