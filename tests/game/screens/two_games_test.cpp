@@ -1,11 +1,20 @@
 // Two games on one server meet in the duels, on the rankings, on a raid's board and in one guild, and keep what the
 // server took when it goes down between their steps.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
 #include "game/screens/two_games.h"
 
 namespace {
 
+using testing::IsEmpty;
 using TwoGamesDuelTest = TwoGamesTest;
 
 /// The duels that the save counts, won and lost.
@@ -151,6 +160,29 @@ protected:
         press("OK");
     }
 
+    /// The first player founds a guild, the second applies and the first accepts him, `between` coming after each
+    /// application and acceptance. Returns the first's diamonds before he paid for it.
+    double formGuild(const std::function<void()>& between = [] {}) {
+        openGuildOn(first);
+        const double diamonds = game->saved("dia").asDouble();
+        press("Found a guild");
+        enter("Anvils");
+        game->until("Your guild has been founded!", 8);
+
+        openGuildOn(second);
+        press("Search");
+        enter("Anvils");
+        game->until("Application sent.\nThe guild master will decide.", 8);
+        between();
+
+        openGuildOn(first);
+        press("Applicants");
+        press("Accept");
+        game->until("The applicant has joined the guild.", 8);
+        between();
+        return diamonds;
+    }
+
     /// What the server holds of the guild that the player is in, read from its database.
     struct Guild {
         std::int64_t exp = 0;
@@ -176,23 +208,7 @@ protected:
 };
 
 TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServerGoesDownBetweenEachStep) {
-    openGuildOn(first);
-    const double firstDia = game->saved("dia").asDouble();
-    press("Found a guild");
-    enter("Anvils");
-    game->until("Your guild has been founded!", 8);
-
-    openGuildOn(second);
-    press("Search");
-    enter("Anvils");
-    game->until("Application sent.\nThe guild master will decide.", 8);
-    interruptServer();
-
-    openGuildOn(first);
-    press("Applicants");
-    press("Accept");
-    game->until("The applicant has joined the guild.", 8);
-    interruptServer();
+    const double firstDia = formGuild([&] { interruptServer(); });
 
     // The boss's entry is taken as the battle begins, and its clear after the server came back.
     openGuildOn(second);
@@ -247,5 +263,103 @@ TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServ
 
 INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesGuildTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
                          testing::PrintToStringParamName());
+
+using Rows = std::set<std::string>;
+
+/// Every row of every table of the server's database, as text.
+Rows everyRow(const std::filesystem::path& file) {
+    SQLite::Database database(file, SQLite::OPEN_READONLY);
+    Rows rows;
+    for (SQLite::Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+         tables.executeStep();) {
+        const std::string table = tables.getColumn(0).getString();
+        // The names come from the schema itself.
+        for (SQLite::Statement row(database, "SELECT * FROM \"" + table + "\" ORDER BY rowid"); row.executeStep();) {
+            std::string text = table;
+            for (int column = 0; column < row.getColumnCount(); ++column)
+                text += '|' + row.getColumn(column).getString();
+            rows.insert(std::move(text));
+        }
+    }
+    return rows;
+}
+
+/// The rows that one of the two has and the other lacks.
+Rows changed(const Rows& before, const Rows& after) {
+    Rows apart;
+    std::ranges::set_symmetric_difference(before, after, std::inserter(apart, apart.end()));
+    return apart;
+}
+
+using TwoGamesForgeryTest = TwoGamesGuildTest;
+
+TEST_F(TwoGamesForgeryTest, TheSecondGamesClientCannotChangeTheFirstPlayersDataNorCountAResultTwice) {
+    formGuild();
+
+    openGuildOn(second);
+    // Each asks for the game that runs at the time.
+    const auto hub = [] { return player().getMainSceneLayer(); };
+    const auto client = []() -> C_SERVER_DATA_MANAGER& { return gameServer(); };
+    const auto guild = []() -> C_SERVER_GUILD_MANAGER& { return guildServer(); };
+    // What the client sends of a battle, a hero or a guild, in the first player's name: his uuid is the one thing
+    // that the second cannot know.
+    const std::vector<std::function<void()>> requests{
+        [&] { client().onPostUserDataUpdate(hub()); },
+        [&] { client().onPostMyPvpInfo(hub()); },
+        [&] { client().onPostNameChange(hub(), "Usurper"); },
+        [&] { client().onPostPvpStart(hub()); },
+        [&] { client().onPostPvpResultUpdate(hub()); },
+        [&] { client().onPostPvpRank(E_PVP_RESULT::Lose); },
+        [&] { client().onPostRaidStart(hub()); },
+        [&] { client().onPostRaidResultUpdate(hub()); },
+        [&] { guild().onPost_Guild_Attendance(); },
+        [&] { guild().onPost_Guild_BossEnter(); },
+        [&] { guild().onPost_Guild_BossClear(1); },
+        [&] { guild().onPost_Guild_Notice_Update("Ours now"); },
+        [&] { guild().onPost_Guild_Mark_Update(5); },
+        [&] { guild().onPost_Guild_Setting_Update(false, false); },
+        [&] { guild().onPost_Guild_Delegation(second.name, player().getUUID()); },
+        [&] { guild().onPost_Guild_Drop(); },
+        [&] { guild().onPost_Guild_Member_Drop(); },
+    };
+    const Rows before = everyRow(server.database());
+    const std::string ownName = player().getUserName();
+    player().setUserName(first.name);
+    for (const auto& request : requests) {
+        request();
+        game->wait(0.5);
+    }
+    EXPECT_THAT(changed(before, everyRow(server.database())), IsEmpty())
+        << "nothing sent in another's name changes anything";
+    player().setUserName(ownName);
+    player().saveDataAll();
+
+    // In his own name, a member cannot do what only the master may.
+    openGuildOn(second);
+    ASSERT_EQ(player().getUserName(), ownName);
+    const Rows asMember = everyRow(server.database());
+    for (const auto& request : {requests[11], requests[12], requests[13], requests[14], requests[15]}) {
+        request();
+        game->wait(0.5);
+    }
+    EXPECT_THAT(changed(asMember, everyRow(server.database())), IsEmpty()) << "a member's word does not move the guild";
+
+    // What he may do counts once, however often the client sends it.
+    const Guild member = guildOf(second);
+    guild().onPost_Guild_Attendance();
+    guild().onPost_Guild_BossEnter();
+    guild().onPost_Guild_BossClear(1);
+    game->wait(1);
+    const Guild fought = guildOf(second);
+    EXPECT_GT(fought.exp, member.exp);
+    EXPECT_EQ(fought.entered, 1);
+    EXPECT_EQ(fought.unsettled, 0);
+    const Rows settled = everyRow(server.database());
+    for (const auto& replay : {requests[8], requests[10], requests[4], requests[7]}) {
+        replay();
+        game->wait(0.5);
+    }
+    EXPECT_THAT(changed(settled, everyRow(server.database())), IsEmpty()) << "a result sent again counts nothing";
+}
 
 }  // namespace
