@@ -7,6 +7,7 @@
 #include "game/battle/modes/boss_stage_texts.h"
 #include "game/battle/rules/tower_rules.h"
 #include "game/combat/monsters/spoils.h"
+#include "game/combat/monsters/tower_monsters.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -70,6 +71,16 @@ void BOSS_TOWER_SCENE::setBG() {
     // About once a real second, as the battle's time runs at the game speed.
     schedule(&BOSS_TOWER_SCENE::setDamage, player().getGameSpeed());
     field().setScrollingLandscape(rules::towerLandscape(tower()));
+    readAheadFloor(1);
+}
+
+void BOSS_TOWER_SCENE::readAheadFloor(int floor) const {
+    // The hero tower's guardians wear what the player's own hero is made of.
+    switch (tower()) {
+        case rules::kBossTower: C_MON_TOWER_BOSS::readAhead(floor); break;
+        case rules::kDragonTower: C_MON_TOWER_DRAGON::readAhead(floor); break;
+        default: break;
+    }
 }
 
 void BOSS_TOWER_SCENE::setDamage() {
@@ -148,6 +159,7 @@ void BOSS_TOWER_SCENE::sendFloorEnemy() {
         m_pTowerHero = nullptr;
     }
     C_UNIT* enemy = sendEnemy(rules::towerEnemy(tower()), m_nWaveCount, 0, true, getContentSize().width + kOffTheRight);
+    readAheadFloor(m_nWaveCount + 1);
     if (!guardian || !enemy) return;
     m_pTowerHero = enemy;
     enemy->setIdle();

@@ -29,6 +29,8 @@ private:
     /// The floor's enemy, whose table row is the floor.
     void sendFloorEnemy();
     void setWaveLabel();
+    /// Starts reading the figure of that floor's enemy, so that the frame in which he comes only shows him.
+    void readAheadFloor(int floor) const;
     void autoTowerHeroPotion();
     /// In the hero tower both heroes grow less nimble and more piercing the longer a floor lasts.
     void escalate(float dt);

@@ -1,5 +1,6 @@
 #include "game/combat/monsters/raid_boss.h"
 
+#include "engine/animation/skeleton_data.h"
 #include "engine/scene/director.h"
 #include "game/combat/effects.h"
 #include "game/combat/monsters/item_drop.h"
@@ -94,6 +95,8 @@ constexpr float kStageBossesApart = 150;
 constexpr int kSpecialSummons = 1;
 constexpr int kLastSpecialSkill = 5;
 constexpr int kMostSpecialBosses = 3;
+constexpr Column kSkeletonColumn = 2;
+constexpr Column kAtlasColumn = 3;
 constexpr int kSpecialStageBoss = 8;
 
 }  // namespace
@@ -123,10 +126,14 @@ TableRow RaidBoss::tableRow() const {
     return {Table::RaidList, raidFigureRow(m_nNum)};
 }
 
+void RaidBoss::readAhead(int kind) {
+    const TableRow row{Table::RaidList, raidFigureRow(kind)};
+    engine::SkeletonData::prefetch(row.text(kSkeletonColumn), row.text(kAtlasColumn));
+}
+
 void RaidBoss::dress() {
-    enum RaidListColumn { Skeleton = 2, Atlas };
     const TableRow row = tableRow();
-    makeFigure(row.text(Skeleton), row.text(Atlas), kFigureScale, kFigureFeet, 1);
+    makeFigure(row.text(kSkeletonColumn), row.text(kAtlasColumn), kFigureScale, kFigureFeet, 1);
 }
 
 void RaidBoss::labelGauge() {

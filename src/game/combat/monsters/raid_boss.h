@@ -41,6 +41,9 @@ struct RaidBossRow {
 /// at the middle of the field, and strikes whatever hero touches it.
 class RaidBoss : public Monster {
 public:
+    /// Starts reading the figure of the boss of that kind, the raid's number from 1, for a raid about to begin.
+    static void readAhead(int kind);
+
     bool update1(float dt) override;
     bool updateIdleState(float dt) override;
     bool changeState(State state) override;

@@ -2,6 +2,7 @@
 
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/dragon.h"
+#include "game/core/tables.h"
 #include "game/player/data_manager.h"
 
 namespace {
@@ -16,6 +17,10 @@ BossKind towerBoss() {
     return kind;
 }
 
+void readAheadRow(const BossKind& kind, int row) {
+    if (row >= 1 && row <= rowCount(kind.table)) BossMonster::readAhead(kind, row);
+}
+
 }  // namespace
 
 void TowerMonster::onHit(const rules::Hit& hit, HitSource) {
@@ -24,8 +29,16 @@ void TowerMonster::onHit(const rules::Hit& hit, HitSource) {
 
 C_MON_TOWER_BOSS::C_MON_TOWER_BOSS() : TowerMonster(towerBoss(), hit_profiles::towerBoss()) {}
 
+void C_MON_TOWER_BOSS::readAhead(int floor) {
+    readAheadRow(towerBoss(), floor);
+}
+
 C_MON_TOWER_DRAGON::C_MON_TOWER_DRAGON()
     : TowerMonster(boss_kinds::dragon(Table::TowerDragon), hit_profiles::towerDragon()) {}
+
+void C_MON_TOWER_DRAGON::readAhead(int floor) {
+    readAheadRow(boss_kinds::dragon(Table::TowerDragon), floor);
+}
 
 void C_MON_TOWER_DRAGON::createSoulStone() const {
     scatterDragonSoulStones(dropSite(), tableRow());

@@ -18,12 +18,18 @@ protected:
 class C_MON_TOWER_BOSS final : public TowerMonster {
 public:
     C_MON_TOWER_BOSS();
+
+    /// Starts reading the figure of that floor's boss, for a floor to come. A floor past the table has none.
+    static void readAhead(int floor);
 };
 
 /// A dragon of the dragon tower.
 class C_MON_TOWER_DRAGON final : public TowerMonster {
 public:
     C_MON_TOWER_DRAGON();
+
+    /// As the boss tower's.
+    static void readAhead(int floor);
 
     void createSoulStone() const;
 };

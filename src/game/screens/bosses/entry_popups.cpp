@@ -1,5 +1,6 @@
 #include "game/screens/bosses/entry_popups.h"
 
+#include "game/combat/monsters/raid_boss.h"
 #include "game/player/data_manager.h"
 #include "game/ui/check_box.h"
 #include "game/ui/frames.h"
@@ -22,8 +23,14 @@ constexpr EntryLook kBossStageEntry{"boss_stage", kStartBossStage, {54, 55, 47, 
                                     &Selections::getBossNum, &Entries::getBossCount, 0, true};
 constexpr EntryLook kWeeklyEntry{"pop_week", kStartWeeklyBoss, {11, 15, 16, 13, 14}, "Week %02d",
                                  &Selections::getBossWeekNum, &Entries::getBossWeekCount, Entries::kWeeklyEntries};
-constexpr EntryLook kRaidEntry{"pop_raid", kStartRaid, kWeeklyEntry.texts, "RAID %02d",
-                               &Selections::getRaidNum, &Entries::getRaidCount, Entries::kRaidEntries};
+constexpr EntryLook kRaidEntry{.group = "pop_raid",
+                               .startCode = kStartRaid,
+                               .texts = kWeeklyEntry.texts,
+                               .numberFormat = "RAID %02d",
+                               .chosen = &Selections::getRaidNum,
+                               .entriesLeft = &Entries::getRaidCount,
+                               .maximum = Entries::kRaidEntries,
+                               .readAhead = [](int chosen) { RaidBoss::readAhead(chosen + 1); }};
 // clang-format on
 
 }  // namespace
@@ -34,6 +41,7 @@ PopupRaidEnter::PopupRaidEnter() : EntryPopup(kRaidEntry) {}
 
 void EntryPopup::onInit() {
     const int chosen = (player().*look_.chosen)();
+    if (look_.readAhead) look_.readAhead(chosen);
     const int left = (player().*look_.entriesLeft)(chosen);
     const TextId entriesText = textOf(look_.texts.entries);
     const std::string entries = look_.maximum ? text(entriesText, left, look_.maximum) : text(entriesText, left);

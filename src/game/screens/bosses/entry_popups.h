@@ -36,6 +36,8 @@ struct EntryLook {
     int maximum = 0;
     /// The boss stages' two switches: restart by itself, and go on to the next boss.
     bool automaticOptions = false;
+    /// Starts reading what the battle of the chosen boss shows first, while the player makes up his mind.
+    void (*readAhead)(int chosen) = nullptr;
 };
 
 class EntryPopup : public Custom_Pop {
