@@ -31,6 +31,7 @@ public:
         entered_ = entered_ || (inBattle && !director().isFading());
         if (leaving_) leaving_ = std::max(*leaving_, cost.cpu);
         cpu_.push_back(cost.cpu);
+        giveReadsAheadTheirFrame();
     }
     void leave() { leaving_ = 0; }
 

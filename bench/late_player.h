@@ -2,7 +2,11 @@
 // and everything owned.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include "driver/game.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "game/battle/rules/game_speed.h"
@@ -24,12 +28,24 @@ inline std::filesystem::path onDisk() {
     return std::filesystem::path(ZARVOLUN_ASSETS_DIR).parent_path();
 }
 
+/// The driver plays a frame in a tenth of a millisecond or so, where a device gives the thread that reads skeletons
+/// ahead the 16.7 ms that a frame lasts: so after each frame it waits for that thread, up to that long.
+inline void giveReadsAheadTheirFrame() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / driver::Game::kFramesPerSecond);
+    constexpr auto kGlance = std::chrono::microseconds(100);
+    for (const auto end = Clock::now() + kFrame; engine::SkeletonData::isReadingAhead() && Clock::now() < end;) {
+        std::this_thread::sleep_for(kGlance);
+    }
+}
+
 /// Builds the draw list after each frame that the game plays, as the window does: a label renders its letters when it
 /// is first drawn, and a benchmark that skipped the drawing would find them all still to render.
 inline void drawEveryFrame(driver::Game& game, engine::DrawList& list) {
     game.wrapFrames([&list](const auto& frame) {
         frame();
         engine::director().paint(list);
+        giveReadsAheadTheirFrame();
     });
 }
 

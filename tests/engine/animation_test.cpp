@@ -228,6 +228,22 @@ TEST_F(Skeletons, ALoadThatComesBeforeTheWorkerReadsForItself) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(Skeletons, TheReaderIsBusyUntilEveryReadAskedOfItIsReady) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("busy" + std::to_string(i) + ".json");
+        write(names.back(), kRig);
+        SkeletonData::prefetch(names.back(), "rig.atlas");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (SkeletonData::isReadingAhead() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    for (const std::string& name : names) EXPECT_TRUE(SkeletonData::isReady(name, "rig.atlas")) << name;
+    for (const std::string& name : names) SkeletonData::load(name, "rig.atlas");
+    EXPECT_FALSE(SkeletonData::isReadingAhead());
+}
+
 /// 60 red particles a second, which fly straight up at 100 points a second for one second.
 class Particles : public ScratchPack {
 protected:

@@ -101,6 +101,10 @@ void SkeletonData::prefetch(const std::string& jsonPath, const std::string& atla
     worker()->request({key, jsonPath, atlasPath});
 }
 
+bool SkeletonData::isReadingAhead() {
+    return worker() && worker()->isBusy();
+}
+
 bool SkeletonData::isReady(const std::string& jsonPath, const std::string& atlasPath) {
     const SkeletonWorker::Key key = keyOf(jsonPath, atlasPath);
     return findLoaded(key) != recentFirst().end() || (worker() && worker()->isReady(key));

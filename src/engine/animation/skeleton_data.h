@@ -79,6 +79,9 @@ struct SkeletonData {
     static void prefetch(const std::string& jsonPath, const std::string& atlasPath);
     /// Whether a load of the pair now would only look it up.
     static bool isReady(const std::string& jsonPath, const std::string& atlasPath);
+    /// Whether the other thread has reads still to finish: for tools that play faster than real time, which give it
+    /// the time that a frame lasts on a device.
+    static bool isReadingAhead();
 
     std::optional<size_t> findBone(const std::string& name) const;
     std::optional<size_t> findSlot(const std::string& name) const;

@@ -35,6 +35,11 @@ bool SkeletonWorker::isReady(const Key& key) const {
     return std::ranges::find(finished_, key, &Finished::key) != finished_.end();
 }
 
+bool SkeletonWorker::isBusy() const {
+    const std::scoped_lock lock(mutex_);
+    return inHand_ || !queued_.empty();
+}
+
 bool SkeletonWorker::knows(const Key& key) const {
     return inHand_ == key || std::ranges::find(queued_, key, &Job::key) != queued_.end() ||
            std::ranges::find(finished_, key, &Finished::key) != finished_.end();

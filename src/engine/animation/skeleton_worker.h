@@ -51,6 +51,8 @@ public:
     /// The finished read, which leaves the worker; otherwise the job is withdrawn, and a read in hand is dropped.
     std::optional<Result> take(const Key& key);
     bool isReady(const Key& key) const;
+    /// Whether a read is queued or in hand.
+    bool isBusy() const;
 
 private:
     struct Finished {
