@@ -153,6 +153,15 @@ protected:
         game->wait(1);
     }
 
+    /// The player's own row of the members' page, which the server may order below the others.
+    void checkIn() {
+        press("Members");
+        game->until("View", 3);
+        if (!game->sees("Check in")) game->drag({135, 80}, {135, 300});
+        game->wait(0.5);
+        press("Check in", 2);
+    }
+
     /// Types into the text box that is open.
     void enter(const std::string& words) {
         press("guild_make.png", 0);
@@ -207,13 +216,16 @@ protected:
     }
 };
 
-TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServerGoesDownBetweenEachStep) {
+TEST_P(TwoGamesGuildTest, TwoPlayersJoinCheckInFightTheGuildBossAndHandOverWhileTheServerGoesDownBetweenEachStep) {
     const double firstDia = formGuild([&] { interruptServer(); });
 
     // The boss's entry is taken as the battle begins, and its clear after the server came back.
     openGuildOn(second);
     const Guild joined = guildOf(second);
     EXPECT_EQ(joined.master, first.name);
+    checkIn();
+    const Guild checkedIn = guildOf(second);
+    EXPECT_GT(checkedIn.exp, joined.exp);
     press("Bosses", 1);
     game->expect("( 2 / 2 )");
     game->tap(kFirstGuildBoss);
@@ -229,7 +241,7 @@ TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServ
     // The bonus's video ends with its material.
     game->until("Titan Horn +30", 8);
     const Guild cleared = guildOf(second);
-    EXPECT_GT(cleared.exp, joined.exp);
+    EXPECT_GT(cleared.exp, checkedIn.exp);
     EXPECT_EQ(cleared.entered, 1);
     EXPECT_EQ(cleared.unsettled, 0) << "the clear settled its entry";
     const double coins = game->saved("guild_coin").asDouble();
@@ -244,6 +256,10 @@ TEST_P(TwoGamesGuildTest, TwoPlayersJoinFightTheGuildBossAndHandOverWhileTheServ
     EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
     press("Bosses", 1);
     game->expect("( 1 / 2 )");
+    checkIn();
+    game->until("You have already checked in today.", 3);
+    EXPECT_EQ(guildOf(second), cleared);
+    EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
 
     openGuildOn(first);
     press("Members");
