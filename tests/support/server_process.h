@@ -2,7 +2,7 @@
 #pragma once
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,11 +81,19 @@ private:
         std::vector<char*> arguments;
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        ::posix_spawn_file_actions_init(&files);
-        ::posix_spawn_file_actions_adddup2(&files, output, STDOUT_FILENO);
-        if (::posix_spawn(&process_, words[0].c_str(), &files, nullptr, arguments.data(), environ) != 0) process_ = 0;
-        ::posix_spawn_file_actions_destroy(&files);
+        const pid_t parent = ::getpid();
+        process_ = ::fork();
+        if (process_ != 0) {
+            if (process_ < 0) process_ = 0;
+            return;
+        }
+        // Only calls that are safe between a fork and an exec. A test that crashes takes its server with it, or the
+        // server would hold the test's output open and its runner would wait for it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(1);
+        ::dup2(output, STDOUT_FILENO);
+        ::execv(arguments[0], arguments.data());
+        ::_exit(1);
     }
 
     Options options_;
