@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/popup_ok.h"
 #include "game/ui/scenes.h"
+#include "game/ui/tabbed_popup.h"
 
 namespace driver {
 namespace {
@@ -22,6 +25,13 @@ std::string classOf(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            &std::free);
     return name.get();
+}
+
+/// A tab's name within its popup's, without spaces, which part words in the lists.
+std::string tabName(const std::string& popup, std::string caption) {
+    std::ranges::replace_if(
+        caption, [](char c) { return std::isspace(static_cast<unsigned char>(c)); }, '_');
+    return popup + "/" + caption;
 }
 
 const Node* frontPopup(const Node& node) {
@@ -57,10 +67,30 @@ std::set<std::string> everyScreen() {
     return screens;
 }
 
+void ScreenList::count(const std::string& screen) {
+    const auto* tabbed = dynamic_cast<const TabbedPopup*>(frontPopup(*director().shownScene()));
+    const auto tabs = tabbed ? tabbed->openableTabs() : decltype(tabbed->openableTabs()){};
+    if (tabs.size() < 2) {
+        ++counts_[screen];
+        return;
+    }
+    std::string shown = screen;
+    for (const auto& [tab, caption] : tabs) {
+        tabs_[screen].insert(tabName(screen, caption));
+        if (tab == tabbed->currentTab()) shown = tabName(screen, caption);
+    }
+    ++counts_[shown];
+}
+
 std::string ScreenList::print() const {
+    std::set<std::string> screens = everyScreen();
+    for (const auto& [popup, tabs] : tabs_) {
+        screens.erase(popup);
+        screens.insert(tabs.begin(), tabs.end());
+    }
     std::map<std::string, int> counts = counts_;
     std::vector<std::string> unmet;
-    for (const std::string& screen : everyScreen()) {
+    for (const std::string& screen : screens) {
         if (counts.emplace(screen, 0).second) unmet.push_back(screen);
     }
     std::string lines;

@@ -24,6 +24,16 @@ void TabbedPopup::setTab(int tab) {
     showList(tab);
 }
 
+std::vector<std::pair<int, std::string>> TabbedPopup::openableTabs() const {
+    std::vector<std::pair<int, std::string>> openable;
+    for (int tab = 0; tab < std::ssize(pages_); ++tab) {
+        const bool neverOpens = pages_[static_cast<size_t>(tab)].gate.fromLevel == kNever;
+        if (!neverOpens && tabButton(tab)->isTouchEnabled())
+            openable.emplace_back(tab, pages_[static_cast<size_t>(tab)].caption);
+    }
+    return openable;
+}
+
 void TabbedPopup::onTabTapped(int tab) {
     const Gate& gate = pages_[static_cast<size_t>(tab)].gate;
     if (player().getLevel() < gate.fromLevel || (gate.isOpen && !gate.isOpen())) {

@@ -11,6 +11,8 @@ public:
     /// Offers the tab's tutorial, lights the tab and shows its list. It asks no gate.
     void setTab(int tab) override;
     int currentTab() const { return tabs_->selected(); }
+    /// The caption of each tab that some player can open, by number: for lists of the game's screens.
+    std::vector<std::pair<int, std::string>> openableTabs() const;
 
 protected:
     /// Keeps a tap from opening a tab.

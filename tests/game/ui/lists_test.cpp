@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/ui/currency_bar.h"
 #include "game/ui/hub.h"
 #include "game/ui/tabbed_popup.h"
@@ -6,6 +8,7 @@
 namespace {
 
 using Lists = UiFixture;
+using testing::Pair;
 
 constexpr TextId kRefusal{"main", 43};
 
@@ -44,6 +47,18 @@ private:
                         {.caption = "Later", .gate = {.fromLevel = 2, .refusal = kRefusal}}});
         list(0)->fill<RelicRow>(this, 20);
         list(1)->fill<RelicRow>(this, 3);
+    }
+};
+
+/// Tabs that open later, never, or not by a tap at all.
+class GatedPanel final : public TabbedPopup {
+    void onInit() override {
+        const auto frame = ui::addLargeFrame(this, {.title = "Gates"});
+        addTabs(frame, {{.caption = "Open"},
+                        {.caption = "Later", .gate = {.fromLevel = 50, .refusal = kRefusal}},
+                        {.caption = "Never", .gate = {.fromLevel = kNever, .refusal = kRefusal}},
+                        {.caption = "Greyed"}});
+        tabButton(3)->setTouchEnabled(false);
     }
 };
 
@@ -208,6 +223,10 @@ TEST_F(Lists, ATabAsksItsGateAndOffersItsTutorial) {
 
     tapOn("Taught");
     EXPECT_TRUE(sees("Liora"));
+}
+
+TEST_F(Lists, OnlyTheTabsThatSomePlayerCanOpenAreListedAsScreens) {
+    EXPECT_THAT(open<GatedPanel>()->openableTabs(), testing::ElementsAre(Pair(0, "Open"), Pair(1, "Later")));
 }
 
 TEST_F(Lists, AHubPanelFollowsThePurseLeadsToTheShopAndOnlyHides) {
