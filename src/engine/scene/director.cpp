@@ -148,7 +148,7 @@ Scene* Director::shownScene() const {
 std::vector<Node*> Director::inputRoots() {
     std::vector<Node*> roots{overlay()};
     // A scene that has asked to leave takes no second tap.
-    if (running_ && !outgoing_ && !pendingSwitch_) roots.push_back(running_.get());
+    if (running_ && !isChangingScene()) roots.push_back(running_.get());
     return roots;
 }
 

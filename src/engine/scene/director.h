@@ -54,6 +54,8 @@ public:
     /// During the first half of a fade, the scene that is going out.
     Scene* shownScene() const;
     bool isFading() const { return outgoing_ != nullptr; }
+    /// From the moment another scene is asked for until its fade has ended; meanwhile no scene takes a tap.
+    bool isChangingScene() const { return pendingSwitch_.has_value() || isFading(); }
     /// Lies above every scene and outlives them: for the host's notices.
     Layer* overlay();
 

@@ -7,6 +7,7 @@
 #include "game/online/snapshot.h"
 #include "game/screens/guild/guild_boss_rows.h"
 #include "game/screens/guild/guild_popups.h"
+#include "game/screens/guild/guild_results.h"
 #include "game/screens/guild/guild_shop_rows.h"
 #include "game/screens/guild/popup_guild_mark.h"
 #include "game/screens/popup_player.h"
@@ -301,6 +302,29 @@ TEST_F(GuildPopupTest, TheEntryAnswersAsTheFingerComesDownAndSpendsOnlyAnEntryTh
     wait(1.2f);
     EXPECT_EQ(player().getBossGuildCount(2), 1);
     EXPECT_THAT(scenes, Contains(SceneId::GuildBossBattle));
+    EXPECT_EQ(sentTo("guild_boss_enter.php?").size(), 1u);
+}
+
+TEST_F(GuildPopupTest, AnEntryAnsweredTwiceStartsOneBattleAndTellsTheGuildOfOneEntry) {
+    ui::registerScene(SceneId::GuildBossBattle, [this] {
+        scenes.push_back(SceneId::GuildBossBattle);
+        return Scene::create();
+    });
+    for (int boss = 0; boss < C_Boss_Guild_Slot::kBossCount; ++boss) player().resetBossGuildCount(boss);
+    addRow<C_Boss_Guild_Slot>(0);
+    forgetRequests();
+    touch(text({"pop_guild_boss", 15}));
+    // Two fingers on the question's yes, and its answer given once more, all before the battle has faded in.
+    const Vec2 yes = boxesOf(text({"pop_guild_boss", 15})).back().centre();
+    for (int finger = 0; finger < 2; ++finger) {
+        input().touchBegan(yes);
+        input().touchEnded(yes);
+    }
+    guild::carryOut(guild::kEnterBoss);
+    settle();
+    wait(1.2f);
+    EXPECT_EQ(player().getBossGuildCount(0), C_Boss_Guild_Slot::kDailyEntries - 1);
+    EXPECT_THAT(scenes, testing::ElementsAre(SceneId::GuildBossBattle));
     EXPECT_EQ(sentTo("guild_boss_enter.php?").size(), 1u);
 }
 

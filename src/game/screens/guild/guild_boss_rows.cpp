@@ -1,5 +1,6 @@
 #include "game/screens/guild/guild_boss_rows.h"
 
+#include "engine/scene/director.h"
 #include "game/battle/modes/boss_guild_scene.h"
 #include "game/player/data_manager.h"
 #include "game/screens/arena/mode_banner.h"
@@ -101,6 +102,8 @@ void C_Boss_Guild_Slot::enter() {
 }
 
 void enterGuildBoss() {
+    // Like a tap, an answer given again once the first has asked for the battle begins no second one.
+    if (director().isChangingScene()) return;
     const int boss = player().getBossGuildNum();
     if (!player().isBattleOk()) return toast(player().getMainSceneLayer(), kBossRowTooHeavy);
     if (player().getBossGuildCount(boss) < 1) return toast(player().getMainSceneLayer(), kBossRowNoEntriesLeft);
