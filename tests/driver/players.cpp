@@ -138,6 +138,17 @@ void live(const Career& career) {
     player().saveDataAll();
 }
 
+/// The episodes that his campaign has ended, and no later ones, as stage after stage would have marked them: a jump
+/// of many stages marks only the last, and a count set back would keep the episodes beyond it, and with them the
+/// stories that the hub tells once.
+void settleEpisodes() {
+    const int ended = family::Campaign::episodesEndedBy(player().getVareshStageNum());
+    for (int episode = 1; episode <= family::Campaign::episodesEndedBy(kTopVareshStage); ++episode) {
+        player().setIsEpisodeClear(episode, episode <= ended);
+    }
+    player().setEpisodeNum(ended);
+}
+
 /// What the hub shows once, as the player comes to it.
 void seeOneTimeScreens() {
     player().setIsAllTutorial(true);
@@ -163,6 +174,7 @@ void buildPlayer(Game& game, Player kind) {
     if (const auto cleared = game.options().campaign)
         player().setVareshStageNum(*cleared - player().getVareshStageNum());
     if (const auto stage = game.options().prototypeStage) player().setNowStage1(*stage);
+    settleEpisodes();
     seeOneTimeScreens();
 
     gameServer().onPostNameAndUuid();

@@ -25,8 +25,12 @@ void Campaign::setVareshStageNum(int step) {
     cleared_.save();
 }
 
+int Campaign::episodesEndedBy(int stage) {
+    return static_cast<int>(std::ranges::upper_bound(kEpisodeEnds, stage) - std::begin(kEpisodeEnds));
+}
+
 void Campaign::markEpisode(int stage) {
-    const auto episode = static_cast<int>(std::ranges::upper_bound(kEpisodeEnds, stage) - std::begin(kEpisodeEnds));
+    const int episode = episodesEndedBy(stage);
     if (episode == 0 || getIsEpisodeClear(episode)) return;
     setIsEpisodeClear(episode, true);
     setEpisodeNum(episode);

@@ -36,6 +36,8 @@ public:
     bool getIsEpisodeClear(int episode) const { return episodeKey(episode).get(); }
     void setEpisodeNum(int episode) { lastEpisode_.set(episode, kFlush); }
     int getEpisodeNum() const { return lastEpisode_.get(); }
+    /// How many episodes a campaign cleared up to that stage has ended.
+    static int episodesEndedBy(int stage);
 
     void setIsPrincessGet(bool freed, int princess) { princessKey(princess).set(freed, kFlush); }
     bool getIsPrincessGet(int princess) const { return princessKey(princess).get(); }
