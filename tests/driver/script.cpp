@@ -192,6 +192,7 @@ const std::map<std::string, Step> kSteps{
     {"background", [](Game& game, Words&) { game.background(); }},
     {"foreground", [](Game& game, Words&) { game.foreground(); }},
     {"restart", [](Game& game, Words& words) { game.restart(words.atEnd() ? 0 : words.number()); }},
+    {"stop-server", [](Game& game, Words&) { game.stopServer(); }},
     {"until",
      [](Game& game, Words& words) {
          const std::string text = words.text();
