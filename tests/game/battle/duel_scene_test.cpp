@@ -12,6 +12,7 @@
 #include "game/battle/modes/pvp_scene.h"
 #include "game/combat/rules/hit_profile.h"
 #include "game/combat/units/bullet_manager.h"
+#include "game/combat/units/hero_sheet.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
@@ -367,6 +368,11 @@ TEST_F(DuelScene, TheWinnerPosesAtOnceAndNothingOfTheFightGoesOnAfterTheWin) {
     for (; !posing() && posed < 2; posed += kFrame) game.step();
     EXPECT_LT(posed, 0.6f);
     EXPECT_TRUE(!projectile || !projectile->getParent());
+    // The skills that were on offer go, and leave no dim picture behind.
+    game.step();
+    for (const auto& skill : hero_sheets::ofPlayer().skills) {
+        EXPECT_FALSE(game.sees(formatText("skill_%03d.png", skill.index + 1))) << skill.index;
+    }
     // A second later the winner rests.
     game.wait(1.1f);
     EXPECT_FALSE(posing());

@@ -96,7 +96,8 @@ void SkillSlots::draw() {
     for (Slot& slot : m_slots) {
         const bool offered = m_bBattleRun && canCast(slot);
         slot.button->setVisible(offered);
-        slot.dimIcon->setVisible(!offered);
+        // Outside the fight each dim icon stays as it was: once the battle is won, a skill that was on offer is gone.
+        if (m_bBattleRun) slot.dimIcon->setVisible(!offered);
         if (!slot.cooling) continue;
         slot.sweep->setPercentage(100 - 100 * slot.secondsLeft / slot.coolTime);
         slot.countdown->setString(formatText("%.1f", slot.secondsLeft));
