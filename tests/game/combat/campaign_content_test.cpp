@@ -58,6 +58,14 @@ TEST_F(CampaignContent, TablesHaveTheirRowsAndTheirRanges) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+TEST_F(CampaignContent, TheFirstMonstersVoicesSuitTheRaidBossesWhoShareThem) {
+    constexpr int kVoiceColumn = 6;
+    constexpr int kGrunt = 0;
+    constexpr int kCry = 1;
+    EXPECT_EQ(cellInt(Table::MonsterList, 1, kVoiceColumn), kGrunt);
+    EXPECT_EQ(cellInt(Table::MonsterList, 3, kVoiceColumn), kCry);
+}
+
 TEST_F(CampaignContent, EveryMaterialThatMonstersDropHasItsIconAndName) {
     for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
         SCOPED_TRACE(kind);
