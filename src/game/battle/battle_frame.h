@@ -60,8 +60,10 @@ protected:
     virtual void onGameStart() = 0;
     /// The box of the top bar's pause button; the back key always gets the plain one.
     virtual Custom_Pop* showPauseButtonBox() { return showPauseBox(); }
-    virtual void checkClear();
-    virtual void checkFailed();
+    void checkClear();
+    void checkFailed();
+    /// In the test that decides the battle, after its own steps: the win, or the hero's fall.
+    virtual void onDecided(bool /*won*/) {}
     /// 1.5 seconds after the victory. Starts with `settleVictory`.
     virtual void setClearPop() = 0;
     /// Whether a defeat leads straight into a new battle, without its box.

@@ -63,6 +63,7 @@ void BattleFrame::checkClear() {
     if (m_mode.posesAtWin) m_party.hero()->setSkillAttack();
     runAction(act::after(1, [this] { setUnSchedule(); }));
     runAction(act::after(m_mode.clearPopAfter, [this] { setClearPop(); }));
+    onDecided(true);
 }
 
 void BattleFrame::setUnSchedule() {
@@ -88,6 +89,7 @@ void BattleFrame::checkFailed() {
     unschedule(&BattleFrame::checkFailed);
     unschedule(&BattleFrame::update1);
     runAction(act::after(m_mode.failedPopAfter, [this] { setFailedPop(); }));
+    onDecided(false);
 }
 
 void BattleFrame::stopFallenFight() {

@@ -52,6 +52,23 @@ struct DuelRules {
     bool bulletsTwice = false;
 };
 
+/// What every duel's mode shares: real time, without pause, back key or sale; the outcome watched twice a second; a
+/// stunned hero's skills locked; and a winner who strikes his pose at once, as all else stops.
+constexpr BattleMode duelMode(SceneId scene, GamePosition::Kind position, const Formation& formation) {
+    return {.scene = scene,
+            .position = position,
+            .playScene = PlayScene::Versus,
+            .music = "sounds/bg_pvp.mp3",
+            .formation = formation,
+            .pace = BattleMode::Pace::RealTime,
+            .stunLocksSkills = true,
+            .potionsWaitForHeal = false,
+            .outcomeChecks = 0.5f,
+            .posesAtWin = true,
+            .winEndsTheFight = true,
+            .autoSells = false};
+}
+
 class DuelFrame : public BattleFrame {
 protected:
     DuelFrame(const BattleMode& mode, const DuelRules& rules);

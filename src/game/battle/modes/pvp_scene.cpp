@@ -36,25 +36,9 @@ constexpr Formation rivalFormation(int heroType, int petType) {
     return rival;
 }
 
-/// Real time, without pause or back key; the outcome is watched twice a second.
-constexpr BattleMode duel(SceneId scene) {
-    return {.scene = scene,
-            .position = GamePosition::Versus,
-            .playScene = PlayScene::Versus,
-            .music = "sounds/bg_pvp.mp3",
-            .formation = kDuellist,
-            .pace = BattleMode::Pace::RealTime,
-            .stunLocksSkills = true,
-            .potionsWaitForHeal = false,
-            .outcomeChecks = 0.5f,
-            .posesAtWin = true,
-            .winEndsTheFight = true,
-            .autoSells = false};
-}
-
-constexpr BattleMode kPvp = duel(SceneId::PvpBattle);
-constexpr BattleMode kEndlessPvp = duel(SceneId::EndlessPvpBattle);
-constexpr BattleMode kMirror = duel(SceneId::MirrorBattle);
+constexpr BattleMode kPvp = duelMode(SceneId::PvpBattle, GamePosition::Versus, kDuellist);
+constexpr BattleMode kEndlessPvp = duelMode(SceneId::EndlessPvpBattle, GamePosition::Versus, kDuellist);
+constexpr BattleMode kMirror = duelMode(SceneId::MirrorBattle, GamePosition::Versus, kDuellist);
 
 const DuelRules kPvpRules{
     .rivals = rivalFormation(UnitType::PvpRival, UnitType::PvpRivalPet),

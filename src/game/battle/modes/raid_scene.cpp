@@ -23,21 +23,13 @@ constexpr int kRaids = 3;
 constexpr Formation kRaider{
     .heroType = UnitType::RaidHero, .startX = -100, .homeX = 0, .bodyWidth = 130, .runSpeed = 2.5f, .petRange = 180};
 
-/// Real time, without pause or back key, like a duel; the boss's fall and the hero's are watched a little longer.
-constexpr BattleMode kRaid{.scene = SceneId::RaidBattle,
-                           .position = GamePosition::Raid,
-                           .playScene = PlayScene::Versus,
-                           .music = "sounds/bg_pvp.mp3",
-                           .formation = kRaider,
-                           .pace = BattleMode::Pace::RealTime,
-                           .stunLocksSkills = true,
-                           .potionsWaitForHeal = false,
-                           .outcomeChecks = 0.5f,
-                           .clearPopAfter = 2.5f,
-                           .failedPopAfter = 1.5f,
-                           .posesAtWin = true,
-                           .winEndsTheFight = true,
-                           .autoSells = false};
+/// A duel's, but for the boss's fall and the hero's, which are watched a little longer.
+constexpr BattleMode kRaid = [] {
+    BattleMode raid = duelMode(SceneId::RaidBattle, GamePosition::Raid, kRaider);
+    raid.clearPopAfter = 2.5f;
+    raid.failedPopAfter = 1.5f;
+    return raid;
+}();
 
 /// The boss comes in from the right edge, larger than a rival, and a little slower.
 constexpr float kRaidBossRunSpeed = 2;
@@ -129,19 +121,7 @@ void RAID_SCENE::keepDamage() {
     if (!m_bSettled) player().keepRaidDamage(kFlush);
 }
 
-void RAID_SCENE::checkClear() {
-    const bool cleared = isCleared();
-    DuelFrame::checkClear();
-    if (cleared) settle();
-}
-
-void RAID_SCENE::checkFailed() {
-    const bool fallen = party().hero()->isDead();
-    DuelFrame::checkFailed();
-    if (fallen) settle();
-}
-
-void RAID_SCENE::settle() {
+void RAID_SCENE::onDecided(bool /*won*/) {
     if (m_bSettled) return;
     m_bSettled = true;
     raid_reward::pay(hud());

@@ -24,10 +24,8 @@ private:
     void keepDamage();
 
     // Results
-    void checkClear() override;
-    void checkFailed() override;
-    /// Pays and reports the raid, once, in the test that decides it either way.
-    void settle();
+    /// Pays and reports the raid, once, whichever way it ends.
+    void onDecided(bool won) override;
     ResultBox resultBox(bool won) const override;
     bool onResult(Custom_Pop* box, int result) override;
     void onGameOver() override;

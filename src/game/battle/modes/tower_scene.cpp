@@ -181,20 +181,10 @@ void BOSS_TOWER_SCENE::autoTowerHeroPotion() {
     if (m_towerHeroPotions->isEmpty()) unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
 }
 
-void BOSS_TOWER_SCENE::checkClear() {
-    const bool cleared = isCleared();
-    BattleFrame::checkClear();
-    if (cleared) setGroceryPop();
-}
-
-void BOSS_TOWER_SCENE::checkFailed() {
-    const bool fallen = party().hero()->isDead();
-    BattleFrame::checkFailed();
-    if (!fallen) return;
+void BOSS_TOWER_SCENE::onDecided(bool won) {
     // A fall pays and reports like a clear; only the box differs.
-    unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
     setGroceryPop();
-    player().setBackKeyLock(true);
+    if (!won) player().setBackKeyLock(true);
 }
 
 void BOSS_TOWER_SCENE::setGroceryPop() {

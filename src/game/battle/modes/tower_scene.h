@@ -36,8 +36,7 @@ private:
     void escalate(float dt);
 
     // Results
-    void checkClear() override;
-    void checkFailed() override;
+    void onDecided(bool won) override;
     /// The rewards and the damage report, once, as the climb ends.
     void setGroceryPop();
     Custom_Pop* showPauseButtonBox() override;
