@@ -136,6 +136,27 @@ TEST_F(RaidTest, TheBoardsHoldMadeRivalsOfTheirLevelsBestFirstWithRoomForThePlay
     EXPECT_NE(raidBoard(player, 1), today);
 }
 
+TEST_F(RaidTest, ATowersBoardShowsAHeroAmongRivalsOfLevelsNearHisWhoDealSomeMoreSomeLess) {
+    // What the game's heroes of levels 60 and 100, of the gear that such a hero has, dealt in each tower as they fell.
+    const struct {
+        int tower;
+        int level;
+        double dealt;
+    } heroes[] = {{1, 60, 94'331},   {1, 100, 168'697}, {2, 60, 115'222},
+                  {2, 100, 194'608}, {3, 60, 18'102},   {3, 100, 36'018}};
+    constexpr int kNear = 25;
+    for (const auto& [tower, level, dealt] : heroes) {
+        SCOPED_TRACE(fmt::format("tower {}, level {}", tower, level));
+        std::vector<double> near;
+        for (const auto& entry : towerBoard(playerAt(level), tower)) {
+            if (std::abs(entry["user_level"].asInt() - level) <= kNear) near.push_back(entry["damage"].asDouble());
+        }
+        ASSERT_GE(near.size(), 2u);
+        EXPECT_LT(std::ranges::min(near), dealt);
+        EXPECT_GT(std::ranges::max(near), dealt);
+    }
+}
+
 TEST_F(RaidTest, ForgedReplayedAndGarbageRequestsChangeNothing) {
     const Player victim = playerAt(120), impostor = playerAt(120);
     const Json::Value boss = start(victim, 2);
