@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/animation/skeleton.h"
 #include "engine/host/plugins.h"
 #include "engine/host/service.h"
 #include "engine/scene/director.h"
@@ -138,6 +139,19 @@ TEST_F(RaidScene, TheBossFallingWithTheHeroIsADefeatAndTheBoardFollowsThePlayers
     EXPECT_TRUE(game.sees("Raid Over"));
     game.tap("To Raids");
     EXPECT_FALSE(C_DAMAGE_SLOT_MGR::getInstance()->raid().isBuilt()) << "the board goes with the raid";
+}
+
+TEST_F(RaidScene, TheHeroPosesTheMomentTheBossIsFoundFallenAndRestsASecondLater) {
+    enterRaid(0);
+    game.wait(5);
+    boss().setDie();
+    const auto posing = [] { return hero().getSkeleton()->getAnimation(0) == "skill_attack_01"; };
+    int frames = 0;
+    for (; !posing() && frames < 2 * driver::Game::kFramesPerSecond; ++frames) game.step();
+    // The test for the win looks twice a second.
+    EXPECT_LE(frames, driver::Game::kFramesPerSecond / 2 + 1);
+    game.wait(1.1);
+    EXPECT_FALSE(posing());
 }
 
 TEST_F(RaidScene, AGameClosedDuringTheRaidPaysAndReportsItAtItsNextStartAndOnlyThen) {
