@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # abuse.sh DRIVER [INPUTS] [SEEDS] [JOBS]: the monkey on each of the three players, with the seeds 1 to SEEDS.
 # Prints a line for each run, then every screen of the game with the inputs that all runs made there, and those that no
-# run met. The logs stay in build/abuse/.
+# run met; a run killed by a signal, as by the memory killer of a crowded machine, is told apart. The logs stay in
+# build/abuse/.
 set -uo pipefail
 export driver=$1 inputs=${2:-20000} logs=build/abuse
 seeds=${3:-10} jobs=${4:-$(nproc)}
@@ -11,8 +12,14 @@ mkdir -p $logs
 # play PLAYER SEED
 play() {
     local log=$logs/$1-$2.log
-    if echo "monkey $inputs" | "$driver" --player "$1" --seed "$2" - >"$log" 2>&1; then
+    echo "monkey $inputs" | "$driver" --player "$1" --seed "$2" - >"$log" 2>&1
+    local status=$?
+    if ((status == 0)); then
         echo "$1, seed $2: passed $inputs inputs"
+    elif ((status > 128)); then
+        # As the machine's memory killer does: the run says nothing of the game.
+        echo "$1, seed $2: KILLED by signal $((status - 128)), run it again"
+        return 1
     else
         echo "$1, seed $2: FAILED, see $log"
         return 1
@@ -25,7 +32,14 @@ for seed in $(seq "$seeds"); do
 done | xargs -L1 -P"$jobs" bash -c 'play "$@"' play
 status=$?
 
-awk '$2 == "inputs" { sum[$4] += $1 } END { for (screen in sum) printf "%7d %s\n", sum[screen], screen }' $logs/*.log | sort -rn
-awk '$2 == "inputs" { sum[$4] += $1 } END { for (screen in sum) if (!sum[screen]) printf " %s", screen }' $logs/*.log |
-    xargs -n1 | sort | paste -sd' ' | sed 's/^/never met: /'
+# A popup that some run met by its tabs is listed by them alone.
+screens() {
+    awk '$2 == "inputs" { sum[$4] += $1 }
+         END {
+             for (s in sum) for (t in sum) if (index(t, s "/") == 1) tabbed[s] = 1
+             for (s in sum) if (!tabbed[s]) printf "%7d %s\n", sum[s], s
+         }' $logs/*.log
+}
+screens | sort -rn
+screens | awk '!$1 { printf " %s", $2 }' | xargs -n1 | sort | paste -sd' ' | sed 's/^/never met: /; s/: $/: none/'
 exit $status
