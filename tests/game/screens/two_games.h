@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 
 /// How the server goes down between two steps.
 enum class ServerEnd { Stopped, Killed };
+inline constexpr std::array kServerEnds{ServerEnd::Stopped, ServerEnd::Killed};
 
 inline std::string PrintToString(ServerEnd end) {
     return end == ServerEnd::Killed ? "Killed" : "Stopped";

@@ -65,7 +65,7 @@ TEST_P(TwoGamesDuelTest, EachMeetsTheOtherInTheArenaAndOnTheListsAndADuelTheServ
     game->until(first.name, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesDuelTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
+INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesDuelTest, testing::ValuesIn(kServerEnds),
                          testing::PrintToStringParamName());
 
 class TwoGamesRaidTest : public TwoGamesTest {
@@ -135,8 +135,9 @@ TEST_P(TwoGamesRaidTest, EachSeesTheOthersRowOnTheDaysBoardWithARaidThatOutlaste
     game->expect(first.name);
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesRaidTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
+INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesRaidTest, testing::ValuesIn(kServerEnds),
                          testing::PrintToStringParamName());
+
 class TwoGamesGuildTest : public TwoGamesTest {
 protected:
     static constexpr engine::Vec2 kFirstGuildBoss{212, 281};
@@ -277,7 +278,7 @@ TEST_P(TwoGamesGuildTest, TwoPlayersJoinCheckInFightTheGuildBossAndHandOverWhile
     EXPECT_EQ(game->saved("dia").asDouble(), firstDia - kFoundingPrice - kHandOverPrice) << "each paid once";
 }
 
-INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesGuildTest, testing::Values(ServerEnd::Stopped, ServerEnd::Killed),
+INSTANTIATE_TEST_SUITE_P(ServerEnds, TwoGamesGuildTest, testing::ValuesIn(kServerEnds),
                          testing::PrintToStringParamName());
 
 using Rows = std::set<std::string>;
