@@ -78,10 +78,12 @@ Host::Host(HostOptions options) {
         server_ = startLocalServer(std::move(options.localServer));
         setServerRoot(server_->url());
     }
+    // The game reads its tables while the window opens.
+    application_ = makeApplication();
 }
 
 Host::~Host() {
-    if (application_) application_->terminate();
+    if (launched_) application_->terminate();
     engine::director().reset();
     application_.reset();
     engine::director().reset();
@@ -90,8 +92,12 @@ Host::~Host() {
     setServerRoot({});
 }
 
+void Host::decodeStartPicturesAhead() {
+    engine::textures().decodeAhead(picturesShownAtStart());
+}
+
 void Host::launch() {
-    application_ = makeApplication();
+    launched_ = true;
     if (!application_->launch()) throw std::runtime_error("the game could not start");
 }
 

@@ -31,6 +31,8 @@ public:
     /// Ends the game, which saves, and frees everything that it made.
     ~Host();
 
+    /// For a host that draws: the first screen's pictures are decoded on other threads from now on.
+    void decodeStartPicturesAhead();
     /// Shows the first scene, for a screen of the director's frame size.
     void launch();
     void enterBackground();
@@ -42,6 +44,7 @@ public:
 private:
     std::unique_ptr<server::LocalServer> server_;
     std::unique_ptr<engine::Application> application_;
+    bool launched_ = false;
     bool inBackground_ = false;
 };
 

@@ -65,7 +65,17 @@ Rect Painter::placeOf(Size view) const {
 }
 
 void Painter::preload(Texture& texture) {
-    upload(texture, false).preloaded = true;
+    preloads_.push_back(texture.weak_from_this());
+}
+
+void Painter::uploadNextPreload() {
+    while (!preloads_.empty()) {
+        const std::shared_ptr<Texture> texture = preloads_.front().lock();
+        preloads_.pop_front();
+        if (!texture) continue;
+        upload(*texture, false).preloaded = true;
+        return;
+    }
 }
 
 void Painter::freeUnusedUploads() {
@@ -96,6 +106,7 @@ void Painter::present(const DrawList& list) {
     SDL_RenderClear(renderer_.get());
     for (const auto& batch : list.batches()) draw(list, batch, toScreen);
     SDL_RenderPresent(renderer_.get());
+    uploadNextPreload();
 }
 
 void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Transform& toScreen) {

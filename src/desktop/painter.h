@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     engine::Rect placeOf(engine::Size view) const;
 
     /// The copy stays for as long as the texture does. Others are freed once they have not been drawn for a while.
+    /// It is made at the latest when the texture is first drawn, and otherwise after a frame that has been shown, one
+    /// texture a frame, so that what the frame draws comes first.
     void preload(engine::Texture& texture);
     void present(const engine::DrawList& list);
     /// After the graphics device was lost.
@@ -38,6 +41,7 @@ private:
 
     Upload& upload(engine::Texture& texture, bool grey);
     void freeUnusedUploads();
+    void uploadNextPreload();
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;
@@ -46,6 +50,7 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// By texture, and whether the copy is the grey one.
     std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
+    std::deque<std::weak_ptr<engine::Texture>> preloads_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
     /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.

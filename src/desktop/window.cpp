@@ -52,9 +52,14 @@ void passOverCardlessDrivers() {
 }
 
 SDL_Window* openWindow(Size size) {
-    SDL_Window* window =
-        SDL_CreateWindow("Zarvolun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
-                         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const auto open = [size](Uint32 flags) {
+        return SDL_CreateWindow("Zarvolun", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(size.width), static_cast<int>(size.height),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // Made for OpenGL at once, or the renderer would make it anew; without OpenGL, it is drawn some other way.
+    SDL_Window* window = open(SDL_WINDOW_OPENGL);
+    if (!window) window = open(0);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     return window;
 }

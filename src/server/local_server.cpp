@@ -1,8 +1,10 @@
 #include "server/local_server.h"
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <mutex>
+#include <optional>
 
 #include "server/backup_archive.h"
 #include "server/guilds.h"
@@ -32,22 +34,41 @@ public:
           isPrivate_(options.isPrivate),
           database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
           codes_(options.seed),
-          catalog_(catalogWithRivals(options.pack)),
+          prepared_(prepare(options.pack, options.preparesWhileListening)),
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
     std::string url() const { return listener_.url(); }
 
 private:
-    /// A new database gets the server's own rivals and guilds before the first request.
-    Catalog catalogWithRivals(const std::filesystem::path& pack) {
-        Catalog catalog = Catalog::builtIn(pack);
-        seedRivals(database_, catalog, codes_);
-        seedGuilds(database_, catalog, codes_, clock_());
-        return catalog;
+    /// Before the first request, a new database gets the server's own rivals and guilds.
+    void prepareCatalog(const std::filesystem::path& pack) {
+        catalog_ = Catalog::builtIn(pack);
+        seedRivals(database_, *catalog_, codes_);
+        seedGuilds(database_, *catalog_, codes_, clock_());
+    }
+
+    std::shared_future<void> prepare(const std::filesystem::path& pack, bool whileListening) {
+        if (!whileListening) {
+            prepareCatalog(pack);
+            std::promise<void> done;
+            done.set_value();
+            return done.get_future().share();
+        }
+        return std::async(std::launch::async,
+                          [this, pack] {
+                              try {
+                                  prepareCatalog(pack);
+                              } catch (const std::exception& error) {
+                                  std::cerr << "server: " << error.what() << '\n';
+                                  throw;
+                              }
+                          })
+            .share();
     }
 
     Listener::Response answer(const Listener::Request& request) {
         try {
+            prepared_.get();
             const std::lock_guard lock(mutex_);
             return request.isPost ? runScript(request) : sendArchive(request.path);
         } catch (const MalformedRequest& error) {
@@ -67,7 +88,7 @@ private:
         const Form form(request.body);
         Call call{.form = form,
                   .database = database_,
-                  .catalog = catalog_,
+                  .catalog = *catalog_,
                   .codes = codes_,
                   .now = clock_(),
                   .isPrivate = isPrivate_};
@@ -88,7 +109,8 @@ private:
     std::mutex mutex_;
     Database database_;
     CodeMaker codes_;
-    const Catalog catalog_;
+    std::optional<Catalog> catalog_;
+    std::shared_future<void> prepared_;  // After what it fills, so that it ends first.
     const ScriptTable scripts_ = allScripts();
     Listener listener_;  // Last, so that its threads end before anything they use.
 };

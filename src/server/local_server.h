@@ -25,9 +25,14 @@ public:
         /// The server lives beside one player's save, and must never lock that player out: it sets a damaged database
         /// aside as "<file>.broken", and takes the save's word for an account that it has lost.
         bool isPrivate = false;
+        /// Reads the pack's tables and brings its own rivals and guilds up to date on a thread of its own, after the
+        /// construction, which then returns once it listens. Requests wait for that; if it fails, each is refused as
+        /// an internal error, and the failure is written to standard error.
+        bool preparesWhileListening = false;
     };
 
-    /// Throws std::runtime_error when the database or the pack's tables cannot be read, or the port is taken.
+    /// Throws std::runtime_error when the database cannot be read or the port is taken, and, unless it prepares while
+    /// listening, when the pack's tables cannot be read.
     explicit LocalServer(Options options);
     ~LocalServer();
 

@@ -130,6 +130,41 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
 }
 
+TEST_F(RenderTest, PicturesDecodedAheadReachTheirLoadsWholeAndInOrder) {
+    ASSERT_TRUE(files::writeAtomically(pack / "broken.png", "not a picture"));
+    Image large(300, 200, kBlue);
+    ASSERT_TRUE(large.save(pack / "large.png"));
+    textures().decodeAhead({"flag.png", "broken.png", "large.png", "flag.jpg", "no_such.png"});
+    textures().setPreloader([](Texture&) {});
+    std::vector<std::string> loaded;
+    for (const char* path : {"flag.png", "broken.png", "large.png"}) {
+        textures().loadAsync(path,
+                             [&](const TextureRef& texture) { loaded.push_back(texture ? texture->path() : "none"); });
+    }
+    while (loaded.size() < 3) step();
+    textures().setPreloader({});
+    EXPECT_THAT(loaded, ElementsAre("flag.png", "none", "large.png"));
+    EXPECT_EQ(textures().find("large.png")->image().at(299, 199), kBlue);
+
+    // A picture shown at once takes its decoded pixels too.
+    Sprite* sprite = show("flag.jpg");
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
+    EXPECT_GT(colorAt({85, 100}).r, 200) << "red, as near as the JPEG keeps it";
+    EXPECT_THAT(missing, ElementsAre("picture broken.png"));
+}
+
+TEST_F(RenderTest, DecodingAheadCanBeCancelledHalfWay) {
+    Image large(1500, 1500, kRed);
+    ASSERT_TRUE(large.save(pack / "large.png"));
+    for (int round = 0; round < 3; ++round) {
+        textures().decodeAhead({"large.png", "flag.png", "flag.jpg"});
+        round == 0 ? textures().cancelLoads() : textures().removeAll();
+    }
+    // A load after that decodes the file itself.
+    EXPECT_EQ(textures().load("flag.png")->image().at(0, 0), kRed);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(RenderTest, AScreenshotIsAsLargeAsTheFrameAndTheScreenReachesItsEdges) {
     struct Screen {
         Size frame;

@@ -198,6 +198,26 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsChangeNothing) {
     EXPECT_TRUE(server::Database(databaseFile).exists("SELECT 1 FROM backup WHERE document = ?", R"({"gold":5})"));
 }
 
+TEST_F(ServerTest, AServerThatPreparesWhileListeningAnswersOnlyOnceItIsReady) {
+    preparesWhileListening = true;
+    start();
+    const Player player = newPlayer();
+    EXPECT_EQ(player.uuid.size(), 32U);
+    EXPECT_EQ(postForJson("rank_list_pvp.php", player.form())["pvp_rank"].size(), 100U) << "its rivals are seeded";
+
+    // The database is still judged at once; a pack that it cannot read fails each request instead.
+    EXPECT_THROW(
+        server::LocalServer({.databaseFile = folder / "missing" / "server.db", .preparesWhileListening = true}),
+        std::runtime_error);
+    server.reset();
+    const server::LocalServer packless(
+        {.databaseFile = folder / "packless.db", .pack = folder / "no_pack", .preparesWhileListening = true});
+    httplib::Client packlessClient(packless.url().substr(0, packless.url().size() - 1));
+    const auto reply = packlessClient.Post("/user_name_first.php", "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 500);
+}
+
 TEST_F(ServerTest, StopsAtOnceDespiteAnOpenConnectionAndNeverSharesItsPort) {
     post("test2.php");
     const std::string url = server->url();

@@ -39,7 +39,8 @@ protected:
                                                     .pack = ZARVOLUN_ASSETS_DIR,
                                                     .clock = [this] { return now.load(); },
                                                     .seed = seed,
-                                                    .isPrivate = isPrivate});
+                                                    .isPrivate = isPrivate,
+                                                    .preparesWhileListening = preparesWhileListening});
         const std::string root = server->url();
         client.emplace(root.substr(0, root.size() - 1));
         client->set_keep_alive(true);
@@ -74,8 +75,9 @@ protected:
         std::filesystem::temp_directory_path() / ("zarvolun-server-test-" + std::to_string(::getpid()));
     std::filesystem::path databaseFile = folder / "server.db";
     std::atomic<std::int64_t> now = kLastNoonOf2023;
-    /// See LocalServer::Options; start() takes it.
+    /// See LocalServer::Options; start() takes them.
     bool isPrivate = false;
+    bool preparesWhileListening = false;
     std::optional<server::LocalServer> server;
     std::optional<httplib::Client> client;
 

@@ -1,14 +1,62 @@
 #include "engine/render/texture_cache.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <future>
+#include <thread>
+
+#include "engine/files/file_system.h"
 
 namespace engine {
 namespace {
 
 /// So that each picture can use the memory of one before it: fresh memory costs more time than the decoding does.
 constexpr size_t kMostDecodedAtOnce = 2;
+/// While the window opens, more decode at once; more still would slow the opening, whose thread needs memory too.
+constexpr unsigned kMostDecodedAhead = 4;
 
 }  // namespace
+
+/// The pictures decoded ahead, by path, and the threads that decode them.
+struct AheadDecodes {
+    /// Pictures asked for together, largest file first; each thread takes the next one that is left.
+    struct Batch {
+        struct Picture {
+            std::string path;
+            std::uintmax_t bytes = 0;
+            std::promise<std::optional<Image>> decoded;
+        };
+
+        void decodeTheRest() {
+            for (size_t taken = next++; taken < pictures.size(); taken = next++) {
+                pictures[taken].decoded.set_value(Image::load(pictures[taken].path));
+            }
+        }
+        /// Those not yet begun are left undecoded.
+        void cancel() { next = pictures.size(); }
+
+        std::vector<Picture> pictures;
+        std::atomic<size_t> next = 0;
+    };
+
+    ~AheadDecodes() { stop(); }
+
+    /// Waits for the pictures that are being decoded, and forgets them all.
+    void stop() {
+        for (const auto& batch : batches) batch->cancel();
+        threads.clear();
+        batches.clear();
+        // The pictures that were not begun have broken their promises.
+        decoding.clear();
+    }
+
+    std::map<std::string, std::future<std::optional<Image>>> decoding;
+    std::vector<std::shared_ptr<Batch>> batches;
+    std::vector<std::jthread> threads;
+};
 
 struct TextureCache::Request {
     void start() {
@@ -31,22 +79,53 @@ TextureCache& textures() {
     return cache;
 }
 
-TextureCache::TextureCache() = default;
+TextureCache::TextureCache() : ahead_(std::make_unique<AheadDecodes>()) {}
 TextureCache::~TextureCache() = default;
 
 TextureRef TextureCache::load(const std::string& path) {
     if (TextureRef known = find(path)) return known;
     TextureRef texture = Texture::open(path);
-    if (texture) textures_[path] = texture;
+    if (!texture) return nullptr;
+    textures_[path] = texture;
+    if (auto ahead = ahead_->decoding.extract(path)) texture->supply(ahead.mapped().get());
     return texture;
 }
 
 void TextureCache::loadAsync(const std::string& path, Loaded onLoaded) {
     const bool known = textures_.contains(path);
+    auto ahead = ahead_->decoding.extract(path);
     Request request{.texture = load(path), .onLoaded = std::move(onLoaded)};
-    request.needsDecoding = request.texture && !known && preloader_;
+    if (ahead && request.texture) {
+        request.needsDecoding = true;
+        request.decoding = std::move(ahead.mapped());
+    } else {
+        request.needsDecoding = request.texture && !known && preloader_;
+    }
     requests_.push_back(std::move(request));
     if (requests_.size() <= kMostDecodedAtOnce) requests_.back().start();
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& paths) {
+    auto batch = std::make_shared<AheadDecodes::Batch>();
+    for (const std::string& path : paths) {
+        if (textures_.contains(path) || ahead_->decoding.contains(path)) continue;
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(files::fullPath(path), unknown);
+        batch->pictures.push_back({.path = path, .bytes = unknown ? 0 : bytes});
+    }
+    std::ranges::stable_sort(batch->pictures, std::ranges::greater{}, &AheadDecodes::Batch::Picture::bytes);
+    for (AheadDecodes::Batch::Picture& picture : batch->pictures) {
+        ahead_->decoding[picture.path] = picture.decoded.get_future();
+    }
+    const unsigned threads = std::min<unsigned>(kMostDecodedAhead, static_cast<unsigned>(batch->pictures.size()));
+    for (unsigned thread = 0; thread < threads; ++thread) {
+        ahead_->threads.emplace_back([batch] {
+            batch->decodeTheRest();
+            // The decoders keep a message for each thread that met a broken picture, until asked to free it.
+            SDL_TLSCleanup();
+        });
+    }
+    ahead_->batches.push_back(std::move(batch));
 }
 
 TextureRef TextureCache::find(const std::string& path) const {
@@ -72,8 +151,14 @@ void TextureCache::deliverLoaded() {
     }
 }
 
+void TextureCache::removeAll() {
+    textures_.clear();
+    ahead_->stop();
+}
+
 void TextureCache::cancelLoads() {
     requests_.clear();
+    ahead_->stop();
 }
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
 namespace engine {
+
+struct AheadDecodes;
 
 class TextureCache {
 public:
@@ -22,11 +26,15 @@ public:
     TextureRef load(const std::string& path);
     /// Calls back on the main thread on a later frame, in the order asked.
     void loadAsync(const std::string& path, Loaded onLoaded);
+    /// Starts decoding pictures on a few threads, the largest first, for loads of them that are to come: at the
+    /// launch, while the window opens. A load of one of them takes its pixels when they are ready. Pictures that are
+    /// loaded already are left out.
+    void decodeAhead(const std::vector<std::string>& paths);
     TextureRef find(const std::string& path) const;
     void add(const std::string& name, TextureRef texture) { textures_[name] = std::move(texture); }
     void remove(const std::string& path) { textures_.erase(path); }
     void removeUnused();
-    void removeAll() { textures_.clear(); }
+    void removeAll();
 
     // For the director and the host.
     /// With a preloader, asynchronous loads decode on other threads and pass through it before they are reported.
@@ -39,6 +47,7 @@ private:
 
     std::map<std::string, TextureRef> textures_;
     std::list<Request> requests_;
+    std::unique_ptr<AheadDecodes> ahead_;
     std::function<void(Texture&)> preloader_;
 };
 

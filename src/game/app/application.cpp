@@ -1,5 +1,6 @@
 #include "game/app/application.h"
 
+#include <future>
 #include <stdexcept>
 
 #include "engine/host/plugins.h"
@@ -26,7 +27,6 @@ void setUpDisplay() {
 
 /// Once for the run, before anything reads them; the pack's tables do not change while the game runs.
 void loadTables() {
-    C_XML_MGR::init();
     if (!xmlManager().loadXmlDataAll()) {
         throw std::runtime_error("the content pack's " + xmlManager().loadFault() + "; ./run bakes a whole one");
     }
@@ -34,10 +34,18 @@ void loadTables() {
 
 class GameApplication final : public Application {
 public:
-    ~GameApplication() override { releaseSingletons(); }
+    /// The tables are read while the host opens its window; nothing else touches them before the launch.
+    GameApplication() {
+        C_XML_MGR::init();
+        tables_ = std::async(std::launch::async, loadTables);
+    }
+    ~GameApplication() override {
+        if (tables_.valid()) tables_.wait();
+        releaseSingletons();
+    }
 
     bool launch() override {
-        loadTables();
+        tables_.get();
         wireFeatures();
         startPlugins();
         C_SOUND_MGR::init();
@@ -61,6 +69,9 @@ public:
     }
 
     void terminate() override { ui::flushIfLoaded(); }
+
+private:
+    std::future<void> tables_;
 };
 
 }  // namespace
@@ -74,4 +85,10 @@ std::vector<std::string> packFilesNeededAtStart() {
     for (std::string& file : C_MAINLOADING::filesShown()) files.push_back(std::move(file));
     files.emplace_back(family::Language::getFontList());
     return files;
+}
+
+std::vector<std::string> picturesShownAtStart() {
+    std::vector<std::string> pictures = C_MAINLOADING::filesShown();
+    std::erase_if(pictures, [](const std::string& file) { return !file.ends_with(".png") && !file.ends_with(".jpg"); });
+    return pictures;
 }

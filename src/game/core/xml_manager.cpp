@@ -4,8 +4,11 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/files/file_system.h"
@@ -69,13 +72,61 @@ Rows rowsOf(const tinyxml2::XMLDocument& document) {
     return rows;
 }
 
+/// A file of the pack and where its rows go; what is wrong with it, if anything.
+struct TableFile {
+    std::string path;
+    Rows* rows = nullptr;
+    std::uintmax_t bytes = 0;
+    std::string fault;
+};
+
+void read(TableFile& file) {
+    const std::optional<std::string> text = engine::files::read(file.path);
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    if (!text) {
+        file.fault = file.path + " is missing";
+    } else if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
+        file.fault = fmt::format("{} does not parse (line {})", file.path, document.ErrorLineNum());
+    }
+    *file.rows = rowsOf(document);
+}
+
+/// The files do not depend on each other, and parsing them is most of the launch's work before the first screen. A
+/// few large ones are half the bytes, so they go first, and each thread then takes the next file that is left.
+void readAll(std::vector<TableFile>& files) {
+    for (TableFile& file : files) {
+        std::error_code unknown;
+        file.bytes = std::filesystem::file_size(engine::files::fullPath(file.path), unknown);
+    }
+    std::vector<TableFile*> largestFirst;
+    for (TableFile& file : files) largestFirst.push_back(&file);
+    std::ranges::stable_sort(largestFirst, std::ranges::greater{}, &TableFile::bytes);
+
+    std::atomic<std::size_t> next = 0;
+    const auto readTheRest = [&] {
+        for (std::size_t taken = next++; taken < largestFirst.size(); taken = next++) read(*largestFirst[taken]);
+    };
+    constexpr unsigned kMostThreads = 8;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    std::vector<std::jthread> helpers;
+    for (unsigned helper = 1; helper < threads; ++helper) helpers.emplace_back(readTheRest);
+    readTheRest();
+}
+
 }  // namespace
 
 bool C_XML_MGR::loadXmlDataAll() {
-    fault_.clear();
-    for (std::size_t i = 0; i < tables_.size(); ++i) tables_[i] = load(kTableFolder, kTableNames[i]);
-    for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i] = load(kTextFolder, kTextGroupNames[i]);
-    sounds_ = load(kSoundFolder, kSoundList);
+    std::vector<TableFile> files;
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        files.push_back({pathOf(kTableFolder, kTableNames[i]), &tables_[i]});
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        files.push_back({pathOf(kTextFolder, kTextGroupNames[i]), &texts_[i]});
+    }
+    files.push_back({pathOf(kSoundFolder, kSoundList), &sounds_});
+    readAll(files);
+
+    const auto faulty = std::ranges::find_if(files, [](const TableFile& file) { return !file.fault.empty(); });
+    fault_ = faulty == files.end() ? std::string() : faulty->fault;
     return fault_.empty();
 }
 
@@ -85,18 +136,6 @@ std::vector<std::string> C_XML_MGR::files() {
     for (std::string_view name : kTextGroupNames) paths.push_back(pathOf(kTextFolder, name));
     paths.push_back(pathOf(kSoundFolder, kSoundList));
     return paths;
-}
-
-Rows C_XML_MGR::load(std::string_view folder, std::string_view name) {
-    const std::string path = pathOf(folder, name);
-    const std::optional<std::string> text = engine::files::read(path);
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    if (!text) {
-        if (fault_.empty()) fault_ = path + " is missing";
-    } else if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
-        if (fault_.empty()) fault_ = fmt::format("{} does not parse (line {})", path, document.ErrorLineNum());
-    }
-    return rowsOf(document);
 }
 
 const std::string& C_XML_MGR::cell(Table table, int row, int column) const {

@@ -14,8 +14,8 @@ class C_XML_MGR : public Singleton<C_XML_MGR> {
 public:
     using Rows = std::vector<std::vector<std::string>>;
 
-    /// Reads every file of the pack, replacing what was held. A file that is missing or does not parse leaves its
-    /// table empty, or as far as it could be read, and makes this false.
+    /// Reads every file of the pack, several at once, replacing what was held. A file that is missing or does not
+    /// parse leaves its table empty, or as far as it could be read, and makes this false.
     bool loadXmlDataAll();
     /// What the last load found wrong with the first such file, naming it; empty when nothing was.
     const std::string& loadFault() const { return fault_; }
@@ -42,8 +42,6 @@ public:
     void setTextGroup(std::string_view group, Rows rows);
 
 private:
-    Rows load(std::string_view folder, std::string_view name);
-
     std::array<Rows, kTableNames.size()> tables_;
     std::array<Rows, kTextGroupNames.size()> texts_;
     Rows sounds_;

@@ -7,6 +7,7 @@
 #include "game/core/name_info.h"
 #include "game/core/text.h"
 #include "game/core/xml_manager.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -70,6 +71,45 @@ TEST_F(Tables, TheDefaultPackHasAFileForEveryName) {
     for (std::string_view name : kTextGroupNames) {
         EXPECT_TRUE(engine::files::exists(formatText("data/game_text/%s.xml", name))) << name;
     }
+}
+
+/// Files are read several at once: each must still land in its own table, and the fault named is the first in the
+/// order of the files, whichever thread met it first.
+TEST_F(Tables, ALoadFillsEachTableFromItsOwnFileAndNamesTheFirstFault) {
+    const TempDir pack;
+    const auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(pack / path).parent_path());
+        ASSERT_TRUE(engine::files::writeAtomically(pack / path, text));
+    };
+    const auto tableOf = [](std::string_view name, int rows) {
+        std::string xml = "<table>";
+        for (int row = 1; row <= rows; ++row) xml += formatText("<r><c>%s</c><c>%d</c></r>", name, row);
+        return xml + "</table>";
+    };
+    for (std::string_view name : kTableNames) write(formatText("data/game_data/%s.xml", name), tableOf(name, 2));
+    for (std::string_view name : kTextGroupNames) write(formatText("data/game_text/%s.xml", name), tableOf(name, 1));
+    write("data/game_sounds/soundlist.xml", tableOf("sound", 1));
+    // The largest file comes last in the order and is read first.
+    const std::string_view last = kTableNames.back();
+    write(formatText("data/game_data/%s.xml", last), tableOf(last, 20'000));
+    engine::files::setAssetRoot(pack.path().string());
+
+    ASSERT_TRUE(xmlManager().loadXmlDataAll()) << xmlManager().loadFault();
+    for (std::string_view name : kTableNames) {
+        EXPECT_EQ(xmlManager().getXmlGameData(name, 2, 0), name);
+        EXPECT_EQ(xmlManager().getXmlGameData(name, 2, 1), "2");
+    }
+    EXPECT_EQ(xmlManager().getXmlGameData(last, 20'000, 1), "20000");
+    EXPECT_EQ(xmlManager().getXmlGameText(kTextGroupNames.back(), 1, 0), kTextGroupNames.back());
+    EXPECT_EQ(xmlManager().getXmlGameSounds("soundlist", 1, 1), "1");
+
+    write(formatText("data/game_data/%s.xml", last), "<table><r>");
+    std::filesystem::remove(pack / formatText("data/game_text/%s.xml", kTextGroupNames[1]));
+    write(formatText("data/game_data/%s.xml", kTableNames[2]), "<table><r><c>1</r>");
+    EXPECT_FALSE(xmlManager().loadXmlDataAll());
+    EXPECT_EQ(xmlManager().loadFault(), formatText("data/game_data/%s.xml does not parse (line 1)", kTableNames[2]));
+    EXPECT_EQ(xmlManager().getXmlGameData(kTableNames[3], 1, 0), kTableNames[3]) << "the others are read";
+    EXPECT_THAT(missing, IsEmpty());
 }
 
 TEST_F(Tables, FormatsConvertTheirArguments) {

@@ -1,0 +1,182 @@
+// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] -- GAME [ARGUMENTS...]
+//
+// Starts the game on the present X display and prints the milliseconds from starting its process to the first time
+// that its window's pixels show the start button's gold. The window is read every 2 ms, the way a player's eye would
+// see it, so the figure includes everything: loading the program, the tables, the renderer and the first frames.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPollEvery = std::chrono::milliseconds(2);
+constexpr const char* kWindowTitle = "Zarvolun";
+
+/// The button stands in the middle of the lower third of the start screen: this band of the window holds it whole at
+/// every size, and nothing else there is gold before it.
+struct Band {
+    double left = 0.30, right = 0.70, top = 0.64, bottom = 0.78;
+};
+
+/// The warm gold of the button's frame, which neither the background nor the loading text comes near.
+bool isGold(unsigned long pixel) {
+    const int red = static_cast<int>(pixel >> 16 & 0xff);
+    const int green = static_cast<int>(pixel >> 8 & 0xff);
+    const int blue = static_cast<int>(pixel & 0xff);
+    return red >= 190 && green >= 140 && green <= 215 && blue <= 90 && red - green >= 25;
+}
+
+/// A few gold pixels may come from a spark; the button's frame gives hundreds.
+constexpr int kGoldPixelsOfTheButton = 150;
+
+/// The game's window, or None while it has none.
+Window findWindow(Display* display, Window under) {
+    char* name = nullptr;
+    if (XFetchName(display, under, &name) && name) {
+        const bool found = std::strcmp(name, kWindowTitle) == 0;
+        XFree(name);
+        XWindowAttributes attributes{};
+        if (found && XGetWindowAttributes(display, under, &attributes) && attributes.map_state == IsViewable) {
+            return under;
+        }
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, under, &root, &parent, &children, &count)) return None;
+    Window found = None;
+    for (unsigned index = 0; index < count && found == None; ++index) found = findWindow(display, children[index]);
+    if (children) XFree(children);
+    return found;
+}
+
+/// None when the window is gone: the game may make its window anew when it sets up its renderer.
+std::optional<int> goldPixels(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+    if (attributes.map_state != IsViewable || attributes.width < 10 || attributes.height < 10) return 0;
+    const Band band;
+    const int left = static_cast<int>(band.left * attributes.width);
+    const int top = static_cast<int>(band.top * attributes.height);
+    const int width = static_cast<int>((band.right - band.left) * attributes.width);
+    const int height = static_cast<int>((band.bottom - band.top) * attributes.height);
+    XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return 0;
+    int gold = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) gold += isGold(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return gold;
+}
+
+/// The whole window as a PPM, to see what the band was looking at.
+void saveShot(Display* display, Window window, const std::string& file) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return;
+    if (FILE* out = std::fopen(file.c_str(), "wb")) {
+        std::fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
+        for (int y = 0; y < attributes.height; ++y) {
+            for (int x = 0; x < attributes.width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                              static_cast<unsigned char>(pixel >> 8),
+                                              static_cast<unsigned char>(pixel)};
+                std::fwrite(rgb, 1, 3, out);
+            }
+        }
+        std::fclose(out);
+    }
+    XDestroyImage(image);
+}
+
+// Before the window exists there is nothing to read; a window that closes under a read is not an error here.
+int ignoreXErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string shot;
+    double timeoutSeconds = 20;
+    int first = 1;
+    for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
+        if (std::strcmp(argv[first], "--shot") == 0 && first + 1 < argc) {
+            shot = argv[++first];
+        } else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc) {
+            timeoutSeconds = std::stod(argv[++first]);
+        } else {
+            std::fprintf(stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] -- GAME [ARGUMENTS...]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (first + 1 >= argc) {
+        std::fprintf(stderr, "name the game to start after --\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "there is no X display to watch\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreXErrors);
+
+    const auto start = Clock::now();
+    const pid_t game = fork();
+    if (game == 0) {
+        execv(argv[first + 1], argv + first + 1);
+        std::perror("cannot start the game");
+        _exit(127);
+    }
+
+    const auto deadline = start + std::chrono::duration<double>(timeoutSeconds);
+    Window window = None;
+    std::optional<double> shownAfter;
+    int status = 0;
+    bool ended = false;
+    while (Clock::now() < deadline && !shownAfter) {
+        if (waitpid(game, &status, WNOHANG) == game) {
+            ended = true;
+            break;
+        }
+        if (window == None) window = findWindow(display, DefaultRootWindow(display));
+        const std::optional<int> gold = window != None ? goldPixels(display, window) : std::nullopt;
+        if (!gold) window = None;
+        if (gold >= kGoldPixelsOfTheButton) {
+            shownAfter = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        std::this_thread::sleep_for(kPollEvery);
+    }
+    if (window != None && !shot.empty()) saveShot(display, window, shot);
+    if (!ended) {
+        kill(game, SIGTERM);
+        waitpid(game, &status, 0);
+    }
+    XCloseDisplay(display);
+
+    if (!shownAfter) {
+        std::fprintf(stderr, ended ? "the game ended before it showed the start button\n"
+                                   : "no start button within the time allowed\n");
+        return 1;
+    }
+    std::printf("%.0f\n", *shownAfter);
+    return 0;
+}
