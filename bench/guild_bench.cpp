@@ -76,12 +76,12 @@ void guildRequest(benchmark::State& state, const char* script, int asking, const
 void guildRecommendList(benchmark::State& state) {
     guildRequest(state, "guild_recommend_list.php", 1, "");
 }
-BENCHMARK(guildRecommendList)->ArgName("guilds")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(guildRecommendList)->ArgName("guilds")->Arg(1'000)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void guildRankList(benchmark::State& state) {
     guildRequest(state, "guild_rank_list.php", 1, "&guild_name=&guild_id=");
 }
-BENCHMARK(guildRankList)->ArgName("guilds")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(guildRankList)->ArgName("guilds")->Arg(1'000)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 /// A member of a guild from the middle asks for his guild and for its members, as the guild hub does at opening.
 void guildMemberList(benchmark::State& state) {
@@ -89,6 +89,6 @@ void guildMemberList(benchmark::State& state) {
     guildRequest(state, "guild_member_list.php", middle * kMembersPerGuild,
                  fmt::format("&guild_name=Guild{0}&guild_id=G{0}", middle));
 }
-BENCHMARK(guildMemberList)->ArgName("guilds")->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(guildMemberList)->ArgName("guilds")->Arg(1'000)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

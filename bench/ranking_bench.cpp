@@ -16,12 +16,14 @@
 namespace {
 
 constexpr int kLadders = 3;
+/// The boards of the server, and the first raid or tower on each.
 constexpr int kRaidBoard = 0;
-constexpr int kFirstRaid = 1;
+constexpr int kTowerBoard = 1;
+constexpr int kFirstOfBoard = 1;
 constexpr std::size_t kShortestList = 20;
 
-/// A database of `players` accounts on every ladder and on today's board of the first raid, each with a snapshot-less
-/// hero, made by hand since the scripts would take minutes for as many.
+/// A database of `players` accounts on every ladder and on today's boards of the first raid and tower, each with a
+/// snapshot-less hero, made by hand since the scripts would take minutes for as many.
 std::filesystem::path databaseOf(int players) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / fmt::format("zarvolun-ranking-bench-{}-{}.db", ::getpid(), players);
@@ -41,8 +43,10 @@ std::filesystem::path databaseOf(int players) {
             database.change("INSERT INTO standing (rival, ladder, points, wins, losses) VALUES (?, ?, ?, ?, ?)", player,
                             ladder, points(chance), games(chance), games(chance));
         }
-        database.change("INSERT INTO board_entry (board, kind, day, rival, damage) VALUES (?, ?, ?, ?, ?)", kRaidBoard,
-                        kFirstRaid, today, player, damage(chance));
+        for (const int board : {kRaidBoard, kTowerBoard}) {
+            database.change("INSERT INTO board_entry (board, kind, day, rival, damage) VALUES (?, ?, ?, ?, ?)", board,
+                            kFirstOfBoard, today, player, damage(chance));
+        }
     }
     transaction.commit();
     return file;
@@ -53,7 +57,7 @@ void removeDatabase(const std::filesystem::path& file) {
     for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(file.string() + journal);
 }
 
-void rankRequest(benchmark::State& state, const char* script, const char* extra = "") {
+void rankRequest(benchmark::State& state, const char* script, const char* extra) {
     const int players = static_cast<int>(state.range(0));
     const std::filesystem::path file = databaseOf(players);
     {
@@ -78,31 +82,38 @@ void rankRequest(benchmark::State& state, const char* script, const char* extra 
     removeDatabase(file);
 }
 
-void rankList(benchmark::State& state) {
-    rankRequest(state, "rank_list_pvp.php");
-}
-BENCHMARK(rankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+/// Every rank list and board of the game, and the player's own standings, asked by a player from the middle.
+struct RankRequest {
+    const char* benchmark;
+    const char* script;
+    /// The rest of the form, after the player's name and identifier.
+    const char* form = "";
+};
 
-void levelRankList(benchmark::State& state) {
-    rankRequest(state, "rank_list_level.php");
-}
-BENCHMARK(levelRankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+constexpr RankRequest kRankRequests[] = {
+    {"rankList", "rank_list_pvp.php"},
+    {"endlessRankList", "rank_list_pvp_infinity.php"},
+    {"mirrorRankList", "rank_list_pvp_mirror.php"},
+    {"levelRankList", "rank_list_level.php"},
+    // The first request of the day also seats the server's rivals on the board, untimed.
+    {"raidRankList", "rank_list_raid.php", "&raid_mon_type=1"},
+    {"towerRankList", "rank_list_tower.php", "&tower_type=1"},
+    {"ownStanding", "my_pvp_ranking_info.php"},
+    {"ownEndlessStanding", "my_pvp_infinity_ranking_info.php"},
+    {"ownMirrorStanding", "my_pvp_mirror_ranking_info.php"},
+    {"ownLevelStanding", "my_level_ranking_info.php", "&user_level=50"},
+};
 
-void ownStanding(benchmark::State& state) {
-    rankRequest(state, "my_pvp_ranking_info.php");
-}
-BENCHMARK(ownStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-/// The day's board of a raid, whose first request of the day also seats the server's rivals on it, untimed.
-void raidRankList(benchmark::State& state) {
-    rankRequest(state, "rank_list_raid.php", "&raid_mon_type=1");
-}
-BENCHMARK(raidRankList)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-
-void ownLevelStanding(benchmark::State& state) {
-    rankRequest(state, "my_level_ranking_info.php", "&user_level=50");
-}
-BENCHMARK(ownLevelStanding)->ArgName("players")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+const bool kRankRequestsRegistered = [] {
+    for (const RankRequest& request : kRankRequests) {
+        benchmark::RegisterBenchmark(request.benchmark, rankRequest, request.script, request.form)
+            ->ArgName("players")
+            ->Arg(10'000)
+            ->Arg(100'000)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 /// The first ladder request of each new season pays the last season's rewards by rank on the two ladders that pay,
 /// and starts every standing anew. Each iteration moves the server's clock on by one season and asks once.
