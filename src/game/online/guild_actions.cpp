@@ -57,7 +57,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Make(const std::string& guildName) {
                                   .integer("user_level", player().getLevel())
                                   .truncated("user_attack_power_now", player().getAttackPower())
                                   .truncated("user_attack_power_max", player().getAttackPowerMax())),
-          .tokens = {{"", kFoundingUnanswered},
+          .tokens = {{"", kUnanswered},
                      {"space_spacial", kNameMalformed},
                      {"joined_guild", kAlreadyInAGuild},
                      {"useing_name", kNameTaken},
@@ -128,7 +128,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Data_Update() {
     post({.script = "guild_member_data_update.php?",
           .name = "Member_Data_Update",
           .body = withPlayerRecord(ownGuildForm()),
-          .tokens = {kUnknownPlayer, kUnknownGuild}});
+          .tokens = {kUnknownPlayer, kUnknownGuild, {"guild_member_data_update_complate"}},
+          .unasked = true});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Drop() {

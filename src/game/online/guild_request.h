@@ -18,6 +18,8 @@ struct C_SERVER_GUILD_MANAGER::Request {
     /// neither does a request that failed on the way, which the server may or may not have carried out.
     int price = 0;
     std::string_view earnedBy{};
+    /// Sent without the player asking, so that a reply which is none of its tokens goes unmentioned.
+    bool unasked = false;
 };
 
 namespace guild_text {
@@ -26,7 +28,8 @@ constexpr TextId row(int id) {
     return {"pop_guild", id};
 }
 
-inline constexpr TextId kFoundingUnanswered = row(70);
+/// Also for any reply to what the player asked that the game does not know.
+inline constexpr TextId kUnanswered = row(70);
 inline constexpr TextId kNameMalformed = row(71);
 inline constexpr TextId kAlreadyInAGuild = row(72);
 inline constexpr TextId kNameTaken = row(73);

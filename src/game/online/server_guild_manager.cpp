@@ -42,7 +42,12 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
     const auto onReply = [request](const std::string& reply) {
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
         if (actOnToken(reply, hubLayer(), request.tokens)) return;
-        if (!reply.empty() && request.onDocument) request.onDocument(reply);
+        if (request.onDocument) {
+            if (!reply.empty()) request.onDocument(reply);
+        } else if (!request.unasked) {
+            // Nothing changes, but the player hears that what he asked for went unanswered.
+            toast(hubLayer(), kUnanswered);
+        }
     };
     const auto onFailure = [](const HttpResponse&) {
         messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");

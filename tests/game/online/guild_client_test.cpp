@@ -106,13 +106,14 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
     };
     Guild& client = guildServer();
     const std::pair<std::function<void()>, std::vector<Answer>> cases[] = {
-        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", 0}}},
+        // A reply that is none of the tokens changes nothing, but says that the request went unanswered.
+        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", 70}}},
         {[&] { client.onPost_Guild_Join("G", "1"); },
          {{"guild_member_max", 86},
           {"already_member_list", 88},
           {"guild_auto_join_complate", 89, kInfo},
           {"guild_join_complate", 90, kApplications},
-          {"guild_search_join_complate", 0}}},
+          {"guild_search_join_complate", 70}}},
         {[&] { client.onPost_Guild_Search_Join("G"); },
          {{"guild_member_max", 116},
           {"already_member_list", 92},

@@ -305,6 +305,40 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     }
 }
 
+/// What the player asks of his guild by a button of its screens.
+const std::pair<const char*, std::function<void()>> kGuildRequests[] = {
+    {"founding", [] { guildServer().onPost_Guild_Make("Dawnguard"); }},
+    {"search", [] { guildServer().onPost_Guild_Search_Join("Dawnguard"); }},
+    {"application", [] { guildServer().onPost_Guild_Join("Dawnguard", "g1"); }},
+    {"withdrawal", [] { guildServer().onPost_Guild_Join_Cancel("Dawnguard", "g1"); }},
+    {"acceptance", [] { guildServer().onPost_Guild_Join_Ok("Bob", "id2"); }},
+    {"refusal", [] { guildServer().onPost_Guild_Join_Drop("Bob", "id2"); }},
+    {"hand-over", [] { guildServer().onPost_Guild_Delegation("Bob", "id2"); }},
+    {"expulsion", [] { guildServer().onPost_Guild_Member_Release("Bob", "id2"); }},
+    {"leaving", [] { guildServer().onPost_Guild_Member_Drop(); }},
+    {"disbanding", [] { guildServer().onPost_Guild_Drop(); }},
+    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }},
+    {"mark", [] { guildServer().onPost_Guild_Mark_Update(7); }},
+    {"notice", [] { guildServer().onPost_Guild_Notice_Update("Raids at nine"); }},
+    {"join settings", [] { guildServer().onPost_Guild_Setting_Update(true, false); }},
+};
+
+TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing) {
+    player().addDia(20000, false);
+    player().addGuildCoin(500, false);
+    const double dia = player().getDia();
+    const double coins = player().getGuildCoin();
+    for (const auto& [name, request] : kGuildRequests) {
+        SCOPED_TRACE(name);
+        request();
+        settle();
+        wait(2.5f);
+        EXPECT_THAT(said(), testing::Not(IsEmpty()));
+    }
+    EXPECT_EQ(player().getDia(), dia);
+    EXPECT_EQ(player().getGuildCoin(), coins);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Servers, MisbehaviourTest,
     testing::Values(Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
