@@ -177,7 +177,9 @@ Json::Value memberList(Call& call, std::int64_t guild) {
         "attendance.at FROM guild_member AS member JOIN guild ON guild.id = member.guild "
         "JOIN guild_player AS player ON player.rival = member.rival "
         "LEFT JOIN guild_attendance AS attendance ON attendance.rival = member.rival AND attendance.guild = guild.id "
-        "WHERE member.guild = ? ORDER BY member.joined, member.rival",
+        // In the order that the hub's first sort caption names: the master, then by power and level.
+        "WHERE member.guild = ? ORDER BY guild.master = member.rival DESC, player.power_max DESC, player.level DESC, "
+        "member.joined, member.rival",
         guild);
     while (rows.executeStep()) {
         Json::Value& entry = members.append(Json::objectValue);

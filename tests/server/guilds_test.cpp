@@ -250,6 +250,27 @@ TEST_F(GuildServerTest, AFullGuildTakesNoOneAndAJoiningWithdrawsTheOtherApplicat
     EXPECT_EQ(guildPost("guild_join_ok", lateAcceptance), "already_member");
 }
 
+TEST_F(GuildServerTest, TheMembersComeInTheOrderThatTheHubsFirstSortNamesTheMasterFirstThenByPowerAndLevel) {
+    const Player master = founder("Lanterns");
+    const auto record = [this](const Player& member, int level, int power) {
+        EXPECT_EQ(guildPost("guild_member_data_update",
+                            own(member) + fmt::format("&user_level={}&user_attack_power_now={}"
+                                                      "&user_attack_power_max={}&costume_type=0&costume_num=0",
+                                                      level, power, power)),
+                  "guild_member_data_update_complate");
+    };
+    const Player weak = memberOf(master, "Lanterns");
+    const Player strong = memberOf(master, "Lanterns");
+    const Player stronger = memberOf(master, "Lanterns");
+    record(master, 50, 100);
+    record(weak, 90, 500);
+    record(strong, 60, 3000);
+    record(stronger, 70, 3000);
+    std::vector<std::string> names;
+    for (const Json::Value& entry : members(weak)) names.push_back(entry["user_name"].asString());
+    EXPECT_THAT(names, testing::ElementsAre(master.name, stronger.name, strong.name, weak.name));
+}
+
 TEST_F(GuildServerTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
     const Player master = founder("Lanterns");
     const Player member = memberOf(master, "Lanterns");
