@@ -217,10 +217,11 @@ Vec2 Monkey::leastTried(const std::string& screen) {
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
     if (buttons.empty()) return anywhere();
 
-    // By place too: the buttons of a box often share one picture.
+    // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns, which
+    // would make it new to the monkey at once and turn it back, as the endless ladder's restart.
     const auto tries = [&](const Sight& button) -> int& {
         const Vec2 at = button.box.centre();
-        return triedInSearch_[fmt::format("{} {} {:.0f} {:.0f}", screen, button.text, at.x, at.y)];
+        return triedInSearch_[fmt::format("{} {:.0f} {:.0f}", screen, at.x, at.y)];
     };
     const size_t first = chance_.below(static_cast<int>(buttons.size()));
     const Sight* chosen = &buttons[first];
