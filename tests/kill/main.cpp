@@ -1,29 +1,32 @@
 // zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
 // save that each death leaves. Each battle's rounds carry on from the files of its round before.
 #include <fmt/format.h>
+#include <json/value.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <array>
+#include <climits>
 #include <csignal>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <thread>
 
+#include "driver/battle_entries.h"
 #include "driver/monkey.h"
 #include "driver/options.h"
 #include "driver/script.h"
 #include "engine/files/file_system.h"
 #include "game/core/json_manager.h"
-#include "kill/modes.h"
 
 namespace {
 
 constexpr int kMostInputs = 80;
 constexpr int kInputsBetweenFlushes = 5;
-/// A battle is watched in steps of this many seconds; the kill comes within the first `kMostInputs` of them.
-constexpr double kBattleStep = 0.5;
+/// A battle is watched in steps of this many frames, half a second; the kill comes within the first `kMostInputs` of
+/// them.
+constexpr int kBattleStepFrames = driver::Game::kFramesPerSecond / 2;
 /// Long enough for the hub to settle what a battle cut short left to it.
 constexpr double kSettlingSeconds = 5;
 constexpr const char* kFlushCountKey = "counted_flushes";
@@ -39,8 +42,10 @@ struct Witness {
     /// The rising members, as of a flush that has returned.
     std::array<std::atomic<int>, kRisingKeys.size()> flushed;
     std::atomic<Phase> phase;
-    /// The battle's charge just before it started.
+    /// The battle's charge just before it started, flushed.
     std::atomic<int> entriesBefore;
+    /// Whether the save in memory has held the battle's record at the end of a frame since the battle started.
+    std::atomic<bool> sawRecord;
     /// The game's clock as of its last step.
     std::atomic<std::int64_t> clock;
 };
@@ -78,21 +83,26 @@ bool showsAny(const driver::Game& game, std::string_view texts) {
 }
 
 /// Into the battle, then on through it a step at a time, telling the witness how far it has come.
-void fight(driver::Game& game, const killed::Mode& mode, bool firstRound, Witness& witness) {
+void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound, Witness& witness) {
     if (firstRound) runSilently(game, mode.join);
+    // So that the charge on disk is the one in memory.
+    flushAndTell(witness);
     witness.entriesBefore = saveStore().getIntegerForKey(mode.entryKey);
     runSilently(game, mode.entry);
     witness.phase = Phase::Fighting;
     for (;;) {
         if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
         ++witness.inputs;
-        game.wait(kBattleStep);
+        for (int frame = 0; frame < kBattleStepFrames; ++frame) {
+            game.step();
+            if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
+        }
         witness.clock = game.now();
         if (witness.phase == Phase::Fighting && showsAny(game, mode.resultTexts)) witness.phase = Phase::Ended;
     }
 }
 
-[[noreturn]] void playUntilKilled(const driver::Options& options, const killed::Mode& mode, Witness& witness) {
+[[noreturn]] void playUntilKilled(const driver::Options& options, const driver::BattleEntry& mode, Witness& witness) {
     try {
         driver::Game game(options);
         reachHub(game);
@@ -119,9 +129,12 @@ void awaitEnd(pid_t game) {
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw driver::Failure("the game ended by itself");
 }
 
-void playAndKill(const driver::Options& options, const killed::Mode& mode, Witness& witness, Chance& chance) {
+void playAndKill(const driver::Options& options, const driver::BattleEntry& mode, Witness& witness, Chance& chance) {
     witness.inputs = 0;
     witness.phase = Phase::Entering;
+    witness.sawRecord = false;
+    // Unknown until the battle's start has read it.
+    witness.entriesBefore = INT_MIN;
     const pid_t game = fork();
     if (game < 0) throw driver::Failure("cannot start a process");
     if (game == 0) playUntilKilled(options, mode, witness);
@@ -156,46 +169,77 @@ void checkSave(const Witness& witness) {
     }
 }
 
-/// Opens the game again at the moment of the kill, lets the hub settle, and closes it as its window would.
-void reopen(driver::Options options, std::int64_t clock) {
+/// The exit of the reopened game that has not told the player of his battle cut short.
+constexpr int kUntold = 3;
+
+/// Opens the game again at the moment of the kill, lets the hub settle, and closes it as its window would. Tells
+/// whether the player heard how his battle cut short was settled.
+bool reopen(driver::Options options, std::int64_t clock) {
     options.player = driver::Player::None;
     options.clock = clock;
     const pid_t game = fork();
     if (game < 0) throw driver::Failure("cannot start a process");
     if (game == 0) {
+        bool told = false;
         try {
             driver::Game reopened(options);
-            reachHub(reopened);
-            reopened.wait(kSettlingSeconds);
+            reopened.until("Start", 5);
+            reopened.tap("Start");
+            for (int frame = 0; frame < kSettlingSeconds * driver::Game::kFramesPerSecond; ++frame) {
+                reopened.step();
+                told = told || reopened.told(driver::kSettledWords);
+            }
+            reopened.expect("main_start_btn.png");
         } catch (const std::exception& error) {
             fmt::print(stderr, "reopened: {}\n", error.what());
             std::_Exit(1);
         }
-        std::_Exit(0);
+        std::_Exit(told ? 0 : kUntold);
     }
     int status = 0;
     waitpid(game, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw driver::Failure("the game did not open again");
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kUntold))
+        throw driver::Failure("the game did not open again");
+    return WEXITSTATUS(status) == 0;
 }
 
 struct Tally {
     int rounds = 0;
-    /// Kills between the battle's start and its result.
+    /// Kills between the battle's start and its result, or that left it in play.
     int hits = 0;
-    /// Of those, the ones after which its charge was gone without a result.
+    /// Kills after which its charge was gone without a result, or its record was not settled.
     int losses = 0;
 };
 
-/// A battle cut short has either left its charge where it was, or kept its result for the next opening, which paid it.
-bool keptItsCharge(const driver::Options& options, const killed::Mode& mode, const Witness& witness) {
-    const bool pending = !mode.pendingKey.empty() && readSave()->getIntegerForKey(mode.pendingKey) != 0;
-    reopen(options, witness.clock);
+/// What a kill left of a battle, and what it lost.
+struct Cut {
+    bool hit = false;
+    std::string lost;
+};
+
+/// A battle cut short has left its charge where it was on disk, or its record beside the charge spent, which the
+/// next opening settles and tells of; or it had its result, which the same write that ended its record kept.
+Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const Witness& witness) {
     const auto store = readSave();
-    if (store->getIntegerForKey(mode.entryKey) >= witness.entriesBefore) return true;
-    return pending && store->getIntegerForKey(mode.pendingKey) == 0;
+    const bool inPlay = !store->peek(driver::kInPlayKey).isNull();
+    const bool spent = store->getIntegerForKey(mode.entryKey) < witness.entriesBefore;
+    Cut cut;
+    if (inPlay) {
+        const bool told = reopen(options, witness.clock);
+        if (!readSave()->peek(driver::kInPlayKey).isNull())
+            cut.lost = "the battle in play was not settled";
+        else if (!told)
+            cut.lost = "the player was not told how his battle was settled";
+    } else if (spent && !witness.sawRecord && witness.phase != Phase::Ended) {
+        // Once its result has shown, the battle has had what its price paid for.
+        cut.lost = fmt::format("{} was spent without a record of the battle", mode.entryKey);
+    }
+    cut.hit = inPlay || witness.phase == Phase::Fighting || !cut.lost.empty();
+    return cut;
 }
 
-driver::Options firstRoundOf(const killed::Mode& mode, const driver::Options& given, const std::string& saveDir) {
+driver::Options firstRoundOf(const driver::BattleEntry& mode, const driver::Options& given,
+                             const std::string& saveDir) {
     driver::Options options = given;
     options.host.saveDir = saveDir;
     if (mode.entry.empty()) return options;
@@ -216,8 +260,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--modes", chosen, "Only these battles (road is the monkey's free play)");
     CLI11_PARSE(commandLine, argc, argv);
 
-    std::vector<killed::Mode> modes;
-    for (const killed::Mode& mode : killed::modes()) {
+    std::vector<driver::BattleEntry> modes;
+    for (const driver::BattleEntry& mode : driver::battleEntries()) {
         if (chosen.empty() || std::ranges::find(chosen, mode.name) != chosen.end()) modes.push_back(mode);
     }
     if (modes.empty()) {
@@ -233,7 +277,7 @@ int main(int argc, char** argv) {
     int round = 1;
     try {
         for (Witness& witness = sharedWitness(); round <= rounds; ++round) {
-            const killed::Mode& mode = modes[(round - 1) % modes.size()];
+            const driver::BattleEntry& mode = modes[(round - 1) % modes.size()];
             if (!players.contains(mode.name)) {
                 const auto folder = saveRoot.path() / fmt::format("save{}", players.size());
                 std::filesystem::create_directories(folder);
@@ -248,9 +292,13 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;
-            if (witness.phase == Phase::Fighting) {
-                ++tally.hits;
-                if (!keptItsCharge(options, mode, witness)) ++tally.losses;
+            if (!mode.entry.empty()) {
+                const Cut cut = judge(options, mode, witness);
+                tally.hits += cut.hit ? 1 : 0;
+                if (!cut.lost.empty()) {
+                    ++tally.losses;
+                    fmt::print("  lost: {}\n", cut.lost);
+                }
             }
             constexpr int kWeek = 7 * 24 * 3600;
             options.clock += kWeek;
@@ -262,7 +310,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int losses = 0;
-    for (const killed::Mode& mode : modes) {
+    for (const driver::BattleEntry& mode : modes) {
         const Tally& tally = tallies[mode.name];
         fmt::print("{:>13}: {} rounds, {} kills in the battle, {} charges lost\n", mode.name, tally.rounds, tally.hits,
                    tally.losses);

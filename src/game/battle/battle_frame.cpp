@@ -42,6 +42,8 @@ void BattleFrame::init() {
     setSwallowTouches(m_mode.swallowsTouches);
     setKeyboardEnabled(m_mode.pauseRequests.has_value());
     if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(true);
+    // Its start wrote the record, with the price.
+    m_bRecordOpen = inPlay().has_value();
     prepare();
 
     m_pClock = ui::place(Node::create()).addTo(this);

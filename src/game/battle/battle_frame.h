@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/battle/battle_mode.h"
+#include "game/player/battle_in_play.h"
 #include "game/ui/dialog.h"
 
 class Battlefield;
@@ -81,6 +82,9 @@ protected:
     virtual void onGameOver() {}
     /// Back in the hub after `leave`; `result` is the button that led there.
     virtual void onBackInHub(Hub& hub, int result) = 0;
+    /// What the save keeps of this battle while it is in play, from the write that paid for it to the one that keeps
+    /// its result. None for a battle that costs nothing.
+    virtual std::optional<battle_in_play::Record> inPlay() const { return std::nullopt; }
 
     // The parts
     Battlefield& field() const { return *m_pShakeLayer; }
@@ -143,6 +147,11 @@ protected:
     /// Charges a retry, and starts anew.
     void retry(Custom_Pop* box);
     void leave(int result);
+    /// Pays with `pay` for the battle that follows this one, and writes its record in the same write. False, with
+    /// nothing written, when `pay` refuses.
+    bool payForNext(const std::function<bool()>& pay);
+    /// The battle has its result, which the next write of the save keeps together with the end of its record.
+    void closeRecord();
 
 private:
     void prepare();
@@ -182,6 +191,8 @@ private:
     Party m_rivals;
     bool m_bPause = false;
     bool m_bDecided = false;
+    /// Until the battle's result, or the next battle's price, replaces the record that its start wrote.
+    bool m_bRecordOpen = false;
     Weak<Custom_Pop> m_pPauseBox;
 
     Battlefield* m_pShakeLayer = nullptr;

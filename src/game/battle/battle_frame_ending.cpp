@@ -62,7 +62,12 @@ void BattleFrame::checkClear() {
     ceaseFire();
     if (m_mode.posesAtWin) m_party.hero()->setSkillAttack();
     runAction(act::after(1, [this] { setUnSchedule(); }));
-    runAction(act::after(m_mode.clearPopAfter, [this] { setClearPop(); }));
+    runAction(act::after(m_mode.clearPopAfter, [this] {
+        // The victory's gains and counts reach the save in the write that ends the battle's record.
+        const C_JSON_MGR::OneWrite write;
+        closeRecord();
+        setClearPop();
+    }));
     onDecided(true);
 }
 
@@ -107,6 +112,8 @@ void BattleFrame::stopFallenFight() {
 }
 
 void BattleFrame::setFailedPop() {
+    const C_JSON_MGR::OneWrite write;
+    closeRecord();
     if (C_UNIT* rival = m_rivals.hero()) rival->setIdle();
     if (m_mode.autoSells) spoils::autoSell(this);
     spoils::save();
@@ -131,6 +138,8 @@ void BattleFrame::freeze(bool justSaved) {
 }
 
 void BattleFrame::gameOver() {
+    // A battle left before its result ends with what it has won so far, which the writes below keep.
+    closeRecord();
     // What the last blows won is the player's, though it has not reached the top bar yet.
     pickups::landAll();
     // The scene runs on through the fade, when the managers already belong to the next battle.
@@ -193,7 +202,7 @@ void BattleFrame::startAnew(float fadeSeconds) {
 }
 
 void BattleFrame::retry(Custom_Pop* box) {
-    if (!chargeRetry()) return;
+    if (!payForNext([this] { return chargeRetry(); })) return;
     box->close();
     startAnew(m_mode.retryFade);
 }
@@ -205,4 +214,18 @@ void BattleFrame::leave(int result) {
     player().setNowPosition(GamePosition::Hub);
     director().popScene();
     onBackInHub(*ui::hub(), result);
+}
+
+bool BattleFrame::payForNext(const std::function<bool()>& pay) {
+    const C_JSON_MGR::OneWrite write;
+    if (!pay()) return false;
+    // The record of this battle, which ends without a result, gives way to the next one's.
+    const auto next = inPlay();
+    if (next) battle_in_play::begin(*next, [] { return true; });
+    m_bRecordOpen = false;
+    return true;
+}
+
+void BattleFrame::closeRecord() {
+    if (std::exchange(m_bRecordOpen, false)) battle_in_play::end();
 }

@@ -142,3 +142,8 @@ void DuelFrame::onBackInHub(Hub& hub, int result) {
     if (result == kNextOpponent) return nextOpponent(hub);
     hub.setStat();
 }
+
+std::optional<battle_in_play::Record> DuelFrame::inPlay() const {
+    if (!m_rules.inPlay) return std::nullopt;
+    return battle_in_play::Record{.mode = *m_rules.inPlay};
+}

@@ -50,6 +50,8 @@ struct DuelRules {
     void (C_SERVER_DATA_MANAGER::*forgetRival)() = nullptr;
     /// The projectiles take a second step each frame, so that they fly twice as fast.
     bool bulletsTwice = false;
+    /// What the save keeps of a duel in play; none for a battle that keeps its own.
+    std::optional<battle_in_play::Mode> inPlay = std::nullopt;
 };
 
 /// What every duel's mode shares: real time, without pause, back key or sale; the outcome watched twice a second; a
@@ -100,6 +102,7 @@ private:
     void afterVerdict(bool won);
     ResultBox defeatBox() const override { return resultBox(false); }
     void onBackInHub(Hub& hub, int result) override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
     const DuelRules& m_rules;
     /// Read once, as the duel begins: the server client may hold the next opponent before this one has left.

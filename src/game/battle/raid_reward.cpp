@@ -4,7 +4,6 @@
 #include "game/core/quest_names.h"
 #include "game/core/text.h"
 #include "game/items/grocery.h"
-#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/layout.h"
 
@@ -61,20 +60,6 @@ void pay(Layer* layer) {
 
     player().countDaily(DailyQuest::MaterialsGained);
     player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
-}
-
-void settleInterrupted(Layer* hub) {
-    const auto interrupted = player().getRaidInPlay();
-    if (!interrupted) return;
-    player().setRaidNum(interrupted->raid);
-    player().setRaidMonID(interrupted->monster);
-    player().resetRaidDamage();
-    player().setRaidDamage(interrupted->damage);
-    pay(hub);
-    // The payment and the raid's end reach the save together.
-    player().endRaidInPlay();
-    saveStore().flush();
-    gameServer().onPostRaidResultUpdate(hub);
 }
 
 }  // namespace raid_reward

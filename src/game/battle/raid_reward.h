@@ -1,5 +1,5 @@
 // What a raid's end pays, by the band of its damage: diamonds, a gem of a kind drawn anew, mythril and the raid's own
-// material, each told by a toast, and the quests that count raids. A raid pays at its end, or at the next start of a
+// material, each told by a toast, and the quests that count raids. A raid pays at its end, or at the next opening of a
 // game that was closed during it.
 #pragma once
 
@@ -9,8 +9,5 @@ namespace raid_reward {
 
 /// For the chosen raid and the raid damage held, with the toasts on `layer`. Kept for the video's bonus.
 void pay(Layer* layer);
-
-/// A raid that a closed game left unpaid: it is paid and reported from the hub now, with the damage last written.
-void settleInterrupted(Layer* hub);
 
 }  // namespace raid_reward

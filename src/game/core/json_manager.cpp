@@ -99,7 +99,20 @@ C_JSON_MGR::C_JSON_MGR() : user_(std::make_unique<SaveDocument>()), time_(std::m
 
 C_JSON_MGR::~C_JSON_MGR() = default;
 
+C_JSON_MGR::OneWrite::OneWrite() {
+    ++saveStore().oneWrites_;
+}
+
+C_JSON_MGR::OneWrite::~OneWrite() {
+    C_JSON_MGR& store = saveStore();
+    if (--store.oneWrites_ == 0 && std::exchange(store.flushHeld_, false)) store.flush();
+}
+
 void C_JSON_MGR::flush() {
+    if (oneWrites_ > 0) {
+        flushHeld_ = true;
+        return;
+    }
     saveJson();
     readJson(false);
 }

@@ -31,8 +31,18 @@ public:
     C_JSON_MGR();
     ~C_JSON_MGR();
 
+    /// While one lives, the flushes asked for become a single one as the last of them ends: for changes that must
+    /// reach the file together or not at all, such as a price and what it bought.
+    class OneWrite {
+    public:
+        OneWrite();
+        ~OneWrite();
+        OneWrite(const OneWrite&) = delete;
+        OneWrite& operator=(const OneWrite&) = delete;
+    };
+
     // The user document's file
-    /// saveJson, then readJson(false).
+    /// saveJson, then readJson(false). Within a OneWrite, at its end.
     void flush();
     void saveJson();
     /// A file that does not hold an object is set aside as "<name>.broken" (or "<name>.2.broken" and so on, never
@@ -99,6 +109,8 @@ private:
     bool writtenDigestMatches_ = false;
     bool timeWriteFailed_ = false;
     bool hasBeenRead_ = false;
+    int oneWrites_ = 0;
+    bool flushHeld_ = false;
 };
 
 inline C_JSON_MGR& saveStore() {

@@ -4,6 +4,7 @@
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/snapshot.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
@@ -34,12 +35,18 @@ bool isAdmitted(const std::string& reply, std::string_view goAhead) {
     return false;
 }
 
+/// The duel that the server did not let begin gives its ticket back, and is no longer in play.
 void returnPvpTicket() {
+    const C_JSON_MGR::OneWrite write;
     player().setPvpEnterCount(1);
+    const auto asked = battle_in_play::read();
+    if (asked && asked->mode == battle_in_play::Mode::Duel && !asked->admitted) battle_in_play::end();
+    saveStore().flush();
 }
 
 void onRequestPvpStart(const std::string& reply) {
     if (!isAdmitted(reply, "pvp_battle_start")) return returnPvpTicket();
+    battle_in_play::admit(battle_in_play::Mode::Duel);
     enterBattle(SceneId::PvpBattle);
 }
 
@@ -47,13 +54,17 @@ void onRequestPvpStart(const std::string& reply) {
 struct LadderStart {
     std::string_view script, tag, goAhead;
     CompetitionMode::Kind mode;
+    battle_in_play::Mode inPlay;
     SceneId scene;
 };
 
 Exchange startOf(LadderStart ladder) {
     const auto onReply = [ladder](const std::string& reply) {
         if (!isAdmitted(reply, ladder.goAhead)) return;
-        player().setCompetitionCount(ladder.mode, 1);
+        battle_in_play::begin({.mode = ladder.inPlay}, [&ladder] {
+            player().setCompetitionCount(ladder.mode, 1);
+            return true;
+        });
         enterBattle(ladder.scene);
     };
     return {.script = ladder.script,
@@ -166,6 +177,7 @@ void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(Layer* layer) {
                                     .tag = "onPostPvpInfinityStart",
                                     .goAhead = "pvp_infinity_battle_start",
                                     .mode = CompetitionMode::EndlessPvp,
+                                    .inPlay = battle_in_play::Mode::EndlessDuel,
                                     .scene = SceneId::EndlessPvpBattle}));
 }
 
@@ -174,6 +186,7 @@ void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(Layer* layer) {
                                     .tag = "onPostPvpMirrorStart",
                                     .goAhead = "pvp_mirror_battle_start",
                                     .mode = CompetitionMode::Mirror,
+                                    .inPlay = battle_in_play::Mode::Mirror,
                                     .scene = SceneId::MirrorBattle}));
 }
 
@@ -190,7 +203,12 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& repl
     if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
         return;
     if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);
-    player().setRaidCount(raid, 1);
+    // From here the raid pays at its end, or at the next opening of a game closed before it.
+    battle_in_play::begin({.mode = battle_in_play::Mode::Raid, .number = raid, .token = player().getRaidMonID()},
+                          [raid] {
+                              player().setRaidCount(raid, 1);
+                              return true;
+                          });
     enterBattle(SceneId::RaidBattle);
 }
 

@@ -163,12 +163,12 @@ TEST_F(RaidScene, AGameClosedDuringTheRaidPaysAndReportsItAtItsNextStartAndOnlyT
     game.wait(6);
     game.restart();
     game.until("Start", 10);
-    EXPECT_EQ(game.saved("raid_in_play").asInt(), 1) << "under way";
+    EXPECT_EQ(game.saved("battle_in_play.mode").asString(), "raid") << "under way";
     game.tap("Start");
     game.until("main_start_btn.png", 10);
     game.wait(1);
     EXPECT_EQ(stock(kFirstRaidMaterial), material + special);
-    EXPECT_EQ(game.saved("raid_in_play").asInt(), 0);
+    EXPECT_TRUE(game.saved("battle_in_play").isNull());
     EXPECT_EQ(player().getRaidCount(0), 1) << "the entry stays spent";
 
     // Once paid, a second start pays nothing more.

@@ -226,6 +226,35 @@ TEST_F(SaveStore, AFlushThatChangesNothingLeavesTheFileAsItIs) {
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST_F(SaveStore, WithinOneWriteEveryFlushWaitsForTheLastToEndAndThenWritesOnce) {
+    store().setIntegerForKey("entries", 3, kFlush);
+    const ino_t before = fileNumber("user_data.json");
+    const auto onDisk = [](const char* key) {
+        C_JSON_MGR file;
+        file.readJson(false);
+        return file.getIntegerForKey(key);
+    };
+    {
+        const C_JSON_MGR::OneWrite outer;
+        store().setIntegerForKey("entries", 2, kFlush);
+        {
+            const C_JSON_MGR::OneWrite inner;
+            store().setIntegerForKey("in_play", 1, kNoFlush);
+            store().flush();
+        }
+        EXPECT_EQ(fileNumber("user_data.json"), before) << "the outer write is still open";
+        EXPECT_EQ(store().getIntegerForKey("in_play"), 1) << "nothing was read back over memory";
+    }
+    EXPECT_NE(fileNumber("user_data.json"), before);
+    EXPECT_EQ(onDisk("entries"), 2);
+    EXPECT_EQ(onDisk("in_play"), 1);
+
+    // One without a flush asked for writes nothing.
+    const ino_t written = fileNumber("user_data.json");
+    { const C_JSON_MGR::OneWrite idle; }
+    EXPECT_EQ(fileNumber("user_data.json"), written);
+}
+
 TEST_F(SaveStore, AFailedImportChangesNothing) {
     store().setIntegerForKey("gold", 1, kFlush);
     store().setIntegerForKey("unflushed", 1, kNoFlush);

@@ -59,7 +59,7 @@ BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss) {
 bool startBonusBoss(const BonusBosses& list, int boss) {
     if (bonusBossRefusal(list, boss) != BonusBossRefusal::None || !ui::hasScene(list.scene)) return false;
     (player().*list.choose)(boss);
-    spendEntry(list, boss);
+    battle_in_play::begin({.mode = list.inPlay, .number = boss}, [&list, boss] { return spendEntry(list, boss); });
     return ui::pushScene(list.scene, {1});
 }
 
@@ -142,4 +142,8 @@ bool BonusBossBattle::chargeRetry() {
     if (spendEntry(m_list, boss())) return true;
     ui::toast(this, line(Line::NoEntries));
     return false;
+}
+
+std::optional<battle_in_play::Record> BonusBossBattle::inPlay() const {
+    return battle_in_play::Record{.mode = m_list.inPlay, .number = boss()};
 }

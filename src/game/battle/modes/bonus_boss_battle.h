@@ -39,6 +39,7 @@ struct BonusBosses {
     /// An AdReward::Type.
     int bonus;
     SceneId scene;
+    battle_in_play::Mode inPlay;
 
     // Which boss the player chose, at which difficulty, and how many entries he has left
     int (family::Selections::*chosen)() const;
@@ -93,6 +94,7 @@ protected:
     bool onResult(Custom_Pop* box, int result) override;
     /// An entry; without one the box stays and says so.
     bool chargeRetry() override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
 private:
     /// One of the texts that both lists number alike.

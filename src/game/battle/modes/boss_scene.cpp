@@ -76,11 +76,14 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     player().setBossNum(boss);
     player().setBossDifficulty(difficulty - player().getBossDifficulty());
     player().setSwingModeOn(swing);
-    spendEntry(boss);
-    if (player().getBossIsReset()) {
-        player().setBossResetTime(player().getServerTime());
-        player().setBossIsReset(false);
-    }
+    battle_in_play::begin({.mode = battle_in_play::Mode::BossStage, .number = boss}, [boss] {
+        spendEntry(boss);
+        if (player().getBossIsReset()) {
+            player().setBossResetTime(player().getServerTime());
+            player().setBossIsReset(false);
+        }
+        return true;
+    });
     return ui::pushScene(SceneId::BossBattle, {1});
 }
 
@@ -147,7 +150,7 @@ void BOSS_SCENE::setClearPop() {
 
 void BOSS_SCENE::setClearPop1() {
     freeze();
-    if (restartAfterVictory()) return startAnew(1);
+    if (payForNext([this] { return restartAfterVictory(); })) return startAnew(1);
     const ResultBox box = resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage,
                                     {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
                                      {ui::kRedButton, boss_stage_texts::kBack, kResultLeave}});
@@ -179,6 +182,10 @@ bool BOSS_SCENE::chargeRetry() {
     // A retry by hand swings afresh.
     player().setSwingGagePoint(1);
     return true;
+}
+
+std::optional<battle_in_play::Record> BOSS_SCENE::inPlay() const {
+    return battle_in_play::Record{.mode = battle_in_play::Mode::BossStage, .number = boss()};
 }
 
 void BOSS_SCENE::onGameOver() {

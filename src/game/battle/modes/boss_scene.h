@@ -64,6 +64,7 @@ private:
     bool chargeRetry() override;
     void onBackInHub(Hub& hub, int result) override;
     void onGameOver() override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
     SwingGauge* m_pSwing = nullptr;
 };

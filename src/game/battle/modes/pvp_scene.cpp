@@ -49,7 +49,8 @@ const DuelRules kPvpRules{
     .showsRankPoints = true,
     .postResult = &C_SERVER_DATA_MANAGER::onPostPvpResultUpdate,
     .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpRankingInfo,
-    .forgetRival = &C_SERVER_DATA_MANAGER::removePvpUserInfoJsonFile};
+    .forgetRival = &C_SERVER_DATA_MANAGER::removePvpUserInfoJsonFile,
+    .inPlay = battle_in_play::Mode::Duel};
 
 const DuelRules kEndlessRules{.rivals = rivalFormation(UnitType::InfinityRival, UnitType::InfinityRivalPet),
                               .ground = {.picture = "bg/bg_pvp_infinity.jpg"},
@@ -63,7 +64,8 @@ const DuelRules kEndlessRules{.rivals = rivalFormation(UnitType::InfinityRival, 
                               .rivalSheet = hero_sheets::ofInfinityRival,
                               .postResult = &C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate,
                               .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpInfinityRankingInfo,
-                              .forgetRival = &C_SERVER_DATA_MANAGER::removePvpInfinityUserInfoJsonFile};
+                              .forgetRival = &C_SERVER_DATA_MANAGER::removePvpInfinityUserInfoJsonFile,
+                              .inPlay = battle_in_play::Mode::EndlessDuel};
 
 /// The player himself, carrying his own potions, topped up to the copy's least.
 HeroSheet mirrorSheet() {
@@ -89,7 +91,8 @@ const DuelRules kMirrorRules{
     .rivalSheet = mirrorSheet,
     .postResult = &C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate,
     .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo,
-    .bulletsTwice = true};
+    .bulletsTwice = true,
+    .inPlay = battle_in_play::Mode::Mirror};
 
 }  // namespace
 

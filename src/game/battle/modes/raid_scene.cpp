@@ -84,8 +84,6 @@ RAID_SCENE::RAID_SCENE() : DuelFrame(kRaid, rulesOfChosenRaid()) {
     player().setQuest_Story_Value(StoryQuest::RaidsEntered, 1);
     C_DAMAGE_SLOT_MGR::init();
     player().resetRaidDamage();
-    // Written with the set-up's save: a game closed before the end pays the raid at its next start.
-    player().holdRaidInPlay(raidNumber(), player().getRaidMonID());
 }
 
 void RAID_SCENE::setTopUI() {
@@ -118,16 +116,20 @@ void RAID_SCENE::updateBoard() {
 }
 
 void RAID_SCENE::keepDamage() {
-    if (!m_bSettled) player().keepRaidDamage(kFlush);
+    if (!m_bSettled) battle_in_play::keep(player().getRaidDamage(), 0, kFlush);
 }
 
 void RAID_SCENE::onDecided(bool /*won*/) {
     if (m_bSettled) return;
     m_bSettled = true;
-    raid_reward::pay(hud());
-    // The payment and the raid's end reach the save together, before a game closed beneath the banner loses them.
-    player().endRaidInPlay();
-    saveStore().flush();
+    {
+        // The payment and the end of the raid's record reach the save together, before a game closed beneath the
+        // banner loses them.
+        const C_JSON_MGR::OneWrite write;
+        raid_reward::pay(hud());
+        closeRecord();
+        saveStore().flush();
+    }
     gameServer().onPostRaidResultUpdate(this);
 }
 
@@ -156,6 +158,11 @@ void RAID_SCENE::onGameOver() {
     C_DAMAGE_SLOT_MGR::getInstance()->raid().deleteAllDamageSlot();
     // What the raid paid reaches the server's copy of the save.
     gameServer().onHttpPostUserDataAutoSave();
+}
+
+std::optional<battle_in_play::Record> RAID_SCENE::inPlay() const {
+    return battle_in_play::Record{
+        .mode = battle_in_play::Mode::Raid, .number = raidNumber(), .token = player().getRaidMonID()};
 }
 
 void RAID_SCENE::onBackInHub(Hub& hub, int /*result*/) {

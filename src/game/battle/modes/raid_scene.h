@@ -30,6 +30,7 @@ private:
     bool onResult(Custom_Pop* box, int result) override;
     void onGameOver() override;
     void onBackInHub(Hub& hub, int result) override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
     bool m_bSettled = false;
 };

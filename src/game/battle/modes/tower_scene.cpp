@@ -6,11 +6,10 @@
 #include "game/battle/hud/damage_board.h"
 #include "game/battle/modes/boss_stage_texts.h"
 #include "game/battle/rules/tower_rules.h"
-#include "game/combat/monsters/spoils.h"
+#include "game/battle/tower_reward.h"
 #include "game/combat/monsters/tower_monsters.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"
-#include "game/core/chance.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -153,6 +152,9 @@ void BOSS_TOWER_SCENE::sendFloorEnemy() {
     m_fEscalationTimer = kEscalationPeriod;
     setWaveLabel();
 
+    // A game closed on the way up pays for the floors behind.
+    if (m_nWaveCount > 1) battle_in_play::keep(player().getTowerDamage(), m_nWaveCount - 1, kFlush);
+
     const bool guardian = tower() == rules::kHeroTower;
     if (guardian) {
         unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
@@ -191,19 +193,13 @@ void BOSS_TOWER_SCENE::setGroceryPop() {
     if (m_bClimbEnded) return;
     m_bClimbEnded = true;
     unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
-    const rules::TowerReward reward =
-        rules::towerReward(tower(), rules::towerGemKind(chance().below(rules::kTowerGemKinds)));
-    // Each shows, even for nothing, half a second after the one before.
-    const std::pair<int, int> paid[] = {
-        {reward.gemKind, reward.gems}, {rules::kTowerMythril, reward.mythril}, {reward.specialKind, reward.special}};
-    float delay = 0;
-    for (const auto& [kind, amount] : paid) {
-        delay += 0.5f;
-        player().setGroceryValue(kind, amount);
-        announceMaterial({.kind = kind, .delay = delay, .stay = 0.5f}, amount);
+    {
+        // The rewards and the end of the climb's record reach the save together.
+        const C_JSON_MGR::OneWrite write;
+        closeRecord();
+        tower_reward::pay(hud());
+        saveStore().flush();
     }
-    player().countDaily(DailyQuest::MaterialsGained);
-    player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);
     gameServer().onPostTowerResultUpdate(this);
 }
 
@@ -267,6 +263,10 @@ bool BOSS_TOWER_SCENE::chargeRetry() {
 
 void BOSS_TOWER_SCENE::onGameOver() {
     C_DAMAGE_SLOT_MGR::getInstance()->tower().deleteAllDamageSlot();
+}
+
+std::optional<battle_in_play::Record> BOSS_TOWER_SCENE::inPlay() const {
+    return battle_in_play::Record{.mode = battle_in_play::Mode::Tower, .number = tower()};
 }
 
 void BOSS_TOWER_SCENE::onBackInHub(Hub& hub, int result) {

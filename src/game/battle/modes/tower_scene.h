@@ -47,6 +47,7 @@ private:
     bool chargeRetry() override;
     void onGameOver() override;
     void onBackInHub(Hub& hub, int result) override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
     int m_nWaveCount = 0;
     bool m_bClimbEnded = false;

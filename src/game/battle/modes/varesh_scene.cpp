@@ -227,7 +227,7 @@ ResultBox VARESH_SCENE::defeatBox() const {
 
 bool VARESH_SCENE::restartsByItself() {
     if (!player().getIsAutoRestart_Varesh() || !VareshEnergy::coversAStage()) return false;
-    return payForAnother(true);
+    return payForNext([this] { return payForAnother(true); });
 }
 
 bool VARESH_SCENE::onResult(Custom_Pop* box, int result) {
@@ -238,9 +238,13 @@ bool VARESH_SCENE::onResult(Custom_Pop* box, int result) {
     }
     if (result == kResultNextStage) {
         const auto next = rules::nextVareshStage(vareshStage());
-        if (!next || !payForAnother(true)) return true;
+        const auto payForNextStage = [this, next] {
+            if (!payForAnother(true)) return false;
+            player().setSelectVareshStageNum(*next);
+            return true;
+        };
+        if (!next || !payForNext(payForNextStage)) return true;
         box->close();
-        player().setSelectVareshStageNum(*next);
         startAnew(kVareshRestartFade);
         return true;
     }
@@ -261,6 +265,10 @@ bool VARESH_SCENE::payForAnother(bool countsForQuest) {
     if (countsForQuest) player().countDaily(DailyQuest::VareshEnergy);
     VareshEnergy::spendOnStage();
     return true;
+}
+
+std::optional<battle_in_play::Record> VARESH_SCENE::inPlay() const {
+    return battle_in_play::Record{.mode = battle_in_play::Mode::Varesh, .number = vareshStage()};
 }
 
 void VARESH_SCENE::onBackInHub(Hub& hub, int result) {

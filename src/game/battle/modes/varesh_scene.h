@@ -49,6 +49,7 @@ private:
     /// Another battle after this one, paid with energy; when there is too little, it says so and returns false.
     bool payForAnother(bool countsForQuest);
     void onBackInHub(Hub& hub, int result) override;
+    std::optional<battle_in_play::Record> inPlay() const override;
 
     int m_nWaveCount = 0;
     bool m_bRetryCounts = false;

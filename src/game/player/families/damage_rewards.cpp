@@ -1,7 +1,5 @@
 #include "game/player/families/damage_rewards.h"
 
-#include <cmath>
-
 #include "game/core/tables.h"
 #include "game/player/table_columns.h"
 
@@ -56,23 +54,6 @@ int DamageRewards::getTowerRewardSpecialGrocery(int boss) const {
 
 StepPayment DamageRewards::getTowerStepPayment(int step, int boss) const {
     return payment(Table::TowerReward, step, boss);
-}
-
-void DamageRewards::holdRaidInPlay(int raid, int monster) {
-    raidInPlayMonster_.set(monster, kNoFlush);
-    raidInPlayDamage_.set(0, kNoFlush);
-    raidInPlay_.set(raid + 1, kFlush);
-}
-
-void DamageRewards::keepRaidDamage(bool flush) {
-    raidInPlayDamage_.set(raidDamage_, flush);
-}
-
-std::optional<DamageRewards::RaidInPlay> DamageRewards::getRaidInPlay() const {
-    const int raid = raidInPlay_.get();
-    if (raid < 1 || raid > kBossCount) return std::nullopt;
-    const double damage = raidInPlayDamage_.get();
-    return RaidInPlay{raid - 1, raidInPlayMonster_.get(), std::isfinite(damage) ? std::max(damage, 0.0) : 0};
 }
 
 int DamageRewards::getRaidDamageStep() const {

@@ -1,9 +1,7 @@
-// The damage dealt in the running tower or raid battle, and the rewards that it earns. Only a raid that is under way
-// is saved, so that a game closed during it pays and reports the raid at its next start.
+// The damage dealt in the running tower or raid battle, and the rewards that it earns.
 #pragma once
 
 #include <algorithm>
-#include <optional>
 
 #include "game/player/stored.h"
 
@@ -55,31 +53,12 @@ public:
     void setRewardRaidSpecailGroceryEA(int count) { paid_.special = count; }
     int getRewardRaidSpecailGroceryEA() const { return paid_.special; }
 
-    // A raid whose entry is spent and whose end has not yet paid
-    struct RaidInPlay {
-        /// Counted from 0.
-        int raid;
-        int monster;
-        double damage;
-    };
-    /// Written at once, as the raid begins.
-    void holdRaidInPlay(int raid, int monster);
-    /// The damage so far, written with the next write of the save, or at once.
-    void keepRaidDamage(bool flush);
-    /// As it pays; written with the payment.
-    void endRaidInPlay() { raidInPlay_.set(0, kNoFlush); }
-    std::optional<RaidInPlay> getRaidInPlay() const;
-
 private:
     struct RaidPayment {
         int boss, gemKind, gems, mythril, special;
     };
 
     double towerDamage_ = 0, raidDamage_ = 0;
-    /// The raid's number plus one, or 0 when none is under way.
-    SaveKey<int> raidInPlay_{"raid_in_play"};
-    SaveKey<int> raidInPlayMonster_{"raid_in_play_mon_id"};
-    SaveKey<double> raidInPlayDamage_{"raid_in_play_damage"};
     RaidPayment paid_{};
 };
 

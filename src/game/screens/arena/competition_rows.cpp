@@ -1,6 +1,7 @@
 #include "game/screens/arena/competition_rows.h"
 
 #include "game/online/server_data_manager.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/screens/arena/mode_banner.h"
 #include "game/screens/hub/doors.h"
@@ -36,8 +37,12 @@ void askServer(SceneId battle, void (C_SERVER_DATA_MANAGER::*request)(Layer*)) {
 void climbTower(CompetitionRow& row) {
     if (!doors::leadsTo(SceneId::TowerBattle, hubLayer())) return;
     row.startButton()->setTouchEnabled(false);
-    player().setTowerNum(*row.look().tower);
-    player().setCompetitionCount(row.look().mode, 1);
+    const int tower = *row.look().tower;
+    player().setTowerNum(tower);
+    battle_in_play::begin({.mode = battle_in_play::Mode::Tower, .number = tower}, [&row] {
+        player().setCompetitionCount(row.look().mode, 1);
+        return true;
+    });
     pushScene(SceneId::TowerBattle, {.seconds = 1});
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/quest_names.h"
 #include "game/core/static_class.h"
 #include "game/online/server_data_manager.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"
 #include "game/ui/dialog.h"
@@ -110,7 +111,11 @@ void DuelStart::start() {
     Layer* hub = player().getMainSceneLayer();
     if (!doors::leadsTo(SceneId::PvpBattle, hub)) return;
 
-    player().setPvpEnterCount(-1);
+    // The ticket is paid before the server's go-ahead, which may never come: the record tells the next opening.
+    battle_in_play::begin({.mode = battle_in_play::Mode::Duel, .admitted = false}, [] {
+        player().setPvpEnterCount(-1);
+        return true;
+    });
     inventory().removePvpItemAll();
     popup_->close();
     gameServer().onPostPvpStart(hub);

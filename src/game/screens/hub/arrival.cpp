@@ -3,7 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/host/device.h"
 #include "engine/host/plugins.h"
-#include "game/battle/raid_reward.h"
+#include "game/battle/cut_short.h"
 #include "game/core/build_settings.h"
 #include "game/core/clipboard_helper.h"
 #include "game/online/server_data_manager.h"
@@ -69,8 +69,8 @@ void greetServer(Hub* hub) {
         server.onPostAttendance(hub);
         server.onPostAttendanceMonthly(hub);
     }
-    // A raid of a game that closed during it is paid and reported now.
-    raid_reward::settleInterrupted(hub);
+    // A battle of a game that closed during it is settled now.
+    cut_short::settle(hub);
     server.onPostOfflineTimeCheck(hub);
     server.onPostPvpResetDate(hub);
     server.onPostUserDataUpdate(hub);

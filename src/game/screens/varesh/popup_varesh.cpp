@@ -3,6 +3,7 @@
 #include "game/battle/modes/varesh_scene.h"
 #include "game/core/quest_names.h"
 #include "game/core/static_class.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"
 #include "game/screens/varesh/map_page.h"
@@ -158,9 +159,12 @@ void PopupVaresh::popCallback_Ok(Custom_Pop* entry, int result) {
     if (!doors::leadsTo(SceneId::VareshBattle, hub())) return;
 
     entry->close();
-    energy_.payForStage();
+    battle_in_play::begin({.mode = battle_in_play::Mode::Varesh, .number = player().getSelectVareshStageNum()}, [this] {
+        energy_.payForStage();
+        player().countDaily(DailyQuest::VareshEnergy);
+        return true;
+    });
     hide();
     if (hub()) hub()->viewPopupDefault();
     pushScene(SceneId::VareshBattle, {.seconds = 1});
-    player().countDaily(DailyQuest::VareshEnergy);
 }

@@ -1,0 +1,106 @@
+#include "game/player/battle_in_play.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/host/log.h"
+#include "game/core/json_manager.h"
+
+namespace battle_in_play {
+namespace {
+
+constexpr std::string_view kKey = "battle_in_play";
+/// Where an older game kept only a raid under way; read once and then written as a record.
+constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
+
+constexpr std::array kModeNames{"boss stage",   "weekly boss", "guild boss", "varesh", "duel",
+                                "endless duel", "mirror",      "raid",       "tower"};
+
+void write(const Record& record, bool flush) {
+    Json::Value stored(Json::objectValue);
+    stored["mode"] = std::string(nameOf(record.mode));
+    stored["number"] = record.number;
+    stored["token"] = record.token;
+    stored["damage"] = record.damage;
+    stored["floors"] = record.floors;
+    stored["admitted"] = record.admitted;
+    saveStore().setArrayForKey(kKey, stored, flush);
+}
+
+std::optional<Mode> modeNamed(const Json::Value& name) {
+    if (!name.isString()) return std::nullopt;
+    const auto found = std::ranges::find(kModeNames, name.asString());
+    if (found == kModeNames.end()) return std::nullopt;
+    return Mode(found - kModeNames.begin());
+}
+
+/// Damage that a hand or a fault made nonsense of counts as none.
+double soundDamage(const Json::Value& damage) {
+    const double value = damage.isNumeric() ? damage.asDouble() : 0;
+    return std::isfinite(value) ? std::max(value, 0.0) : 0;
+}
+
+int integerOr0(const Json::Value& value) {
+    return value.isInt() ? value.asInt() : 0;
+}
+
+std::optional<Record> oldRaid() {
+    const int raid = saveStore().getIntegerForKey(kOldRaidKeys[0]);
+    if (raid <= 0) return std::nullopt;
+    return Record{.mode = Mode::Raid,
+                  .number = raid - 1,
+                  .token = saveStore().getIntegerForKey(kOldRaidKeys[1]),
+                  .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
+}
+
+}  // namespace
+
+std::string_view nameOf(Mode mode) {
+    return kModeNames[static_cast<std::size_t>(mode)];
+}
+
+bool begin(const Record& record, const std::function<bool()>& pay) {
+    const C_JSON_MGR::OneWrite write;
+    if (!pay()) return false;
+    battle_in_play::write(record, kFlush);
+    return true;
+}
+
+void keep(double damage, int floors, bool flush) {
+    auto record = read();
+    if (!record) return;
+    record->damage = damage;
+    record->floors = floors;
+    write(*record, flush);
+}
+
+void admit(Mode mode) {
+    write({.mode = mode}, kFlush);
+}
+
+void end() {
+    saveStore().setRemoveForKey(kKey, kNoFlush);
+    for (const char* key : kOldRaidKeys) saveStore().setRemoveForKey(key, kNoFlush);
+}
+
+std::optional<Record> read() {
+    const Json::Value& stored = saveStore().peek(kKey);
+    if (stored.isNull()) return oldRaid();
+    const auto mode = stored.isObject() ? modeNamed(stored["mode"]) : std::nullopt;
+    if (!mode) {
+        engine::logError("dropped the record of a battle in play that names no known battle");
+        saveStore().setRemoveForKey(kKey, kFlush);
+        return std::nullopt;
+    }
+    return Record{.mode = *mode,
+                  .number = integerOr0(stored["number"]),
+                  .token = integerOr0(stored["token"]),
+                  .damage = soundDamage(stored["damage"]),
+                  .floors = std::max(integerOr0(stored["floors"]), 0),
+                  .admitted = !stored["admitted"].isBool() || stored["admitted"].asBool()};
+}
+
+}  // namespace battle_in_play

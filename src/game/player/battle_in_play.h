@@ -1,0 +1,41 @@
+// A battle whose price is paid and whose result is not yet saved. The save holds its record from the write that pays
+// for it to the write that keeps its result, so that a game closed in between settles the battle at its next opening.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace battle_in_play {
+
+enum class Mode { BossStage, WeeklyBoss, GuildBoss, Varesh, Duel, EndlessDuel, Mirror, Raid, Tower };
+
+struct Record {
+    Mode mode;
+    /// The boss, raid or tower, counted from 0, or the campaign stage.
+    int number = 0;
+    /// The raid boss that the server's start named, which the raid's result names again.
+    int token = 0;
+    /// The damage so far, of the battles that pay by it.
+    double damage = 0;
+    /// The floors of the tower reached so far.
+    int floors = 0;
+    /// False for a duel whose ticket is paid while the server has not yet let it begin.
+    bool admitted = true;
+};
+
+std::string_view nameOf(Mode mode);
+
+/// Pays for the battle with `pay` and writes its record, in one write of the save. When `pay` refuses, nothing is
+/// written and it returns false.
+bool begin(const Record& record, const std::function<bool()>& pay);
+/// The progress worth paying so far, written with the next write of the save, or now.
+void keep(double damage, int floors, bool flush);
+/// The server has let the duel begin; written now, whether or not an earlier write holds its record.
+void admit(Mode mode);
+/// The battle has its result. The record goes with the next write of the save, which is to keep that result.
+void end();
+/// The battle in play, if any. A record that cannot be read is dropped, with a log line.
+std::optional<Record> read();
+
+}  // namespace battle_in_play

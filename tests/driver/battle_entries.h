@@ -1,0 +1,37 @@
+// Every battle that costs something, each reached as a player reaches it from the hub, and what it charges.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "driver/game.h"
+
+namespace driver {
+
+struct BattleEntry {
+    std::string_view name;
+    /// Who plays it first.
+    Player player;
+    /// The launch time of its first round, where the battle is open only on some days.
+    std::optional<std::int64_t> clock;
+    /// Run once, before the first `entry`: what makes the battle open to him for good.
+    std::string_view join;
+    /// From the hub to the tap that starts the battle. Empty for the monkey's free play.
+    std::string_view entry;
+    /// The member of the save that the battle charges.
+    std::string_view entryKey;
+    /// Texts of which one shows once the battle has its result.
+    std::string_view resultTexts;
+};
+
+/// The member of the save that holds the battle in play, from the write that pays for it to the one that keeps its
+/// result.
+inline constexpr const char* kInPlayKey = "battle_in_play";
+/// What every line says that tells the player, at the next opening, how his battle cut short was settled.
+inline constexpr const char* kSettledWords = "when the game closed";
+
+/// The monkey's free play on the road first, which has no entry, then the nine battles.
+std::span<const BattleEntry> battleEntries();
+
+}  // namespace driver
