@@ -99,7 +99,7 @@ TEST_F(CutShort, EveryBattleKilledInPlayIsSettledOnceAtTheNextOpeningInItsOwnWor
         {"boss", 3, -1, "BOSS 01 ended"},
         {"weekly boss", 3, -1, "weekly boss battle ended"},
         {"guild boss", 3, -1, "guild boss battle ended"},
-        {"varesh", 3, -10, "Stage 1 ended"},
+        {"varesh", 3, -10, "Varesh stage 1 ended"},
         {"duel", 3, -1, "duel ended"},
         {"endless duel", 3, -1, "ladder duel ended"},
         {"mirror", 3, -1, "mirror duel ended"},
