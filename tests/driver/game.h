@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "desktop/host.h"
 #include "driver/screen.h"
@@ -45,6 +46,8 @@ struct Options {
     std::optional<int> campaign = {};
     /// The stage on which the prototype scene puts him.
     std::optional<int> prototypeStage = {};
+    /// The day's daily quests, by number from 0, in place of the drawn ones; the rest of the five keep theirs.
+    std::vector<int> dailyQuests = {};
     /// Without a save directory, a temporary one is used.
     desktop::HostOptions host = {};
     std::uint64_t seed = 1;

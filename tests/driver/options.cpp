@@ -1,5 +1,7 @@
 #include "driver/options.h"
 
+#include "game/core/quest_names.h"
+
 namespace driver {
 
 void addOptions(CLI::App& commandLine, Options& options) {
@@ -18,6 +20,10 @@ void addOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--prototype-stage", options.prototypeStage,
                            "Puts that player on this stage of the prototype");
     commandLine.add_option("--campaign", options.campaign, "Counts that player's campaign cleared up to this stage");
+    commandLine.add_option("--daily-quests", options.dailyQuests, "Makes these daily quests, numbered from 0, today's")
+        ->delimiter(',')
+        ->expected(1, DailyQuest::kPerDay)
+        ->check(CLI::Range(0, DailyQuest::kCount - 1));
     commandLine.add_flag("--screens", options.listScreens,
                          "Prints at the end the frames shown of each screen, and the screens never shown");
 }

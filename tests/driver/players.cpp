@@ -183,6 +183,9 @@ void buildPlayer(Game& game, Player kind) {
     game.wait(6);
     // The day's attendance board, and the receipt for its gift.
     if (game.sees("OK")) game.tap("OK");
+    // After the day's draw, which that reply made.
+    const std::vector<int>& quests = game.options().dailyQuests;
+    for (size_t slot = 0; slot < quests.size(); ++slot) player().setQuestDailyNum(static_cast<int>(slot), quests[slot]);
     popups().resetPopup();
     saveStore().flush();
 }

@@ -58,6 +58,7 @@ public:
     void initQuestDailyNum() { today_.load(); }
     void setRandomQuestDailyNum();
     int getQuestDailyNum(int slot) const { return today_.get(slot); }
+    void setQuestDailyNum(int slot, int quest) { today_[slot].set(quest); }
     bool checkQuestDailyNum(int quest) const;
     /// True until the five have been drawn for the first time.
     bool isFirstQuestDaily() const;
