@@ -1,6 +1,9 @@
-// zarvolun-balance: plays the endless stages for hours as `driver::Idler`, and the campaign whenever it has the
-// energy, and prints how the player gets on.
+// zarvolun-balance: plays the endless stages for hours as `driver::Idler`, the campaign whenever it has the energy and
+// every other mode as it opens to him, and prints how the player gets on and what each mode pays beside the road.
 #include <fmt/format.h>
+
+#include <map>
+#include <type_traits>
 
 #include "driver/idler.h"
 #include "driver/options.h"
@@ -18,7 +21,125 @@ struct Plan {
     bool shops = true;
     bool resets = true;
     bool campaign = true;
+    bool modes = true;
 };
+
+/// What play has paid over some time.
+struct Earnings {
+    double seconds = 0;
+    double gold = 0;
+    double diamonds = 0;
+
+    Earnings& operator+=(const Earnings& more) {
+        seconds += more.seconds;
+        gold += more.gold;
+        diamonds += more.diamonds;
+        return *this;
+    }
+};
+
+/// Hero levels are grouped by tens, so that a mode is set beside the road at about the level at which it was played.
+constexpr int kLevelBand = 10;
+using EarningsByLevel = std::map<int, Earnings>;
+
+/// Measures what happens to the purse while `play` runs, and books it under the band of the level at its start, unless
+/// `play` tells that it did not count.
+template <typename Play>
+void booked(EarningsByLevel& book, driver::Idler& idler, Play&& play) {
+    const int band = player().getLevel() / kLevelBand;
+    const Earnings before{idler.secondsPlayed(), player().getGold(), player().balance(Currency::Dia)};
+    if constexpr (std::is_void_v<decltype(play())>) {
+        play();
+    } else if (!play()) {
+        return;
+    }
+    book[band] += {idler.secondsPlayed() - before.seconds, player().getGold() - before.gold,
+                   player().balance(Currency::Dia) - before.diamonds};
+}
+
+struct ModeDiary {
+    const driver::BattleEntry* mode;
+    bool joined = false;
+    std::optional<double> openedAt = {};
+    int openedLevel = 0;
+    std::optional<double> firstClear = {};
+    int clears = 0;
+    int defeats = 0;
+    EarningsByLevel earnings = {};
+};
+
+/// The battles that the idler plays on his visits besides the road and the campaign, which have their own steps.
+std::vector<ModeDiary> otherModes() {
+    std::vector<ModeDiary> diaries;
+    for (const driver::BattleEntry& mode : driver::battleEntries()) {
+        if (mode.name != "road" && mode.name != "varesh")
+            diaries.push_back({.mode = &mode, .joined = mode.join.empty()});
+    }
+    return diaries;
+}
+
+/// Each mode's next battle, once a visit, if it is open and has an entry left.
+void playModes(driver::Idler& idler, std::vector<ModeDiary>& diaries) {
+    for (ModeDiary& diary : diaries) {
+        if (!diary.joined) diary.joined = idler.tryScript(diary.mode->join);
+        if (!diary.joined) continue;
+        const int level = player().getLevel();
+        driver::Outcome outcome = driver::Outcome::NotStarted;
+        // The tries at a mode that is shut, or has no entry left, are no play in it.
+        booked(diary.earnings, idler, [&] {
+            outcome = idler.play(*diary.mode);
+            return outcome != driver::Outcome::NotStarted;
+        });
+        if (outcome == driver::Outcome::NotStarted) continue;
+        if (!diary.openedAt) {
+            diary.openedAt = idler.secondsPlayed();
+            diary.openedLevel = level;
+        }
+        if (outcome == driver::Outcome::Won && !diary.firstClear) diary.firstClear = idler.secondsPlayed();
+        ++(outcome == driver::Outcome::Won ? diary.clears : diary.defeats);
+    }
+}
+
+Earnings total(const EarningsByLevel& book) {
+    Earnings sum;
+    for (const auto& [band, earnings] : book) sum += earnings;
+    return sum;
+}
+
+/// What the road paid per hour over the same level bands, weighted by the time spent in the mode in each.
+Earnings roadBeside(const EarningsByLevel& mode, const EarningsByLevel& road) {
+    Earnings rate;
+    for (const auto& [band, spent] : mode) {
+        const auto found = road.find(band);
+        if (found == road.end() || found->second.seconds <= 0 || spent.seconds <= 0) continue;
+        rate.seconds += spent.seconds;
+        rate.gold += spent.seconds * found->second.gold / found->second.seconds;
+        rate.diamonds += spent.seconds * found->second.diamonds / found->second.seconds;
+    }
+    return rate;
+}
+
+double perHour(double amount, double seconds) {
+    return seconds > 0 ? amount * 3600 / seconds : 0;
+}
+
+std::string minuteOf(std::optional<double> seconds) {
+    return seconds ? fmt::format("{:.0f}", *seconds / 60) : "never";
+}
+
+void printModes(const std::vector<ModeDiary>& diaries, const EarningsByLevel& road) {
+    fmt::print("\n{:>13} {:>6} {:>6} {:>6} {:>6} {:>7} {:>8} {:>12} {:>12} {:>9} {:>9}\n", "mode", "opened", "level",
+               "clear", "clears", "defeats", "minutes", "gold/h", "road gold/h", "dia/h", "road dia/h");
+    for (const ModeDiary& diary : diaries) {
+        const Earnings spent = total(diary.earnings);
+        const Earnings beside = roadBeside(diary.earnings, road);
+        fmt::print("{:>13} {:>6} {:>6} {:>6} {:>6} {:>7} {:>8.0f} {:>12.0f} {:>12.0f} {:>9.0f} {:>9.0f}\n",
+                   diary.mode->name, minuteOf(diary.openedAt), diary.openedAt ? diary.openedLevel : 0,
+                   minuteOf(diary.firstClear), diary.clears, diary.defeats, spent.seconds / 60,
+                   perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
+                   perHour(spent.diamonds, spent.seconds), perHour(beside.diamonds, beside.seconds));
+    }
+}
 
 void printRow(const driver::Idler& idler) {
     const driver::Diary& diary = idler.diary();
@@ -41,14 +162,18 @@ void play(driver::Game& game, const Plan& plan) {
     player().setIsAutoRestart_Varesh(false, true);
 
     driver::Idler idler(game);
+    EarningsByLevel road;
+    EarningsByLevel campaign;
+    std::vector<ModeDiary> modes = otherModes();
     fmt::print("minutes level stage  best clears defeats resets  least hp       hp   attack    magic campaign\n");
     while (idler.secondsPlayed() < plan.hours * 3600) {
-        idler.fightFor(plan.minutesBetweenVisits * 60);
+        booked(road, idler, [&] { idler.fightFor(plan.minutesBetweenVisits * 60); });
         printRow(idler);
         const bool isStuck = idler.diary().defeatsInARow >= plan.patience;
         if (plan.resets && isStuck && player().getStageInfinityNum() >= C_DATA_MANAGER::kEarliestReset) idler.reset();
         if (plan.shops) idler.shop();
-        if (plan.campaign) idler.playCampaign();
+        if (plan.campaign) booked(campaign, idler, [&] { idler.playCampaign(); });
+        if (plan.modes) playModes(idler, modes);
     }
     printMilestone("first drop", idler.diary().firstDrop);
     printMilestone("first defeat", idler.diary().firstDefeat);
@@ -58,6 +183,14 @@ void play(driver::Game& game, const Plan& plan) {
         const auto found = cleared.find(map);
         printMilestone(fmt::format("campaign map {}", map).c_str(),
                        found == cleared.end() ? std::nullopt : std::optional(found->second));
+    }
+    if (plan.modes) printModes(modes, road);
+    if (plan.campaign) {
+        const Earnings spent = total(campaign);
+        const Earnings beside = roadBeside(campaign, road);
+        fmt::print("campaign: {:.0f} minutes, {:.0f} gold/h beside the road's {:.0f}, {:.0f} dia/h beside {:.0f}\n",
+                   spent.seconds / 60, perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
+                   perHour(spent.diamonds, spent.seconds), perHour(beside.diamonds, beside.seconds));
     }
 }
 
@@ -74,6 +207,7 @@ int main(int argc, char** argv) {
     app.add_flag("!--no-shopping", plan.shops, "Neither equip nor buy anything");
     app.add_flag("!--no-resets", plan.resets, "Stay at a wall");
     app.add_flag("!--no-campaign", plan.campaign, "Spend no energy on the campaign");
+    app.add_flag("!--no-modes", plan.modes, "Play no boss, ladder, raid, tower or guild battle");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -1,10 +1,15 @@
 #include "driver/idler.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
+#include <sstream>
 
+#include "driver/script.h"
 #include "engine/scene/director.h"
 #include "game/battle/rules/varesh_energy.h"
 #include "game/combat/units/unit_manager.h"
+#include "game/core/json_manager.h"
 #include "game/core/tables.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
@@ -23,6 +28,12 @@ constexpr int kStartTries = 3;
 constexpr const char* kCheckInThanks = "Thank you for coming by!";
 /// Where the arrow of a princess's words stands.
 constexpr Vec2 kNextLine{247, 90};
+/// How long a battle's start may take to spend its entry, the versus intro included.
+constexpr double kLongestStart = 10;
+constexpr const char* kWinTexts = "Victory|Stage Clear|stage_clear.png";
+/// The buttons that leave a battle's result, or a screen on the way back to the hub.
+constexpr std::array kWayBack{"OK", "To Bosses", "To Camp", "popup_button_x.png"};
+constexpr int kMostStepsBack = 12;
 
 void waitOutFade(Game& game) {
     game.step();
@@ -192,6 +203,56 @@ bool Idler::fightCampaignStage() {
     game_.tap("popup_button_x.png");
     game_.wait(0.5);
     return won;
+}
+
+bool Idler::tryScript(std::string_view script) {
+    clearHub();
+    std::ostringstream ignored;
+    bool done = true;
+    try {
+        runScript(game_, std::string(script), ignored);
+    } catch (const Failure&) {
+        done = false;
+    }
+    backToHub();
+    return done;
+}
+
+Outcome Idler::play(const BattleEntry& battle) {
+    clearHub();
+    const auto entries = [&] { return saveStore().getIntegerForKey(std::string(battle.entryKey)); };
+    const int before = entries();
+    std::ostringstream ignored;
+    try {
+        runScript(game_, std::string(battle.entry), ignored);
+        game_.until([&] { return entries() != before; }, kLongestStart, "the battle's start");
+    } catch (const Failure&) {
+        backToHub();
+        return Outcome::NotStarted;
+    }
+    game_.until(std::string(battle.resultTexts), kLongestBattle);
+    const bool won = std::ranges::any_of(std::string_view(kWinTexts) | std::views::split('|'), [&](const auto& text) {
+        return game_.sees(std::string(text.begin(), text.end()));
+    });
+    backToHub();
+    return won ? Outcome::Won : Outcome::Lost;
+}
+
+/// From wherever a battle or a mode's screen has left the game, by its own buttons or the back key.
+void Idler::backToHub() {
+    const auto inHub = [this] {
+        return ui::hub()->isRunning() && !popups().getLastPopup() && game_.sees("main_start_btn.png");
+    };
+    for (int steps = 0; !inHub(); ++steps) {
+        if (steps == kMostStepsBack) throw Failure("there was no way back to the hub");
+        const auto* way = std::ranges::find_if(kWayBack, [this](const char* text) { return game_.sees(text); });
+        if (way != kWayBack.end()) {
+            game_.tap(*way);
+        } else {
+            game_.back();
+        }
+        game_.wait(1.5);
+    }
 }
 
 void Idler::clearHub() {

@@ -6,7 +6,9 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
+#include "driver/battle_entries.h"
 #include "driver/game.h"
 
 namespace driver {
@@ -32,6 +34,13 @@ struct Diary {
     std::map<int, double> mapsCleared = {};
 };
 
+enum class Outcome {
+    /// No battle began: the mode is not open to the player yet, or he has no entry left.
+    NotStarted,
+    Won,
+    Lost,
+};
+
 class Idler {
 public:
     /// The game has to be in the hub, and is there again after every step. The settings for battles are the caller's.
@@ -45,6 +54,11 @@ public:
     void reset();
     /// The campaign's next stage, again and again while the energy lasts, until one is lost.
     void playCampaign();
+    /// Runs a script from the hub, such as one that joins a guild, and tells whether all of it could be done. The
+    /// game is in the hub again afterwards.
+    bool tryScript(std::string_view script);
+    /// Into the battle, through it, and back to the hub.
+    Outcome play(const BattleEntry& battle);
 
     const Diary& diary() const { return diary_; }
     double secondsPlayed() const { return static_cast<double>(game_.now() - start_); }
@@ -56,6 +70,7 @@ private:
     bool watchBattle();
     void leave();
     bool fightCampaignStage();
+    void backToHub();
 
     Game& game_;
     std::int64_t start_;
