@@ -7,7 +7,7 @@
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
-#include "game/ui/popup_manager.h"
+#include "game/ui/turns.h"
 
 using namespace online;
 
@@ -99,17 +99,17 @@ void applySanction(const std::string& result, int seconds, Layer* layer) {
         player().setBlockType(BlockType::GameForATime);
         player().setGameBlockTime(seconds);
         announce(kPlayBlocked);
-        ui::openPopup(E_POPUPLIST::Block, layer);
+        ui::openOnceInTurn(E_POPUPLIST::Block, layer);
     } else if (result == "block_03") {
         block(BlockType::Game);
         announce(kAccountClosed);
-        ui::openPopup(E_POPUPLIST::Block, layer);
+        ui::openOnceInTurn(E_POPUPLIST::Block, layer);
     } else if (result == "block_error") {
         block(BlockType::Error);
         announce(kSanctionUnknown);
     } else if (result == kUnknownAccount) {
         block(BlockType::OtherDevice);
-        if (layer) ui::openPopup(E_POPUPLIST::Block, layer);
+        if (layer) ui::openOnceInTurn(E_POPUPLIST::Block, layer);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/online/replies.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/turns.h"
 
 using namespace online;
 
@@ -26,7 +27,7 @@ void onVersionCheckFailed(const HttpResponse& response) {
     if (response.status != HttpResponse::kNoStatus) return;
     Layer* layer = player().getUILayer();
     if (layer || response.outcome == HttpResponse::Outcome::NoResponse) player().setIsNetworkConnect(true);
-    if (layer) ui::openPopup(E_POPUPLIST::ConnectError, layer);
+    if (layer) ui::openOnceInTurn(E_POPUPLIST::ConnectError, layer);
 }
 
 /// Only a test build tells the player of these.
@@ -82,10 +83,10 @@ void C_SERVER_DATA_MANAGER::onRequestCheckVersion(const std::string& reply) {
     const double version = player().getGameVersion();
     if (parseInt(reply) == kMaintenance) {
         player().setIsVersionPopup(true);
-        ui::openPopup(E_POPUPLIST::ServerCheck, player().getUILayer());
+        ui::openOnceInTurn(E_POPUPLIST::ServerCheck, player().getUILayer());
     } else if (version < parseReal(reply)) {
         player().setIsNeedUpdate(true);
-        ui::openPopup(E_POPUPLIST::NeedUpdate, player().getUILayer());
+        ui::openOnceInTurn(E_POPUPLIST::NeedUpdate, player().getUILayer());
     }
 }
 

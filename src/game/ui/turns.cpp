@@ -1,5 +1,6 @@
 #include "game/ui/turns.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "game/ui/popup_manager.h"
@@ -17,6 +18,7 @@ struct Turn {
 struct Turns {
     std::deque<Turn> waiting;
     Weak<Custom_Pop> showing;
+    E_POPUPLIST showingId{};
 };
 
 Turns& turns() {
@@ -48,6 +50,7 @@ void openNext() {
         Node* parent = next.parent.get();
         if (!parent) continue;
         all.showing = openPopup(next.id, parent);
+        all.showingId = next.id;
         if (isShowing()) watchFrom(parent);
     }
 }
@@ -57,6 +60,13 @@ void openNext() {
 void openInTurn(E_POPUPLIST id, Node* parent) {
     turns().waiting.push_back({id, parent});
     openNext();
+}
+
+void openOnceInTurn(E_POPUPLIST id, Node* parent) {
+    const Turns& all = turns();
+    const bool isQueued = (isShowing() && all.showingId == id) ||
+                          std::ranges::any_of(all.waiting, [id](const Turn& turn) { return turn.id == id; });
+    if (!isQueued) openInTurn(id, parent);
 }
 
 }  // namespace ui

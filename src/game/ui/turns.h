@@ -12,5 +12,8 @@ namespace ui {
 /// Opens the popup now, or once every popup opened in turn before it has closed. One whose parent has gone by then is
 /// dropped.
 void openInTurn(E_POPUPLIST id, engine::Node* parent);
+/// The same for a notice that says one thing whenever it comes, such as a lost connection: it is not queued again
+/// while one of its number shows or waits.
+void openOnceInTurn(E_POPUPLIST id, engine::Node* parent);
 
 }  // namespace ui

@@ -113,6 +113,31 @@ TEST_F(Popups, PopupsOpenedInTurnWaitUntilThoseBeforeThemHaveClosed) {
     ui::registerPopupFactory(E_POPUPLIST::Unused5, {});
 }
 
+TEST_F(Popups, ANoticeThatArrivesAgainWhileItShowsOrWaitsIsNotQueuedTwice) {
+    // A lost connection and a maintenance notice may come back together, and each more than once.
+    for (const E_POPUPLIST id : {E_POPUPLIST::Unused5, E_POPUPLIST::Unused35}) ui::registerPopup<Custom_Pop>(id);
+    addHubPanels();
+    constexpr size_t kPanels = C_POPUP_MGR::kHubPanelCount;
+    auto* screen = add(Layer::create());
+    for (const E_POPUPLIST id :
+         {E_POPUPLIST::Unused5, E_POPUPLIST::Unused35, E_POPUPLIST::Unused5, E_POPUPLIST::Unused35}) {
+        ui::openOnceInTurn(id, screen);
+    }
+    ASSERT_EQ(popups().getPopupNowCount(), kPanels + 1) << "the second notice waits instead of opening over the first";
+    popups().getLastPopup()->close();
+    step();
+    ASSERT_EQ(popups().getPopupNowCount(), kPanels + 1);
+    popups().getLastPopup()->close();
+    step();
+    EXPECT_EQ(popups().getPopupNowCount(), kPanels) << "neither notice came a second time";
+
+    ui::openOnceInTurn(E_POPUPLIST::Unused5, screen);
+    EXPECT_EQ(popups().getPopupNowCount(), kPanels + 1) << "one that has closed may come again";
+    popups().getLastPopup()->close();
+    step();
+    for (const E_POPUPLIST id : {E_POPUPLIST::Unused5, E_POPUPLIST::Unused35}) ui::registerPopupFactory(id, {});
+}
+
 TEST_F(Popups, TheBackKeyIsLockedWhileAnyHolderIsOnStage) {
     auto* first = open<Custom_Pop>();
     auto* second = open<Custom_Pop>();
