@@ -32,7 +32,7 @@ constexpr Vec2 kNextLine{247, 90};
 constexpr double kLongestStart = 10;
 constexpr const char* kWinTexts = "Victory|Stage Clear|stage_clear.png";
 /// The buttons that leave a battle's result, or a screen on the way back to the hub.
-constexpr std::array kWayBack{"OK", "To Bosses", "To Camp", "popup_button_x.png"};
+constexpr std::array kWayBack{"OK", "To Bosses", "To Camp", "To Raids", "To Guild", "popup_button_x.png"};
 constexpr int kMostStepsBack = 12;
 
 void waitOutFade(Game& game) {
@@ -225,7 +225,10 @@ Outcome Idler::play(const BattleEntry& battle) {
     std::ostringstream ignored;
     try {
         runScript(game_, std::string(battle.entry), ignored);
-        game_.until([&] { return entries() != before; }, kLongestStart, "the battle's start");
+        // The weekly boss's entries are counted per day, and its member in the table is that of one day: a battle
+        // that replaces the hub has begun too.
+        const auto started = [&] { return entries() != before || !ui::hub()->isRunning(); };
+        game_.until(started, kLongestStart, "the battle's start");
     } catch (const Failure&) {
         backToHub();
         return Outcome::NotStarted;
