@@ -7,6 +7,7 @@
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
+#include "game/ui/hub.h"
 #include "game/ui/scenes.h"
 
 namespace {
@@ -92,6 +93,25 @@ TEST(Balance, TheLastStageAtTheTopDifficultyShowsOnlySoundNumbers) {
         }
     }
     EXPECT_GT(player().getGold(), gold);
+}
+
+const driver::BattleEntry& entryNamed(std::string_view name) {
+    const auto entries = driver::battleEntries();
+    return *std::ranges::find(entries, name, &driver::BattleEntry::name);
+}
+
+TEST(Balance, TheScriptedPlayerFightsAModeOnlyOnceItIsOpenAndComesBackToTheHubFromItsResult) {
+    // On the launch's Wednesday, where the weekly boss of the day is not the table's; the raid's result has a way back
+    // of its own.
+    const std::tuple<Player, std::string_view, bool> cases[] = {
+        {Player::Fresh, "raid", false}, {Player::Mid, "weekly boss", true}, {Player::Mid, "raid", true}};
+    for (const auto& [who, mode, begins] : cases) {
+        driver::Game game({.player = who});
+        player().setAutoType(AutoMode::PotionsAndSkills);
+        const driver::Outcome outcome = driver::Idler(game).play(entryNamed(mode));
+        EXPECT_EQ(outcome != driver::Outcome::NotStarted, begins) << mode;
+        EXPECT_TRUE(ui::hub()->isRunning()) << mode;
+    }
 }
 
 }  // namespace
