@@ -28,6 +28,7 @@ constexpr float kDrop = 550;
 constexpr Size kLayerSize{910, 455};
 constexpr int kTiles = 10;
 constexpr float kFarSpeed = 0.1f, kFarSpeedAfterWrap = 0.3f, kObjectSpeed = 0.3f, kNearSpeed = 0.5f, kTileSpeed = 2;
+constexpr float kWaveCaptionDrop = 78, kWaveCountDrop = 104;
 
 std::string backdrop(const char* stem, bool boss, int number) {
     return boss ? formatText("images/%s_boss.png", stem) : formatText("images/%s_%02d.png", stem, number);
@@ -286,8 +287,10 @@ void C_GAME_SCENE::setTopUI() {
         .addTo(m_pUILayer)
         ->setTextureRect({0, 0, 160, 2});
     text(formatText("%dF/%s", (stage - 1) / 100 * 100 + 100, "test"), 1.5f, {w / 2, h - 97});
-    text("WAVE", 2, {w / 2 + 130, h - 72});
-    m_pWaveLabel = text(formatText("%d/4", m_nWave), 3, {w / 2 + 130, h - 92});
+    // The wave's caption is shorter than the floor's number beside it, so it sits lower, clear of the black bar above;
+    // its count stands below it.
+    text("WAVE", 2, {w / 2 + 130, h - kWaveCaptionDrop});
+    m_pWaveLabel = text(formatText("%d/4", m_nWave), 3, {w / 2 + 130, h - kWaveCountDrop});
 }
 
 void C_GAME_SCENE::setHpMpBar() {
