@@ -111,6 +111,43 @@ TEST_F(SceneTest, ACoveredSceneWaitsAliveAndPopThenPushNeverRunsIt) {
     EXPECT_THAT(takeLog(), ElementsAre("next exit", "hub enter", "late enter"));
 }
 
+// The walks stop at a hidden node: what lies below it hears of the change only once it is shown, yet runs with it.
+TEST_F(SceneTest, AHiddenPanelIsNotWalkedWhenItsSceneIsCoveredYetItsTimersFollowTheScene) {
+    Probe* hub = stage.add(probe("hub"));
+    Probe* panel = probe("panel");
+    hub->addChild(panel);
+    Probe* row = probe("row");
+    panel->addChild(row);
+    int ticks = 0;
+    row->schedule("tick", [&](float) { ++ticks; });
+    panel->setVisible(false);
+    takeLog();
+
+    director().pushScene(Scene::around(probe("battle")));
+    stage.step(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_FALSE(row->isRunning());
+    EXPECT_THAT(takeLog(), ElementsAre("hub exit", "panel exit", "battle enter"));
+
+    director().popScene();
+    stage.step(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(row->isRunning());
+    EXPECT_THAT(takeLog(), ElementsAre("battle exit", "hub enter", "panel enter"));
+    panel->setVisible(true);
+    EXPECT_THAT(takeLog(), testing::IsEmpty());
+
+    panel->setVisible(false);
+    director().pushScene(Scene::around(probe("again")));
+    stage.step();
+    takeLog();
+    panel->setVisible(true);
+    EXPECT_THAT(takeLog(), ElementsAre("row exit"));
+    director().popScene();
+    stage.step();
+    EXPECT_THAT(takeLog(), ElementsAre("again exit", "hub enter", "panel enter", "row enter"));
+}
+
 TEST_F(SceneTest, AFadeTakesNoTouchesAndFreesTheOldSceneAtItsEnd) {
     const Weak<Probe> old = stage.add(probe("old"));
     director().replaceScene(Scene::around(probe("new")), {.seconds = 1, .color = kWhite});

@@ -118,6 +118,7 @@ void Input::wheel(Vec2 location, float notches) {
 }
 
 void Input::keyReleased(Key key) {
+    dropFocusOffStage();
     if (textFocus_) return setTextFocus(nullptr);
     broadcast(&Node::isKeyboardEnabled, &Node::onKeyReleased, key);
 }
@@ -127,11 +128,18 @@ void Input::tilt(Acceleration acceleration) {
 }
 
 void Input::typeText(std::string_view utf8) {
+    dropFocusOffStage();
     if (textFocus_) textFocus_->onTextInput(utf8);
 }
 
 void Input::editKey(EditKey key) {
+    dropFocusOffStage();
     if (textFocus_) textFocus_->onEditKey(key);
+}
+
+void Input::dropFocusOffStage() {
+    // A walk off the stage stops at a hidden node, and so does not forget a focus below it.
+    if (textFocus_ && !textFocus_->isRunning()) textFocus_ = nullptr;
 }
 
 void Input::setTextFocus(Node* node) {

@@ -33,6 +33,7 @@ private:
     bool offerTouch(Node& node);
     void moveTo(Vec2 location);
     void finishTouch(void (Node::*phase)(const Touch&));
+    void dropFocusOffStage();
 
     Touch touch_;
     std::vector<Weak<Node>> claimants_;

@@ -185,6 +185,7 @@ void Node::enterStage() {
     if (running_) return;
     running_ = true;
     onEnter();
+    if (defersStage()) return;
     forEachChildAsItWas(children_, [this](Node& child) {
         if (running_ && child.parent_ == this) child.enterStage();
     });
@@ -195,7 +196,25 @@ void Node::leaveStage() {
     running_ = false;
     director().input().forget(*this);
     onExit();
+    if (defersStage()) return;
     forEachChildAsItWas(children_, [](Node& child) { child.leaveStage(); });
+}
+
+// A scene's hidden panels hold most of its nodes, and covering the scene for a battle would walk them all, twice, out
+// of the processor's caches. So a walk stops at a hidden node, whose descendants keep the state that they had: they run
+// while it runs (isRunning reads up to it), and their hooks come when it is shown, if their state has changed by then.
+bool Node::defersStage() {
+    if (visible_ || children_.empty()) return false;
+    stageDeferred_ = true;
+    return true;
+}
+
+void Node::catchUpStage() {
+    stageDeferred_ = false;
+    forEachChildAsItWas(children_, [this](Node& child) {
+        if (child.parent_ != this) return;
+        running_ ? child.enterStage() : child.leaveStage();
+    });
 }
 
 void Node::cancelTimedWork() {

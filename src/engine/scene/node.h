@@ -83,8 +83,14 @@ public:
     void setLocalZOrder(int z);
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
-    /// Whether the node is on stage: part of a scene that is running.
-    bool isRunning() const { return running_; }
+    /// Whether the node is on stage: part of a scene that is running. Below a hidden node, the state is that node's.
+    bool isRunning() const {
+        bool running = running_;
+        for (const Node* above = parent_; above; above = above->parent_) {
+            if (above->stageDeferred_) running = above->running_;
+        }
+        return running;
+    }
 
     // Place. The position is that of the anchor, in the parent's space; rotation is in degrees, clockwise.
     Vec2 getPosition() const { return position_; }
@@ -122,7 +128,10 @@ public:
 
     // Look. Visibility always reaches the children; opacity and colour only where switched on.
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) {
+        visible_ = visible;
+        if (visible && stageDeferred_) catchUpStage();
+    }
     bool isVisibleInTree() const { return visible_ && (!parent_ || parent_->isVisibleInTree()); }
     int getOpacity() const { return tint_.a; }
     void setOpacity(int opacity);
@@ -243,8 +252,16 @@ private:
     Ref<Node> detachChild(Node* child);
     Timer* findTimer(std::string_view key) const;
     void stopActions(const std::function<bool(const RunningAction&)>& selects);
+    bool defersStage();
+    void catchUpStage();
 
+    // The walks up the tree read these, so they lie beside each other.
     Node* parent_ = nullptr;
+    bool running_ = false;
+    /// Set on a hidden node whose descendants a walk on or off the stage has not visited: their own states wait until
+    /// it is shown, and until then its state stands for theirs.
+    bool stageDeferred_ = false;
+    bool visible_ = true;
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<Timer>> timers_;
@@ -256,8 +273,6 @@ private:
     Color tint_;
     int z_ = 0;
     int tag_ = kNoTag;
-    bool running_ = false;
-    bool visible_ = true;
     bool positionedByCorner_ = false;
     bool cascadesOpacity_ = false;
     bool cascadesColor_ = false;
