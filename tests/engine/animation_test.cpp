@@ -294,6 +294,28 @@ TEST_F(Particles, ASystemLeavesOnlyAfterItsLastParticle) {
     EXPECT_FALSE(jet);
 }
 
+TEST_F(Particles, AHiddenSystemHoldsNoParticlesYetEndsOnTimeAndEmitsAgainWhenShown) {
+    Node* holder = add(Node::create());
+    ParticleSystem* endless = ParticleSystem::create("jet.plist");
+    holder->addChild(endless);
+    const Weak<ParticleSystem> burst = ParticleSystem::create("jet.plist");
+    burst->setDuration(0.5f);
+    burst->setAutoRemoveOnFinish(true);
+    holder->addChild(burst.get());
+    wait(0.25f);
+
+    holder->setVisible(false);
+    step();
+    EXPECT_EQ(endless->getParticleCount(), 0u);
+    // Its emission ended while it was hidden, and it had no particle left to wait for.
+    wait(0.5f);
+    EXPECT_FALSE(burst);
+
+    holder->setVisible(true);
+    wait(0.5f);
+    EXPECT_NEAR(endless->getParticleCount(), 30, 1);
+}
+
 TEST_F(Particles, AMissingDefinitionIsReportedAndStillFinishes) {
     const Weak<ParticleSystem> none = add(ParticleSystem::create("none.plist"));
     none->setAutoRemoveOnFinish(true);

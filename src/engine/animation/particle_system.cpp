@@ -49,6 +49,18 @@ size_t ParticleSystem::getParticleCount() const {
 }
 
 void ParticleSystem::advance(float dt) {
+    // What nobody sees costs nothing: a hidden system keeps its clock, and so ends on time, but holds no particles.
+    // Shown again, it begins to emit afresh.
+    if (!isVisibleInTree()) {
+        particles_.clear();
+        owed_ = 0;
+        if (isEmitting()) {
+            elapsed_ += dt;
+        } else if (autoRemove_) {
+            removeFromParent();
+        }
+        return;
+    }
     for (Particle& particle : particles_) particle.move(recipe_.gravity, dt);
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (isEmitting()) {
