@@ -118,6 +118,11 @@ void C_JSON_MGR::flush() {
 }
 
 void C_JSON_MGR::saveJson() {
+    // A battle flushes at each of its moments, and often nothing has changed since the last.
+    if (fileIsCurrent_) {
+        sync_ = Sync::JustWritten;
+        return;
+    }
     // The salt enters only through a read, so a new or imported document is written with a digest that won't match.
     writtenDigestMatches_ = user_->get(kSaltKey) == salt() && !user_->contains(kDigestKey);
     // The salt stays in memory, so that what is hashed again next time is only what has changed.
@@ -131,6 +136,8 @@ void C_JSON_MGR::saveJson() {
         sync_ = Sync::JustWritten;
     }
     addSalt();
+    // A document written without the salt has a digest that won't match, which the next flush mends.
+    fileIsCurrent_ = sync_ == Sync::JustWritten && writtenDigestMatches_;
 }
 
 void C_JSON_MGR::readJson(bool ignoreDigest) {
@@ -140,6 +147,7 @@ void C_JSON_MGR::readJson(bool ignoreDigest) {
     if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
         // The file may no longer hold what was last written.
         writtenDigest_.clear();
+        fileIsCurrent_ = false;
         if (!load(kUserFile, *user_, damagedSave_)) return;
         const std::string storedDigest = getStringForKey(kDigestKey, "");
         addSalt();
@@ -225,17 +233,16 @@ void C_JSON_MGR::setArrayForKeyItem(const char* key, Json::Value& value, bool fl
 }
 
 void C_JSON_MGR::setRemoveForKey(std::string_view key, bool flush) {
-    user_->remove(key);
-    changed(flush);
+    changed(user_->remove(key), flush);
 }
 
 void C_JSON_MGR::set(std::string_view key, Json::Value value, bool flush) {
-    user_->set(key, std::move(value));
-    changed(flush);
+    changed(user_->set(key, std::move(value)), flush);
 }
 
-void C_JSON_MGR::changed(bool flush) {
+void C_JSON_MGR::changed(bool changedDocument, bool flush) {
     if (sync_ == Sync::JustWritten) sync_ = Sync::Unknown;
+    if (changedDocument) fileIsCurrent_ = false;
     if (flush) this->flush();
 }
 
@@ -252,6 +259,7 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
     SaveDocument previous = std::exchange(*user_, {});
     const Sync previousSync = sync_;
     user_->assign(backup.value());
+    fileIsCurrent_ = false;
     saveJson();
     if (sync_ == Sync::WriteFailed) {
         *user_ = std::move(previous);

@@ -96,7 +96,7 @@ private:
     enum class Sync { Unknown, JustWritten, WriteFailed };
 
     void set(std::string_view key, Json::Value value, bool flush);
-    void changed(bool flush);
+    void changed(bool changedDocument, bool flush);
     void addSalt();
 
     std::unique_ptr<SaveDocument> user_;
@@ -107,6 +107,9 @@ private:
     /// Of the document that the file holds, as this game wrote it; empty when unknown.
     std::string writtenDigest_;
     bool writtenDigestMatches_ = false;
+    /// Whether the file holds the document as memory has it, so that a flush has nothing to do: true from a write
+    /// until the next change.
+    bool fileIsCurrent_ = false;
     bool timeWriteFailed_ = false;
     bool hasBeenRead_ = false;
     int oneWrites_ = 0;

@@ -127,16 +127,20 @@ const Json::Value& SaveDocument::get(std::string_view key) const {
     return found == members_.end() ? Json::Value::nullSingleton() : found->second.value;
 }
 
-void SaveDocument::set(std::string_view key, Json::Value value) {
+bool SaveDocument::set(std::string_view key, Json::Value value) {
+    // The library's comparison tells an integer from a real, as the text does.
+    if (const auto found = members_.find(key); found != members_.end() && found->second.value == value) return false;
     changedFrom(key);
     members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
+    return true;
 }
 
-void SaveDocument::remove(std::string_view key) {
-    if (const auto found = members_.find(key); found != members_.end()) {
-        changedFrom(key);
-        members_.erase(found);
-    }
+bool SaveDocument::remove(std::string_view key) {
+    const auto found = members_.find(key);
+    if (found == members_.end()) return false;
+    changedFrom(key);
+    members_.erase(found);
+    return true;
 }
 
 std::uint64_t SaveDocument::revision(std::string_view key) const {

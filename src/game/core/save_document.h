@@ -22,8 +22,9 @@ public:
     /// Null (the JSON value) when absent.
     const Json::Value& get(std::string_view key) const;
     bool contains(std::string_view key) const { return members_.contains(key); }
-    void set(std::string_view key, Json::Value value);
-    void remove(std::string_view key);
+    /// Both tell whether the document has changed: setting the value that a member holds already changes nothing.
+    bool set(std::string_view key, Json::Value value);
+    bool remove(std::string_view key);
     /// A number that a member is given anew whenever its value may have changed, unique among all documents; 0 when
     /// absent. Whatever was derived from a member holds for as long as its revision stays the same.
     std::uint64_t revision(std::string_view key) const;

@@ -214,6 +214,11 @@ TEST_F(SaveStore, AnImportReplacesTheSaveAndTheNextFlushRepairsItsDigest) {
 TEST_F(SaveStore, AFlushThatChangesNothingLeavesTheFileAsItIs) {
     store().setIntegerForKey("gold", 1, kFlush);
     store().flush();
+    // The first write came before the salt, and the flush after it mended its digest.
+    launch();
+    EXPECT_EQ(mismatches, 0);
+    // What a read finds is written again by the next flush.
+    store().flush();
     const ino_t written = fileNumber("user_data.json");
     store().setIntegerForKey("gold", 1, kFlush);
     store().flush();
