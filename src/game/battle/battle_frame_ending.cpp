@@ -46,7 +46,8 @@ bool BattleFrame::isCleared() {
 void BattleFrame::checkClear() {
     if (!isCleared()) return;
     unschedule(&BattleFrame::checkClear);
-    player().saveDeadMonEa();
+    // The verdict writes them with the spoils a moment later: one write of the file, not two.
+    player().holdDeadMonEa();
     unschedule(&BattleFrame::autoPvpPotion);
     if (m_mode.winEndsTheFight) {
         unschedule(&BattleFrame::checkFailed);
@@ -89,7 +90,7 @@ void BattleFrame::settleVictory() {
 void BattleFrame::checkFailed() {
     if (m_party.hero()->isDie()) stopFallenFight();
     if (!m_party.hero()->isDead()) return;
-    player().saveDeadMonEa();
+    player().holdDeadMonEa();
     if (C_UNIT* rival = m_rivals.hero()) rival->setSkillAttack();
     unschedule(&BattleFrame::checkFailed);
     unschedule(&BattleFrame::update1);

@@ -74,6 +74,20 @@ TEST_F(VareshTest, EnergyReturnsWhileThePanelIsClosed) {
     game.expect("Full");
 }
 
+// Every battle's end has the panel count the energy again; when it is full, that changes nothing and writes nothing.
+TEST_F(VareshTest, FullEnergyCountedAgainAfterABattleKeepsItsSave) {
+    setEnergy(90, 600);
+    game.wait(1.5);
+    ASSERT_TRUE(player().getIsPowerCharge());
+    const Json::Value filledAt = game.saved("power_charge_time");
+    game.wait(30);
+    player().setIsBattle1(true);
+    game.wait(1.5);
+    EXPECT_EQ(game.saved("power_charge_time"), filledAt);
+    EXPECT_EQ(player().getPowerRoll(), 100);
+    EXPECT_TRUE(player().getIsPowerCharge());
+}
+
 TEST_F(VareshTest, ARefillIsSoldOnlyBelowTenAndForItsFullPrice) {
     struct Case {
         double points, diamonds, pointsAfter, diamondsAfter;

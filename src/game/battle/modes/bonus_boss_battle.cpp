@@ -112,8 +112,9 @@ Custom_Pop* BonusBossBattle::showPauseButtonBox() {
 }
 
 void BonusBossBattle::setClearPop() {
-    settleVictory();
+    // Counted before the victory's save, which the box's then has no need to repeat.
     player().countDaily(DailyQuest::BossWin);
+    settleVictory();
     banners::showVerdict(hud(), banners::kVictory);
     runAction(act::after(2.5f, [this] {
         freeze();

@@ -138,12 +138,13 @@ Custom_Pop* BOSS_SCENE::showPauseButtonBox() {
 }
 
 void BOSS_SCENE::setClearPop() {
-    settleVictory();
+    // Counted before the victory's save, which the box's then has no need to repeat.
     player().countDaily(DailyQuest::BossWin);
     if (player().getQuest_Story_Value(StoryQuest::BossStage) < boss() + 1) {
         player().setQuest_Story_Value_Max(StoryQuest::BossStage, boss() + 1);
     }
     player().setQuest_Story_Value(StoryQuest::BossWins, 1);
+    settleVictory();
     banners::showVerdict(hud(), banners::kVictory);
     runAction(act::after(2.5f, [this] { setClearPop1(); }));
 }

@@ -213,13 +213,14 @@ Custom_Pop* BOSS_TOWER_SCENE::showPauseButtonBox() {
 }
 
 void BOSS_TOWER_SCENE::setClearPop() {
-    settleVictory();
+    // Counted before the victory's save, which the box's then has no need to repeat.
     player().countDaily(DailyQuest::BossWin);
     // The boss stages' quest counts the tower's top floor as the chosen boss stage.
     if (player().getQuest_Story_Value(StoryQuest::BossStage) < player().getBossNum() + 1) {
         player().setQuest_Story_Value_Max(StoryQuest::BossStage, player().getBossNum() + 1);
     }
     player().setQuest_Story_Value(StoryQuest::BossWins, 1);
+    settleVictory();
     banners::showVerdict(hud(), banners::kVictory);
     player().setBackKeyLock(true);
     runAction(act::after(2.5f, [this] {

@@ -22,6 +22,12 @@ void VareshEnergy::checkChargeTime() {
         countdown_ = kChargeSeconds;
         return;
     }
+    // Full energy has nothing to gain, and its recharge starts anew only when it is spent: every battle's end asks
+    // again, and would write the save for nothing.
+    if (player().getIsPowerCharge() && player().getPowerRoll() >= kFull) {
+        countdown_ = 0;
+        return;
+    }
     const auto elapsed =
         static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
     const int gained = elapsed / kChargeSeconds * kChargePoints;
