@@ -146,6 +146,14 @@ TEST_F(SceneTest, AHiddenPanelIsNotWalkedWhenItsSceneIsCoveredYetItsTimersFollow
     director().popScene();
     stage.step();
     EXPECT_THAT(takeLog(), ElementsAre("again exit", "hub enter", "panel enter", "row enter"));
+
+    // What is removed hears of it whole, hidden or not, though it was left behind by the cover.
+    panel->setVisible(false);
+    director().pushScene(Scene::around(probe("last")));
+    stage.step();
+    takeLog();
+    panel->removeFromParent();
+    EXPECT_THAT(takeLog(), ElementsAre("row exit"));
 }
 
 TEST_F(SceneTest, AFadeTakesNoTouchesAndFreesTheOldSceneAtItsEnd) {

@@ -132,8 +132,12 @@ void Director::switchScene() {
 
 void Director::dismiss(Ref<Scene> scene) {
     if (!scene) return;
-    scene->leaveStage();
-    if (std::ranges::find(stack_, scene) == stack_.end()) scene->cancelTimedWork();
+    if (std::ranges::find(stack_, scene) != stack_.end()) {
+        scene->leaveStage();
+    } else {
+        scene->leaveStageForGood();
+        scene->cancelTimedWork();
+    }
     keepForFrame(std::move(scene));
 }
 

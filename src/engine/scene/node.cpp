@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
@@ -63,7 +64,7 @@ void Node::addChild(Node* child, int z, int tag) {
 void Node::removeChild(Node* child) {
     if (!child || child->parent_ != this) return;
     keepForFrame(child->shared_from_this());
-    child->leaveStage();
+    child->leaveStageForGood();
     child->cancelTimedWork();
     // An onExit hook may have removed it already.
     if (child->parent_ == this) detachChild(child);
@@ -198,6 +199,16 @@ void Node::leaveStage() {
     onExit();
     if (defersStage()) return;
     forEachChildAsItWas(children_, [](Node& child) { child.leaveStage(); });
+}
+
+void Node::leaveStageForGood() {
+    // Below a hidden node, a descendant may still hold the state of an earlier walk, and it hears of the change now.
+    stageDeferred_ = false;
+    if (std::exchange(running_, false)) {
+        director().input().forget(*this);
+        onExit();
+    }
+    forEachChildAsItWas(children_, [](Node& child) { child.leaveStageForGood(); });
 }
 
 // A scene's hidden panels hold most of its nodes, and covering the scene for a battle would walk them all, twice, out

@@ -237,7 +237,10 @@ public:
 
     // For the director.
     void enterStage();
+    /// Stops at a hidden node, for a scene that is only covered.
     void leaveStage();
+    /// Reaches every node below, hidden or not, for a node that is removed or a scene that goes.
+    void leaveStageForGood();
     void cancelTimedWork();
     void drawTree();
     void paintTree(DrawList& list, const Appearance& inherited);
