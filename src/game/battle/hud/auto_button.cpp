@@ -1,5 +1,6 @@
 #include "game/battle/hud/auto_button.h"
 
+#include "engine/animation/skeleton_data.h"
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
 #include "game/ui/message.h"
@@ -7,6 +8,7 @@
 namespace {
 
 constexpr int kModeCount = 3;
+constexpr const char* kGlow = "ui/spine/auto/effect_03";
 /// By the mode that is left.
 constexpr TextId kFirstAnnouncement{"main", 134};
 /// By the mode that is on.
@@ -18,11 +20,14 @@ bool isKnown(int mode) {
 
 }  // namespace
 
+void AutoButton::readAhead() {
+    engine::SkeletonData::prefetch(std::string(kGlow) + ".json", std::string(kGlow) + ".atlas");
+}
+
 AutoButton::AutoButton(Node* screen, std::function<void()> onChange)
     : C_Button("main_center_off.png"), m_pScreen(screen), m_onChange(std::move(onChange)) {
     setTapListener([this] { step(); });
-    m_pAutoEffect =
-        ui::skeleton("ui/spine/auto/effect_03").loop("idle").timeScale(0.75f).scale(0.2f).onTop().addTo(this);
+    m_pAutoEffect = ui::skeleton(kGlow).loop("idle").timeScale(0.75f).scale(0.2f).onTop().addTo(this);
     m_pAutoLabel = ui::label("", FontSize::Small).outlined().at(ui::top(0, 5)).addTo(this);
     showMode();
 }

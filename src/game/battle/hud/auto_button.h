@@ -9,6 +9,9 @@ public:
     /// `onChange` follows every change of the player's automatic mode. Messages appear on `screen`.
     AutoButton(Node* screen, std::function<void()> onChange);
 
+    /// Starts reading the glow that every battle's button shows from its first frame.
+    static void readAhead();
+
     void showHint(Node* layer) { m_autoMark.pointAt(this, layer); }
 
 private:

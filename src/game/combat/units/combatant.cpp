@@ -31,6 +31,10 @@ std::optional<rules::Attacker> asAttacker(const C_UNIT* unit) {
 
 }  // namespace
 
+void Combatant::readAheadHitSpark() {
+    effects::readAhead(kHitSpark);
+}
+
 void Combatant::makeHitEffect(float scale) {
     effects::Clip spark = kHitSpark;
     spark.scale *= scale;

@@ -9,6 +9,9 @@ class Combatant : public Fighter {
 public:
     explicit Combatant(const HitProfile& profile) : hitProfile_(profile) {}
 
+    /// Starts reading the spark of a blow, which the first blow of every battle shows.
+    static void readAheadHitSpark();
+
     void setHit(double damage, C_UNIT* attacker, int) override;
     void setSkillHit(double damage, int skillIndex, float stunTime, int) override;
     void setTouchHit(double damage) override;

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/animation/skeleton_data.h"
+#include "game/combat/units/pet.h"
 #include "game/core/json_reader.h"
 #include "game/core/name_info.h"
 #include "game/core/tables.h"
 #include "game/items/stone_manager.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/player/table_columns.h"
 
 namespace {
 
@@ -65,10 +68,12 @@ void addPlayerSkills(HeroSheet& sheet) {
     }
 }
 
+HeroSheet::Costume playerCostume() {
+    return {.paid = player().getIsSelectPurchaseCostume(), .type = player().getCostumeSelectedNum()};
+}
+
 void addPlayerPets(HeroSheet& sheet) {
-    for (int pet = 0; pet < HeroSheet::kPetKinds && std::ssize(sheet.pets) < HeroSheet::kPetSlots; ++pet) {
-        if (player().getPetSelectBtn(pet)) sheet.pets.push_back({pet, player().getPetLv(pet)});
-    }
+    for (const int pet : hero_sheets::playerPets()) sheet.pets.push_back({pet, player().getPetLv(pet)});
 }
 
 void addPlayerPotions(HeroSheet& sheet) {
@@ -107,6 +112,22 @@ HeroSheet::Stats towerHeroStats(const TableRow& row) {
 
 namespace hero_sheets {
 
+std::vector<int> playerPets() {
+    std::vector<int> pets;
+    for (int pet = 0; pet < HeroSheet::kPetKinds && std::ssize(pets) < HeroSheet::kPetSlots; ++pet) {
+        if (player().getPetSelectBtn(pet)) pets.push_back(pet);
+    }
+    return pets;
+}
+
+void readAheadPlayerFigures() {
+    const HeroSheet::Costume costume = playerCostume();
+    const TableRow figure{costume.table(), costume.row()};
+    engine::SkeletonData::prefetch(figure.text(CostumeInfoColumn::SkeletonData),
+                                   figure.text(CostumeInfoColumn::SkeletonAtlas));
+    for (const int pet : playerPets()) Pet::readAhead(pet);
+}
+
 HeroSheet ofPlayer() {
     HeroSheet sheet;
     sheet.name = player().getUserName();
@@ -114,7 +135,7 @@ HeroSheet ofPlayer() {
     sheet.guildName = player().getGuildName();
     sheet.guildMark = player().getGuildMarkNum();
     sheet.stats = playerStats();
-    sheet.costume = {.paid = player().getIsSelectPurchaseCostume(), .type = player().getCostumeSelectedNum()};
+    sheet.costume = playerCostume();
     addPlayerSkills(sheet);
     addPlayerPets(sheet);
     addPlayerPotions(sheet);

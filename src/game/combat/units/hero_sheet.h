@@ -9,6 +9,10 @@ using HeroSheet = Snapshot;
 namespace hero_sheets {
 /// Lists the player's selected skills and pets; potion counts are left to the battle.
 HeroSheet ofPlayer();
+/// The numbers of the pets that the player takes into battle.
+std::vector<int> playerPets();
+/// Starts reading the figures of the player's costume and pets, which his battles and his arena sheet show.
+void readAheadPlayerFigures();
 /// The opponents that the server sent last.
 HeroSheet ofPvpRival();
 HeroSheet ofInfinityRival();

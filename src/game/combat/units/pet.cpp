@@ -1,6 +1,7 @@
 #include "game/combat/units/pet.h"
 
 #include "engine/actions/actions.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/host/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -35,6 +36,11 @@ Pose poseFor(C_UNITSTATE::E_STATE state) {
 
 Pet::Pet(Owner owner) : owner_(owner) {
     m_fStateDuration[STURN] = 3;
+}
+
+void Pet::readAhead(int number) {
+    const TableRow row{Table::Pet, number + 1};
+    engine::SkeletonData::prefetch(row.text(PetColumn::SkeletonData), row.text(PetColumn::SkeletonAtlas));
 }
 
 void Pet::setUp(const UnitSetup& setup) {

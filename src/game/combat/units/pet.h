@@ -5,6 +5,9 @@
 /// A companion that lobs a projectile of its element at whatever comes within its range. Nothing can hit it.
 class Pet : public Fighter {
 public:
+    /// Starts reading the figure of the pet of that number, from 0, for a battle to come.
+    static void readAhead(int number);
+
     bool isPet() const override { return true; }
     bool changeAni(State state) override;
 

@@ -1,6 +1,7 @@
 #include "game/screens/hub/main_scene.h"
 
 #include "engine/actions/actions.h"
+#include "game/battle/opening_figures.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
@@ -49,6 +50,7 @@ void MainScene::init() {
     setUiAnimationIn();
     setStat();
     setTutorial();
+    opening_figures::readAhead();
 }
 
 void MainScene::build() {

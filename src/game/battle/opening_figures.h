@@ -1,0 +1,11 @@
+// What every battle shows from its first frame, read on another thread while the hub is open, so that the first battle
+// after a launch does not read it in the frame that builds it.
+#pragma once
+
+namespace opening_figures {
+
+/// The player's costume and pets, the spark of a blow and the glow of the automatic button. His arena sheet shows the
+/// first two too.
+void readAhead();
+
+}  // namespace opening_figures
