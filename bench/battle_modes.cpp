@@ -15,35 +15,31 @@ constexpr std::string_view kBoxResults = "Victory|Defeated";
 constexpr std::string_view kCampaignResults = "Stage Clear|Defeated";
 constexpr std::string_view kDuelResults = "Victory!|Defeat";
 constexpr double kRoadSeconds = 600;
-constexpr double kLongestBattle = 900;
 
-constexpr std::string_view kFromArena = R"(tap "Arena"
+constexpr std::string_view kToRoad = R"(tap "main_start_btn.png"
+wait 1
+)";
+constexpr std::string_view kOffRoad = R"(key back
+tap "To Camp"
+)";
+constexpr std::string_view kToArena = R"(tap "Arena"
 until "Equipment" 3
 )";
-constexpr std::string_view kFromBosses = R"(tap "Bosses"
-wait 1
+constexpr std::string_view kToLadders = R"(tap "Arena"
+until "Equipment" 3
+tap "Ladder"
+wait 0.5
 )";
 
 constexpr std::array kModes{
     BattleMode{.name = "road",
                .player = driver::Player::Fresh,
-               .approach = R"(tap "main_start_btn.png"
-wait 1
-)",
+               .approach = kToRoad,
                .start = R"(tap "Start")",
                .seconds = kRoadSeconds,
-               .leave = R"(key back
-tap "To Camp"
-)"},
-    BattleMode{.name = "road",
-               .approach = R"(tap "main_start_btn.png"
-wait 1
-)",
-               .start = R"(tap "Start")",
-               .seconds = kRoadSeconds,
-               .leave = R"(key back
-tap "To Camp"
-)"},
+               .leave = kOffRoad},
+    BattleMode{
+        .name = "road", .approach = kToRoad, .start = R"(tap "Start")", .seconds = kRoadSeconds, .leave = kOffRoad},
     BattleMode{.name = "boss",
                .approach = R"(tap "Bosses"
 wait 1
@@ -52,7 +48,6 @@ wait 0.5
 )",
                .start = R"(tap "Start")",
                .results = kBoxResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Bosses")"},
     BattleMode{.name = "weeklyBoss",
                .clock = kTuesday,
@@ -65,7 +60,6 @@ wait 0.5
 )",
                .start = R"(tap "Start")",
                .results = kBoxResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Bosses")"},
     BattleMode{.name = "varesh",
                .player = driver::Player::Fresh,
@@ -76,7 +70,6 @@ wait 0.5
 )",
                .start = R"(tap "Start")",
                .results = kCampaignResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Camp")"},
     // The late hero has cleared the campaign: the last map's dragon, which he cannot beat.
     BattleMode{.name = "varesh",
@@ -87,23 +80,16 @@ wait 0.5
 )",
                .start = R"(tap "Start")",
                .results = kCampaignResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Camp")"},
     BattleMode{.name = "duel",
-               .approach = kFromArena,
+               .approach = kToArena,
                .start = R"(tap "Fight")",
                .results = kDuelResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "OK")"},
     BattleMode{.name = "endlessDuel",
-               .approach = R"(tap "Arena"
-until "Equipment" 3
-tap "Ladder"
-wait 0.5
-)",
+               .approach = kToLadders,
                .start = "tap 212 358",
                .results = kDuelResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "OK")"},
     BattleMode{.name = "raid",
                .approach = R"(tap "Bosses"
@@ -115,17 +101,11 @@ wait 0.5
 )",
                .start = R"(tap "Start")",
                .results = "Raid Over",
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Raids")"},
     BattleMode{.name = "mirror",
-               .approach = R"(tap "Arena"
-until "Equipment" 3
-tap "Ladder"
-wait 0.5
-)",
+               .approach = kToLadders,
                .start = "tap 212 266",
                .results = kDuelResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "OK")"},
     BattleMode{.name = "tower",
                .approach = R"(tap "Arena"
@@ -135,7 +115,6 @@ wait 0.5
 )",
                .start = "tap 212 359",
                .results = kBoxResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Bosses")"},
     BattleMode{.name = "guildBoss",
                .join = R"(tap "Guild"
@@ -157,7 +136,6 @@ wait 0.5
 )",
                .start = R"(tap "Enter")",
                .results = kBoxResults,
-               .seconds = kLongestBattle,
                .leave = R"(tap "To Guild")"},
 };
 

@@ -16,6 +16,8 @@ class Scene;
 
 namespace bench {
 
+inline constexpr double kLongestBattle = 900;
+
 struct BattleMode {
     std::string_view name;
     driver::Player player = driver::Player::Late;
@@ -30,7 +32,7 @@ struct BattleMode {
     /// Texts of which one shows once the battle has its result. The road has none: it goes on by itself.
     std::string_view results = {};
     /// The longest that the battle may take to its result; on the road, how long it is played.
-    double seconds = 0;
+    double seconds = kLongestBattle;
     /// From the result, or from the road's battle, back to the hub.
     std::string_view leave = {};
 };
