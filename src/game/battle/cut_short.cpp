@@ -20,7 +20,6 @@ namespace {
 using battle_in_play::Mode;
 using battle_in_play::Record;
 
-constexpr int kRaids = 3;
 /// Long enough to be read over the hub as it opens, and above the payment's own messages, which take the centre.
 constexpr float kToldFor = 4;
 constexpr float kToldAbovePayment = 70;
@@ -45,7 +44,7 @@ bool names(const Record& record) {
         case Mode::WeeklyBoss: return within(0, kWeeklyBossCount);
         case Mode::GuildBoss: return within(0, kGuildBossCount);
         case Mode::Varesh: return within(1, kTopVareshStage);
-        case Mode::Raid: return within(0, kRaids);
+        case Mode::Raid: return within(0, raid_reward::kRaids);
         case Mode::Tower: return within(0, rules::kTowerCount);
         case Mode::Duel:
         case Mode::EndlessDuel:

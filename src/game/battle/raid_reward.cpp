@@ -10,7 +10,6 @@
 namespace raid_reward {
 namespace {
 
-constexpr int kRaids = 3;
 constexpr int kFirstGem = 13;
 constexpr int kGemKinds = 5;
 constexpr int kMythril = 8;

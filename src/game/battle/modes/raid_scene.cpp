@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kRaids = 3;
-
 /// The hero runs in from beyond the left edge to meet the boss in the middle.
 constexpr Formation kRaider{
     .heroType = UnitType::RaidHero, .startX = -100, .homeX = 0, .bodyWidth = 130, .runSpeed = 2.5f, .petRange = 180};
@@ -70,10 +68,10 @@ DuelRules raidRules(int raid) {
             .opening = DuelRules::Opening::BossWarning};
 }
 
-const std::array<DuelRules, kRaids> kRaidRules{raidRules(0), raidRules(1), raidRules(2)};
+const std::array<DuelRules, raid_reward::kRaids> kRaidRules{raidRules(0), raidRules(1), raidRules(2)};
 
 const DuelRules& rulesOfChosenRaid() {
-    return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, kRaids - 1))];
+    return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, raid_reward::kRaids - 1))];
 }
 
 }  // namespace
