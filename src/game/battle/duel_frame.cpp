@@ -119,7 +119,11 @@ void DuelFrame::setFailedPop2() {
 void DuelFrame::afterVerdict(bool won) {
     // The verdict has just saved; the box writes again only what has landed since.
     freeze(/*justSaved=*/true);
-    if (goesOn()) return leave(kNextOpponent);
+    if (goesOn()) {
+        // As the box's button does, so that the next duel is asked for by the server's clock.
+        gameServer().onHttpPost();
+        return leave(kNextOpponent);
+    }
     // Before the defeat's banner has run its course, it would stand out above the box.
     banners::dismissVerdict(hud());
     showBox(resultBox(won));

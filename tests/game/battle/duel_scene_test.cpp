@@ -248,6 +248,26 @@ TEST_F(DuelScene, TheLadderGoesOnByItselfWhileItsSwitchIsOnAndEntriesAreLeft) {
     EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries - 3);
 }
 
+TEST_F(DuelScene, TheLadderSetsItsClockByTheServerOnItsWayToTheNextOpponent) {
+    standInForRivals(/*withPets=*/false);
+    player().setIsAutoRestart_InfinityPvp(true, true);
+    startEndlessDuel();
+    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
+    game.wait(5);
+    // A clock gone wrong in the duel is set right before the next duel is paid for, not only once it has begun.
+    player().setServerTime(1);
+    rival().setDie();
+    constexpr int kLongAgo = 1'000'000;
+    game.until(
+        [&] {
+            return player().getServerTime() > kLongAgo ||
+                   player().getCompetitionCount(CompetitionMode::EndlessPvp) < entries;
+        },
+        15, "the clock or the next duel");
+    EXPECT_EQ(player().getCompetitionCount(CompetitionMode::EndlessPvp), entries);
+    EXPECT_GT(player().getServerTime(), kLongAgo);
+}
+
 TEST_F(DuelScene, ALadderThatCannotGoOnForWantOfTheServerLeavesThePlayerInTheHubAndSaysWhy) {
     standInForRivals(/*withPets=*/false);
     player().setIsAutoRestart_InfinityPvp(true, true);
