@@ -119,6 +119,15 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     EXPECT_EQ(player().getRankResetTime(), 50'000u);
 }
 
+TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsNoLongerThanTheirPeriod) {
+    player().setIsServerConnect(true);
+    player().setServerTime(40'000);
+    player().setRankResetTime(50'000);
+    open(E_POPUPLIST::Ranking)->setTab(0);
+    nextPoll();
+    EXPECT_TRUE(sees("Lists refresh in 00:09:59"));
+}
+
 TEST_F(RankingsTest, TheLevelPagesPointsReadZeroUntilItsListComesAndZeroPointsPastItsEnd) {
     open(E_POPUPLIST::Ranking)->setTab(0);
     nextPoll();

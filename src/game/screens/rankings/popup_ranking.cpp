@@ -102,7 +102,8 @@ void PopupRanking::setTab(int tab) {
 }
 
 void PopupRanking::startCountdown(Sprite* board) {
-    // Without the server's clock the lists are kept for the whole period.
+    // Without the server's clock the lists are kept for the whole period. A clock that stands before the last drop,
+    // as after a ping that failed and read 0, keeps them no longer than that either, rather than for years.
     secondsLeft_ = kRefreshSeconds;
     if (player().getIsServerConnect()) {
         const long long left = static_cast<long long>(kRefreshSeconds) + player().getRankResetTime() -

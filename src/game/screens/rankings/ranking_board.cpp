@@ -78,7 +78,8 @@ void pollOnce(Node* owner, std::function<JsonReader()> held, std::string member,
         fill(list);
         return true;
     };
-    // A list held already shows in the popup's first frame, and one that is asked for in the frame after its answer.
+    // A list held already shows in the popup's first frame, and one that is asked for in the frame after its answer:
+    // a popup is whole within two frames of its tap, where a poll once a second kept its rows empty for a second.
     if (!poll(0)) owner->schedule(key, [poll](float elapsed) { poll(elapsed); });
 }
 
