@@ -119,11 +119,27 @@ void Game::until(const std::string& texts, double seconds) {
     until(seesOne, seconds, '"' + texts + '"');
 }
 
-void Game::tap(const std::string& text) {
+engine::Vec2 Game::whereIs(const std::string& text) const {
     const auto sights = look();
     const auto found = std::ranges::find(sights | std::views::reverse, text, &Sight::text);
-    if (found.base() == sights.begin()) throw Failure("there is no \"" + text + "\" to tap");
-    tap(found->box.centre());
+    if (found.base() == sights.begin()) throw Failure("there is no \"" + text + "\" to touch");
+    return found->box.centre();
+}
+
+void Game::tap(const std::string& text, const std::string& within) {
+    const auto sights = look();
+    const auto outer =
+        std::ranges::find_if(sights | std::views::reverse, [&](const Sight& sight) { return shows(sight, within); });
+    if (outer.base() == sights.begin()) throw Failure("there is no \"" + within + "\" to look in");
+    const engine::Rect around = outer->box;
+    const auto off = [&](const Sight& sight) { return (sight.box.centre() - around.centre()).length(); };
+    const Sight* nearest = nullptr;
+    for (const Sight& sight : sights | std::views::reverse) {
+        if (sight.text != text || !around.contains(sight.box.centre())) continue;
+        if (!nearest || off(sight) < off(*nearest)) nearest = &sight;
+    }
+    if (!nearest) throw Failure("there is no \"" + text + "\" in \"" + within + "\" to touch");
+    tap(nearest->box.centre());
 }
 
 void Game::tapUntil(engine::Vec2 at, const std::string& text, double seconds) {

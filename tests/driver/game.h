@@ -77,7 +77,10 @@ public:
 
     // Input, in design points
     /// The topmost label with exactly this text, or picture with this name.
-    void tap(const std::string& text);
+    void tap(const std::string& text) { tap(whereIs(text)); }
+    /// Of the labels or pictures that `tap(text)` could find, the one nearest the middle of the topmost that shows
+    /// `within`, among those whose middle lies inside it: a list's rows hold the same buttons, their pictures differ.
+    void tap(const std::string& text, const std::string& within);
     void tap(engine::Vec2 at) { hold(at, 0); }
     /// Taps the point twice a second until the text is seen, as one does through a dialogue.
     void tapUntil(engine::Vec2 at, const std::string& text, double seconds);
@@ -100,6 +103,8 @@ public:
     void holdReply(const std::string& path);
 
     // Looking
+    /// The centre of the topmost label with exactly this text, or picture with this name.
+    engine::Vec2 whereIs(const std::string& text) const;
     /// Whether a visible label contains the text, or a visible picture has that name.
     bool sees(const std::string& text) const;
     void expect(const std::string& text) const;

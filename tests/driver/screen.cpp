@@ -123,13 +123,14 @@ std::vector<Sight> inReach() {
 }
 
 std::string describe(const std::vector<Sight>& sights) {
+    static const std::map<Kind, std::string_view> kindNames{
+        {Kind::Label, "label"}, {Kind::Picture, "picture"}, {Kind::Button, "button"}};
     std::string lines;
     for (const Sight& sight : sights) {
-        if (sight.kind == Kind::Picture) continue;
         const Vec2 centre = sight.box.centre();
-        lines += fmt::format("{:6} at {:3.0f} {:3.0f} size {:3.0f} x {:<3.0f} \"{}\"{}\n",
-                             sight.kind == Kind::Button ? "button" : "label", centre.x, centre.y, sight.box.size.width,
-                             sight.box.size.height, onOneLine(sight.text), sight.covered ? " (covered)" : "");
+        lines += fmt::format("{:7} at {:3.0f} {:3.0f} size {:3.0f} x {:<3.0f} \"{}\"{}\n", kindNames.at(sight.kind),
+                             centre.x, centre.y, sight.box.size.width, sight.box.size.height, onOneLine(sight.text),
+                             sight.covered ? " (covered)" : "");
     }
     return lines;
 }

@@ -32,7 +32,7 @@ std::vector<Sight> look();
 /// What no popup or notice covers, back to front.
 std::vector<Sight> inReach();
 
-/// The labels and buttons with their boxes, one a line.
+/// The labels, pictures and buttons with their boxes, one a line.
 std::string describe(const std::vector<Sight>& sights);
 
 }  // namespace driver

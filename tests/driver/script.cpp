@@ -161,11 +161,30 @@ void expectInside(Game&, Words& words) {
     }
 }
 
+/// By a point, by a text or picture, or by one inside another: `tap "Ranking" in "ui/boss/raid_003.jpg"`.
+void tap(Game& game, Words& words) {
+    if (!words.atQuote()) return game.tap(words.point());
+    const std::string text = words.text();
+    if (words.atEnd()) return game.tap(text);
+    if (words.text() != "in") throw Failure("a tap by text may only name what it lies in");
+    game.tap(text, words.text());
+}
+
+/// From a point to a point, or from a text or picture by so many points: `drag "Below 2K" 0 300`.
+void drag(Game& game, Words& words) {
+    if (!words.atQuote()) {
+        const auto from = words.point();
+        return game.drag(from, words.point());
+    }
+    const auto from = game.whereIs(words.text());
+    game.drag(from, from + words.point());
+}
+
 using Step = void (*)(Game&, Words&);
 
 const std::map<std::string, Step> kSteps{
     {"wait", [](Game& game, Words& words) { game.wait(words.number()); }},
-    {"tap", [](Game& game, Words& words) { words.atQuote() ? game.tap(words.text()) : game.tap(words.point()); }},
+    {"tap", tap},
     {"tap-until",
      [](Game& game, Words& words) {
          const auto at = words.point();
@@ -177,11 +196,7 @@ const std::map<std::string, Step> kSteps{
          const auto at = words.point();
          game.hold(at, words.number());
      }},
-    {"drag",
-     [](Game& game, Words& words) {
-         const auto from = words.point();
-         game.drag(from, words.point());
-     }},
+    {"drag", drag},
     {"type", [](Game& game, Words& words) { game.type(words.text()); }},
     {"key",
      [](Game& game, Words& words) {
