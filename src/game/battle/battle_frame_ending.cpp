@@ -82,6 +82,9 @@ void BattleFrame::setUnSchedule() {
 
 void BattleFrame::settleVictory() {
     m_party.hero()->setIdle();
+    // Sold with the victory's write, as after a defeat, rather than as the battle is left: while the sale is on, the
+    // drops that it leaves have no record until then, and a game closed beneath the box would lose them.
+    if (m_mode.autoSells) spoils::autoSell(this);
     spoils::save();
     director().setTimeScale(1);
     units().killAllClones();

@@ -1,4 +1,6 @@
 // The boss stages' battle, against a boss that only falls when a test says so.
+#include <json/value.h>
+
 #include <cstdlib>
 
 #include "engine/scene/director.h"
@@ -7,6 +9,8 @@
 #include "game/battle/modes/boss_scene.h"
 #include "game/core/quest_names.h"
 #include "game/core/xml_manager.h"
+#include "game/items/gear_record.h"
+#include "game/items/item_manager.h"
 
 namespace {
 
@@ -216,6 +220,29 @@ TEST_F(BossScene, SwingsRaiseTheMultiplierWhichAnAutomaticRestartKeeps) {
     // The next battle keeps it and starts at once.
     boss();
     EXPECT_EQ(player().getSwingGagePoint(), multiplier);
+}
+
+TEST_F(BossScene, WithTheAutomaticSaleOnTheDropsAreSoldOrKeptInTheSaveBeneathTheResultBox) {
+    player().setIsItemAutoSell(true, true);
+    player().setItemAutoSellGrade(ITEM::kTopGrade);
+    player().setItemAutoSellLevel(0);
+    enterBoss(0);
+    boss();
+    C_ITEM* kept = itemManager().createBossStageItem(0, 1, 1, false);
+    const int keptRecord = kept->nItemNum;
+    // The sale takes the boss's other drop, of his lowest level, and not one above its limit.
+    player().setItemAutoSellLevel(1);
+    kept->nLv = 2;
+    itemManager().createBossStageItem(0, 1, 1, false)->nLv = 1;
+    const double gold = player().getGold();
+    beatBoss();
+    ASSERT_TRUE(game.sees("Victory"));
+    // As though the game were closed now.
+    EXPECT_FALSE(game.saved(itemRecordKey(keptRecord)).isNull()) << "the kept drop";
+    EXPECT_GT(game.saved("gold").asDouble(), gold) << "the sold drop's price";
+    game.tap("To Bosses");
+    EXPECT_TRUE(isInHub());
+    EXPECT_FALSE(game.saved(itemRecordKey(keptRecord)).isNull());
 }
 
 TEST_F(BossScene, AStageThatIsLockedOrEmptyOrAHeroWhoCarriesTooMuchIsRefusedAndNothingIsSpent) {

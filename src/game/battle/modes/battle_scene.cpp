@@ -10,7 +10,6 @@
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
 #include "game/battle/rules/infinity_rules.h"
-#include "game/battle/spoils.h"
 #include "game/combat/monsters/map_skeletons.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
@@ -120,7 +119,6 @@ void BATTLE_SCENE::setClearPop() {
     const int skipPoints = truncateToInt(stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionStageSkip));
     if (const int advance = rules::stageAdvance(stage(), skipPoints)) player().setStageInfinityNum(advance);
     banners::showVerdict(hud(), banners::kStageClear);
-    spoils::autoSell(this);
     runAction(act::after(2.5f, [this] { gotoNextStage(); }));
 }
 
