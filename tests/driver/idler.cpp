@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <ranges>
 #include <sstream>
+#include <typeinfo>
 
+#include "driver/screen.h"
 #include "driver/script.h"
 #include "engine/scene/director.h"
 #include "game/battle/rules/varesh_energy.h"
@@ -34,6 +37,24 @@ constexpr const char* kWinTexts = "Victory|Stage Clear|stage_clear.png";
 /// The buttons that leave a battle's result, or a screen on the way back to the hub.
 constexpr std::array kWayBack{"OK", "To Bosses", "To Camp", "To Raids", "To Guild", "popup_button_x.png"};
 constexpr int kMostStepsBack = 12;
+
+/// The name of the popup in front, or "none".
+std::string popupInFront() {
+    const Custom_Pop* popup = popups().getLastPopup();
+    return popup ? typeid(*popup).name() : "none";
+}
+
+/// What was on the screen at a Start tap that began no battle, and what is there now, so that the cause can be read
+/// from a long run.
+void reportLostStart(const Game& game, const Sight& tapped, const std::string& frontAtTap, std::uint64_t frameAtTap) {
+    std::cerr << "The road's Start began no battle: tapped \"" << tapped.text << "\" at (" << tapped.box.centre().x
+              << ", " << tapped.box.centre().y << ")" << (tapped.covered ? ", covered" : "") << " on frame "
+              << frameAtTap << " (clock " << game.now() << "), with " << frontAtTap << " in front; now "
+              << popupInFront() << " is in front of " << popups().getPopupNowCount() << " popups, the hub is "
+              << (ui::hub()->isRunning() ? "running" : "not running") << (director().isFading() ? ", fading" : "")
+              << ", frame " << director().frameCount() << ". In reach:\n"
+              << describe(inReach()) << std::endl;
+}
 
 void waitOutFade(Game& game) {
     game.step();
@@ -273,9 +294,14 @@ void Idler::openRoadPanel() {
 void Idler::enter() {
     for (int tries = 1;; ++tries) {
         openRoadPanel();
+        const auto sights = look();
+        const auto start = std::ranges::find(sights | std::views::reverse, std::string("Start"), &Sight::text);
+        const std::string front = popupInFront();
+        const std::uint64_t frame = director().frameCount();
         game_.tap("Start");
         waitOutFade(game_);
         if (units().getHero()) return;
+        if (start.base() != sights.begin()) reportLostStart(game_, *start, front, frame);
         // Once in some 200 hours of play the tap is lost, and the road's panel stays open; it is opened anew.
         if (tries == kStartTries) throw Failure("the road's Start began no battle");
     }
