@@ -1,6 +1,9 @@
 #include "driver/battle_entries.h"
 
 #include <array>
+#include <filesystem>
+
+#include "server/database.h"
 
 namespace driver {
 namespace {
@@ -51,7 +54,8 @@ until "Equipment" 3
 tap "Fight"
 )",
                 .entryKey = "pvp_enter_count",
-                .resultTexts = "Victory!|Defeat"},
+                .resultTexts = "Victory!|Defeat",
+                .ladder = 0},
     BattleEntry{.name = "endless duel",
                 .player = Player::Late,
                 .entry = R"(tap "Arena"
@@ -61,7 +65,8 @@ wait 0.5
 tap 212 358
 )",
                 .entryKey = "competition_count_00",
-                .resultTexts = "Victory!|Defeat"},
+                .resultTexts = "Victory!|Defeat",
+                .ladder = 1},
     BattleEntry{.name = "raid",
                 .player = Player::Late,
                 .entry = R"(tap "Bosses"
@@ -83,7 +88,8 @@ wait 0.5
 tap 212 266
 )",
                 .entryKey = "competition_count_01",
-                .resultTexts = "Victory!|Defeat"},
+                .resultTexts = "Victory!|Defeat",
+                .ladder = 2},
     BattleEntry{.name = "tower",
                 .player = Player::Mid,
                 .entry = R"(tap "Arena"
@@ -122,6 +128,14 @@ tap "Enter"
 
 std::span<const BattleEntry> battleEntries() {
     return kModes;
+}
+
+int winsOnServer(const std::string& saveDir, const std::string& name, int ladder) {
+    server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
+    return static_cast<int>(database.number(
+        "SELECT wins FROM standing JOIN rival ON rival.id = standing.rival JOIN account ON account.id = rival.account "
+        "WHERE account.name = ? AND standing.ladder = ?",
+        name, ladder));
 }
 
 }  // namespace driver

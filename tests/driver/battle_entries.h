@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "driver/game.h"
@@ -23,15 +24,23 @@ struct BattleEntry {
     std::string_view entryKey;
     /// Texts of which one shows once the battle has its result.
     std::string_view resultTexts;
+    /// The server's ladder, as it numbers them, whose standing a won battle raises once its result is reported.
+    std::optional<int> ladder = std::nullopt;
 };
 
 /// The member of the save that holds the battle in play, from the write that pays for it to the one that keeps its
 /// result.
 inline constexpr const char* kInPlayKey = "battle_in_play";
+/// The member of the save that holds the won duels whose results the server has not yet answered.
+inline constexpr const char* kOwedResultsKey = "battle_results_owed";
 /// What every line says that tells the player, at the next opening, how his battle cut short was settled.
 inline constexpr const char* kSettledWords = "when the game closed";
 
 /// The monkey's free play on the road first, which has no entry, then the nine battles.
 std::span<const BattleEntry> battleEntries();
+
+/// The player's wins on a ladder, as the local server's file in that save folder holds them; 0 before his first duel.
+/// The server must not be running on it.
+int winsOnServer(const std::string& saveDir, const std::string& name, int ladder);
 
 }  // namespace driver

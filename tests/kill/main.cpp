@@ -1,5 +1,7 @@
 // zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
-// save that each death leaves. Each battle's rounds carry on from the files of its round before.
+// save that each death leaves. Each battle's rounds carry on from the files of its round before. Every other round of
+// a ladder's duel is killed just after its result, with the server gone since the battle began, so that a won duel's
+// report can only reach the server from the next opening.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -19,6 +21,7 @@
 #include "driver/script.h"
 #include "engine/files/file_system.h"
 #include "game/core/json_manager.h"
+#include "game/player/data_manager.h"
 
 namespace {
 
@@ -29,6 +32,11 @@ constexpr int kInputsBetweenFlushes = 5;
 constexpr int kBattleStepFrames = driver::Game::kFramesPerSecond / 2;
 /// Long enough for the hub to settle what a battle cut short left to it.
 constexpr double kSettlingSeconds = 5;
+/// How long the reopened game may take to hear the server's answer to a won duel sent again.
+constexpr double kLongestReport = 30;
+/// A round killed after the battle's result waits at most this many inputs for it.
+constexpr int kMostInputsToResult = 600;
+constexpr const char* kWon = "Victory!";
 constexpr const char* kFlushCountKey = "counted_flushes";
 /// Members of the save that play never lowers.
 constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", "item_unique_num"};
@@ -48,6 +56,11 @@ struct Witness {
     std::atomic<bool> sawRecord;
     /// The game's clock as of its last step.
     std::atomic<std::int64_t> clock;
+    /// The kill waits for the battle's result, and the server goes as the battle begins.
+    std::atomic<bool> killAfterResult;
+    std::atomic<bool> won;
+    /// The player's wins on the battle's ladder, as the server held them once it had admitted the battle.
+    std::atomic<int> winsBefore;
 };
 
 Witness& sharedWitness() {
@@ -73,6 +86,11 @@ void reachHub(driver::Game& game) {
     game.until("main_start_btn.png", 10);
 }
 
+/// The duel is admitted once its record no longer waits for the server.
+bool admitted(const Json::Value& record) {
+    return record.isObject() && (!record["admitted"].isBool() || record["admitted"].asBool());
+}
+
 bool showsAny(const driver::Game& game, std::string_view texts) {
     for (size_t start = 0; start < texts.size();) {
         const size_t end = std::min(texts.find('|', start), texts.size());
@@ -90,15 +108,26 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
     witness.entriesBefore = saveStore().getIntegerForKey(mode.entryKey);
     runSilently(game, mode.entry);
     witness.phase = Phase::Fighting;
+    bool serverGone = false;
     for (;;) {
         if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
         ++witness.inputs;
         for (int frame = 0; frame < kBattleStepFrames; ++frame) {
             game.step();
             if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
+            if (witness.killAfterResult && !serverGone && admitted(saveStore().peek(driver::kInPlayKey))) {
+                // From here no answer can come: what the result owes the server waits in the save.
+                game.stopServer();
+                serverGone = true;
+                witness.winsBefore =
+                    driver::winsOnServer(game.options().host.saveDir, player().getUserName(), *mode.ladder);
+            }
         }
         witness.clock = game.now();
-        if (witness.phase == Phase::Fighting && showsAny(game, mode.resultTexts)) witness.phase = Phase::Ended;
+        if (witness.phase == Phase::Fighting && showsAny(game, mode.resultTexts)) {
+            witness.won = game.sees(kWon);
+            witness.phase = Phase::Ended;
+        }
     }
 }
 
@@ -133,13 +162,16 @@ void playAndKill(const driver::Options& options, const driver::BattleEntry& mode
     witness.inputs = 0;
     witness.phase = Phase::Entering;
     witness.sawRecord = false;
+    witness.won = false;
+    witness.winsBefore = INT_MIN;
     // Unknown until the battle's start has read it.
     witness.entriesBefore = INT_MIN;
     const pid_t game = fork();
     if (game < 0) throw driver::Failure("cannot start a process");
     if (game == 0) playUntilKilled(options, mode, witness);
 
-    for (const int inputs = chance.below(kMostInputs); witness.inputs <= inputs;) {
+    const int inputs = witness.killAfterResult ? kMostInputsToResult : chance.below(kMostInputs);
+    while (witness.inputs <= inputs && !(witness.killAfterResult && witness.phase == Phase::Ended)) {
         if (waitpid(game, nullptr, WNOHANG) != 0) throw driver::Failure("the game ended by itself");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -189,6 +221,9 @@ bool reopen(driver::Options options, std::int64_t clock) {
                 reopened.step();
                 told = told || reopened.told(driver::kSettledWords);
             }
+            const auto answered = [] { return saveStore().peek(driver::kOwedResultsKey).isNull(); };
+            reopened.until(answered, kLongestReport, "the answer to a won duel sent again");
+            told = told || reopened.told(driver::kSettledWords);
             reopened.expect("main_start_btn.png");
         } catch (const std::exception& error) {
             fmt::print(stderr, "reopened: {}\n", error.what());
@@ -224,6 +259,18 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
     const bool inPlay = !store->peek(driver::kInPlayKey).isNull();
     const bool spent = store->getIntegerForKey(mode.entryKey) < witness.entriesBefore;
     Cut cut;
+    if (witness.killAfterResult && witness.won) {
+        // The win is on the server once, whether its report left before the kill or at the reopening.
+        reopen(options, witness.clock);
+        const int wins =
+            driver::winsOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"), *mode.ladder);
+        cut.hit = true;
+        if (!readSave()->peek(driver::kOwedResultsKey).isNull())
+            cut.lost = "the won duel's result was still owed after the reopening";
+        else if (wins != witness.winsBefore + 1)
+            cut.lost = fmt::format("the server counted {} wins where {} were won", wins, witness.winsBefore + 1);
+        return cut;
+    }
     if (inPlay) {
         const bool told = reopen(options, witness.clock);
         if (!readSave()->peek(driver::kInPlayKey).isNull())
@@ -285,10 +332,11 @@ int main(int argc, char** argv) {
             }
             driver::Options& options = players[mode.name];
             engine::files::setWritablePath(options.host.saveDir);
+            witness.killAfterResult = mode.ladder && tallies[mode.name].rounds % 2 == 0;
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
-            fmt::print("round {}: {}, killed {}\n", round, mode.name,
-                       kPhaseNames[static_cast<int>(witness.phase.load())]);
+            fmt::print("round {}: {}, killed {}{}\n", round, mode.name,
+                       kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "");
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;

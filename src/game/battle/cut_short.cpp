@@ -35,6 +35,9 @@ constexpr TextId kEndlessDuelLost{"battle", 8};
 constexpr TextId kMirrorLost{"battle", 9};
 constexpr TextId kRaidPaid{"battle", 10};
 constexpr TextId kTowerPaid{"battle", 11};
+constexpr TextId kWinCounted{"battle", 12};
+constexpr TextId kWinRefused{"battle", 13};
+constexpr TextId kWinStillOwed{"battle", 14};
 
 /// Whether the record names a battle that there is. A forged one may name any number.
 bool names(const Record& record) {
@@ -97,9 +100,26 @@ Settled settleRecord(const Record& record, Layer* hub) {
     return {};
 }
 
-}  // namespace
+void tell(Layer* hub, const std::string& told) {
+    ui::toast(hub, told, {.at = ui::centre(0, kToldAbovePayment), .box = {240, 40}, .stay = kToldFor});
+}
 
-void settle(Layer* hub) {
+/// The wins that the server had not answered when the game closed are sent again; the player hears what came of them.
+void reportOwedWins(Layer* hub) {
+    using Heard = C_SERVER_DATA_MANAGER::ResultHeard;
+    for (const Mode ladder : battle_in_play::resultsOwed()) {
+        gameServer().reportDuelWin(ladder, hub, [hub = Weak<Layer>(hub)](Heard heard) {
+            if (!hub) return;
+            switch (heard) {
+                case Heard::Taken: return tell(hub.get(), text(kWinCounted));
+                case Heard::Refused: return tell(hub.get(), text(kWinRefused));
+                case Heard::Unanswered: return tell(hub.get(), text(kWinStillOwed));
+            }
+        });
+    }
+}
+
+void settleInPlay(Layer* hub) {
     const auto record = battle_in_play::read();
     if (!record) return;
     if (!names(*record)) {
@@ -119,8 +139,15 @@ void settle(Layer* hub) {
     }
     engine::log(fmt::format("settled a {} battle that the closing of the game cut short",
                             battle_in_play::nameOf(record->mode)));
-    ui::toast(hub, settled.told, {.at = ui::centre(0, kToldAbovePayment), .box = {240, 40}, .stay = kToldFor});
+    tell(hub, settled.told);
     if (settled.report) settled.report();
+}
+
+}  // namespace
+
+void settle(Layer* hub) {
+    settleInPlay(hub);
+    reportOwedWins(hub);
 }
 
 }  // namespace cut_short

@@ -102,8 +102,12 @@ void DuelFrame::setWaveBoss() {
 }
 
 void DuelFrame::setClearPop() {
-    // Counted before the victory's save, so that a game closed beneath the box keeps it.
-    if (m_rules.postResult) player().countDaily(DailyQuest::PvpWin);
+    if (m_rules.postResult) {
+        // Counted before the victory's save, so that a game closed beneath the box keeps it; and so is the result
+        // that the server has still to hear.
+        player().countDaily(DailyQuest::PvpWin);
+        if (m_rules.inPlay) battle_in_play::oweResult(*m_rules.inPlay);
+    }
     settleVictory();
     // Only a win is reported, and only once.
     if (m_rules.postResult && !m_bResultSent) (gameServer().*m_rules.postResult)(this);

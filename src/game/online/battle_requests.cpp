@@ -1,4 +1,10 @@
 // Ranked battles: finding an opponent, asking to start, and reporting the result.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "game/items/item_manager.h"
 #include "game/online/replies.h"
@@ -16,6 +22,25 @@ namespace {
 
 constexpr TextId kAllRaidBossesBeaten{"pop_raid", 23};
 constexpr TextId kNoRaidBoss{"pop_raid", 24};
+constexpr TextId kWinRefused{"battle", 15};
+
+/// A won duel's report on one ladder.
+struct WinReport {
+    battle_in_play::Mode ladder;
+    std::string_view script, tag, taken;
+};
+constexpr std::array kWinReports{
+    WinReport{battle_in_play::Mode::Duel, "pvp_battle_result.php?", "onPostPvpResultUpdate",
+              "pvp_battle_result_complete"},
+    WinReport{battle_in_play::Mode::EndlessDuel, "pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate",
+              "pvp_infinity_battle_result_complete"},
+    WinReport{battle_in_play::Mode::Mirror, "pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate",
+              "pvp_mirror_battle_result_complete"},
+};
+/// The server's answers that no sending again can change: the win awaits no start (it was taken already, or a new
+/// start has replaced its own), or the key is not the server's. An unknown account is told apart, as the game always
+/// tells it.
+constexpr std::array kWinRefusals{std::string_view("no_battle_to_settle"), std::string_view("Error(Not found key)")};
 
 void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
@@ -44,8 +69,18 @@ void returnPvpTicket() {
     saveStore().flush();
 }
 
+/// A win still owed on a ladder on which the server has now started another duel would win that one instead.
+void forgetStaleWin(battle_in_play::Mode ladder) {
+    const auto owed = battle_in_play::resultsOwed();
+    if (std::ranges::find(owed, ladder) == owed.end()) return;
+    engine::log(fmt::format("dropped the unreported win of a {} that a new start has replaced",
+                            battle_in_play::nameOf(ladder)));
+    battle_in_play::forgetResult(ladder);
+}
+
 void onRequestPvpStart(const std::string& reply) {
     if (!isAdmitted(reply, "pvp_battle_start")) return returnPvpTicket();
+    forgetStaleWin(battle_in_play::Mode::Duel);
     battle_in_play::admit(battle_in_play::Mode::Duel);
     enterBattle(SceneId::PvpBattle);
 }
@@ -61,6 +96,7 @@ struct LadderStart {
 Exchange startOf(LadderStart ladder) {
     const auto onReply = [ladder](const std::string& reply) {
         if (!isAdmitted(reply, ladder.goAhead)) return;
+        forgetStaleWin(ladder.inPlay);
         battle_in_play::begin({.mode = ladder.inPlay}, [&ladder] {
             player().setCompetitionCount(ladder.mode, 1);
             return true;
@@ -219,15 +255,47 @@ bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpResultUpdate(Layer* layer) {
-    sendFor(layer, resultOf("pvp_battle_result.php?", "onPostPvpResultUpdate"));
+    reportDuelWin(battle_in_play::Mode::Duel, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate(Layer* layer) {
-    sendFor(layer, resultOf("pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate"));
+    reportDuelWin(battle_in_play::Mode::EndlessDuel, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(Layer* layer) {
-    sendFor(layer, resultOf("pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate"));
+    reportDuelWin(battle_in_play::Mode::Mirror, layer);
+}
+
+void C_SERVER_DATA_MANAGER::reportDuelWin(battle_in_play::Mode ladder, Layer* layer,
+                                          std::function<void(ResultHeard)> heard) {
+    const auto report = std::ranges::find(kWinReports, ladder, &WinReport::ladder);
+    if (report == kWinReports.end()) return;
+    // Unless the caller tells of it, a refusal is told here.
+    if (!heard) {
+        heard = [](ResultHeard outcome) {
+            if (outcome == ResultHeard::Refused) toast(hubLayer(), kWinRefused);
+        };
+    }
+    const auto onReply = [ladder, taken = report->taken, heard](const std::string& reply) {
+        if (reply == taken) {
+            battle_in_play::forgetResult(ladder);
+            return heard(ResultHeard::Taken);
+        }
+        const bool unknownAccount = reply == kUnknownAccount;
+        if (!unknownAccount && std::ranges::find(kWinRefusals, reply) == kWinRefusals.end()) {
+            // Such as a web page in place of the server: the win is sent again at the next opening.
+            engine::log(fmt::format("a duel's win had an answer that the game does not know: {}", excerpt(reply)));
+            return heard(ResultHeard::Unanswered);
+        }
+        battle_in_play::forgetResult(ladder);
+        if (unknownAccount) toast(hubLayer(), kNoAccountDataText);
+        heard(ResultHeard::Refused);
+    };
+    sendFor(layer, {.script = report->script,
+                    .body = resultForm(),
+                    .tag = std::string(report->tag),
+                    .onReply = onReply,
+                    .onFailure = [heard](const HttpResponse&) { heard(ResultHeard::Unanswered); }});
 }
 
 void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {

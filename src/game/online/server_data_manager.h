@@ -19,6 +19,9 @@ namespace engine {
 class Downloader;
 class Layer;
 }  // namespace engine
+namespace battle_in_play {
+enum class Mode;
+}
 
 enum class E_PVP_RESULT { Lose = 0, Win = 1 };
 
@@ -111,6 +114,11 @@ public:
     void onPostPvpResultUpdate(Layer* layer);
     void onPostPvpInfinityResultUpdate(Layer* layer);
     void onPostPvpMirrorResultUpdate(Layer* layer);
+    /// What became of a won duel's report.
+    enum class ResultHeard { Taken, Refused, Unanswered };
+    /// Reports the win on that ladder, which the save owes until the server answers. A refusal owes no more, and is
+    /// told here unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
+    void reportDuelWin(battle_in_play::Mode ladder, Layer* layer, std::function<void(ResultHeard)> heard = {});
     void onPostRaidResultUpdate(Layer* layer);
     void onPostTowerResultUpdate(Layer* layer);
 

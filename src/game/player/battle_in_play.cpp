@@ -13,6 +13,7 @@ namespace battle_in_play {
 namespace {
 
 constexpr std::string_view kKey = "battle_in_play";
+constexpr std::string_view kOwedKey = "battle_results_owed";
 /// Where an older game kept only a raid under way; read once and then written as a record.
 constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
 
@@ -54,6 +55,17 @@ std::optional<Record> oldRaid() {
                   .number = raid - 1,
                   .token = saveStore().getIntegerForKey(kOldRaidKeys[1]),
                   .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
+}
+
+void writeOwed(const std::vector<Mode>& ladders, bool flush) {
+    if (ladders.empty()) return saveStore().setRemoveForKey(kOwedKey, flush);
+    Json::Value stored(Json::arrayValue);
+    for (Mode ladder : ladders) stored.append(std::string(nameOf(ladder)));
+    saveStore().setArrayForKey(kOwedKey, stored, flush);
+}
+
+bool reportsWin(Mode mode) {
+    return mode == Mode::Duel || mode == Mode::EndlessDuel || mode == Mode::Mirror;
 }
 
 }  // namespace
@@ -101,6 +113,30 @@ std::optional<Record> read() {
                   .damage = soundDamage(stored["damage"]),
                   .floors = std::max(integerOr0(stored["floors"]), 0),
                   .admitted = !stored["admitted"].isBool() || stored["admitted"].asBool()};
+}
+
+void oweResult(Mode ladder) {
+    auto owed = resultsOwed();
+    if (std::ranges::find(owed, ladder) == owed.end()) owed.push_back(ladder);
+    writeOwed(owed, kNoFlush);
+}
+
+std::vector<Mode> resultsOwed() {
+    const Json::Value& stored = saveStore().peek(kOwedKey);
+    std::vector<Mode> owed;
+    if (!stored.isArray()) return owed;
+    for (const Json::Value& name : stored) {
+        const auto ladder = modeNamed(name);
+        // Only a duel's win is reported; anything else was written by another hand, and is ignored.
+        if (ladder && reportsWin(*ladder) && std::ranges::find(owed, *ladder) == owed.end()) owed.push_back(*ladder);
+    }
+    return owed;
+}
+
+void forgetResult(Mode ladder) {
+    auto owed = resultsOwed();
+    std::erase(owed, ladder);
+    writeOwed(owed, kFlush);
 }
 
 }  // namespace battle_in_play

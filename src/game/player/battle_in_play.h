@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace battle_in_play {
 
@@ -37,5 +38,16 @@ void admit(Mode mode);
 void end();
 /// The battle in play, if any. A record that cannot be read is dropped, with a log line.
 std::optional<Record> read();
+
+// A won duel is the player's only once the server has its result, which may never come if the game closes first.
+// The save owes that result from the victory's own write, which ends the battle's record, to the write that follows
+// the server's answer; each opening sends again what is owed.
+
+/// The duel of this ladder is won: its result is owed from the next write of the save.
+void oweResult(Mode ladder);
+/// The won duels whose results the server has not yet answered, oldest first.
+std::vector<Mode> resultsOwed();
+/// The server has answered, or a new start on the same ladder has made the result stale: it is owed no more, now.
+void forgetResult(Mode ladder);
 
 }  // namespace battle_in_play

@@ -51,9 +51,11 @@ protected:
         killedAt = game->now();
         game.reset();
     }
-    /// Opens the killed game again at the moment of the kill, up to the hub.
-    void reopen() {
-        game.emplace(driver::Options{.host = {.saveDir = killedSaves.back()->path().string()}, .clock = killedAt});
+    /// Opens the killed game again at the moment of the kill, up to the hub; with its own server, unless another is
+    /// named.
+    void reopen(const std::string& server = {}) {
+        game.emplace(driver::Options{.host = {.saveDir = killedSaves.back()->path().string(), .serverUrl = server},
+                                     .clock = killedAt});
         game->until("Start", 5);
         game->tap("Start");
         game->until("main_start_btn.png", 10);
@@ -67,10 +69,13 @@ protected:
     /// The record in the running game's save, or in the one that the kill left.
     Json::Value inPlay() const {
         if (game) return game->saved(driver::kInPlayKey);
+        return savedInKilled(driver::kInPlayKey);
+    }
+    Json::Value savedInKilled(const char* key) const {
         std::ifstream file(killedSaves.back()->path() / C_JSON_MGR::kUserFile);
         Json::Value save;
         Json::Reader().parse(file, save);
-        return save[driver::kInPlayKey];
+        return save[key];
     }
     void forge(const Json::Value& record) {
         Json::Value stored = record;
@@ -151,6 +156,64 @@ TEST_F(CutShort, ADuelThatTheServerNeverLetBeginGivesItsTicketBack) {
     game->wait(1);
     EXPECT_EQ(saveStore().getIntegerForKey(duel.entryKey), entriesBefore);
     EXPECT_TRUE(game->told("had not begun"));
+}
+
+/// A duel won with the server out of reach, as when the game is killed before its answer: the save owes the win from
+/// the victory's own write, and the server counts it once, from whichever opening reaches it.
+TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
+    const driver::BattleEntry& duel = entry("duel");
+    startAs(duel);
+    const std::string name = player().getUserName();
+    run(duel.entry);
+    const auto admitted = [this] { return inPlay()["admitted"].asBool(); };
+    game->until(admitted, 10, "the server's go-ahead");
+    game->stopServer();
+    const std::string saveDir = game->options().host.saveDir;
+    const int winsBefore = driver::winsOnServer(saveDir, name, *duel.ladder);
+    game->until("Victory!|Defeat", 120);
+    ASSERT_TRUE(game->sees("Victory!")) << "the late player wins his duel";
+    kill();
+    Json::Value owed(Json::arrayValue);
+    owed.append("duel");
+    EXPECT_EQ(savedInKilled(driver::kOwedResultsKey).toStyledString(), owed.toStyledString())
+        << "in the victory's own write";
+    EXPECT_TRUE(inPlay().isNull());
+
+    // An opening that cannot reach the server keeps owing it.
+    reopen("http://127.0.0.1:1/");
+    game->until("will be counted at the next opening", 10);
+    EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), owed.toStyledString());
+    kill();
+    reopen();
+    game->until("has now been counted", 10);
+    EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
+    kill();
+    EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
+
+    // Sent again, as after a kill between the server's taking it and the game's hearing of it: it counts no more.
+    reopen();
+    saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
+    kill();
+    reopen();
+    game->until("settled already", 10);
+    EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
+    kill();
+    EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
+}
+
+/// A win still owed on a ladder would, sent after a new start on it, win that one before it is fought.
+TEST_F(CutShort, ANewStartOnTheLadderOfAnOwedWinOwesItNoMore) {
+    const driver::BattleEntry& duel = entry("duel");
+    startAs(duel);
+    Json::Value owed(Json::arrayValue);
+    owed.append("duel");
+    owed.append("mirror");
+    saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kNoFlush);
+    run(duel.entry);
+    game->until([this] { return inPlay()["admitted"].asBool(); }, 10, "the server's go-ahead");
+    Json::Value left(Json::arrayValue);
+    left.append("mirror");
+    EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), left.toStyledString());
 }
 
 TEST_F(CutShort, ARaidKilledInItsFadeAndTwiceAtTheOpeningPaysItsDamageOnce) {
