@@ -214,6 +214,7 @@ TEST_F(BossWeekScene, ABossWithoutEntriesOrAHeroWhoCarriesTooMuchIsRefusedAndNot
     player().setPotionEa(0, 100000);
     ASSERT_FALSE(player().isBattleOk());
     EXPECT_EQ(weeklyBossRefusal(1), BonusBossRefusal::TooHeavy);
+    EXPECT_EQ(weeklyBossRefusal(0), BonusBossRefusal::TooHeavy) << "the weight is told first, as at every start";
     EXPECT_FALSE(startWeeklyBoss(1));
     EXPECT_EQ(entries(1), 3);
     EXPECT_EQ(enteredInAll(), before);

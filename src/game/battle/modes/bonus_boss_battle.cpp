@@ -51,8 +51,8 @@ BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss) {
     if (boss < 0 || boss >= list.count) return BonusBossRefusal::Unknown;
     const int difficulty = (player().*list.difficulty)(boss);
     if (difficulty < 1 || difficulty > family::BattleSettings::kTopBossDifficulty) return BonusBossRefusal::Unknown;
-    if (entriesLeft(list, boss) <= 0) return BonusBossRefusal::NoEntries;
     if (!player().isBattleOk()) return BonusBossRefusal::TooHeavy;
+    if (entriesLeft(list, boss) <= 0) return BonusBossRefusal::NoEntries;
     return BonusBossRefusal::None;
 }
 
