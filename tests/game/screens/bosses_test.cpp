@@ -230,4 +230,36 @@ TEST_F(BossHub, ALockedBannerHidesTheBoardBeneathIt) {
     EXPECT_EQ(changed, 0);
 }
 
+TEST_F(BossHub, TheDropsCaptionStandsUnderTheWeeklyTitleAndAPointRightOfTheRaidsOne) {
+    Custom_Pop* hub = ui::openPopup(E_POPUPLIST::Boss, ui::hub());
+    game.wait(0.5);
+    const auto leftOf = [](const std::string& words) {
+        const auto sights = driver::look();
+        const auto sight = std::ranges::find_if(
+            sights, [&](const driver::Sight& seen) { return seen.text == words && !seen.covered; });
+        return sight == sights.end() ? -1.0f : sight->box.minX();
+    };
+    struct Case {
+        BannerRow* (*make)();
+        const char* title;
+        float captionRightOfTitle;
+    };
+    for (const Case& c : {Case{[]() -> BannerRow* { return make<C_Boss_Week_Slot>(); }, "1.Storm Knight", 0},
+                          {[]() -> BannerRow* { return make<C_Boss_Raid_Slot>(); }, "1.", 1}}) {
+        BannerRow* row = c.make();
+        row->setLayer(hub);
+        row->setSlot(0);
+        hub->addChild(row, kTopZ);
+        row->setPosition(135, 240);
+        game.wait(0.2);
+        std::string title;
+        for (const driver::Sight& seen : driver::look()) {
+            if (!seen.covered && seen.text.starts_with(c.title)) title = seen.text;
+        }
+        ASSERT_FALSE(title.empty()) << c.title;
+        EXPECT_FLOAT_EQ(leftOf("Drops") - leftOf(title), c.captionRightOfTitle) << title;
+        row->removeFromParent();
+    }
+}
+
 }  // namespace

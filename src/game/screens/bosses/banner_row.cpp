@@ -35,7 +35,8 @@ constexpr BannerLayout kTwoHigh{.textX = 12,
                                 .descriptionY = 15,
                                 .descriptionSize = FontSize::Medium,
                                 .enter = {77, 22},
-                                .captionLift = 1};
+                                .captionLift = 1,
+                                .materialCaptionX = 13};
 
 const BannerRowLook kStageRow{
     .banner = "ui/boss/boss_%03d.jpg",
@@ -54,6 +55,7 @@ const BannerRowLook kStageRow{
 BannerLayout weeklyLayout() {
     BannerLayout layout = kTwoHigh;
     layout.textX = 24;
+    layout.materialCaptionX = 24;
     return layout;
 }
 
@@ -171,7 +173,7 @@ void BannerRow::addMaterials() {
         .color(kMaterialCaption)
         .outlined()
         .anchor(kLeft)
-        .at(left(look_.layout.textX + 1, -30))
+        .at(left(look_.layout.materialCaptionX, -30))
         .onTop()
         .addTo(background_);
 }

@@ -25,6 +25,8 @@ struct BannerLayout {
     FontSize descriptionSize;
     Vec2 enter;
     float captionLift;
+    /// The left end of the caption beside the materials.
+    float materialCaptionX = 0;
 };
 
 /// The hero level that boss stage `boss` (from 0) needs.
