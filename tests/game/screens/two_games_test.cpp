@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -22,7 +23,23 @@ int duelsOf(const driver::Game& game) {
     return game.saved("pvp_win_count").asInt() + game.saved("pvp_lose_count").asInt();
 }
 
+/// A young server, whose own rivals on the 1:1 duels stand below a newcomer's points, as they would if the server
+/// had seeded them so. Its rivals are seeded as it starts; this lowers them, and where each season puts them again,
+/// while it is down.
+void lowerMadeRivalsOnTheDuels(ServerProcess& server) {
+    constexpr int kLowered = 1000;
+    ASSERT_TRUE(server.stop());
+    SQLite::Database database(server.database(), SQLite::OPEN_READWRITE);
+    const int lowered = database.exec("UPDATE standing SET points = max(0, points - " + std::to_string(kLowered) +
+                                      ") WHERE ladder = 0 AND rival IN (SELECT id FROM rival WHERE account IS NULL)");
+    ASSERT_GT(lowered, 0) << "the server has seeded its rivals";
+    database.exec("UPDATE rival SET seed_points = max(0, seed_points - " + std::to_string(kLowered) +
+                  ") WHERE account IS NULL");
+    server.start();
+}
+
 TEST_P(TwoGamesDuelTest, EachMeetsTheOtherInTheArenaAndOnTheListsAndADuelTheServerTookOutlastsItsEnd) {
+    lowerMadeRivalsOnTheDuels(server);
     openOn(first);
     openOn(second);
     press("Arena");
@@ -54,11 +71,16 @@ TEST_P(TwoGamesDuelTest, EachMeetsTheOtherInTheArenaAndOnTheListsAndADuelTheServ
     game->until("Your duel standing", 3);
     EXPECT_EQ(duelsOf(*game), 1) << "the duel counted once";
     EXPECT_EQ(game->saved("pvp_rank_point"), points);
+    game->expect(second.name);
 
     openOn(second);
     press("Ranking", 1.5);
     game->until("among all heroes", 3);
     game->expect(first.name);
+    press("Duels", 1);
+    game->until("Your duel standing", 3);
+    game->expect(first.name);
+    if (std::getenv("ZARVOLUN_SHOTS")) game->shot("two_games_duel_list.png");
     press("popup_button_x.png");
     press("Arena");
     // And they meet again after the server came back.
