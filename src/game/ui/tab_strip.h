@@ -6,8 +6,9 @@
 class TabStrip : public Node {
 public:
     /// The first tab starts lit. A tap only calls `onTap`; whoever accepts it calls `select`.
+    /// `captionLift` moves the captions up from the buttons' middles.
     TabStrip(const std::vector<ui::Text>& captions, std::function<void(int tab)> onTap,
-             ui::TextSize captionSize = FontSize::Large);
+             ui::TextSize captionSize = FontSize::Large, float captionLift = -2);
 
     /// A number without a tab lights none.
     void select(int tab);

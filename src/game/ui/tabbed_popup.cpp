@@ -11,7 +11,7 @@ void TabbedPopup::addTabs(const ui::LargeFrameParts& frame, std::vector<Tab> tab
         lists_.push_back(RowList::addTo(frame.base, layout.reserved));
     }
     auto* strip = make<TabStrip>(
-        captions, [this](int tab) { onTabTapped(tab); }, layout.captionSize);
+        captions, [this](int tab) { onTabTapped(tab); }, layout.captionSize, layout.captionLift);
     tabs_ = ui::place(strip).at(ui::top(-93, layout.stripY)).addTo(frame.board);
     showList(0);
 }

@@ -38,6 +38,7 @@ protected:
         /// See RowList::addTo.
         float reserved = 20;
         ui::TextSize captionSize = FontSize::Large;
+        float captionLift = -2;
     };
 
     /// Adds the strip to the frame's board and an empty list for each tab to its base. The first tab shows.

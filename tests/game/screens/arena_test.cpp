@@ -18,6 +18,7 @@
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
+#include "game/ui/tab_strip.h"
 
 namespace {
 
@@ -272,6 +273,15 @@ TEST_F(ArenaTest, ThePackHoldsTheArenasWordsAndPictures) {
     for (int id = 1; id <= 26; ++id) EXPECT_FALSE(text({"pop_pvp", id}).empty()) << id;
     EXPECT_EQ(text({"pop_pvp", 16}, DuelStart::kSearchPrice), "Spend 10 diamonds\nto meet another opponent?");
     game.wait(0.1);  // Fails on anything that the pack lacked.
+}
+
+TEST_F(ArenaTest, TheTabsCaptionsStandAPointBelowTheirMiddles) {
+    auto* tabs = findIn<TabStrip>(*openArena());
+    ASSERT_NE(tabs, nullptr);
+    for (int tab = 0; tab < 5; ++tab) {
+        C_Button* button = tabs->button(tab);
+        EXPECT_FLOAT_EQ(button->getTitleLabel()->getPositionY(), button->getContentSize().height / 2 - 1) << tab;
+    }
 }
 
 TEST_F(ArenaTest, TheWinRateCountsTheRecordedDuels) {

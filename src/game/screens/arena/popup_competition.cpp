@@ -37,7 +37,11 @@ void PopupCompetition::onInit() {
     tabs[3].gate = tabs[4].gate = {.fromLevel = kNever, .refusal = kNotOpenYet};
     bool longCaptions = false;
     for (int tab = 0; tab < kTabCount; ++tab) longCaptions |= text(kFirstTab + tab).size() > kLongCaption;
-    addTabs(frame, std::move(tabs), {.stripY = -57, .captionSize = longCaptions ? FontSize::Medium : FontSize::Large});
+    // The smaller captions stand in the tabs' middles, the larger a point below them.
+    addTabs(frame, std::move(tabs),
+            {.stripY = -57,
+             .captionSize = longCaptions ? FontSize::Medium : FontSize::Large,
+             .captionLift = longCaptions ? 0.f : -1.f});
     animateOpening(frame.board);
     fillLists();
     addSheet();
