@@ -1,5 +1,6 @@
 #include "game/ui/frames.h"
 
+#include "engine/scene/director.h"
 #include "game/player/data_manager.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
@@ -10,6 +11,18 @@ namespace {
 
 // As high as the corner ornaments of a board's end, which a longer end covers.
 constexpr float kEndOverlap = 16;
+// The hub's rows that a board over it meets: the top bar hangs this far down from the screen's top, and the stat
+// block rises this far from its bottom.
+constexpr float kHubTopBarDepth = 42;
+constexpr float kHubStatBlockTop = 126;
+
+/// On a screen taller than 480 points a board in the middle cuts the hub's stat rows in half. Where the screen leaves
+/// room for the board between the top bar and the stat block, it stands on the stat block instead.
+std::optional<Vec2> overHubPlace(Size board) {
+    const Size screen = engine::director().getWinSize();
+    if (screen.height - kHubTopBarDepth - kHubStatBlockTop < board.height) return std::nullopt;
+    return Vec2{screen.width / 2, kHubStatBlockTop + board.height / 2};
+}
 
 void hidePanel(Custom_Pop* panel) {
     panel->hide();
@@ -40,6 +53,8 @@ Sprite* addHead(Sprite* board, const std::string& picture) {
 
 LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {
     LargeFrameParts parts{.board = sprite("popup_bg.png").at(frame.at).addTo(popup)};
+    if (const auto place = frame.overHub ? overHubPlace(parts.board->getContentSize()) : std::nullopt)
+        parts.board->setPosition(*place);
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
     if (frame.help) {
         const auto help = [page = *frame.help] { openHelp(page); };

@@ -39,6 +39,8 @@ struct LargeFrame {
     /// What the cross does; if empty, it closes the popup.
     std::function<void()> onClose;
     FontSize titleSize = FontSize::Title;
+    /// A board over the hub stands, on a tall screen, where it cuts none of the hub's rows in half.
+    bool overHub = false;
 };
 
 struct LargeFrameParts {

@@ -29,8 +29,8 @@ constexpr std::size_t kLongCaption = 15;
 }  // namespace
 
 void PopupCompetition::onInit() {
-    const auto frame =
-        addLargeFrame(this, {.title = kArenaTitle, .help = NAMEINFO::kHelpCompetition, .base = centre()});
+    const auto frame = addLargeFrame(
+        this, {.title = kArenaTitle, .help = NAMEINFO::kHelpCompetition, .base = centre(), .overHub = true});
     std::vector<Tab> tabs;
     for (int tab = 0; tab < kTabCount; ++tab) tabs.push_back({.caption = kFirstTab + tab});
     tabs[kDuelTab].tutorial = NAMEINFO::kTutorialCharacterSheet;

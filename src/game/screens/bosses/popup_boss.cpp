@@ -52,7 +52,7 @@ std::vector<int> PopupBoss::weeklyBossesOf(int weekday) {
 }
 
 void PopupBoss::onInit() {
-    const auto frame = addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpBoss});
+    const auto frame = addLargeFrame(this, {.title = kTitle, .help = NAMEINFO::kHelpBoss, .overHub = true});
     std::vector<Tab> tabs;
     for (int tab = 0; tab < kTabCount; ++tab) {
         tabs.push_back({.caption = kFirstTab + tab,

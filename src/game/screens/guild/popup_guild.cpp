@@ -28,7 +28,8 @@ void PopupGuild::onInit() {
     panel_ = std::make_unique<Panel>();
     // The hub's own help lies under the guild page's, which the panel lays over it.
     const auto frame = ui::addLargeFrame(
-        this, {.title = kTitle, .help = NAMEINFO::kHelpQuestsAndThanks, .base = ui::centre(0, kBaseY)});
+        this,
+        {.title = kTitle, .help = NAMEINFO::kHelpQuestsAndThanks, .base = ui::centre(0, kBaseY), .overHub = true});
     board_ = frame.board;
     base_ = frame.base;
     ui::animateOpening(board_);
