@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -17,6 +18,7 @@ using Kind = engine::Description::Kind;
 
 constexpr int kInputsBetweenReturns = 400;
 constexpr int kTriesToReturn = 150;
+constexpr double kAfterSearchTap = 0.5;
 void expectSound(double amount, std::string_view kind, int number) {
     if (amount < 0 || !std::isfinite(amount)) throw Failure(fmt::format("{} {} stands at {}", kind, number, amount));
 }
@@ -91,18 +93,21 @@ void Monkey::check() const {
 }
 
 void Monkey::findHub() {
-    triedInSearch_.clear();
+    pressedInSearch_.clear();
+    searchRound_ = 1;
+    restsInRound_ = 0;
     for (int tries = 0; tries < kTriesToReturn; ++tries) {
         if (backsOutToHub()) return check();
         // A way out may lie one box deep, as a battle's pause button's box, which the back key would close again:
         // whenever its tap opens a box, the monkey presses something in it before it tries the back key once more.
         const std::string before = screenInFront();
-        game_.tap(chance_.below(4) == 0 ? anywhere() : leastTried(before));
-        game_.wait(0.5);
-        if (const std::string opened = screenInFront(); opened != before) {
-            game_.tap(leastTried(opened));
-            game_.wait(0.5);
+        if (chance_.below(4) == 0) {
+            tapBesideButtons();
+        } else {
+            pressInSearch();
         }
+        // Out in the hub, the back key tells; a button there would only lead in again.
+        if (const std::string opened = screenInFront(); opened != before && opened != "Hub") pressInSearch();
     }
     throw Failure("neither taps nor the back key lead to the hub");
 }
@@ -211,26 +216,60 @@ Vec2 Monkey::somethingToPress(const std::string& screen) {
 }
 
 /// In its search for the hub the monkey goes through a screen's buttons in turn, from a random one on, so that the one
-/// way out among the many buttons of a battle is found within a few rounds.
-Vec2 Monkey::leastTried(const std::string& screen) {
+/// way out among the many buttons of a battle is soon found. It presses each once a round, and rests for a minute
+/// before the next: a switch, as the endless ladder's restart, stays as its press left it long enough for the duel
+/// under way to end, rather than being turned back as soon as the other buttons have had their turn.
+void Monkey::pressInSearch() {
+    constexpr double kRest = 2;
+    constexpr int kRestsPerRound = 30;
+    // While the scenes change hands, as between two duels of the ladder, no button takes touches: a press would be
+    // lost, and yet counted.
+    constexpr double kLongestChange = 3, kLook = 0.1;
+    for (double waited = 0; director().isChangingScene() && waited < kLongestChange; waited += kLook) game_.wait(kLook);
+    if (director().isChangingScene()) return;
+
+    const std::string screen = screenInFront();
     auto buttons = inReach();
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
-    if (buttons.empty()) return anywhere();
-
-    // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns, which
-    // would make it new to the monkey at once and turn it back, as the endless ladder's restart.
-    const auto tries = [&](const Sight& button) -> int& {
+    // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns.
+    const auto presses = [&](const Sight& button) -> int& {
         const Vec2 at = button.box.centre();
-        return triedInSearch_[fmt::format("{} {:.0f} {:.0f}", screen, at.x, at.y)];
+        return pressedInSearch_[fmt::format("{} {:.0f} {:.0f}", screen, at.x, at.y)];
     };
-    const size_t first = chance_.below(static_cast<int>(buttons.size()));
-    const Sight* chosen = &buttons[first];
-    for (size_t next = 1; next < buttons.size(); ++next) {
-        const Sight& button = buttons[(first + next) % buttons.size()];
-        if (tries(button) < tries(*chosen)) chosen = &button;
+    const Sight* chosen = nullptr;
+    if (!buttons.empty()) {
+        const size_t first = chance_.below(static_cast<int>(buttons.size()));
+        for (size_t next = 0; next < buttons.size(); ++next) {
+            const Sight& button = buttons[(first + next) % buttons.size()];
+            if (!chosen || presses(button) < presses(*chosen)) chosen = &button;
+        }
     }
-    ++tries(*chosen);
-    return chosen->box.centre();
+    if (!chosen || presses(*chosen) >= searchRound_) {
+        game_.wait(kRest);
+        if (++restsInRound_ == kRestsPerRound) {
+            ++searchRound_;
+            restsInRound_ = 0;
+        }
+        return;
+    }
+    ++presses(*chosen);
+    game_.tap(chosen->box.centre());
+    game_.wait(kAfterSearchTap);
+}
+
+/// A tap beside every button, as a screen that any touch moves on asks; on a button it could press a switch back.
+void Monkey::tapBesideButtons() {
+    constexpr int kDraws = 8;
+    auto buttons = inReach();
+    std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button; });
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const Vec2 at = anywhere();
+        if (std::ranges::none_of(buttons, [&](const Sight& button) { return button.box.contains(at); })) {
+            game_.tap(at);
+            break;
+        }
+    }
+    game_.wait(kAfterSearchTap);
 }
 
 std::string Monkey::someText() {

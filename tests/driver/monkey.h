@@ -40,7 +40,8 @@ private:
     engine::Vec2 anywhere();
     engine::Vec2 anythingShown();
     engine::Vec2 somethingToPress(const std::string& screen);
-    engine::Vec2 leastTried(const std::string& screen);
+    void pressInSearch();
+    void tapBesideButtons();
     std::string someText();
     void leaveAndReturn();
 
@@ -49,8 +50,10 @@ private:
     int errorsBefore_;
     ScreenList visits_{"inputs"};
     std::map<std::string, int> pressesByButton_;
-    /// In the present search for the hub.
-    std::map<std::string, int> triedInSearch_;
+    /// The present search for the hub: how often it has pressed each button, by screen and place, and its round.
+    std::map<std::string, int> pressedInSearch_;
+    int searchRound_ = 1;
+    int restsInRound_ = 0;
     int battlesJoined_ = 0;
 };
 
