@@ -93,7 +93,7 @@ Host::~Host() {
 }
 
 void Host::decodeStartPicturesAhead() {
-    engine::textures().decodeAhead(picturesShownAtStart());
+    engine::textures().decodeAhead(picturesShownAtStart(), engine::Alpha::Premultiplied);
 }
 
 void Host::launch() {

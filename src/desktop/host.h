@@ -31,7 +31,8 @@ public:
     /// Ends the game, which saves, and frees everything that it made.
     ~Host();
 
-    /// For a host that draws: the first screen's pictures are decoded on other threads from now on.
+    /// For a host that draws: the first screen's pictures are decoded on other threads from now on, premultiplied as
+    /// the window's painter draws them.
     void decodeStartPicturesAhead();
     /// Shows the first scene, for a screen of the director's frame size.
     void launch();

@@ -1,3 +1,9 @@
+#include <exception>
+#include <future>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
 #include "desktop/command_line.h"
 #include "desktop/window.h"
 #include "engine/host/log.h"
@@ -12,10 +18,24 @@ int main(int argc, char** argv) {
     // before its first screen.
     options.localServer.preparesWhileListening = true;
     try {
-        desktop::Host host(options);
-        host.decodeStartPicturesAhead();
-        desktop::Window window(options.size, commandLine.count("--size") > 0);
-        window.play(host);
+        // The pack is checked and the game set going while the display opens; the window waits for the check.
+        auto starting = std::async(std::launch::async, [&options] {
+            auto host = std::make_unique<desktop::Host>(options);
+            host->decodeStartPicturesAhead();
+            return host;
+        });
+        std::optional<desktop::Video> video;
+        std::exception_ptr noDisplay;
+        try {
+            video.emplace();
+        } catch (const std::runtime_error&) {
+            noDisplay = std::current_exception();
+        }
+        const std::unique_ptr<desktop::Host> host = starting.get();
+        // A broken pack is told before a missing display: the game could not run on any display.
+        if (noDisplay) std::rethrow_exception(noDisplay);
+        desktop::Window window(*video, options.size, commandLine.count("--size") > 0);
+        window.play(*host);
     } catch (const std::exception& error) {
         engine::logError(error.what());
         return 1;

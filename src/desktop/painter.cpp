@@ -1,8 +1,6 @@
 #include "desktop/painter.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <stdexcept>
 
 namespace desktop {
@@ -19,27 +17,6 @@ SDL_Rect snapped(const Rect& pixels) {
     const int left = round(pixels.minX());
     const int top = round(pixels.minY());
     return {left, top, round(pixels.maxX()) - left, round(pixels.maxY()) - top};
-}
-
-/// Each colour times each alpha, over 255. An atlas has millions of pixels, and the table does them twice as fast as
-/// the arithmetic does, on the thread that draws the frames.
-struct PremultiplyTable {
-    PremultiplyTable() {
-        for (int alpha = 0; alpha < 256; ++alpha) {
-            for (int level = 0; level < 256; ++level) {
-                scaled[alpha][level] = static_cast<std::uint8_t>(level * alpha / 255);
-            }
-        }
-    }
-    std::array<std::array<std::uint8_t, 256>, 256> scaled{};
-};
-
-void premultiply(std::vector<Color>& pixels) {
-    static const PremultiplyTable table;
-    for (Color& pixel : pixels) {
-        const auto& row = table.scaled[pixel.a];
-        pixel = {row[pixel.r], row[pixel.g], row[pixel.b], pixel.a};
-    }
 }
 
 }  // namespace
@@ -145,8 +122,11 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     if (known.copy && known.revision == texture.revision()) return known;
 
     Image image = texture.takeImage();
+    // Pixels premultiplied while they were decoded suit only the plain copy, which most textures have alone.
+    if (image.premultiplied && (grey || !premultiplies_))
+        image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
     if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
-    if (premultiplies_) premultiply(image.pixels);
+    if (premultiplies_) image.premultiply();
     if (!known.copy) {
         known.copy.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                            image.width, image.height));

@@ -88,7 +88,7 @@ std::string displaysNamed() {
 
 }  // namespace
 
-Window::Video::Video() {
+Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -103,7 +103,7 @@ Window::Video::Video() {
     }
 }
 
-Window::Window(Size size, bool sizeWasAskedFor)
+Window::Window(const Video&, Size size, bool sizeWasAskedFor)
     : window_(openWindow(sizeWasAskedFor ? size : fittedToDisplay(size)), &SDL_DestroyWindow), painter_(window_.get()) {
     showIcon(window_.get());
     installDeviceServices();

@@ -10,21 +10,25 @@
 
 namespace desktop {
 
+/// The display that windows open on, for as long as it lives. Throws std::runtime_error without one.
+class Video {
+public:
+    Video();
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
 class Window {
 public:
-    /// A size that was not asked for shrinks to fit the display. Throws std::runtime_error without a display.
-    Window(engine::Size size, bool sizeWasAskedFor);
+    /// A size that was not asked for shrinks to fit the display.
+    Window(const Video& video, engine::Size size, bool sizeWasAskedFor);
     ~Window();
 
     /// Launches the game, and returns when it ends or the window is closed.
     void play(Host& host);
 
 private:
-    struct Video {
-        Video();
-        ~Video() { SDL_Quit(); }
-    };
-
     void handle(const SDL_Event& event, Host& host);
     void handleWindowEvent(const SDL_WindowEvent& event, Host& host);
     void handleKeyDown(const SDL_Keysym& key);
@@ -33,7 +37,6 @@ private:
     void reportTilt();
     engine::Vec2 toWorld(int x, int y) const;
 
-    Video video_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     Painter painter_;
     engine::DrawList drawList_;

@@ -153,6 +153,27 @@ TEST_F(RenderTest, PicturesDecodedAheadReachTheirLoadsWholeAndInOrder) {
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
 }
 
+TEST_F(RenderTest, PicturesDecodedAheadPremultipliedShowAsTheStraightOnesDo) {
+    Image glass(80, 40, Color(200, 100, 50, 128));
+    ASSERT_TRUE(glass.save(pack / "glass.png"));
+    Sprite* plain = show("glass.png");
+    const Color straight = colorAt({85, 100});
+    plain->removeFromParent();
+    textures().removeAll();
+
+    textures().decodeAhead({"glass.png"}, Alpha::Premultiplied);
+    const TextureRef texture = textures().load("glass.png");
+    ASSERT_TRUE(texture->image().premultiplied);
+    EXPECT_EQ(texture->image().at(0, 0), Color(100, 50, 25, 128));
+    show("glass.png");
+    EXPECT_EQ(colorAt({85, 100}), straight);
+
+    // Twice would darken it.
+    Image once = texture->image();
+    once.premultiply();
+    EXPECT_EQ(once.at(0, 0), Color(100, 50, 25, 128));
+}
+
 TEST_F(RenderTest, DecodingAheadCanBeCancelledHalfWay) {
     Image large(1500, 1500, kRed);
     ASSERT_TRUE(large.save(pack / "large.png"));

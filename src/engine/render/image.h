@@ -10,7 +10,9 @@
 
 namespace engine {
 
-/// Rows from the top; alpha is not premultiplied.
+enum class Alpha { Straight, Premultiplied };
+
+/// Rows from the top; alpha is premultiplied only where `premultiplied` says so.
 struct Image {
     Image() = default;
     Image(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
@@ -23,6 +25,8 @@ struct Image {
     static std::optional<Size> measure(std::string_view path);
     /// As JPEG when the name ends in ".jpg", otherwise as PNG.
     [[nodiscard]] bool save(const std::string& path) const;
+    /// Each colour times its alpha. Once only.
+    void premultiply();
 
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -30,6 +34,7 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
+    bool premultiplied = false;
 };
 
 constexpr Color greyOf(Color color) {

@@ -11,9 +11,10 @@ namespace {
 
 /// Channels of 0..1, premultiplied by alpha.
 struct Light {
-    static Light of(Color color) {
+    static Light of(Color color, bool premultiplied = false) {
         const float alpha = color.a / 255.f;
-        return {color.r / 255.f * alpha, color.g / 255.f * alpha, color.b / 255.f * alpha, alpha};
+        const float times = premultiplied ? 1 : alpha;
+        return {color.r / 255.f * times, color.g / 255.f * times, color.b / 255.f * times, alpha};
     }
     Light operator+(Light o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     Light operator*(Light o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
@@ -29,7 +30,7 @@ Light sample(const Image& image, Vec2 uv, const Material& material) {
     const int top = static_cast<int>(y);
     const auto texel = [&](int column, int row) {
         const Color color = image.at(std::min(column, image.width - 1), std::min(row, image.height - 1));
-        return Light::of(material.grey ? greyOf(color) : color);
+        return Light::of(material.grey ? greyOf(color) : color, image.premultiplied);
     };
     if (material.sampling == Sampling::Nearest) return texel(static_cast<int>(x + 0.5f), static_cast<int>(y + 0.5f));
     const auto line = [&](int row) { return texel(left, row) * (left + 1 - x) + texel(left + 1, row) * (x - left); };

@@ -32,13 +32,16 @@ struct AheadDecodes {
 
         void decodeTheRest() {
             for (size_t taken = next++; taken < pictures.size(); taken = next++) {
-                pictures[taken].decoded.set_value(Image::load(pictures[taken].path));
+                std::optional<Image> image = Image::load(pictures[taken].path);
+                if (image && alpha == Alpha::Premultiplied) image->premultiply();
+                pictures[taken].decoded.set_value(std::move(image));
             }
         }
         /// Those not yet begun are left undecoded.
         void cancel() { next = pictures.size(); }
 
         std::vector<Picture> pictures;
+        Alpha alpha = Alpha::Straight;
         std::atomic<size_t> next = 0;
     };
 
@@ -105,8 +108,9 @@ void TextureCache::loadAsync(const std::string& path, Loaded onLoaded) {
     if (requests_.size() <= kMostDecodedAtOnce) requests_.back().start();
 }
 
-void TextureCache::decodeAhead(const std::vector<std::string>& paths) {
+void TextureCache::decodeAhead(const std::vector<std::string>& paths, Alpha alpha) {
     auto batch = std::make_shared<AheadDecodes::Batch>();
+    batch->alpha = alpha;
     for (const std::string& path : paths) {
         if (textures_.contains(path) || ahead_->decoding.contains(path)) continue;
         std::error_code unknown;

@@ -28,8 +28,8 @@ public:
     void loadAsync(const std::string& path, Loaded onLoaded);
     /// Starts decoding pictures on a few threads, the largest first, for loads of them that are to come: at the
     /// launch, while the window opens. A load of one of them takes its pixels when they are ready. Pictures that are
-    /// loaded already are left out.
-    void decodeAhead(const std::vector<std::string>& paths);
+    /// loaded already are left out. A painter that draws premultiplied pixels is spared the work on its own thread.
+    void decodeAhead(const std::vector<std::string>& paths, Alpha alpha = Alpha::Straight);
     TextureRef find(const std::string& path) const;
     void add(const std::string& name, TextureRef texture) { textures_[name] = std::move(texture); }
     void remove(const std::string& path) { textures_.erase(path); }

@@ -72,7 +72,6 @@ void C_MAINLOADING::init() {
     loadData();
     requestAtlases();
     buildScreen();
-    schedule(&C_MAINLOADING::tick, 0.01f);
     gameServer().onHttpPost();
 }
 
@@ -112,19 +111,25 @@ void C_MAINLOADING::spritesLoaded(const std::string& atlas) {
     spriteFrames().addAtlas(atlas + ".plist");
     ++loadedAtlases_;
     if (loadedAtlases_ == 1 && !firstRunDone_) scheduleOnce(&C_MAINLOADING::saveData1, 1);
-    if (loadedAtlases_ == kAtlases.size()) soundLoding();
+    if (loadedAtlases_ == kAtlases.size()) {
+        offerStartWhenReady();
+        soundLoding();
+    }
 }
 
 void C_MAINLOADING::soundLoding() {
     if (!firstRunDone_) saveStore().setBoolForKey(C_SOUND_MGR::kMusicKey, true, kFlush);
-    for (int row = 1; row <= kSoundCount; ++row) {
-        sounds().preloadAudioFile("sounds/" + xmlManager().getXmlGameSounds("soundlist", row, 1));
-    }
+    // Decoding them takes a while where there is a sound card: after the frame that shows the button.
+    director().post([] {
+        for (int row = 1; row <= kSoundCount; ++row) {
+            sounds().preloadAudioFile("sounds/" + xmlManager().getXmlGameSounds("soundlist", row, 1));
+        }
+    });
 }
 
-void C_MAINLOADING::tick() {
-    if (loadedAtlases_ < kAtlases.size() || !firstRunDone_) return;
-    unschedule(&C_MAINLOADING::tick);
+void C_MAINLOADING::offerStartWhenReady() {
+    if (startOffered_ || loadedAtlases_ < kAtlases.size() || !firstRunDone_) return;
+    startOffered_ = true;
     gameServer().onPostCheckVersion(this);
     offerStart();
 }
@@ -144,6 +149,7 @@ void C_MAINLOADING::saveData1() {
 void C_MAINLOADING::saveData2() {
     firstRunDone_ = true;
     markFirstRunDone();
+    offerStartWhenReady();
 }
 
 void C_MAINLOADING::buildScreen() {

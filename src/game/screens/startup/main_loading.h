@@ -22,7 +22,8 @@ private:
     void requestAtlases();
     void spritesLoaded(const std::string& atlas);
     void soundLoding();
-    void tick();
+    /// The button comes in the frame that has the last atlas and, on a first run, its defaults written.
+    void offerStartWhenReady();
 
     // The first run
     void loadData();
@@ -48,4 +49,5 @@ private:
     C_Button* languageList_ = nullptr;
     size_t loadedAtlases_ = 0;
     bool firstRunDone_ = false;
+    bool startOffered_ = false;
 };
