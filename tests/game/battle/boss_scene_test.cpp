@@ -86,6 +86,18 @@ TEST_F(BossScene, AWinCostsOneEntryAndCountsItsQuestsAndLeadsBackToTheBosses) {
     EXPECT_FALSE(player().getBackKeyLock());
 }
 
+TEST_F(BossScene, TheBossHubOpensOnItsStagesAfterwardsWithoutItsHelpComingBack) {
+    // A player who closed the help before its end is offered it by the hub's Bosses button, not by the way back.
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialBoss);
+    enterBoss(0);
+    beatBoss();
+    game.tap("To Bosses");
+    EXPECT_TRUE(isInHub());
+    game.wait(1);
+    EXPECT_TRUE(game.sees("1.Goblin King"));
+    EXPECT_FALSE(game.sees("Sage Orla")) << "the guide of the help";
+}
+
 TEST_F(BossScene, WinsGoOnByThemselvesWhileEntriesLastThenToTheNextBossButNeverPastTheLast) {
     player().setIsAutoRestart_Boss(true, true);
     player().setIsAutoNext_Boss(true, true);

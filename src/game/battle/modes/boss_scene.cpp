@@ -28,9 +28,6 @@ constexpr BattleMode kBossStage{.scene = SceneId::BossBattle,
 /// "boss_stage": the columns that the battle reads itself; the boss reads the rest.
 enum class BossStageColumn { Landscape = 36, LevelNeeded };
 
-/// The boss hub's first tab lists the stages.
-constexpr int kStagesTab = 0;
-
 // The texts of "boss_stage" that only this battle shows
 constexpr int kBossFirstName = 1;
 constexpr TextId kBossAutoNext{"boss_stage", 58};
@@ -87,17 +84,17 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     return ui::pushScene(SceneId::BossBattle, {1});
 }
 
-bool openOverHub(Hub& hub, E_POPUPLIST id, int tab) {
+bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab) {
     // Until that popup exists, the battle leads back to the hub itself.
     if (!ui::hasPopup(id)) return false;
     Custom_Pop* popup = hub.route(popups().createPopup(id));
     popup->showPopup(&hub);
-    popup->setTab(tab);
+    if (tab) popup->setTab(*tab);
     popups().setCheckPopup(popup);
     return true;
 }
 
-void openBossHub(Hub& hub, int tab) {
+void openBossHub(Hub& hub, std::optional<int> tab) {
     openOverHub(hub, E_POPUPLIST::Boss, tab);
 }
 
@@ -197,5 +194,6 @@ void BOSS_SCENE::onGameOver() {
 void BOSS_SCENE::onBackInHub(Hub& hub, int result) {
     player().setSwingGagePoint(1);
     if (result == kPauseLeave) hub.setStat();
-    openBossHub(hub, kStagesTab);
+    // On the stages, which it shows first, but without offering their help again: that is for the hub's Bosses button.
+    openBossHub(hub, std::nullopt);
 }

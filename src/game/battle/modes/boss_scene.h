@@ -2,6 +2,8 @@
 // costs one of the stage's entries; a won one may start again by itself, or go on to the next boss.
 #pragma once
 
+#include <optional>
+
 #include "game/battle/battle_frame.h"
 
 class SwingGauge;
@@ -34,11 +36,11 @@ class Entries;
 /// Spends one entry of boss `boss`, which `left` counts and `spend` takes, when he has one left.
 bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (family::Entries::*spend)(int, int));
 
-/// Where a battle leads back to: popup `id` over the hub, on its tab `tab`, kept fresh by the replies that concern it.
-/// False when there is no such popup.
-bool openOverHub(Hub& hub, E_POPUPLIST id, int tab);
+/// Where a battle leads back to: popup `id` over the hub, on its tab `tab` (without one, as the popup opens, and
+/// without the tab's first-time help), kept fresh by the replies that concern it. False when there is no such popup.
+bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab);
 /// The boss hub over the hub, on its tab `tab`.
-void openBossHub(Hub& hub, int tab);
+void openBossHub(Hub& hub, std::optional<int> tab);
 
 class BOSS_SCENE final : public BattleFrame {
 public:
