@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "driver/screen.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "game/battle/battle_fixture.h"
@@ -214,6 +215,11 @@ TEST_F(BossScene, SwingsRaiseTheMultiplierWhichAnAutomaticRestartKeeps) {
     EXPECT_EQ(player().getSwingGagePoint(), 1);
     game.wait(3);
     shot("swing");
+    // The gauge stands a little right of the middle, above the count.
+    const auto sights = driver::look();
+    const auto panel = std::ranges::find(sights, std::string("swing_bg.png"), &driver::Sight::text);
+    ASSERT_NE(panel, sights.end());
+    EXPECT_FLOAT_EQ((panel->box.minX() + panel->box.maxX()) / 2, director().getWinSize().width / 2 + 5);
     for (int swing = 0; swing < 10; ++swing) {
         director().input().tilt({-1, 0});
         game.step();

@@ -38,7 +38,7 @@ SwingGauge::SwingGauge(Node* hud) {
     setAccelerometerEnabled(true);
     m_fSwingTime = kSwingSeconds;
 
-    auto* panel = ui::sprite("swing_bg.png").at(ui::centre(0, 140)).addTo(this);
+    auto* panel = ui::sprite("swing_bg.png").at(ui::centre(5, 140)).addTo(this);
     m_pSwingBar = ui::gauge("swing_bar.png").at(ui::centre()).addTo(panel);
     ui::sprite("swing_top.png").at(ui::left()).addTo(panel);
     m_pSwingPanelLabel =
