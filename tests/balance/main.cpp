@@ -62,6 +62,8 @@ struct ModeDiary {
     bool joined = false;
     std::optional<double> openedAt = {};
     int openedLevel = 0;
+    /// What the road had paid when the mode opened, so that the two are set side by side over the same hours.
+    Earnings roadBeforeOpening = {};
     std::optional<double> firstClear = {};
     int clears = 0;
     int defeats = 0;
@@ -79,11 +81,12 @@ std::vector<ModeDiary> otherModes() {
 }
 
 /// Each mode's next battle, once a visit, if it is open and has an entry left.
-void playModes(driver::Idler& idler, std::vector<ModeDiary>& diaries) {
+void playModes(driver::Idler& idler, std::vector<ModeDiary>& diaries, const Earnings& roadSoFar) {
     for (ModeDiary& diary : diaries) {
         if (!diary.joined) diary.joined = idler.tryScript(diary.mode->join);
         if (!diary.joined) continue;
         const int level = player().getLevel();
+        const double start = idler.secondsPlayed();
         driver::Outcome outcome = driver::Outcome::NotStarted;
         // The tries at a mode that is shut, or has no entry left, are no play in it.
         booked(diary.earnings, idler, [&] {
@@ -92,8 +95,9 @@ void playModes(driver::Idler& idler, std::vector<ModeDiary>& diaries) {
         });
         if (outcome == driver::Outcome::NotStarted) continue;
         if (!diary.openedAt) {
-            diary.openedAt = idler.secondsPlayed();
+            diary.openedAt = start;
             diary.openedLevel = level;
+            diary.roadBeforeOpening = roadSoFar;
         }
         if (outcome == driver::Outcome::Won && !diary.firstClear) diary.firstClear = idler.secondsPlayed();
         ++(outcome == driver::Outcome::Won ? diary.clears : diary.defeats);
@@ -127,17 +131,44 @@ std::string minuteOf(std::optional<double> seconds) {
     return seconds ? fmt::format("{:.0f}", *seconds / 60) : "never";
 }
 
-void printModes(const std::vector<ModeDiary>& diaries, const EarningsByLevel& road) {
-    fmt::print("\n{:>13} {:>6} {:>6} {:>6} {:>6} {:>7} {:>8} {:>12} {:>12} {:>9} {:>9}\n", "mode", "opened", "level",
-               "clear", "clears", "defeats", "minutes", "gold/h", "road gold/h", "dia/h", "road dia/h");
+/// What the mode adds to an hour of play, played as often as it lets him, beside what the road paid over the same
+/// hours: from the mode's opening to the end of the run.
+struct HourOfPlay {
+    Earnings mode;
+    Earnings road;
+};
+
+HourOfPlay sinceOpening(const ModeDiary& diary, const EarningsByLevel& road, double secondsPlayed) {
+    if (!diary.openedAt) return {};
+    const double hours = secondsPlayed - *diary.openedAt;
+    const Earnings roadTotal = total(road);
+    const Earnings paid = total(diary.earnings);
+    return {.mode = {hours, paid.gold, paid.diamonds},
+            .road = {hours, roadTotal.gold - diary.roadBeforeOpening.gold,
+                     roadTotal.diamonds - diary.roadBeforeOpening.diamonds}};
+}
+
+void printModes(const std::vector<ModeDiary>& diaries, const EarningsByLevel& road, double secondsPlayed) {
+    fmt::print(
+        "\nPer hour of play since the mode opened, beside the road's over the same hours; then per hour of the "
+        "mode's own battles, beside the road's at the same levels.\n");
+    fmt::print("{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7}\n",
+               "mode", "opened", "level", "clear", "clears", "defeats", "minutes", "gold/h", "road gold/h", "dia/h",
+               "road", "gold/h", "road gold/h", "dia/h", "road");
     for (const ModeDiary& diary : diaries) {
+        const HourOfPlay hour = sinceOpening(diary, road, secondsPlayed);
         const Earnings spent = total(diary.earnings);
         const Earnings beside = roadBeside(diary.earnings, road);
-        fmt::print("{:>13} {:>6} {:>6} {:>6} {:>6} {:>7} {:>8.0f} {:>12.0f} {:>12.0f} {:>9.0f} {:>9.0f}\n",
-                   diary.mode->name, minuteOf(diary.openedAt), diary.openedAt ? diary.openedLevel : 0,
-                   minuteOf(diary.firstClear), diary.clears, diary.defeats, spent.seconds / 60,
-                   perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
-                   perHour(spent.diamonds, spent.seconds), perHour(beside.diamonds, beside.seconds));
+        fmt::print(
+            "{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>7.0f} | {:>11.0f} {:>11.0f} {:>7.1f} {:>7.1f} | {:>11.0f} "
+            "{:>11.0f} "
+            "{:>7.0f} {:>7.0f}\n",
+            diary.mode->name, minuteOf(diary.openedAt), diary.openedAt ? diary.openedLevel : 0,
+            minuteOf(diary.firstClear), diary.clears, diary.defeats, spent.seconds / 60,
+            perHour(hour.mode.gold, hour.mode.seconds), perHour(hour.road.gold, hour.road.seconds),
+            perHour(hour.mode.diamonds, hour.mode.seconds), perHour(hour.road.diamonds, hour.road.seconds),
+            perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
+            perHour(spent.diamonds, spent.seconds), perHour(beside.diamonds, beside.seconds));
     }
 }
 
@@ -173,7 +204,7 @@ void play(driver::Game& game, const Plan& plan) {
         if (plan.resets && isStuck && player().getStageInfinityNum() >= C_DATA_MANAGER::kEarliestReset) idler.reset();
         if (plan.shops) idler.shop();
         if (plan.campaign) booked(campaign, idler, [&] { idler.playCampaign(); });
-        if (plan.modes) playModes(idler, modes);
+        if (plan.modes) playModes(idler, modes, total(road));
     }
     printMilestone("first drop", idler.diary().firstDrop);
     printMilestone("first defeat", idler.diary().firstDefeat);
@@ -184,7 +215,7 @@ void play(driver::Game& game, const Plan& plan) {
         printMilestone(fmt::format("campaign map {}", map).c_str(),
                        found == cleared.end() ? std::nullopt : std::optional(found->second));
     }
-    if (plan.modes) printModes(modes, road);
+    if (plan.modes) printModes(modes, road, idler.secondsPlayed());
     if (plan.campaign) {
         const Earnings spent = total(campaign);
         const Earnings beside = roadBeside(campaign, road);
