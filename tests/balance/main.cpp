@@ -2,6 +2,7 @@
 // every other mode as it opens to him, and prints how the player gets on and what each mode pays beside the road.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <type_traits>
 
@@ -132,26 +133,29 @@ std::string minuteOf(std::optional<double> seconds) {
 }
 
 /// What the mode adds to an hour of play, played as often as it lets him, beside what the road paid over the same
-/// hours: from the mode's opening to the end of the run.
+/// hours: from the mode's opening to the end of the run. The entries of most modes come back once a day, so a mode
+/// that opened less than a day before the end is spread over a day.
 struct HourOfPlay {
     Earnings mode;
     Earnings road;
 };
 
+constexpr double kSecondsADay = 24 * 3600;
+
 HourOfPlay sinceOpening(const ModeDiary& diary, const EarningsByLevel& road, double secondsPlayed) {
     if (!diary.openedAt) return {};
-    const double hours = secondsPlayed - *diary.openedAt;
+    const double seconds = secondsPlayed - *diary.openedAt;
     const Earnings roadTotal = total(road);
     const Earnings paid = total(diary.earnings);
-    return {.mode = {hours, paid.gold, paid.diamonds},
-            .road = {hours, roadTotal.gold - diary.roadBeforeOpening.gold,
+    return {.mode = {std::max(seconds, kSecondsADay), paid.gold, paid.diamonds},
+            .road = {seconds, roadTotal.gold - diary.roadBeforeOpening.gold,
                      roadTotal.diamonds - diary.roadBeforeOpening.diamonds}};
 }
 
 void printModes(const std::vector<ModeDiary>& diaries, const EarningsByLevel& road, double secondsPlayed) {
     fmt::print(
-        "\nPer hour of play since the mode opened, beside the road's over the same hours; then per hour of the "
-        "mode's own battles, beside the road's at the same levels.\n");
+        "\nPer hour of play since the mode opened (a day at least), beside the road's over the same hours; then per "
+        "hour of the mode's own battles, beside the road's at the same levels.\n");
     fmt::print("{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7}\n",
                "mode", "opened", "level", "clear", "clears", "defeats", "minutes", "gold/h", "road gold/h", "dia/h",
                "road", "gold/h", "road gold/h", "dia/h", "road");

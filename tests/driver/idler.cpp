@@ -247,8 +247,8 @@ Outcome Idler::play(const BattleEntry& battle) {
     try {
         runScript(game_, std::string(battle.entry), ignored);
         // The weekly boss's entries are counted per day, and its member in the table is that of one day: a battle
-        // that replaces the hub has begun too.
-        const auto started = [&] { return entries() != before || !ui::hub()->isRunning(); };
+        // that replaces the hub has begun too. Entries that the opening of a mode's screen refills are no start.
+        const auto started = [&] { return entries() < before || !ui::hub()->isRunning(); };
         game_.until(started, kLongestStart, "the battle's start");
     } catch (const Failure&) {
         backToHub();
