@@ -68,8 +68,16 @@ struct ModeDiary {
     std::optional<double> firstClear = {};
     int clears = 0;
     int defeats = 0;
+    /// Of a mode that pays by the damage of its battle: the highest step of that damage, from 1.
+    std::optional<int> bestStep = {};
     EarningsByLevel earnings = {};
 };
+
+std::optional<int> damageStep(const driver::BattleEntry& mode) {
+    if (mode.name == "tower") return player().getTowerDamageStep();
+    if (mode.name == "raid") return player().getRaidDamageStep();
+    return std::nullopt;
+}
 
 /// The battles that the idler plays on his visits besides the road and the campaign, which have their own steps.
 std::vector<ModeDiary> otherModes() {
@@ -102,6 +110,9 @@ void playModes(driver::Idler& idler, std::vector<ModeDiary>& diaries, const Earn
         }
         if (outcome == driver::Outcome::Won && !diary.firstClear) diary.firstClear = idler.secondsPlayed();
         ++(outcome == driver::Outcome::Won ? diary.clears : diary.defeats);
+        if (const std::optional<int> step = damageStep(*diary.mode)) {
+            diary.bestStep = std::max(diary.bestStep.value_or(0), *step);
+        }
     }
 }
 
@@ -156,19 +167,20 @@ void printModes(const std::vector<ModeDiary>& diaries, const EarningsByLevel& ro
     fmt::print(
         "\nPer hour of play since the mode opened (a day at least), beside the road's over the same hours; then per "
         "hour of the mode's own battles, beside the road's at the same levels.\n");
-    fmt::print("{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7}\n",
-               "mode", "opened", "level", "clear", "clears", "defeats", "minutes", "gold/h", "road gold/h", "dia/h",
-               "road", "gold/h", "road gold/h", "dia/h", "road");
+    fmt::print(
+        "{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>4} {:>7} | {:>11} {:>11} {:>7} {:>7} | {:>11} {:>11} {:>7} {:>7}\n",
+        "mode", "opened", "level", "clear", "clears", "defeats", "step", "minutes", "gold/h", "road gold/h", "dia/h",
+        "road", "gold/h", "road gold/h", "dia/h", "road");
     for (const ModeDiary& diary : diaries) {
         const HourOfPlay hour = sinceOpening(diary, road, secondsPlayed);
         const Earnings spent = total(diary.earnings);
         const Earnings beside = roadBeside(diary.earnings, road);
         fmt::print(
-            "{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>7.0f} | {:>11.0f} {:>11.0f} {:>7.1f} {:>7.1f} | {:>11.0f} "
-            "{:>11.0f} "
-            "{:>7.0f} {:>7.0f}\n",
+            "{:>13} {:>6} {:>5} {:>6} {:>6} {:>7} {:>4} {:>7.0f} | {:>11.0f} {:>11.0f} {:>7.1f} {:>7.1f} | {:>11.0f} "
+            "{:>11.0f} {:>7.0f} {:>7.0f}\n",
             diary.mode->name, minuteOf(diary.openedAt), diary.openedAt ? diary.openedLevel : 0,
-            minuteOf(diary.firstClear), diary.clears, diary.defeats, spent.seconds / 60,
+            minuteOf(diary.firstClear), diary.clears, diary.defeats,
+            diary.bestStep ? std::to_string(*diary.bestStep) : "-", spent.seconds / 60,
             perHour(hour.mode.gold, hour.mode.seconds), perHour(hour.road.gold, hour.road.seconds),
             perHour(hour.mode.diamonds, hour.mode.seconds), perHour(hour.road.diamonds, hour.road.seconds),
             perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
