@@ -358,13 +358,13 @@ void fightRealGuildBoss(driver::Game& game, int boss, int difficulty, const std:
     shot("box");
 }
 
-TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheFirstDifficultyAndAMidPlayerFallsToItsTenth) {
+TEST(BossGuildBattle, ALatePlayerFellsTheRealBossAtTheEighthDifficultyAndAMidPlayerFallsToTheTenth) {
     const struct {
         driver::Player who;
         const char* name;
         int boss, difficulty;
         const char* verdict;
-    } cases[] = {{driver::Player::Late, "late", 0, 1, "Victory"}, {driver::Player::Mid, "mid", 2, 10, "Defeated"}};
+    } cases[] = {{driver::Player::Late, "late", 0, 8, "Victory"}, {driver::Player::Mid, "mid", 2, 10, "Defeated"}};
     for (const auto& [who, name, boss, difficulty, verdict] : cases) {
         driver::Game game({.player = who});
         fightRealGuildBoss(game, boss, difficulty, name);

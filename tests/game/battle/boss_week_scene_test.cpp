@@ -254,6 +254,9 @@ TEST(BossWeekBattle, TheRealBossFallsToALatePlayerAndWhatHePaysIsSavedBeneathIts
 TEST(BossWeekBattle, LeavingAsTheBossFallsBeneathThePauseBoxStillPaysTheCoinsInTheAir) {
     driver::Game game({.player = driver::Player::Late});
     player().addGold(-player().getGold(), false);
+    // At the top difficulty, where the boss outlives the first seconds.
+    constexpr int kTopDifficulty = 10;
+    player().setBossWeekDifficulty(0, kTopDifficulty - player().getBossWeekDifficulty(0));
     ASSERT_TRUE(startWeeklyBoss(0));
     game.until([] { return units().getMon() != nullptr; }, 10, "the boss");
     C_UNIT* boss = units().getMon();

@@ -68,13 +68,13 @@ Payout bossStagesADay(int level) {
     return day;
 }
 
-/// The weekly and guild bosses build their difficulty d on the monsters of level 30 + 15 d: a player beats those of
-/// his level, and the first in any case.
+/// The weekly and guild bosses build their ten difficulties on the monsters of levels from 20 to 180, evenly apart: a
+/// player beats those of his level, and the first in any case.
 int difficultyBeatenAt(int level) {
-    constexpr int kFirstLevel = 30;
-    constexpr int kLevelsADifficulty = 15;
+    constexpr int kFirstLevel = 20;
     constexpr int kDifficulties = 10;
-    return std::clamp((level - kFirstLevel) / kLevelsADifficulty, 1, kDifficulties);
+    constexpr double kLevelsADifficulty = (kTopHeroLevel - kFirstLevel) / (kDifficulties - 1.0);
+    return std::clamp(1 + static_cast<int>((level - kFirstLevel) / kLevelsADifficulty), 1, kDifficulties);
 }
 
 Payout hardestBeatenADay(Table table, int bosses, int entries, int level) {
