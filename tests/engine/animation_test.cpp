@@ -345,6 +345,22 @@ TEST_F(Armatures, RegisterTheirNamesAndSheets) {
     EXPECT_THAT(missing, ElementsAre("armature none.ExportJson", "armature ogre"));
 }
 
+TEST_F(Armatures, ReadAheadReachTheirAddsWholeAndAreReportedThere) {
+    writePicture("imp0.png", 8, 8, {kRed});
+    write("imp0.plist", "<plist><dict><key>frames</key><dict></dict></dict></plist>");
+    write("imp.ExportJson", R"({"armature_data": [{"name": "imp", "bone_data": [{"name": "head"}]}],
+        "animation_data": [{"name": "imp", "mov_data": [{"name": "idle"}]}]})");
+    ArmatureStore store;
+    for (const char* description : {"imp.ExportJson", "imp.ExportJson", "none.ExportJson"})
+        store.readAhead(description);
+    EXPECT_THAT(missing, testing::IsEmpty());
+    store.add("imp0.png", "imp0.plist", "imp.ExportJson");
+    store.add("imp0.png", "imp0.plist", "none.ExportJson");
+    ASSERT_TRUE(store.find("imp"));
+    EXPECT_EQ(store.find("imp")->animations.at(0).name, "idle");
+    EXPECT_THAT(missing, ElementsAre("armature none.ExportJson"));
+}
+
 /// A sword 40 to the right of a shoulder, which its one animation raises for half a second.
 class ArmatureFigures : public ScratchPack {
 protected:

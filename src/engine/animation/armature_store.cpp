@@ -1,5 +1,7 @@
 #include "engine/animation/armature_store.h"
 
+#include <future>
+
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
 #include "engine/host/log.h"
@@ -64,6 +66,15 @@ std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const 
     return std::nullopt;
 }
 
+/// The descriptions being read, by full path.
+struct ArmatureStore::Ahead {
+    std::map<std::string, std::future<std::optional<Json::Value>>> reads;
+};
+
+ArmatureStore::ArmatureStore() : ahead_(std::make_unique<Ahead>()) {}
+// Waits for the reads still running.
+ArmatureStore::~ArmatureStore() = default;
+
 ArmatureStore& armatures() {
     static ArmatureStore store;
     return store;
@@ -74,8 +85,15 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
     if (!descriptions_.contains(files::fullPath(description))) readDescription(description);
 }
 
+void ArmatureStore::readAhead(const std::string& description) {
+    const std::string full = files::fullPath(description);
+    if (descriptions_.contains(full) || ahead_->reads.contains(full)) return;
+    ahead_->reads[full] = std::async(std::launch::async, [description] { return json::load(description); });
+}
+
 void ArmatureStore::readDescription(const std::string& path) {
-    const Json::Value root = json::load(path).value_or(Json::Value());
+    const auto ahead = ahead_->reads.extract(files::fullPath(path));
+    const Json::Value root = (ahead ? ahead.mapped().get() : json::load(path)).value_or(Json::Value());
     if (member(root, "armature_data").empty()) return reportMissing("armature", path);
     descriptions_.insert(files::fullPath(path));
     for (const auto& entry : member(root, "armature_data")) {

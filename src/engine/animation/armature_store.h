@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -63,8 +64,16 @@ struct ArmatureData {
 
 class ArmatureStore {
 public:
+    ArmatureStore();
+    ~ArmatureStore();
+    ArmatureStore(const ArmatureStore&) = delete;
+    ArmatureStore& operator=(const ArmatureStore&) = delete;
+
     /// Adds a sheet's frames, and the armatures of a description. A description with two sheets is added with each.
     void add(const std::string& picture, const std::string& sheet, const std::string& description);
+    /// Reads a description's file on another thread, for an add of it to come, which then only takes what was read.
+    /// What is wrong with the file is reported by that add.
+    void readAhead(const std::string& description);
     /// Null, and reported, for a name that has not been registered.
     const ArmatureData* find(const std::string& name) const;
     /// Whether the name has been registered; asks without reporting.
@@ -73,8 +82,11 @@ public:
 private:
     void readDescription(const std::string& path);
 
+    struct Ahead;
+
     std::map<std::string, ArmatureData> armatures_;
     std::set<std::string> descriptions_;
+    std::unique_ptr<Ahead> ahead_;
 };
 
 ArmatureStore& armatures();

@@ -2,13 +2,13 @@
 #include "game/battle/battle_frame.h"
 
 #include "engine/actions/actions.h"
-#include "engine/animation/armature_store.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/hero_panel.h"
 #include "game/battle/hud/potion_row.h"
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
+#include "game/battle/opening_figures.h"
 #include "game/combat/skills/hero_skills.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
@@ -22,13 +22,6 @@
 namespace {
 
 constexpr BoostCountdown::Warnings kExpBoostWarnings{.offline = {"main", 306}, .expired = {"main", 305}};
-
-void registerEffectArmatures() {
-    for (const char* name : {"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"}) {
-        const std::string stem = formatText("images/effects/%s/%s", name, name);
-        armatures().add(stem + "0.png", stem + "0.plist", stem + ".ExportJson");
-    }
-}
 
 void fadeAsOne(Node& node) {
     node.setCascadeOpacityEnabled(true);
@@ -74,7 +67,7 @@ void BattleFrame::prepare() {
     player().setNowPosition(m_mode.position);
     player().setGamePlayScene(m_mode.playScene);
     gameServer().onHttpPost();
-    registerEffectArmatures();
+    opening_figures::registerEffects();
     player().setStateAll();
 }
 

@@ -239,6 +239,8 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& repl
     if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
         return;
     if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);
+    // The entry and what the battle saves as it is set up reach the file in one write, before its first frame.
+    const C_JSON_MGR::OneWrite write;
     // From here the raid pays at its end, or at the next opening of a game closed before it.
     battle_in_play::begin({.mode = battle_in_play::Mode::Raid, .number = raid, .token = player().getRaidMonID()},
                           [raid] {
