@@ -184,21 +184,21 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
     game->until("will be counted at the next opening", 10);
     EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), owed.toStyledString());
     kill();
-    reopen();
-    game->until("has now been counted", 10);
-    EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
-    kill();
-    EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
+    // Each opening that hears the server's answer owes the win no more, and the server has counted it once.
+    const auto reopenUntilAnswered = [&](const std::string& told) {
+        reopen();
+        game->until(told, 10);
+        EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
+        kill();
+        EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
+    };
+    reopenUntilAnswered("has now been counted");
 
     // Sent again, as after a kill between the server's taking it and the game's hearing of it: it counts no more.
     reopen();
     saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
     kill();
-    reopen();
-    game->until("settled already", 10);
-    EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
-    kill();
-    EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
+    reopenUntilAnswered("settled already");
 }
 
 /// A win still owed on a ladder would, sent after a new start on it, win that one before it is fought.
