@@ -335,8 +335,9 @@ int main(int argc, char** argv) {
             witness.killAfterResult = mode.ladder && tallies[mode.name].rounds % 2 == 0;
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
-            fmt::print("round {}: {}, killed {}{}\n", round, mode.name,
-                       kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "");
+            fmt::print("round {}: {}, killed {}{}{}\n", round, mode.name,
+                       kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "",
+                       witness.killAfterResult ? ", the server gone since the battle began" : "");
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;
