@@ -94,6 +94,7 @@ void Monkey::check() const {
 
 void Monkey::findHub() {
     pressedInSearch_.clear();
+    openingsInSearch_.clear();
     searchRound_ = 1;
     restsInRound_ = 0;
     for (int tries = 0; tries < kTriesToReturn; ++tries) {
@@ -229,12 +230,15 @@ void Monkey::pressInSearch() {
     if (director().isChangingScene()) return;
 
     const std::string screen = screenInFront();
+    const int opening = openingInSearch(nodeInFront());
     auto buttons = inReach();
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
-    // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns.
+    // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns. And
+    // by the screen's opening: a box shown anew, as the card of each drawn item in turn, or the ladder's next duel, is
+    // new.
     const auto presses = [&](const Sight& button) -> int& {
         const Vec2 at = button.box.centre();
-        return pressedInSearch_[fmt::format("{} {:.0f} {:.0f}", screen, at.x, at.y)];
+        return pressedInSearch_[fmt::format("{} {} {:.0f} {:.0f}", screen, opening, at.x, at.y)];
     };
     const Sight* chosen = nullptr;
     if (!buttons.empty()) {
@@ -255,6 +259,14 @@ void Monkey::pressInSearch() {
     ++presses(*chosen);
     game_.tap(chosen->box.centre());
     game_.wait(kAfterSearchTap);
+}
+
+int Monkey::openingInSearch(const engine::Node& screen) {
+    const auto found =
+        std::ranges::find_if(openingsInSearch_, [&](const auto& opening) { return opening.lock().get() == &screen; });
+    if (found != openingsInSearch_.end()) return static_cast<int>(found - openingsInSearch_.begin());
+    openingsInSearch_.push_back(screen.weak_from_this());
+    return static_cast<int>(openingsInSearch_.size()) - 1;
 }
 
 /// A tap beside every button, as a screen that any touch moves on asks; on a button it could press a switch back.

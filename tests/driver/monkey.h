@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/game.h"
 #include "driver/screen_list.h"
@@ -41,6 +43,7 @@ private:
     engine::Vec2 anythingShown();
     engine::Vec2 somethingToPress(const std::string& screen);
     void pressInSearch();
+    int openingInSearch(const engine::Node& screen);
     void tapBesideButtons();
     std::string someText();
     void leaveAndReturn();
@@ -50,8 +53,11 @@ private:
     int errorsBefore_;
     ScreenList visits_{"inputs"};
     std::map<std::string, int> pressesByButton_;
-    /// The present search for the hub: how often it has pressed each button, by screen and place, and its round.
+    /// The present search for the hub: how often it has pressed each button, by screen, its opening and the button's
+    /// place, and its round.
     std::map<std::string, int> pressedInSearch_;
+    /// Each opening of a screen met in it, by number.
+    std::vector<std::weak_ptr<const engine::Node>> openingsInSearch_;
     int searchRound_ = 1;
     int restsInRound_ = 0;
     int battlesJoined_ = 0;

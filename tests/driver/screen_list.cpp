@@ -52,6 +52,12 @@ std::string screenInFront() {
     return classOf(typeid(*scene.getChildren().front()));
 }
 
+const Node& nodeInFront() {
+    const Node& scene = *director().shownScene();
+    const Node* popup = frontPopup(scene);
+    return popup ? *popup : scene;
+}
+
 bool isBattle(const std::string& screen) {
     const auto id = ui::shownSceneId();
     return id && screen == ui::sceneTitle(*id) && screen.ends_with(kBattleTitle);

@@ -5,10 +5,16 @@
 #include <set>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace driver {
 
 /// The class of the popup in front, or else the title of the scene, or the class of its content.
 std::string screenInFront();
+/// The popup in front, or else the scene: what `screenInFront` names.
+const engine::Node& nodeInFront();
 /// A battle's scene, with no popup in front.
 bool isBattle(const std::string& screen);
 
