@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/animation/skeleton_data.h"
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
 #include "game/combat/monsters/monster_columns.h"
@@ -229,6 +232,23 @@ TEST_F(Bosses, OfLightSummonMinionsThatDieAndPayWithThem) {
     EXPECT_EQ(units().getMon(), nullptr);
     EXPECT_EQ(player().getQuest_Daily_Value(DailyQuest::MonsterKill), 3);
     EXPECT_FLOAT_EQ(director().getTimeScale(), 0.4f * player().getGameSpeed());
+}
+
+TEST_F(Bosses, OfLightReadTheirMinionsAheadWithTheDrawsOfAnyOther) {
+    const auto minionsRead = [] {
+        while (engine::SkeletonData::isReadingAhead()) std::this_thread::yield();
+        return engine::SkeletonData::isReady(Monster::kMinionSkeleton, Monster::kMinionAtlas);
+    };
+    std::vector<int> drawsMade;
+    for (const int element : {1, 5}) {
+        setCells(Table::InfinityBossStage, kBoss, {{5, element}});
+        addBoss();
+        drawsMade.push_back(draws.drawsMade());
+        units().deleteAll();
+    }
+    EXPECT_TRUE(minionsRead());
+    // So a battle goes as it would without the read: its minions are drawn when they are called up.
+    EXPECT_EQ(drawsMade[0], drawsMade[1]);
 }
 
 TEST_F(Bosses, AllHaveTheirPicturesAnimationsAndWords) {

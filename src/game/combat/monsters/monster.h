@@ -38,6 +38,14 @@ struct SpecialSkillRise {
 /// A class supplies its stats, its figure and its rewards.
 class Monster : public Combatant {
 public:
+    /// Every minion that a boss of light calls up wears this skeleton, whatever its kind.
+    static constexpr const char* kMinionSkeleton = "monster/monster_03/skeleton.json";
+    static constexpr const char* kMinionAtlas = "monster/monster_03/skeleton.atlas";
+
+    /// For a boss that will call minions up: so that the frame that calls them does not read their skeleton. It
+    /// draws nothing from chance().
+    static void readAheadMinions();
+
     bool changeAni(State state) override;
     bool setAttack(C_UNIT* unit) override;
 

@@ -1,4 +1,5 @@
 // The special skills that a boss casts at half health, one for each element.
+#include "engine/animation/skeleton_data.h"
 #include "game/combat/effects.h"
 #include "game/combat/monsters/monster.h"
 #include "game/combat/monsters/monster_columns.h"
@@ -55,6 +56,10 @@ void Monster::castSpecialSkill(int element, const SpecialSkillRise& rise) {
         default: break;
     }
     showSpell(*this, kSpellLooks[element - kElementFire]);
+}
+
+void Monster::readAheadMinions() {
+    engine::SkeletonData::prefetch(kMinionSkeleton, kMinionAtlas);
 }
 
 void Monster::summonMinions() const {

@@ -118,7 +118,7 @@ MonsterStats C_MON_SUMMON::rollStats() {
 }
 
 void C_MON_SUMMON::dress() {
-    wearKind("monster/monster_03/skeleton.json", "monster/monster_03/skeleton.atlas");
+    wearKind(kMinionSkeleton, kMinionAtlas);
 }
 
 void C_MON_SUMMON::payRewards(const Spoils& spoils) {
