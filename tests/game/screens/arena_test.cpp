@@ -275,6 +275,13 @@ TEST_F(ArenaTest, ThePackHoldsTheArenasWordsAndPictures) {
     game.wait(0.1);  // Fails on anything that the pack lacked.
 }
 
+TEST_F(ArenaTest, TheOpponentSearchWritesTheStatsAsTheArenasSheetDoes) {
+    openArenaOn(R"({"user_name": "Rook", "acc": 12.34, "dod": 5, "atk_min": 120, "atk_max": 250})")->close();
+    ui::openPopup(E_POPUPLIST::PvpSearch, player().getMainSceneLayer());
+    game.wait(0.5);
+    for (const char* shown : {"12.3%", "5.0%", "S:120 / L:250"}) EXPECT_TRUE(game.sees(shown)) << shown;
+}
+
 TEST_F(ArenaTest, TheTabsCaptionsStandAPointBelowTheirMiddles) {
     auto* tabs = findIn<TabStrip>(*openArena());
     ASSERT_NE(tabs, nullptr);

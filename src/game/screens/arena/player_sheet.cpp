@@ -134,7 +134,6 @@ private:
 
     void addStatsAndVitals() {
         auto* stats = make<StatGrid>(screen_, gridStatsOf(hero_.stats, hero_.currentPower), layout_.attackFormat);
-        if (layout_.bareRates) stats->dropPercentSigns("%.0f", "%.0f");
         place(stats).scale(kSheetScale).at(onPage(0, layout_.statsY)).addTo(page_);
 
         auto* vitals = place(make<VitalsBar>()).scale(kSheetScale).at(onPage(0, layout_.vitalsY)).addTo(page_);

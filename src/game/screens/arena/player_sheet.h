@@ -43,8 +43,6 @@ struct SheetLayout {
     /// Whether a long title of the streaks is drawn narrower.
     bool squeezesLongStreakTitles;
     const char* attackFormat;
-    /// Chances and defences as bare numbers, but for the instant kill and the defences against blows.
-    bool bareRates;
 };
 
 /// On the competition's first tab, a page that scrolls a little.
@@ -61,8 +59,7 @@ inline constexpr SheetLayout kCompetitionSheet{.figureY = 33,
                                                .nameBar = "%s / %s : %s",
                                                .showsGuild = true,
                                                .squeezesLongStreakTitles = true,
-                                               .attackFormat = StatGrid::kAttackOnSheets,
-                                               .bareRates = false};
+                                               .attackFormat = StatGrid::kAttackOnSheets};
 
 /// On the opponent search, a whole board with the start beneath.
 inline constexpr SheetLayout kSearchSheet{.figureY = 25,
@@ -78,8 +75,9 @@ inline constexpr SheetLayout kSearchSheet{.figureY = 25,
                                           .nameBar = "%s / %s:%s",
                                           .showsGuild = false,
                                           .squeezesLongStreakTitles = false,
-                                          .attackFormat = StatGrid::kAttackRange,
-                                          .bareRates = true};
+                                          // Written as the arena's sheet writes them: the figures that the sheet is
+                                          // made with give way at once to these.
+                                          .attackFormat = StatGrid::kAttackOnSheets};
 
 /// A member of the player's guild, looked up from the member list: a whole board, without duels or equipment.
 inline constexpr SheetLayout kGuildMemberSheet{.backdropY = 25,
@@ -102,8 +100,7 @@ inline constexpr SheetLayout kGuildMemberSheet{.backdropY = 25,
                                                .showsGuild = false,
                                                .guildLineY = 170,
                                                .squeezesLongStreakTitles = false,
-                                               .attackFormat = StatGrid::kAttackRange,
-                                               .bareRates = false};
+                                               .attackFormat = StatGrid::kAttackRange};
 
 /// The share of won duels in percent; 0 before the first.
 float winRate(const Snapshot::Record& record);
