@@ -77,6 +77,17 @@ protected:
         game.until([] { return units().getPvpInfinity() != nullptr; }, 10, "the duel");
     }
 
+    /// Into a ladder's duel that goes on by itself, against a rival who falls when told, some way into the fight.
+    /// Returns the entries left once it is paid for.
+    int fightOnTheLadderThatGoesOn() {
+        standInForRivals(/*withPets=*/false);
+        player().setIsAutoRestart_InfinityPvp(true, true);
+        startEndlessDuel();
+        const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
+        game.wait(5);
+        return entries;
+    }
+
     static C_UNIT& rival() {
         for (C_UNIT* rival : {units().getPvp(), units().getPvpInfinity(), units().getMirror()}) {
             if (rival) return *rival;
@@ -249,11 +260,7 @@ TEST_F(DuelScene, TheLadderGoesOnByItselfWhileItsSwitchIsOnAndEntriesAreLeft) {
 }
 
 TEST_F(DuelScene, TheLadderSetsItsClockByTheServerOnItsWayToTheNextOpponent) {
-    standInForRivals(/*withPets=*/false);
-    player().setIsAutoRestart_InfinityPvp(true, true);
-    startEndlessDuel();
-    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
-    game.wait(5);
+    const int entries = fightOnTheLadderThatGoesOn();
     // A clock gone wrong in the duel is set right before the next duel is paid for, not only once it has begun.
     player().setServerTime(1);
     rival().setDie();
@@ -269,11 +276,7 @@ TEST_F(DuelScene, TheLadderSetsItsClockByTheServerOnItsWayToTheNextOpponent) {
 }
 
 TEST_F(DuelScene, ALadderThatCannotGoOnForWantOfTheServerLeavesThePlayerInTheHubAndSaysWhy) {
-    standInForRivals(/*withPets=*/false);
-    player().setIsAutoRestart_InfinityPvp(true, true);
-    startEndlessDuel();
-    const int entries = player().getCompetitionCount(CompetitionMode::EndlessPvp);
-    game.wait(5);
+    const int entries = fightOnTheLadderThatGoesOn();
     game.stopServer();
     rival().setDie();
     game.until([] { return isInHub(); }, 15, "the hub");
