@@ -114,6 +114,7 @@ void PopupBoss::addSwingButton(Node* board) {
 
 void PopupBoss::addDifficulty(Node* board) {
     difficultyBox_ = sprite("popup_top_diamond_bg.png").at(centre(80, -196)).addTo(board);
+    // Its foot, not its middle, 2 points above the box: centred there, its lower half would lie across the box's rim.
     label(text(kInfinityResets, player().getCumulativeResetCount()), FontSize::Medium)
         .outlined()
         .at(top(0, 2))
