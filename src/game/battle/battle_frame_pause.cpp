@@ -106,6 +106,7 @@ PopupOk* BattleFrame::showBox(const ResultBox& box) {
 }
 
 void labelBonus(PopupOk& box, int bonusButton, const TextId& worth) {
+    // Clear of the button, not across its upper half, where it would run into the caption.
     constexpr float kAboveButton = 7;
     Node* button = box.getChildByTag(bonusButton);
     if (!button) return;
