@@ -135,6 +135,11 @@ void settleInPlay(Layer* hub) {
         const C_JSON_MGR::OneWrite write;
         settled = settleRecord(*record, hub);
         battle_in_play::end();
+        // A duel of that ladder began after the win still owed, which the server would now count for the later one.
+        if (battle_in_play::forgetResult(record->mode)) {
+            engine::log(fmt::format("dropped the unreported win of a {} that a later start has replaced",
+                                    battle_in_play::nameOf(record->mode)));
+        }
         saveStore().flush();
     }
     engine::log(fmt::format("settled a {} battle that the closing of the game cut short",

@@ -71,11 +71,9 @@ void returnPvpTicket() {
 
 /// A win still owed on a ladder on which the server has now started another duel would win that one instead.
 void forgetStaleWin(battle_in_play::Mode ladder) {
-    const auto owed = battle_in_play::resultsOwed();
-    if (std::ranges::find(owed, ladder) == owed.end()) return;
+    if (!battle_in_play::forgetResult(ladder)) return;
     engine::log(fmt::format("dropped the unreported win of a {} that a new start has replaced",
                             battle_in_play::nameOf(ladder)));
-    battle_in_play::forgetResult(ladder);
 }
 
 void onRequestPvpStart(const std::string& reply) {

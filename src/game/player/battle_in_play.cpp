@@ -133,10 +133,11 @@ std::vector<Mode> resultsOwed() {
     return owed;
 }
 
-void forgetResult(Mode ladder) {
+bool forgetResult(Mode ladder) {
     auto owed = resultsOwed();
-    std::erase(owed, ladder);
+    if (std::erase(owed, ladder) == 0) return false;
     writeOwed(owed, kFlush);
+    return true;
 }
 
 }  // namespace battle_in_play

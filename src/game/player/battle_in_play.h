@@ -47,7 +47,8 @@ std::optional<Record> read();
 void oweResult(Mode ladder);
 /// The won duels whose results the server has not yet answered, oldest first.
 std::vector<Mode> resultsOwed();
-/// The server has answered, or a new start on the same ladder has made the result stale: it is owed no more, now.
-void forgetResult(Mode ladder);
+/// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
+/// Tells whether it was owed.
+bool forgetResult(Mode ladder);
 
 }  // namespace battle_in_play

@@ -201,7 +201,7 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
     reopenUntilAnswered("settled already");
 }
 
-/// A win still owed on a ladder would, sent after a new start on it, win that one before it is fought.
+/// A win still owed on a ladder would, sent after a later start on it, win that one before it is fought.
 TEST_F(CutShort, ANewStartOnTheLadderOfAnOwedWinOwesItNoMore) {
     const driver::BattleEntry& duel = entry("duel");
     startAs(duel);
@@ -214,6 +214,18 @@ TEST_F(CutShort, ANewStartOnTheLadderOfAnOwedWinOwesItNoMore) {
     Json::Value left(Json::arrayValue);
     left.append("mirror");
     EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), left.toStyledString());
+
+    // Killed in a duel that the server began after a win still owed on its ladder, as when the game closes between
+    // the server's taking of the start and its answer: that win is not sent, for it would count for this duel.
+    Json::Value stale(Json::arrayValue);
+    stale.append("duel");
+    saveStore().setArrayForKey(driver::kOwedResultsKey, stale, kFlush);
+    kill();
+    reopen();
+    game->wait(3);
+    EXPECT_TRUE(game->told("duel ended"));
+    EXPECT_FALSE(game->told("has now been counted"));
+    EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
 }
 
 TEST_F(CutShort, ARaidKilledInItsFadeAndTwiceAtTheOpeningPaysItsDamageOnce) {
