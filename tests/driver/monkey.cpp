@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
@@ -219,7 +220,9 @@ Vec2 Monkey::somethingToPress(const std::string& screen) {
 /// In its search for the hub the monkey goes through a screen's buttons in turn, from a random one on, so that the one
 /// way out among the many buttons of a battle is soon found. It presses each once a round, and rests for a minute
 /// before the next: a switch, as the endless ladder's restart, stays as its press left it long enough for the duel
-/// under way to end, rather than being turned back as soon as the other buttons have had their turn.
+/// under way to end, rather than being turned back as soon as the other buttons have had their turn. Only a door, a
+/// button whose press brought another screen to the front, may be passed again at once, as a tower's pause button,
+/// whose box holds the way out beside the buttons that lead back into the climb.
 void Monkey::pressInSearch() {
     constexpr double kRest = 2;
     constexpr int kRestsPerRound = 30;
@@ -229,26 +232,38 @@ void Monkey::pressInSearch() {
     for (double waited = 0; director().isChangingScene() && waited < kLongestChange; waited += kLook) game_.wait(kLook);
     if (director().isChangingScene()) return;
 
+    const engine::Node& front = nodeInFront();
     const std::string screen = screenInFront();
-    const int opening = openingInSearch(nodeInFront());
+    const int opening = openingInSearch(front);
     auto buttons = inReach();
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
     // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns. And
     // by the screen's opening: a box shown anew, as the card of each drawn item in turn, or the ladder's next duel, is
     // new.
-    const auto presses = [&](const Sight& button) -> int& {
+    const auto pressOf = [&](const Sight& button) -> Press& {
         const Vec2 at = button.box.centre();
         return pressedInSearch_[fmt::format("{} {} {:.0f} {:.0f}", screen, opening, at.x, at.y)];
     };
+    // Untried buttons first, then the least passed door, and the rest once a round.
+    const auto turn = [&](const Sight& button) -> std::optional<int> {
+        const Press& press = pressOf(button);
+        if (press.opens || press.times < searchRound_) return press.times;
+        return std::nullopt;
+    };
     const Sight* chosen = nullptr;
+    std::optional<int> chosenTurn;
     if (!buttons.empty()) {
         const size_t first = chance_.below(static_cast<int>(buttons.size()));
         for (size_t next = 0; next < buttons.size(); ++next) {
             const Sight& button = buttons[(first + next) % buttons.size()];
-            if (!chosen || presses(button) < presses(*chosen)) chosen = &button;
+            const auto itsTurn = turn(button);
+            if (itsTurn && (!chosenTurn || *itsTurn < *chosenTurn)) {
+                chosen = &button;
+                chosenTurn = itsTurn;
+            }
         }
     }
-    if (!chosen || presses(*chosen) >= searchRound_) {
+    if (!chosen) {
         game_.wait(kRest);
         if (++restsInRound_ == kRestsPerRound) {
             ++searchRound_;
@@ -256,9 +271,13 @@ void Monkey::pressInSearch() {
         }
         return;
     }
-    ++presses(*chosen);
+    Press& press = pressOf(*chosen);
+    ++press.times;
     game_.tap(chosen->box.centre());
     game_.wait(kAfterSearchTap);
+    // A screen that changed by itself meanwhile, as at a duel's end, makes a door of a switch: rare, and it costs only
+    // presses.
+    press.opens = press.opens || &nodeInFront() != &front;
 }
 
 int Monkey::openingInSearch(const engine::Node& screen) {

@@ -53,9 +53,13 @@ private:
     int errorsBefore_;
     ScreenList visits_{"inputs"};
     std::map<std::string, int> pressesByButton_;
-    /// The present search for the hub: how often it has pressed each button, by screen, its opening and the button's
-    /// place, and its round.
-    std::map<std::string, int> pressedInSearch_;
+    /// A button pressed in the present search for the hub, by screen, its opening and the button's place.
+    struct Press {
+        int times = 0;
+        /// Its press brought another screen to the front.
+        bool opens = false;
+    };
+    std::map<std::string, Press> pressedInSearch_;
     /// Each opening of a screen met in it, by number.
     std::vector<std::weak_ptr<const engine::Node>> openingsInSearch_;
     int searchRound_ = 1;
