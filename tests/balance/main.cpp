@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <type_traits>
 
 #include "driver/idler.h"
@@ -213,14 +214,23 @@ void play(driver::Game& game, const Plan& plan) {
     EarningsByLevel campaign;
     std::vector<ModeDiary> modes = otherModes();
     fmt::print("minutes level stage  best clears defeats resets  least hp       hp   attack    magic campaign\n");
-    while (idler.secondsPlayed() < plan.hours * 3600) {
-        booked(road, idler, [&] { idler.fightFor(plan.minutesBetweenVisits * 60); });
-        printRow(idler);
-        const bool isStuck = idler.diary().defeatsInARow >= plan.patience;
-        if (plan.resets && isStuck && player().getStageInfinityNum() >= C_DATA_MANAGER::kEarliestReset) idler.reset();
-        if (plan.shops) idler.shop();
-        if (plan.campaign) booked(campaign, idler, [&] { idler.playCampaign(); });
-        if (plan.modes) playModes(idler, modes, total(road));
+    // A step that fails ends the run, and the figures of the hours played until then are still told.
+    std::optional<driver::Failure> failure;
+    try {
+        while (idler.secondsPlayed() < plan.hours * 3600) {
+            booked(road, idler, [&] { idler.fightFor(plan.minutesBetweenVisits * 60); });
+            printRow(idler);
+            const bool isStuck = idler.diary().defeatsInARow >= plan.patience;
+            if (plan.resets && isStuck && player().getStageInfinityNum() >= C_DATA_MANAGER::kEarliestReset)
+                idler.reset();
+            if (plan.shops) idler.shop();
+            if (plan.campaign) booked(campaign, idler, [&] { idler.playCampaign(); });
+            if (plan.modes) playModes(idler, modes, total(road));
+        }
+    } catch (const driver::Failure& stopped) {
+        fmt::print("stopped after {:.0f} minutes: {}\n", idler.secondsPlayed() / 60, stopped.what());
+        fmt::print(stderr, "In front:\n{}", driver::describe(driver::inReach()));
+        failure = stopped;
     }
     printMilestone("first drop", idler.diary().firstDrop);
     printMilestone("first defeat", idler.diary().firstDefeat);
@@ -239,6 +249,7 @@ void play(driver::Game& game, const Plan& plan) {
                    spent.seconds / 60, perHour(spent.gold, spent.seconds), perHour(beside.gold, beside.seconds),
                    perHour(spent.diamonds, spent.seconds), perHour(beside.diamonds, beside.seconds));
     }
+    if (failure) throw *failure;
 }
 
 }  // namespace
@@ -259,12 +270,7 @@ int main(int argc, char** argv) {
 
     try {
         driver::Game game(options);
-        try {
-            play(game, plan);
-        } catch (const driver::Failure&) {
-            fmt::print(stderr, "In front:\n{}", driver::describe(driver::inReach()));
-            throw;
-        }
+        play(game, plan);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return 1;

@@ -67,17 +67,18 @@ tap 212 358
                 .entryKey = "competition_count_00",
                 .resultTexts = "Victory!|Defeat",
                 .ladder = 1},
+    // The first raid, which opens first.
     BattleEntry{.name = "raid",
                 .player = Player::Late,
                 .entry = R"(tap "Bosses"
 wait 1
 tap "Raids"
 wait 0.5
-tap 212 244
+tap 212 336
 wait 0.5
 tap "Start"
 )",
-                .entryKey = "raid_count_01",
+                .entryKey = "raid_count_00",
                 .resultTexts = kResults},
     BattleEntry{.name = "mirror",
                 .player = Player::Mid,
