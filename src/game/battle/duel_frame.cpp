@@ -1,10 +1,13 @@
 #include "game/battle/duel_frame.h"
 
+#include "game/core/chance.h"
+
 #include "engine/actions/actions.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/versus_intro.h"
 #include "game/combat/units/unit.h"
+#include "game/core/chance.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -63,8 +66,14 @@ void DuelFrame::setTopUI() {
 }
 
 void DuelFrame::setHero() {
-    BattleFrame::setHero();
-    sendOpponents();
+    // The field moves its newest unit first.
+    if (m_rules.drawsFirstBlow && chance().below(2) == 0) {
+        sendOpponents();
+        BattleFrame::setHero();
+    } else {
+        BattleFrame::setHero();
+        sendOpponents();
+    }
     // Both strike their pose while the curtain is up.
     for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
         if (duellist) duellist->setSkillAttack();

@@ -52,6 +52,10 @@ struct DuelRules {
     bool bulletsTwice = false;
     /// What the save keeps of a duel in play; none for a battle that keeps its own.
     std::optional<battle_in_play::Mode> inPlay = std::nullopt;
+    /// Between a hero and his own copy, whose blows fall in the same frames, who strikes first is drawn as the battle
+    /// begins. The field moves its newest unit first, so the copy, made after him, would always: and where one blow
+    /// fells a hero, as it does at the top, the copy would always win.
+    bool drawsFirstBlow = false;
 };
 
 /// What every duel's mode shares: real time, without pause, back key or sale; the outcome watched twice a second; a

@@ -115,3 +115,22 @@ TEST(Balance, TheScriptedPlayerFightsAModeOnlyOnceItIsOpenAndComesBackToTheHubFr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Balance, AHeroWhoOwnsEverythingBeatsHisOwnCopyInTheMirrorAboutHalfTheTime) {
+    // At the top one blow fells either, and both strike in the same frames: who strikes first decides.
+    int wins = 0;
+    constexpr int kSeeds = 6;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        driver::Game game({.player = Player::Late, .seed = seed});
+        player().setAutoType(AutoMode::PotionsAndSkills);
+        const driver::Outcome outcome = driver::Idler(game).play(entryNamed("mirror"));
+        ASSERT_NE(outcome, driver::Outcome::NotStarted) << seed;
+        if (outcome == driver::Outcome::Won) ++wins;
+    }
+    EXPECT_GT(wins, 0);
+    EXPECT_LT(wins, kSeeds);
+}
+
+}  // namespace
