@@ -126,26 +126,26 @@ engine::Vec2 Game::whereIs(const std::string& text) const {
     return found->box.centre();
 }
 
-void Game::tap(const std::string& text, const std::string& within) {
+void Game::tap(const std::string& text, const std::string& mark, Beside beside) {
     const auto sights = look();
     const auto outer =
-        std::ranges::find_if(sights | std::views::reverse, [&](const Sight& sight) { return shows(sight, within); });
-    if (outer.base() == sights.begin()) throw Failure("there is no \"" + within + "\" to look in");
+        std::ranges::find_if(sights | std::views::reverse, [&](const Sight& sight) { return shows(sight, mark); });
+    if (outer.base() == sights.begin()) throw Failure("there is no \"" + mark + "\" to look by");
     const engine::Rect around = outer->box;
     const auto off = [&](const Sight& sight) { return (sight.box.centre() - around.centre()).length(); };
     const Sight* nearest = nullptr;
     for (const Sight& sight : sights | std::views::reverse) {
-        if (sight.text != text || !around.contains(sight.box.centre())) continue;
+        if (sight.text != text || (beside == Beside::Inside && !around.contains(sight.box.centre()))) continue;
         if (!nearest || off(sight) < off(*nearest)) nearest = &sight;
     }
-    if (!nearest) throw Failure("there is no \"" + text + "\" in \"" + within + "\" to touch");
+    if (!nearest) throw Failure("there is no \"" + text + "\" by \"" + mark + "\" to touch");
     tap(nearest->box.centre());
 }
 
-void Game::tapUntil(engine::Vec2 at, const std::string& text, double seconds) {
+void Game::tapUntil(const std::function<engine::Vec2()>& at, const std::string& text, double seconds) {
     const auto seenOrTap = [&] {
         if (sees(text)) return true;
-        tap(at);
+        tap(at());
         wait(0.4);
         return false;
     };

@@ -78,12 +78,17 @@ public:
     // Input, in design points
     /// The topmost label with exactly this text, or picture with this name.
     void tap(const std::string& text) { tap(whereIs(text)); }
+    enum class Beside { Inside, Near };
     /// Of the labels or pictures that `tap(text)` could find, the one nearest the middle of the topmost that shows
-    /// `within`, among those whose middle lies inside it: a list's rows hold the same buttons, their pictures differ.
-    void tap(const std::string& text, const std::string& within);
+    /// `mark`; with `Inside`, among those whose middle lies inside it. A list's rows hold the same buttons, and their
+    /// pictures or captions tell them apart.
+    void tap(const std::string& text, const std::string& mark, Beside beside);
     void tap(engine::Vec2 at) { hold(at, 0); }
-    /// Taps the point twice a second until the text is seen, as one does through a dialogue.
-    void tapUntil(engine::Vec2 at, const std::string& text, double seconds);
+    /// Taps the point, where it is at each tap, twice a second until the text is seen, as one does through a dialogue.
+    void tapUntil(const std::function<engine::Vec2()>& at, const std::string& text, double seconds);
+    void tapUntil(engine::Vec2 at, const std::string& text, double seconds) {
+        tapUntil([at] { return at; }, text, seconds);
+    }
     void hold(engine::Vec2 at, double seconds);
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// The mouse wheel over a point, by notches; a positive turn is away from the player.

@@ -161,13 +161,21 @@ void expectInside(Game&, Words& words) {
     }
 }
 
-/// By a point, by a text or picture, or by one inside another: `tap "Ranking" in "ui/boss/raid_003.jpg"`.
+/// A point, or where a text or picture is each time it is asked.
+std::function<engine::Vec2()> place(Game& game, Words& words) {
+    if (!words.atQuote()) return [at = words.point()] { return at; };
+    return [&game, text = words.text()] { return game.whereIs(text); };
+}
+
+/// By a point, by a text or picture, or by one inside or near another: `tap "Ranking" in "ui/boss/raid_003.jpg"`,
+/// `tap "map_boss_on.png" near "- 020 -"`.
 void tap(Game& game, Words& words) {
     if (!words.atQuote()) return game.tap(words.point());
     const std::string text = words.text();
     if (words.atEnd()) return game.tap(text);
-    if (words.text() != "in") throw Failure("a tap by text may only name what it lies in");
-    game.tap(text, words.text());
+    const std::string how = words.text();
+    if (how != "in" && how != "near") throw Failure("a tap by text may only name what it lies in or near");
+    game.tap(text, words.text(), how == "in" ? Game::Beside::Inside : Game::Beside::Near);
 }
 
 /// From a point to a point, or from a text or picture by so many points: `drag "Below 2K" 0 300`.
@@ -187,13 +195,13 @@ const std::map<std::string, Step> kSteps{
     {"tap", tap},
     {"tap-until",
      [](Game& game, Words& words) {
-         const auto at = words.point();
+         const auto at = place(game, words);
          const std::string text = words.text();
          game.tapUntil(at, text, words.number());
      }},
     {"hold",
      [](Game& game, Words& words) {
-         const auto at = words.point();
+         const auto at = place(game, words)();
          game.hold(at, words.number());
      }},
     {"drag", drag},

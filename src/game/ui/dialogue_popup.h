@@ -8,6 +8,8 @@
 class DialoguePopup : public Custom_Pop {
 protected:
     static constexpr TextId kClose{"main", 91};
+    /// Where the figure stands from the screen's left edge, half in sight, on every screen.
+    static constexpr float kFigureFromLeft = 35;
 
     struct Stage {
         ui::Spot nameBar = ui::bottom(0, 100);
@@ -15,7 +17,9 @@ protected:
         /// the screen beneath has just above it.
         ui::Spot name = ui::topRight(-10, -12);
         FontSize nameSize = FontSize::Title;
-        ui::Spot figure = ui::bottom(-100, -90);
+        /// The figure keeps to the screen's left edge: on a wider screen she would otherwise walk into the middle
+        /// of her own words, which keep to the middle.
+        ui::Spot figure = ui::Spot(kFigureFromLeft, -90);
         ui::Spot textBar = ui::bottom(0, 90);
         /// Where the lines start on the text bar, or their middle if they are centred.
         ui::Spot words = ui::centre(-100, 0);

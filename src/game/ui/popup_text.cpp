@@ -19,7 +19,7 @@ constexpr const char* kSampleText =
 
 void PopupText::onInit() {
     buildStage({.nameBar = ui::centre(0, -140),
-                .figure = ui::centre(-100, -330),
+                .figure = ui::left(kFigureFromLeft, -330),
                 .textBar = ui::centre(0, -150),
                 .words = ui::centre(-80, 0)});
     name_->setString(text(kSpeaker));

@@ -50,7 +50,8 @@ void PrincessDialogue::showLine() {
 
 void PopupPrincessGet::onInit() {
     princess_ = player().getPrincessGetNow();
-    buildStage({.nameBar = ui::centre(0, -140), .figure = ui::centre(-100, -330), .textBar = ui::centre(0, -150)});
+    buildStage(
+        {.nameBar = ui::centre(0, -140), .figure = ui::left(kFigureFromLeft, -330), .textBar = ui::centre(0, -150)});
     if (player().getVareshStageNum() == kTopVareshStage) figure_->setScaleX(-figure_->getScaleX());
     closeButton_ = addCloseButton({238, -15}, [this] { report(kFreed + princess_); });
     closeButton_->setVisible(false);
