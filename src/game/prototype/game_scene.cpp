@@ -29,6 +29,9 @@ constexpr Size kLayerSize{910, 455};
 constexpr int kTiles = 10;
 constexpr float kFarSpeed = 0.1f, kFarSpeedAfterWrap = 0.3f, kObjectSpeed = 0.3f, kNearSpeed = 0.5f, kTileSpeed = 2;
 constexpr float kWaveCaptionDrop = 78, kWaveCountDrop = 104;
+// The stage's two heroes are the battles' own, whose figures stand lower in their bodies than the monsters': on the
+// monsters' row their feet sank into the tiles, which lie over the units. On this row they stand on the grass.
+constexpr float kHeroRow = 300;
 
 std::string backdrop(const char* stem, bool boss, int number) {
     return boss ? formatText("images/%s_boss.png", stem) : formatText("images/%s_%02d.png", stem, number);
@@ -312,14 +315,14 @@ void C_GAME_SCENE::setHpMpBar() {
 void C_GAME_SCENE::setHero(int) {
     const float w = m_winSize.width;
     m_pHero = early::create(early::Side::Player, {.layer = m_pUnitLayer,
-                                                  .from = {-50, 275},
-                                                  .home = {w / 2 - 55, 275},
+                                                  .from = {-50, kHeroRow},
+                                                  .home = {w / 2 - 55, kHeroRow},
                                                   .unitType = early::Code::Hero,
                                                   .body = {0, 0, 50, 50},
                                                   .runSpeed = 1.5f});
     m_pSecondHero = early::create(early::Side::Player, {.layer = m_pUnitLayer,
-                                                        .from = {-110, 275},
-                                                        .home = {w / 2 - 110, 275},
+                                                        .from = {-110, kHeroRow},
+                                                        .home = {w / 2 - 110, kHeroRow},
                                                         .num = 1,
                                                         .unitType = early::Code::SecondHero,
                                                         .option = 1,
