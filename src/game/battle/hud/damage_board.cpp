@@ -25,14 +25,15 @@ constexpr Color kBoardRivalBar{255, 0, 0};
 constexpr Color kBoardPlayerBar{255, 127, 0};
 /// Beneath the battle's boxes, above the rest of its HUD.
 constexpr int kBoardZ = kTopZ - 2;
-/// The first row's place from the middle of the layer; each next one lies a strip lower.
-constexpr Vec2 kBoardFirstRow{-80, -24};
+/// The first row's place: across from the middle of the layer, and up from its foot, beneath the hero's feet. The
+/// field stands on the screen's foot; counted from the middle, as on a 480-point-high screen, the board would cover
+/// the hero on a taller one. Each next row lies a strip lower.
+constexpr Vec2 kBoardFirstRow{-80, 216};
 /// The same in every language.
 constexpr const char* kBoardPlace = "%d위";
 
 Vec2 boardRowPlace(Size layer, int slotNum) {
-    return {layer.width / 2 + kBoardFirstRow.x,
-            layer.height / 2 + kBoardFirstRow.y - kBoardStrip.height * static_cast<float>(slotNum)};
+    return {layer.width / 2 + kBoardFirstRow.x, kBoardFirstRow.y - kBoardStrip.height * static_cast<float>(slotNum)};
 }
 
 Label* boardLabel(const std::string& words, Vec2 anchor, Vec2 at, Node* strip) {
