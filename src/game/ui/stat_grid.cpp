@@ -61,8 +61,19 @@ GridStats GridStats::ofPlayer() {
             .criticalDamageDefence = hero.getCrtDmg_DEF()};
 }
 
+namespace {
+
+/// A power above it is written narrower.
+constexpr double kLongPower = 10'000'000;
+
+}  // namespace
+
 StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat, Names names)
-    : screen_(screen), attackFormat_(attackFormat), names_(names), stats_(stats) {
+    : screen_(screen),
+      attackFormat_(attackFormat),
+      names_(names),
+      powerScale_(stats.attackPower > kLongPower ? 0.75f : 0.9f),
+      stats_(stats) {
     setPicture("main_ab_bg.png");
     for (const Cell& cell : Cell::kAll) addCell(cell);
     writeValues();
@@ -127,7 +138,6 @@ float roomBeside(const Label& label, bool centred) {
 }  // namespace
 
 void StatGrid::writeValues() {
-    constexpr double kLongPower = 10'000'000;
     for (size_t index = 0; const Cell& cell : Cell::kAll) {
         Label* label = values_[index++];
         const double value = stats_.*cell.value;
@@ -135,7 +145,7 @@ void StatGrid::writeValues() {
             case Cell::kPower: {
                 label->setString(withCommas(value));
                 const float width = std::max(label->getContentSize().width, 1.f);
-                label->setScaleX(std::min(value > kLongPower ? 0.75f : 0.9f, roomBeside(*label, true) / width));
+                label->setScaleX(std::min(powerScale_, roomBeside(*label, true) / width));
                 continue;
             }
             case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;

@@ -61,6 +61,8 @@ private:
     Weak<Node> screen_;
     const char* attackFormat_;
     Names names_;
+    /// The power's width, set by the power that the grid is built with and kept when the power later changes.
+    float powerScale_;
     /// Null while the percent signs show.
     const char* bareAccuracy_ = nullptr;
     const char* bareRate_ = nullptr;

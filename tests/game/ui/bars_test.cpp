@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "game/core/static_class.h"
 #include "game/ui/boost_countdown.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
@@ -33,11 +34,11 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
     // A language whose letters are narrowed.
     player().setLangType(NAMEINFO::kEnglish);
     GridStats stats = GridStats::ofPlayer();
+    stats.attackPower = 12345678;
     auto* grid = ui::place(make<StatGrid>(scene(), stats)).at(ui::bottom(0, 94)).addTo(scene());
     auto* vitals = ui::place(make<VitalsBar>()).at(ui::bottom(0, 148)).addTo(scene());
     vitals->showHp(2140, 2600);
     vitals->showMp(180, 300);
-    stats.attackPower = 12345678;
     stats.minAttack = 310;
     stats.maxAttack = 420;
     stats.dodge = 8.04;
@@ -73,6 +74,22 @@ TEST_F(Bars, AStatSwapsItsIconForItsNameAndExplainsItself) {
     tapOn("Power");
     EXPECT_TRUE(sees("Power"));
     EXPECT_TRUE(told(text({"main", 292})));
+}
+
+TEST_F(Bars, ThePowersWidthIsTheOneThatTheGridWasBuiltWith) {
+    struct Case {
+        double built, shown;
+        float scale;
+    };
+    // Above ten million the power is written narrower; a later change of power keeps the width.
+    for (const Case& c : {Case{10'000'001, 1234, 0.75f}, Case{10'000'000, 1234, 0.9f}, Case{1234, 10'000'001, 0.9f}}) {
+        GridStats stats;
+        stats.attackPower = c.built;
+        auto* grid = make<StatGrid>(scene(), stats);
+        stats.attackPower = c.shown;
+        grid->show(stats);
+        EXPECT_FLOAT_EQ(findAll(withCommas(c.shown), grid).at(0)->getScaleX(), c.scale) << c.built << " " << c.shown;
+    }
 }
 
 TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
