@@ -105,7 +105,7 @@ Snapshot Snapshot::read(const JsonReader& document) {
         .highestPower = std::max(statOf(document["attack_power"]), 0.0),
         .currentPower = std::max(statOf(document["attack_power_now"]), 0.0),
         .stats = readStats(document),
-        .costume = {.paid = document["costume_payment"].asInt() != 0, .type = document["costume_type"].asInt()},
+        .costume = {.payment = document["costume_payment"].asInt(), .type = document["costume_type"].asInt()},
         .pets = readPets(document),
         .record = {.rankPoint = document["rank_point"].asInt(),
                    .wins = document["win"].asInt(),

@@ -39,10 +39,14 @@ struct Snapshot {
     };
 
     struct Costume {
-        bool paid = false;
+        /// 1 for a bought costume. Any mark but 0 dresses the hero from the bought costumes, but only a 1 gives him
+        /// a bought costume's voice.
+        int payment = 0;
         int type = 0;
 
-        Table table() const { return paid ? Table::PayCostumeInfo : Table::CostumeInfo; }
+        bool paid() const { return payment != 0; }
+        bool bought() const { return payment == 1; }
+        Table table() const { return paid() ? Table::PayCostumeInfo : Table::CostumeInfo; }
         /// The costume's row of table(); the first row when the table has no such costume.
         int row() const;
     };

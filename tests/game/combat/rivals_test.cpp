@@ -206,19 +206,21 @@ TEST_F(Rivals, ADuelOfEqualsComesToAnEndAtEveryLevel) {
 TEST_F(Rivals, EachFallsWithTheVoiceOfItsCostume) {
     const struct {
         int type;
-        bool paid;
+        int payment;
         int costume;
         const char* voice;
     } cases[] = {
-        {UnitType::PvpRival, true, 7, "sounds/character_girl.mp3"},
-        {UnitType::InfinityRival, false, 7, "sounds/character_die.mp3"},
-        {UnitType::MirrorRival, true, 7, "sounds/clear_voice.mp3"},
-        {UnitType::MirrorRival, true, 4, "sounds/character_die_girl.mp3"},
-        {UnitType::MirrorRival, false, 4, "sounds/character_die.mp3"},
+        {UnitType::PvpRival, 1, 7, "sounds/character_girl.mp3"},
+        // Another mark still dresses him from the bought costumes, but he is not known to have bought one.
+        {UnitType::PvpRival, 2, 7, "sounds/character_die.mp3"},
+        {UnitType::InfinityRival, 0, 7, "sounds/character_die.mp3"},
+        {UnitType::MirrorRival, 1, 7, "sounds/clear_voice.mp3"},
+        {UnitType::MirrorRival, 1, 4, "sounds/character_die_girl.mp3"},
+        {UnitType::MirrorRival, 0, 4, "sounds/character_die.mp3"},
     };
-    for (const auto& [type, paid, costume, voice] : cases) {
+    for (const auto& [type, payment, costume, voice] : cases) {
         Snapshot sheet = opponent;
-        sheet.costume = {.paid = paid, .type = costume};
+        sheet.costume = {.payment = payment, .type = costume};
         C_UNIT* rival = addRival(type, &sheet);
         takeSounds();
         rival->setTouchHit(1e12);

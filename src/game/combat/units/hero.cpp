@@ -61,7 +61,7 @@ void DuelHero::setUp(const UnitSetup&) {
 
 const char* DuelHero::deathVoice() const {
     const HeroSheet::Costume& costume = sheet().costume;
-    return costume.paid && !hasFemaleVoice(costume) ? "sounds/clear_voice.mp3" : PlayerHero::deathVoice();
+    return costume.bought() && !hasFemaleVoice(costume) ? "sounds/clear_voice.mp3" : PlayerHero::deathVoice();
 }
 
 void DuelHero::onDie() {

@@ -69,7 +69,7 @@ void addPlayerSkills(HeroSheet& sheet) {
 }
 
 HeroSheet::Costume playerCostume() {
-    return {.paid = player().getIsSelectPurchaseCostume(), .type = player().getCostumeSelectedNum()};
+    return {.payment = player().getIsSelectPurchaseCostume() ? 1 : 0, .type = player().getCostumeSelectedNum()};
 }
 
 void addPlayerPets(HeroSheet& sheet) {
@@ -156,7 +156,7 @@ HeroSheet ofTowerHero(int floor) {
     HeroSheet sheet;
     sheet.level = row.integer(Level);
     sheet.stats = towerHeroStats(row);
-    sheet.costume = {.paid = row.integer(PaidCostume) != 0, .type = row.integer(Costume)};
+    sheet.costume = {.payment = row.integer(PaidCostume), .type = row.integer(Costume)};
     for (int slot = 0; slot < HeroSheet::kSkillSlots; ++slot) {
         // As in a snapshot, a number that names no skill leaves the slot empty.
         const int skill = row.integer(Column(FirstSkill) + slot);
@@ -172,5 +172,5 @@ HeroSheet ofTowerHero(int floor) {
 
 bool hasFemaleVoice(const HeroSheet::Costume& costume) {
     constexpr int kFemaleCostumes[] = {1, 4, 5, 7, 9};
-    return costume.paid && std::ranges::count(kFemaleCostumes, costume.type) > 0;
+    return costume.bought() && std::ranges::count(kFemaleCostumes, costume.type) > 0;
 }

@@ -60,7 +60,7 @@ const char* heroVoice(const HeroSheet::Costume& costume) {
 
 const char* mirrorVoice(const HeroSheet::Costume& costume) {
     constexpr int kCried[] = {1, 4, 5};
-    if (!costume.paid) return "sounds/character_die.mp3";
+    if (!costume.bought()) return "sounds/character_die.mp3";
     return std::ranges::count(kCried, costume.type) > 0 ? "sounds/character_die_girl.mp3" : "sounds/clear_voice.mp3";
 }
 

@@ -37,7 +37,7 @@ constexpr std::size_t kLongTitle = 10;
 
 /// The paid costumes whose figures are drawn smaller and lower.
 bool isTallCostume(const Snapshot::Costume& costume) {
-    return costume.paid && (costume.type == 2 || costume.type == 3);
+    return costume.paid() && (costume.type == 2 || costume.type == 3);
 }
 
 /// Whether the pack has the row and both files of the figure that it names.
