@@ -283,6 +283,9 @@ void Idler::clearHub() {
     // Whatever the hub offers is turned down. A new day's check-in gift is announced in a dialog of its own.
     popups().resetPopup();
     if (game_.sees(kCheckInThanks)) game_.tap("OK");
+    // And a panel of the tab bar, which popups are not: the campaign's map opens again as one after its battle, and
+    // stays when the day's box that came in front of it took the tap that would have closed it.
+    ui::hub()->viewPopupDefault();
 }
 
 void Idler::openRoadPanel() {

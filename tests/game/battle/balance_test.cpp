@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "driver/idler.h"
+#include "game/battle/rules/varesh_energy.h"
 #include "game/core/tables.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
@@ -47,6 +48,20 @@ TEST(Balance, TheScriptedPlayerTakesTheNextDaysCheckInAndPlaysOn) {
     idler.fightOnce();
     idler.fightOnce();
     EXPECT_EQ(player().getAttendanceTotalValue(), daysAttended + 1);
+}
+
+/// The campaign's map opens again over the hub after its stage; when that stage ends in a new day, the day's box comes
+/// in front of the map and takes the tap that would have closed it. The road is taken all the same.
+TEST(Balance, TheScriptedPlayerTakesTheRoadAfterACampaignStageThatEndsInANewDay) {
+    constexpr std::int64_t kHalfAMinuteToMidnight = 1'800'489'570;
+    driver::Game game({.player = Player::Fresh, .clock = kHalfAMinuteToMidnight});
+    // Energy for one stage.
+    player().minPowerRoll(player().getPowerRoll() - VareshEnergy::kStageCost);
+    driver::Idler idler(game);
+    const int daysAttended = player().getAttendanceTotalValue();
+    idler.playCampaign();
+    EXPECT_EQ(player().getAttendanceTotalValue(), daysAttended + 1) << "the stage ended in the new day";
+    EXPECT_NO_THROW(idler.fightOnce());
 }
 
 TEST(Balance, PlayersWinAtTheirOwnStageButNotFarBeyondIt) {
