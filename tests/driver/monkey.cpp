@@ -244,10 +244,13 @@ void Monkey::pressInSearch() {
         const Vec2 at = button.box.centre();
         return pressedInSearch_[fmt::format("{} {} {:.0f} {:.0f}", screen, opening, at.x, at.y)];
     };
-    // Untried buttons first, then the least passed door, and the rest once a round.
+    // Untried buttons first, then the least passed door, and the rest once a round. A door is passed again at once
+    // only so many times a round: one that always leads back here, as the terms' button to the backup code, would
+    // otherwise hold the search in its round for ever, and the buttons that lead on would never have their next turn.
+    constexpr int kDoorPassesPerRound = 12;
     const auto turn = [&](const Sight& button) -> std::optional<int> {
         const Press& press = pressOf(button);
-        if (press.opens || press.times < searchRound_) return press.times;
+        if (press.times < (press.opens ? kDoorPassesPerRound : 1) * searchRound_) return press.times;
         return std::nullopt;
     };
     const Sight* chosen = nullptr;
@@ -273,11 +276,23 @@ void Monkey::pressInSearch() {
     }
     Press& press = pressOf(*chosen);
     ++press.times;
+    // Outside a battle, whose figures change by themselves, a press that changes what the screen says leads on as a
+    // door does: the next page of a tutorial or a story is asked for by the same button.
+    const bool leadsOnByItsWords = !isBattle(screen);
+    const std::string wordsBefore = leadsOnByItsWords ? wordsInReach() : std::string();
     game_.tap(chosen->box.centre());
     game_.wait(kAfterSearchTap);
     // A screen that changed by itself meanwhile, as at a duel's end, makes a door of a switch: rare, and it costs only
     // presses.
-    press.opens = press.opens || &nodeInFront() != &front;
+    press.opens = press.opens || &nodeInFront() != &front || (leadsOnByItsWords && wordsInReach() != wordsBefore);
+}
+
+std::string Monkey::wordsInReach() {
+    std::string words;
+    for (const Sight& sight : inReach()) {
+        if (sight.kind == Kind::Label) words += sight.text + '\n';
+    }
+    return words;
 }
 
 int Monkey::openingInSearch(const engine::Node& screen) {
