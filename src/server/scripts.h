@@ -28,6 +28,18 @@ struct Refusal {
 };
 inline const Refusal kInvalidNameOrUuid{"Your name is invalid.", "Your uuid is invalid."};
 
+/// The answers that scripts of several families give alike.
+namespace replies {
+/// To a sender whose "user_name" and "user_uuid" are not one player's.
+inline constexpr const char* kUnknownSender = "not_useing_name_uuid";
+/// Nothing to send: no such record, or none yet.
+inline constexpr const char* kNoData = "post_no_data";
+/// A result or a reward without the key that the game sends with it.
+inline constexpr const char* kWrongKey = "Error(Not found key)";
+/// A result for which no battle was started, or one whose result was taken.
+inline constexpr const char* kNothingToSettle = "no_battle_to_settle";
+}  // namespace replies
+
 /// The fields that name the sender of a request and hold his identifier.
 struct Sender {
     const char* nameKey = "user_name";

@@ -23,7 +23,7 @@ std::string judgeName(Call& call, const std::string& name) {
 }
 
 std::string openWithGivenName(Call& call) {
-    if (call.form.text("secret_key") != online_settings::kFirstRunKey) return "post_no_data";
+    if (call.form.text("secret_key") != online_settings::kFirstRunKey) return replies::kNoData;
     const auto& stems = call.catalog.nameStems;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         std::string name = stems[call.codes.below(stems.size())];
@@ -35,7 +35,7 @@ std::string openWithGivenName(Call& call) {
         reply["uuid"] = createAccount(call, name).uuid;
         return toText(reply);
     }
-    return "post_no_data";
+    return replies::kNoData;
 }
 
 std::string openWithChosenName(Call& call) {

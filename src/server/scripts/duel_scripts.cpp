@@ -9,10 +9,10 @@
 namespace server {
 namespace {
 
-constexpr const char* kUnknownPlayer = "not_useing_name_uuid";
-constexpr const char* kNoOpponentYet = "post_no_data";
-constexpr const char* kWrongResultKey = "Error(Not found key)";
-constexpr const char* kNothingToSettle = "no_battle_to_settle";
+using replies::kNothingToSettle;
+using replies::kUnknownSender;
+using replies::kWrongKey;
+constexpr const char* kNoOpponentYet = replies::kNoData;
 
 enum class PvpResult { Lose = 0, Win = 1 };
 
@@ -66,7 +66,7 @@ ScriptTable::PlayerScript startingOnLadder(Ladder ladder, const char* goAhead) {
 
 ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {
     return [ladder, taken](Call& call, const Account& account) -> std::string {
-        if (call.form.text("result_key") != online_settings::kPvpResultKey) return kWrongResultKey;
+        if (call.form.text("result_key") != online_settings::kPvpResultKey) return kWrongKey;
         openSeason(call);
         return settleWin(call, rivalOf(call, account), ladder) ? taken : kNothingToSettle;
     };
@@ -76,7 +76,7 @@ ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {
 ScriptTable::PlayerScript reportingOutcome(Ladder ladder, const char* taken) {
     return [ladder, taken](Call& call, const Account& account) -> std::string {
         const PvpResult result{call.form.integer("pvp_result", 0, 1)};
-        if (result == PvpResult::Win) return kWrongResultKey;
+        if (result == PvpResult::Win) return kWrongKey;
         openSeason(call);
         return settleLoss(call, rivalOf(call, account), ladder) ? taken : kNothingToSettle;
     };
@@ -85,26 +85,26 @@ ScriptTable::PlayerScript reportingOutcome(Ladder ladder, const char* taken) {
 }  // namespace
 
 void addDuelScripts(ScriptTable& scripts) {
-    scripts.forPlayer("get_pvp_user_info_init.php", kUnknownPlayer, opponentAgain);
-    scripts.forPlayer("get_pvp_user_info.php", kUnknownPlayer, anotherOpponent);
-    scripts.forPlayer("get_pvp_infinity_user_info.php", kUnknownPlayer, nextOnLadder);
+    scripts.forPlayer("get_pvp_user_info_init.php", kUnknownSender, opponentAgain);
+    scripts.forPlayer("get_pvp_user_info.php", kUnknownSender, anotherOpponent);
+    scripts.forPlayer("get_pvp_infinity_user_info.php", kUnknownSender, nextOnLadder);
 
-    scripts.forPlayer("pvp_battle_start.php", kUnknownPlayer, starting(Ladder::Duel, "pvp_battle_start"));
-    scripts.forPlayer("pvp_infinity_battle_start.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_battle_start.php", kUnknownSender, starting(Ladder::Duel, "pvp_battle_start"));
+    scripts.forPlayer("pvp_infinity_battle_start.php", kUnknownSender,
                       startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"));
-    scripts.forPlayer("pvp_mirror_battle_start.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_mirror_battle_start.php", kUnknownSender,
                       startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"));
 
-    scripts.forPlayer("pvp_battle_result.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_battle_result.php", kUnknownSender,
                       reportingWin(Ladder::Duel, "pvp_battle_result_complete"));
-    scripts.forPlayer("pvp_infinity_battle_result.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_infinity_battle_result.php", kUnknownSender,
                       reportingWin(Ladder::Endless, "pvp_infinity_battle_result_complete"));
-    scripts.forPlayer("pvp_mirror_battle_result.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_mirror_battle_result.php", kUnknownSender,
                       reportingWin(Ladder::Mirror, "pvp_mirror_battle_result_complete"));
 
-    scripts.forPlayer("pvp_rank_update.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_rank_update.php", kUnknownSender,
                       reportingOutcome(Ladder::Duel, "pvp_rank_update_complete"));
-    scripts.forPlayer("pvp_infinity_rank_update.php", kUnknownPlayer,
+    scripts.forPlayer("pvp_infinity_rank_update.php", kUnknownSender,
                       reportingOutcome(Ladder::Endless, "pvp_infinity_rank_update_complete"));
 }
 

@@ -38,7 +38,7 @@ std::string listMail(Call& call, const Account& account, Mailbox box) {
         entry["gift_value"] = rows.getColumn(4).getInt();
         reply["post"].append(entry);
     }
-    return reply.isNull() ? "post_no_data" : toText(reply);
+    return reply.isNull() ? replies::kNoData : toText(reply);
 }
 
 /// Answers with the amount, which the game shows in its receipt.
@@ -61,14 +61,14 @@ void sendTodaysMemberGifts(Call& call, const Account& account) {
 std::string checkForMail(Call& call, const Account& account) {
     sendTodaysMemberGifts(call, account);
     const bool waiting = call.database.exists("SELECT 1 FROM mail WHERE account = ? AND paid = 0", account.id);
-    return waiting ? "post_data" : "post_no_data";
+    return waiting ? "post_data" : replies::kNoData;
 }
 
 }  // namespace
 
 void addMailScripts(ScriptTable& scripts) {
     scripts.forPlayer("notice_get_list.php", "notice_no_data", listNotices);
-    scripts.forPlayer("post_count_check", "post_no_data", checkForMail);
+    scripts.forPlayer("post_count_check", replies::kNoData, checkForMail);
 
     scripts.forUuid("post_get_list.php", "uuid error",
                     [](Call& call, const Account& account) { return listMail(call, account, Mailbox::Gifts); });

@@ -9,11 +9,11 @@
 namespace server {
 namespace {
 
-constexpr const char* kRaiderUnknown = "not_useing_name_uuid";
-constexpr const char* kNoRaidBoss = "post_no_data";
+using replies::kNothingToSettle;
+using replies::kUnknownSender;
+using replies::kWrongKey;
+constexpr const char* kNoRaidBoss = replies::kNoData;
 constexpr const char* kNoRaidStartsLeft = "battle_all_raid_monster";
-constexpr const char* kWrongRaidKey = "Error(Not found key)";
-constexpr const char* kNoRaidToSettle = "no_battle_to_settle";
 constexpr const char* kNoTowerEntriesLeft = "no_entries_left";
 
 int raidOf(Call& call, const char* key) {
@@ -34,16 +34,16 @@ std::string raidStart(Call& call, const Account& account) {
 }
 
 std::string raidResult(Call& call, const Account& account) {
-    if (call.form.text("result_key") != online_settings::kRaidResultKey) return kWrongRaidKey;
+    if (call.form.text("result_key") != online_settings::kRaidResultKey) return kWrongKey;
     const int raid = raidOf(call, "raid_type");
     const int boss = call.form.integer("raid_mon_id");
     const double damage = call.form.amount("damage");
     return settleRaid(call, rivalOf(call, account), raid, boss, damage) ? "raid_battle_result_complete"
-                                                                        : kNoRaidToSettle;
+                                                                        : kNothingToSettle;
 }
 
 std::string towerResult(Call& call, const Account& account) {
-    if (call.form.text("result_key") != online_settings::kTowerResultKey) return kWrongRaidKey;
+    if (call.form.text("result_key") != online_settings::kTowerResultKey) return kWrongKey;
     const int tower = towerOf(call);
     const double damage = call.form.amount("damage");
     return settleTower(call, rivalOf(call, account), tower, damage) ? "tower_battle_result_complete"
@@ -65,9 +65,9 @@ std::string towerList(Call& call, const Account&) {
 }  // namespace
 
 void addRaidScripts(ScriptTable& scripts) {
-    scripts.forPlayer("get_raid_monster_info.php", kRaiderUnknown, raidStart);
-    scripts.forPlayer("raid_battle_result.php", kRaiderUnknown, raidResult);
-    scripts.forPlayer("tower_battle_result.php", kRaiderUnknown, towerResult);
+    scripts.forPlayer("get_raid_monster_info.php", kUnknownSender, raidStart);
+    scripts.forPlayer("raid_battle_result.php", kUnknownSender, raidResult);
+    scripts.forPlayer("tower_battle_result.php", kUnknownSender, towerResult);
     scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
     scripts.forPlayer("rank_list_tower.php", kNoRaidBoss, towerList);
 }

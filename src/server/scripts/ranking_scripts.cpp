@@ -111,16 +111,16 @@ ScriptTable::PlayerScript standingOn(Ladder ladder) {
 }  // namespace
 
 void addRankingScripts(ScriptTable& scripts) {
-    scripts.forPlayer("pvp_my_data_update.php", "not_useing_name_uuid", storeSnapshot);
-    scripts.forPlayer("my_level_ranking_info.php", "post_no_data", levelStanding);
-    scripts.forPlayer("my_pvp_ranking_info.php", "post_no_data", standingOn(Ladder::Duel));
-    scripts.forPlayer("my_pvp_infinity_ranking_info.php", "post_no_data", standingOn(Ladder::Endless));
-    scripts.forPlayer("my_pvp_mirror_ranking_info.php", "post_no_data", standingOn(Ladder::Mirror));
+    scripts.forPlayer("pvp_my_data_update.php", replies::kUnknownSender, storeSnapshot);
+    scripts.forPlayer("my_level_ranking_info.php", replies::kNoData, levelStanding);
+    scripts.forPlayer("my_pvp_ranking_info.php", replies::kNoData, standingOn(Ladder::Duel));
+    scripts.forPlayer("my_pvp_infinity_ranking_info.php", replies::kNoData, standingOn(Ladder::Endless));
+    scripts.forPlayer("my_pvp_mirror_ranking_info.php", replies::kNoData, standingOn(Ladder::Mirror));
 
-    scripts.forPlayer("rank_list_level.php", "post_no_data", levelList);
-    scripts.forPlayer("rank_list_pvp.php", "post_no_data", listing(Ladder::Duel, "pvp_rank"));
-    scripts.forPlayer("rank_list_pvp_infinity.php", "post_no_data", listing(Ladder::Endless, "pvp_infinity_rank"));
-    scripts.forPlayer("rank_list_pvp_mirror.php", "post_no_data", listing(Ladder::Mirror, "pvp_mirror_rank"));
+    scripts.forPlayer("rank_list_level.php", replies::kNoData, levelList);
+    scripts.forPlayer("rank_list_pvp.php", replies::kNoData, listing(Ladder::Duel, "pvp_rank"));
+    scripts.forPlayer("rank_list_pvp_infinity.php", replies::kNoData, listing(Ladder::Endless, "pvp_infinity_rank"));
+    scripts.forPlayer("rank_list_pvp_mirror.php", replies::kNoData, listing(Ladder::Mirror, "pvp_mirror_rank"));
 }
 
 }  // namespace server

@@ -22,7 +22,7 @@ constexpr const char* kNotYetEarned = "not_yet_earned";
 
 ScriptTable::PlayerScript needingRewardKey(ScriptTable::PlayerScript run) {
     return [run = std::move(run)](Call& call, const Account& account) -> std::string {
-        if (call.form.text("sceret_key") != online_settings::kRewardKey) return "Error(Not found key)";
+        if (call.form.text("sceret_key") != online_settings::kRewardKey) return replies::kWrongKey;
         return run(call, account);
     };
 }

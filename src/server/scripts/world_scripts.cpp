@@ -15,9 +15,9 @@ void addWorldScripts(ScriptTable& scripts) {
     scripts.forAnyone("pvp_reset_date.php", [](Call& call) { return std::to_string(calendar::startOfDay(call.now)); });
     scripts.forAnyone("zarvolun_version.php", [](Call& call) { return call.catalog.version; });
 
-    scripts.forPlayer("event_info.php", "post_no_data",
+    scripts.forPlayer("event_info.php", replies::kNoData,
                       [](Call& call, const Account&) { return toText(call.catalog.events); });
-    scripts.forPlayer("game_setting.php", "post_no_data",
+    scripts.forPlayer("game_setting.php", replies::kNoData,
                       [](Call& call, const Account&) { return toText(call.catalog.switches); });
 }
 
