@@ -47,7 +47,7 @@ bool names(const Record& record) {
         case Mode::WeeklyBoss: return within(0, kWeeklyBossCount);
         case Mode::GuildBoss: return within(0, kGuildBossCount);
         case Mode::Varesh: return within(1, kTopVareshStage);
-        case Mode::Raid: return within(0, raid_reward::kRaids);
+        case Mode::Raid: return within(0, kRaidCount);
         case Mode::Tower: return within(0, rules::kTowerCount);
         case Mode::Duel:
         case Mode::EndlessDuel:

@@ -10,11 +10,6 @@
 namespace raid_reward {
 namespace {
 
-constexpr int kFirstGem = 13;
-constexpr int kGemKinds = 5;
-constexpr int kMythril = 8;
-/// Each raid's own material follows the last gem: 18, 19 and 20.
-constexpr int kSpecialBeforeFirst = 17;
 constexpr float kToastStays = 0.7f;
 constexpr float kFirstToastAfter = 0.1f;
 /// Each toast follows the one before.
@@ -38,7 +33,7 @@ void pay(Layer* layer) {
     // A defeat pays as a victory does: only the damage counts.
     player().resetRewardRaidInfo();
     const int raid = player().getRaidNum() + 1;
-    const int gemKind = kFirstGem + chance().below(kGemKinds);
+    const int gemKind = MaterialKind::FirstGem + chance().below(MaterialKind::kGemKinds);
     const int gems = player().getRaidRewardGem(raid);
     const int mythril = player().getRaidRewardMythril(raid);
     const int special = player().getRaidRewardSpecialGrocery(raid);
@@ -54,8 +49,9 @@ void pay(Layer* layer) {
     toast(layer, kDiamondIcon, text(kDiamondsGained, diamonds), kFirstToastAfter);
     float delay = kFirstToastAfter + kToastSpacing;
     grant(layer, gemKind, gems, delay);
-    grant(layer, kMythril, mythril, delay += kToastSpacing);
-    if (raid >= 1 && raid <= kRaids) grant(layer, kSpecialBeforeFirst + raid, special, delay += kToastSpacing);
+    grant(layer, MaterialKind::Mythril, mythril, delay += kToastSpacing);
+    if (raid >= 1 && raid <= kRaidCount)
+        grant(layer, MaterialKind::FirstBossMaterial + raid - 1, special, delay += kToastSpacing);
 
     player().countDaily(DailyQuest::MaterialsGained);
     player().setQuest_Story_Value(StoryQuest::MaterialsGained, 1);

@@ -7,9 +7,6 @@
 
 namespace raid_reward {
 
-/// The day offers three raids, numbered from 0 in a battle record and from 1 as the chosen raid.
-constexpr int kRaids = 3;
-
 /// For the chosen raid and the raid damage held, with the toasts on `layer`. Kept for the video's bonus.
 void pay(Layer* layer);
 

@@ -20,9 +20,9 @@ constexpr float kToastSpacing = 0.5f;
 void pay(Layer* layer) {
     const int tower = player().getTowerNum();
     const rules::TowerReward reward =
-        rules::towerReward(tower, rules::towerGemKind(chance().below(rules::kTowerGemKinds)));
+        rules::towerReward(tower, rules::towerGemKind(chance().below(MaterialKind::kGemKinds)));
     const std::pair<int, int> paid[] = {
-        {reward.gemKind, reward.gems}, {rules::kTowerMythril, reward.mythril}, {reward.specialKind, reward.special}};
+        {reward.gemKind, reward.gems}, {MaterialKind::Mythril, reward.mythril}, {reward.specialKind, reward.special}};
     float delay = 0;
     for (const auto& [kind, amount] : paid) {
         delay += kToastSpacing;

@@ -17,7 +17,6 @@ constexpr int kAttendanceBoardDays = 30;
 constexpr int kShortestAbsence = 600;
 constexpr int kLongestAbsence = 43200;
 constexpr unsigned kSecondsPerDay = 86400;
-constexpr int kRaids = 3;
 
 void renewDailyCounters() {
     C_DATA_MANAGER& state = player();
@@ -29,14 +28,6 @@ void renewDailyCounters() {
     state.resetIsReward_Quest_Daily();
     state.setRandomQuestDailyNum();
     state.setIsReward_Quest_Notify(false);
-}
-
-/// Monday is 1. Each working day has one boss, and the weekend shares out all five.
-std::vector<int> weeklyBossesOpenOn(int weekday) {
-    if (weekday >= 1 && weekday <= 5) return {weekday - 1};
-    if (weekday == 6) return {0, 1};
-    if (weekday == 7) return {2, 3, 4};
-    return {};
 }
 
 void onRequestWeekInfo(const std::string& reply) {
@@ -56,9 +47,7 @@ void onRequestPvpResetDate(const std::string& reply) {
     state.setPvpNextResetTime(resetTime + kSecondsPerDay);
     state.setPvpResetTime(resetTime);
     state.setPvpEnterCount(C_DATA_MANAGER::kMostPvpTickets);
-    for (int raid = 0; raid < kRaids; ++raid) state.resetRaidCount(raid);
-    for (int mode = 0; mode < CompetitionMode::kLoadedCount; ++mode) state.resetCompetitionCount(mode);
-    for (int boss = 0; boss < kGuildBossCount; ++boss) state.resetBossGuildCount(boss);
+    state.refillDailyEntries();
     state.setIsResetSecretShopListByDia(false, kNoFlush);
     state.resetSecretShopAdsCount();
     state.resetSecretShopList(kFlush);

@@ -59,11 +59,11 @@ TEST_F(TowerScene, EachTowerClimbsToItsBossAndPaysItsOwnMaterialByTheDamage) {
         player().setTowerDamage(1e15);
         const rules::TowerReward reward = rules::towerReward(tower, rules::towerGemKind(0));
         EXPECT_GT(reward.special, 0);
-        const double special = stock(reward.specialKind), mythril = stock(rules::kTowerMythril);
+        const double special = stock(reward.specialKind), mythril = stock(MaterialKind::Mythril);
         enemy().setDie();
         game.until("Victory", 8);
         EXPECT_EQ(stock(reward.specialKind), special + reward.special);
-        EXPECT_EQ(stock(rules::kTowerMythril), mythril + reward.mythril);
+        EXPECT_EQ(stock(MaterialKind::Mythril), mythril + reward.mythril);
         EXPECT_TRUE(game.sees("Entries left: " + std::to_string(entries - 1)));
 
         game.tap("To Bosses");

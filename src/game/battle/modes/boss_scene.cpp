@@ -94,7 +94,7 @@ bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab) {
     return true;
 }
 
-void openBossHub(Hub& hub, std::optional<int> tab) {
+void openBossHub(Hub& hub, std::optional<boss_hub::Tab> tab) {
     openOverHub(hub, E_POPUPLIST::Boss, tab);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/battle/battle_frame.h"
+#include "game/battle/modes/boss_hub_tabs.h"
 
 class SwingGauge;
 
@@ -40,7 +41,7 @@ bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (fami
 /// without the tab's first-time help), kept fresh by the replies that concern it. False when there is no such popup.
 bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab);
 /// The boss hub over the hub, on its tab `tab`.
-void openBossHub(Hub& hub, std::optional<int> tab);
+void openBossHub(Hub& hub, std::optional<boss_hub::Tab> tab);
 
 class BOSS_SCENE final : public BattleFrame {
 public:

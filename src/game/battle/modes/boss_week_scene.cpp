@@ -24,9 +24,6 @@ const BonusBosses kWeeklyBosses{.count = kWeeklyBossCount,
                                 .entriesLeft = &family::Entries::getBossWeekCount,
                                 .spend = &family::Entries::setBossWeekCount};
 
-/// The boss hub's third tab lists the weekly bosses.
-constexpr int kWeeklyTab = 2;
-
 }  // namespace
 
 BonusBossRefusal weeklyBossRefusal(int boss) {
@@ -41,5 +38,5 @@ BOSS_WEEK_SCENE::BOSS_WEEK_SCENE() : BonusBossBattle(kWeeklyBoss, kWeeklyBosses)
 
 void BOSS_WEEK_SCENE::onBackInHub(Hub& hub, int) {
     hub.setStat();
-    openBossHub(hub, kWeeklyTab);
+    openBossHub(hub, boss_hub::kWeeklyTab);
 }

@@ -47,8 +47,6 @@ constexpr TextId kRaidBonus{"pop_raid", 26};
 constexpr TextId kRaidBonusWorth{"pop_raid", 27};
 /// Beside the frame's own, and the duels' next opponent.
 constexpr int kRaidTakeBonus = kResultLeave + 2;
-/// The boss hub's second tab lists the raids.
-constexpr int kRaidsTab = 1;
 
 int raidNumber() {
     return player().getRaidNum();
@@ -68,10 +66,10 @@ DuelRules raidRules(int raid) {
             .opening = DuelRules::Opening::BossWarning};
 }
 
-const std::array<DuelRules, raid_reward::kRaids> kRaidRules{raidRules(0), raidRules(1), raidRules(2)};
+const std::array<DuelRules, kRaidCount> kRaidRules{raidRules(0), raidRules(1), raidRules(2)};
 
 const DuelRules& rulesOfChosenRaid() {
-    return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, raid_reward::kRaids - 1))];
+    return kRaidRules[static_cast<std::size_t>(std::clamp(raidNumber(), 0, kRaidCount - 1))];
 }
 
 }  // namespace
@@ -165,5 +163,5 @@ std::optional<battle_in_play::Record> RAID_SCENE::inPlay() const {
 
 void RAID_SCENE::onBackInHub(Hub& hub, int /*result*/) {
     hub.setStat();
-    openBossHub(hub, kRaidsTab);
+    openBossHub(hub, boss_hub::kRaidsTab);
 }

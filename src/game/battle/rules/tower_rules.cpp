@@ -17,7 +17,6 @@ constexpr std::array kCaptions{"BOSS %d", "DRAGON %d", "HERO %d"};
 constexpr std::array kFloorNames{TextId{"boss_stage", 0}, TextId{"varesh_stage", 0}, TextId{"pop_competition", 23}};
 /// The special material that each tower pays.
 constexpr std::array kSpecialKinds{9, 7, 5};
-constexpr int kFirstGemKind = 13;
 
 /// The boss and dragon towers share the landscape of their monsters' ninth row.
 constexpr Column kLandscapeColumn = 36;
@@ -58,7 +57,7 @@ std::string towerLandscape(int tower) {
 }
 
 int towerGemKind(int draw) {
-    return kFirstGemKind + draw % kTowerGemKinds;
+    return MaterialKind::FirstGem + draw % MaterialKind::kGemKinds;
 }
 
 TowerReward towerReward(int tower, int gemKind) {

@@ -28,10 +28,8 @@ struct TowerReward {
     int specialKind;
     int special;
 };
-inline constexpr int kTowerMythril = 8;
 /// `gemKind` is one of the five gems, drawn afresh for each climb.
 TowerReward towerReward(int tower, int gemKind);
 int towerGemKind(int draw);
-inline constexpr int kTowerGemKinds = 5;
 
 }  // namespace rules

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/core/chance.h"
+#include "game/player/families/materials.h"
 
 namespace rules {
 
@@ -24,8 +25,8 @@ float materialFactor(int difficulty) {
 }
 
 MaterialShare gemOf(int element) {
-    constexpr int kBeforeFirstGem = 12;
-    return {.kind = kBeforeFirstGem + element, .delay = 1.5f};
+    // The elements count from 1.
+    return {.kind = MaterialKind::FirstGem + element - 1, .delay = 1.5f};
 }
 
 std::vector<MaterialShare> oresOf(int stage) {

@@ -1,5 +1,18 @@
 #include "game/player/families/entries.h"
 
+namespace {
+
+constexpr int kMonday = 1, kFriday = 5, kSaturday = 6, kSunday = 7;
+
+}  // namespace
+
+std::vector<int> weeklyBossesOpenOn(int weekday) {
+    if (weekday >= kMonday && weekday <= kFriday) return {weekday - kMonday};
+    if (weekday == kSaturday) return {0, 1};
+    if (weekday == kSunday) return {2, 3, 4};
+    return {};
+}
+
 namespace family {
 namespace {
 
@@ -20,6 +33,12 @@ void Entries::setBossGuildCount(int boss, int spent) {
 void Entries::resetCompetitionCount(int mode) {
     const bool listed = mode >= 0 && mode < CompetitionMode::kLoadedCount;
     competitions_[mode].set(listed ? kCompetitionEntries[mode] : 1);
+}
+
+void Entries::refillDailyEntries() {
+    for (int raid = 0; raid < kRaidCount; ++raid) resetRaidCount(raid);
+    for (int mode = 0; mode < CompetitionMode::kLoadedCount; ++mode) resetCompetitionCount(mode);
+    for (int boss = 0; boss < kGuildBossCount; ++boss) resetBossGuildCount(boss);
 }
 
 }  // namespace family

@@ -1,6 +1,8 @@
 // How many more times each boss, raid and competition may be entered. The refills are triggered from outside.
 #pragma once
 
+#include <vector>
+
 #include "game/player/stored.h"
 
 namespace CompetitionMode {
@@ -13,7 +15,13 @@ inline constexpr int kLoadedCount = 6;
 inline constexpr int kBossStageCount = 20;
 inline constexpr int kWeeklyBossCount = 5;
 inline constexpr int kGuildBossCount = 3;
+/// The day offers three raids, numbered from 0 in a battle record and from 1 as the chosen raid.
+inline constexpr int kRaidCount = 3;
+/// The save has room for five raids' entries.
 inline constexpr int kRaidSlotCount = 5;
+
+/// Which weekly bosses a weekday opens, Monday being 1: each working day has one, and the weekend shares out all five.
+std::vector<int> weeklyBossesOpenOn(int weekday);
 
 namespace family {
 
@@ -88,6 +96,9 @@ public:
     void setCompetitionCount(int mode, int spent) { spend(competitions_[mode], spent); }
     int getCompetitionCount(int mode) const { return competitions_.get(mode); }
     void resetCompetitionCount(int mode);
+
+    /// What the new day refills: every raid, competition and guild boss.
+    void refillDailyEntries();
 
 private:
     StoredArray<int> bosses_{"boss_count_%02d", kBossStageCount, kFlush};

@@ -3,10 +3,14 @@
 
 #include "game/player/stored.h"
 
-/// The kinds that the game itself hands out.
+/// The kinds that the game itself hands out, and the first of each run of kinds that go together.
 namespace MaterialKind {
-enum Number : int { ManaDust = 1, Mythril = 8, RefineStone = 9 };
-}
+enum Number : int { ManaDust = 1, FirstOre = 2, Mythril = 8, RefineStone = 9, FirstGem = 13, FirstBossMaterial = 18 };
+/// A gem for each of the five elements, the first element's first.
+inline constexpr int kGemKinds = 5;
+/// The materials of the raids' and the guild bosses' own, one for each of the three.
+inline constexpr int kBossMaterialKinds = 3;
+}  // namespace MaterialKind
 
 namespace family {
 

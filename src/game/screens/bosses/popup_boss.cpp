@@ -30,8 +30,6 @@ constexpr TextId kSwingOff{"main", 197};
 constexpr TextId kNoSuchWeeklyBoss{"pop_week", 17};
 
 constexpr int kTabCount = 5;
-constexpr int kRaidCount = 3;
-constexpr int kGuildBossesToRefill = 3;
 
 constexpr float kTopBarY = -50;
 constexpr MessageLook kSwingMessage{.stay = 1.5f};
@@ -45,10 +43,7 @@ void refuse(const ui::Text& words) {
 
 std::vector<int> PopupBoss::weeklyBossesOf(int weekday) {
     if (buildSettings::isTestMode()) return {0, 1, 2, 3, 4};
-    if (weekday >= 1 && weekday <= 5) return {weekday - 1};
-    if (weekday == 6) return {0, 1};
-    if (weekday == 7) return {2, 3, 4};
-    return {};
+    return weeklyBossesOpenOn(weekday);
 }
 
 void PopupBoss::onInit() {
@@ -169,10 +164,8 @@ void PopupBoss::refill() {
 void PopupBoss::resetForTesting() {
     player().setBossResetTime(0);
     player().setBossIsReset(false);
-    for (int raid = 0; raid < kRaidCount; ++raid) player().resetRaidCount(raid);
     for (int boss = 0; boss < kWeeklyBossCount; ++boss) player().resetBossWeekCount(boss);
-    for (int boss = 0; boss < kGuildBossesToRefill; ++boss) player().resetBossGuildCount(boss);
-    for (int mode = 0; mode < CompetitionMode::kLoadedCount; ++mode) player().resetCompetitionCount(mode);
+    player().refillDailyEntries();
     player().resetRouletteAdsCount();
     player().resetSecretShopAdsCount();
     refill();

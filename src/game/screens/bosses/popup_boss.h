@@ -3,6 +3,7 @@
 // The entry boxes report here, and the hub checks, spends, closes itself and starts the battle.
 #pragma once
 
+#include "game/battle/modes/boss_hub_tabs.h"
 #include "game/screens/bosses/banner_row.h"
 #include "game/ui/tabbed_popup.h"
 
@@ -10,7 +11,7 @@ class CoolDown;
 
 class PopupBoss final : public TabbedPopup, public EntryOwner {
 public:
-    enum BossTab { kStagesTab, kRaidsTab, kWeeklyTab };
+    using enum boss_hub::Tab;
     /// The period after the first boss battle of a refill, after which all stages are refilled.
     static constexpr int kResetPeriod = 21600;
     static constexpr int kWeeklyTabLevel = 25;

@@ -25,8 +25,6 @@ constexpr Receipt kFreeDiamonds{{"main", 330}, {"main", 331}};
 
 /// What the video after a raid, tower, weekly or guild boss adds.
 constexpr int kBattleBonus = 30;
-constexpr int kFirstBossMaterial = 18;
-constexpr int kBossesWithMaterial = 3;
 
 void pay(Currency currency, double amount, const Receipt& receipt) {
     player().gain(currency, amount, false);
@@ -53,8 +51,8 @@ void addRouletteSpin() {
 
 /// `boss` counts from 0.
 void payBossMaterial(int boss) {
-    if (boss < 0 || boss >= kBossesWithMaterial) return;
-    const int material = kFirstBossMaterial + boss;
+    if (boss < 0 || boss >= MaterialKind::kBossMaterialKinds) return;
+    const int material = MaterialKind::FirstBossMaterial + boss;
     player().setGroceryValue(material, kBattleBonus);
     // A material is held in memory until a flush, and the video's bonus comes after the battle's last one.
     saveStore().flush();
