@@ -16,8 +16,9 @@ class SkillSlots;
 class SpeedButton;
 class StatusBar;
 
-/// The buttons of the pause boxes, and of the defeat and result boxes, as the frame understands them.
-enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue, kResultRetry, kResultLeave };
+/// The buttons of the pause boxes, and of the defeat and result boxes, as the frame understands them. A mode numbers
+/// the buttons of its own from `kFirstModeResult`.
+enum PauseResult { kPauseRestart, kPauseLeave, kPauseContinue, kResultRetry, kResultLeave, kFirstModeResult };
 
 /// A box at the end of a battle.
 struct ResultBox {

@@ -26,7 +26,7 @@ constexpr float kChecksStartAfter = 1;
 constexpr float kBulletsStartAfter = 0.5f;
 constexpr float kBoxAfterVictory = 2.5f;
 /// The result that leads on to the next opponent.
-constexpr int kNextOpponent = kResultLeave + 1;
+constexpr int kNextOpponent = kFirstModeResult;
 
 // The texts of "pop_pvp"
 constexpr TextId kWonTitle{"pop_pvp", 5};

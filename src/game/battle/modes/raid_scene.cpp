@@ -46,7 +46,7 @@ constexpr TextId kRaidClearMessage{"pop_raid", 22};
 constexpr TextId kRaidBonus{"pop_raid", 26};
 constexpr TextId kRaidBonusWorth{"pop_raid", 27};
 /// Beside the frame's own, and the duels' next opponent.
-constexpr int kRaidTakeBonus = kResultLeave + 2;
+constexpr int kRaidTakeBonus = kFirstModeResult + 1;
 
 int raidNumber() {
     return player().getRaidNum();

@@ -31,7 +31,7 @@ constexpr BattleMode kTowerClimb{.scene = SceneId::TowerBattle,
                                  .retryFade = 1};
 
 /// Beyond the frame's codes: the result box's 30 diamonds.
-constexpr int kTowerBonusButton = 5;
+constexpr int kTowerBonusButton = kFirstModeResult;
 /// The competition hub's tab of the towers.
 constexpr int kTowersTabOfHub = 2;
 
@@ -45,8 +45,9 @@ constexpr float kEscalationPenetration = 10;
 // The texts of "boss_stage" that only this battle shows
 constexpr TextId kTowerBonus{"boss_stage", 59};
 constexpr TextId kTowerBonusWorth{"boss_stage", 60};
-/// The towers' names on the competition's rows.
+/// The towers' names on the competition's rows, each followed by its description.
 constexpr TextId kFirstTowerName{"pop_competition", 18};
+constexpr int kTextsPerTower = 2;
 
 int tower() {
     return player().getTowerNum();
@@ -93,7 +94,7 @@ void BOSS_TOWER_SCENE::setDamage() {
 }
 
 void BOSS_TOWER_SCENE::setTopUI() {
-    m_pFloorLabel = addTitles(text(kFirstTowerName + 2 * tower()), "");
+    m_pFloorLabel = addTitles(text(kFirstTowerName + kTextsPerTower * tower()), "");
     m_pWaveLabel = banners::addWaveLabel(hud());
 }
 

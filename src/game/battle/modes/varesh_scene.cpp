@@ -22,7 +22,7 @@ namespace {
 
 /// Beyond the frame's codes: the clear box's way on to the next stage, and the princess's popup, which reports her
 /// number added to its own.
-enum VareshResult { kResultNextStage = 5, kPrincessFreed = 2000 };
+enum VareshResult { kResultNextStage = kFirstModeResult, kPrincessFreed = 2000 };
 
 constexpr TextId kVareshPauseTitle{"varesh_stage", 25};
 constexpr TextId kVareshPauseMessage{"varesh_stage", 26};
