@@ -5,7 +5,8 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/swing_gauge.h"
-#include "game/battle/modes/boss_stage_texts.h"
+#include "game/battle/modes/back_to_hub.h"
+#include "game/battle/modes/boss_stage_boxes.h"
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/combat/units/unit_manager.h"
@@ -84,20 +85,6 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     return ui::pushScene(SceneId::BossBattle, {1});
 }
 
-bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab) {
-    // Until that popup exists, the battle leads back to the hub itself.
-    if (!ui::hasPopup(id)) return false;
-    Custom_Pop* popup = hub.route(popups().createPopup(id));
-    popup->showPopup(&hub);
-    if (tab) popup->setTab(*tab);
-    popups().setCheckPopup(popup);
-    return true;
-}
-
-void openBossHub(Hub& hub, std::optional<boss_hub::Tab> tab) {
-    openOverHub(hub, E_POPUPLIST::Boss, tab);
-}
-
 BOSS_SCENE::BOSS_SCENE() : BattleFrame(kBossStage) {}
 
 void BOSS_SCENE::setBG() {
@@ -127,10 +114,7 @@ void BOSS_SCENE::onGameStart() {
 }
 
 Custom_Pop* BOSS_SCENE::showPauseButtonBox() {
-    const ResultBox box = resultBox(boss_stage_texts::kPauseTitle, boss_stage_texts::kPauseMessage,
-                                    {{ui::kYesButton, boss_stage_texts::kRetry, kPauseRestart},
-                                     {ui::kYesButton, boss_stage_texts::kLeave, kPauseLeave},
-                                     {ui::kRedButton, boss_stage_texts::kContinue, kPauseContinue}});
+    const ResultBox box = bossStagePauseBox(player().getBossCount(boss()));
     return showBox(box.dialog, box.buttons);
 }
 

@@ -2,10 +2,7 @@
 // costs one of the stage's entries; a won one may start again by itself, or go on to the next boss.
 #pragma once
 
-#include <optional>
-
 #include "game/battle/battle_frame.h"
-#include "game/battle/modes/boss_hub_tabs.h"
 
 class SwingGauge;
 
@@ -36,12 +33,6 @@ class Entries;
 
 /// Spends one entry of boss `boss`, which `left` counts and `spend` takes, when he has one left.
 bool spendOneEntry(int boss, int (family::Entries::*left)(int) const, void (family::Entries::*spend)(int, int));
-
-/// Where a battle leads back to: popup `id` over the hub, on its tab `tab` (without one, as the popup opens, and
-/// without the tab's first-time help), kept fresh by the replies that concern it. False when there is no such popup.
-bool openOverHub(Hub& hub, E_POPUPLIST id, std::optional<int> tab);
-/// The boss hub over the hub, on its tab `tab`.
-void openBossHub(Hub& hub, std::optional<boss_hub::Tab> tab);
 
 class BOSS_SCENE final : public BattleFrame {
 public:

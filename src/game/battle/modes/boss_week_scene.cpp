@@ -1,6 +1,6 @@
 #include "game/battle/modes/boss_week_scene.h"
 
-#include "game/battle/modes/boss_scene.h"
+#include "game/battle/modes/back_to_hub.h"
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/rules/unit_types.h"
 #include "game/player/data_manager.h"

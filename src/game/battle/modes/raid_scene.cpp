@@ -5,7 +5,7 @@
 
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/damage_board.h"
-#include "game/battle/modes/boss_scene.h"
+#include "game/battle/modes/back_to_hub.h"
 #include "game/battle/raid_reward.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"

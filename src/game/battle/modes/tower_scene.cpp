@@ -4,7 +4,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/damage_board.h"
-#include "game/battle/modes/boss_stage_texts.h"
+#include "game/battle/modes/boss_stage_boxes.h"
 #include "game/battle/rules/tower_rules.h"
 #include "game/battle/tower_reward.h"
 #include "game/combat/monsters/tower_monsters.h"
@@ -205,11 +205,7 @@ void BOSS_TOWER_SCENE::setGroceryPop() {
 }
 
 Custom_Pop* BOSS_TOWER_SCENE::showPauseButtonBox() {
-    const ResultBox box = entriesBox(boss_stage_texts::kPauseTitle, boss_stage_texts::kPauseMessage,
-                                     text(boss_stage_texts::kEntriesLeft, player().getCompetitionCount(entryKind())),
-                                     {{ui::kYesButton, boss_stage_texts::kRetry, kPauseRestart},
-                                      {ui::kYesButton, boss_stage_texts::kLeave, kPauseLeave},
-                                      {ui::kRedButton, boss_stage_texts::kContinue, kPauseContinue}});
+    const ResultBox box = bossStagePauseBox(player().getCompetitionCount(entryKind()));
     return showBox(box.dialog, box.buttons);
 }
 

@@ -3,7 +3,7 @@
 // The entry boxes report here, and the hub checks, spends, closes itself and starts the battle.
 #pragma once
 
-#include "game/battle/modes/boss_hub_tabs.h"
+#include "game/battle/modes/back_to_hub.h"
 #include "game/screens/bosses/banner_row.h"
 #include "game/ui/tabbed_popup.h"
 

@@ -1,6 +1,7 @@
-// The texts of the boxes that the boss stages and the towers share, from "boss_stage".
+// The boxes that the boss stages and the towers share, and their texts, from "boss_stage".
 #pragma once
 
+#include "game/battle/battle_frame.h"
 #include "game/core/text.h"
 
 namespace boss_stage_texts {
@@ -20,3 +21,6 @@ constexpr TextId kEntriesLeft{"boss_stage", 52};
 constexpr TextId kNoEntries{"boss_stage", 53};
 
 }  // namespace boss_stage_texts
+
+/// The pause box: retry, leave or continue, beneath the entries left.
+ResultBox bossStagePauseBox(int entriesLeft);
