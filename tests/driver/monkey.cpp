@@ -20,6 +20,16 @@ using Kind = engine::Description::Kind;
 constexpr int kInputsBetweenReturns = 400;
 constexpr int kTriesToReturn = 150;
 constexpr double kAfterSearchTap = 0.5;
+
+/// The texts of the labels among what is seen, one a line.
+std::string wordsOf(const std::vector<Sight>& sights) {
+    std::string words;
+    for (const Sight& sight : sights) {
+        if (sight.kind == Kind::Label) words += sight.text + '\n';
+    }
+    return words;
+}
+
 void expectSound(double amount, std::string_view kind, int number) {
     if (amount < 0 || !std::isfinite(amount)) throw Failure(fmt::format("{} {} stands at {}", kind, number, amount));
 }
@@ -235,7 +245,8 @@ void Monkey::pressInSearch() {
     const engine::Node& front = nodeInFront();
     const std::string screen = screenInFront();
     const int opening = openingInSearch(front);
-    auto buttons = inReach();
+    const std::vector<Sight> sights = inReach();
+    auto buttons = sights;
     std::erase_if(buttons, [](const Sight& sight) { return sight.kind != Kind::Button || !sight.takesTouches; });
     // By place alone: the buttons of a box often share one picture, and a switch changes its picture as it turns. And
     // by the screen's opening: a box shown anew, as the card of each drawn item in turn, or the ladder's next duel, is
@@ -279,20 +290,12 @@ void Monkey::pressInSearch() {
     // Outside a battle, whose figures change by themselves, a press that changes what the screen says leads on as a
     // door does: the next page of a tutorial or a story is asked for by the same button.
     const bool leadsOnByItsWords = !isBattle(screen);
-    const std::string wordsBefore = leadsOnByItsWords ? wordsInReach() : std::string();
+    const std::string wordsBefore = leadsOnByItsWords ? wordsOf(sights) : std::string();
     game_.tap(chosen->box.centre());
     game_.wait(kAfterSearchTap);
     // A screen that changed by itself meanwhile, as at a duel's end, makes a door of a switch: rare, and it costs only
     // presses.
-    press.opens = press.opens || &nodeInFront() != &front || (leadsOnByItsWords && wordsInReach() != wordsBefore);
-}
-
-std::string Monkey::wordsInReach() {
-    std::string words;
-    for (const Sight& sight : inReach()) {
-        if (sight.kind == Kind::Label) words += sight.text + '\n';
-    }
-    return words;
+    press.opens = press.opens || &nodeInFront() != &front || (leadsOnByItsWords && wordsOf(inReach()) != wordsBefore);
 }
 
 int Monkey::openingInSearch(const engine::Node& screen) {

@@ -44,8 +44,6 @@ private:
     engine::Vec2 somethingToPress(const std::string& screen);
     void pressInSearch();
     int openingInSearch(const engine::Node& screen);
-    /// The texts of the labels that a touch could reach, one a line.
-    std::string wordsInReach();
     void tapBesideButtons();
     std::string someText();
     void leaveAndReturn();
