@@ -19,14 +19,14 @@ Battlefield::Battlefield()
     for (Layer* layer : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pSkillLayer}) addChild(layer);
 }
 
-void Battlefield::setScrollingLandscape(const std::string& picture, int opacity) {
+void Battlefield::setScrollingLandscape(const std::string& picture, int opacity, Color tint) {
     m_sLandscape = picture;
     const auto addPiece = [&](Vec2 corner) {
         return ui::sprite(picture)
             .scale(kLandscapeScale)
             .anchor(ui::kBottomLeft)
             .at(corner)
-            .color({200, 200, 200})
+            .color(tint)
             .opacity(opacity)
             .addTo(m_pBgLayer);
     };

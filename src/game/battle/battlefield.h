@@ -12,8 +12,11 @@ public:
     Layer* skillLayer() const { return m_pSkillLayer; }
 
     // The landscape
+    /// The greyer look that most battles give their landscape, so that the fighters stand out against it.
+    static constexpr Color kDimmed{200, 200, 200};
+
     /// Two copies of the picture side by side, so that it can scroll without end.
-    void setScrollingLandscape(const std::string& picture, int opacity = 255);
+    void setScrollingLandscape(const std::string& picture, int opacity = 255, Color tint = kDimmed);
     /// One picture, centred, whose lower edge is at `bottom`, drawn `scale` times as large as its pixels.
     void setStillLandscape(const std::string& picture, float bottom, float scale);
     /// Lets it fall into place from above.

@@ -45,6 +45,15 @@ protected:
     }
     static double energy() { return player().getPowerRoll(); }
     static int energyQuest() { return player().getQuest_Daily_Value(DailyQuest::VareshEnergy); }
+    /// The pictures of that name in the running scene, hidden or not.
+    static std::vector<const Node*> picturesOf(const std::string& name, const Node* within = nullptr) {
+        if (!within) within = director().getRunningScene();
+        std::vector<const Node*> found;
+        if (within->describe().text == name) found.push_back(within);
+        for (const auto& child : within->getChildren())
+            std::ranges::copy(picturesOf(name, child.get()), back_inserter(found));
+        return found;
+    }
     void shot(const std::string& name) {
         if (std::getenv("ZARVOLUN_SHOTS")) game.shot("varesh_" + name + ".png");
     }
@@ -87,6 +96,28 @@ TEST_F(VareshScene, AFirstClearOpensTheNextStageWhichTheBoxLeadsTo) {
     game.until("-  2 -", 3);
     EXPECT_EQ(energy(), 80);
     EXPECT_EQ(energyQuest(), 1);
+}
+
+TEST_F(VareshScene, TheOpeningShowsTheLandInItsOwnColoursAndStartsBeforeTheFirstWave) {
+    enterStage(1);
+    const auto land = picturesOf("bg/bg_001.jpg");
+    ASSERT_EQ(land.size(), 2u);
+    for (const Node* piece : land) {
+        EXPECT_EQ(piece->getColor(), kWhite) << "not greyed";
+        EXPECT_EQ(piece->getOpacity(), 200);
+    }
+    game.until("start.png", 3);
+    EXPECT_EQ(units().getMon(), nullptr) << "the banner flies before the first wave";
+}
+
+TEST_F(VareshScene, TheMonstersPlayOnWhileTheHeroFalls) {
+    enterStage(1);
+    Dummy& first = enemy();
+    first.setRun(Vec2{0, kGroundY});
+    ASSERT_EQ(first.getUnitState(), C_UNIT::RUN);
+    hero().setDie();
+    game.until("Defeated", 10);
+    EXPECT_EQ(first.getUnitState(), C_UNIT::RUN);
 }
 
 TEST_F(VareshScene, ReplayingAClearedStageRaisesNothingAndTheLastStageHasNoNext) {

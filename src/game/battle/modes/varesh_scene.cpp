@@ -60,6 +60,8 @@ BattleMode vareshMode() {
             .rereadsPlayer = true,
             .unitsDelay = 0.3f,
             .backKeyWaitsForEnemy = true,
+            // The monsters play out what they were doing as the hero falls.
+            .enemiesStopWhenHeroFalls = false,
             .retryFade = kVareshRestartFade,
             .defeatRestartFade = kVareshRestartFade};
 }
@@ -89,7 +91,8 @@ VARESH_SCENE::VARESH_SCENE() : BattleFrame(vareshMode()) {}
 void VARESH_SCENE::setBG() {
     const int map = player().getVareshMapType();
     const bool castle = rules::isDragonStage(vareshStage());
-    field().setScrollingLandscape(castle ? "bg/bg_castle.jpg" : formatText("bg/bg_0%02d.jpg", map), 200);
+    // Seen through, but in its own colours: the campaign's lands are not greyed as the other battles' are.
+    field().setScrollingLandscape(castle ? "bg/bg_castle.jpg" : formatText("bg/bg_0%02d.jpg", map), 200, kWhite);
     // Loaded now, so that the first wave does not stutter; it is ready already when the stage was started from its map.
     using enum MonsterSkeletonColumn;
     const TableRow skeletons{Table::MonSpineList, map};
@@ -103,10 +106,11 @@ void VARESH_SCENE::setTopUI() {
     addOption(-66, kVareshAutoRestart, player().getIsAutoRestart_Varesh(),
               [](bool on) { player().setIsAutoRestart_Varesh(on, true); });
     m_pWaveLabel = banners::addWaveLabel(hud());
+    // During the opening, so that "Start" has flown past before the first wave comes.
+    banners::setStart(hud(), 0.3f);
 }
 
 void VARESH_SCENE::onGameStart() {
-    banners::setStart(hud(), 0.3f);
     schedule(&VARESH_SCENE::update2, 0.1f, kForever, 1);
 }
 
