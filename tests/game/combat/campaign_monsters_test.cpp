@@ -188,6 +188,16 @@ TEST_F(CampaignMonsters, TurnTheirFoeAwayAsTheyFall) {
     }
 }
 
+TEST_F(CampaignMonsters, OfVareshRunHomeBeforeEachNewAttackEvenBesideTheHero) {
+    Dummy* hero = addDummy(UnitType::Hero, kHeroX);
+    C_UNIT* monster = vareshMonster(1);
+    monster->setTargetUnit(hero);
+    step();
+    EXPECT_EQ(monster->getUnitState(), C_UNIT::RUN) << "its idle frame only sends it home";
+    step();
+    EXPECT_EQ(monster->getUnitState(), C_UNIT::ATTACK) << "the run finds the hero within reach";
+}
+
 TEST_F(CampaignMonsters, TakeTheirStatsFromTheirOwnRows) {
     struct Case {
         const char* name;

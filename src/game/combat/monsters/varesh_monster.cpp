@@ -32,6 +32,11 @@ C_MON_VARESH::C_MON_VARESH() : LevelledMonster(hit_profiles::vareshMonster(), kV
     m_fStateDuration[STURN] = 1;
 }
 
+bool C_MON_VARESH::updateIdleState(float dt) {
+    setRun(m_vHome);
+    return C_UNIT::updateIdleState(dt);
+}
+
 MonsterStats C_MON_VARESH::rollStats() {
     MonsterStats stats = readKind((player().getVareshMapType() - 1) * kMonstersPerLand + m_nNum);
     stats.gold = withGoldBonuses(stats.gold);

@@ -9,6 +9,8 @@ public:
     C_MON_VARESH();
 
     void setDie() override { dieTurningFoeAway(); }
+    /// Runs home at once, even from beside the hero: its run is what starts its next attack.
+    bool updateIdleState(float dt) override;
 
 private:
     MonsterStats rollStats() override;
