@@ -332,6 +332,35 @@ TEST_F(CampaignMonsters, OfTheBossTablesDrawTheirGoldFromAReversedRangeToo) {
     }
 }
 
+TEST_F(CampaignMonsters, SoundTheirItemsFallEvenWhenTheBagHasNoRecordFree) {
+    // Every record is written, though none is in the list, so that the item wins its roll and then has no place.
+    while (itemManager().hasRoomFor(1)) itemManager().purchasePackageItem(1, ITEM::kBelt);
+    itemManager().removeAll();
+    setCells(Table::MonsterStat, kLevel, {{18, 10000}});
+    for (const Table table : {Table::Dragon, Table::TowerDragon, Table::TowerBoss}) setCells(table, kRow, {{27, 100}});
+    struct Case {
+        int type;
+        bool boss;
+        const char* clink;
+    };
+    const Case cases[] = {{UnitType::VareshMonster, false, "sounds/coin3.mp3"},
+                          {UnitType::VareshMonster, true, "sounds/coins.mp3"},
+                          {UnitType::Dragon, true, "sounds/coins.mp3"},
+                          {UnitType::TowerBoss, true, "sounds/coins.mp3"},
+                          {UnitType::TowerDragon, true, "sounds/coins.mp3"}};
+    for (const auto& [type, boss, clink] : cases) {
+        SCOPED_TRACE(std::to_string(type) + (boss ? " boss" : ""));
+        C_UNIT* monster = entrant(type, boss);
+        takeSounds();
+        draws = {};
+        for (int draw = 0; draw < 300; ++draw) draws.add({0});
+        monster->setDie();
+        EXPECT_THAT(takeSounds(), testing::IsSupersetOf({"sounds/getitem.mp3", clink}));
+        EXPECT_EQ(itemManager().getItemCountMax(), 0) << "nothing is made";
+        units().deleteAll();
+    }
+}
+
 TEST_F(CampaignMonsters, DragonsKeepACountOfSoulStonesThatTheirDeathDoesNotRoll) {
     setCells(Table::Dragon, kRow, {{19, 2}, {20, 3}});
     setCells(Table::TowerDragon, kRow, {{19, 2}, {20, 3}});

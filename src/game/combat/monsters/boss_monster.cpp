@@ -99,7 +99,9 @@ int BossMonster::materialKind(const MaterialDrop& drop) const {
 
 void BossMonster::createItem() const {
     const BossKind::ItemMaker make = kind_.item;
-    dropItem(dropSite(), kBossItemDrop, [this, make] { return (itemManager().*make)(0, m_nNum, m_nLevel, true); });
+    ItemDropStyle style = kBossItemDrop;
+    style.heardWithoutRoom = kind_.itemHeardWithoutRoom;
+    dropItem(dropSite(), style, [this, make] { return (itemManager().*make)(0, m_nNum, m_nLevel, true); });
 }
 
 void BossMonster::dress() {

@@ -56,6 +56,8 @@ struct BossKind {
     SpecialSkillRise rise = {};
     std::array<MaterialDrop, 2> materials;
     ItemMaker item;
+    /// The item's sound is heard even when the bag has no record free for it.
+    bool itemHeardWithoutRoom = true;
 };
 
 /// A monster with a boss's brain. It waits for the hero at its place, sometimes rains its element's skill on him,

@@ -27,7 +27,8 @@ const BossKind kInfinityBoss{.table = Table::InfinityBossStage,
                              .magicPenetration = BossColumn::MagicPenetration,
                              .difficulty = kBossDifficulty,
                              .materials = {},
-                             .item = &C_ITEM_MGR::createInfinityStageBossItem};
+                             .item = &C_ITEM_MGR::createInfinityStageBossItem,
+                             .itemHeardWithoutRoom = false};
 
 }  // namespace
 

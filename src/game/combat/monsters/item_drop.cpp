@@ -70,10 +70,9 @@ void show(const C_ITEM& item, const DropSite& site, const ItemDropStyle& style) 
 }  // namespace
 
 void dropItem(const DropSite& site, const ItemDropStyle& style, const std::function<C_ITEM*()>& generate) {
-    if (itemManager().getBlankItemNum() > 0) {
-        show(*generate(), site, style);
-        playSound("sounds/getitem.mp3");
-    }
+    const bool hasRoom = itemManager().getBlankItemNum() > 0;
+    if (hasRoom) show(*generate(), site, style);
+    if (hasRoom || style.heardWithoutRoom) playSound("sounds/getitem.mp3");
     if (style.clinks) playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
 }
 

@@ -11,6 +11,8 @@ struct ItemDropStyle {
     int spread = 10;     ///< the first hop is 20 points and less than this many more
     float restY = 182;   ///< where the picture comes to rest, above its name
     bool clinks = true;  ///< coins sound after it
+    /// The item's own sound is heard even when the bag has no record free for it, as the coins' is.
+    bool heardWithoutRoom = false;
 };
 
 /// Calls `generate` and shows what it made, provided that the inventory has a free record.

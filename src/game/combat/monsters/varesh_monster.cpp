@@ -64,5 +64,6 @@ void C_MON_VARESH::payBossExtras(const Spoils& spoils) const {
 }
 
 void C_MON_VARESH::createItem() const {
-    dropItem(dropSite(), {}, [this] { return itemManager().createItemVaresh(0, 0, m_nLevel, false); });
+    dropItem(dropSite(), {.heardWithoutRoom = true},
+             [this] { return itemManager().createItemVaresh(0, 0, m_nLevel, false); });
 }
