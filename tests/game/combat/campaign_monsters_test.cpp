@@ -610,4 +610,20 @@ TEST_F(CampaignMonsters, OfTheLastTwoMapsAreRiddenAndMoveAsHeroesDo) {
     EXPECT_EQ(wild->getSkeleton()->getAnimation(0), "skill_attack");
 }
 
+TEST_F(CampaignMonsters, OfTheDragonTowerFaceTheHeroPastItsWildDragonsToo) {
+    // The tower has twenty floors today; two more would bring the campaign's riders.
+    C_XML_MGR::Rows rows = xmlManager().rows(Table::TowerDragon);
+    rows.resize(22, rows.at(kRow - 1));
+    xmlManager().setTable(Table::TowerDragon, std::move(rows));
+    const std::pair<int, float> numberAndFacing[] = {{20, 0.2f}, {21, -0.2f}, {22, -0.2f}};
+    for (const auto& [number, facing] : numberAndFacing) {
+        SCOPED_TRACE(number);
+        C_UNIT* dragon = boss(UnitType::TowerDragon, number);
+        EXPECT_FLOAT_EQ(dragon->getSkeleton()->getScaleX(), facing);
+        static_cast<Monster*>(dragon)->changeAni(C_UNIT::SKILL_ATTACK);
+        EXPECT_EQ(dragon->getSkeleton()->getAnimation(0), "skill_attack") << "it keeps a dragon's moves";
+        units().deleteAll();
+    }
+}
+
 }  // namespace

@@ -106,7 +106,7 @@ void BossMonster::createItem() const {
 
 void BossMonster::dress() {
     wear(tableRow().text(BossColumn::SkeletonData), tableRow().text(BossColumn::SkeletonAtlas),
-         looksLikeHero() ? -0.2f : 0.2f);
+         facesRight() ? -0.2f : 0.2f);
     if (m_nProp == kElementLight) readAheadMinions();
 }
 

@@ -92,6 +92,8 @@ protected:
 
     /// Whether the figure is built like a costume: it faces right, and has several attacks and casts.
     virtual bool looksLikeHero() const { return kind_.look == BossKind::Look::Hero; }
+    /// Whether the figure is drawn facing right, and so is mirrored to face the hero.
+    virtual bool facesRight() const { return looksLikeHero(); }
     /// Wears the skeleton that the boss's row names.
     void dress() override;
     Pose poseFor(State state) const override;

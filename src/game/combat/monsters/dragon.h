@@ -9,6 +9,9 @@ namespace boss_kinds {
 BossKind dragon(Table table);
 }  // namespace boss_kinds
 
+/// The dragons after these are ridden, and drawn facing right.
+inline constexpr int kDragonsOfTheWild = 20;
+
 /// The soul stones that a dragon's row counts. A dragon's death does not roll for them, so nothing drops them yet.
 void scatterDragonSoulStones(const DropSite& site, TableRow row);
 
@@ -26,6 +29,4 @@ private:
     Pose poseFor(State state) const override;
     void onDead() override;
     void freePrincess() const;
-
-    static constexpr int kDragonsOfTheWild = 20;
 };

@@ -40,6 +40,10 @@ void C_MON_TOWER_DRAGON::readAhead(int floor) {
     readAheadRow(boss_kinds::dragon(Table::TowerDragon), floor);
 }
 
+bool C_MON_TOWER_DRAGON::facesRight() const {
+    return m_nNum > kDragonsOfTheWild;
+}
+
 void C_MON_TOWER_DRAGON::createSoulStone() const {
     scatterDragonSoulStones(dropSite(), tableRow());
 }

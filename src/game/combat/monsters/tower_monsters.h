@@ -32,4 +32,8 @@ public:
     static void readAhead(int floor);
 
     void createSoulStone() const;
+
+private:
+    /// The riders' figures, should the tower ever climb past its wild dragons; they keep a dragon's moves.
+    bool facesRight() const override;
 };
