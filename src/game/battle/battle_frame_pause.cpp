@@ -67,6 +67,7 @@ bool BattleFrame::isDecided() const {
 void BattleFrame::holdBattle() {
     pauseSchedules();
     m_pClock->pauseSchedules();
+    // The landscape stands still too: it wraps around by itself, and would otherwise scroll on under the box for ever.
     field().holdScrolling(true);
 }
 

@@ -75,5 +75,5 @@ void Battlefield::stopScrolling() {
 }
 
 void Battlefield::onExit() {
-    textures().remove(m_sLandscape);
+    if (m_bReleasesLandscape) textures().remove(m_sLandscape);
 }

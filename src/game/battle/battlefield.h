@@ -19,6 +19,8 @@ public:
     void setScrollingLandscape(const std::string& picture, int opacity = 255, Color tint = kDimmed);
     /// One picture, centred, whose lower edge is at `bottom`, drawn `scale` times as large as its pixels.
     void setStillLandscape(const std::string& picture, float bottom, float scale);
+    /// Leaves the landscape's texture in the cache when the field goes, for a battle that decides itself which to keep.
+    void keepLandscapeCached() { m_bReleasesLandscape = false; }
     /// Lets it fall into place from above.
     void dropIn();
 
@@ -40,6 +42,7 @@ private:
     Layer* m_pUnitLayer;
     Layer* m_pSkillLayer;
     std::string m_sLandscape;
+    bool m_bReleasesLandscape = true;
     /// Of one copy; 0 for a still landscape.
     float m_fScrollWidth = 0;
 };

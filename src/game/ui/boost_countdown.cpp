@@ -66,6 +66,7 @@ BoostCountdown::Change BoostCountdown::tick() {
     } else {
         --secondsLeft_;
     }
+    // A boost that starts shows its time at once: the label may still read what it read when the boost last ended.
     time_->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_));
     return starts ? Change::Started : Change::None;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/modes/varesh_scene.h"
@@ -118,6 +119,22 @@ TEST_F(VareshScene, TheMonstersPlayOnWhileTheHeroFalls) {
     hero().setDie();
     game.until("Defeated", 10);
     EXPECT_EQ(first.getUnitState(), C_UNIT::RUN);
+}
+
+TEST_F(VareshScene, LeavingLetsGoOfTheFirstSixteenMapsLandscapesAndKeepsTheOthers) {
+    clearUpTo(kTopVareshStage);
+    for (const auto& [stage, landscape, kept] : {std::tuple{1, "bg/bg_001.jpg", false},
+                                                 {301, "bg/bg_016.jpg", false},
+                                                 {341, "bg/bg_018.jpg", true},
+                                                 {20, "bg/bg_castle.jpg", true}}) {
+        enterStage(stage);
+        ASSERT_TRUE(textures().find(landscape)) << stage;
+        game.wait(0.5);
+        leaveByPauseBox();
+        game.wait(0.5);
+        ASSERT_FALSE(game.sees("main_top_pause.png")) << stage;
+        EXPECT_EQ(textures().find(landscape) != nullptr, kept) << stage;
+    }
 }
 
 TEST_F(VareshScene, ReplayingAClearedStageRaisesNothingAndTheLastStageHasNoNext) {

@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/animation/skeleton.h"
+#include "engine/render/texture_cache.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/rules/varesh_energy.h"
@@ -42,6 +43,8 @@ constexpr TextId kVareshAutoRestart{"infinity_stage", 55};
 constexpr Color kVareshCostGreen{35, 209, 26};
 constexpr float kVareshWaveSpacing = 200;
 constexpr float kVareshRestartFade = 1;
+/// The maps whose landscapes a battle lets go of as it ends.
+constexpr int kMapsReleasedAtExit = 16;
 
 int vareshStage() {
     return player().getSelectVareshStageNum();
@@ -93,12 +96,18 @@ void VARESH_SCENE::setBG() {
     const bool castle = rules::isDragonStage(vareshStage());
     // Seen through, but in its own colours: the campaign's lands are not greyed as the other battles' are.
     field().setScrollingLandscape(castle ? "bg/bg_castle.jpg" : formatText("bg/bg_0%02d.jpg", map), 200, kWhite);
+    field().keepLandscapeCached();
     // Loaded now, so that the first wave does not stutter; it is ready already when the stage was started from its map.
     using enum MonsterSkeletonColumn;
     const TableRow skeletons{Table::MonSpineList, map};
     Skeleton::create(skeletons.text(Data), skeletons.text(Atlas));
     // The dragon comes only after the waves: a restart or the next stage is not started from the map.
     map_skeletons::readAheadCampaign();
+}
+
+void VARESH_SCENE::onExit() {
+    for (int map = 1; map <= kMapsReleasedAtExit; ++map) textures().remove(formatText("bg/bg_0%02d.jpg", map));
+    BattleFrame::onExit();
 }
 
 void VARESH_SCENE::setTopUI() {
@@ -249,7 +258,7 @@ bool VARESH_SCENE::onResult(Custom_Pop* box, int result) {
         };
         if (!next || !payForNext(payForNextStage)) return true;
         box->close();
-        startAnew(kVareshRestartFade);
+        gotoNextStage();
         return true;
     }
     // The frame charges both restarts; the pause box's counts toward the day's quest, the result box's does not.
@@ -259,6 +268,10 @@ bool VARESH_SCENE::onResult(Custom_Pop* box, int result) {
 
 bool VARESH_SCENE::chargeRetry() {
     return payForAnother(m_bRetryCounts);
+}
+
+void VARESH_SCENE::gotoNextStage() {
+    startAnew(kVareshRestartFade);
 }
 
 bool VARESH_SCENE::payForAnother(bool countsForQuest) {

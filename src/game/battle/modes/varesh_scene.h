@@ -22,6 +22,9 @@ public:
     VARESH_SCENE();
     static Scene* scene() { return ui::sceneOf<VARESH_SCENE>(); }
 
+    /// Lets go of the first sixteen maps' landscapes; the later maps' and the castle's stay at hand.
+    void onExit() override;
+
 private:
     // Setting up
     void setBG() override;
@@ -46,6 +49,8 @@ private:
     bool restartsByItself();
     bool onResult(Custom_Pop* box, int result) override;
     bool chargeRetry() override;
+    /// Into the next stage, which has been chosen and paid for.
+    void gotoNextStage();
     /// Another battle after this one, paid with energy; when there is too little, it says so and returns false.
     bool payForAnother(bool countsForQuest);
     void onBackInHub(Hub& hub, int result) override;
