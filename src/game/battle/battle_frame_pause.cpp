@@ -23,7 +23,8 @@ constexpr TextId kNoVideo{"main", 214};
 
 void BattleFrame::onKeyReleased(Key) {
     if (player().getBlockType() > BlockType::Chat || player().isBackKeyHeld()) return;
-    // Until the first enemy comes the back key cannot pause the battle, but it closes the box of the pause button.
+    // Until the first enemy comes the back key cannot pause the battle, but it closes the box of the pause button: the
+    // lock keeps a box from opening during the entry, not the player from putting away one that he opened himself.
     if (m_bPause) return closePauseBox();
     if (!player().getBackKeyLock()) setPausePopup();
 }
