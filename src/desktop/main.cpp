@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "desktop/command_line.h"
+#include "desktop/launch_memory.h"
 #include "desktop/window.h"
 #include "engine/host/log.h"
 
 int main(int argc, char** argv) {
+    desktop::keepFreedMemoryWhileLaunching();
     desktop::HostOptions options;
     CLI::App commandLine{"Zarvolun, an idle auto-battle RPG.", "zarvolun"};
     desktop::addHostOptions(commandLine, options);

@@ -26,6 +26,7 @@ public:
     /// It is made at the latest when the texture is first drawn, and otherwise after a frame that has been shown, one
     /// texture a frame, so that what the frame draws comes first.
     void preload(engine::Texture& texture);
+    bool hasPreloads() const { return !preloads_.empty(); }
     void present(const engine::DrawList& list);
     /// After the graphics device was lost.
     void forgetTextures() { uploads_.clear(); }

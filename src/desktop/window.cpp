@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "desktop/desktop_services.h"
+#include "desktop/launch_memory.h"
 #include "engine/audio/audio.h"
 #include "engine/host/log.h"
 #include "engine/render/image.h"
@@ -136,6 +137,7 @@ void Window::play(Host& host) {
         followTextFocus();
         director().paint(drawList_);
         painter_.present(drawList_);
+        if (!textures().hasLoadsUnderway() && !painter_.hasPreloads()) giveBackWhatTheLaunchFreed();
         // A little short, so that where the display paces the frames this never makes one miss its turn.
         std::this_thread::sleep_until(now + Seconds(director().getAnimationInterval() * 0.95f));
     }

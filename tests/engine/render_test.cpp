@@ -174,6 +174,21 @@ TEST_F(RenderTest, PicturesDecodedAheadPremultipliedShowAsTheStraightOnesDo) {
     EXPECT_EQ(once.at(0, 0), Color(100, 50, 25, 128));
 }
 
+TEST_F(RenderTest, LoadsAreUnderwayUntilReportedAndUntilEachPictureDecodedAheadIsLoaded) {
+    textures().decodeAhead({"flag.png"});
+    EXPECT_TRUE(textures().hasLoadsUnderway());
+    textures().load("flag.png");
+    EXPECT_FALSE(textures().hasLoadsUnderway());
+
+    textures().setPreloader([](Texture&) {});
+    bool reported = false;
+    textures().loadAsync("flag.jpg", [&](const TextureRef&) { reported = true; });
+    EXPECT_TRUE(textures().hasLoadsUnderway());
+    while (!reported) step();
+    textures().setPreloader({});
+    EXPECT_FALSE(textures().hasLoadsUnderway());
+}
+
 TEST_F(RenderTest, DecodingAheadCanBeCancelledHalfWay) {
     Image large(1500, 1500, kRed);
     ASSERT_TRUE(large.save(pack / "large.png"));

@@ -155,6 +155,10 @@ void TextureCache::deliverLoaded() {
     }
 }
 
+bool TextureCache::hasLoadsUnderway() const {
+    return !requests_.empty() || !ahead_->decoding.empty();
+}
+
 void TextureCache::removeAll() {
     textures_.clear();
     ahead_->stop();

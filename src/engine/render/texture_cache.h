@@ -40,6 +40,8 @@ public:
     /// With a preloader, asynchronous loads decode on other threads and pass through it before they are reported.
     void setPreloader(std::function<void(Texture&)> preloader) { preloader_ = std::move(preloader); }
     void deliverLoaded();
+    /// While a load is still to be reported, or a picture decoded ahead is still to be loaded.
+    bool hasLoadsUnderway() const;
     void cancelLoads();
 
 private:
