@@ -10,6 +10,7 @@
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "game/battle/modes/pvp_scene.h"
 #include "game/player/data_manager.h"
 
 namespace driver {
@@ -139,10 +140,10 @@ bool Monkey::backsOutToHub() {
 }
 
 /// Left to itself the monkey seldom starts a battle, and leaves it long before its end. It takes turns at the endless
-/// road, the first boss stage, the weekly boss of the day, the first raid, the campaign's next stage and a duel in the
-/// arena; a hero who may not fight one stays where he is refused.
+/// road, the first boss stage, the weekly boss of the day, the first raid, the campaign's next stage, a duel in the
+/// arena and the mirror battle; a hero who may not fight one stays where he is refused.
 void Monkey::joinBattle() {
-    constexpr int kBattleKinds = 6;
+    constexpr int kBattleKinds = 7;
     switch (battlesJoined_++ % kBattleKinds) {
         case 0:
             game_.tap("main_start_btn.png");
@@ -153,7 +154,8 @@ void Monkey::joinBattle() {
         case 2: enterBosses("Weekly"); break;
         case 3: enterBosses("Raids"); break;
         case 4: enterCampaign(); break;
-        default: enterDuel(); break;
+        case 5: enterDuel(); break;
+        default: enterMirror(); break;
     }
     game_.wait(chance_.below(45'000) / 1000.0);
 }
@@ -185,6 +187,39 @@ void Monkey::enterDuel() {
     tapIfSeen("Arena", 3);
     if (screenInFront() != "PopupCompetition") return;
     tapIfSeen("Fight", 0);
+}
+
+/// The second row of the arena's ladder tab, which opens with the arena.
+void Monkey::enterMirror() {
+    constexpr const char* kMirrorRow = "ui/boss/pvp_002.jpg";
+    carryAsManyPotionsAsTheCopy();
+    tapIfSeen("Arena", 3);
+    if (screenInFront() != "PopupCompetition") return;
+    tapIfSeen("Ladder", 0.5);
+    if (game_.sees(kMirrorRow)) game_.tap("Start", kMirrorRow, Game::Beside::Inside);
+}
+
+/// The copy in the mirror carries at least ten health potions and one of each buff, and the monkey's free play soon
+/// drinks or sells all of the player's: with none of his own he never outlasted it. So he buys what he lacks first, as
+/// a player would, by each row's plus button; the rows, top down, are the potions in the order of their kinds.
+void Monkey::carryAsManyPotionsAsTheCopy() {
+    constexpr int kMostBuysOfAKind = 12;
+    tapIfSeen("main_button_potion.png", 1);
+    if (!screenInFront().starts_with("PopupPreparation")) return;
+    tapIfSeen("Potions", 0.5);
+    auto pluses = inReach();
+    std::erase_if(pluses,
+                  [](const Sight& sight) { return sight.kind != Kind::Button || sight.text != "potion_plus.png"; });
+    std::ranges::sort(pluses, std::greater{}, [](const Sight& sight) { return sight.box.centre().y; });
+    for (int kind = 0; kind < std::min(static_cast<int>(pluses.size()), NAMEINFO::kPotionCount); ++kind) {
+        for (int buys = 0; buys < kMostBuysOfAKind && player().getPotionEa(kind) < MIRROR_SCENE::leastPotions(kind);
+             ++buys) {
+            game_.tap(pluses[kind].box.centre());
+            game_.wait(kAfterSearchTap);
+        }
+    }
+    game_.back();
+    game_.wait(1);
 }
 
 void Monkey::tapIfSeen(const std::string& text, double wait) {

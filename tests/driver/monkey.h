@@ -37,6 +37,8 @@ private:
     void enterBosses(const char* tab);
     void enterCampaign();
     void enterDuel();
+    void enterMirror();
+    void carryAsManyPotionsAsTheCopy();
     void tapIfSeen(const std::string& text, double wait);
 
     engine::Vec2 anywhere();

@@ -72,10 +72,7 @@ HeroSheet mirrorSheet() {
     HeroSheet sheet = hero_sheets::ofPlayer();
     sheet.highestPower = player().getAttackPower();
     for (int kind = 0; kind < NAMEINFO::kPotionCount; ++kind) {
-        int least = kMirrorLeastBuffPotions;
-        if (kind == NAMEINFO::kPotionHp) least = kMirrorLeastHealthPotions;
-        if (kind == NAMEINFO::kPotionMp) least = 0;
-        sheet.potions[kind].count = std::max(player().getPotionEa(kind), least);
+        sheet.potions[kind].count = std::max(player().getPotionEa(kind), MIRROR_SCENE::leastPotions(kind));
     }
     return sheet;
 }
@@ -123,4 +120,10 @@ void PVP_INFINITY_SCENE::nextOpponent(Hub& /*hub*/) {
 MIRROR_SCENE::MIRROR_SCENE() : DuelFrame(kMirror, kMirrorRules) {
     // The arena counts its two rows' entries afresh when the player comes back to it.
     player().setIsPvpInfinityBattle(true);
+}
+
+int MIRROR_SCENE::leastPotions(int kind) {
+    if (kind == NAMEINFO::kPotionHp) return kMirrorLeastHealthPotions;
+    if (kind == NAMEINFO::kPotionMp) return 0;
+    return kMirrorLeastBuffPotions;
 }

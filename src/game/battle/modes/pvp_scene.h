@@ -27,4 +27,6 @@ class MIRROR_SCENE final : public DuelFrame {
 public:
     MIRROR_SCENE();
     static Scene* scene() { return ui::sceneOf<MIRROR_SCENE>(); }
+    /// The potions of that kind that the copy carries at least, whatever the player carries.
+    static int leastPotions(int kind);
 };
