@@ -148,7 +148,7 @@ C_UNIT* BattleFrame::sendEnemy(int unitType, int number, int level, bool boss, f
     if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(false);
     return units().createMon({.layer = field().unitLayer(),
                               .from = {startX, kGroundY},
-                              .home = {getContentSize().width / 2 + 40, kGroundY},
+                              .home = {Battlefield::kWidth / 2 + 40, kGroundY},
                               .num = number,
                               .level = level,
                               .unitType = unitType,
@@ -165,7 +165,7 @@ void BattleFrame::sendBoss(int unitType, int number) {
         [this, unitType, number](float) {
             watchForDefeat();
             banners::announceBoss(this, hud());
-            sendEnemy(unitType, number, 0, true, getContentSize().width + kOffTheRight);
+            sendEnemy(unitType, number, 0, true, Battlefield::kWidth + kOffTheRight);
             watchForClear();
             setBattleRun(true);
         },

@@ -16,7 +16,14 @@ Battlefield::Battlefield()
       m_pBgLayer2(Layer::create()),
       m_pUnitLayer(Layer::create()),
       m_pSkillLayer(Layer::create()) {
-    for (Layer* layer : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pSkillLayer}) addChild(layer);
+    const Size screen = getContentSize();
+    const Size world{kWidth, screen.height};
+    setContentSize(world);
+    setPosition({(screen.width - world.width) / 2, 0});
+    for (Layer* layer : {m_pBgLayer, m_pBgLayer2, m_pUnitLayer, m_pSkillLayer}) {
+        layer->setContentSize(world);
+        addChild(layer);
+    }
 }
 
 void Battlefield::setScrollingLandscape(const std::string& picture, int opacity, Color tint) {
@@ -30,13 +37,14 @@ void Battlefield::setScrollingLandscape(const std::string& picture, int opacity,
             .opacity(opacity)
             .addTo(m_pBgLayer);
     };
-    const Rect first = addPiece({0, kLandscapeBottom})->getBoundingBox();
+    const float left = screenLeft();
+    const Rect first = addPiece({left, kLandscapeBottom})->getBoundingBox();
     m_fScrollWidth = first.size.width;
-    addPiece({m_fScrollWidth, kLandscapeBottom});
+    addPiece({left + m_fScrollWidth, kLandscapeBottom});
 
     // On a very tall screen, the picture's top left corner is stretched into more sky.
     if (const float gap = getContentSize().height - first.maxY(); gap > 0) {
-        Sprite* sky = addPiece({0, first.maxY()});
+        Sprite* sky = addPiece({left, first.maxY()});
         sky->setTextureRect({0, 0, 1, 1});
         sky->setScale(2 * m_fScrollWidth, gap);
     }

@@ -1,4 +1,8 @@
 // The world beneath the HUD: the landscape, the units and the skill effects. It is the layer that impacts shake.
+//
+// The world has one width on every screen, so that a battle plays out alike on every phone: a unit walks as far to
+// its foe, and a blow pushes it as far, on a wide screen as on a narrow one. The screen shows it centred, and the
+// landscape reaches out over what a wider screen shows beside it.
 #pragma once
 
 #include "engine/scene/layer.h"
@@ -6,6 +10,9 @@
 
 class Battlefield : public Layer {
 public:
+    /// As wide as the narrowest screen shows the game: every screen shows the whole world.
+    static constexpr float kWidth = 270;
+
     Battlefield();
 
     Layer* unitLayer() const { return m_pUnitLayer; }
@@ -35,6 +42,8 @@ public:
 
 private:
     Action setBgMove(float speed) const;
+    /// Where the screen's left edge lies in the world: at 0 or before it.
+    float screenLeft() const { return -getPositionX(); }
 
     /// The landscape, and a slower layer in front of it for scenery.
     Layer* m_pBgLayer;

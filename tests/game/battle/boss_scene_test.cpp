@@ -7,6 +7,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/battlefield.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/core/quest_names.h"
 #include "game/core/xml_manager.h"
@@ -65,7 +66,7 @@ TEST_F(BossScene, AWinCostsOneEntryAndCountsItsQuestsAndLeadsBackToTheBosses) {
     EXPECT_FALSE(game.sees("Paused"));
     const Dummy& comes = boss();
     EXPECT_EQ(comes.setup.num, 3);
-    EXPECT_EQ(comes.setup.from.x, director().getWinSize().width + 250);
+    EXPECT_EQ(comes.setup.from.x, Battlefield::kWidth + 250);
     EXPECT_EQ(comes.setup.option, 1);
     shot("arrival");
     game.back();

@@ -7,6 +7,7 @@
 #include "engine/host/service.h"
 #include "engine/scene/director.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/battlefield.h"
 #include "game/battle/modes/boss_week_scene.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
@@ -67,7 +68,7 @@ TEST_F(BossWeekScene, AWinCostsOneEntryRunsInRealTimeAndItsBoxOutlastsTheBackKey
     const Dummy& comes = boss();
     EXPECT_EQ(comes.setup.num, 13) << "boss 1 at difficulty 3";
     EXPECT_EQ(comes.setup.unitType, UnitType::WeeklyBoss);
-    EXPECT_EQ(comes.setup.from.x, director().getWinSize().width + 250);
+    EXPECT_EQ(comes.setup.from.x, Battlefield::kWidth + 250);
     EXPECT_EQ(comes.setup.option, 1);
     shot("arrival");
 
@@ -110,7 +111,7 @@ TEST_F(BossWeekScene, AMinionsFallKeepsTheBattleInRealTimeWhateverTheGameSpeed) 
     enterWeekly(0);
     const Dummy& summoner = boss();
     C_UNIT* minion = units().createMon({.layer = summoner.setup.layer,
-                                        .from = {director().getWinSize().width / 2 + 150, 260},
+                                        .from = {Battlefield::kWidth / 2 + 150, 260},
                                         .home = summoner.setup.home,
                                         .num = 1,
                                         .level = 1,

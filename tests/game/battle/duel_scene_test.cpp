@@ -8,6 +8,7 @@
 #include "engine/scene/layer.h"
 #include "engine/text/label.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/battlefield.h"
 #include "game/battle/hud/versus_intro.h"
 #include "game/battle/modes/pvp_scene.h"
 #include "game/combat/rules/hit_profile.h"
@@ -134,7 +135,7 @@ TEST_F(DuelScene, TheRivalsSideComesFromTheRightToMeetThePlayerInTheMiddle) {
     player().setCostumeSelectedNum(-3);
     duel(R"({"user_name":"Rook","user_level":40,"select_pet_count":9,
              "pet_type":[3,99,-1,"two",2,4,5,6,7],"pet_level":[10,1,1,1,20,30,1,1,1]})");
-    const float width = director().getWinSize().width;
+    const float width = Battlefield::kWidth;
 
     const std::vector<Dummy*> rivals = enemies(UnitType::PvpRival);
     ASSERT_EQ(rivals.size(), 1u);

@@ -8,6 +8,7 @@
 #include "engine/host/service.h"
 #include "engine/scene/director.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/battlefield.h"
 #include "game/battle/hud/damage_board.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
@@ -66,7 +67,7 @@ TEST_F(RaidScene, EachRaidSpendsItsEntryOnTheServersAnswerAndPaysItsDamageBandAt
         EXPECT_EQ(player().getRaidCount(raid), entries - 1);
         EXPECT_EQ(game.saved(formatText("raid_count_%02d", raid)).asInt(), entries - 1) << "at once";
         EXPECT_EQ(boss().setup.unitType, UnitType::RaidBoss1 + raid);
-        EXPECT_EQ(boss().setup.from, Vec2(director().getWinSize().width, kGroundY));
+        EXPECT_EQ(boss().setup.from, Vec2(Battlefield::kWidth, kGroundY));
         EXPECT_TRUE(game.sees(text({"pop_raid", raid + 1})));
         EXPECT_EQ(player().getRaidDamage(), 0);
 

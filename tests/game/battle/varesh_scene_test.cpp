@@ -6,6 +6,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/battle/battle_fixture.h"
+#include "game/battle/battlefield.h"
 #include "game/battle/modes/varesh_scene.h"
 #include "game/core/quest_names.h"
 
@@ -74,12 +75,12 @@ TEST_F(VareshScene, AFirstClearOpensTheNextStageWhichTheBoxLeadsTo) {
     EXPECT_FALSE(game.sees("Paused")) << "the back key waits for the first wave";
 
     const Dummy& first = enemy();
-    EXPECT_EQ(first.setup.from.x, director().getWinSize().width / 2 + 420);
+    EXPECT_EQ(first.setup.from.x, Battlefield::kWidth / 2 + 420);
     EXPECT_EQ(first.setup.option, 0);
     EXPECT_EQ(first.setup.level, 1);
     const Dummy& boss = beatWaves();
     EXPECT_EQ(boss.setup.option, 1);
-    EXPECT_EQ(boss.setup.from.x, director().getWinSize().width + 470);
+    EXPECT_EQ(boss.setup.from.x, Battlefield::kWidth + 470);
     EXPECT_EQ(boss.setup.level, 1);
 
     units().getMon()->setDie();

@@ -101,7 +101,7 @@ void BATTLE_SCENE::setWave1() {
     banners::setWaveLabel(m_pWaveLabel, formatText("WAVE %d", m_nWaveCount));
     playSound("sounds/boss2.mp3");
     const auto monster = rules::rollWaveMonster(stage(), chance());
-    sendEnemy(monster.unitType, monster.number, monster.level, false, getContentSize().width / 2 + 370);
+    sendEnemy(monster.unitType, monster.number, monster.level, false, Battlefield::kWidth / 2 + 370);
     setBattleRun(true);
     watchForDefeat();
 }
@@ -110,7 +110,7 @@ void BATTLE_SCENE::setWaveBoss() {
     banners::setWaveLabel(m_pWaveLabel, "BOSS!!!");
     banners::announceBoss(this, hud());
     const auto boss = rules::rollBossWaveMonster(stage(), chance());
-    sendEnemy(boss.unitType, boss.number, boss.level, true, getContentSize().width + 370);
+    sendEnemy(boss.unitType, boss.number, boss.level, true, Battlefield::kWidth + 370);
     watchForClear();
 }
 

@@ -91,7 +91,7 @@ void RAID_SCENE::setTopUI() {
 }
 
 void RAID_SCENE::sendOpponents() {
-    const float width = getContentSize().width;
+    const float width = Battlefield::kWidth;
     rivals().lead(units().createMon({.layer = field().unitLayer(),
                                      .from = {width, kGroundY},
                                      .home = {width / 2, kGroundY},

@@ -161,7 +161,7 @@ void BOSS_TOWER_SCENE::sendFloorEnemy() {
         unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
         m_pTowerHero = nullptr;
     }
-    C_UNIT* enemy = sendEnemy(rules::towerEnemy(tower()), m_nWaveCount, 0, true, getContentSize().width + kOffTheRight);
+    C_UNIT* enemy = sendEnemy(rules::towerEnemy(tower()), m_nWaveCount, 0, true, Battlefield::kWidth + kOffTheRight);
     readAheadFloor(m_nWaveCount + 1);
     if (!guardian || !enemy) return;
     m_pTowerHero = enemy;

@@ -138,7 +138,7 @@ void VARESH_SCENE::setWave1() {
     playSound("sounds/boss2.mp3");
     using enum rules::VareshStageColumn;
     const int size = rules::rollVareshWaveSize(vareshStageRow().integer(LargestWave), chance());
-    const float first = getContentSize().width / 2 + 220;
+    const float first = Battlefield::kWidth / 2 + 220;
     for (int place = 1; place <= size; ++place) {
         const auto monster = rules::rollVareshMonster(vareshStage(), vareshStageRow().integer(Level), chance());
         sendEnemy(monster.unitType, monster.number, monster.level, false, first + kVareshWaveSpacing * place);
@@ -153,7 +153,7 @@ void VARESH_SCENE::setWaveBoss() {
     banners::announceBoss(this, hud());
     const auto boss =
         rules::rollVareshBoss(vareshStage(), vareshStageRow().integer(rules::VareshStageColumn::Level), chance());
-    sendEnemy(boss.unitType, boss.number, boss.level, true, getContentSize().width + kOffTheRight);
+    sendEnemy(boss.unitType, boss.number, boss.level, true, Battlefield::kWidth + kOffTheRight);
     watchForClear();
 }
 

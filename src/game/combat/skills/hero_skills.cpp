@@ -125,7 +125,7 @@ void C_SKILL_07::takeEffect() {
     C_UNIT* owner = caster();
     const UnitSetup clone{.layer = m_pBgLayer,
                           .from = {x, kGroundY},
-                          .home = {director().getWinSize().width / 2 + mode->homeFromCentre, kGroundY},
+                          .home = {m_pBgLayer->getContentSize().width / 2 + mode->homeFromCentre, kGroundY},
                           .unitType = cloneType,
                           .body = {0, 0, 130, 100},
                           .runSpeed = 1.5f,

@@ -39,7 +39,8 @@ C_UNIT::C_UNIT() : m_winSize(director().getWinSize()) {
 }
 
 void C_UNIT::setUnit(const UnitSetup& setup) {
-    m_winSize = director().getWinSize();
+    // The battle's world, which has one size on every screen.
+    if (setup.layer) m_winSize = setup.layer->getContentSize();
     m_pBgLayer = setup.layer;
     m_nNum = setup.num;
     m_nLevel = setup.level;

@@ -249,6 +249,7 @@ protected:
     Weak<C_UNIT> m_pTargetUnit;
     Weak<C_UNIT> m_pOwner;
 
+    /// Of the field that it stands on; the screen's until it is set up.
     Size m_winSize;
     Vec2 m_vHome;
     Vec2 m_vMoveTarget;
