@@ -1,6 +1,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 # These are feature macros of SDL's own dependencies, and would keep the precompiled headers from being used.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(jsoncpp REQUIRED IMPORTED_TARGET jsoncpp)

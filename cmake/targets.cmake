@@ -22,10 +22,10 @@ function(zarvolun_unite_folders target)
     endforeach()
 endfunction()
 
-# A static library of every source under `folder`, but for a program's main.cpp.
+# A static library of every source under `folder`, but for a program's main.cpp and the modules' *_module.cpp.
 function(zarvolun_library target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|_module\\.cpp$")
     add_library(${target} STATIC "${PROJECT_BINARY_DIR}/empty.cpp" ${sources})
     zarvolun_defaults(${target})
     zarvolun_unite_folders(${target} ${sources})
@@ -41,5 +41,14 @@ function(zarvolun_program target pattern)
     add_executable(${target} ${sources})
     set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     zarvolun_defaults(${target})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+# A module of one source, which the programs load when they first need it, from beside themselves (see
+# engine/host/modules.h): what it links is then not loaded with every program.
+function(zarvolun_module target source)
+    add_library(${target} MODULE "${source}")
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin" CXX_VISIBILITY_PRESET hidden)
     target_link_libraries(${target} PRIVATE ${ARGN})
 endfunction()

@@ -7,6 +7,7 @@
 #include "desktop/command_line.h"
 #include "desktop/launch_memory.h"
 #include "desktop/window.h"
+#include "engine/audio/audio.h"
 #include "engine/host/log.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     // before its first screen.
     options.localServer.preparesWhileListening = true;
     try {
+        // Opening the display loads no library, so the sound's may load meanwhile.
+        auto soundLoading = std::async(std::launch::async, &engine::Audio::prepareDevice);
         // The pack is checked and the game set going while the display opens; the window waits for the check.
         auto starting = std::async(std::launch::async, [&options] {
             auto host = std::make_unique<desktop::Host>(options);

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
+#include "engine/host/modules.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,12 @@ private:
 
 }  // namespace
 
+std::unique_ptr<AudioOutput> openMixerOutput() {
+    const auto open = reinterpret_cast<OpenMixerOutput>(moduleFunction(kSoundModule, kOpenMixerOutput));
+    static constexpr MixerNeeds kNeeds{.read = &files::read, .reportMissing = &reportMissing};
+    return std::unique_ptr<AudioOutput>(open ? open(kNeeds) : nullptr);
+}
+
 Audio& Audio::instance() {
     static Audio audio;
     return audio;
@@ -53,6 +60,10 @@ Audio& Audio::instance() {
 Audio::Audio() : output_(std::make_unique<SilentOutput>()) {}
 
 Audio::~Audio() = default;
+
+void Audio::prepareDevice() {
+    moduleFunction(kSoundModule, kOpenMixerOutput);
+}
 
 bool Audio::openDevice() {
     closeDevice();

@@ -25,6 +25,8 @@ public:
     Audio();
     ~Audio();
 
+    /// Loads what `openDevice` needs, on any thread, so that it may be done ahead while the main thread is busy.
+    static void prepareDevice();
     /// False when there is no sound device; the game then stays silent.
     bool openDevice();
     /// Stops and forgets everything, and is silent from then on.

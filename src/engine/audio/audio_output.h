@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -24,7 +25,17 @@ public:
     virtual void setPaused(int, bool) {}
 };
 
-/// Null when there is no sound device.
+/// Null when there is no sound device, or the sound module is missing.
 std::unique_ptr<AudioOutput> openMixerOutput();
+
+/// What the sound module, which is loaded apart, uses of the engine: its files and its report of a broken one.
+struct MixerNeeds {
+    std::optional<std::string> (*read)(std::string_view path);
+    void (*reportMissing)(std::string_view kind, std::string_view name);
+};
+/// The sound module's one function: an output on the sound device, or null.
+using OpenMixerOutput = AudioOutput* (*)(const MixerNeeds& needs);
+inline constexpr const char* kSoundModule = "zarvolun-sound";
+inline constexpr const char* kOpenMixerOutput = "zarvolunOpenMixerOutput";
 
 }  // namespace engine

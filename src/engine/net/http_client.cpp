@@ -127,15 +127,11 @@ HttpClient& HttpClient::instance() {
     return client;
 }
 
-// Starting the library first also makes its own clean-up at exit come after this object's.
-HttpClient::HttpClient(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfter) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+HttpClient::HttpClient(std::chrono::milliseconds retryAfter) : retryAfter_(retryAfter) {}
 
 HttpClient::~HttpClient() {
     cancelAll();
     worker_.reset();
-    curl_global_cleanup();
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onReply, ProgressCallback onProgress) {

@@ -1,8 +1,6 @@
 // Performs HTTP requests one after another, blocking, and keeps the connection alive between them.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,15 +9,29 @@
 
 namespace engine {
 
+/// Told of the bytes received and expected (0 when unknown); returning false gives the transfer up.
+using HttpWatcher = std::function<bool(std::int64_t received, std::int64_t expected)>;
+
+/// One connection of the HTTP module, which is loaded apart.
+class HttpTransfer {
+public:
+    virtual ~HttpTransfer() = default;
+    virtual HttpResponse perform(const HttpRequest& request, const HttpWatcher& watcher) = 0;
+};
+/// The HTTP module's one function: a new connection, or null when the library cannot start.
+using OpenHttpTransfer = HttpTransfer* (*)();
+inline constexpr const char* kHttpModule = "zarvolun-http";
+inline constexpr const char* kOpenHttpTransfer = "zarvolunOpenHttpTransfer";
+
 class HttpConnection {
 public:
-    /// Told of the bytes received and expected (0 when unknown); returning false gives the transfer up.
-    using Watcher = std::function<bool(std::int64_t received, std::int64_t expected)>;
+    using Watcher = HttpWatcher;
 
+    /// The module is loaded by the first request, on the thread that makes it.
     HttpResponse perform(const HttpRequest& request, const Watcher& watcher);
 
 private:
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<HttpTransfer> transfer_;
 };
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 #include <map>
 
 #include "engine/audio/audio_output.h"
-#include "engine/files/file_system.h"
-#include "engine/host/log.h"
 
 namespace engine {
 namespace {
@@ -26,7 +24,7 @@ int mixerVolume(float volume) {
 
 class MixerOutput final : public AudioOutput {
 public:
-    MixerOutput() { Mix_AllocateChannels(kChannelCount); }
+    explicit MixerOutput(const MixerNeeds& needs) : needs_(needs) { Mix_AllocateChannels(kChannelCount); }
 
     ~MixerOutput() override {
         stream_.reset();
@@ -105,20 +103,20 @@ private:
     SoundFile& open(const std::string& path) {
         const auto [entry, isNew] = files_.try_emplace(path);
         if (isNew) {
-            entry->second.bytes = files::read(path).value_or("");
+            entry->second.bytes = needs_.read(path).value_or("");
             if (entry->second.bytes.empty()) {
-                reportMissing("sound", path);
+                needs_.reportMissing("sound", path);
             }
         }
         return entry->second;
     }
 
-    static void reject(SoundFile& file, const std::string& path) {
+    void reject(SoundFile& file, const std::string& path) const {
         file.bytes.clear();
-        reportMissing("sound", path);
+        needs_.reportMissing("sound", path);
     }
 
-    static bool decode(SoundFile& file, const std::string& path) {
+    bool decode(SoundFile& file, const std::string& path) {
         if (!file.samples && !file.bytes.empty()) {
             // Closed here: the mixer forgets to when it rejects a file.
             const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> reader{file.reader(), SDL_RWclose};
@@ -141,14 +139,18 @@ private:
         return kStreamVoice;
     }
 
+    const MixerNeeds needs_;
     std::map<std::string, SoundFile> files_;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream_{nullptr, Mix_FreeMusic};
     std::array<bool, kChannelCount> taken_{};
 };
 
 }  // namespace
+}  // namespace engine
 
-std::unique_ptr<AudioOutput> openMixerOutput() {
+extern "C" __attribute__((visibility("default"))) engine::AudioOutput* zarvolunOpenMixerOutput(
+    const engine::MixerNeeds& needs) {
+    using namespace engine;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return nullptr;
     }
@@ -156,7 +158,5 @@ std::unique_ptr<AudioOutput> openMixerOutput() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::make_unique<MixerOutput>();
+    return new MixerOutput(needs);
 }
-
-}  // namespace engine
