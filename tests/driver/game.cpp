@@ -4,6 +4,7 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <ranges>
@@ -126,20 +127,28 @@ engine::Vec2 Game::whereIs(const std::string& text) const {
     return found->box.centre();
 }
 
-void Game::tap(const std::string& text, const std::string& mark, Beside beside) {
+engine::Vec2 Game::whereIs(const std::string& text, const std::string& mark, Beside beside) const {
     const auto sights = look();
     const auto outer =
         std::ranges::find_if(sights | std::views::reverse, [&](const Sight& sight) { return shows(sight, mark); });
     if (outer.base() == sights.begin()) throw Failure("there is no \"" + mark + "\" to look by");
-    const engine::Rect around = outer->box;
-    const auto off = [&](const Sight& sight) { return (sight.box.centre() - around.centre()).length(); };
+    const engine::Vec2 middle = outer->box.centre();
+    const auto fits = [&](const Sight& sight) {
+        if (sight.text != text) return false;
+        if (beside == Beside::Inside) return outer->box.contains(sight.box.centre());
+        return beside != Beside::Under || sight.box.centre().y < middle.y;
+    };
+    // In a row, the height comes first.
+    const auto off = [&](const Sight& sight) {
+        const engine::Vec2 apart = sight.box.centre() - middle;
+        return std::pair(beside == Beside::InRow ? std::abs(apart.y) : 0.f, apart.length());
+    };
     const Sight* nearest = nullptr;
     for (const Sight& sight : sights | std::views::reverse) {
-        if (sight.text != text || (beside == Beside::Inside && !around.contains(sight.box.centre()))) continue;
-        if (!nearest || off(sight) < off(*nearest)) nearest = &sight;
+        if (fits(sight) && (!nearest || off(sight) < off(*nearest))) nearest = &sight;
     }
     if (!nearest) throw Failure("there is no \"" + text + "\" by \"" + mark + "\" to touch");
-    tap(nearest->box.centre());
+    return nearest->box.centre();
 }
 
 void Game::tapUntil(const std::function<engine::Vec2()>& at, const std::string& text, double seconds) {

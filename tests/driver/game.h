@@ -78,11 +78,13 @@ public:
     // Input, in design points
     /// The topmost label with exactly this text, or picture with this name.
     void tap(const std::string& text) { tap(whereIs(text)); }
-    enum class Beside { Inside, Near };
-    /// Of the labels or pictures that `tap(text)` could find, the one nearest the middle of the topmost that shows
-    /// `mark`; with `Inside`, among those whose middle lies inside it. A list's rows hold the same buttons, and their
-    /// pictures or captions tell them apart.
-    void tap(const std::string& text, const std::string& mark, Beside beside);
+    enum class Beside { Inside, Near, InRow, Under };
+    /// Of the labels or pictures that `whereIs(text)` could find, the middle of the one nearest the middle of the
+    /// topmost that shows `mark`; with `Inside`, among those whose middle lies inside it; with `InRow`, of those
+    /// nearest to the height of its middle; with `Under`, among those whose middle lies lower. A list's rows hold the
+    /// same buttons, and their pictures or captions tell them apart; a slider lies under its caption.
+    engine::Vec2 whereIs(const std::string& text, const std::string& mark, Beside beside) const;
+    void tap(const std::string& text, const std::string& mark, Beside beside) { tap(whereIs(text, mark, beside)); }
     void tap(engine::Vec2 at) { hold(at, 0); }
     /// Taps the point, where it is at each tap, twice a second until the text is seen, as one does through a dialogue.
     void tapUntil(const std::function<engine::Vec2()>& at, const std::string& text, double seconds);

@@ -27,6 +27,12 @@ public:
     }
     bool atQuote() { return !atEnd() && rest_.front() == '"'; }
 
+    /// The next bare word, which stays to be taken; nothing before a quote or at the end.
+    std::string_view peek() {
+        if (atEnd() || atQuote()) return {};
+        return rest_.substr(0, std::min(rest_.find_first_of(" \t\r"), rest_.size()));
+    }
+
     /// A bare word, or a quoted text in which \n is a line break and \" a quote.
     std::string text() {
         if (atEnd()) throw Failure("a value is missing");
@@ -161,31 +167,35 @@ void expectInside(Game&, Words& words) {
     }
 }
 
-/// A point, or where a text or picture is each time it is asked.
+/// A point; or a text or picture, alone or in, near, beside or under another, where it is each time it is asked:
+/// `"Ranking" in "ui/boss/raid_003.jpg"`, `"map_boss_on.png" near "- 020 -"`, `"Take" beside "Boost Pack"`,
+/// `"popup_slide.png" under "up to grade"`.
 std::function<engine::Vec2()> place(Game& game, Words& words) {
     if (!words.atQuote()) return [at = words.point()] { return at; };
-    return [&game, text = words.text()] { return game.whereIs(text); };
+    std::string text = words.text();
+    static const std::map<std::string, Game::Beside, std::less<>> kBesides{{"in", Game::Beside::Inside},
+                                                                           {"near", Game::Beside::Near},
+                                                                           {"beside", Game::Beside::InRow},
+                                                                           {"under", Game::Beside::Under}};
+    const auto how = kBesides.find(words.peek());
+    if (how == kBesides.end()) return [&game, text = std::move(text)] { return game.whereIs(text); };
+    words.text();
+    return [&game, text = std::move(text), mark = words.text(), beside = how->second] {
+        return game.whereIs(text, mark, beside);
+    };
 }
 
-/// By a point, by a text or picture, or by one inside or near another: `tap "Ranking" in "ui/boss/raid_003.jpg"`,
-/// `tap "map_boss_on.png" near "- 020 -"`.
+/// At a place, or so many points from it, as along a slider: `tap "main_top_exp_bg.png" under "up to level" -34 0`.
 void tap(Game& game, Words& words) {
-    if (!words.atQuote()) return game.tap(words.point());
-    const std::string text = words.text();
-    if (words.atEnd()) return game.tap(text);
-    const std::string how = words.text();
-    if (how != "in" && how != "near") throw Failure("a tap by text may only name what it lies in or near");
-    game.tap(text, words.text(), how == "in" ? Game::Beside::Inside : Game::Beside::Near);
+    const auto at = place(game, words)();
+    game.tap(words.atEnd() ? at : at + words.point());
 }
 
-/// From a point to a point, or from a text or picture by so many points: `drag "Below 2K" 0 300`.
+/// From a point to a point, or from a place by so many points: `drag "Below 2K" 0 300`.
 void drag(Game& game, Words& words) {
-    if (!words.atQuote()) {
-        const auto from = words.point();
-        return game.drag(from, words.point());
-    }
-    const auto from = game.whereIs(words.text());
-    game.drag(from, from + words.point());
+    const bool byPoints = !words.atQuote();
+    const auto from = place(game, words)();
+    game.drag(from, byPoints ? words.point() : from + words.point());
 }
 
 using Step = void (*)(Game&, Words&);
