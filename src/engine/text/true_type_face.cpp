@@ -36,12 +36,40 @@ Image coverageOf(const SDL_Surface& surface) {
     return image;
 }
 
+/// A font at the strike that it was last set to. Every change of size, style or outline empties its cache of loaded
+/// glyphs, so it is changed only when the strike asked for differs.
+class Brush {
+public:
+    explicit Brush(FontHandle font) : font_(std::move(font)) {}
+
+    explicit operator bool() const { return font_ != nullptr; }
+
+    TTF_Font* at(Strike strike, int outline) {
+        TTF_Font* font = font_.get();
+        if (strike.pixels != pixels_) TTF_SetFontSize(font, pixels_ = strike.pixels);
+        if (const int style = strike.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL; style != style_) {
+            TTF_SetFontStyle(font, style_ = style);
+        }
+        if (outline != outline_) TTF_SetFontOutline(font, outline_ = outline);
+        return font;
+    }
+
+private:
+    FontHandle font_;
+    int pixels_ = 0;
+    int style_ = TTF_STYLE_NORMAL;
+    int outline_ = 0;
+};
+
 class TrueTypeFace final : public Typeface {
 public:
     explicit TrueTypeFace(const std::string& path)
-        : bytes_(files::read(path).value_or("")), ruler_(open(TTF_HINTING_NONE)), brush_(open(TTF_HINTING_LIGHT)) {}
+        : bytes_(files::read(path).value_or("")),
+          ruler_(open(TTF_HINTING_NONE)),
+          brush_(open(TTF_HINTING_LIGHT)),
+          outliner_(open(TTF_HINTING_LIGHT)) {}
 
-    bool isLoaded() const { return ruler_ && brush_; }
+    bool isLoaded() const { return ruler_ && brush_ && outliner_; }
 
     bool isScalable() const override { return true; }
     float lineHeight() const override { return isLoaded() ? inEms(TTF_FontLineSkip(ruler_.get())) : 0; }
@@ -77,17 +105,16 @@ private:
     }
 
     Glyph render(char32_t character, Strike strike) {
-        TTF_Font* font = brush_.get();
-        TTF_SetFontSize(font, strike.pixels);
-        TTF_SetFontStyle(font, strike.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-        TTF_SetFontOutline(font, 0);
+        // The plain glyph measures the outlined one too, which the outliner draws: a label draws all its outlines,
+        // then all its bodies, and neither font then changes from one glyph to the next.
+        TTF_Font* plain = brush_.at(strike, 0);
         int left = 0;
         int top = 0;
-        TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+        TTF_GlyphMetrics32(plain, character, &left, nullptr, nullptr, &top, nullptr);
         // The rendered cell starts at the pen and the ascent, unless the glyph sticks out; an outline widens it.
-        const Vec2 topLeft{std::min(left, 0) - strike.outline, std::max(top, TTF_FontAscent(font)) + strike.outline};
+        const Vec2 topLeft{std::min(left, 0) - strike.outline, std::max(top, TTF_FontAscent(plain)) + strike.outline};
 
-        TTF_SetFontOutline(font, strike.outline);
+        TTF_Font* font = strike.outline > 0 ? outliner_.at(strike, strike.outline) : plain;
         const Surface surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface};
         return cache_.add({strike, character}, surface ? coverageOf(*surface) : Image{}, topLeft);
     }
@@ -95,7 +122,8 @@ private:
     FontLibrary library_;
     std::string bytes_;
     FontHandle ruler_;
-    FontHandle brush_;
+    Brush brush_;
+    Brush outliner_;
     std::unordered_map<char32_t, float> advances_;
     GlyphCache cache_;
 };
