@@ -2,6 +2,7 @@
 #include "game/battle/battle_fixture.h"
 #include "game/battle/rules/tower_rules.h"
 #include "game/core/tables.h"
+#include "game/core/text.h"
 
 namespace {
 
@@ -99,6 +100,22 @@ TEST_F(TowerScene, AFallPaysLikeAClearAndARetrySpendsAnEntryUntilNoneIsLeft) {
     game.tap("Retry");
     EXPECT_TRUE(game.told("This boss has no entries left."));
     EXPECT_TRUE(game.sees("Defeated")) << "the box stays";
+}
+
+TEST_F(TowerScene, EachFloorsCaptionAndNameFadeInWhereTheyStand) {
+    climb(rules::kBossTower);
+    const std::string caption = rules::towerFloorCaption(rules::kBossTower, 2);
+    const std::string name = text(rules::towerFloorName(rules::kBossTower, 2));
+    while (units().getMon()) enemy().setDie();
+    game.until([] { return units().getMon() != nullptr; }, 2, "the second floor's enemy");
+    EXPECT_FALSE(game.sees(caption));
+    EXPECT_FALSE(game.sees(name)) << "the floor's name fades in with its caption";
+    // Half faded in: it stands where it will stay.
+    game.wait(0.35);
+    const engine::Vec2 title = game.whereIs("Boss Tower"), at = game.whereIs(caption);
+    EXPECT_FLOAT_EQ(at.x, title.x) << "centred, without sliding in from the right";
+    EXPECT_FLOAT_EQ(at.y, title.y - 25) << "beneath the titles, a little lower than a wave's caption";
+    EXPECT_TRUE(game.sees(name));
 }
 
 TEST_F(TowerScene, ThePauseButtonsBoxLeadsOutOfAnyFloorAndTheBackKeyPausesTheBossFloor) {

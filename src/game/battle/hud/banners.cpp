@@ -9,6 +9,7 @@ namespace banners {
 namespace {
 
 constexpr float kWaveLabelY = -88;
+constexpr float kFloorCaptionY = -90;
 constexpr float kBannerY = 80;
 /// Marks the verdict among the HUD's children.
 constexpr int kVerdictTag = 7001;
@@ -45,6 +46,17 @@ void setStart(Node* hud, float delay) {
 
 Label* addWaveLabel(Node* hud) {
     return ui::label("", FontSize::Large).outlined().opacity(0).at(ui::top(30, kWaveLabelY)).onTop().addTo(hud);
+}
+
+Label* addFloorCaption(Node* hud) {
+    return ui::label("", FontSize::Large).outlined().opacity(0).at(ui::top(0, kFloorCaptionY)).onTop().addTo(hud);
+}
+
+void fadeInCaption(Label* label, const std::string& words) {
+    label->stopAllActions();
+    label->setString(words);
+    label->setOpacity(0);
+    label->runAction(act::sequence({act::delay(0.2f), act::easeIn(act::fadeIn(0.3f), 2.5f)}));
 }
 
 void setWaveLabel(Label* waveLabel, const std::string& words) {

@@ -12,6 +12,10 @@ void setStart(Node* hud, float delay);
 /// The empty caption beneath the battle's titles.
 Label* addWaveLabel(Node* hud);
 void setWaveLabel(Label* waveLabel, const std::string& words);
+/// A tower's floor caption: a little lower than a wave's, and it fades in where it stands rather than sliding.
+Label* addFloorCaption(Node* hud);
+/// Writes `words` into a caption or a title, which fades in where it stands a moment later.
+void fadeInCaption(Label* label, const std::string& words);
 
 /// Two warning stripes on `screen`, the word "Boss" between them, and the horn.
 void announceBoss(Node* screen, Node* hud);

@@ -95,7 +95,7 @@ void BOSS_TOWER_SCENE::setDamage() {
 
 void BOSS_TOWER_SCENE::setTopUI() {
     m_pFloorLabel = addTitles(text(kFirstTowerName + kTextsPerTower * tower()), "");
-    m_pWaveLabel = banners::addWaveLabel(hud());
+    m_pWaveLabel = banners::addFloorCaption(hud());
 }
 
 void BOSS_TOWER_SCENE::onGameStart() {
@@ -171,8 +171,8 @@ void BOSS_TOWER_SCENE::sendFloorEnemy() {
 }
 
 void BOSS_TOWER_SCENE::setWaveLabel() {
-    banners::setWaveLabel(m_pWaveLabel, rules::towerFloorCaption(tower(), m_nWaveCount));
-    m_pFloorLabel->setString(text(rules::towerFloorName(tower(), m_nWaveCount)));
+    banners::fadeInCaption(m_pWaveLabel, rules::towerFloorCaption(tower(), m_nWaveCount));
+    banners::fadeInCaption(m_pFloorLabel, text(rules::towerFloorName(tower(), m_nWaveCount)));
 }
 
 void BOSS_TOWER_SCENE::autoTowerHeroPotion() {
