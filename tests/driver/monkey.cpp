@@ -12,6 +12,7 @@
 #include "engine/scene/input.h"
 #include "game/battle/modes/pvp_scene.h"
 #include "game/player/data_manager.h"
+#include "game/screens/options/popup_review.h"
 
 namespace driver {
 namespace {
@@ -42,6 +43,9 @@ Monkey::Monkey(Game& game)
       chance_(game.options().seed + static_cast<std::uint64_t>(game.now())),
       errorsBefore_(engine::errorCount()) {
     game_.keepRunning(true);
+    // The built players have all been asked for a review, which keeps it out of the scenarios' way; a hero who has yet
+    // to reach its level is asked as the hub asks a new player.
+    if (player().getLevel() < PopupReview::kAskedAtLevel) player().setIsReview(false);
 }
 
 Monkey::~Monkey() {

@@ -12,14 +12,13 @@
 #include "game/screens/hub/mode_column.h"
 #include "game/screens/hub/tab_bar.h"
 #include "game/screens/hub/top_bar.h"
+#include "game/screens/options/popup_review.h"
 #include "game/ui/band.h"
 #include "game/ui/scenes.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/tutorial.h"
 
 namespace {
-
-constexpr int kReviewLevel = 25;
 
 /// All below 0, where other screens add their messages and effects.
 enum LayerOrder { kBarsZ = -4, kCoveredTabsZ, kPanelsZ, kTabsZ };
@@ -197,7 +196,9 @@ void MainScene::update1() {
 }
 
 void MainScene::askForReviewOnce() {
-    if (player().getIsReview() || player().getLevel() < kReviewLevel || !ui::hasPopup(E_POPUPLIST::Review)) return;
+    if (player().getIsReview() || player().getLevel() < PopupReview::kAskedAtLevel ||
+        !ui::hasPopup(E_POPUPLIST::Review))
+        return;
     ui::openPopup(E_POPUPLIST::Review, this);
     player().setIsReview(true);
 }

@@ -5,6 +5,10 @@
 #include "game/ui/custom_pop.h"
 
 class PopupReview final : public Custom_Pop {
+public:
+    /// The hero level at which the hub asks for a review, once.
+    static constexpr int kAskedAtLevel = 25;
+
 private:
     void onInit() override;
     void pick(int stars);
