@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # abuse.sh DRIVER [INPUTS] [SEEDS] [JOBS]: the monkey on each of the three players, with the seeds 1 to SEEDS.
 # Prints a line for each run, then every screen of the game with the inputs that all runs made there, and those that no
-# run met; a run killed by a signal, as by the memory killer of a crowded machine, is told apart. The logs stay in
-# build/abuse/.
+# run met, then the local server's replies to each request of all runs and those that failed; a run killed by a signal,
+# as by the memory killer of a crowded machine, is told apart. The logs stay in build/abuse/.
 set -uo pipefail
 export driver=$1 inputs=${2:-20000} logs=build/abuse
 seeds=${3:-10} jobs=${4:-$(nproc)}
@@ -12,7 +12,7 @@ mkdir -p $logs
 # play PLAYER SEED
 play() {
     local log=$logs/$1-$2.log
-    echo "monkey $inputs" | "$driver" --player "$1" --seed "$2" - >"$log" 2>&1
+    echo "monkey $inputs" | "$driver" --verbose --player "$1" --seed "$2" - >"$log" 2>&1
     local status=$?
     if ((status == 0)); then
         echo "$1, seed $2: passed $inputs inputs"
@@ -42,4 +42,8 @@ screens() {
 }
 screens | sort -rn
 screens | awk '!$1 { printf " %s", $2 }' | xargs -n1 | sort | paste -sd' ' | sed 's/^/never met: /; s/: $/: none/'
+# The game names each request as its reply arrives.
+echo "server replies:"
+grep -ho 'zarvolun: [A-Za-z]* completed$' $logs/*.log | awk '{ print $2 }' | sort | uniq -c | sort -rn
+echo "failed replies: $(cat $logs/*.log | grep -c '^zarvolun: response failed$')"
 exit $status
