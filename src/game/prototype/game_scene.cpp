@@ -1,6 +1,9 @@
 // Setting the prototype stage up: its landscape, top bar, bars, heroes and fairy, and its frame.
 #include "game/prototype/game_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions/actions.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/armature_store.h"
@@ -106,29 +109,36 @@ void C_GAME_SCENE::setBG() {
     const int number = (stage - 1) / 10 % 10;
     const auto f = [](int i) { return static_cast<float>(i); };
 
+    // A screen wider than the stage shows the landscape on either side of it: each row begins left of the stage.
+    const float margin = std::max(0.f, -onStage({}).x);
+    const auto first = [margin](float step) { return -static_cast<int>(std::ceil(margin / step)); };
+
     m_pFarLayer = Layer::create();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = first(91); i < 20; ++i) {
         for (int n = 0; n < 5; ++n)
             pixelArt(backdrop("Stage_extra", boss, number), 8, {91 * f(i), 91 * f(n) + 200}, m_pFarLayer);
     }
-    for (int k = 0; k < 10; ++k) pixelArt("images/game_bg_light_02.png", 8, {192 * f(k), 380}, m_pFarLayer);
+    for (int k = first(192); k < 10; ++k) pixelArt("images/game_bg_light_02.png", 8, {192 * f(k), 380}, m_pFarLayer);
     for (int k = 0; k < 10; ++k) pixelArt("images/game_window_01.png", 8, {104 + 31924 * f(k), 430}, m_pFarLayer);
     m_pObjectLayer = Layer::create();
-    for (int k = 0; k < 10; ++k) {
+    for (int k = first(192); k < 10; ++k) {
         pixelArt(backdrop("game_bg_object", boss, number), 3, {192 * f(k - 1), 220}, m_pObjectLayer)->setOpacity(200);
     }
     m_pNearLayer = Layer::create();
-    for (int k = 0; k < 20; ++k) pixelArt("images/game_bg4_01.png", 8, {91 * f(k), 250}, m_pNearLayer);
+    for (int k = first(91); k < 20; ++k) pixelArt("images/game_bg4_01.png", 8, {91 * f(k), 250}, m_pNearLayer);
     for (Layer* layer : {m_pFarLayer, m_pObjectLayer, m_pNearLayer}) layer->setContentSize(kLayerSize);
 
     m_pTileLayer = Layer::create();
     const std::string tile = backdrop("game_tile", boss, number);
-    float tileWidth = 0;
-    for (int k = 0; k < kTiles; ++k) {
+    const auto addTile = [&](int k) {
         auto* sprite = ui::sprite(tile).addTo(m_pTileLayer);
-        tileWidth = sprite->getContentSize().width;
-        sprite->setPosition({tileWidth / 2 + tileWidth * f(k), 135});
-    }
+        const float width = sprite->getContentSize().width;
+        sprite->setPosition({width / 2 + width * f(k), 135});
+        return width;
+    };
+    const float tileWidth = addTile(0);
+    for (int k = 1; k < kTiles; ++k) addTile(k);
+    for (int k = -1; k >= first(tileWidth); --k) addTile(k);
     m_pTileLayer->setContentSize({4 * tileWidth, m_winSize.height});
 
     m_pUnitLayer = Layer::create();
