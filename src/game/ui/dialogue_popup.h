@@ -21,7 +21,8 @@ protected:
         /// of her own words, which keep to the middle.
         ui::Spot figure = ui::Spot(kFigureFromLeft, -90);
         ui::Spot textBar = ui::bottom(0, 90);
-        /// Where the lines start on the text bar, or their middle if they are centred.
+        /// Where the lines start on the text bar, or their middle if they are centred. Lines that start there
+        /// begin beyond the figure's reach all the same.
         ui::Spot words = ui::centre(-100, 0);
         bool centredWords = false;
         float pace = Typewriter::kStoryPace;
@@ -35,4 +36,8 @@ protected:
     Skeleton* figure_ = nullptr;
     Sprite* textBar_ = nullptr;
     Typewriter* words_ = nullptr;
+
+private:
+    /// Moves lines that start at the band's left clear of the figure, and narrows their letters to the room left.
+    void keepWordsOffFigure();
 };

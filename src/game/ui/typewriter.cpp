@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
+#include "game/ui/label_room.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -15,7 +16,7 @@ size_t getNthChar_UTF8(std::string_view text, size_t n) {
 }  // namespace
 
 Typewriter::Typewriter(ui::TextSize size, float pace)
-    : Label(trueTypeFace(ui::fontFile()), size.points, ""), pace_(pace) {
+    : Label(trueTypeFace(ui::fontFile()), size.points, ""), pace_(pace), widest_(size.scaleX) {
     setScaleX(size.scaleX);
     enableOutline();
 }
@@ -24,6 +25,7 @@ void Typewriter::write(std::string words) {
     constexpr float kFirstLetterDelay = 0.3f;
     fullText_ = std::move(words);
     letters_ = 0;
+    fitRoom();
     unschedule(&Typewriter::writeLetter);
     schedule(&Typewriter::writeLetter, pace_, kForever, kFirstLetterDelay);
 }
@@ -32,6 +34,15 @@ void Typewriter::viewAllText() {
     unschedule(&Typewriter::writeLetter);
     sounds().stopAllEffects();
     setString(fullText_);
+}
+
+void Typewriter::fitRoom() {
+    if (!room_) return;
+    // Measured on the whole text, so that the letters keep their width as it is typed.
+    const std::string shown = getString();
+    setString(fullText_);
+    ui::keepWithin(this, *room_, widest_);
+    setString(shown);
 }
 
 void Typewriter::writeLetter() {

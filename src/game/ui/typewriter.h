@@ -1,6 +1,8 @@
 // A label that reveals its text one character at a time.
 #pragma once
 
+#include <optional>
+
 #include "game/ui/builders.h"
 
 class Typewriter : public Label {
@@ -13,6 +15,8 @@ public:
 
     /// Starts after a short pause, during which the old text stays.
     void write(std::string words);
+    /// From now on each text is written in letters narrow enough for its widest row to fit `room`.
+    void keepWithin(float room) { room_ = room; }
     /// Shows the whole text at once, and silences all sound effects.
     void viewAllText();
     /// Whether the whole text stands.
@@ -22,10 +26,13 @@ public:
 
 private:
     void writeLetter();
+    void fitRoom();
 
     std::string fullText_;
     size_t letters_ = 0;
     float pace_;
+    float widest_;
+    std::optional<float> room_;
     std::function<void()> onWritten_;
 };
 

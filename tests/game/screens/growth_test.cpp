@@ -302,6 +302,28 @@ TEST_F(GrowthTest, AFreedPrincessHasHerSayBeforeSheReports) {
     EXPECT_EQ(result, 2021);
 }
 
+// On a screen 270 points wide her words began over her arms, which reach 93 points from the screen's left; the arrow
+// that leads on begins 230 points from it.
+TEST_F(GrowthTest, EveryFreedPrincessSpeaksClearOfHerArmsAndOfTheArrow) {
+    constexpr int kPrincesses = 22;
+    constexpr int kLinesEach = 4;
+    for (int princess = 0; princess < kPrincesses; ++princess) {
+        player().setPrincessGetNow(princess);
+        ui::openPopup(E_POPUPLIST::PrincessGet, nullptr);
+        for (int line = 1 + kLinesEach * princess; line <= kLinesEach * (princess + 1); ++line) {
+            if (line % kLinesEach != 1) tapOn("skip.png");
+            tapOn("skip.png");
+            const auto words = findAll(text({"princess_text_01", line}));
+            ASSERT_EQ(words.size(), 1u) << line;
+            const Rect box = words[0]->getWorldBox();
+            EXPECT_GE(box.minX(), 93) << line;
+            EXPECT_LE(box.maxX(), 230) << line;
+        }
+        tapOn("Close");
+        wait(0.5f);
+    }
+}
+
 TEST_F(GrowthTest, AVisitRepeatsAllButTheFirstLine) {
     player().selectPrincessType(1);
     show(E_POPUPLIST::PrincessText);
