@@ -1,5 +1,7 @@
 #include "game/ui/frames.h"
 
+#include <algorithm>
+
 #include "engine/scene/director.h"
 #include "game/player/data_manager.h"
 #include "game/ui/hub.h"
@@ -11,17 +13,34 @@ namespace {
 
 // As high as the corner ornaments of a board's end, which a longer end covers.
 constexpr float kEndOverlap = 16;
-// The hub's rows that a board over it meets: the top bar hangs this far down from the screen's top, and the stat
-// block rises this far from its bottom.
-constexpr float kHubTopBarDepth = 42;
+// The hub's rows that a board over it meets: the top bar hangs this far down from the screen's top, the tab bar
+// rises this far from its bottom, and the stat block above it this far.
+constexpr float kHubTopBarDepth = 44;
+constexpr float kHubTabBarTop = 48;
 constexpr float kHubStatBlockTop = 126;
+/// A board made this much smaller still fits on the stat block, where its full size would meet the top bar.
+constexpr float kLeastScaleOnStatBlock = 0.95f;
 
-/// On a screen taller than 480 points a board in the middle cuts the hub's stat rows in half. Where the screen leaves
-/// room for the board between the top bar and the stat block, it stands on the stat block instead.
-std::optional<Vec2> overHubPlace(Size board) {
+struct HubPlace {
+    Vec2 at;
+    float scale = 1;
+};
+
+/// A board stands in the middle of the screen where that keeps it clear of the hub's top bar and tab bar. On a tall
+/// screen, where the middle would cut the hub's stat rows in half, it stands on the stat block instead if it fits
+/// there. On a short one (480 points high) it stands between the two bars. Where it meets the top bar, it is made just
+/// small enough to leave it whole.
+std::optional<HubPlace> overHubPlace(Size board) {
     const Size screen = engine::director().getWinSize();
-    if (screen.height - kHubTopBarDepth - kHubStatBlockTop < board.height) return std::nullopt;
-    return Vec2{screen.width / 2, kHubStatBlockTop + board.height / 2};
+    const float top = screen.height - kHubTopBarDepth;
+    float floor = kHubStatBlockTop;
+    if (top - kHubStatBlockTop < board.height * kLeastScaleOnStatBlock) {
+        const float margin = (screen.height - board.height) / 2;
+        if (margin >= kHubTopBarDepth && margin >= kHubTabBarTop) return std::nullopt;
+        floor = kHubTabBarTop;
+    }
+    const float scale = std::min(1.f, (top - floor) / board.height);
+    return HubPlace{.at = {screen.width / 2, floor + board.height * scale / 2}, .scale = scale};
 }
 
 void hidePanel(Custom_Pop* panel) {
@@ -53,8 +72,10 @@ Sprite* addHead(Sprite* board, const std::string& picture) {
 
 LargeFrameParts addLargeFrame(Custom_Pop* popup, const LargeFrame& frame) {
     LargeFrameParts parts{.board = sprite("popup_bg.png").at(frame.at).addTo(popup)};
-    if (const auto place = frame.overHub ? overHubPlace(parts.board->getContentSize()) : std::nullopt)
-        parts.board->setPosition(*place);
+    if (const auto place = frame.overHub ? overHubPlace(parts.board->getContentSize()) : std::nullopt) {
+        parts.board->setPosition(place->at);
+        parts.board->setScale(place->scale);
+    }
     label(frame.title, frame.titleSize).color(kBeige).outlined().at(top(0, -22)).addTo(parts.board);
     if (frame.help) {
         const auto help = [page = *frame.help] { openHelp(page); };

@@ -99,9 +99,11 @@ void titledToast(Node* layer, const Text& title, const Text& words, const Messag
 
 void animateOpening(Node* board) {
     playSound(kPopSound);
+    // A board that has been fitted to a short screen opens to its fitted size.
+    const float size = board->getScale();
     board->setOpacity(0);
-    board->setScale(0.5f);
-    board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, 1), 5)}));
+    board->setScale(size / 2);
+    board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, size), 5)}));
 }
 
 void pulse(Node* icon) {

@@ -27,7 +27,7 @@ void iconToast(Node* layer, const std::string& icon, const Text& words, const Me
 /// With a title above the text. It takes no delay, and shows whole, at full strength, as its turn comes.
 void titledToast(Node* layer, const Text& title, const Text& words, const MessageLook& look = {});
 
-/// Pops a popup's board open.
+/// Pops a popup's board open, to the size that it has.
 void animateOpening(Node* board);
 /// The swell with which a currency's icon greets a gain. Null is ignored.
 void pulse(Node* icon);

@@ -84,6 +84,11 @@ void RowList::setGap(float gap) {
     layOut();
 }
 
+void RowList::spreadOverView() {
+    spread_ = true;
+    layOut();
+}
+
 void RowList::sayWhenEmpty(const ui::Text& words) {
     if (emptyLine_) emptyLine_->removeFromParent();
     emptyLine_ = ui::label(words, FontSize::Large).color(ui::kLightBeige).outlined().addTo(this);
@@ -92,6 +97,14 @@ void RowList::sayWhenEmpty(const ui::Text& words) {
 
 float RowList::pitchOf(const Row& row) const {
     return row.getSlot()->getContentSize().height * backgroundsPerRow_ + gap_;
+}
+
+float RowList::spreadGap() const {
+    if (!spread_ || rows_.size() < 2) return 0;
+    const float band = getContentSize().height - neededHeight_;
+    const float rowPitch = neededHeight_ / static_cast<float>(rows_.size());
+    if (band <= 0 || band >= rowPitch) return 0;
+    return band / static_cast<float>(rows_.size() - 1);
 }
 
 float RowList::heightFor(float needed) const {
@@ -109,10 +122,11 @@ void RowList::layOut() {
     } else {
         setInnerContainerSize({getContentSize().width, heightFor(neededHeight_)});
         float top = getInnerContainerSize().height;
+        const float spread = spreadGap();
         for (const Ref<Row>& row : rows_) {
             // A row stands in the middle of its room, which a double row fills with a picture twice its height.
             row->setPosition(middleX(), top - row->getSlot()->getContentSize().height * backgroundsPerRow_ / 2);
-            top -= pitchOf(*row);
+            top -= pitchOf(*row) + spread;
         }
     }
     if (emptyLine_) {

@@ -80,6 +80,9 @@ public:
     void setLeastHeight(float height);
     /// The room between two rows, in place of the ordinary 2; before the first row comes.
     void setGap(float gap);
+    /// For a list of a few rows that leave a band at the view's foot narrower than a row: they share it out between
+    /// them, and so reach the foot.
+    void spreadOverView();
     /// Words in the middle of the view for as long as the list has no row.
     void sayWhenEmpty(const ui::Text& words);
     /// Stacks the rows again. Every change above does so itself.
@@ -99,6 +102,8 @@ private:
     };
 
     float pitchOf(const Row& row) const;
+    /// What spreadOverView adds to each gap.
+    float spreadGap() const;
     float heightFor(float needed) const;
     /// Where rows and the words of an empty list are centred.
     float middleX() const;
@@ -117,4 +122,5 @@ private:
     float neededHeight_ = 0;
     float backgroundsPerRow_ = 1;
     float gap_ = 2;
+    bool spread_ = false;
 };

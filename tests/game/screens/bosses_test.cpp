@@ -148,7 +148,7 @@ TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
         openHub();
         game.expect(c.shown);
         EXPECT_EQ(player().getBossCount(19), c.countAfter);
-        press(engine::Vec2{245, 430});
+        press("popup_button_x.png");
     }
 }
 

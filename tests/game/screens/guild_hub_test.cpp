@@ -258,9 +258,12 @@ TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHas
     wait(1.1f);
     EXPECT_TRUE(sees(text(kRankWaiting)));
     EXPECT_TRUE(sees(guild::kPlainMark));
-    const Rect list = guildHub->page(PopupGuild::kRankingTab)->getWorldBox();
+    const RowList* page = guildHub->page(PopupGuild::kRankingTab);
+    const Rect list = page->getWorldBox();
+    // On a short screen the whole board is drawn smaller.
+    const float scale = list.size.width / page->getContentSize().width;
     for (const Rect& line : boxesOf("rank_line.png")) {
-        EXPECT_FLOAT_EQ(line.centre().x, list.minX() + list.size.width / 2 + 5);
+        EXPECT_FLOAT_EQ(line.centre().x, list.minX() + list.size.width / 2 + 5 * scale);
     }
 
     willReply(R"({"guild_rank":[{"guild_name":"Oak","guild_master":"Ann","guild_mark_no":7,"guild_level":3,)"
@@ -294,13 +297,15 @@ TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
     EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
 }
 
-TEST_F(GuildHubTest, EveryTabKeepsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
+// But the ranking's, whose header stands where they do: the order button's foot showed beneath it.
+TEST_F(GuildHubTest, EveryTabButTheRankingsKeepsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
     openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mark_no":3,"guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
     for (int tab = 0; tab < PopupGuild::kTabCount; ++tab) {
         SCOPED_TRACE(tab);
         press(text(tab == PopupGuild::kApplicationsTab ? kApplicantsTab : kFirstTab + tab));
-        EXPECT_TRUE(sees(text(kMemberCount, 2, guild::kMemberLimit)));
-        EXPECT_TRUE(sees(kFirstSort));
+        const bool shown = tab != PopupGuild::kRankingTab;
+        EXPECT_EQ(sees(text(kMemberCount, 2, guild::kMemberLimit)), shown);
+        EXPECT_EQ(sees(kFirstSort), shown);
     }
     const std::vector<Rect> helps = boxesOf(ui::kHelpButton);
     ASSERT_EQ(helps.size(), 2u);
@@ -326,14 +331,18 @@ TEST_F(GuildHubTest, APlayerWithoutAGuildReadsOnTheMembersPageWhyItIsEmptyUntilH
 }
 
 TEST_F(GuildHubTest, AMembersLastConnectionIsDrawnAsWideAsItsWordsSoThatTheDayAndTheHourStandApart) {
-    openHub({"guild_rank_error", guildLedBy("Ann"),
-             R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"},)"
-             R"({"user_name":"Bob","latest_connect_time":"2027-01-20 09:00"}]})",
-             "{}"});
+    PopupGuild* guildHub =
+        openHub({"guild_rank_error", guildLedBy("Ann"),
+                 R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"},)"
+                 R"({"user_name":"Bob","latest_connect_time":"2027-01-20 09:00"}]})",
+                 "{}"});
     const std::string words = formatText("%s : 2027-01-20 09:00", text(kLastSeen));
     const std::vector<Rect> rows = boxesOf(words);
     ASSERT_EQ(rows.size(), 2u);
-    const float wordsWidth = ui::label(words, FontSize::Small).addTo(hub.get())->getWorldBox().size.width;
+    // On a short screen the whole board is drawn smaller.
+    const RowList* page = guildHub->page(PopupGuild::kMembersTab);
+    const float scale = page->getWorldBox().size.width / page->getContentSize().width;
+    const float wordsWidth = ui::label(words, FontSize::Small).addTo(hub.get())->getWorldBox().size.width * scale;
     for (const Rect& row : rows) EXPECT_NEAR(row.size.width, wordsWidth, 0.5f);
 }
 

@@ -2,6 +2,7 @@
 #include <json/value.h>
 
 #include "driver/game.h"
+#include "driver/screen.h"
 #include "engine/host/plugins.h"
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
@@ -362,3 +363,31 @@ TEST_F(HubTest, EachVideoPaysWhatItsOfferAnnounced) {
 }
 
 }  // namespace
+
+// On a screen 480 points high the boards over the hub stood across the tops of the hub's tab bar.
+TEST(HubBoards, TheBoardsOverTheHubLeaveItsTopBarAndItsTabBarWhole) {
+    for (const engine::Size size : {engine::Size{540, 960}, {768, 1024}, {1080, 2400}}) {
+        driver::Game game{{.player = driver::Player::Mid, .host = {.size = size}}};
+        for (const char* door : {"Bosses", "Arena"}) {
+            SCOPED_TRACE(formatText("%s at %.0fx%.0f", door, size.width, size.height));
+            game.tap(door);
+            game.wait(1);
+            std::vector<engine::Rect> boards;
+            std::vector<engine::Rect> bars;
+            for (const driver::Sight& sight : driver::look()) {
+                if (sight.text == "popup_bg.png") boards.push_back(sight.drawn);
+                if (sight.text == "main_top_bg.png" || sight.text == "main_button_bg.png") bars.push_back(sight.drawn);
+            }
+            ASSERT_EQ(boards.size(), 1u);
+            ASSERT_EQ(bars.size(), 7u);
+            for (const engine::Rect& bar : bars) {
+                const engine::Rect common = boards[0].intersection(bar);
+                EXPECT_TRUE(common.size.width <= 0 || common.size.height <= 0)
+                    << "the board from " << boards[0].minY() << " to " << boards[0].maxY() << " meets a bar from "
+                    << bar.minY() << " to " << bar.maxY();
+            }
+            game.tap("popup_button_x.png");
+            game.wait(1);
+        }
+    }
+}

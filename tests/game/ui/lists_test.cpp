@@ -103,6 +103,24 @@ TEST_F(Lists, RowsStackFromTheTopInTheirOrder) {
     EXPECT_FALSE(sees("Relic 5"));
 }
 
+// Three double rows fell 6 points short of the list's foot and left a band there; fewer leave more than a row's room,
+// which stays, and more scroll.
+TEST_F(Lists, AFewRowsThatFallShortOfTheFootShareOutTheBandBetweenThem) {
+    auto* panel = open<RelicPanel>();
+    RowList* list = panel->list(1);
+    list->setDoubleRows();
+    list->spreadOverView();
+    const float view = list->getContentSize().height;
+    constexpr float kDoublePitch = 4 * kHalfRow + 2;
+    for (const auto& [count, gap] : {std::pair{3, 2 + (view - 3 * kDoublePitch) / 2}, {2, 2.f}, {4, 2.f}}) {
+        SCOPED_TRACE(count);
+        list->clear();
+        const auto rows = list->fill<RelicRow>(panel, count);
+        const float height = 2 * rows[0]->getSlot()->getContentSize().height;
+        EXPECT_FLOAT_EQ(depthOf(rows.back()), height / 2 + static_cast<float>(count - 1) * (height + gap));
+    }
+}
+
 TEST_F(Lists, ALongListBuildsOnlyTheRowsInSightAndKeepsTheIndicesOfWhatRemains) {
     constexpr int kEntries = 100'000;
     auto* panel = open<RelicPanel>();

@@ -68,9 +68,12 @@ void PopupBoss::onInit() {
 
 void PopupBoss::fillLists() {
     list(kStagesTab)->fill<C_Boss_Slot>(this, kBossStageCount);
+    // Three double rows fall a little short of the list's foot.
     list(kRaidsTab)->setDoubleRows();
+    list(kRaidsTab)->spreadOverView();
     list(kRaidsTab)->fill<C_Boss_Raid_Slot>(this, kRaidCount);
     list(kWeeklyTab)->setDoubleRows();
+    list(kWeeklyTab)->spreadOverView();
     for (const int boss : weeklyBossesOf(player().getWeekInfo())) list(kWeeklyTab)->add<C_Boss_Week_Slot>(this, boss);
 }
 

@@ -68,9 +68,10 @@ rankings::LineList guildRanking() {
 }  // namespace
 
 void PopupGuild::initList() {
-    // Every page leaves the base's foot free, and above it the room of the members' count and order.
-    constexpr float kPageFoot = 25;
-    constexpr float kPageRoom = 50;
+    // Every page leaves the room of the members' count and order free above it. Beneath it, it leaves the margin of
+    // every other list: the 25 points of old left an empty band under the rows.
+    constexpr float kPageFoot = 10;
+    constexpr float kPageRoom = 35;
     for (int tab = 0; tab < kTabCount; ++tab) {
         RowList* view = page(tab);
         view->setPositionY(kPageFoot);

@@ -69,10 +69,12 @@ void PopupGuild::draw() {
 
 void PopupGuild::setTab(int tab) {
     TabbedPopup::setTab(tab);
-    // The ranking's header stands where the guild coins do.
+    // The ranking's header stands where the guild coins, the members' count and their order do. It covers them but
+    // for the order button's foot, which showed beneath it and still took taps.
     const bool ranking = tab == kRankingTab;
     ranking_->setVisible(ranking);
     coinPanel_->setVisible(!ranking);
+    panel_->memberControls->setVisible(!ranking);
 }
 
 void PopupGuild::setUpdate() {
