@@ -1,7 +1,8 @@
 // zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
 // save that each death leaves. Each battle's rounds carry on from the files of its round before. Every other round of
 // a ladder's duel is killed just after its result, with the server gone since the battle began, so that a won duel's
-// report can only reach the server from the next opening.
+// report can only reach the server from the next opening. Every other round of the other battles is killed after a
+// boss's fall and before the verdict, when his drop shows and his coins fly.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -20,7 +22,10 @@
 #include "driver/options.h"
 #include "driver/script.h"
 #include "engine/files/file_system.h"
+#include "game/combat/monsters/pickups.h"
+#include "game/combat/units/unit_manager.h"
 #include "game/core/json_manager.h"
+#include "game/items/gear_record.h"
 #include "game/player/data_manager.h"
 
 namespace {
@@ -38,11 +43,29 @@ constexpr double kLongestReport = 30;
 constexpr int kMostInputsToResult = 600;
 constexpr const char* kWon = "Victory!";
 constexpr const char* kFlushCountKey = "counted_flushes";
+constexpr const char* kItemNumberKey = "item_unique_num";
+constexpr int kMostItemRecords = family::Inventory::kMostItemSlots;
+/// The banners of the verdict, which come with the write that keeps the battle's result.
+constexpr std::string_view kVerdicts = "victory.png|stage_clear.png|defeat.png";
+/// A kill after a boss's fall comes within this many frames of it, or at the verdict, whichever is first: up to
+/// two and a half seconds.
+constexpr int kMostFramesAfterFall = driver::Game::kFramesPerSecond * 5 / 2;
 /// Members of the save that play never lowers.
-constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", "item_unique_num"};
+constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", kItemNumberKey};
 
-enum class Phase : int { Entering, Fighting, Ended };
-constexpr std::array kPhaseNames{"outside a battle", "in the battle", "after the battle's result"};
+enum class Phase : int { Entering, Fighting, Fallen, Ended };
+constexpr std::array kPhaseNames{"outside a battle", "in the battle", "between a boss's fall and the verdict",
+                                 "after the battle's result"};
+
+/// What the game showed as won once a boss had fallen: the balances with what still flew to them, and the items
+/// dropped in the battle, by their unique numbers.
+struct Shown {
+    static constexpr int kMostDrops = 64;
+    std::atomic<double> gold;
+    std::atomic<double> diamonds;
+    std::atomic<int> drops;
+    std::array<std::atomic<int>, kMostDrops> drop;
+};
 
 /// What the game's process tells the one that will kill it.
 struct Witness {
@@ -61,6 +84,10 @@ struct Witness {
     std::atomic<bool> won;
     /// The player's wins on the battle's ladder, as the server held them once it had admitted the battle.
     std::atomic<int> winsBefore;
+    /// The kill waits for a boss's fall, and comes this many frames after it unless the verdict is first.
+    std::atomic<bool> killAfterFall;
+    std::atomic<int> framesAfterFall;
+    Shown shown;
 };
 
 Witness& sharedWitness() {
@@ -100,12 +127,38 @@ bool showsAny(const driver::Game& game, std::string_view texts) {
     return false;
 }
 
+/// The unique numbers of the items that a save holds, each as often as its records hold it.
+std::multiset<int> itemsIn(const C_JSON_MGR& store) {
+    std::multiset<int> held;
+    for (int number = 1; number <= kMostItemRecords; ++number) {
+        const Json::Value& record = store.peek(itemRecordKey(number));
+        if (record.isObject() && record["nUniqueNum"].isInt()) held.insert(record["nUniqueNum"].asInt());
+    }
+    return held;
+}
+
+/// Steps on from a boss's fall to the moment chosen for the kill, tells what the game then shows as won, and waits.
+/// The players drop items without the automatic sale, which the save in memory holds as they drop.
+[[noreturn]] void awaitKillAfterFall(driver::Game& game, Witness& witness, const std::multiset<int>& heldBefore) {
+    for (int frame = 0; frame < witness.framesAfterFall && !showsAny(game, kVerdicts); ++frame) game.step();
+    witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
+    witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
+    int drops = 0;
+    for (const int item : itemsIn(saveStore())) {
+        if (!heldBefore.contains(item) && drops < Shown::kMostDrops) witness.shown.drop[drops++] = item;
+    }
+    witness.shown.drops = drops;
+    witness.phase = showsAny(game, kVerdicts) ? Phase::Ended : Phase::Fallen;
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 /// Into the battle, then on through it a step at a time, telling the witness how far it has come.
 void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound, Witness& witness) {
     if (firstRound) runSilently(game, mode.join);
     // So that the charge on disk is the one in memory.
     flushAndTell(witness);
     witness.entriesBefore = saveStore().getIntegerForKey(mode.entryKey);
+    const std::multiset<int> heldBefore = witness.killAfterFall ? itemsIn(saveStore()) : std::multiset<int>{};
     runSilently(game, mode.entry);
     witness.phase = Phase::Fighting;
     bool serverGone = false;
@@ -115,6 +168,9 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
         for (int frame = 0; frame < kBattleStepFrames; ++frame) {
             game.step();
             if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
+            if (witness.killAfterFall && units().bossesFallen() > 0 && !showsAny(game, kVerdicts)) {
+                awaitKillAfterFall(game, witness, heldBefore);
+            }
             if (witness.killAfterResult && !serverGone && admitted(saveStore().peek(driver::kInPlayKey))) {
                 // From here no answer can come: what the result owes the server waits in the save.
                 game.stopServer();
@@ -164,14 +220,19 @@ void playAndKill(const driver::Options& options, const driver::BattleEntry& mode
     witness.sawRecord = false;
     witness.won = false;
     witness.winsBefore = INT_MIN;
+    witness.framesAfterFall = chance.below(kMostFramesAfterFall);
     // Unknown until the battle's start has read it.
     witness.entriesBefore = INT_MIN;
     const pid_t game = fork();
     if (game < 0) throw driver::Failure("cannot start a process");
     if (game == 0) playUntilKilled(options, mode, witness);
 
-    const int inputs = witness.killAfterResult ? kMostInputsToResult : chance.below(kMostInputs);
-    while (witness.inputs <= inputs && !(witness.killAfterResult && witness.phase == Phase::Ended)) {
+    const bool awaitsAnEnd = witness.killAfterResult || witness.killAfterFall;
+    const int inputs = awaitsAnEnd ? kMostInputsToResult : chance.below(kMostInputs);
+    const auto ended = [&witness] {
+        return witness.phase == Phase::Ended || (witness.killAfterFall && witness.phase == Phase::Fallen);
+    };
+    while (witness.inputs <= inputs && !(awaitsAnEnd && ended())) {
         if (waitpid(game, nullptr, WNOHANG) != 0) throw driver::Failure("the game ended by itself");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -252,13 +313,36 @@ struct Cut {
     std::string lost;
 };
 
+/// What the game showed as won after a boss's fall that the save does not hold, or holds twice; empty when none.
+std::string lostAfterFall(const Shown& shown) {
+    // Less than any coin: what adding the same coins in another order may change in a large balance.
+    constexpr double kRounding = 1;
+    const auto store = readSave();
+    if (const double gold = store->getDoubleForKey("gold"); gold + kRounding < shown.gold)
+        return fmt::format("the save held {:.0f} gold where {:.0f} were shown", gold, shown.gold.load());
+    if (const double diamonds = store->getDoubleForKey("dia"); diamonds + kRounding < shown.diamonds)
+        return fmt::format("the save held {:.0f} diamonds where {:.0f} were shown", diamonds, shown.diamonds.load());
+    const std::multiset<int> held = itemsIn(*store);
+    for (int index = 0; index < shown.drops; ++index) {
+        const int drop = shown.drop[index];
+        if (const auto records = held.count(drop); records != 1)
+            return fmt::format("the item {} dropped in the battle was in {} records of the save", drop, records);
+    }
+    return {};
+}
+
 /// A battle cut short has left its charge where it was on disk, or its record beside the charge spent, which the
-/// next opening settles and tells of; or it had its result, which the same write that ended its record kept.
+/// next opening settles and tells of; or it had its result, which the same write that ended its record kept. What a
+/// boss's fall showed as won is in the save from that moment.
 Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const Witness& witness) {
     const auto store = readSave();
     const bool inPlay = !store->peek(driver::kInPlayKey).isNull();
     const bool spent = store->getIntegerForKey(mode.entryKey) < witness.entriesBefore;
     Cut cut;
+    if (witness.phase == Phase::Fallen) {
+        cut.lost = lostAfterFall(witness.shown);
+        if (!cut.lost.empty()) return {.hit = true, .lost = cut.lost};
+    }
     if (witness.killAfterResult && witness.won) {
         // The win is on the server once, whether its report left before the kill or at the reopening.
         reopen(options, witness.clock);
@@ -333,11 +417,14 @@ int main(int argc, char** argv) {
             driver::Options& options = players[mode.name];
             engine::files::setWritablePath(options.host.saveDir);
             witness.killAfterResult = mode.ladder && tallies[mode.name].rounds % 2 == 0;
+            witness.killAfterFall = !mode.ladder && !mode.entry.empty() && tallies[mode.name].rounds % 2 == 0;
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
-            fmt::print("round {}: {}, killed {}{}{}\n", round, mode.name,
-                       kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "",
-                       witness.killAfterResult ? ", the server gone since the battle began" : "");
+            fmt::print(
+                "round {}: {}, killed {}{}{}{}\n", round, mode.name,
+                kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "",
+                witness.killAfterResult ? ", the server gone since the battle began" : "",
+                witness.killAfterFall ? fmt::format(", {} frames after a fall", witness.framesAfterFall.load()) : "");
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;

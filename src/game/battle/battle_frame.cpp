@@ -60,6 +60,7 @@ void BattleFrame::prepare() {
     if (m_mode.savesFirst) saveStore().flush();
     chance().reseed();
     units().deleteAll();
+    units().onBossFall([this] { keepTheFall(); });
     if (m_mode.rereadsPlayer) player().initDataAll();
     if (m_mode.swingFactor) player().setSwingGagePoint(*m_mode.swingFactor);
     C_SOUND_MGR::init();

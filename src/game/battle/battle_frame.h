@@ -86,6 +86,9 @@ protected:
     /// What the save keeps of this battle while it is in play, from the write that paid for it to the one that keeps
     /// its result. None for a battle that costs nothing.
     virtual std::optional<battle_in_play::Record> inPlay() const { return std::nullopt; }
+    /// As a boss of the enemy's side falls: what the mode's record keeps of the battle so far, which the write that
+    /// keeps his drops holds too.
+    virtual void onBossFall() {}
 
     // The parts
     Battlefield& field() const { return *m_pShakeLayer; }
@@ -182,6 +185,9 @@ private:
     void onPauseButton();
     Custom_Pop* showPauseBox();
 
+    /// A boss's drop shows and his coins fly: from that frame they are the player's on disk too, though the
+    /// verdict is seconds away.
+    void keepTheFall();
     void stopFallenFight();
     void setUnSchedule();
     void setFailedPop();

@@ -10,6 +10,7 @@
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/unit_manager.h"
+#include "game/items/item_manager.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/hub.h"
@@ -70,6 +71,17 @@ void BattleFrame::checkClear() {
         setClearPop();
     }));
     onDecided(true);
+}
+
+void BattleFrame::keepTheFall() {
+    const C_JSON_MGR::OneWrite write;
+    // The coins fly on to the top bar, but pay now.
+    pickups::landAll();
+    // The drops that the sale at the verdict would take are kept as they are until then.
+    itemManager().saveInGameDataAll();
+    player().saveExp(kNoFlush);
+    onBossFall();
+    spoils::save();
 }
 
 void BattleFrame::setUnSchedule() {

@@ -1,13 +1,72 @@
 // Whole stages against the real monsters, left to the automatic mode.
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "driver/game.h"
+#include "game/battle/modes/boss_scene.h"
 #include "game/battle/rules/infinity_rules.h"
+#include "game/combat/monsters/monster_columns.h"
+#include "game/combat/monsters/pickups.h"
 #include "game/combat/rules/skill_index.h"
+#include "game/combat/units/unit_manager.h"
+#include "game/core/json_manager.h"
+#include "game/core/xml_manager.h"
+#include "game/items/gear_record.h"
 #include "game/player/data_manager.h"
 #include "game/ui/scenes.h"
 
 namespace {
+
+/// Whether the save file holds the item of this unique number.
+bool savedItem(const driver::Game& game, int uniqueNumber) {
+    for (int record = 1; record <= player().getInventoryMax(); ++record) {
+        const Json::Value item = game.saved(itemRecordKey(record));
+        if (item.isObject() && item["nUniqueNum"].asInt() == uniqueNumber) return true;
+    }
+    return false;
+}
+
+/// The verdict comes seconds after the boss's fall, which has shown his drop and sent his coins flying: a game closed
+/// in between keeps them all, and the coins that land later pay nothing more. The automatic sale, which keeps the drop
+/// in memory until the verdict, changes none of it.
+TEST(WholeBattle, ABossesDropAndCoinsAreInTheSaveFromHisFallAndPaidOnce) {
+    for (const bool autoSale : {false, true}) {
+        SCOPED_TRACE(autoSale ? "with the automatic sale" : "without the automatic sale");
+        driver::Game game({.player = driver::Player::Mid});
+        C_XML_MGR::Rows rows = xmlManager().rows(Table::BossStage);
+        for (auto& row : rows) {
+            for (const BossColumn certain : {BossColumn::ItemChance, BossColumn::DiamondChance}) {
+                row.at(static_cast<std::size_t>(certain)) = "100";
+            }
+        }
+        xmlManager().setTable(Table::BossStage, std::move(rows));
+        // A sale that takes nothing, of level 0 and below.
+        player().setIsItemAutoSell(autoSale, true);
+        player().setItemAutoSellLevel(0);
+        player().setAutoType(AutoMode::PotionsAndSkills);
+        const double goldBefore = player().getGold();
+        const int firstDrop = saveStore().getIntegerForKey("item_unique_num") + 1;
+
+        ASSERT_TRUE(startBossStage(0, 1, false));
+        game.until([] { return units().bossesFallen() > 0; }, 300, "the boss's fall");
+        EXPECT_EQ(pickups::owed(pickups::Kind::Coin), 0);
+        EXPECT_EQ(pickups::owed(pickups::Kind::Diamond), 0);
+        const double gold = player().getGold();
+        const double diamonds = player().getDia();
+        EXPECT_GT(gold, goldBefore) << "his coins, still in the air";
+        EXPECT_EQ(game.saved("gold").asDouble(), gold);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamonds);
+        const int lastDrop = saveStore().getIntegerForKey("item_unique_num");
+        ASSERT_GE(lastDrop, firstDrop) << "he dropped an item";
+        for (int drop = firstDrop; drop <= lastDrop; ++drop) EXPECT_TRUE(savedItem(game, drop)) << drop;
+
+        game.until("Victory", 10);
+        EXPECT_EQ(player().getGold(), gold);
+        EXPECT_EQ(player().getDia(), diamonds);
+        EXPECT_EQ(game.saved("gold").asDouble(), gold);
+        for (int drop = firstDrop; drop <= lastDrop; ++drop) EXPECT_TRUE(savedItem(game, drop)) << drop;
+    }
+}
 
 /// Skills push, pull and stun, so a fault in any of them can leave the two sides out of each other's reach for good.
 TEST(WholeBattle, EverySkillLetsABossStageComeToAnEnd) {

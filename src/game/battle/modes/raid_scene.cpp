@@ -115,6 +115,11 @@ void RAID_SCENE::keepDamage() {
     if (!m_bSettled) battle_in_play::keep(player().getRaidDamage(), 0, kFlush);
 }
 
+/// His last blow counts in full, though the test for the clear has yet to see his fall.
+void RAID_SCENE::onBossFall() {
+    battle_in_play::keep(player().getRaidDamage(), 0, kNoFlush);
+}
+
 void RAID_SCENE::onDecided(bool /*won*/) {
     if (m_bSettled) return;
     m_bSettled = true;

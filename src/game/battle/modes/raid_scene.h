@@ -22,6 +22,7 @@ private:
     void updateBoard();
     /// Writes the damage so far, for a game that is closed before the end.
     void keepDamage();
+    void onBossFall() override;
 
     // Results
     /// Pays and reports the raid, once, whichever way it ends.

@@ -184,6 +184,11 @@ void BOSS_TOWER_SCENE::autoTowerHeroPotion() {
     if (m_towerHeroPotions->isEmpty()) unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
 }
 
+/// Each floor's guardian is a boss: the floor that he held is climbed once he falls.
+void BOSS_TOWER_SCENE::onBossFall() {
+    battle_in_play::keep(player().getTowerDamage(), m_nWaveCount, kNoFlush);
+}
+
 void BOSS_TOWER_SCENE::onDecided(bool won) {
     // A fall pays and reports like a clear; only the box differs.
     setGroceryPop();

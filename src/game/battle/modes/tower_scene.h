@@ -36,6 +36,7 @@ private:
     void escalate(float dt);
 
     // Results
+    void onBossFall() override;
     void onDecided(bool won) override;
     /// The rewards and the damage report, once, as the climb ends.
     void setGroceryPop();

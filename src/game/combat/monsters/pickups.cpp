@@ -22,9 +22,12 @@ struct Flight {
     void (*land)(double worth);
     float growSeconds = 0.3f;
     float flySeconds = 0.7f;
+    /// Gold and diamonds ring as they reach the bar, whether or not they have paid already.
+    bool chimes = true;
 };
 
-/// What a pickup owes, until it lands or its battle is left. The flight owns it: one that is gone owes nothing.
+/// What a pickup owes, until it lands, a boss falls or its battle is left. The flight owns it: one that is gone owes
+/// nothing.
 struct Payment {
     void (*land)(double worth);
     double worth;
@@ -43,8 +46,9 @@ void pay(Payment& payment) {
 Flight flightOf(Kind kind) {
     switch (kind) {
         case Kind::Diamond: return {"popup_diamond.png", {32, -40}, addDia, 0.5f, 1};
-        case Kind::EnhanceRoll: return {"upgrade.png", {-15, -80}, addEnhanceRoll};
-        case Kind::SoulStone: return {"stone.png", {25, -80}, addSoulStone};
+        case Kind::EnhanceRoll:
+            return {.picture = "upgrade.png", .goal = {-15, -80}, .land = addEnhanceRoll, .chimes = false};
+        case Kind::SoulStone: return {.picture = "stone.png", .goal = {25, -80}, .land = addSoulStone, .chimes = false};
         default: return {"popup_gold.png", {-60, -40}, addGold};
     }
 }
@@ -61,7 +65,7 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
     const Size window = ui::windowSize();
     const Vec2 goal = Vec2{window.width / 2, window.height} + flight.goal;
     auto payment = std::make_shared<Payment>(Payment{flight.land, worth});
-    std::erase_if(inTheAir, [](const std::weak_ptr<Payment>& owed) { return owed.expired(); });
+    std::erase_if(inTheAir, [](const std::weak_ptr<Payment>& owing) { return owing.expired(); });
     inTheAir.push_back(payment);
 
     const Action journey = act::sequence({
@@ -73,7 +77,10 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
         act::jumpBy(0.1f, {hop / 7, 0}, 8, 1),
         act::delay(rest),
         act::easeIn(act::moveTo(flight.flySeconds, goal), 3),
-        act::call([payment] { pay(*payment); }),
+        act::call([payment, chimes = flight.chimes] {
+            pay(*payment);
+            if (chimes) playSound(kChime);
+        }),
         act::removeSelf(),
     });
     ui::sprite(flight.picture).at(from).scale(0).z(kBottomZ).run(journey).addTo(site.layer);
@@ -86,8 +93,8 @@ void launch(const DropSite& site, Kind kind, int count, double worth) {
 }
 
 void landAll() {
-    for (const std::weak_ptr<Payment>& owed : std::exchange(inTheAir, {})) {
-        if (const std::shared_ptr<Payment> payment = owed.lock()) pay(*payment);
+    for (const std::weak_ptr<Payment>& owing : std::exchange(inTheAir, {})) {
+        if (const std::shared_ptr<Payment> payment = owing.lock()) pay(*payment);
     }
 }
 
@@ -95,16 +102,23 @@ long paidSoFar() {
     return paidCount;
 }
 
+double owed(Kind kind) {
+    double sum = 0;
+    for (const std::weak_ptr<Payment>& owing : inTheAir) {
+        const std::shared_ptr<Payment> payment = owing.lock();
+        if (payment && !payment->paid && payment->land == flightOf(kind).land) sum += payment->worth;
+    }
+    return sum;
+}
+
 void addGold(double amount) {
     player().addGold(amount, true);
     player().saveGold(kNoFlush);
-    playSound(kChime);
 }
 
 void addDia(double amount) {
     player().addDia(amount, true);
     player().saveDia(kNoFlush);
-    playSound(kChime);
 }
 
 void addEnhanceRoll(double amount) {

@@ -1,5 +1,5 @@
 // The coins and gems that hop out of a dead monster and fly to the top bar. Each pays when it lands, whatever has
-// become of the monster, or when the battle is left while it is still in the air.
+// become of the monster, or earlier, when a boss falls or the battle is left while it is still in the air.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -23,11 +23,15 @@ enum class Kind { Coin, Diamond, EnhanceRoll, SoulStone };
 /// Each of the `count` pickups pays `worth`.
 void launch(const DropSite& site, Kind kind, int count, double worth = 1);
 
-/// Pays at once what is still in the air, for a battle that is being left; those pickups pay nothing more on landing.
+/// Pays at once what is still in the air, for a battle that is being left or whose boss has fallen; those pickups fly
+/// on, and pay nothing more on landing.
 void landAll();
 
 /// How many pickups have paid since the game started.
 long paidSoFar();
+
+/// What the pickups of a kind that are still in the air and have not paid will pay on landing.
+double owed(Kind kind);
 
 // What a landing pays. Nothing drops keys or quest gems at present.
 void addGold(double amount);

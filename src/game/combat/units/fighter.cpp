@@ -188,6 +188,8 @@ void Fighter::setDie() {
     m_bDie = true;
     m_pTargetUnit = nullptr;
     onDie();
+    // What he drops is out now, and the battle keeps it from this moment.
+    if (m_bBoss && isEnemy()) units().bossFell();
 }
 
 bool Fighter::setDead() {

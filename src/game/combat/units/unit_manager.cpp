@@ -114,6 +114,11 @@ void C_UNITMGR::attackUnit(C_UNIT* unit, Vec2 position) {
     if (unit->isDie()) battleUnits_.remove(unit);
 }
 
+void C_UNITMGR::bossFell() {
+    ++bossesFallen_;
+    if (bossFall_) bossFall_();
+}
+
 void C_UNITMGR::deleteDeadUnit() {
     dismiss(battleUnits_, battleUnits_.find([](const C_UNIT& unit) { return unit.isDead(); }));
 }
@@ -133,6 +138,8 @@ void C_UNITMGR::deleteAll() {
     battleUnits_.clear();
     enemiesSent_ = 0;
     pace_.reset();
+    bossFall_ = nullptr;
+    bossesFallen_ = 0;
 }
 
 C_UNIT* C_UNITMGR::first(TypeFilter filter) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "game/combat/roster.h"
@@ -32,6 +33,13 @@ public:
     /// Ends the fall of every dying enemy at once.
     void finishDyingMon();
     void attackUnit(C_UNIT* unit, Vec2 position);
+    /// Hears each boss of the enemy's side fall, at the moment that his drops and coins come out, until the field is
+    /// emptied.
+    void onBossFall(std::function<void()> heard) { bossFall_ = std::move(heard); }
+    /// From the fall itself.
+    void bossFell();
+    /// Bosses of the enemy's side that have fallen since the field was last emptied.
+    int bossesFallen() const { return bossesFallen_; }
 
     // Removing
     /// One a call.
@@ -116,6 +124,8 @@ private:
     Roster<C_UNIT> mainUnits_;
     int enemiesSent_ = 0;
     std::optional<float> pace_;
+    std::function<void()> bossFall_;
+    int bossesFallen_ = 0;
 };
 
 inline C_UNITMGR& units() {
