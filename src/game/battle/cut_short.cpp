@@ -36,8 +36,9 @@ constexpr TextId kMirrorLost{"battle", 9};
 constexpr TextId kRaidPaid{"battle", 10};
 constexpr TextId kTowerPaid{"battle", 11};
 constexpr TextId kWinCounted{"battle", 12};
-constexpr TextId kWinRefused{"battle", 13};
+constexpr TextId kWinCountedBefore{"battle", 13};
 constexpr TextId kWinStillOwed{"battle", 14};
+constexpr TextId kWinRefused{"battle", 16};
 
 /// Whether the record names a battle that there is. A forged one may name any number.
 bool names(const Record& record) {
@@ -112,6 +113,7 @@ void reportOwedWins(Layer* hub) {
             if (!hub) return;
             switch (heard) {
                 case Heard::Taken: return tell(hub.get(), text(kWinCounted));
+                case Heard::Settled: return tell(hub.get(), text(kWinCountedBefore));
                 case Heard::Refused: return tell(hub.get(), text(kWinRefused));
                 case Heard::Unanswered: return tell(hub.get(), text(kWinStillOwed));
             }

@@ -37,10 +37,12 @@ constexpr std::array kWinReports{
     WinReport{battle_in_play::Mode::Mirror, "pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate",
               "pvp_mirror_battle_result_complete"},
 };
-/// The server's answers that no sending again can change: the win awaits no start (it was taken already, or a new
-/// start has replaced its own), or the key is not the server's. An unknown account is told apart, as the game always
-/// tells it.
-constexpr std::array kWinRefusals{std::string_view("no_battle_to_settle"), std::string_view("Error(Not found key)")};
+// The server's answers that no sending again can change. An unknown account is told apart, as the game always tells
+// it.
+/// The win awaits no start: the server has taken it already, from a report whose answer the game never heard.
+constexpr std::string_view kNothingToSettle = "no_battle_to_settle";
+/// The key is not the server's.
+constexpr std::string_view kWrongResultKey = "Error(Not found key)";
 
 void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
@@ -273,7 +275,7 @@ void C_SERVER_DATA_MANAGER::reportDuelWin(battle_in_play::Mode ladder, Layer* la
     // Unless the caller tells of it, a refusal is told here.
     if (!heard) {
         heard = [](ResultHeard outcome) {
-            if (outcome == ResultHeard::Refused) toast(hubLayer(), kWinRefused);
+            if (outcome == ResultHeard::Settled || outcome == ResultHeard::Refused) toast(hubLayer(), kWinRefused);
         };
     }
     const auto onReply = [ladder, taken = report->taken, heard](const std::string& reply) {
@@ -282,14 +284,15 @@ void C_SERVER_DATA_MANAGER::reportDuelWin(battle_in_play::Mode ladder, Layer* la
             return heard(ResultHeard::Taken);
         }
         const bool unknownAccount = reply == kUnknownAccount;
-        if (!unknownAccount && std::ranges::find(kWinRefusals, reply) == kWinRefusals.end()) {
+        const bool settled = reply == kNothingToSettle;
+        if (!unknownAccount && !settled && reply != kWrongResultKey) {
             // Such as a web page in place of the server: the win is sent again at the next opening.
             engine::log(fmt::format("a duel's win had an answer that the game does not know: {}", excerpt(reply)));
             return heard(ResultHeard::Unanswered);
         }
         battle_in_play::forgetResult(ladder);
         if (unknownAccount) toast(hubLayer(), kNoAccountDataText);
-        heard(ResultHeard::Refused);
+        heard(settled ? ResultHeard::Settled : ResultHeard::Refused);
     };
     sendFor(layer, {.script = report->script,
                     .body = resultForm(),

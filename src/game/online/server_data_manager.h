@@ -114,8 +114,9 @@ public:
     void onPostPvpResultUpdate(Layer* layer);
     void onPostPvpInfinityResultUpdate(Layer* layer);
     void onPostPvpMirrorResultUpdate(Layer* layer);
-    /// What became of a won duel's report.
-    enum class ResultHeard { Taken, Refused, Unanswered };
+    /// What became of a won duel's report. Settled: the server holds no duel of that ladder still open, for it has
+    /// taken this win already.
+    enum class ResultHeard { Taken, Settled, Refused, Unanswered };
     /// Reports the win on that ladder, which the save owes until the server answers. A refusal owes no more, and is
     /// told here unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
     void reportDuelWin(battle_in_play::Mode ladder, Layer* layer, std::function<void(ResultHeard)> heard = {});

@@ -198,7 +198,7 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
     reopen();
     saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
     kill();
-    reopenUntilAnswered("settled already");
+    reopenUntilAnswered("had been counted already");
 }
 
 /// A win still owed on a ladder would, sent after a later start on it, win that one before it is fought.
