@@ -303,7 +303,8 @@ struct Tally {
     int rounds = 0;
     /// Kills between the battle's start and its result, or that left it in play.
     int hits = 0;
-    /// Kills after which its charge was gone without a result, or its record was not settled.
+    /// Kills after which its charge was gone without a result, its record was not settled, or the save lacked what a
+    /// boss's fall had shown as won.
     int losses = 0;
 };
 
@@ -448,12 +449,12 @@ int main(int argc, char** argv) {
     int losses = 0;
     for (const driver::BattleEntry& mode : modes) {
         const Tally& tally = tallies[mode.name];
-        fmt::print("{:>13}: {} rounds, {} kills in the battle, {} charges lost\n", mode.name, tally.rounds, tally.hits,
+        fmt::print("{:>13}: {} rounds, {} kills in the battle, {} losses\n", mode.name, tally.rounds, tally.hits,
                    tally.losses);
         losses += tally.losses;
     }
     if (losses > 0) {
-        fmt::print(stderr, "zarvolun-kill: {} battles cut short lost what they were paid with\n", losses);
+        fmt::print(stderr, "zarvolun-kill: {} kills lost what a battle was paid with or had shown as won\n", losses);
         return 1;
     }
     fmt::print("The save survived {} kills.\n", rounds);
