@@ -42,8 +42,8 @@ screens() {
 }
 screens | sort -rn
 screens | awk '!$1 { printf " %s", $2 }' | xargs -n1 | sort | paste -sd' ' | sed 's/^/never met: /; s/: $/: none/'
-# The game names each request as its reply arrives.
+# The game names each request as its reply arrives; a name may hold spaces and underscores, as "POST save" does.
 echo "server replies:"
-grep -ho 'zarvolun: [A-Za-z]* completed$' $logs/*.log | awk '{ print $2 }' | sort | uniq -c | sort -rn
+sed -n 's/^zarvolun: \(.*\) completed$/\1/p' $logs/*.log | sort | uniq -c | sort -rn
 echo "failed replies: $(cat $logs/*.log | grep -c '^zarvolun: response failed$')"
 exit $status
