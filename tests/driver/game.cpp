@@ -74,12 +74,17 @@ void Game::restart(double secondsAway) {
 }
 
 void Game::step() {
+    stepFrames(1);
+}
+
+void Game::stepFrames(std::int64_t frames) {
     if (keepsRunning_) engine::director().declineEnd();
     if (engine::director().hasEnded()) throw Failure("the game has ended");
     // The server sees the time of the request, and every reply comes on the next frame, whatever the machine.
     engine::HttpClient::instance().waitUntilIdle();
-    ++frames_;
-    const auto frame = [] { engine::director().runFrame(1.f / kFramesPerSecond); };
+    frames_ += frames;
+    const float seconds = static_cast<float>(frames) / kFramesPerSecond;
+    const auto frame = [seconds] { engine::director().runFrame(seconds); };
     if (wrapFrames_) {
         wrapFrames_(frame);
     } else {
@@ -103,6 +108,13 @@ void Game::wait(double seconds) {
         return;
     }
     for (auto left = framesIn(seconds); left > 0; --left) step();
+}
+
+void Game::idle(double seconds) {
+    if (host_->isInBackground()) return wait(seconds);
+    for (auto left = framesIn(seconds); left > 0; left -= kFramesPerSecond) {
+        stepFrames(std::min<std::int64_t>(left, kFramesPerSecond));
+    }
 }
 
 void Game::until(const std::function<bool()>& holds, double seconds, const std::string& what) {

@@ -70,6 +70,9 @@ public:
     void step();
     /// In the background this only moves the clock, and so costs nothing.
     void wait(double seconds);
+    /// Lets the time pass with the game untouched, as `wait` does, but in frames of a second each: its schedules and
+    /// actions run as they would in slow frames, and hours cost what minutes do.
+    void idle(double seconds);
     /// Waits for one of the texts, which are parted by "|".
     void until(const std::string& texts, double seconds);
     void until(const std::function<bool()>& holds, double seconds, const std::string& what = "the condition");
@@ -134,6 +137,8 @@ public:
 
 private:
     void launch();
+    /// One frame, which lasts this many sixtieths of a second.
+    void stepFrames(std::int64_t frames);
     void checkContent();
 
     Options options_;

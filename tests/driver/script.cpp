@@ -202,6 +202,7 @@ using Step = void (*)(Game&, Words&);
 
 const std::map<std::string, Step> kSteps{
     {"wait", [](Game& game, Words& words) { game.wait(words.number()); }},
+    {"idle", [](Game& game, Words& words) { game.idle(words.number()); }},
     {"tap", tap},
     {"tap-until",
      [](Game& game, Words& words) {
