@@ -1,6 +1,8 @@
 #include "game/combat/monster_fixture.h"
+#include "game/combat/monsters/item_drop.h"
 #include "game/combat/monsters/loot_rules.h"
 #include "game/items/item_manager.h"
+#include "game/ui/builders.h"
 
 using testing::Contains;
 
@@ -157,6 +159,57 @@ TEST_F(Rewards, ADropIsSavedAndShownByName) {
     wait(1.2f);
     EXPECT_FALSE(shows(name));
     EXPECT_FALSE(shows(itemManager().getItem()->iconFrame()));
+}
+
+/// Where a screen wider than the battle's field shows it: centred, its left edge right of the screen's.
+constexpr float kFieldShownAt = 45;
+
+/// The first picture or label of that name within `node`, or null.
+const Node* nodeOf(const std::string& text, const Node* node) {
+    if (node->describe().text == text) return node;
+    for (const auto& child : node->getChildren()) {
+        if (const Node* found = nodeOf(text, child.get())) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Rewards, OnAFieldShownRightOfTheScreensEdgeDropsLeaveTheMonsterAndCoinsReachTheTopBar) {
+    setCells(Table::MonsterStat, kLevel, {{18, 10000}});
+    // The field is narrower than the screen, which shows it centred.
+    layer->setContentSize({ui::windowSize().width - 2 * kFieldShownAt, ui::windowSize().height});
+    layer->setPositionX(kFieldShownAt);
+    C_UNIT* monster = addMonster();
+    const float monsterOnScreen = layer->convertToWorldSpace(monster->bodyPosition()).x;
+    monster->setDie();
+    itemManager().loadItemData(ITEM::kAllItems);
+    ASSERT_EQ(itemManager().getItemCountMax(), 1);
+    const Node* icon = nodeOf(itemManager().getItem()->iconFrame(), scene());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getParent()->convertToWorldSpace(icon->getPosition()).x, monsterOnScreen);
+
+    // Each coin is kept past its landing, where it stopped on the top bar's gold.
+    std::vector<Ref<Node>> coins;
+    for (const auto& child : layer->getChildren()) {
+        if (child->describe().text == "popup_gold.png") coins.push_back(child);
+    }
+    ASSERT_FALSE(coins.empty());
+    wait(4);
+    const Vec2 topBarsGold{ui::windowSize().width / 2 - 60, ui::windowSize().height - 40};
+    for (const Ref<Node>& coin : coins) {
+        ASSERT_EQ(coin->getParent(), nullptr) << "landed";
+        EXPECT_FLOAT_EQ(layer->convertToWorldSpace(coin->getPosition()).x, topBarsGold.x);
+    }
+
+    // With the bag full, the opponent's item is said to have no room in the middle of the screen.
+    itemManager().loadItemData(ITEM::kAllItems);
+    while (itemManager().getItemCountMax() < player().getInventoryMax()) {
+        itemManager().purchasePackageItem(1, ITEM::kBelt);
+        itemManager().loadItemData(ITEM::kAllItems);
+    }
+    dropOpponentsItem({.layer = layer, .x = 100});
+    const Node* noRoom = nodeOf(text({"battle", 1}), scene());
+    ASSERT_NE(noRoom, nullptr);
+    EXPECT_FLOAT_EQ(noRoom->getWorldBox().centre().x, ui::windowSize().width / 2 - 65);
 }
 
 TEST_F(Rewards, DropsStopWhenTheInventoryIsFull) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr TextId kNoRoomForOpponentsItem{"battle", 1};
+constexpr TextId kBagIsFull{"battle", 1};
 /// The chance, in percent, that the opponent's item's level or grade lets it drop.
 constexpr Column kOpponentsDropChance{2};
 
@@ -44,7 +44,8 @@ void showIcon(Layer* layer, const C_ITEM& item, const DropSite& site, int spread
         act::fadeOut(0.3f),
         act::removeSelf(),
     });
-    const Vec2 from{site.x, site.elite ? 260.f : 250.f};
+    // It hops out of the monster on the field, which a wide screen shows with a margin beside it.
+    const Vec2 from = layer->convertToNodeSpace(site.layer->convertToWorldSpace({site.x, site.elite ? 260.f : 250.f}));
     Sprite* icon = ui::sprite(item.iconFrame()).scale(iconScale(item.eType)).at(from).z(kBottomZ).addTo(layer);
     icon->runAction(journey);
     icon->setSampling(Sampling::Nearest);
@@ -76,12 +77,13 @@ void dropItem(const DropSite& site, const ItemDropStyle& style, const std::funct
     if (style.clinks) playSound(site.elite ? "sounds/coins.mp3" : "sounds/coin3.mp3");
 }
 
+void sayBagIsFull() {
+    const Vec2 position{ui::windowSize().width / 2 - 65, 182};
+    player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kBagIsFull), 1, 6, 0);
+}
+
 void dropOpponentsItem(const DropSite& site) {
-    if (itemManager().getItemCountMax() >= player().getInventoryMax()) {
-        const Vec2 position{site.layer->getContentSize().width / 2 - 65, 182};
-        player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kNoRoomForOpponentsItem), 1, 6, 0);
-        return;
-    }
+    if (itemManager().getItemCountMax() >= player().getInventoryMax()) return sayBagIsFull();
     const int record = itemManager().getBlankItemNum();
     if (record < 1 || record > player().getInventoryMax()) return;
     C_ITEM* item = itemManager().getPvpItemDrop();

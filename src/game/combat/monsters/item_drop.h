@@ -18,6 +18,9 @@ struct ItemDropStyle {
 /// Calls `generate` and shows what it made, provided that the inventory has a free record.
 void dropItem(const DropSite& site, const ItemDropStyle& style, const std::function<C_ITEM*()>& generate);
 
+/// Says over the field that the bag has no record left for what a monster would drop.
+void sayBagIsFull();
+
 /// What a one-to-one duel's opponent leaves: one of the items that he wore, if its level's and then its grade's chance
 /// let it drop. A full inventory says so, and drops nothing.
 void dropOpponentsItem(const DropSite& site);

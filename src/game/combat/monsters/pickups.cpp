@@ -62,8 +62,9 @@ void launchOne(const DropSite& site, const Flight& flight, double worth) {
     const float hop = drawn(90) - 20;
     const float wait = drawn(50) * 0.01f;
     const float rest = drawn(10) * 0.05f;
+    // The top bar is laid out on the screen, and a wide screen shows the field with a margin beside it.
     const Size window = ui::windowSize();
-    const Vec2 goal = Vec2{window.width / 2, window.height} + flight.goal;
+    const Vec2 goal = site.layer->convertToNodeSpace(Vec2{window.width / 2, window.height} + flight.goal);
     auto payment = std::make_shared<Payment>(Payment{flight.land, worth});
     std::erase_if(inTheAir, [](const std::weak_ptr<Payment>& owing) { return owing.expired(); });
     inTheAir.push_back(payment);

@@ -1,6 +1,7 @@
 #include "game/combat/monsters/spoils.h"
 
 #include "engine/scene/layer.h"
+#include "game/combat/monsters/item_drop.h"
 #include "game/core/chance.h"
 #include "game/core/numbers.h"
 #include "game/items/grocery.h"
@@ -10,8 +11,6 @@
 #include "game/ui/builders.h"
 
 namespace {
-
-constexpr TextId kInventoryFull{"battle", 1};
 
 double stoneFactor(NAMEINFO::E_STONE_OPTION_STAT bonus) {
     return 1 + stoneManager().getEquipmentOptionStatPoint(bonus) * kPercent;
@@ -35,8 +34,7 @@ bool Spoils::wins(const rules::Odds& odds) const {
 bool Spoils::winsItem(const rules::Odds& odds) const {
     if (itemManager().getItemCountMax() < player().getInventoryMax()) return wins(odds);
 
-    const Vec2 position{site_.layer->getContentSize().width / 2 - 65, 182};
-    player().setSimplePopup(player().getUILayer(), position, 120, 20, text(kInventoryFull), 1, 6, 0);
+    sayBagIsFull();
     return false;
 }
 
