@@ -361,6 +361,31 @@ TEST_F(Armatures, ReadAheadReachTheirAddsWholeAndAreReportedThere) {
     EXPECT_THAT(missing, ElementsAre("armature none.ExportJson"));
 }
 
+TEST_F(Armatures, ReadAheadWithTheirPictureAndSheetGiveTheirAddsBothAndAreReportedThere) {
+    writePicture("ghoul0.png", 8, 4, {kRed});
+    write("ghoul0.plist",
+          "<plist><dict><key>frames</key><dict>"
+          "<key>claw.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
+          "</dict></dict></plist>");
+    write("broken.plist", "not a property list");
+    for (const char* description : {"ghoul.ExportJson", "ghost.ExportJson"}) {
+        write(description, R"({"armature_data": [{"name": "ghoul", "bone_data": [{"name": "head"}]}]})");
+    }
+    ArmatureStore store;
+    store.readAhead("ghoul.ExportJson", "ghoul0.png", "ghoul0.plist");
+    store.readAhead("ghost.ExportJson", "none.png", "broken.plist");
+    EXPECT_THAT(missing, testing::IsEmpty());
+
+    store.add("ghoul0.png", "ghoul0.plist", "ghoul.ExportJson");
+    EXPECT_TRUE(spriteFrames().has("claw.png"));
+    EXPECT_EQ(textures().find("ghoul0.png")->pixelSize(), Size(8, 4));
+    // What an add names is what counts: the picture read ahead with this one is not, and goes unreported.
+    store.add("ghoul0.png", "broken.plist", "ghost.ExportJson");
+    EXPECT_THAT(missing, ElementsAre("atlas broken.plist"));
+    spriteFrames().clear();
+    textures().removeAll();
+}
+
 /// A sword 40 to the right of a shoulder, which its one animation raises for half a second.
 class ArmatureFigures : public ScratchPack {
 protected:

@@ -4,7 +4,9 @@
 
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
+#include "engine/files/property_list.h"
 #include "engine/host/log.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
 
@@ -66,9 +68,16 @@ std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const 
     return std::nullopt;
 }
 
-/// The descriptions being read, by full path.
+/// The descriptions being read, by full path, each with its picture's size and its sheet if they were named.
 struct ArmatureStore::Ahead {
-    std::map<std::string, std::future<std::optional<Json::Value>>> reads;
+    struct Read {
+        std::optional<Json::Value> description;
+        std::string picture;
+        std::optional<Size> pictureSize;
+        std::string sheet;
+        std::optional<PropertyList> atlas;
+    };
+    std::map<std::string, std::future<Read>> reads;
 };
 
 ArmatureStore::ArmatureStore() : ahead_(std::make_unique<Ahead>()) {}
@@ -81,19 +90,37 @@ ArmatureStore& armatures() {
 }
 
 void ArmatureStore::add(const std::string& picture, const std::string& sheet, const std::string& description) {
-    if (const TextureRef texture = textures().load(picture)) spriteFrames().addAtlas(sheet, texture);
-    if (!descriptions_.contains(files::fullPath(description))) readDescription(description);
+    const std::string full = files::fullPath(description);
+    auto ahead = ahead_->reads.extract(full);
+    if (!ahead) {
+        if (const TextureRef texture = textures().load(picture)) spriteFrames().addAtlas(sheet, texture);
+        if (!descriptions_.contains(full)) readDescription(description, json::load(description));
+        return;
+    }
+    const Ahead::Read read = ahead.mapped().get();
+    TextureRef texture = textures().find(picture);
+    if (!texture && read.picture == picture && read.pictureSize) {
+        textures().add(picture, texture = std::make_shared<Texture>(picture, *read.pictureSize));
+    }
+    if (!texture) texture = textures().load(picture);
+    if (texture && read.sheet == sheet) spriteFrames().addAtlas(sheet, read.atlas, texture);
+    if (texture && read.sheet != sheet) spriteFrames().addAtlas(sheet, texture);
+    readDescription(description, read.description);
 }
 
-void ArmatureStore::readAhead(const std::string& description) {
+void ArmatureStore::readAhead(const std::string& description, const std::string& picture, const std::string& sheet) {
     const std::string full = files::fullPath(description);
     if (descriptions_.contains(full) || ahead_->reads.contains(full)) return;
-    ahead_->reads[full] = std::async(std::launch::async, [description] { return json::load(description); });
+    ahead_->reads[full] = std::async(std::launch::async, [description, picture, sheet] {
+        Ahead::Read read{.description = json::load(description), .picture = picture, .sheet = sheet};
+        if (!picture.empty()) read.pictureSize = Image::measure(picture);
+        if (!sheet.empty()) read.atlas = PropertyList::load(sheet);
+        return read;
+    });
 }
 
-void ArmatureStore::readDescription(const std::string& path) {
-    const auto ahead = ahead_->reads.extract(files::fullPath(path));
-    const Json::Value root = (ahead ? ahead.mapped().get() : json::load(path)).value_or(Json::Value());
+void ArmatureStore::readDescription(const std::string& path, const std::optional<Json::Value>& read) {
+    const Json::Value root = read.value_or(Json::Value());
     if (member(root, "armature_data").empty()) return reportMissing("armature", path);
     descriptions_.insert(files::fullPath(path));
     for (const auto& entry : member(root, "armature_data")) {

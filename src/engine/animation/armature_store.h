@@ -10,6 +10,10 @@
 
 #include "engine/scene/geometry.h"
 
+namespace Json {
+class Value;
+}
+
 namespace engine {
 
 struct ArmatureData {
@@ -71,16 +75,17 @@ public:
 
     /// Adds a sheet's frames, and the armatures of a description. A description with two sheets is added with each.
     void add(const std::string& picture, const std::string& sheet, const std::string& description);
-    /// Reads a description's file on another thread, for an add of it to come, which then only takes what was read.
-    /// What is wrong with the file is reported by that add.
-    void readAhead(const std::string& description);
+    /// Reads a description's file on another thread, for an add of it to come, which then only takes what was read;
+    /// with the picture and sheet that the add will name, those are measured and read there too. What is wrong with
+    /// any of them is reported by that add.
+    void readAhead(const std::string& description, const std::string& picture = {}, const std::string& sheet = {});
     /// Null, and reported, for a name that has not been registered.
     const ArmatureData* find(const std::string& name) const;
     /// Whether the name has been registered; asks without reporting.
     bool has(const std::string& name) const { return armatures_.contains(name); }
 
 private:
-    void readDescription(const std::string& path);
+    void readDescription(const std::string& path, const std::optional<Json::Value>& root);
 
     struct Ahead;
 

@@ -60,8 +60,12 @@ SpriteFrames& spriteFrames() {
 }
 
 void SpriteFrames::addAtlas(const std::string& plistPath, TextureRef texture) {
+    if (!atlases_.contains(plistPath)) addAtlas(plistPath, PropertyList::load(plistPath), std::move(texture));
+}
+
+void SpriteFrames::addAtlas(const std::string& plistPath, const std::optional<PropertyList>& atlas,
+                            TextureRef texture) {
     if (atlases_.contains(plistPath)) return;
-    const auto atlas = PropertyList::load(plistPath);
     if (!atlas) return reportMissing("atlas", plistPath);
     if (!texture) texture = textures().load(files::besideFile(plistPath, (*atlas)["metadata"]["textureFileName"].text));
     if (!texture) return;

@@ -1,6 +1,7 @@
 // The pictures that sprites show: named frames of atlases (.plist), or whole files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -8,6 +9,8 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+class PropertyList;
 
 /// A picture in its own space: points from its lower left corner.
 struct SpriteFrame {
@@ -35,6 +38,8 @@ class SpriteFrames {
 public:
     /// Adds an atlas's frames, unless they are there. Its texture is the one that the file names, if none is given.
     void addAtlas(const std::string& plistPath, TextureRef texture = nullptr);
+    /// The same with the file read already, as `PropertyList::load` reads it; nullopt for one that could not be.
+    void addAtlas(const std::string& plistPath, const std::optional<PropertyList>& atlas, TextureRef texture);
     void removeAtlas(const std::string& plistPath);
     void clear();
 

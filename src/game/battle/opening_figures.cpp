@@ -23,7 +23,10 @@ void opening_figures::readAhead() {
     hero_sheets::readAheadPlayerFigures();
     Combatant::readAheadHitSpark();
     AutoButton::readAhead();
-    for (const char* name : kEffects) armatures().readAhead(effectStem(name) + ".ExportJson");
+    for (const char* name : kEffects) {
+        const std::string stem = effectStem(name);
+        armatures().readAhead(stem + ".ExportJson", stem + "0.png", stem + "0.plist");
+    }
 }
 
 void opening_figures::registerEffects() {
