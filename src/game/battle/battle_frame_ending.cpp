@@ -77,8 +77,9 @@ void BattleFrame::keepTheFall() {
     const C_JSON_MGR::OneWrite write;
     // The coins fly on to the top bar, but pay now.
     pickups::landAll();
-    // The drops that the sale at the verdict would take are kept as they are until then.
-    itemManager().saveInGameDataAll();
+    // The drops that the sale at the verdict will take are kept as they are until then: they hold no record, and
+    // there may be more of them than records left.
+    itemManager().saveRecordedInGameData();
     player().saveExp(kNoFlush);
     onBossFall();
     spoils::save();

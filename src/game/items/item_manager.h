@@ -65,6 +65,8 @@ public:
     C_ITEM* createInfinityStageBossItem(int, int bossRow, int monsterLevel, bool);
     void saveInGameItemData(C_ITEM* item, bool flush);
     void saveInGameDataAll();
+    /// Only the drops that hold a record: those that await the automatic sale hold none until the verdict sells them.
+    void saveRecordedInGameData();
     void removeInGameDataAll() { drops_.clear(); }
 
     // New owned items. With a full inventory they make nothing and return null.

@@ -88,3 +88,9 @@ void C_ITEM_MGR::saveInGameItemData(C_ITEM* item, bool flush) {
 void C_ITEM_MGR::saveInGameDataAll() {
     drops_.forEach([this](C_ITEM& drop) { saveInGameItemData(&drop, kNoFlush); });
 }
+
+void C_ITEM_MGR::saveRecordedInGameData() {
+    drops_.forEach([](C_ITEM& drop) {
+        if (drop.nItemNum != kNoRecord) drop.saveItem(kNoFlush);
+    });
+}

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "driver/game.h"
+#include "engine/host/log.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/rules/infinity_rules.h"
 #include "game/combat/monsters/monster_columns.h"
@@ -12,6 +13,7 @@
 #include "game/core/json_manager.h"
 #include "game/core/xml_manager.h"
 #include "game/items/gear_record.h"
+#include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/scenes.h"
 
@@ -26,6 +28,17 @@ bool savedItem(const driver::Game& game, int uniqueNumber) {
     return false;
 }
 
+/// Every boss stage's boss drops an item and diamonds.
+void makeBossDropsCertain() {
+    C_XML_MGR::Rows rows = xmlManager().rows(Table::BossStage);
+    for (auto& row : rows) {
+        for (const BossColumn certain : {BossColumn::ItemChance, BossColumn::DiamondChance}) {
+            row.at(static_cast<std::size_t>(certain)) = "100";
+        }
+    }
+    xmlManager().setTable(Table::BossStage, std::move(rows));
+}
+
 /// The verdict comes seconds after the boss's fall, which has shown his drop and sent his coins flying: a game closed
 /// in between keeps them all, and the coins that land later pay nothing more. The automatic sale, which keeps the drop
 /// in memory until the verdict, changes none of it.
@@ -33,13 +46,7 @@ TEST(WholeBattle, ABossesDropAndCoinsAreInTheSaveFromHisFallAndPaidOnce) {
     for (const bool autoSale : {false, true}) {
         SCOPED_TRACE(autoSale ? "with the automatic sale" : "without the automatic sale");
         driver::Game game({.player = driver::Player::Mid});
-        C_XML_MGR::Rows rows = xmlManager().rows(Table::BossStage);
-        for (auto& row : rows) {
-            for (const BossColumn certain : {BossColumn::ItemChance, BossColumn::DiamondChance}) {
-                row.at(static_cast<std::size_t>(certain)) = "100";
-            }
-        }
-        xmlManager().setTable(Table::BossStage, std::move(rows));
+        makeBossDropsCertain();
         // A sale that takes nothing, of level 0 and below.
         player().setIsItemAutoSell(autoSale, true);
         player().setItemAutoSellLevel(0);
@@ -66,6 +73,35 @@ TEST(WholeBattle, ABossesDropAndCoinsAreInTheSaveFromHisFallAndPaidOnce) {
         EXPECT_EQ(game.saved("gold").asDouble(), gold);
         for (int drop = firstDrop; drop <= lastDrop; ++drop) EXPECT_TRUE(savedItem(game, drop)) << drop;
     }
+}
+
+/// A drop that the automatic sale will take holds no record, so that a bag nearly full does not stop the drops: the
+/// boss's fall keeps such drops as they are, however many they are beside the records left, and the verdict sells them.
+TEST(WholeBattle, DropsForTheSaleTakeNoRecordAtTheBossesFallThoughTheBagHasRoomForOnlyOne) {
+    driver::Game game({.player = driver::Player::Late});
+    makeBossDropsCertain();
+    player().setIsItemAutoSell(true, true);
+    player().setItemAutoSellLevel(ITEM::kMaxLevel);
+    player().setItemAutoSellGrade(ITEM::kTopGrade);
+    player().setAutoType(AutoMode::PotionsAndSkills);
+    ASSERT_EQ(itemManager().getBlankItemNum(), kNoRecord) << "the late player's bag is full";
+    C_ITEM* spare = itemManager().getItem(itemManager().getItemCountMax() - 1);
+    ASSERT_FALSE(spare->isEquipment);
+    itemManager().removeItem(spare);
+    const int errors = engine::errorCount();
+
+    ASSERT_TRUE(startBossStage(0, 1, false));
+    game.wait(1);
+    // As the monsters before him would have dropped them.
+    for (int drop = 0; drop < 2; ++drop) itemManager().createItemInfinity(0, 0, 1, false);
+    game.until([] { return units().bossesFallen() > 0; }, 300, "the boss's fall");
+    EXPECT_EQ(engine::errorCount(), errors);
+    const double gold = player().getGold();
+
+    game.until("Victory", 10);
+    EXPECT_GT(player().getGold(), gold) << "the drops, sold";
+    EXPECT_EQ(engine::errorCount(), errors);
+    EXPECT_NE(itemManager().getBlankItemNum(), kNoRecord) << "the one record left";
 }
 
 /// Skills push, pull and stun, so a fault in any of them can leave the two sides out of each other's reach for good.
