@@ -23,8 +23,8 @@ protected:
             game.tap("Towers");
             game.wait(0.5);
         }
-        const float rowY[] = {359, 267, 175};
-        game.tap(engine::Vec2{212, rowY[tower]});
+        const char* banners[] = {"ui/boss/tower_boss.jpg", "ui/boss/tower_dragon.jpg", "ui/boss/tower_hero.jpg"};
+        game.tap("Start", banners[tower], driver::Game::Beside::Inside);
         game.until(rules::towerFloorCaption(tower, 1), 5);
     }
     void beatFloors(int tower, int floors) {

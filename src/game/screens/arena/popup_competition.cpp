@@ -71,10 +71,10 @@ void PopupCompetition::setEquipment() {
 }
 
 void PopupCompetition::fillLists() {
-    for (const int tab : {kLaddersTab, kTowersTab}) {
-        list(tab)->setDoubleRows();
-        list(tab)->setInnerHeight(kRowsHeight);
-    }
+    for (const int tab : {kLaddersTab, kTowersTab}) list(tab)->setDoubleRows();
+    list(kLaddersTab)->setInnerHeight(kRowsHeight);
+    // The three towers fall a little short of the list's foot.
+    list(kTowersTab)->spreadOverView();
     ladder_ = list(kLaddersTab)->add<C_Competition_Slot>(this, 0);
     mirror_ = list(kLaddersTab)->add<C_Competition_Slot_01>(this, 0);
     list(kTowersTab)->add<C_BossTower_Slot>(this, 0);

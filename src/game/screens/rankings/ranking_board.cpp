@@ -61,7 +61,9 @@ int bandOf(int level) {
 }  // namespace
 
 ui::LargeFrameParts addBoard(Custom_Pop* popup, const ui::Text& title, const ui::Text& subtitle) {
-    const auto parts = ui::addLargeFrame(popup, {.title = title, .help = NAMEINFO::kHelpRanking, .base = ui::centre()});
+    // Opened from the hubs whose boards stand over the hub, it stands where they do.
+    const auto parts = ui::addLargeFrame(
+        popup, {.title = title, .help = NAMEINFO::kHelpRanking, .base = ui::centre(), .overHub = true});
     if (!subtitle.empty()) {
         ui::label(subtitle, FontSize::Huge).color(ui::kBeige).outlined().at(ui::top(0, kSubtitleY)).addTo(parts.board);
     }
