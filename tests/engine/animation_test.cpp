@@ -386,6 +386,24 @@ TEST_F(Armatures, ReadAheadWithTheirPictureAndSheetGiveTheirAddsBothAndAreReport
     textures().removeAll();
 }
 
+TEST_F(Armatures, APictureReadAheadWithItsDescriptionTakesThePixelsDecodedAheadForIt) {
+    writePicture("ghoul0.png", 8, 4, {kRed});
+    write("ghoul0.plist",
+          "<plist><dict><key>frames</key><dict>"
+          "<key>claw.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string></dict>"
+          "</dict></dict></plist>");
+    write("ghoul.ExportJson", R"({"armature_data": [{"name": "ghoul", "bone_data": [{"name": "head"}]}]})");
+    textures().decodeAhead({"ghoul0.png"});
+    ArmatureStore store;
+    store.readAhead("ghoul.ExportJson", "ghoul0.png", "ghoul0.plist");
+    store.add("ghoul0.png", "ghoul0.plist", "ghoul.ExportJson");
+    EXPECT_FALSE(textures().hasLoadsUnderway()) << "the pixels decoded ahead went to the picture";
+    EXPECT_EQ(textures().find("ghoul0.png")->image().at(0, 0), kRed);
+    EXPECT_THAT(missing, testing::IsEmpty());
+    spriteFrames().clear();
+    textures().removeAll();
+}
+
 /// A sword 40 to the right of a shoulder, which its one animation raises for half a second.
 class ArmatureFigures : public ScratchPack {
 protected:

@@ -98,11 +98,7 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
         return;
     }
     const Ahead::Read read = ahead.mapped().get();
-    TextureRef texture = textures().find(picture);
-    if (!texture && read.picture == picture && read.pictureSize) {
-        textures().add(picture, texture = std::make_shared<Texture>(picture, *read.pictureSize));
-    }
-    if (!texture) texture = textures().load(picture);
+    const TextureRef texture = textures().load(picture, read.picture == picture ? read.pictureSize : std::nullopt);
     if (texture && read.sheet == sheet) spriteFrames().addAtlas(sheet, read.atlas, texture);
     if (texture && read.sheet != sheet) spriteFrames().addAtlas(sheet, texture);
     readDescription(description, read.description);

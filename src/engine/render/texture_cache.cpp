@@ -85,9 +85,9 @@ TextureCache& textures() {
 TextureCache::TextureCache() : ahead_(std::make_unique<AheadDecodes>()) {}
 TextureCache::~TextureCache() = default;
 
-TextureRef TextureCache::load(const std::string& path) {
+TextureRef TextureCache::load(const std::string& path, std::optional<Size> measured) {
     if (TextureRef known = find(path)) return known;
-    TextureRef texture = Texture::open(path);
+    TextureRef texture = measured ? std::make_shared<Texture>(path, *measured) : Texture::open(path);
     if (!texture) return nullptr;
     textures_[path] = texture;
     if (auto ahead = ahead_->decoding.extract(path)) texture->supply(ahead.mapped().get());

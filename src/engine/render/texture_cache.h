@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Null, and reported, when the picture is missing.
-    TextureRef load(const std::string& path);
+    /// Null, and reported, when the picture is missing. With its size measured already, the file is not opened to
+    /// measure it again.
+    TextureRef load(const std::string& path, std::optional<Size> measured = std::nullopt);
     /// Calls back on the main thread on a later frame, in the order asked.
     void loadAsync(const std::string& path, Loaded onLoaded);
     /// Starts decoding pictures on a few threads, the largest first, for loads of them that are to come: at the
