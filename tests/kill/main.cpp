@@ -63,6 +63,8 @@ struct Shown {
     static constexpr int kMostDrops = 64;
     std::atomic<double> gold;
     std::atomic<double> diamonds;
+    /// Of the battles that pay by it, as their board shows it.
+    std::atomic<double> damage;
     std::atomic<int> drops;
     std::array<std::atomic<int>, kMostDrops> drop;
 };
@@ -143,6 +145,10 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
     for (int frame = 0; frame < witness.framesAfterFall && !showsAny(game, kVerdicts); ++frame) game.step();
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
+    const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
+    witness.shown.damage = inPlay == "raid"    ? player().getRaidDamage()
+                           : inPlay == "tower" ? player().getTowerDamage()
+                                               : 0;
     int drops = 0;
     for (const int item : itemsIn(saveStore())) {
         if (!heldBefore.contains(item) && drops < Shown::kMostDrops) witness.shown.drop[drops++] = item;
@@ -323,6 +329,11 @@ std::string lostAfterFall(const Shown& shown) {
         return fmt::format("the save held {:.0f} gold where {:.0f} were shown", gold, shown.gold.load());
     if (const double diamonds = store->getDoubleForKey("dia"); diamonds + kRounding < shown.diamonds)
         return fmt::format("the save held {:.0f} diamonds where {:.0f} were shown", diamonds, shown.diamonds.load());
+    // A record still in play pays by its damage at the next opening.
+    const Json::Value& inPlay = store->peek(driver::kInPlayKey);
+    const double kept = inPlay.isObject() ? inPlay["damage"].asDouble() : shown.damage.load();
+    if (kept + kRounding < shown.damage)
+        return fmt::format("the battle in play kept {:.0f} damage where {:.0f} were shown", kept, shown.damage.load());
     const std::multiset<int> held = itemsIn(*store);
     for (int index = 0; index < shown.drops; ++index) {
         const int drop = shown.drop[index];
