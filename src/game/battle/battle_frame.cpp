@@ -60,7 +60,10 @@ void BattleFrame::prepare() {
     if (m_mode.savesFirst) saveStore().flush();
     chance().reseed();
     units().deleteAll();
-    units().onBossFall([this] { keepTheFall(); });
+    // Heard only while this battle lasts: a game torn down without its end must not call a battle that is gone.
+    units().onBossFall([battle = Weak<BattleFrame>(this)] {
+        if (battle) battle->keepTheFall();
+    });
     if (m_mode.rereadsPlayer) player().initDataAll();
     if (m_mode.swingFactor) player().setSwingGagePoint(*m_mode.swingFactor);
     C_SOUND_MGR::init();
