@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <json/value.h>
 
+#include "engine/host/log.h"
 #include "game/core/quest_names.h"
 #include "game/core/text.h"
 #include "game/items/gear_record.h"
@@ -257,8 +258,11 @@ TEST_F(ItemManager, DropsThatWillBeSoldTakeNoRoom) {
 
     dropRing(11, 0);
     EXPECT_FALSE(itemManager().hasRoomFor(1));
+    // As a boss falls, before the sale: those that it will take wait for it in memory.
+    const int errors = engine::errorCount();
     itemManager().saveInGameDataAll();
     EXPECT_FALSE(recordExists(itemRecordKey(0)));
+    EXPECT_EQ(engine::errorCount(), errors);
 }
 
 TEST_F(ItemManager, AFullInventoryGetsNothing) {
