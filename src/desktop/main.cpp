@@ -9,6 +9,7 @@
 #include "desktop/window.h"
 #include "engine/audio/audio.h"
 #include "engine/host/log.h"
+#include "engine/net/http_connection.h"
 
 int main(int argc, char** argv) {
     desktop::keepFreedMemoryWhileLaunching();
@@ -21,8 +22,11 @@ int main(int argc, char** argv) {
     // before its first screen.
     options.localServer.preparesWhileListening = true;
     try {
-        // Opening the display loads no library, so the sound's may load meanwhile.
-        auto soundLoading = std::async(std::launch::async, &engine::Audio::prepareDevice);
+        // Opening the display loads no library, so sound's and HTTP's may load meanwhile, before the window's driver.
+        auto modulesLoading = std::async(std::launch::async, [] {
+            engine::Audio::prepareDevice();
+            engine::HttpConnection::prepare();
+        });
         // The pack is checked and the game set going while the display opens; the window waits for the check.
         auto starting = std::async(std::launch::async, [&options] {
             auto host = std::make_unique<desktop::Host>(options);

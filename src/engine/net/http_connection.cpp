@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void HttpConnection::prepare() {
+    moduleFunction(kHttpModule, kOpenHttpTransfer);
+}
+
 HttpResponse HttpConnection::perform(const HttpRequest& request, const Watcher& watcher) {
     if (!transfer_) {
         static const auto open = reinterpret_cast<OpenHttpTransfer>(moduleFunction(kHttpModule, kOpenHttpTransfer));

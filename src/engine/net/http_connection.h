@@ -27,7 +27,8 @@ class HttpConnection {
 public:
     using Watcher = HttpWatcher;
 
-    /// The module is loaded by the first request, on the thread that makes it.
+    /// Loads the module, on any thread, so that it may be done ahead of the first request, which would load it.
+    static void prepare();
     HttpResponse perform(const HttpRequest& request, const Watcher& watcher);
 
 private:
