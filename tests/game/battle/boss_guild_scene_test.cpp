@@ -223,6 +223,19 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
     EXPECT_EQ(sent(kClear), 0);
 }
 
+/// The verdict comes seconds after the boss's fall: a game closed in between has told the guild already.
+TEST_F(BossGuildScene, TheGuildHearsOfTheClearAsTheBossFallsAndOnlyOnce) {
+    enterGuildBoss(0);
+    enemy().setDie();
+    // As a real boss's fall tells the battle; the dummy does not.
+    units().bossFell();
+    game.step();
+    EXPECT_EQ(sent(kClear), 1);
+    EXPECT_FALSE(game.sees("Victory"));
+    game.until("Victory", 8);
+    EXPECT_EQ(sent(kClear), 1);
+}
+
 TEST_F(BossGuildScene, ABossFelledBeneathThePauseButtonsBoxIsStillReportedWhenThePlayerLeavesFromIt) {
     enterGuildBoss(0);
     Dummy& falls = enemy();

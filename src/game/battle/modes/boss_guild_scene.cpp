@@ -55,6 +55,11 @@ void BOSS_GUILD_SCENE::reportClear() {
     guildServer().onPost_Guild_BossClear(difficulty());
 }
 
+/// As his drops are kept: a game closed before the verdict would never tell the guild.
+void BOSS_GUILD_SCENE::onBossFall() {
+    if (isCleared()) reportClear();
+}
+
 void BOSS_GUILD_SCENE::setClearPop() {
     reportClear();
     BonusBossBattle::setClearPop();

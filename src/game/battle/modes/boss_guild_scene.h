@@ -20,6 +20,7 @@ public:
     static Scene* scene() { return ui::sceneOf<BOSS_GUILD_SCENE>(); }
 
 private:
+    void onBossFall() override;
     void setClearPop() override;
     bool onResult(Custom_Pop* box, int result) override;
     bool chargeRetry() override;
