@@ -66,6 +66,8 @@ protected:
     void checkFailed();
     /// In the test that decides the battle, after its own steps: the win, or the hero's fall.
     virtual void onDecided(bool /*won*/) {}
+    /// At every test for defeat that finds the hero falling, after the fight's own schedules have stopped: the mode's.
+    virtual void onHeroFalling() {}
     /// 1.5 seconds after the victory. Starts with `settleVictory`.
     virtual void setClearPop() = 0;
     /// Whether a defeat leads straight into a new battle, without its box.

@@ -126,6 +126,7 @@ void BattleFrame::stopFallenFight() {
     if (m_mode.enemiesStopWhenHeroFalls) units().stopAllMon();
     m_party.fall();
     units().killAllClones();
+    onHeroFalling();
 }
 
 void BattleFrame::setFailedPop() {

@@ -144,6 +144,32 @@ TEST_F(TowerScene, ThePauseButtonsBoxLeadsOutOfAnyFloorAndTheBackKeyPausesTheBos
     game.until("1.Boss Tower", 3);
 }
 
+TEST_F(TowerScene, TheGuardianDrinksNoMoreOnceThePlayersHeroIsFalling) {
+    struct Guardian : Dummy {
+        void setUnit(const UnitSetup& given) override {
+            Dummy::setUnit(given);
+            m_dHp = m_dMaxHp = 1000;
+        }
+        void setPotion(int kind) override { drunk.push_back(kind); }
+        void wound() { m_dHp = 10; }
+        std::vector<int> drunk;
+    };
+    unit_factory::registerType(UnitType::TowerRival, unit_factory::create<Guardian>);
+    climb(rules::kHeroTower);
+    auto& guardian = static_cast<Guardian&>(enemy());
+    game.wait(0.5);
+    ASSERT_TRUE(guardian.drunk.empty()) << "unhurt, he wants none of his potions";
+
+    C_UNIT& fallen = hero();
+    fallen.setDie();
+    // The test for defeat has seen him falling; he is not down yet.
+    game.wait(1.05);
+    ASSERT_FALSE(fallen.isDead());
+    guardian.wound();
+    game.wait(0.2);
+    EXPECT_TRUE(guardian.drunk.empty()) << "his potions stop with the fight";
+}
+
 TEST_F(TowerScene, OnlyTheHeroTowerWearsBothHeroesDownAndEachFloorStartsThemAfresh) {
     climb(rules::kBossTower);
     const float dodge = hero().getDod(), penetration = hero().getPen();

@@ -36,6 +36,8 @@ private:
     void escalate(float dt);
 
     // Results
+    /// The guardian drinks no more once the player's hero is falling.
+    void onHeroFalling() override { unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion); }
     void onBossFall() override;
     void onDecided(bool won) override;
     /// The rewards and the damage report, once, as the climb ends.
