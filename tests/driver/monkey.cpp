@@ -204,8 +204,9 @@ void Monkey::enterMirror() {
 }
 
 /// The copy in the mirror carries at least ten health potions and one of each buff, and the monkey's free play soon
-/// drinks or sells all of the player's: with none of his own he never outlasted it. So he buys what he lacks first, as
-/// a player would, by each row's plus button; the rows, top down, are the potions in the order of their kinds.
+/// drinks or sells all of the player's: with none of his own a late player lost every mirror. So he buys what he lacks
+/// first, as a player would, by each row's plus button; the rows, top down, are the potions in the order of their
+/// kinds.
 void Monkey::carryAsManyPotionsAsTheCopy() {
     constexpr int kMostBuysOfAKind = 12;
     tapIfSeen("main_button_potion.png", 1);
