@@ -19,7 +19,13 @@ std::optional<std::string> TextEntry::shownText() {
 }
 
 void TextEntry::showRefusal() {
-    ui::toast(nullptr, rules_.refusal, {.stay = 1.5f, .fontSize = 7});
+    // It stands just above the field, on the field's board, which may still be opening: in the middle of the screen,
+    // where a popup's field often is too, the field's frame and words showed through the box and across its words.
+    constexpr float kGap = 4;
+    ui::MessageLook look{.stay = 1.5f, .fontSize = 7};
+    const Rect field = getBoundingBox();
+    look.at = Vec2{field.centre().x, field.maxY() + kGap + look.box.height / 2};
+    ui::toast(getParent(), rules_.refusal, look);
     refusedJustNow_ = true;
     scheduleOnce(
         "forget the refusal", [this](float) { refusedJustNow_ = false; }, 0);

@@ -1,4 +1,5 @@
 #include "game/ui/count_picker.h"
+#include "game/ui/message.h"
 #include "game/ui/slider_popup.h"
 #include "game/ui/text_entry.h"
 #include "support/ui_fixture.h"
@@ -98,6 +99,25 @@ TEST_F(Pickers, AnEntryRefusesShortTextByBytes) {
         EXPECT_TRUE(sees(text(kSomeMessage)));
         scene()->removeAllChildren();
     }
+}
+
+// In the middle of the screen, the refusal's box lay over the field, whose frame and words showed through it; a refusal
+// as the board opens is placed on the board as it will stand.
+TEST_F(Pickers, AnEntrysRefusalStandsClearOfTheField) {
+    auto* board = ui::sprite("popup_small_b.png").at(ui::centre()).addTo(scene());
+    auto* entry = ui::textEntry({.picture = "popup_cash_bar.png"}, {.minBytes = 5, .refusal = kSomeMessage})
+                      .at(ui::centre())
+                      .addTo(board);
+    ui::animateOpening(board);
+    entry->openKeyboardAfter(0);
+    wait(0.05f);
+    input().editKey(EditKey::Return);
+    wait(1);
+    const auto words = findAll(text(kSomeMessage));
+    ASSERT_EQ(words.size(), 1u);
+    const Rect box = words[0]->getParent()->getWorldBox();
+    EXPECT_FALSE(box.intersects(entry->getWorldBox())) << box.minY() << " to " << box.maxY();
+    EXPECT_TRUE(board->getWorldBox().contains(box.centre()));
 }
 
 }  // namespace
