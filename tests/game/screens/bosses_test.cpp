@@ -152,6 +152,21 @@ TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
     }
 }
 
+// The boss hub stood whole at once, where every other board over the hub grows open.
+TEST_F(BossHub, TheBoardGrowsOpenAsTheOtherHubsDo) {
+    const auto boardHeight = [] {
+        for (const driver::Sight& sight : driver::look())
+            if (sight.text == "popup_bg.png") return sight.drawn.size.height;
+        return 0.f;
+    };
+    game.tap("Bosses");
+    const float opening = boardHeight();
+    game.wait(0.5);
+    const float open = boardHeight();
+    EXPECT_GT(opening, 0);
+    EXPECT_LT(opening, 0.95f * open) << opening << " of " << open;
+}
+
 TEST_F(BossHub, TheStagesOfferTheirTutorialAsTheHubOpens) {
     player().setIsTutorialPop(false, NAMEINFO::kTutorialBoss);
     openHub();

@@ -10,6 +10,7 @@
 #include "game/screens/hub/doors.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/currency_bar.h"
+#include "game/ui/message.h"
 #include "game/ui/scenes.h"
 
 using namespace ui;
@@ -57,6 +58,7 @@ void PopupBoss::onInit() {
     tabs[3].gate = tabs[4].gate = {.fromLevel = kNever, .refusal = kNotOpenYet};
     addTabs(frame, std::move(tabs));
     fillLists();
+    animateOpening(frame.board);
 
     addTopBar(frame.board);
     addCountdown(frame.board);
