@@ -1,8 +1,9 @@
 // zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
 // save that each death leaves. Each battle's rounds carry on from the files of its round before. Every other round of
 // a ladder's duel is killed just after its result, with the server gone since the battle began, so that a won duel's
-// report can only reach the server from the next opening. Every other round of the other battles is killed after a
-// boss's fall and before the verdict, when his drop shows and his coins fly.
+// report can only reach the server from the next opening; one in three is killed after the rival's fall and before
+// the verdict, when the duel is won though nothing shows it yet. Every other round of the other battles is killed
+// after a boss's fall and before the verdict, when his drop shows and his coins fly.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -50,6 +51,10 @@ constexpr std::string_view kVerdicts = "victory.png|stage_clear.png|defeat.png";
 /// A kill after a boss's fall comes within this many frames of it, or at the verdict, whichever is first: up to
 /// two and a half seconds.
 constexpr int kMostFramesAfterFall = driver::Game::kFramesPerSecond * 5 / 2;
+/// A ladder's rounds are killed in turn after the result, after the rival's fall, and at random; the other battles'
+/// after a boss's fall and at random.
+constexpr int kLadderKills = 3;
+constexpr int kOtherKills = 2;
 /// Members of the save that play never lowers.
 constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", kItemNumberKey};
 
@@ -86,7 +91,8 @@ struct Witness {
     std::atomic<bool> won;
     /// The player's wins on the battle's ladder, as the server held them once it had admitted the battle.
     std::atomic<int> winsBefore;
-    /// The kill waits for a boss's fall, and comes this many frames after it unless the verdict is first.
+    /// The kill waits for a boss's fall, and comes this many frames after it unless the verdict is first. In a duel the
+    /// boss is the rival, and the duel is won if the hero stands at the kill.
     std::atomic<bool> killAfterFall;
     std::atomic<int> framesAfterFall;
     Shown shown;
@@ -141,8 +147,10 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
 
 /// Steps on from a boss's fall to the moment chosen for the kill, tells what the game then shows as won, and waits.
 /// The players drop items without the automatic sale, which the save in memory holds as they drop.
-[[noreturn]] void awaitKillAfterFall(driver::Game& game, Witness& witness, const std::multiset<int>& heldBefore) {
+[[noreturn]] void awaitKillAfterFall(driver::Game& game, const driver::BattleEntry& mode, Witness& witness,
+                                     const std::multiset<int>& heldBefore) {
     for (int frame = 0; frame < witness.framesAfterFall && !showsAny(game, kVerdicts); ++frame) game.step();
+    witness.won = mode.ladder && units().getHero() != nullptr && !game.sees("defeat.png");
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
@@ -175,14 +183,16 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
             game.step();
             if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
             if (witness.killAfterFall && units().bossesFallen() > 0 && !showsAny(game, kVerdicts)) {
-                awaitKillAfterFall(game, witness, heldBefore);
+                awaitKillAfterFall(game, mode, witness, heldBefore);
             }
-            if (witness.killAfterResult && !serverGone && admitted(saveStore().peek(driver::kInPlayKey))) {
+            if (mode.ladder && witness.winsBefore == INT_MIN && admitted(saveStore().peek(driver::kInPlayKey))) {
+                witness.winsBefore =
+                    driver::winsOnServer(game.options().host.saveDir, player().getUserName(), *mode.ladder);
+            }
+            if (witness.killAfterResult && !serverGone && witness.winsBefore != INT_MIN) {
                 // From here no answer can come: what the result owes the server waits in the save.
                 game.stopServer();
                 serverGone = true;
-                witness.winsBefore =
-                    driver::winsOnServer(game.options().host.saveDir, player().getUserName(), *mode.ladder);
             }
         }
         witness.clock = game.now();
@@ -355,7 +365,7 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
         cut.lost = lostAfterFall(witness.shown);
         if (!cut.lost.empty()) return {.hit = true, .lost = cut.lost};
     }
-    if (witness.killAfterResult && witness.won) {
+    if (mode.ladder && witness.won && (witness.killAfterResult || witness.killAfterFall)) {
         // The win is on the server once, whether its report left before the kill or at the reopening.
         reopen(options, witness.clock);
         const int wins =
@@ -428,8 +438,10 @@ int main(int argc, char** argv) {
             }
             driver::Options& options = players[mode.name];
             engine::files::setWritablePath(options.host.saveDir);
-            witness.killAfterResult = mode.ladder && tallies[mode.name].rounds % 2 == 0;
-            witness.killAfterFall = !mode.ladder && !mode.entry.empty() && tallies[mode.name].rounds % 2 == 0;
+            const int rounds = tallies[mode.name].rounds;
+            witness.killAfterResult = mode.ladder && rounds % kLadderKills == 0;
+            witness.killAfterFall =
+                !mode.entry.empty() && (mode.ladder ? rounds % kLadderKills == 1 : rounds % kOtherKills == 0);
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
             fmt::print(

@@ -8,6 +8,7 @@
 #include "game/battle/hud/versus_intro.h"
 #include "game/combat/units/unit.h"
 #include "game/core/chance.h"
+#include "game/core/json_manager.h"
 #include "game/core/quest_names.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -110,13 +111,37 @@ void DuelFrame::setWaveBoss() {
     watchForClear();
 }
 
+void DuelFrame::onBossFall() {
+    // The rival's fall with the hero standing decides the duel; his pets and his copies decide nothing.
+    const C_UNIT* rival = rivals().hero();
+    const C_UNIT* hero = party().hero();
+    if (!rival || !rival->isDie() || !hero || hero->isDie()) return;
+    oweWin();
+}
+
+void DuelFrame::oweWin() {
+    if (!m_rules.postResult || m_winOwed) return;
+    m_winOwed = true;
+    // In the write that keeps the rival's fall: a game closed before the verdict opens with the win owed to the
+    // server, and its battle's record ended, which would otherwise settle it as a defeat. The day's win counts there.
+    m_dailyWinsBeforeWin = player().getQuest_Daily_Value(DailyQuest::PvpWin);
+    player().countDaily(DailyQuest::PvpWin);
+    if (m_rules.inPlay) battle_in_play::oweResult(*m_rules.inPlay);
+    closeRecord();
+}
+
+void DuelFrame::onDecided(bool won) {
+    if (won || !m_winOwed) return;
+    // The hero fell too before the verdict, which tells it as lost: the win that the rival's fall wrote goes with it.
+    m_winOwed = false;
+    const C_JSON_MGR::OneWrite write;
+    player().setQuest_Daily_Value_Max(DailyQuest::PvpWin, m_dailyWinsBeforeWin);
+    if (m_rules.inPlay) battle_in_play::forgetResult(*m_rules.inPlay);
+}
+
 void DuelFrame::setClearPop() {
-    if (m_rules.postResult) {
-        // Counted before the victory's save, so that a game closed beneath the box keeps it; and so is the result
-        // that the server has still to hear.
-        player().countDaily(DailyQuest::PvpWin);
-        if (m_rules.inPlay) battle_in_play::oweResult(*m_rules.inPlay);
-    }
+    // Owed already since the rival's fall, unless he fell by some other way than a blow.
+    oweWin();
     settleVictory();
     // Only a win is reported, and only once.
     if (m_rules.postResult && !m_bResultSent) (gameServer().*m_rules.postResult)(this);

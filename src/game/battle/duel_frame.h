@@ -100,6 +100,10 @@ private:
     void update2();
     void setWaveBoss();
 
+    void onBossFall() override;
+    void onDecided(bool won) override;
+    /// The duel is won: its result is owed to the server from this write on, once.
+    void oweWin();
     void setClearPop() override;
     void setFailedPop2() override;
     /// Into the next duel, or the box.
@@ -112,4 +116,8 @@ private:
     /// Read once, as the duel begins: the server client may hold the next opponent before this one has left.
     const HeroSheet m_rivalSheet;
     bool m_bResultSent = false;
+    /// Since the rival's fall, or the verdict: the save owes the server the win.
+    bool m_winOwed = false;
+    /// The day's duel wins before this one counted, should the verdict take it back.
+    int m_dailyWinsBeforeWin = 0;
 };

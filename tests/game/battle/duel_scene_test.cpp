@@ -485,3 +485,85 @@ TEST(DuelPower, IsTruncatedTowardZeroWithinSixtyFourBits) {
 }
 
 }  // namespace
+
+/// One of the three duels whose win the server must hear.
+struct WonDuel {
+    const char* name;
+    Ladder ladder;
+    const char* owed;
+};
+
+class DuelWonAtTheFall : public DuelScene, public testing::WithParamInterface<WonDuel> {
+protected:
+    /// A rival who stands still and, told to fall, falls as another player's hero does: a boss of the enemy's side.
+    struct FallingRival final : Dummy {
+        void setDie() override {
+            Dummy::setDie();
+            units().bossFell();
+        }
+    };
+
+    void SetUp() override {
+        // The real rivals come back as the stand-ins go.
+        standInForRivals(/*withPets=*/false);
+        for (int type : {UnitType::PvpRival, UnitType::InfinityRival, UnitType::MirrorRival})
+            unit_factory::registerType(type, unit_factory::create<FallingRival>);
+        // The endless ladder shows its box, as the others do.
+        player().setIsAutoRestart_InfinityPvp(false, true);
+        switch (GetParam().ladder) {
+            case Ladder::Pvp: startPvpDuel(); break;
+            case Ladder::Endless: startEndlessDuel(); break;
+            case Ladder::Mirror: startMirror(); break;
+        }
+        game.wait(5);
+    }
+
+    static int dailyWins() { return player().getQuest_Daily_Value(DailyQuest::PvpWin); }
+    static std::string dailyWinsKey() { return formatText("quest_daily_now_value_%02d", DailyQuest::PvpWin); }
+    Json::Value owedOnDisk() const { return game.saved("battle_results_owed"); }
+};
+
+TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce) {
+    const LadderRecord& record = player().ladder(GetParam().ladder);
+    const int wins = record.wins.get(), daily = dailyWins();
+    ASSERT_FALSE(game.saved("battle_in_play").isNull());
+
+    rival().setDie();
+    // In the file from the frame of the fall, seconds before the verdict: the win owed, the record ended, the day's
+    // win counted.
+    EXPECT_FALSE(game.sees("victory.png"));
+    Json::Value owed(Json::arrayValue);
+    owed.append(GetParam().owed);
+    ASSERT_EQ(owedOnDisk(), owed) << owedOnDisk().toStyledString();
+    EXPECT_TRUE(game.saved("battle_in_play").isNull());
+    EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily + 1);
+
+    game.until("Victory", 10);
+    game.until("OK", 5);
+    EXPECT_EQ(dailyWins(), daily + 1);
+    game.tap("OK");
+    game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");
+    game.until([&] { return owedOnDisk().isNull(); }, 5, "the server's answer");
+    game.wait(2);
+    EXPECT_EQ(record.wins.get(), wins + 1);
+    EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily + 1);
+}
+
+TEST_P(DuelWonAtTheFall, AHeroWhoFallsBeforeTheVerdictLosesAsBeforeAndOwesNothing) {
+    const LadderRecord& record = player().ladder(GetParam().ladder);
+    const int wins = record.wins.get(), losses = record.losses.get(), daily = dailyWins();
+    rival().setDie();
+    hero().setDie();
+    game.until("Defeat", 15);
+    EXPECT_TRUE(owedOnDisk().isNull());
+    EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily);
+    game.tap("OK");
+    game.until([&] { return record.losses.get() == losses + 1; }, 5, "the new standing");
+    EXPECT_EQ(record.wins.get(), wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ladders, DuelWonAtTheFall,
+                         testing::Values(WonDuel{"Duel", Ladder::Pvp, "duel"},
+                                         WonDuel{"Endless", Ladder::Endless, "endless duel"},
+                                         WonDuel{"Mirror", Ladder::Mirror, "mirror"}),
+                         [](const testing::TestParamInfo<WonDuel>& info) { return std::string(info.param.name); });
