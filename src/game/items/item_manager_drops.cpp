@@ -82,7 +82,8 @@ C_ITEM* C_ITEM_MGR::addDrop(ITEM::E_ITEM_TYPE part, int level, int grade) {
 void C_ITEM_MGR::saveInGameItemData(C_ITEM* item, bool flush) {
     if (!drops_.held(item)) return;
     if (item->nItemNum == kNoRecord) item->nItemNum = getBlankItemNum();
-    // One that the sale will take, kept as a boss falls while the bag has no record left for it, waits for the sale.
+    // One that awaited the sale but is left unsold at the verdict, with no record left in the bag, has nowhere to be
+    // kept: it goes with the battle's other drops.
     if (item->nItemNum == kNoRecord) return;
     item->saveItem(flush);
 }
