@@ -30,9 +30,9 @@ struct BattleEntry {
 
 /// The member of the save that holds the battle in play, from the write that pays for it to the one that keeps its
 /// result.
-inline constexpr const char* kInPlayKey = "battle_in_play";
+inline constexpr const char* kInPlayKey = "unsettled_battle";
 /// The member of the save that holds the won duels whose results the server has not yet answered.
-inline constexpr const char* kOwedResultsKey = "battle_results_owed";
+inline constexpr const char* kOwedResultsKey = "owed_battle_results";
 /// What every line says that tells the player, at the next opening, how his battle cut short was settled.
 inline constexpr const char* kSettledWords = "when the game closed";
 

@@ -12,13 +12,25 @@
 namespace battle_in_play {
 namespace {
 
-constexpr std::string_view kKey = "battle_in_play";
-constexpr std::string_view kOwedKey = "battle_results_owed";
+// Both are written at every moment of a battle. Each write hashes the save's text from the first member that changed,
+// and the members stand in key order: these names keep them after the inventory's 400 KB of records, which a name
+// sorting before it had every battle's write hash again.
+constexpr std::string_view kKey = "unsettled_battle";
+constexpr std::string_view kOwedKey = "owed_battle_results";
+/// Where the game kept both before; read while the new member is absent, and dropped by its first write.
+constexpr std::string_view kFormerKey = "battle_in_play";
+constexpr std::string_view kFormerOwedKey = "battle_results_owed";
 /// Where an older game kept only a raid under way; read once and then written as a record.
 constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
 
 constexpr std::array kModeNames{"boss stage",   "weekly boss", "guild boss", "varesh", "duel",
                                 "endless duel", "mirror",      "raid",       "tower"};
+
+/// The member, or where an earlier game kept it while it is absent.
+const Json::Value& storedUnder(std::string_view key, std::string_view formerKey) {
+    const Json::Value& value = saveStore().peek(key);
+    return value.isNull() ? saveStore().peek(formerKey) : value;
+}
 
 void write(const Record& record, bool flush) {
     Json::Value stored(Json::objectValue);
@@ -28,6 +40,7 @@ void write(const Record& record, bool flush) {
     stored["damage"] = record.damage;
     stored["floors"] = record.floors;
     stored["admitted"] = record.admitted;
+    saveStore().setRemoveForKey(kFormerKey, kNoFlush);
     saveStore().setArrayForKey(kKey, stored, flush);
 }
 
@@ -58,6 +71,7 @@ std::optional<Record> oldRaid() {
 }
 
 void writeOwed(const std::vector<Mode>& ladders, bool flush) {
+    saveStore().setRemoveForKey(kFormerOwedKey, kNoFlush);
     if (ladders.empty()) return saveStore().setRemoveForKey(kOwedKey, flush);
     Json::Value stored(Json::arrayValue);
     for (Mode ladder : ladders) stored.append(std::string(nameOf(ladder)));
@@ -95,24 +109,26 @@ void admit(Mode mode) {
 
 void end() {
     saveStore().setRemoveForKey(kKey, kNoFlush);
+    saveStore().setRemoveForKey(kFormerKey, kNoFlush);
     for (const char* key : kOldRaidKeys) saveStore().setRemoveForKey(key, kNoFlush);
 }
 
 std::optional<Record> read() {
-    const Json::Value& stored = saveStore().peek(kKey);
-    if (stored.isNull()) return oldRaid();
-    const auto mode = stored.isObject() ? modeNamed(stored["mode"]) : std::nullopt;
+    const Json::Value& record = storedUnder(kKey, kFormerKey);
+    if (record.isNull()) return oldRaid();
+    const auto mode = record.isObject() ? modeNamed(record["mode"]) : std::nullopt;
     if (!mode) {
         engine::logError("dropped the record of a battle in play that names no known battle");
+        saveStore().setRemoveForKey(kFormerKey, kNoFlush);
         saveStore().setRemoveForKey(kKey, kFlush);
         return std::nullopt;
     }
     return Record{.mode = *mode,
-                  .number = integerOr0(stored["number"]),
-                  .token = integerOr0(stored["token"]),
-                  .damage = soundDamage(stored["damage"]),
-                  .floors = std::max(integerOr0(stored["floors"]), 0),
-                  .admitted = !stored["admitted"].isBool() || stored["admitted"].asBool()};
+                  .number = integerOr0(record["number"]),
+                  .token = integerOr0(record["token"]),
+                  .damage = soundDamage(record["damage"]),
+                  .floors = std::max(integerOr0(record["floors"]), 0),
+                  .admitted = !record["admitted"].isBool() || record["admitted"].asBool()};
 }
 
 void oweResult(Mode ladder) {
@@ -122,10 +138,10 @@ void oweResult(Mode ladder) {
 }
 
 std::vector<Mode> resultsOwed() {
-    const Json::Value& stored = saveStore().peek(kOwedKey);
+    const Json::Value& names = storedUnder(kOwedKey, kFormerOwedKey);
     std::vector<Mode> owed;
-    if (!stored.isArray()) return owed;
-    for (const Json::Value& name : stored) {
+    if (!names.isArray()) return owed;
+    for (const Json::Value& name : names) {
         const auto ladder = modeNamed(name);
         // Only a duel's win is reported; anything else was written by another hand, and is ignored.
         if (ladder && reportsWin(*ladder) && std::ranges::find(owed, *ladder) == owed.end()) owed.push_back(*ladder);

@@ -318,4 +318,37 @@ TEST_F(CutShort, ARaidThatAnOlderGameKeptApartIsPaidOnce) {
     EXPECT_TRUE(toldOfIt());
 }
 
+/// A battle in play and a win owed, as the game kept them before their members had the names they have now.
+TEST_F(CutShort, WhatAnEarlierGameKeptUnderTheFormerNamesIsSettledAndMoved) {
+    constexpr const char* kFormerInPlay = "battle_in_play";
+    constexpr const char* kFormerOwed = "battle_results_owed";
+    startAs(entry("raid"));
+    const double mythril = player().getGroceryValue(kMythril);
+    Json::Value raid;
+    raid["mode"] = "raid";
+    raid["number"] = 0;
+    raid["damage"] = 0;
+    saveStore().setArrayForKey(kFormerInPlay, raid, kFlush);
+    kill();
+    reopen();
+    game->wait(1);
+    EXPECT_GT(player().getGroceryValue(kMythril), mythril);
+    EXPECT_TRUE(toldOfIt());
+    EXPECT_TRUE(game->saved(kFormerInPlay).isNull());
+    EXPECT_TRUE(inPlay().isNull());
+
+    // A start on the ladder of a win owed under the former name owes it no more, and moves what is left.
+    driver::Monkey(*game).findHub();
+    Json::Value owed(Json::arrayValue);
+    owed.append("duel");
+    owed.append("mirror");
+    saveStore().setArrayForKey(kFormerOwed, owed, kNoFlush);
+    run(entry("duel").entry);
+    game->until([this] { return inPlay()["admitted"].asBool(); }, 10, "the server's go-ahead");
+    Json::Value left(Json::arrayValue);
+    left.append("mirror");
+    EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), left.toStyledString());
+    EXPECT_TRUE(game->saved(kFormerOwed).isNull());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "driver/battle_entries.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/scene/layer.h"
@@ -520,13 +521,13 @@ protected:
 
     static int dailyWins() { return player().getQuest_Daily_Value(DailyQuest::PvpWin); }
     static std::string dailyWinsKey() { return formatText("quest_daily_now_value_%02d", DailyQuest::PvpWin); }
-    Json::Value owedOnDisk() const { return game.saved("battle_results_owed"); }
+    Json::Value owedOnDisk() const { return game.saved(driver::kOwedResultsKey); }
 };
 
 TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce) {
     const LadderRecord& record = player().ladder(GetParam().ladder);
     const int wins = record.wins.get(), daily = dailyWins();
-    ASSERT_FALSE(game.saved("battle_in_play").isNull());
+    ASSERT_FALSE(game.saved(driver::kInPlayKey).isNull());
 
     rival().setDie();
     // In the file from the frame of the fall, seconds before the verdict: the win owed, the record ended, the day's
@@ -535,7 +536,7 @@ TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce)
     Json::Value owed(Json::arrayValue);
     owed.append(GetParam().owed);
     ASSERT_EQ(owedOnDisk(), owed) << owedOnDisk().toStyledString();
-    EXPECT_TRUE(game.saved("battle_in_play").isNull());
+    EXPECT_TRUE(game.saved(driver::kInPlayKey).isNull());
     EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily + 1);
 
     game.until("Victory", 10);

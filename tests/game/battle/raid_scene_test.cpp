@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "driver/battle_entries.h"
 #include "engine/animation/skeleton.h"
 #include "engine/host/plugins.h"
 #include "engine/host/service.h"
@@ -164,12 +165,12 @@ TEST_F(RaidScene, AGameClosedDuringTheRaidPaysAndReportsItAtItsNextStartAndOnlyT
     game.wait(6);
     game.restart();
     game.until("Start", 10);
-    EXPECT_EQ(game.saved("battle_in_play.mode").asString(), "raid") << "under way";
+    EXPECT_EQ(game.saved(std::string(driver::kInPlayKey) + ".mode").asString(), "raid") << "under way";
     game.tap("Start");
     game.until("main_start_btn.png", 10);
     game.wait(1);
     EXPECT_EQ(stock(kFirstRaidMaterial), material + special);
-    EXPECT_TRUE(game.saved("battle_in_play").isNull());
+    EXPECT_TRUE(game.saved(driver::kInPlayKey).isNull());
     EXPECT_EQ(player().getRaidCount(0), 1) << "the entry stays spent";
 
     // Once paid, a second start pays nothing more.
