@@ -1,9 +1,10 @@
 // zarvolun-kill: kills the game at random moments, in each battle in turn and in a monkey's free play, and checks the
 // save that each death leaves. Each battle's rounds carry on from the files of its round before. Every other round of
 // a ladder's duel is killed just after its result, with the server gone since the battle began, so that a won duel's
-// report can only reach the server from the next opening; one in three is killed after the rival's fall and before
-// the verdict, when the duel is won though nothing shows it yet. Every other round of the other battles is killed
-// after a boss's fall and before the verdict, when his drop shows and his coins fly.
+// report can only reach the server from the next opening; others are killed after the rival's fall and before the
+// verdict, when the duel is won though nothing shows it yet, or lost, the hero having fallen too before any test saw
+// the rival down. Every other round of the other battles is killed after a boss's fall and before the verdict, when
+// his drop shows and his coins fly.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -43,6 +44,8 @@ constexpr double kLongestReport = 30;
 /// A round killed after the battle's result waits at most this many inputs for it.
 constexpr int kMostInputsToResult = 600;
 constexpr const char* kWon = "Victory!";
+constexpr const char* kVictory = "victory.png";
+constexpr const char* kDefeat = "defeat.png";
 constexpr const char* kFlushCountKey = "counted_flushes";
 constexpr const char* kItemNumberKey = "item_unique_num";
 constexpr int kMostItemRecords = family::Inventory::kMostItemSlots;
@@ -51,10 +54,13 @@ constexpr std::string_view kVerdicts = "victory.png|stage_clear.png|defeat.png";
 /// A kill after a boss's fall comes within this many frames of it, or at the verdict, whichever is first: up to
 /// two and a half seconds.
 constexpr int kMostFramesAfterFall = driver::Game::kFramesPerSecond * 5 / 2;
-/// A ladder's rounds are killed in turn after the result, after the rival's fall, and at random; the other battles'
-/// after a boss's fall and at random.
-constexpr int kLadderKills = 3;
+/// A ladder's rounds are killed in turn after the result, after the rival's fall, after the rival's fall with the
+/// hero felled at once, and at random; the other battles' after a boss's fall and at random.
+constexpr int kLadderKills = 4;
 constexpr int kOtherKills = 2;
+/// Where both duellists are felled in one frame, the rival first, the kill comes within the second after, while the
+/// hero still falls, before the test for defeat can have seen him down.
+constexpr int kMostFramesAfterBothFall = driver::Game::kFramesPerSecond;
 /// Members of the save that play never lowers.
 constexpr std::array kRisingKeys{kFlushCountKey, "character_01_level", "dead_monster_count", kItemNumberKey};
 
@@ -92,9 +98,11 @@ struct Witness {
     /// The player's wins on the battle's ladder, as the server held them once it had admitted the battle.
     std::atomic<int> winsBefore;
     /// The kill waits for a boss's fall, and comes this many frames after it unless the verdict is first. In a duel the
-    /// boss is the rival, and the duel is won if the hero stands at the kill.
+    /// boss is the rival, and the duel is won if the hero stands at the kill, or its victory shows.
     std::atomic<bool> killAfterFall;
     std::atomic<int> framesAfterFall;
+    /// The rival of a duel falls, and then his hero, in one frame of the fight: the duel is lost.
+    std::atomic<bool> fellsBoth;
     Shown shown;
 };
 
@@ -150,7 +158,7 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
 [[noreturn]] void awaitKillAfterFall(driver::Game& game, const driver::BattleEntry& mode, Witness& witness,
                                      const std::multiset<int>& heldBefore) {
     for (int frame = 0; frame < witness.framesAfterFall && !showsAny(game, kVerdicts); ++frame) game.step();
-    witness.won = mode.ladder && units().getHero() != nullptr && !game.sees("defeat.png");
+    witness.won = mode.ladder && (game.sees(kVictory) || (units().getHero() != nullptr && !game.sees(kDefeat)));
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
@@ -166,6 +174,20 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
+/// The duel's rival falls, and then the player's hero, as crossing blows would fell them, if both still stand. Tells
+/// whether they did.
+bool fellBothDuellists() {
+    C_UNIT* hero = units().getHero();
+    C_UNIT* rival = nullptr;
+    for (C_UNIT* standing : {units().getPvp(), units().getPvpInfinity(), units().getMirror()}) {
+        if (standing) rival = standing;
+    }
+    if (!hero || !rival) return false;
+    rival->setDie();
+    hero->setDie();
+    return true;
+}
+
 /// Into the battle, then on through it a step at a time, telling the witness how far it has come.
 void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound, Witness& witness) {
     if (firstRound) runSilently(game, mode.join);
@@ -176,9 +198,12 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
     runSilently(game, mode.entry);
     witness.phase = Phase::Fighting;
     bool serverGone = false;
+    bool bothStand = witness.fellsBoth;
     for (;;) {
         if (witness.inputs % kInputsBetweenFlushes == 0) flushAndTell(witness);
         ++witness.inputs;
+        // Once the server has let the duel begin, and told its standing.
+        if (bothStand && witness.winsBefore != INT_MIN) bothStand = !fellBothDuellists();
         for (int frame = 0; frame < kBattleStepFrames; ++frame) {
             game.step();
             if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
@@ -236,7 +261,7 @@ void playAndKill(const driver::Options& options, const driver::BattleEntry& mode
     witness.sawRecord = false;
     witness.won = false;
     witness.winsBefore = INT_MIN;
-    witness.framesAfterFall = chance.below(kMostFramesAfterFall);
+    witness.framesAfterFall = chance.below(witness.fellsBoth ? kMostFramesAfterBothFall : kMostFramesAfterFall);
     // Unknown until the battle's start has read it.
     witness.entriesBefore = INT_MIN;
     const pid_t game = fork();
@@ -365,16 +390,18 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
         cut.lost = lostAfterFall(witness.shown);
         if (!cut.lost.empty()) return {.hit = true, .lost = cut.lost};
     }
-    if (mode.ladder && witness.won && (witness.killAfterResult || witness.killAfterFall)) {
-        // The win is on the server once, whether its report left before the kill or at the reopening.
+    if (mode.ladder && (witness.killAfterFall || (witness.killAfterResult && witness.won))) {
+        // A win is on the server once, whether its report left before the kill or at the reopening; a duel lost is
+        // not, though its rival fell first.
         reopen(options, witness.clock);
         const int wins =
             driver::winsOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"), *mode.ladder);
+        const int won = witness.winsBefore + (witness.won ? 1 : 0);
         cut.hit = true;
         if (!readSave()->peek(driver::kOwedResultsKey).isNull())
-            cut.lost = "the won duel's result was still owed after the reopening";
-        else if (wins != witness.winsBefore + 1)
-            cut.lost = fmt::format("the server counted {} wins where {} were won", wins, witness.winsBefore + 1);
+            cut.lost = "the duel's result was still owed after the reopening";
+        else if (wins != won)
+            cut.lost = fmt::format("the server counted {} wins where {} were won", wins, won);
         return cut;
     }
     if (inPlay) {
@@ -439,16 +466,19 @@ int main(int argc, char** argv) {
             driver::Options& options = players[mode.name];
             engine::files::setWritablePath(options.host.saveDir);
             const int rounds = tallies[mode.name].rounds;
-            witness.killAfterResult = mode.ladder && rounds % kLadderKills == 0;
+            const int ladderKill = rounds % kLadderKills;
+            witness.killAfterResult = mode.ladder && ladderKill == 0;
             witness.killAfterFall =
-                !mode.entry.empty() && (mode.ladder ? rounds % kLadderKills == 1 : rounds % kOtherKills == 0);
+                !mode.entry.empty() && (mode.ladder ? ladderKill == 1 || ladderKill == 2 : rounds % kOtherKills == 0);
+            witness.fellsBoth = mode.ladder && ladderKill == 2;
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
             fmt::print(
-                "round {}: {}, killed {}{}{}{}\n", round, mode.name,
+                "round {}: {}, killed {}{}{}{}{}\n", round, mode.name,
                 kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "",
                 witness.killAfterResult ? ", the server gone since the battle began" : "",
-                witness.killAfterFall ? fmt::format(", {} frames after a fall", witness.framesAfterFall.load()) : "");
+                witness.killAfterFall ? fmt::format(", {} frames after a fall", witness.framesAfterFall.load()) : "",
+                witness.fellsBoth ? ", both duellists felled in one frame" : "");
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;

@@ -61,8 +61,9 @@ void BattleFrame::prepare() {
     chance().reseed();
     units().deleteAll();
     // Heard only while this battle lasts: a game torn down without its end must not call a battle that is gone.
-    units().onBossFall([battle = Weak<BattleFrame>(this)] {
-        if (battle) battle->keepTheFall();
+    units().onFall([battle = Weak<BattleFrame>(this)](C_UNITMGR::Fall fall) {
+        if (!battle) return;
+        fall == C_UNITMGR::Fall::EnemyBoss ? battle->keepTheFall() : battle->onHeroFell();
     });
     if (m_mode.rereadsPlayer) player().initDataAll();
     if (m_mode.swingFactor) player().setSwingGagePoint(*m_mode.swingFactor);

@@ -68,6 +68,9 @@ protected:
     virtual void onDecided(bool /*won*/) {}
     /// At every test for defeat that finds the hero falling, after the fight's own schedules have stopped: the mode's.
     virtual void onHeroFalling() {}
+    /// The moment that the hero falls, before any test has seen it: unless the test for the clear has found the
+    /// battle won already, it is lost from here.
+    virtual void onHeroFell() {}
     /// 1.5 seconds after the victory. Starts with `settleVictory`.
     virtual void setClearPop() = 0;
     /// Whether a defeat leads straight into a new battle, without its box.

@@ -123,25 +123,32 @@ void DuelFrame::oweWin() {
     if (!m_rules.postResult || m_winOwed) return;
     m_winOwed = true;
     // In the write that keeps the rival's fall: a game closed before the verdict opens with the win owed to the
-    // server, and its battle's record ended, which would otherwise settle it as a defeat. The day's win counts there.
-    m_dailyWinsBeforeWin = player().getQuest_Daily_Value(DailyQuest::PvpWin);
-    player().countDaily(DailyQuest::PvpWin);
+    // server, and its battle's record ended, which would otherwise settle it as a defeat. The day's win counts there,
+    // but says that its reward waits only once the win stands.
+    m_dailyWin = player().countDailyQuietly(DailyQuest::PvpWin);
     if (m_rules.inPlay) battle_in_play::oweResult(*m_rules.inPlay);
     closeRecord();
 }
 
 void DuelFrame::onDecided(bool won) {
-    if (won || !m_winOwed) return;
-    // The hero fell too before the verdict, which tells it as lost: the win that the rival's fall wrote goes with it.
+    m_winStands = won;
+}
+
+void DuelFrame::onHeroFell() {
+    if (m_winStands || !m_winOwed) return;
+    // The rival fell first, but the test for the clear had not yet seen it: the duel is lost, and the win that his
+    // fall wrote goes now, before a game closed in the hero's fall could report it.
     m_winOwed = false;
     const C_JSON_MGR::OneWrite write;
-    player().setQuest_Daily_Value_Max(DailyQuest::PvpWin, m_dailyWinsBeforeWin);
+    if (m_dailyWin) player().takeBackDaily(*m_dailyWin);
+    m_dailyWin.reset();
     if (m_rules.inPlay) battle_in_play::forgetResult(*m_rules.inPlay);
 }
 
 void DuelFrame::setClearPop() {
     // Owed already since the rival's fall, unless he fell by some other way than a blow.
     oweWin();
+    if (m_dailyWin) player().confirmDaily(*m_dailyWin);
     settleVictory();
     // Only a win is reported, and only once.
     if (m_rules.postResult && !m_bResultSent) (gameServer().*m_rules.postResult)(this);

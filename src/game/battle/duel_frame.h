@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/battle/battle_frame.h"
+#include "game/player/families/quests.h"
 
 class C_SERVER_DATA_MANAGER;
 
@@ -102,6 +103,7 @@ private:
 
     void onBossFall() override;
     void onDecided(bool won) override;
+    void onHeroFell() override;
     /// The duel is won: its result is owed to the server from this write on, once.
     void oweWin();
     void setClearPop() override;
@@ -118,6 +120,8 @@ private:
     bool m_bResultSent = false;
     /// Since the rival's fall, or the verdict: the save owes the server the win.
     bool m_winOwed = false;
-    /// The day's duel wins before this one counted, should the verdict take it back.
-    int m_dailyWinsBeforeWin = 0;
+    /// The test for the clear has found the duel won: the hero's fall can no longer take it back.
+    bool m_winStands = false;
+    /// The day's duel win that the rival's fall counted, should the hero's fall take it back.
+    std::optional<family::Quests::DailyStep> m_dailyWin;
 };

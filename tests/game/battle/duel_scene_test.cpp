@@ -17,8 +17,11 @@
 #include "game/combat/units/hero_sheet.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
+#include "game/core/tables.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/snapshot.h"
+#include "game/player/table_columns.h"
+#include "support/messages.h"
 
 namespace {
 
@@ -516,12 +519,19 @@ protected:
             case Ladder::Endless: startEndlessDuel(); break;
             case Ladder::Mirror: startMirror(); break;
         }
+        // The win completes one of the day's quests, whose reward then waits.
+        player().setQuestDailyNum(0, DailyQuest::PvpWin);
+        player().setQuest_Daily_Value_Max(DailyQuest::PvpWin, dailyTarget() - 1);
+        player().setIsReward_Quest_Notify(false);
         game.wait(5);
     }
 
+    static int dailyTarget() { return cellInt(Table::QuestDaily, DailyQuest::PvpWin + 1, QuestColumn::Target); }
     static int dailyWins() { return player().getQuest_Daily_Value(DailyQuest::PvpWin); }
     static std::string dailyWinsKey() { return formatText("quest_daily_now_value_%02d", DailyQuest::PvpWin); }
     Json::Value owedOnDisk() const { return game.saved(driver::kOwedResultsKey); }
+    bool rewardWaitsOnDisk() const { return game.saved("quest_story_reward_notify").asBool(); }
+    static constexpr const char* kRewardWaits = "A quest is complete. Collect your reward!";
 };
 
 TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce) {
@@ -538,11 +548,14 @@ TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce)
     ASSERT_EQ(owedOnDisk(), owed) << owedOnDisk().toStyledString();
     EXPECT_TRUE(game.saved(driver::kInPlayKey).isNull());
     EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily + 1);
+    // The quest's notice is kept with the win.
+    EXPECT_TRUE(rewardWaitsOnDisk());
 
     game.until("Victory", 10);
     game.until("OK", 5);
     EXPECT_EQ(dailyWins(), daily + 1);
     game.tap("OK");
+    game.until([] { return support::isTold(kRewardWaits); }, 5, "the word that the quest's reward waits");
     game.until([&] { return record.wins.get() == wins + 1; }, 5, "the new standing");
     game.until([&] { return owedOnDisk().isNull(); }, 5, "the server's answer");
     game.wait(2);
@@ -554,13 +567,24 @@ TEST_P(DuelWonAtTheFall, AHeroWhoFallsBeforeTheVerdictLosesAsBeforeAndOwesNothin
     const LadderRecord& record = player().ladder(GetParam().ladder);
     const int wins = record.wins.get(), losses = record.losses.get(), daily = dailyWins();
     rival().setDie();
+    ASSERT_FALSE(owedOnDisk().isNull());
+    // Before any test has seen either fall, and long before the hero lies still: a game closed from here on must
+    // report no win, nor find the quest done.
     hero().setDie();
+    EXPECT_TRUE(owedOnDisk().isNull());
+    EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily);
+    EXPECT_FALSE(rewardWaitsOnDisk());
+
     game.until("Defeat", 15);
     EXPECT_TRUE(owedOnDisk().isNull());
     EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily);
     game.tap("OK");
     game.until([&] { return record.losses.get() == losses + 1; }, 5, "the new standing");
     EXPECT_EQ(record.wins.get(), wins);
+    // Back on the hub, nothing says that a reward waits, nor marks the quests' button.
+    game.wait(3);
+    EXPECT_FALSE(player().getIsReward_Quest_Notify());
+    EXPECT_FALSE(support::isTold(kRewardWaits));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladders, DuelWonAtTheFall,

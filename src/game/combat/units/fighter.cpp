@@ -190,6 +190,7 @@ void Fighter::setDie() {
     onDie();
     // What he drops is out now, and the battle keeps it from this moment.
     if (m_bBoss && isEnemy()) units().bossFell();
+    if (UnitType::isPlayerHero(getUnitType())) units().heroFell();
 }
 
 bool Fighter::setDead() {

@@ -116,7 +116,11 @@ void C_UNITMGR::attackUnit(C_UNIT* unit, Vec2 position) {
 
 void C_UNITMGR::bossFell() {
     ++bossesFallen_;
-    if (bossFall_) bossFall_();
+    if (fall_) fall_(Fall::EnemyBoss);
+}
+
+void C_UNITMGR::heroFell() {
+    if (fall_) fall_(Fall::PlayerHero);
 }
 
 void C_UNITMGR::deleteDeadUnit() {
@@ -138,7 +142,7 @@ void C_UNITMGR::deleteAll() {
     battleUnits_.clear();
     enemiesSent_ = 0;
     pace_.reset();
-    bossFall_ = nullptr;
+    fall_ = nullptr;
     bossesFallen_ = 0;
 }
 

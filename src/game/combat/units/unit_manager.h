@@ -33,11 +33,18 @@ public:
     /// Ends the fall of every dying enemy at once.
     void finishDyingMon();
     void attackUnit(C_UNIT* unit, Vec2 position);
-    /// Hears each boss of the enemy's side fall, at the moment that his drops and coins come out, until the field is
-    /// emptied.
-    void onBossFall(std::function<void()> heard) { bossFall_ = std::move(heard); }
-    /// From the fall itself.
+    /// The falls that may decide a battle.
+    enum class Fall {
+        /// A boss of the enemy's side, at the moment that his drops and coins come out.
+        EnemyBoss,
+        /// The player's hero, before any test of the outcome has seen it.
+        PlayerHero,
+    };
+    /// Hears each such fall until the field is emptied.
+    void onFall(std::function<void(Fall)> heard) { fall_ = std::move(heard); }
+    // From the fall itself.
     void bossFell();
+    void heroFell();
     /// Bosses of the enemy's side that have fallen since the field was last emptied.
     int bossesFallen() const { return bossesFallen_; }
 
@@ -124,7 +131,7 @@ private:
     Roster<C_UNIT> mainUnits_;
     int enemiesSent_ = 0;
     std::optional<float> pace_;
-    std::function<void()> bossFall_;
+    std::function<void(Fall)> fall_;
     int bossesFallen_ = 0;
 };
 

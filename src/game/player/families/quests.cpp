@@ -69,11 +69,33 @@ void Quests::setQuest_Daily_Value(int quest, int more) {
 
 void Quests::setQuest_Daily_Value_Max(int quest, int value) {
     dailyProgress_[quest].set(value);
-    if (checkQuestDailyNum(quest) && value >= dailyTarget(quest)) setIsReward_Quest_Notify(true);
+    if (dailyRewardWaits(quest, value)) setIsReward_Quest_Notify(true);
+}
+
+bool Quests::dailyRewardWaits(int quest, int value) const {
+    return checkQuestDailyNum(quest) && value >= dailyTarget(quest);
 }
 
 void Quests::countDaily(int quest) {
     if (getQuest_Daily_Value(quest) < dailyTarget(quest)) setQuest_Daily_Value(quest, 1);
+}
+
+Quests::DailyStep Quests::countDailyQuietly(int quest) {
+    const DailyStep step{.quest = quest, .before = getQuest_Daily_Value(quest), .noticeBefore = notice_.get()};
+    if (step.before >= dailyTarget(quest)) return step;
+    dailyProgress_[quest].set(step.before + 1);
+    if (dailyRewardWaits(quest, step.before + 1)) notice_.set(true);
+    return step;
+}
+
+void Quests::confirmDaily(const DailyStep& step) {
+    const int value = getQuest_Daily_Value(step.quest);
+    if (value > step.before && dailyRewardWaits(step.quest, value)) setIsReward_Quest_Notify(true);
+}
+
+void Quests::takeBackDaily(const DailyStep& step) {
+    dailyProgress_[step.quest].set(step.before);
+    notice_.set(step.noticeBefore);
 }
 
 void Quests::resetIsReward_Quest_Daily() {

@@ -41,6 +41,17 @@ public:
     int getQuest_Daily_Value(int quest) const { return dailyProgress_.get(quest); }
     /// One step, unless the quest has reached its target today: it is counted no further.
     void countDaily(int quest);
+    /// A step that a later moment of the battle may still take back: the quests have it at once, as the next write of
+    /// the save does, but the word that a reward waits only comes with `confirmDaily`.
+    struct DailyStep {
+        int quest = 0;
+        int before = 0;
+        bool noticeBefore = false;
+    };
+    DailyStep countDailyQuietly(int quest);
+    void confirmDaily(const DailyStep& step);
+    /// Leaves the quests and their notice as they were before the step.
+    void takeBackDaily(const DailyStep& step);
     void init_Is_Quest_Daily() { dailyFlags_.load(); }
     void reset_Is_Quest_Daily() { dailyFlags_.fill(false); }
     void set_Is_Quest_Daily(int quest, bool on) { dailyFlags_[quest].set(on); }
@@ -64,6 +75,9 @@ public:
     bool isFirstQuestDaily() const;
 
 private:
+    /// Whether a daily quest at this value has its reward waiting.
+    bool dailyRewardWaits(int quest, int value) const;
+
     static SaveKey<int> stageKey(int line) { return {"quest_story_type_%02d", line + 1}; }
     static SaveKey<bool> storyRewardKey(int line) { return {"quest_story_reward_%02d", line + 1}; }
     static SaveKey<bool> dailyRewardKey(int number) { return {"quest_daily_reward_%02d", number}; }
