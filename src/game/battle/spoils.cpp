@@ -9,6 +9,9 @@ namespace spoils {
 namespace {
 
 constexpr TextId kSold{"main", 181};
+constexpr TextId kBagIsFull{"battle", 1};
+/// Longer than the word over the field as a monster falls: the verdict's banner comes with it.
+constexpr float kBagIsFullStays = 2;
 /// What had paid when the save was last written.
 long paidAtSave = -1;
 
@@ -26,7 +29,8 @@ void sellUnwanted(Node* screen) {
 
 void autoSell(Node* screen) {
     if (player().getIsItemAutoSell()) sellUnwanted(screen);
-    itemManager().saveInGameDataAll();
+    // Drops that awaited a sale which is off now, with the bag full: the player hears why they are not in it.
+    if (itemManager().saveInGameDataAll() > 0) ui::toast(screen, text(kBagIsFull), {.stay = kBagIsFullStays});
     itemManager().removeInGameDataAll();
 }
 

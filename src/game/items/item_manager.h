@@ -63,8 +63,10 @@ public:
     C_ITEM* createBossWeekItem(int, int bossRow, int monsterLevel, bool);
     C_ITEM* createDragonStageItem(int, int bossRow, int monsterLevel, bool);
     C_ITEM* createInfinityStageBossItem(int, int bossRow, int monsterLevel, bool);
-    void saveInGameItemData(C_ITEM* item, bool flush);
-    void saveInGameDataAll();
+    /// False for a drop that awaited the automatic sale and finds no record left in the bag: it cannot be kept.
+    bool saveInGameItemData(C_ITEM* item, bool flush);
+    /// Returns how many drops could not be kept.
+    int saveInGameDataAll();
     /// Only the drops that hold a record: those that await the automatic sale hold none until the verdict sells them.
     void saveRecordedInGameData();
     void removeInGameDataAll() { drops_.clear(); }

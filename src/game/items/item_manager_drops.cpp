@@ -79,17 +79,23 @@ C_ITEM* C_ITEM_MGR::addDrop(ITEM::E_ITEM_TYPE part, int level, int grade) {
     return drop;
 }
 
-void C_ITEM_MGR::saveInGameItemData(C_ITEM* item, bool flush) {
-    if (!drops_.held(item)) return;
+bool C_ITEM_MGR::saveInGameItemData(C_ITEM* item, bool flush) {
+    if (!drops_.held(item)) return true;
     if (item->nItemNum == kNoRecord) item->nItemNum = getBlankItemNum();
-    // One that awaited the sale but is left unsold at the verdict, with no record left in the bag, has nowhere to be
-    // kept: it goes with the battle's other drops.
-    if (item->nItemNum == kNoRecord) return;
+    // One that awaited the sale but is left unsold at the verdict, the sale having been turned off or narrowed since,
+    // with no record left in the bag, has nowhere to be kept: as a drop that finds the bag full, it is not the
+    // player's.
+    if (item->nItemNum == kNoRecord) return false;
     item->saveItem(flush);
+    return true;
 }
 
-void C_ITEM_MGR::saveInGameDataAll() {
-    drops_.forEach([this](C_ITEM& drop) { saveInGameItemData(&drop, kNoFlush); });
+int C_ITEM_MGR::saveInGameDataAll() {
+    int leftBehind = 0;
+    drops_.forEach([this, &leftBehind](C_ITEM& drop) {
+        if (!saveInGameItemData(&drop, kNoFlush)) ++leftBehind;
+    });
+    return leftBehind;
 }
 
 void C_ITEM_MGR::saveRecordedInGameData() {

@@ -9,6 +9,8 @@ namespace {
 
 using BattleScene = BattleFixture;
 
+constexpr int kHighestItemLevel = 1000;
+
 void goToStage(int stage) {
     player().setStageInfinityNum(stage - player().getStageInfinityNum());
 }
@@ -185,6 +187,21 @@ TEST_F(BattleScene, LeavingSavesTheKillsAndKeepsOrSellsTheDrops) {
     player().initDataAll();
     player().setStateAll();
     EXPECT_EQ(itemManager().getItemArrary().size(), owned + 1);
+}
+
+TEST_F(BattleScene, DropsThatAwaitedASaleTurnedOffFindTheBagFullAndItIsSaid) {
+    player().setIsItemAutoSell(true, true);
+    player().setItemAutoSellLevel(kHighestItemLevel);
+    player().setItemAutoSellGrade(ITEM::kTopGrade);
+    while (itemManager().hasRoomFor(2)) itemManager().purchasePackageItem(1, ITEM::kBelt);
+    enterFight();
+    // They hold no record while the sale is to take them, and the bag has room for one of the three.
+    for (int drop = 0; drop < 3; ++drop) itemManager().createItemInfinity(0, 0, 1, false);
+    player().setIsItemAutoSell(false, true);
+
+    clearStage();
+    EXPECT_TRUE(game.told("Your inventory is full."));
+    EXPECT_FALSE(itemManager().hasRoomFor(1));
 }
 
 TEST_F(BattleScene, ARestartAtAnyMomentBringsNothingOfTheOldBattleIntoTheNew) {
