@@ -14,7 +14,7 @@ ui::LabelBuilder amount() {
 }
 
 /// Long amounts are narrowed, so that they stay clear of the icons.
-void show(Label* label, const std::string& words, float room) {
+void showAmount(Label* label, const std::string& words, float room) {
     label->setString(words);
     ui::keepWithin(label, room);
 }
@@ -58,14 +58,28 @@ C_Button* StatusBar::addCornerButton(const std::string& picture, std::function<v
 
 void StatusBar::updateText() {
     const C_DATA_MANAGER& state = player();
-    show(gold_, withCommas(state.getGold()), 66);
-    show(diamonds_, withCommas(state.getDia()), 30);
-    show(enhanceRolls_, "x " + withCommas(state.getEnhanceRoll()), 45);
-    show(soulStones_, "x " + withCommas(state.getSoulStone()), 82);
-    level_->setString(formatText("Lv.%d", state.getLevel()));
-    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(state.getNowExp()), withCommas(state.getMaxExp()),
-                                      state.getExpPercent()));
-    experienceBar_->setPercentage(state.getExpPercent());
+    const Readings readings{.gold = state.getGold(),
+                            .diamonds = state.getDia(),
+                            .enhanceRolls = state.getEnhanceRoll(),
+                            .soulStones = state.getSoulStone(),
+                            .level = state.getLevel(),
+                            .experience = state.getNowExp(),
+                            .nextLevelAt = state.getMaxExp(),
+                            .percent = state.getExpPercent()};
+    if (shown_ == readings) return;
+    show(readings);
+    shown_ = readings;
+}
+
+void StatusBar::show(const Readings& readings) {
+    showAmount(gold_, withCommas(readings.gold), 66);
+    showAmount(diamonds_, withCommas(readings.diamonds), 30);
+    showAmount(enhanceRolls_, "x " + withCommas(readings.enhanceRolls), 45);
+    showAmount(soulStones_, "x " + withCommas(readings.soulStones), 82);
+    level_->setString(formatText("Lv.%d", readings.level));
+    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(readings.experience),
+                                      withCommas(readings.nextLevelAt), readings.percent));
+    experienceBar_->setPercentage(readings.percent);
 }
 
 void StatusBar::onEnter() {

@@ -1,6 +1,8 @@
 // The bar along the top edge of the hub and of every battle: level, experience, currencies and the two boosts.
 #pragma once
 
+#include <optional>
+
 #include "game/ui/boost_countdown.h"
 
 class StatusBar : public Sprite {
@@ -19,8 +21,19 @@ public:
     BoostCountdown& expBoost() const { return *exp_; }
 
 private:
+    /// What the bar shows, as read from the player. A battle asks the bar ten times a second, and it is made again only
+    /// when one of these has changed.
+    struct Readings {
+        double gold, diamonds, enhanceRolls, soulStones;
+        int level;
+        double experience, nextLevelAt;
+        float percent;
+        bool operator==(const Readings&) const = default;
+    };
+
     void addCurrencies();
     void addExperience();
+    void show(const Readings& readings);
 
     BoostCountdown* vip_ = nullptr;
     BoostCountdown* exp_ = nullptr;
@@ -35,4 +48,5 @@ private:
     Label* level_ = nullptr;
     Label* experience_ = nullptr;
     ProgressTimer* experienceBar_ = nullptr;
+    std::optional<Readings> shown_;
 };

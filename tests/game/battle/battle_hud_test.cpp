@@ -1,5 +1,10 @@
+#include <cmath>
+#include <limits>
+
 #include "game/battle/battle_fixture.h"
+#include "game/battle/hud/tenths_text.h"
 #include "game/core/format.h"
+#include "game/ui/builders.h"
 
 namespace {
 
@@ -172,6 +177,24 @@ TEST_F(BattleHud, TheScreenSaverSwallowsThreeTapsAndReturnsWithTheNextStage) {
         EXPECT_EQ(labelAt(kHpPotionCount), "4");
         clearStage();
         enemy();
+    }
+}
+
+/// A countdown's label is made again only when its text may change: it must still read, after every value, as "%.1f"
+/// writes that value, on the roundings' edges and across them, going down or jumping.
+TEST_F(BattleHud, ACountdownReadsAsItsSecondsAtEveryValue) {
+    Label* label = ui::bitmapLabel("").addTo(director().getRunningScene());
+    TenthsText text;
+    const auto expectShown = [&](float seconds) {
+        text.show(*label, seconds);
+        EXPECT_EQ(label->getString(), formatText("%.1f", seconds)) << seconds;
+    };
+    for (float seconds = 12; seconds > -0.2f; seconds -= 1.f / 60) expectShown(seconds);
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (float seconds :
+         {0.25f, 0.2499999f, 0.25f, 0.2500001f, 0.05f, 0.15f, 0.1f,  0.f,       -0.f,          -0.04f, -0.05f,
+          0.f,   2.5f,       2.45f, 2.55f,      7.f,   1e20f, 1e20f, kInfinity, std::nanf(""), 3.35f,  3.349f}) {
+        expectShown(seconds);
     }
 }
 

@@ -38,10 +38,10 @@ void PotionRow::autoPotion(bool sparesHp) {
 void PotionRow::showBuffs() {
     for (int kind = kFirstBuff; kind < NAMEINFO::kPotionCount; ++kind) {
         const PotionBuff buff = PotionBuff::of(kind, *m_party.hero());
-        const Place& place = m_places[kind];
+        Place& place = m_places[kind];
         place.buffIcon->setVisible(buff.running);
         place.buffShade->setVisible(buff.running);
-        if (buff.running) place.buffTime->setString(formatText("%.1f", buff.secondsLeft));
+        if (buff.running) place.buffTimeText.show(*place.buffTime, buff.secondsLeft);
     }
 }
 

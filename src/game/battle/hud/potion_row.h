@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/battle/hud/hint_mark.h"
+#include "game/battle/hud/tenths_text.h"
 #include "game/battle/party.h"
 #include "game/ui/builders.h"
 
@@ -27,6 +28,7 @@ private:
         /// Keeps the countdown legible on the potion's picture.
         Sprite* buffShade = nullptr;
         Label* buffTime = nullptr;
+        TenthsText buffTimeText;
         HintMark mark;
     };
 

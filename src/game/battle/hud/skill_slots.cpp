@@ -100,7 +100,7 @@ void SkillSlots::draw() {
         if (m_bBattleRun) slot.dimIcon->setVisible(!offered);
         if (!slot.cooling) continue;
         slot.sweep->setPercentage(100 - 100 * slot.secondsLeft / slot.coolTime);
-        slot.countdown->setString(formatText("%.1f", slot.secondsLeft));
+        slot.countdownText.show(*slot.countdown, slot.secondsLeft);
     }
 }
 

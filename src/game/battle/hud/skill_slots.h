@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/battle/hud/hint_mark.h"
+#include "game/battle/hud/tenths_text.h"
 #include "game/battle/party.h"
 #include "game/combat/rules/auto_caster.h"
 #include "game/ui/builders.h"
@@ -41,6 +42,7 @@ private:
         Sprite* padlock = nullptr;
         ProgressTimer* sweep = nullptr;
         Label* countdown = nullptr;
+        TenthsText countdownText;
         HintMark mark;
     };
 
