@@ -226,10 +226,11 @@ void BattleFrame::retry(Custom_Pop* box) {
 }
 
 void BattleFrame::leave(int result) {
+    // Kept by the end's write, which would otherwise leave it to the next one.
+    player().setNowPosition(GamePosition::Hub);
     gameOver();
     director().setTimeScale(1);
     restartMusic(ui::kHubMusic);
-    player().setNowPosition(GamePosition::Hub);
     director().popScene();
     onBackInHub(*ui::hub(), result);
 }

@@ -24,8 +24,10 @@ void payDia(int amount) {
     player().saveDia(kFlush);
 }
 
-/// An empty document stands for no guild.
+/// An empty document stands for no guild. One write keeps the three, and with them what was paid in the guild's answers
+/// before, such as a check-in's coins.
 void storePlayersGuild(const JsonReader& guild) {
+    const C_JSON_MGR::OneWrite write;
     player().setGuildName(guild["guild_name"].asString());
     player().setGuildMarkNum(guild["guild_mark_no"].asInt());
     player().setGuildLevel(guild["guild_level"].asInt());
