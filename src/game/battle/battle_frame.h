@@ -161,6 +161,9 @@ protected:
     bool payForNext(const std::function<bool()>& pay);
     /// The battle has its result, which the next write of the save keeps together with the end of its record.
     void closeRecord();
+    /// Between two waves: what the battle has won so far is the player's on disk, the coins still in the air
+    /// included, unless the battle began or was last kept a few seconds ago.
+    void keepTheWave();
 
 private:
     void prepare();
@@ -193,6 +196,8 @@ private:
     /// A boss's drop shows and his coins fly: from that frame they are the player's on disk too, though the
     /// verdict is seconds away.
     void keepTheFall();
+    /// Pays what is in the air, and writes it with the drops and the experience, in the write under way.
+    void keepWhatIsWon();
     void stopFallenFight();
     void setUnSchedule();
     void setFailedPop();
@@ -205,6 +210,8 @@ private:
     bool m_bDecided = false;
     /// Until the battle's result, or the next battle's price, replaces the record that its start wrote.
     bool m_bRecordOpen = false;
+    /// In seconds of play: as the battle began, or a wave's end last kept its gains.
+    int m_keptAt = 0;
     Weak<Custom_Pop> m_pPauseBox;
 
     Battlefield* m_pShakeLayer = nullptr;

@@ -75,13 +75,27 @@ void BattleFrame::checkClear() {
 
 void BattleFrame::keepTheFall() {
     const C_JSON_MGR::OneWrite write;
+    keepWhatIsWon();
+    onBossFall();
+}
+
+void BattleFrame::keepTheWave() {
+    // A write at every wave would slow a strong hero's road, whose waves may last a second, by about a third; a game
+    // closed loses at most these seconds of play of its gains, and a battle that ends sooner writes at its end.
+    constexpr int kMostSecondsUnwritten = 10;
+    if (player().getPlayTime() - m_keptAt < kMostSecondsUnwritten) return;
+    m_keptAt = player().getPlayTime();
+    const C_JSON_MGR::OneWrite write;
+    keepWhatIsWon();
+}
+
+void BattleFrame::keepWhatIsWon() {
     // The coins fly on to the top bar, but pay now.
     pickups::landAll();
     // The drops that the sale at the verdict will take are kept as they are until then: they hold no record, and
     // there may be more of them than records left.
     itemManager().saveRecordedInGameData();
     player().saveExp(kNoFlush);
-    onBossFall();
     spoils::save();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/texture_cache.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/hud/stage_reward.h"
+#include "game/combat/monsters/pickups.h"
 #include "game/items/item_manager.h"
 #include "json/value.h"
 
@@ -187,6 +188,24 @@ TEST_F(BattleScene, LeavingSavesTheKillsAndKeepsOrSellsTheDrops) {
     player().initDataAll();
     player().setStateAll();
     EXPECT_EQ(itemManager().getItemArrary().size(), owned + 1);
+}
+
+TEST_F(BattleScene, EachWavesEndKeepsItsCoinsOnDiskThoseStillInTheAirIncluded) {
+    enterFight();
+    const double before = player().getGold();
+    const DropSite site{.layer = hero().getBgLayer(), .x = 200};
+    pickups::launch(site, pickups::Kind::Coin, 2, 10);
+    // Long enough for the battle to keep its gains at a wave's end.
+    game.wait(10);
+    // The last monster of the wave falls while these fly.
+    pickups::launch(site, pickups::Kind::Coin, 3, 10);
+    enemy().setDie();
+    game.until("WAVE 2", 2);
+    EXPECT_EQ(player().getGold(), before + 50);
+    EXPECT_EQ(game.saved("gold").asDouble(), player().getGold());
+    // They land later, and pay nothing more.
+    game.wait(3);
+    EXPECT_EQ(player().getGold(), before + 50);
 }
 
 TEST_F(BattleScene, DropsThatAwaitedASaleTurnedOffFindTheBagFullAndItIsSaid) {

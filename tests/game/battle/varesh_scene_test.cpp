@@ -8,6 +8,7 @@
 #include "game/battle/battle_fixture.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/modes/varesh_scene.h"
+#include "game/combat/monsters/pickups.h"
 #include "game/core/quest_names.h"
 
 namespace {
@@ -98,6 +99,19 @@ TEST_F(VareshScene, AFirstClearOpensTheNextStageWhichTheBoxLeadsTo) {
     game.until("-  2 -", 3);
     EXPECT_EQ(energy(), 80);
     EXPECT_EQ(energyQuest(), 1);
+}
+
+TEST_F(VareshScene, EachWavesEndKeepsItsCoinsOnDisk) {
+    enterStage(1);
+    game.until("WAVE 1", 10);
+    const double before = player().getGold();
+    pickups::launch({.layer = enemy().getBgLayer(), .x = 200}, pickups::Kind::Coin, 3, 10);
+    // Long enough for the battle to keep its gains at a wave's end.
+    game.wait(10);
+    while (units().getMon()) enemy().setDie();
+    game.until("WAVE 2", 3);
+    EXPECT_EQ(player().getGold(), before + 30);
+    EXPECT_EQ(game.saved("gold").asDouble(), player().getGold());
 }
 
 TEST_F(VareshScene, TheOpeningShowsTheLandInItsOwnColoursAndStartsBeforeTheFirstWave) {

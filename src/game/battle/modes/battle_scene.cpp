@@ -92,6 +92,7 @@ void BATTLE_SCENE::onGameStart() {
 
 void BATTLE_SCENE::update2() {
     if (units().getMon()) return;
+    if (m_nWaveCount > 0) keepTheWave();
     if (++m_nWaveCount <= rules::kWavesBeforeBoss) return setWave1();
     unschedule(&BATTLE_SCENE::update2);
     scheduleOnce(&BATTLE_SCENE::setWaveBoss, 0.75f);

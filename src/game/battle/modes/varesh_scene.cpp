@@ -125,6 +125,7 @@ void VARESH_SCENE::onGameStart() {
 
 void VARESH_SCENE::update2() {
     if (units().getMon()) return;
+    if (m_nWaveCount > 0) keepTheWave();
     if (m_nWaveCount < rules::kVareshWaves) {
         ++m_nWaveCount;
         return setWave1();
