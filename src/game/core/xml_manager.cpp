@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
+#include "game/core/table_parts.h"
 
 namespace {
 
@@ -72,16 +74,25 @@ Rows rowsOf(const tinyxml2::XMLDocument& document) {
     return rows;
 }
 
+/// A large table that is parsed in parts, each on whichever thread takes it.
+struct TablePart {
+    std::string xml;
+    Rows rows;
+    bool parsed = false;
+};
+
 /// A file of the pack and where its rows go; what is wrong with it, if anything.
 struct TableFile {
     std::string path;
     Rows* rows = nullptr;
     std::uintmax_t bytes = 0;
     std::string fault;
+    /// Read ahead when the file is large enough to be parsed in parts.
+    std::optional<std::string> text;
+    std::vector<TablePart> parts;
 };
 
-void read(TableFile& file) {
-    const std::optional<std::string> text = engine::files::read(file.path);
+void parse(TableFile& file, const std::optional<std::string>& text) {
     tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (!text) {
         file.fault = file.path + " is missing";
@@ -91,26 +102,61 @@ void read(TableFile& file) {
     *file.rows = rowsOf(document);
 }
 
-/// The files do not depend on each other, and parsing them is most of the launch's work before the first screen. A
-/// few large ones are half the bytes, so they go first, and each thread then takes the next file that is left.
+void parse(TablePart& part) {
+    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+    part.parsed = document.Parse(part.xml.data(), part.xml.size()) == tinyxml2::XML_SUCCESS && document.RootElement();
+    part.rows = rowsOf(document);
+}
+
+/// The parts' rows in order; if one of them did not parse, the whole text is parsed, to tell what is wrong with it.
+void joinParts(TableFile& file) {
+    if (!std::ranges::all_of(file.parts, &TablePart::parsed)) return parse(file, file.text);
+    file.rows->clear();
+    for (TablePart& part : file.parts) std::ranges::move(part.rows, std::back_inserter(*file.rows));
+}
+
+/// A piece of work for one thread: a whole file, or a part of a large one.
+struct TableWork {
+    TableFile* file = nullptr;
+    TablePart* part = nullptr;
+    std::size_t bytes = 0;
+
+    void run() const { part ? parse(*part) : parse(*file, engine::files::read(file->path)); }
+};
+
+/// The files do not depend on each other, and parsing them is most of the launch's work before the first screen. The
+/// largest is ten times the next and would take as long as all the others together, so it is parsed in parts; the
+/// largest pieces of work go first, and each thread then takes the next that is left.
 void readAll(std::vector<TableFile>& files) {
+    constexpr unsigned kMostThreads = 8;
+    constexpr std::uintmax_t kBytesOfAPart = 128 << 10;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    std::vector<TableWork> work;
     for (TableFile& file : files) {
         std::error_code unknown;
         file.bytes = std::filesystem::file_size(engine::files::fullPath(file.path), unknown);
+        const auto parts = static_cast<std::size_t>(std::min<std::uintmax_t>(threads, file.bytes / kBytesOfAPart));
+        if (parts > 1) file.text = engine::files::read(file.path);
+        for (std::string& xml : file.text ? cutTableAtRows(*file.text, parts) : std::vector<std::string>()) {
+            file.parts.push_back({.xml = std::move(xml)});
+        }
+        if (file.parts.empty()) work.push_back({.file = &file, .bytes = file.bytes});
+        for (TablePart& part : file.parts) work.push_back({.file = &file, .part = &part, .bytes = part.xml.size()});
     }
-    std::vector<TableFile*> largestFirst;
-    for (TableFile& file : files) largestFirst.push_back(&file);
-    std::ranges::stable_sort(largestFirst, std::ranges::greater{}, &TableFile::bytes);
+    std::ranges::stable_sort(work, std::ranges::greater{}, &TableWork::bytes);
 
     std::atomic<std::size_t> next = 0;
-    const auto readTheRest = [&] {
-        for (std::size_t taken = next++; taken < largestFirst.size(); taken = next++) read(*largestFirst[taken]);
+    const auto doTheRest = [&] {
+        for (std::size_t taken = next++; taken < work.size(); taken = next++) work[taken].run();
     };
-    constexpr unsigned kMostThreads = 8;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
-    std::vector<std::jthread> helpers;
-    for (unsigned helper = 1; helper < threads; ++helper) helpers.emplace_back(readTheRest);
-    readTheRest();
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 1; helper < threads; ++helper) helpers.emplace_back(doTheRest);
+        doTheRest();
+    }
+    for (TableFile& file : files) {
+        if (!file.parts.empty()) joinParts(file);
+    }
 }
 
 }  // namespace

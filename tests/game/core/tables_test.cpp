@@ -5,6 +5,7 @@
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
 #include "game/core/name_info.h"
+#include "game/core/table_parts.h"
 #include "game/core/text.h"
 #include "game/core/xml_manager.h"
 #include "support/temp_dir.h"
@@ -109,7 +110,43 @@ TEST_F(Tables, ALoadFillsEachTableFromItsOwnFileAndNamesTheFirstFault) {
     EXPECT_FALSE(xmlManager().loadXmlDataAll());
     EXPECT_EQ(xmlManager().loadFault(), formatText("data/game_data/%s.xml does not parse (line 1)", kTableNames[2]));
     EXPECT_EQ(xmlManager().getXmlGameData(kTableNames[3], 1, 0), kTableNames[3]) << "the others are read";
+
+    // A large file is parsed in parts; the fault of one of them is found where the whole fails.
+    write(formatText("data/game_data/%s.xml", kTableNames[2]), tableOf(kTableNames[2], 2));
+    write(formatText("data/game_text/%s.xml", kTextGroupNames[1]), tableOf(kTextGroupNames[1], 1));
+    std::string broken = "<table>";
+    for (int row = 1; row <= 20'000; ++row) broken += row == 15'000 ? "\n<r><c>1</r>" : "\n<r><c>1</c></r>";
+    write(formatText("data/game_data/%s.xml", last), broken + "\n</table>");
+    EXPECT_FALSE(xmlManager().loadXmlDataAll());
+    EXPECT_EQ(xmlManager().loadFault(), formatText("data/game_data/%s.xml does not parse (line 15001)", last));
     EXPECT_THAT(missing, IsEmpty());
+}
+
+/// A large table is parsed in parts: together they must hold the rows of the whole, in order, whatever the text
+/// around them, and a part that does not parse must not hide where the whole fails.
+TEST_F(Tables, ALargeTableParsedInPartsHoldsTheRowsOfTheWhole) {
+    std::string xml = "<?xml version='1.0'?>\n<!-- <r> in a comment before the root -->\n<table kind='x'>";
+    for (int row = 1; row <= 50; ++row) {
+        xml += row % 7 == 0 ? "<r/>"
+                            : formatText("\n<r><c>%d</c><rows>a &amp; b</rows><c/></r><rr><c>%d</c></rr>", row, row);
+    }
+    xml += "\n</table>\n";
+    const C_XML_MGR::Rows whole = C_XML_MGR::parse(xml);
+    ASSERT_THAT(whole, SizeIs(50 + 43));
+    for (std::size_t parts = 2; parts <= 9; ++parts) {
+        const std::vector<std::string> documents = cutTableAtRows(xml, parts);
+        ASSERT_THAT(documents, SizeIs(parts));
+        EXPECT_TRUE(documents.front().starts_with("<?xml")) << "the first keeps the beginning";
+        EXPECT_TRUE(documents.back().ends_with("</table>\n")) << "the last keeps the end";
+        C_XML_MGR::Rows joined;
+        for (const std::string& document : documents) {
+            for (auto& row : C_XML_MGR::parse(document)) joined.push_back(std::move(row));
+        }
+        EXPECT_EQ(joined, whole) << parts << " parts";
+    }
+    for (const char* notATable : {"", "no tags", "<table/>", "<table></table>", "<table><r>1</r>", "<t><r/></t>"}) {
+        EXPECT_THAT(cutTableAtRows(notATable, 4), IsEmpty()) << notATable;
+    }
 }
 
 TEST_F(Tables, FormatsConvertTheirArguments) {
