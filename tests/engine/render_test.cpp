@@ -130,6 +130,24 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
 }
 
+/// A decoded picture keeps the decoder's memory; a copy of it must have memory of its own.
+TEST_F(RenderTest, ACopyOfADecodedPictureIsItsOwn) {
+    const std::optional<Image> decoded = Image::load("flag.png");
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->pixels.size(), 80U * 40);
+    EXPECT_EQ(decoded->at(0, 0), kRed);
+    EXPECT_EQ(decoded->at(79, 39), kBlue);
+
+    Image copy = *decoded;
+    copy.at(0, 0) = kBlue;
+    EXPECT_EQ(decoded->at(0, 0), kRed);
+    Image moved = std::move(copy);
+    EXPECT_EQ(moved.at(0, 0), kBlue);
+    copy = moved;
+    moved.at(0, 0) = kRed;
+    EXPECT_EQ(copy.at(0, 0), kBlue);
+}
+
 TEST_F(RenderTest, PicturesDecodedAheadReachTheirLoadsWholeAndInOrder) {
     ASSERT_TRUE(files::writeAtomically(pack / "broken.png", "not a picture"));
     Image large(300, 200, kBlue);

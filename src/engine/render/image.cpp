@@ -73,7 +73,16 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!rgba) return std::nullopt;
-    Image image(rgba->w, rgba->h, kBlack);
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const auto count = static_cast<std::size_t>(image.width) * image.height;
+    if (rgba->pitch == image.width * static_cast<int>(sizeof(Color))) {
+        auto* first = static_cast<Color*>(rgba->pixels);
+        image.pixels = Pixels(first, count, std::shared_ptr<void>(rgba.release(), &SDL_FreeSurface));
+        return image;
+    }
+    image.pixels = Pixels(count, kBlack);
     for (int y = 0; y < image.height; ++y) {
         std::memcpy(&image.at(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
                     image.width * sizeof(Color));

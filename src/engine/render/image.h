@@ -1,9 +1,12 @@
 // Pixels in memory, and their PNG and JPEG files.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/geometry.h"
@@ -11,6 +14,43 @@
 namespace engine {
 
 enum class Alpha { Straight, Premultiplied };
+
+/// An image's colours, row after row: in memory of its own, or in the memory that its decoder wrote them to, which
+/// saves the largest pictures a copy of many megabytes. A copy has memory of its own.
+class Pixels {
+public:
+    Pixels() = default;
+    Pixels(std::size_t count, Color fill) : own_(count, fill), data_(own_.data()), size_(count) {}
+    /// Memory that `keeper` frees once no image holds it.
+    Pixels(Color* data, std::size_t count, std::shared_ptr<void> keeper)
+        : data_(data), size_(count), keeper_(std::move(keeper)) {}
+    Pixels(const Pixels& other) : own_(other.begin(), other.end()), data_(own_.data()), size_(other.size_) {}
+    Pixels(Pixels&& other) noexcept { *this = std::move(other); }
+    Pixels& operator=(const Pixels& other) { return *this = Pixels(other); }
+    Pixels& operator=(Pixels&& other) noexcept {
+        own_ = std::move(other.own_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        keeper_ = std::move(other.keeper_);
+        return *this;
+    }
+
+    Color* data() { return data_; }
+    const Color* data() const { return data_; }
+    std::size_t size() const { return size_; }
+    Color* begin() { return data_; }
+    Color* end() { return data_ + size_; }
+    const Color* begin() const { return data_; }
+    const Color* end() const { return data_ + size_; }
+    Color& operator[](std::size_t index) { return data_[index]; }
+    Color operator[](std::size_t index) const { return data_[index]; }
+
+private:
+    std::vector<Color> own_;
+    Color* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::shared_ptr<void> keeper_;
+};
 
 /// Rows from the top; alpha is premultiplied only where `premultiplied` says so.
 struct Image {
@@ -33,7 +73,7 @@ struct Image {
 
     int width = 0;
     int height = 0;
-    std::vector<Color> pixels;
+    Pixels pixels;
     bool premultiplied = false;
 };
 
