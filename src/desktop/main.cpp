@@ -6,10 +6,9 @@
 
 #include "desktop/command_line.h"
 #include "desktop/launch_memory.h"
+#include "desktop/libraries_ahead.h"
 #include "desktop/window.h"
-#include "engine/audio/audio.h"
 #include "engine/host/log.h"
-#include "engine/net/http_connection.h"
 
 int main(int argc, char** argv) {
     desktop::keepFreedMemoryWhileLaunching();
@@ -22,11 +21,8 @@ int main(int argc, char** argv) {
     // before its first screen.
     options.localServer.preparesWhileListening = true;
     try {
-        // Opening the display loads no library, so sound's and HTTP's may load meanwhile, before the window's driver.
-        auto modulesLoading = std::async(std::launch::async, [] {
-            engine::Audio::prepareDevice();
-            engine::HttpConnection::prepare();
-        });
+        // Opening the display loads no library, so those that the window needs are loaded meanwhile.
+        desktop::LibrariesAhead libraries;
         // The pack is checked and the game set going while the display opens; the window waits for the check.
         auto starting = std::async(std::launch::async, [&options] {
             auto host = std::make_unique<desktop::Host>(options);
@@ -44,6 +40,7 @@ int main(int argc, char** argv) {
         // A broken pack is told before a missing display: the game could not run on any display.
         if (noDisplay) std::rethrow_exception(noDisplay);
         desktop::Window window(*video, options.size, commandLine.count("--size") > 0);
+        libraries.windowHasOpened();
         window.play(*host);
     } catch (const std::exception& error) {
         engine::logError(error.what());

@@ -1,0 +1,27 @@
+#include "desktop/libraries_ahead.h"
+
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/net/http_connection.h"
+
+namespace desktop {
+
+LibrariesAhead::LibrariesAhead()
+    : loading_([this, windowOpened = windowOpened_.get_future()]() mutable {
+          driver_.load();
+          engine::Audio::prepareDevice();
+          const bool opened = windowOpened.get();
+          driver_.release();
+          if (opened) engine::HttpConnection::prepare();
+      }) {}
+
+LibrariesAhead::~LibrariesAhead() {
+    if (!std::exchange(toldOfWindow_, true)) windowOpened_.set_value(false);
+}
+
+void LibrariesAhead::windowHasOpened() {
+    if (!std::exchange(toldOfWindow_, true)) windowOpened_.set_value(true);
+}
+
+}  // namespace desktop
