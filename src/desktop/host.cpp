@@ -37,7 +37,6 @@ void openPack(const fs::path& pack) {
     if (!engine::json::load("pack.json")) {
         throw std::runtime_error("there is no readable content pack in " + pack.string() + "; ./run bakes one");
     }
-    checkPack(pack, packFilesNeededAtStart());
 }
 
 void openSaveDir(const fs::path& directory) {
@@ -68,6 +67,12 @@ Host::Host(HostOptions options) {
     if (options.verbose) engine::setVerboseLog(true);
     const fs::path pack = options.assets.empty() ? defaultPack() : fs::path(options.assets);
     openPack(pack);
+    // The largest picture takes longer to decode than the window takes to open, so it begins before the pack is
+    // checked; a picture that the pack lacks decodes to nothing.
+    if (options.decodesStartPicturesAhead) {
+        engine::textures().decodeAhead(picturesShownAtStart(), engine::Alpha::Premultiplied);
+    }
+    checkPack(pack, packFilesNeededAtStart());
     openSaveDir(options.saveDir.empty() ? defaultSaveDir() : fs::path(options.saveDir));
     engine::director().setFrameSize(options.size);
     installNotices();
@@ -90,10 +95,6 @@ Host::~Host() {
     engine::spriteFrames().clear();
     engine::textures().removeAll();
     setServerRoot({});
-}
-
-void Host::decodeStartPicturesAhead() {
-    engine::textures().decodeAhead(picturesShownAtStart(), engine::Alpha::Premultiplied);
 }
 
 void Host::launch() {

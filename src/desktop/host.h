@@ -22,6 +22,9 @@ struct HostOptions {
     bool verbose = false;
     /// The database file is chosen by the host.
     server::LocalServer::Options localServer;
+    /// For a host that draws: the first screen's pictures are decoded on other threads from the start, premultiplied
+    /// as the window's painter draws them.
+    bool decodesStartPicturesAhead = false;
 };
 
 class Host {
@@ -31,9 +34,6 @@ public:
     /// Ends the game, which saves, and frees everything that it made.
     ~Host();
 
-    /// For a host that draws: the first screen's pictures are decoded on other threads from now on, premultiplied as
-    /// the window's painter draws them.
-    void decodeStartPicturesAhead();
     /// Shows the first scene, for a screen of the director's frame size.
     void launch();
     void enterBackground();

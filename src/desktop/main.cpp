@@ -20,15 +20,12 @@ int main(int argc, char** argv) {
     // While the window opens, the server reads its tables, for the pack has been checked and the game asks nothing
     // before its first screen.
     options.localServer.preparesWhileListening = true;
+    options.decodesStartPicturesAhead = true;
     try {
         // Opening the display loads no library, so those that the window needs are loaded meanwhile.
         desktop::LibrariesAhead libraries;
         // The pack is checked and the game set going while the display opens; the window waits for the check.
-        auto starting = std::async(std::launch::async, [&options] {
-            auto host = std::make_unique<desktop::Host>(options);
-            host->decodeStartPicturesAhead();
-            return host;
-        });
+        auto starting = std::async(std::launch::async, [&options] { return std::make_unique<desktop::Host>(options); });
         std::optional<desktop::Video> video;
         std::exception_ptr noDisplay;
         try {
