@@ -9,6 +9,7 @@ namespace desktop {
 namespace {
 
 // The few calls that are needed, looked up at run time: the program needs neither library to start.
+using InitThreads = int (*)();
 using OpenDisplay = void* (*)(const char* name);
 using CloseDisplay = int (*)(void* display);
 using DefaultScreen = int (*)(void* display);
@@ -35,14 +36,19 @@ Function lookUp(void* library, const char* name) {
 
 }  // namespace
 
+DriverAhead::DriverAhead() {
+    if (!windowOpensOnX()) return;
+    x_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    const auto initThreads = x_ ? lookUp<InitThreads>(x_, "XInitThreads") : nullptr;
+    if (initThreads) initThreads();
+}
+
 DriverAhead::~DriverAhead() {
     release();
 }
 
 void DriverAhead::load() {
-    if (x_ || !windowOpensOnX()) return;
-    x_ = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-    if (!x_) return;
+    if (!x_ || library_) return;
     const auto open = lookUp<OpenDisplay>(x_, "XOpenDisplay");
     const auto screenOf = lookUp<DefaultScreen>(x_, "XDefaultScreen");
     closeDisplay_ = lookUp<CloseDisplay>(x_, "XCloseDisplay");

@@ -9,12 +9,14 @@ namespace desktop {
 /// an X display or an OpenGL library it does nothing, and the window loads what it needs as it would have.
 class DriverAhead {
 public:
-    DriverAhead() = default;
+    /// On the main thread, before any other thread speaks to the display: a display is then safe to use on two
+    /// threads at once, as the window and this do, even where the system's X library is not so by itself.
+    DriverAhead();
     ~DriverAhead();
     DriverAhead(const DriverAhead&) = delete;
     DriverAhead& operator=(const DriverAhead&) = delete;
 
-    /// While the display opens. Keeps its connection, and with it the driver, until `release`.
+    /// On another thread, while the display opens. Keeps its connection, and with it the driver, until `release`.
     void load();
     /// Once the window has opened, with the driver or without it. On the thread that loaded it, for the connection
     /// is not shared.
