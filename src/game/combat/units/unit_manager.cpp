@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton.h"
 #include "engine/host/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
@@ -30,8 +32,19 @@ bool updateAll(const Roster<C_UNIT>& roster, float dt) {
     return true;
 }
 
+/// Stops the figures and effects below a node from playing on: what they would show nobody sees, and they bear on
+/// nothing else.
+void stillFigures(Node& node) {
+    if (dynamic_cast<Skeleton*>(&node) || dynamic_cast<ParticleSystem*>(&node)) node.unscheduleAllCallbacks();
+    for (const auto& child : node.getChildren()) stillFigures(*child);
+}
+
+/// A unit that leaves the battle stays in its layer, hidden, until its scene goes, for others may still hold it. A
+/// tower climb gathers dozens of them, whose figures would otherwise play on every frame.
 void dismiss(Roster<C_UNIT>& roster, C_UNIT* unit) {
-    if (roster.remove(unit) && unit->getSprite()) unit->getSprite()->setVisible(false);
+    if (!roster.remove(unit) || !unit->getSprite()) return;
+    unit->getSprite()->setVisible(false);
+    stillFigures(*unit->getSprite());
 }
 
 }  // namespace
