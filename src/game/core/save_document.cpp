@@ -132,6 +132,7 @@ bool SaveDocument::set(std::string_view key, Json::Value value) {
     if (const auto found = members_.find(key); found != members_.end() && found->second.value == value) return false;
     changedFrom(key);
     members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
+    unstyled_.emplace(key);
     return true;
 }
 
@@ -140,6 +141,7 @@ bool SaveDocument::remove(std::string_view key) {
     if (found == members_.end()) return false;
     changedFrom(key);
     members_.erase(found);
+    if (const auto unstyled = unstyled_.find(key); unstyled != unstyled_.end()) unstyled_.erase(unstyled);
     return true;
 }
 
@@ -150,6 +152,7 @@ std::uint64_t SaveDocument::revision(std::string_view key) const {
 
 void SaveDocument::clear() {
     members_.clear();
+    unstyled_.clear();
     checkpoints_.clear();
 }
 
@@ -158,12 +161,12 @@ void SaveDocument::changedFrom(std::string_view key) {
 }
 
 void SaveDocument::styleLines() {
-    for (auto& [key, member] : members_) {
-        if (member.line.empty()) {
-            member.line = lineOf(key, member.value);
-            member.revision = ++lastRevision;  // The rounding may have changed the value.
-        }
+    for (const std::string& key : unstyled_) {
+        Member& member = members_.find(key)->second;
+        member.line = lineOf(key, member.value);
+        member.revision = ++lastRevision;  // The rounding may have changed the value.
     }
+    unstyled_.clear();
 }
 
 std::string SaveDocument::styledText() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,8 @@ private:
     void changedFrom(std::string_view key);
 
     std::map<std::string, Member, std::less<>> members_;
+    /// Those whose line is empty: a write changes a few members of hundreds, and finds them here.
+    std::set<std::string, std::less<>> unstyled_;
     /// In key order. They hold for as long as no member up to theirs changes.
     std::vector<std::shared_ptr<const Checkpoint>> checkpoints_;
 };

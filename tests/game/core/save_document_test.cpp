@@ -58,6 +58,30 @@ TEST(SaveDocument, TheDigestIsThatOfTheWholeTextAfterAnyChange) {
     }
 }
 
+TEST(SaveDocument, TheTextOfAChangedDocumentIsThatOfOneMadeWithItsMembers) {
+    SaveDocument document = largeDocument();
+    document.styledText();
+    document.set("member_150", 1.5);
+    document.set("member_150", 2.5);
+    document.remove("member_300");
+    document.set("member_300", "again");
+    document.set("member_301", "gone");
+    document.remove("member_301");
+    document.set("new", true);
+
+    SaveDocument made = largeDocument();
+    made.set("member_150", 2.5);
+    made.set("member_300", "again");
+    made.remove("member_301");
+    made.set("new", true);
+    const std::string text = document.styledText();
+    EXPECT_EQ(text, made.styledText());
+    EXPECT_NE(text.find("\"member_150\" : 2.5,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"member_300\" : \"again\","), std::string::npos);
+    EXPECT_EQ(text.find("member_301"), std::string::npos);
+    EXPECT_EQ(document.digest(), made.digest());
+}
+
 TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
     const struct {
         const char* added;
