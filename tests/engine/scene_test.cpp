@@ -204,6 +204,35 @@ TEST_F(SceneTest, DrawRunsOnceForEachNodeThoughAHookChangesTheTree) {
     EXPECT_EQ(stays->draws, 1);
 }
 
+/// The walk of `draw` passes by branches in which no node draws, so each change of the tree must keep the count.
+TEST_F(SceneTest, DrawReachesANodeBeneathOnesThatDoNotDrawWhereverItIsAddedOrMoved) {
+    const auto branch = [] {
+        Node* top = Node::create();
+        top->addChild(Node::create());
+        return top;
+    };
+    Node* built = branch();
+    Probe* early = probe("early");
+    built->getChildren().front()->addChild(early);
+    stage.add(built);
+    Node* bare = stage.add(branch());
+    Node* other = stage.add(branch());
+    stage.step();
+    Probe* late = probe("late");
+    bare->getChildren().front()->addChild(late);
+    stage.step();
+    EXPECT_EQ(early->draws, 2);
+    EXPECT_EQ(late->draws, 1);
+
+    other->getChildren().front()->addChild(late);
+    early->removeFromParent();
+    Probe* again = probe("again");
+    built->addChild(again);
+    stage.step();
+    EXPECT_EQ(late->draws, 2);
+    EXPECT_EQ(again->draws, 1);
+}
+
 TEST_F(SceneTest, AHookThatChangesTheTreeOnEnteringLeavesNoChildEnteredTwiceOrLeftBehind) {
     Probe* parent = probe("parent");
     Probe* first = probe("first");

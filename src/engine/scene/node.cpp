@@ -91,6 +91,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::insertChild(Ref<Node> child) {
     child->parent_ = this;
+    countDrawers(static_cast<std::ptrdiff_t>(child->drawers_));
     const auto place = std::ranges::upper_bound(children_, child->z_, {}, &Node::getLocalZOrder);
     children_.insert(place, std::move(child));
 }
@@ -100,7 +101,20 @@ Ref<Node> Node::detachChild(Node* child) {
     Ref<Node> detached = std::move(*found);
     children_.erase(std::next(found).base());
     detached->parent_ = nullptr;
+    countDrawers(-static_cast<std::ptrdiff_t>(detached->drawers_));
     return detached;
+}
+
+void Node::drawsNothing() {
+    if (!std::exchange(drawsItself_, false)) return;
+    countDrawers(-1);
+}
+
+void Node::countDrawers(std::ptrdiff_t change) {
+    if (change == 0) return;
+    for (Node* node = this; node; node = node->parent_) {
+        node->drawers_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(node->drawers_) + change);
+    }
 }
 
 Transform Node::toParent() const {
@@ -235,6 +249,8 @@ void Node::cancelTimedWork() {
 }
 
 void Node::drawTree() {
+    // Most of a scene's nodes never draw: the walk keeps to the branches that hold one that does.
+    if (drawers_ == 0) return;
     draw();
     forEachChildAsItWas(children_, [this](Node& child) {
         if (child.parent_ == this && child.visible_) child.drawTree();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/events.h"
@@ -32,11 +33,23 @@ inline constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
 /// Holds a node until the running frame has ended.
 void keepForFrame(Ref<Node> node);
 
+/// Whether `T`, or a class between it and `Node`, gives `draw` a body. Where that cannot be told, as for an override
+/// out of reach, it is taken to.
+template <class T>
+constexpr bool drawsEachFrame() {
+    if constexpr (requires { &T::draw; }) {
+        return !std::is_same_v<decltype(&T::draw), void (Node::*)()>;
+    } else {
+        return true;
+    }
+}
+
 template <class T, class... Args>
 T* make(Args&&... args) {
     // Not make_shared: weak references would keep the freed node's memory.
     std::unique_ptr<Node> node = std::make_unique<T>(std::forward<Args>(args)...);
     T* made = static_cast<T*>(node.get());
+    if constexpr (!drawsEachFrame<T>()) made->drawsNothing();
     keepForFrame(std::move(node));
     return made;
 }
@@ -246,6 +259,9 @@ public:
     void paintTree(DrawList& list, const Appearance& inherited);
 
 private:
+    template <class T, class... Args>
+    friend T* make(Args&&... args);
+
     template <class Member>
     static std::string keyOf(Member member) {
         return {reinterpret_cast<const char*>(&member), sizeof member};
@@ -257,6 +273,11 @@ private:
     void stopActions(const std::function<bool(const RunningAction&)>& selects);
     bool defersStage();
     void catchUpStage();
+    /// For a node whose `draw` is the empty one: the frame's walk of `draw` calls passes by a subtree without any
+    /// other.
+    void drawsNothing();
+    /// Adds to the count of drawing nodes of this node and of all above it.
+    void countDrawers(std::ptrdiff_t change);
 
     // The walks up the tree read these, so they lie beside each other.
     Node* parent_ = nullptr;
@@ -265,6 +286,9 @@ private:
     /// it is shown, and until then its state stands for theirs.
     bool stageDeferred_ = false;
     bool visible_ = true;
+    bool drawsItself_ = true;
+    /// Of the nodes in this subtree, this one included, those whose `draw` may do something.
+    std::size_t drawers_ = 1;
     std::vector<Ref<Node>> children_;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::vector<std::shared_ptr<Timer>> timers_;
