@@ -129,12 +129,16 @@ private:
 };
 
 std::string systemFont() {
+    // Every button's caption starts in it: the folder is listed once for each pack, not at every label.
+    static std::map<std::string, std::string> byFolder;
+    const std::string folder = files::fullPath("fonts");
+    if (const auto known = byFolder.find(folder); known != byFolder.end()) return known->second;
     std::set<std::string> fonts;
     std::error_code unreadable;
-    for (const auto& file : std::filesystem::directory_iterator(files::fullPath("fonts"), unreadable)) {
+    for (const auto& file : std::filesystem::directory_iterator(folder, unreadable)) {
         if (file.path().extension() == ".ttf") fonts.insert("fonts/" + file.path().filename().string());
     }
-    return fonts.empty() ? "fonts/*.ttf" : *fonts.begin();
+    return byFolder[folder] = fonts.empty() ? "fonts/*.ttf" : *fonts.begin();
 }
 
 }  // namespace
