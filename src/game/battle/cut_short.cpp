@@ -10,6 +10,7 @@
 #include "game/battle/tower_reward.h"
 #include "game/core/text.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
@@ -105,11 +106,16 @@ void tell(Layer* hub, const std::string& told) {
     ui::toast(hub, told, {.at = ui::centre(0, kToldAbovePayment), .box = {240, 40}, .stay = kToldFor});
 }
 
-/// The wins that the server had not answered when the game closed are sent again; the player hears what came of them.
-void reportOwedWins(Layer* hub) {
+/// The results that the servers had not answered when the game closed are sent again; the player hears what came of
+/// them.
+void reportOwedResults(Layer* hub) {
     using Heard = C_SERVER_DATA_MANAGER::ResultHeard;
-    for (const Mode ladder : battle_in_play::resultsOwed()) {
-        gameServer().reportDuelWin(ladder, hub, [hub = Weak<Layer>(hub)](Heard heard) {
+    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
+        if (owed.mode == Mode::GuildBoss) {
+            guildServer().onPost_Guild_BossClear(owed, /*sentAgain=*/true);
+            continue;
+        }
+        gameServer().reportDuelWin(owed.mode, hub, [hub = Weak<Layer>(hub)](Heard heard) {
             if (!hub) return;
             switch (heard) {
                 case Heard::Taken: return tell(hub.get(), text(kWinCounted));
@@ -154,7 +160,7 @@ void settleInPlay(Layer* hub) {
 
 void settle(Layer* hub) {
     settleInPlay(hub);
-    reportOwedWins(hub);
+    reportOwedResults(hub);
 }
 
 }  // namespace cut_short

@@ -126,7 +126,7 @@ void DuelFrame::oweWin() {
     // server, and its battle's record ended, which would otherwise settle it as a defeat. The day's win counts there,
     // but says that its reward waits only once the win stands.
     m_dailyWin = player().countDailyQuietly(DailyQuest::PvpWin);
-    if (m_rules.inPlay) battle_in_play::oweResult(*m_rules.inPlay);
+    if (m_rules.inPlay) battle_in_play::oweResult({.mode = *m_rules.inPlay});
     closeRecord();
 }
 

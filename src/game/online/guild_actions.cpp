@@ -234,12 +234,30 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter() {
                      {"guild_boss_enter_complate", kBossEntered, payCoins(kBossEntryCoins)}}});
 }
 
-void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(int bossDifficulty) {
+battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty) const {
+    return {.mode = battle_in_play::Mode::GuildBoss,
+            .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
+            .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
+            .difficulty = bossDifficulty};
+}
+
+void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain) {
+    const auto answered = [](std::function<void()> effect = {}) {
+        return [effect] {
+            battle_in_play::forgetResult(battle_in_play::Mode::GuildBoss);
+            if (effect) effect();
+        };
+    };
+    const auto refusal = [&](const Token& token) {
+        return Token{token.reply, sentAgain ? std::nullopt : token.message, answered()};
+    };
     post({.script = "guild_boss_clear.php?",
           .name = "BossClear",
-          .body = ownGuildForm().integer("boss_difficulty", bossDifficulty),
-          .tokens = {kUnknownPlayer,
-                     kUnknownGuild,
-                     kOutsider,
-                     {"guild_boss_clear_complate", kBossCleared, payCoins(bossDifficulty)}}});
+          .body = inGuild(player().getUserName(), player().getUUID(), clear.guildName, clear.guildId)
+                      .integer("boss_difficulty", clear.difficulty),
+          .tokens = {refusal(kUnknownPlayer),
+                     refusal(kUnknownGuild),
+                     refusal(kOutsider),
+                     {"guild_boss_clear_complate", kBossCleared, answered(payCoins(clear.difficulty))}},
+          .unasked = sentAgain});
 }

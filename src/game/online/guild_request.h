@@ -18,7 +18,7 @@ struct C_SERVER_GUILD_MANAGER::Request {
     /// neither does a request that failed on the way, which the server may or may not have carried out.
     int price = 0;
     std::string_view earnedBy{};
-    /// Sent without the player asking, so that a reply which is none of its tokens goes unmentioned.
+    /// Sent without the player asking, so that a reply which is none of its tokens, or none at all, goes unmentioned.
     bool unasked = false;
 };
 

@@ -51,8 +51,9 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
             toast(hubLayer(), kUnanswered);
         }
     };
-    const auto onFailure = [](const HttpResponse&) {
-        messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
+    const auto onFailure = [unasked = request.unasked](const HttpResponse&) {
+        if (!unasked)
+            messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});
@@ -64,12 +65,18 @@ bool C_SERVER_GUILD_MANAGER::readAndShow(HeldReply& holder, std::string_view tex
     return true;
 }
 
-Form C_SERVER_GUILD_MANAGER::inOwnGuild(const std::string& userName, const std::string& userUuid) const {
+Form C_SERVER_GUILD_MANAGER::inGuild(const std::string& userName, const std::string& userUuid,
+                                     const std::string& guildName, const std::string& guildId) {
     return Form()
         .text("user_name", userName)
         .text("user_uuid", userUuid)
-        .text("guild_name", getJsonGuildInfoRoot()["guild_name"].asString())
-        .text("guild_id", getJsonGuildInfoRoot()["guild_id"].asString());
+        .text("guild_name", guildName)
+        .text("guild_id", guildId);
+}
+
+Form C_SERVER_GUILD_MANAGER::inOwnGuild(const std::string& userName, const std::string& userUuid) const {
+    return inGuild(userName, userUuid, getJsonGuildInfoRoot()["guild_name"].asString(),
+                   getJsonGuildInfoRoot()["guild_id"].asString());
 }
 
 Form C_SERVER_GUILD_MANAGER::ownGuildForm() const {

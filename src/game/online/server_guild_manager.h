@@ -7,6 +7,7 @@
 #include "game/core/singleton.h"
 #include "game/online/held_reply.h"
 #include "game/online/server_client.h"
+#include "game/player/battle_in_play.h"
 
 /// The guild screens' row lists, as the replies see them. The screens install theirs with setService<GuildRows>().
 class GuildRows {
@@ -66,7 +67,12 @@ public:
     // What pays guild coins
     void onPost_Guild_Attendance();
     void onPost_Guild_BossEnter();
-    void onPost_Guild_BossClear(int bossDifficulty);
+    /// The clear of a guild boss of this difficulty, for the guild that the hub holds, as the save owes it.
+    battle_in_play::OwedResult bossClear(int bossDifficulty) const;
+    /// Reports a clear that the save owes, and forgets it once the server has answered. One sent again at an opening
+    /// tells only of its coins: a refusal may mean that the guild had it already, from a report whose answer the game
+    /// never heard.
+    void onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain = false);
 
     // Held replies: reading. A JsonReader never changes, so a root and its copy are the same thing.
     JsonReader getJsonGuildInfoRoot() const { return info_.document(); }
@@ -104,7 +110,10 @@ private:
     static bool readAndShow(HeldReply& holder, std::string_view text);
 
     // Bodies
-    /// Someone's name and identifier, then those of the held guild.
+    /// Someone's name and identifier, then those of a guild.
+    static Form inGuild(const std::string& userName, const std::string& userUuid, const std::string& guildName,
+                        const std::string& guildId);
+    /// In the held guild.
     Form inOwnGuild(const std::string& userName, const std::string& userUuid) const;
     Form ownGuildForm() const;
 

@@ -8,6 +8,7 @@
 
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
+#include "game/player/families/battle_settings.h"
 
 namespace battle_in_play {
 namespace {
@@ -70,16 +71,52 @@ std::optional<Record> oldRaid() {
                   .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
 }
 
-void writeOwed(const std::vector<Mode>& ladders, bool flush) {
-    saveStore().setRemoveForKey(kFormerOwedKey, kNoFlush);
-    if (ladders.empty()) return saveStore().setRemoveForKey(kOwedKey, flush);
-    Json::Value stored(Json::arrayValue);
-    for (Mode ladder : ladders) stored.append(std::string(nameOf(ladder)));
-    saveStore().setArrayForKey(kOwedKey, stored, flush);
-}
-
 bool reportsWin(Mode mode) {
     return mode == Mode::Duel || mode == Mode::EndlessDuel || mode == Mode::Mirror;
+}
+
+/// A duel's win is stored as its ladder's name, a clear with what its report names.
+Json::Value stored(const OwedResult& owed) {
+    if (owed.mode != Mode::GuildBoss) return std::string(nameOf(owed.mode));
+    Json::Value clear(Json::objectValue);
+    clear["mode"] = std::string(nameOf(owed.mode));
+    clear["guild_id"] = owed.guildId;
+    clear["guild_name"] = owed.guildName;
+    clear["difficulty"] = owed.difficulty;
+    return clear;
+}
+
+/// Only a duel's win and a guild boss's clear are owed; anything else, or a clear that names no guild or no
+/// difficulty that there is, was written by another hand, and is ignored.
+std::optional<OwedResult> owedIn(const Json::Value& stored) {
+    if (stored.isString()) {
+        const auto ladder = modeNamed(stored);
+        if (!ladder || !reportsWin(*ladder)) return std::nullopt;
+        return OwedResult{.mode = *ladder};
+    }
+    if (!stored.isObject() || modeNamed(stored["mode"]) != Mode::GuildBoss) return std::nullopt;
+    const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
+    const int difficulty = integerOr0(stored["difficulty"]);
+    if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || difficulty < 1 ||
+        difficulty > family::BattleSettings::kTopBossDifficulty) {
+        return std::nullopt;
+    }
+    return OwedResult{.mode = Mode::GuildBoss,
+                      .guildId = guildId.asString(),
+                      .guildName = guildName.asString(),
+                      .difficulty = difficulty};
+}
+
+void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
+    saveStore().setRemoveForKey(kFormerOwedKey, kNoFlush);
+    if (owed.empty()) return saveStore().setRemoveForKey(kOwedKey, flush);
+    Json::Value list(Json::arrayValue);
+    for (const OwedResult& result : owed) list.append(stored(result));
+    saveStore().setArrayForKey(kOwedKey, list, flush);
+}
+
+bool owesFor(const std::vector<OwedResult>& owed, Mode mode) {
+    return std::ranges::find(owed, mode, &OwedResult::mode) != owed.end();
 }
 
 }  // namespace
@@ -131,27 +168,26 @@ std::optional<Record> read() {
                   .admitted = !record["admitted"].isBool() || record["admitted"].asBool()};
 }
 
-void oweResult(Mode ladder) {
+void oweResult(const OwedResult& result) {
     auto owed = resultsOwed();
-    if (std::ranges::find(owed, ladder) == owed.end()) owed.push_back(ladder);
+    if (!owesFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
 }
 
-std::vector<Mode> resultsOwed() {
-    const Json::Value& names = storedUnder(kOwedKey, kFormerOwedKey);
-    std::vector<Mode> owed;
-    if (!names.isArray()) return owed;
-    for (const Json::Value& name : names) {
-        const auto ladder = modeNamed(name);
-        // Only a duel's win is reported; anything else was written by another hand, and is ignored.
-        if (ladder && reportsWin(*ladder) && std::ranges::find(owed, *ladder) == owed.end()) owed.push_back(*ladder);
+std::vector<OwedResult> resultsOwed() {
+    const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
+    std::vector<OwedResult> owed;
+    if (!list.isArray()) return owed;
+    for (const Json::Value& stored : list) {
+        const auto result = owedIn(stored);
+        if (result && !owesFor(owed, result->mode)) owed.push_back(*result);
     }
     return owed;
 }
 
-bool forgetResult(Mode ladder) {
+bool forgetResult(Mode mode) {
     auto owed = resultsOwed();
-    if (std::erase(owed, ladder) == 0) return false;
+    if (std::erase_if(owed, [mode](const OwedResult& result) { return result.mode == mode; }) == 0) return false;
     writeOwed(owed, kFlush);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,16 +40,25 @@ void end();
 /// The battle in play, if any. A record that cannot be read is dropped, with a log line.
 std::optional<Record> read();
 
-// A won duel is the player's only once the server has its result, which may never come if the game closes first.
-// The save owes that result from the victory's own write, which ends the battle's record, to the write that follows
-// the server's answer; each opening sends again what is owed.
+// A won duel is the player's only once the server has its result, which may never come if the game closes first; a
+// guild boss's clear is the guild's only once the guild server has it. The save owes that result from the write that
+// keeps the fall that won it to the write that follows the server's answer; each opening sends again what is owed.
 
-/// The duel of this ladder is won: its result is owed from the next write of the save.
-void oweResult(Mode ladder);
-/// The won duels whose results the server has not yet answered, oldest first.
-std::vector<Mode> resultsOwed();
+/// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
+/// that it was fought for, as the guild hub named it then, and how hard the boss was.
+struct OwedResult {
+    Mode mode;
+    std::string guildId{};
+    std::string guildName{};
+    int difficulty = 0;
+};
+
+/// The battle is won: its result is owed from the next write of the save, once for its mode.
+void oweResult(const OwedResult& result);
+/// The results that the servers have not yet answered, oldest first.
+std::vector<OwedResult> resultsOwed();
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
-bool forgetResult(Mode ladder);
+bool forgetResult(Mode mode);
 
 }  // namespace battle_in_play

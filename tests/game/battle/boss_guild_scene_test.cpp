@@ -1,11 +1,12 @@
 // The guild bosses' battle, against a boss that only falls when a test says so, and before a guild server whose
 // answers to the entry and the clear the test chooses.
-#include <json/value.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 
+#include "driver/battle_entries.h"
 #include "engine/host/plugins.h"
 #include "engine/host/service.h"
 #include "engine/net/http_client.h"
@@ -16,6 +17,7 @@
 #include "game/battle/modes/boss_guild_scene.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
+#include "game/online/server_guild_manager.h"
 #include "game/ui/custom_pop.h"
 
 namespace {
@@ -63,6 +65,14 @@ protected:
         enemy();
         hero().setDie();
         game.until(outcome, 10);
+    }
+    /// As after the game was closed.
+    void reopen() {
+        game.restart();
+        game.until("Start", 10);
+        game.tap("Start");
+        game.until("main_start_btn.png", 10);
+        game.wait(2);
     }
     /// The guild server refuses, or the request never reaches it.
     void guildAnswers(const std::string& script, std::optional<std::string> reply) { guildReplies_[script] = reply; }
@@ -234,6 +244,55 @@ TEST_F(BossGuildScene, TheGuildHearsOfTheClearAsTheBossFallsAndOnlyOnce) {
     EXPECT_FALSE(game.sees("Victory"));
     game.until("Victory", 8);
     EXPECT_EQ(sent(kClear), 1);
+}
+
+/// The guild server out of reach as the boss falls, as when the game is closed before the report leaves or its answer
+/// comes: the save owes the clear from the fall's write, and the next opening sends it again, once, for the guild and
+/// the difficulty of the battle.
+TEST_F(BossGuildScene, AClearThatTheGuildNeverAnsweredIsSentAgainAtTheNextOpeningAndPaysOnce) {
+    ASSERT_TRUE(guildServer().readJsonGuildInfo_01(R"({"guild_name":"R&D","guild_id":"G7","guild_level":2})"));
+    player().setBossGuildDifficulty(0, 2);
+    const int difficulty = player().getBossGuildDifficulty(0);
+    guildAnswers(kClear, std::nullopt);
+    enterGuildBoss(0);
+    enemy().setDie();
+    units().bossFell();
+    game.step();
+    const Json::Value owed = game.saved(driver::kOwedResultsKey);
+    ASSERT_EQ(owed.size(), 1u) << owed.toStyledString();
+    EXPECT_EQ(owed[0]["mode"].asString(), "guild boss");
+    EXPECT_EQ(owed[0]["guild_id"].asString(), "G7");
+    EXPECT_EQ(owed[0]["difficulty"].asInt(), difficulty);
+    game.until("Victory", 8);
+    EXPECT_EQ(sent(kClear), 1);
+    EXPECT_EQ(game.saved(driver::kOwedResultsKey), owed) << "no answer came";
+
+    const double held = coins();
+    guildAnswers(kClear, "guild_boss_clear_complate");
+    reopen();
+    EXPECT_EQ(sent(kClear), 2);
+    EXPECT_NE(lastBody(kClear).find("guild_id=G7"), std::string::npos) << lastBody(kClear);
+    EXPECT_NE(lastBody(kClear).find(formatText("boss_difficulty=%d", difficulty)), std::string::npos);
+    EXPECT_EQ(coins(), held + difficulty);
+    EXPECT_TRUE(game.saved(driver::kOwedResultsKey).isNull());
+    reopen();
+    EXPECT_EQ(sent(kClear), 2);
+}
+
+TEST_F(BossGuildScene, AnOwedClearThatNamesNoGuildOrNoDifficultyThatThereIsIsNotSent) {
+    Json::Value owed(Json::arrayValue);
+    for (const char* forged : {R"({"mode":"guild boss","guild_id":"G7","guild_name":"R&D","difficulty":100000})",
+                               R"({"mode":"guild boss","guild_id":"","guild_name":"R&D","difficulty":3})",
+                               R"({"mode":"guild boss","guild_id":7,"difficulty":3})", R"("guild boss")"}) {
+        Json::Value entry;
+        ASSERT_TRUE(Json::Reader().parse(forged, entry));
+        owed.append(entry);
+    }
+    saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
+    const double held = coins();
+    reopen();
+    EXPECT_EQ(sent(kClear), 0);
+    EXPECT_EQ(coins(), held);
 }
 
 TEST_F(BossGuildScene, ABossFelledBeneathThePauseButtonsBoxIsStillReportedWhenThePlayerLeavesFromIt) {

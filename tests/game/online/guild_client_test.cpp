@@ -177,8 +177,8 @@ TEST_F(GuildClientTest, CoinsArePaidForEachConfirmedDeed) {
     }
     guildServer().onPost_Guild_Attendance();
     guildServer().onPost_Guild_BossEnter();
-    guildServer().onPost_Guild_BossClear(7);
-    guildServer().onPost_Guild_BossClear(10);
+    guildServer().onPost_Guild_BossClear(guildServer().bossClear(7));
+    guildServer().onPost_Guild_BossClear(guildServer().bossClear(10));
     settle();
     EXPECT_EQ(player().getGuildCoin(), 20 + 5 + 7);
 }

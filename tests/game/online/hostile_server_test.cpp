@@ -96,7 +96,8 @@ void sendEveryGuildRequest() {
     }
     client.onPost_Guild_Mark_Update(1);
     client.onPost_Guild_Setting_Update(true, true);
-    client.onPost_Guild_BossClear(1);
+    client.onPost_Guild_BossClear(client.bossClear(1));
+    client.onPost_Guild_BossClear(client.bossClear(1), /*sentAgain=*/true);
 }
 
 class HostileServerTest : public OnlineTest {

@@ -353,7 +353,7 @@ TEST_F(TwoGamesForgeryTest, TheSecondGamesClientCannotChangeTheFirstPlayersDataN
         [&] { client().onPostRaidResultUpdate(hub()); },
         [&] { guild().onPost_Guild_Attendance(); },
         [&] { guild().onPost_Guild_BossEnter(); },
-        [&] { guild().onPost_Guild_BossClear(1); },
+        [&] { guild().onPost_Guild_BossClear(guild().bossClear(1)); },
         [&] { guild().onPost_Guild_Notice_Update("Ours now"); },
         [&] { guild().onPost_Guild_Mark_Update(5); },
         [&] { guild().onPost_Guild_Setting_Update(false, false); },
@@ -387,7 +387,7 @@ TEST_F(TwoGamesForgeryTest, TheSecondGamesClientCannotChangeTheFirstPlayersDataN
     const Guild member = guildOf(second);
     guild().onPost_Guild_Attendance();
     guild().onPost_Guild_BossEnter();
-    guild().onPost_Guild_BossClear(1);
+    guild().onPost_Guild_BossClear(guild().bossClear(1));
     game->wait(1);
     const Guild fought = guildOf(second);
     EXPECT_GT(fought.exp, member.exp);

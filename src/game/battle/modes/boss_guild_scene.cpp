@@ -3,6 +3,7 @@
 #include "game/battle/modes/back_to_hub.h"
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/rules/unit_types.h"
+#include "game/core/json_manager.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/server_guild_manager.h"
 #include "game/player/data_manager.h"
@@ -48,11 +49,18 @@ bool startGuildBoss(int boss) {
 
 BOSS_GUILD_SCENE::BOSS_GUILD_SCENE() : BonusBossBattle(kGuildBoss, kGuildBosses) {}
 
-/// The coins come with the server's answer, which nothing waits for.
+/// The coins come with the server's answer, which nothing waits for. The save owes the clear from the write that
+/// keeps the boss's fall, or the verdict, until that answer: a game closed before it sends the clear again as it opens.
 void BOSS_GUILD_SCENE::reportClear() {
     if (m_bClearReported) return;
     m_bClearReported = true;
-    guildServer().onPost_Guild_BossClear(difficulty());
+    const battle_in_play::OwedResult clear = guildServer().bossClear(difficulty());
+    if (!clear.guildId.empty()) {
+        const C_JSON_MGR::OneWrite write;
+        battle_in_play::oweResult(clear);
+        saveStore().flush();
+    }
+    guildServer().onPost_Guild_BossClear(clear);
 }
 
 /// As his drops are kept: a game closed before the verdict would never tell the guild.
