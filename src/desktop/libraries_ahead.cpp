@@ -10,6 +10,7 @@ namespace desktop {
 LibrariesAhead::LibrariesAhead()
     : loading_([this, windowOpened = windowOpened_.get_future()]() mutable {
           driver_.load();
+          driverLoaded_.set_value();
           engine::Audio::prepareDevice();
           const bool opened = windowOpened.get();
           driver_.release();
@@ -18,6 +19,10 @@ LibrariesAhead::LibrariesAhead()
 
 LibrariesAhead::~LibrariesAhead() {
     if (!std::exchange(toldOfWindow_, true)) windowOpened_.set_value(false);
+}
+
+void LibrariesAhead::waitForTheDriver() {
+    driverIsLoaded_.wait();
 }
 
 void LibrariesAhead::windowHasOpened() {

@@ -19,11 +19,16 @@ public:
     LibrariesAhead(const LibrariesAhead&) = delete;
     LibrariesAhead& operator=(const LibrariesAhead&) = delete;
 
+    /// Before the window opens: the driver's own connection then no longer speaks to it, and the window sets up its
+    /// own with nothing else setting up the driver at the same time. Returns at once where nothing was loaded.
+    void waitForTheDriver();
     /// With the driver or without it: the driver's connection is let go, and HTTP's module loaded.
     void windowHasOpened();
 
 private:
     DriverAhead driver_;
+    std::promise<void> driverLoaded_;
+    std::shared_future<void> driverIsLoaded_ = driverLoaded_.get_future().share();
     std::promise<bool> windowOpened_;
     bool toldOfWindow_ = false;
     std::jthread loading_;

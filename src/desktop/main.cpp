@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         const std::unique_ptr<desktop::Host> host = starting.get();
         // A broken pack is told before a missing display: the game could not run on any display.
         if (noDisplay) std::rethrow_exception(noDisplay);
+        libraries.waitForTheDriver();
         desktop::Window window(*video, options.size, commandLine.count("--size") > 0);
         libraries.windowHasOpened();
         window.play(*host);

@@ -16,6 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A module stays loaded once loaded, so each test needs a process of its own, as ctest gives it.
+constexpr const char* kLoadedBefore = "a test before this one in the same process loaded the modules";
+
 /// Whether the module beside the program is in the process, without loading it.
 bool isLoaded(const char* module) {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
@@ -36,10 +39,10 @@ bool becomesLoaded(const char* module) {
 // Loading a library holds back the threads that start threads, so HTTP's, which the first screen needs only after
 // the window, must not be loaded while the window opens; sound's is needed as it opens.
 TEST(LibrariesAhead, SoundIsLoadedWhileTheWindowOpensAndHttpOnlyOnceItHas) {
-    ASSERT_FALSE(isLoaded(engine::kSoundModule));
-    ASSERT_FALSE(isLoaded(engine::kHttpModule));
+    if (isLoaded(engine::kSoundModule) || isLoaded(engine::kHttpModule)) GTEST_SKIP() << kLoadedBefore;
     {
         LibrariesAhead libraries;
+        libraries.waitForTheDriver();
         EXPECT_TRUE(becomesLoaded(engine::kSoundModule));
         // Time enough for HTTP's module too, were it not waiting for the window.
         std::this_thread::sleep_for(300ms);
@@ -50,7 +53,11 @@ TEST(LibrariesAhead, SoundIsLoadedWhileTheWindowOpensAndHttpOnlyOnceItHas) {
 }
 
 TEST(LibrariesAhead, WithoutAWindowHttpIsNeverLoaded) {
-    { LibrariesAhead libraries; }
+    if (isLoaded(engine::kHttpModule)) GTEST_SKIP() << kLoadedBefore;
+    {
+        LibrariesAhead libraries;
+        libraries.waitForTheDriver();
+    }
     EXPECT_FALSE(isLoaded(engine::kHttpModule));
 }
 
