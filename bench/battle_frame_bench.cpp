@@ -7,6 +7,7 @@
 
 #include "battle_modes.h"
 #include "cost.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/render/draw_list.h"
 #include "late_player.h"
 
@@ -25,6 +26,8 @@ public:
             frame();
             director().paint(list_);
         });
+        // Where a window would show the frame, it waits for the frame's writes, which went on while it was painted.
+        waited_ = std::max(waited_, costOf([] { engine::files::awaitWrites(); }).wall);
         const bool inBattle = director().getRunningScene() != hub_;
         if (inBattle && !first_) first_ = cost.cpu;
         if (!entered_) entering_ = std::max(entering_, cost.cpu);
@@ -45,6 +48,7 @@ public:
         state.counters["cpu_first"] = first_.value_or(0);
         state.counters["cpu_in"] = entering_;
         state.counters["cpu_out"] = leaving_.value_or(0);
+        state.counters["wait_max"] = waited_;
     }
 
 private:
@@ -56,10 +60,13 @@ private:
     double entering_ = 0;
     bool entered_ = false;
     std::optional<double> leaving_;
+    /// The longest wait, by the clock, for a frame's writes once it was painted.
+    double waited_ = 0;
 };
 
 /// `cpu_first` is the battle's first frame, `cpu_in` the worst of those until it runs without a fade, `cpu_out` the
-/// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start.
+/// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start, and
+/// `wait_max` is the longest that a frame, once painted, waited by the clock for the writes that it had asked for.
 void battleFrames(benchmark::State& state, const BattleMode& mode) {
     try {
         Game game(optionsOf(mode));

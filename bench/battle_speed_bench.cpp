@@ -6,6 +6,7 @@
 
 #include "battle_modes.h"
 #include "cost.h"
+#include "engine/files/writes_in_turn.h"
 #include "game/battle/battle_frame.h"
 #include "late_player.h"
 
@@ -35,7 +36,11 @@ public:
     }
     /// For the frames that a script plays, with the driver's work between them.
     void frame(const std::function<void()>& frame) {
-        play(frame);
+        // Up to the end of the frame's writes, as a step is timed.
+        play([&] {
+            frame();
+            engine::files::awaitWrites();
+        });
         watch_.run(false);
     }
     void pause() { watch_.run(false); }

@@ -9,6 +9,7 @@
 #include "desktop/pack_check.h"
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
@@ -89,6 +90,7 @@ Host::Host(HostOptions options) {
 
 Host::~Host() {
     if (launched_) application_->terminate();
+    engine::files::awaitWrites();
     engine::director().reset();
     application_.reset();
     engine::director().reset();

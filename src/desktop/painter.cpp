@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/files/writes_in_turn.h"
+
 namespace desktop {
 
 using namespace engine;
@@ -82,6 +84,8 @@ void Painter::present(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     for (const auto& batch : list.batches()) draw(list, batch, toScreen);
+    // What the frame shows is on disk before it is shown: its writes went on while it was drawn.
+    files::awaitWrites();
     SDL_RenderPresent(renderer_.get());
     uploadNextPreload();
 }

@@ -12,6 +12,7 @@
 #include "desktop/desktop_services.h"
 #include "desktop/launch_memory.h"
 #include "engine/audio/audio.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
@@ -133,7 +134,10 @@ void Window::play(Host& host) {
         reportTilt();
 
         const auto now = Clock::now();
-        director().runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        {
+            const files::FrameWrites writesWaitForThePresent;
+            director().runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+        }
         followTextFocus();
         director().paint(drawList_);
         painter_.present(drawList_);

@@ -12,6 +12,7 @@
 
 #include "driver/players.h"
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
 #include "engine/net/http_client.h"
 #include "engine/render/screenshot.h"
@@ -85,11 +86,16 @@ void Game::stepFrames(std::int64_t frames) {
     frames_ += frames;
     const float seconds = static_cast<float>(frames) / kFramesPerSecond;
     const auto frame = [seconds] { engine::director().runFrame(seconds); };
-    if (wrapFrames_) {
-        wrapFrames_(frame);
-    } else {
-        frame();
+    {
+        const engine::files::FrameWrites writesWaitForTheFrameToEnd;
+        if (wrapFrames_) {
+            wrapFrames_(frame);
+        } else {
+            frame();
+        }
     }
+    // As a window shows the frame: what it shows, and so what a test looks at, is on disk.
+    engine::files::awaitWrites();
     if (options_.listScreens) framesByScreen_.count(screenInFront());
     checkContent();
 }

@@ -3,12 +3,17 @@
 #include <httplib.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/net/downloader.h"
 #include "engine/net/http_client.h"
 #include "support/misbehaving_server.h"
@@ -28,6 +33,7 @@ protected:
         server.Post("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
         server.Post("/slow", [](const Request&, Response&) { std::this_thread::sleep_for(200ms); });
         server.Get("/file", [](const Request&, Response& out) { out.set_content("archive", "application/zip"); });
+        server.Post("/heard", [this](const Request&, Response&) { ++heard; });
         server.set_keep_alive_timeout(1);
         root = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -57,6 +63,7 @@ protected:
     std::thread thread;
     std::string root;
     std::optional<HttpClient> client{std::in_place};
+    std::atomic<int> heard = 0;
     const std::string download = testing::TempDir() + "download-" + std::to_string(getpid());
 };
 
@@ -81,6 +88,27 @@ TEST_F(Http, RepliesComeInOrderOnTheMainThreadAndOnlyWithAFrame) {
     EXPECT_THAT(tags, ElementsAre("slow", "quick"));
     client->deliverReplies();
     EXPECT_THAT(tags, ElementsAre("slow", "quick", "follow-up"));
+}
+
+/// What a request tells a server may rest on a write asked for before it, such as a result that the save keeps.
+TEST_F(Http, ARequestLeavesOnlyOnceTheWritesAskedBeforeItHaveEnded) {
+    const std::string path = testing::TempDir() + "held-" + std::to_string(getpid());
+    // A pipe in the place of the temporary file holds the writing thread until this test reads from it.
+    ASSERT_EQ(mkfifo((path + ".tmp").c_str(), 0600), 0);
+    {
+        const files::FrameWrites frame;
+        EXPECT_TRUE(files::writeInTurn(path, "kept")) << "within a frame, it does not wait";
+    }
+    client->send({.url = root + "/heard"}, {});
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(heard, 0) << "the request left before the write that it follows";
+
+    std::ifstream pipe(path + ".tmp");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pipe), {}), "kept");
+    client->waitUntilIdle();
+    EXPECT_EQ(heard, 1);
+    files::awaitWrites();
+    std::filesystem::remove(path + ".tmp");
 }
 
 TEST_F(Http, AWholeReplyIsFirstReadOffTheMainThreadAndAFailedOneNot) {

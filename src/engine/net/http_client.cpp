@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/files/writes_in_turn.h"
 #include "engine/net/http_connection.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ namespace engine {
 /// What the two threads share of a request. The response belongs to the worker until `ended` is set.
 struct HttpClient::Exchange {
     HttpRequest request;
+    /// The writes asked for before the request, which it waits for: what it tells the server is on disk first.
+    std::uint64_t writesBefore = 0;
     HttpResponse response;
     std::atomic<std::int64_t> received = 0;
     std::atomic<std::int64_t> expected = 0;
@@ -96,6 +99,7 @@ private:
             exchange.end({.outcome = HttpResponse::Outcome::Unreachable, .error = "The server did not answer lately"});
             return;
         }
+        files::awaitWrites(exchange.writesBefore);
         HttpResponse response =
             connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
                 exchange.expected = expected;
@@ -137,9 +141,11 @@ HttpClient::~HttpClient() {
 HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onReply, ProgressCallback onProgress) {
     const auto exchange = std::make_shared<Exchange>();
     exchange->request = std::move(request);
+    exchange->writesBefore = files::writesAsked();
     const RequestId id = nextId_++;
     pending_.push_back({id, exchange, std::move(onReply), std::move(onProgress)});
     if (responder_) {
+        files::awaitWrites(exchange->writesBefore);
         HttpResponse response = responder_(exchange->request);
         arrive(exchange->request, response);
         exchange->end(std::move(response));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
 #include "game/core/build_settings.h"
 #include "game/core/file_manager.h"
@@ -27,14 +28,19 @@ std::string pathOf(const std::string& fileName) {
     return engine::files::writablePath() + fileName;
 }
 
+/// After the writes asked for before, which it may not overtake.
 std::string readSaveFile(const std::string& fileName) {
+    engine::files::awaitWrites();
     return FileManager::getBinaryData(pathOf(fileName)).value_or("");
 }
 
-bool writeSaveFile(const std::string& fileName, std::string_view text) {
-    if (engine::files::writeAtomically(pathOf(fileName), text)) return true;
-    engine::logError("could not write " + fileName);
-    return false;
+/// Within a frame the write is left to its thread, and only a later look tells whether it failed.
+void writeSaveFile(const std::string& fileName, std::string text) {
+    [[maybe_unused]] const bool ended = engine::files::writeInTurn(pathOf(fileName), std::move(text));
+}
+
+bool lastWriteFailed(const std::string& fileName) {
+    return engine::files::lastWriteFailed(pathOf(fileName));
 }
 
 /// Moves a damaged file to the first free name of "<name>.broken", "<name>.2.broken"..., so that no earlier remains
@@ -118,6 +124,7 @@ void C_JSON_MGR::flush() {
 }
 
 void C_JSON_MGR::saveJson() {
+    noticeFailedWrite();
     // A battle flushes at each of its moments, and often nothing has changed since the last.
     if (fileIsCurrent_) {
         sync_ = Sync::JustWritten;
@@ -129,9 +136,11 @@ void C_JSON_MGR::saveJson() {
     const std::string digest = digestOf(*user_);
     // The same document gives the same text, which the file already holds: a battle's saves often change nothing.
     if (digest != writtenDigest_) {
-        const bool written = writeSaveFile(kUserFile, user_->styledText(kDigestKey, digest, kSaltKey));
-        sync_ = written ? Sync::JustWritten : Sync::WriteFailed;
-        writtenDigest_ = written ? digest : std::string();
+        writeSaveFile(kUserFile, user_->styledText(kDigestKey, digest, kSaltKey));
+        sync_ = Sync::JustWritten;
+        writtenDigest_ = digest;
+        // A write made at once has ended already.
+        noticeFailedWrite();
     } else {
         sync_ = Sync::JustWritten;
     }
@@ -140,8 +149,23 @@ void C_JSON_MGR::saveJson() {
     fileIsCurrent_ = sync_ == Sync::JustWritten && writtenDigestMatches_;
 }
 
+void C_JSON_MGR::noticeFailedWrite() {
+    const std::uint64_t failures = engine::files::failedWrites(pathOf(kUserFile));
+    if (std::exchange(noticedFailures_, failures) == failures || !lastWriteFailed(kUserFile)) return;
+    sync_ = Sync::WriteFailed;
+    writtenDigest_.clear();
+    fileIsCurrent_ = false;
+}
+
+void C_JSON_MGR::awaitWrites() {
+    engine::files::awaitWrites();
+    noticeFailedWrite();
+}
+
 void C_JSON_MGR::readJson(bool ignoreDigest) {
     hasBeenRead_ = true;
+    // The file is read only after the writes asked before, and not at all once one of them has failed.
+    if (sync_ != Sync::JustWritten) awaitWrites();
     if (sync_ == Sync::WriteFailed) return;  // Memory holds flushed changes that the file lacks.
     bool digestMatches = writtenDigestMatches_;
     if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
@@ -247,7 +271,9 @@ void C_JSON_MGR::changed(bool changedDocument, bool flush) {
 }
 
 bool C_JSON_MGR::backupJson(const std::string& text) {
-    return writeSaveFile(kImportFile, text.c_str()) && backupReadAndSaveJson();
+    writeSaveFile(kImportFile, text.c_str());
+    engine::files::awaitWrites();
+    return !lastWriteFailed(kImportFile) && backupReadAndSaveJson();
 }
 
 bool C_JSON_MGR::backupReadAndSaveJson() {
@@ -261,6 +287,7 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
     user_->assign(backup.value());
     fileIsCurrent_ = false;
     saveJson();
+    awaitWrites();
     if (sync_ == Sync::WriteFailed) {
         *user_ = std::move(previous);
         sync_ = previousSync == Sync::WriteFailed ? previousSync : Sync::Unknown;
@@ -272,13 +299,16 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
 }
 
 void C_JSON_MGR::readTimeJson() {
+    engine::files::awaitWrites();
+    timeWriteFailed_ = lastWriteFailed(kTimeFile);
     std::string keptAs;
     if (!timeWriteFailed_) load(kTimeFile, *time_, keptAs);
 }
 
 void C_JSON_MGR::saveTimeJson() {
     if (buildSettings::isTestMode()) engine::log("file data = " + readSaveFile(kTimeFile));
-    timeWriteFailed_ = !writeSaveFile(kTimeFile, time_->styledText());
+    writeSaveFile(kTimeFile, time_->styledText());
+    timeWriteFailed_ = lastWriteFailed(kTimeFile);
 }
 
 int C_JSON_MGR::getIntegerForTimeKey(std::string_view key) const {

@@ -95,6 +95,10 @@ private:
     /// How the user document relates to its file.
     enum class Sync { Unknown, JustWritten, WriteFailed };
 
+    /// A write of the user file left to its thread may have failed since: then the next flush writes it again.
+    void noticeFailedWrite();
+    /// Returns once every write asked for has ended, and notices whether the user file's last one failed.
+    void awaitWrites();
     void set(std::string_view key, Json::Value value, bool flush);
     void changed(bool changedDocument, bool flush);
     void addSalt();
@@ -111,6 +115,8 @@ private:
     /// until the next change.
     bool fileIsCurrent_ = false;
     bool timeWriteFailed_ = false;
+    /// The failed writes of the user file seen so far.
+    std::uint64_t noticedFailures_ = 0;
     bool hasBeenRead_ = false;
     int oneWrites_ = 0;
     bool flushHeld_ = false;

@@ -12,6 +12,7 @@
 #include "driver/game.h"
 #include "driver/script.h"
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "game/combat/units/unit.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/json_manager.h"
@@ -70,6 +71,8 @@ Course play(const ScreenBattle& battle, engine::Size screen, std::optional<long>
                        .scriptFolder = "tests/scenarios"});
     Course course;
     const auto keepSave = [&] {
+        // As the frame would be shown: once its writes have ended.
+        engine::files::awaitWrites();
         course.save = engine::files::read(engine::files::writablePath() + C_JSON_MGR::kUserFile).value_or("");
     };
     game.wrapFrames([&](const std::function<void()>& frame) {

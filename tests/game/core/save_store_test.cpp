@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 
+#include "engine/files/writes_in_turn.h"
 #include "game/core/build_settings.h"
 #include "support/save_folder.h"
 
@@ -163,6 +164,36 @@ TEST_F(SaveStore, AFailedWriteKeepsMemoryAndTheNextFlushRetries) {
     EXPECT_EQ(store().getIntegerForKey("gold"), 5);
     EXPECT_EQ(store().getIntegerForTimeKey("data_save_time"), 2);
     EXPECT_EQ(mismatches, 0);
+}
+
+/// A write asked for within a frame is left to its thread: its failure is found by the next look at the file or flush.
+TEST_F(SaveStore, AWriteThatFailsAfterItsFrameKeepsMemoryAndTheNextFlushRetries) {
+    store().setIntegerForKey("dia", 10, kFlush);
+    blockWrites("user_data.json");
+    {
+        const engine::files::FrameWrites frame;
+        store().setIntegerForKey("dia", 3, kFlush);
+    }
+    store().readJson(false);
+    EXPECT_EQ(savedFile()["dia"].asInt(), 10);
+    EXPECT_EQ(store().getIntegerForKey("dia"), 3);
+
+    allowWrites("user_data.json");
+    store().flush();
+    launch();
+    EXPECT_EQ(store().getIntegerForKey("dia"), 3);
+    EXPECT_EQ(mismatches, 0);
+
+    // Found by the flush itself, once the write has ended, though nothing has changed since.
+    blockWrites("user_data.json");
+    {
+        const engine::files::FrameWrites frame;
+        store().setIntegerForKey("dia", 4, kFlush);
+    }
+    engine::files::awaitWrites();
+    allowWrites("user_data.json");
+    store().flush();
+    EXPECT_EQ(savedFile()["dia"].asInt(), 4);
 }
 
 TEST_F(SaveStore, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {

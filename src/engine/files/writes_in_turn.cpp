@@ -1,0 +1,182 @@
+#include "engine/files/writes_in_turn.h"
+
+#include <pthread.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#include "engine/files/file_system.h"
+#include "engine/host/log.h"
+
+namespace engine::files {
+namespace {
+
+class Writer {
+public:
+    Writer() {
+        // A process forked from the game (as the tests that kill it are) has no writing thread: it starts its own.
+        pthread_atfork([] { writer().beforeFork(); }, [] { writer().mutex_.unlock(); },
+                       [] { writer().inForkedChild(); });
+    }
+
+    ~Writer() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        // Every write asked for is made before the game's process ends.
+        if (thread_) thread_->join();
+    }
+
+    static Writer& writer() {
+        static Writer instance;
+        return instance;
+    }
+
+    std::uint64_t ask(std::string path, std::string content) {
+        const std::scoped_lock lock(mutex_);
+        if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
+        const std::uint64_t number = ++asked_;
+        // The text asked for last holds all that the one before it held: a write still waiting gives way to it, unless
+        // another file's write stands between them.
+        if (!queue_.empty() && queue_.back().path == path) {
+            queue_.back() = {std::move(path), std::move(content), number};
+        } else {
+            queue_.push_back({std::move(path), std::move(content), number});
+        }
+        changed_.notify_all();
+        return number;
+    }
+
+    std::uint64_t asked() {
+        const std::scoped_lock lock(mutex_);
+        return asked_;
+    }
+
+    void await(std::uint64_t count) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return ended_ >= count; });
+    }
+
+    bool lastFailed(std::string_view path) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = failures_.find(path);
+        return found != failures_.end() && found->second.last;
+    }
+
+    std::uint64_t failures(std::string_view path) {
+        const std::scoped_lock lock(mutex_);
+        const auto found = failures_.find(path);
+        return found == failures_.end() ? 0 : found->second.count;
+    }
+
+private:
+    struct Job {
+        std::string path;
+        std::string content;
+        std::uint64_t number;
+    };
+
+    struct Failures {
+        std::uint64_t count = 0;
+        bool last = false;
+    };
+
+    /// The writes asked for before a fork end before it, so that neither process is left waiting for the other's.
+    void beforeFork() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return ended_ >= asked_; });
+        lock.release();
+    }
+
+    void inForkedChild() {
+        // The thread object stands for the parent's thread, which this process does not have; the condition still
+        // counts that thread among its waiters, and a notice would wait for it for ever. Both start afresh.
+        [[maybe_unused]] std::thread* parents = thread_.release();
+        new (&mutex_) std::mutex;
+        new (&changed_) std::condition_variable;
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            const bool written = writeAtomically(job.path, job.content);
+            if (!written) logError("could not write " + job.path);
+            lock.lock();
+            Failures& failures = failures_[job.path];
+            failures.count += written ? 0 : 1;
+            failures.last = !written;
+            ended_ = job.number;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    /// Those not yet begun, oldest first.
+    std::deque<Job> queue_;
+    std::uint64_t asked_ = 0;
+    /// Every write up to this number has ended.
+    std::uint64_t ended_ = 0;
+    std::map<std::string, Failures, std::less<>> failures_;
+    bool stopping_ = false;
+    std::unique_ptr<std::thread> thread_;
+};
+
+Writer& writer() {
+    return Writer::writer();
+}
+
+/// Frames are made on the main thread only.
+int framesBeingMade = 0;
+
+}  // namespace
+
+bool writeInTurn(std::string path, std::string content) {
+    const std::string full = fullPath(path);
+    const std::uint64_t number = writer().ask(full, std::move(content));
+    if (framesBeingMade > 0) return true;
+    writer().await(number);
+    return !writer().lastFailed(full);
+}
+
+std::uint64_t writesAsked() {
+    return writer().asked();
+}
+
+void awaitWrites(std::uint64_t count) {
+    writer().await(count);
+}
+
+void awaitWrites() {
+    writer().await(writer().asked());
+}
+
+bool lastWriteFailed(std::string_view path) {
+    return writer().lastFailed(fullPath(path));
+}
+
+std::uint64_t failedWrites(std::string_view path) {
+    return writer().failures(fullPath(path));
+}
+
+FrameWrites::FrameWrites() {
+    ++framesBeingMade;
+}
+
+FrameWrites::~FrameWrites() {
+    --framesBeingMade;
+}
+
+}  // namespace engine::files

@@ -1,0 +1,36 @@
+// Whole files of the writable directory, written in the order asked by one thread of their own. While a frame is being
+// made its writes do not hold it up: the host waits for them before it shows the frame, and a request to a server waits
+// for every write asked before it, so that nothing a player sees or a server hears runs ahead of the disk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::files {
+
+/// Writes as writeAtomically does, after every write asked before. Within a frame (while a FrameWrites lives) it
+/// returns at once; otherwise once the file is written. False when the write is known to have failed: it never is
+/// within a frame, whose failures lastWriteFailed tells later.
+bool writeInTurn(std::string path, std::string content);
+/// How many writes have been asked for so far.
+std::uint64_t writesAsked();
+/// Returns once the first `count` writes asked for have ended, written or failed.
+void awaitWrites(std::uint64_t count);
+/// Returns once every write asked for so far has ended.
+void awaitWrites();
+/// Whether the last write of the file to have ended failed. Neither waits for the writes still to come.
+bool lastWriteFailed(std::string_view path);
+/// How many writes of the file have failed so far. Each failure is logged as it happens.
+std::uint64_t failedWrites(std::string_view path);
+
+/// Marks the making of a frame on the main thread: writes asked meanwhile are left to their thread.
+class FrameWrites {
+public:
+    FrameWrites();
+    ~FrameWrites();
+    FrameWrites(const FrameWrites&) = delete;
+    FrameWrites& operator=(const FrameWrites&) = delete;
+};
+
+}  // namespace engine::files
