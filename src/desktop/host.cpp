@@ -7,6 +7,7 @@
 
 #include "desktop/notices.h"
 #include "desktop/pack_check.h"
+#include "engine/animation/armature_store.h"
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
 #include "engine/files/writes_in_turn.h"
@@ -95,6 +96,9 @@ Host::~Host() {
     application_.reset();
     engine::director().reset();
     engine::spriteFrames().clear();
+    // The armatures go with the sheets, so that a game opened again in this process reads both ahead as the first did,
+    // and not in its first battle's frame.
+    engine::armatures().clear();
     engine::textures().removeAll();
     setServerRoot({});
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -359,6 +360,40 @@ TEST_F(Armatures, ReadAheadReachTheirAddsWholeAndAreReportedThere) {
     ASSERT_TRUE(store.find("imp"));
     EXPECT_EQ(store.find("imp")->animations.at(0).name, "idle");
     EXPECT_THAT(missing, ElementsAre("armature none.ExportJson"));
+}
+
+TEST_F(Armatures, WhatIsWrongInADescriptionReadAheadIsReportedByItsAddAndNotBefore) {
+    writePicture("imp0.png", 8, 8, {kRed});
+    write("imp0.plist", "<plist><dict><key>frames</key><dict></dict></dict></plist>");
+    write("imp.ExportJson", R"({"armature_data": [{"name": "imp", "bone_data": [{"name": "head", "parent": "neck"}]}],
+        "animation_data": [{"name": "imp", "mov_data": [{"name": "idle", "mov_bone_data": [{"name": "tail"}]}]}]})");
+    ArmatureStore store;
+    store.readAhead("imp.ExportJson");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_THAT(missing, testing::IsEmpty());
+    store.add("imp0.png", "imp0.plist", "imp.ExportJson");
+    EXPECT_THAT(missing, ElementsAre("bone neck in imp.ExportJson", "bone tail in imp.ExportJson"));
+}
+
+/// As a game opened again in the same process finds it: what was registered before is read afresh.
+TEST_F(Armatures, AClearedStoreReadsItsDescriptionsAgain) {
+    const auto describe = [this](const char* animation) {
+        write("imp.ExportJson", fmt::format(R"({{"armature_data": [{{"name": "imp", "bone_data": []}}],
+            "animation_data": [{{"name": "imp", "mov_data": [{{"name": "{}"}}]}}]}})",
+                                            animation));
+    };
+    writePicture("imp0.png", 8, 8, {kRed});
+    write("imp0.plist", "<plist><dict><key>frames</key><dict></dict></dict></plist>");
+    ArmatureStore store;
+    describe("idle");
+    store.add("imp0.png", "imp0.plist", "imp.ExportJson");
+    describe("die");
+    store.clear();
+    EXPECT_FALSE(store.has("imp"));
+    store.readAhead("imp.ExportJson");
+    store.add("imp0.png", "imp0.plist", "imp.ExportJson");
+    ASSERT_TRUE(store.has("imp"));
+    EXPECT_EQ(store.find("imp")->animations.at(0).name, "die");
 }
 
 TEST_F(Armatures, ReadAheadWithTheirPictureAndSheetGiveTheirAddsBothAndAreReportedThere) {

@@ -1,6 +1,8 @@
 #include "engine/animation/armature_store.h"
 
+#include <algorithm>
 #include <future>
+#include <ranges>
 
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
@@ -61,6 +63,43 @@ ArmatureData::Animation animationOf(const Json::Value& entry, const ArmatureData
 
 }  // namespace
 
+/// What a description's file holds, read into armatures on whichever thread reads the file.
+struct ArmatureStore::Described {
+    bool found = false;
+    std::vector<ArmatureData> armatures;
+    /// Animations of armatures that the file does not hold: they go to those of the name that are registered.
+    std::vector<Json::Value> others;
+    std::vector<HeldReports::Report> reports;
+};
+
+namespace {
+
+ArmatureStore::Described describe(const std::string& path, const std::optional<Json::Value>& root) {
+    ArmatureStore::Described described{.found = root && !member(*root, "armature_data").empty()};
+    if (!described.found) return described;
+    HeldReports held;
+    for (const auto& entry : member(*root, "armature_data")) {
+        ArmatureData& armature =
+            described.armatures.emplace_back(ArmatureData{.name = text(entry, "name"), .path = path});
+        for (const auto& bone : member(entry, "bone_data")) armature.bones.push_back(boneOf(bone, armature));
+    }
+    for (const auto& entry : member(*root, "animation_data")) {
+        // The last of the name, which its registration keeps.
+        const auto found =
+            std::ranges::find(described.armatures | std::views::reverse, text(entry, "name"), &ArmatureData::name);
+        if (found == std::ranges::end(described.armatures | std::views::reverse)) {
+            described.others.push_back(entry);
+            continue;
+        }
+        for (const auto& animation : member(entry, "mov_data"))
+            found->animations.push_back(animationOf(animation, *found));
+    }
+    described.reports = held.take();
+    return described;
+}
+
+}  // namespace
+
 std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const {
     for (size_t i = 0; i < bones.size(); ++i) {
         if (bones[i].name == boneName) return i;
@@ -71,11 +110,11 @@ std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const 
 /// The descriptions being read, by full path, each with its picture's size and its sheet if they were named.
 struct ArmatureStore::Ahead {
     struct Read {
-        std::optional<Json::Value> description;
         std::string picture;
         std::optional<Size> pictureSize;
         std::string sheet;
         std::optional<PropertyList> atlas;
+        Described described;
     };
     std::map<std::string, std::future<Read>> reads;
 };
@@ -83,6 +122,12 @@ struct ArmatureStore::Ahead {
 ArmatureStore::ArmatureStore() : ahead_(std::make_unique<Ahead>()) {}
 // Waits for the reads still running.
 ArmatureStore::~ArmatureStore() = default;
+
+void ArmatureStore::clear() {
+    ahead_->reads.clear();
+    armatures_.clear();
+    descriptions_.clear();
+}
 
 ArmatureStore& armatures() {
     static ArmatureStore store;
@@ -94,37 +139,34 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
     auto ahead = ahead_->reads.extract(full);
     if (!ahead) {
         if (const TextureRef texture = textures().load(picture)) spriteFrames().addAtlas(sheet, texture);
-        if (!descriptions_.contains(full)) readDescription(description, json::load(description));
+        if (!descriptions_.contains(full)) file(description, describe(description, json::load(description)));
         return;
     }
-    const Ahead::Read read = ahead.mapped().get();
+    Ahead::Read read = ahead.mapped().get();
     const TextureRef texture = textures().load(picture, read.picture == picture ? read.pictureSize : std::nullopt);
     if (texture && read.sheet == sheet) spriteFrames().addAtlas(sheet, read.atlas, texture);
     if (texture && read.sheet != sheet) spriteFrames().addAtlas(sheet, texture);
-    readDescription(description, read.description);
+    file(description, std::move(read.described));
 }
 
 void ArmatureStore::readAhead(const std::string& description, const std::string& picture, const std::string& sheet) {
     const std::string full = files::fullPath(description);
     if (descriptions_.contains(full) || ahead_->reads.contains(full)) return;
     ahead_->reads[full] = std::async(std::launch::async, [description, picture, sheet] {
-        Ahead::Read read{.description = json::load(description), .picture = picture, .sheet = sheet};
+        Ahead::Read read{
+            .picture = picture, .sheet = sheet, .described = describe(description, json::load(description))};
         if (!picture.empty()) read.pictureSize = Image::measure(picture);
         if (!sheet.empty()) read.atlas = PropertyList::load(sheet);
         return read;
     });
 }
 
-void ArmatureStore::readDescription(const std::string& path, const std::optional<Json::Value>& read) {
-    const Json::Value root = read.value_or(Json::Value());
-    if (member(root, "armature_data").empty()) return reportMissing("armature", path);
+void ArmatureStore::file(const std::string& path, Described described) {
+    reportAll(described.reports);
+    if (!described.found) return reportMissing("armature", path);
     descriptions_.insert(files::fullPath(path));
-    for (const auto& entry : member(root, "armature_data")) {
-        ArmatureData armature{.name = text(entry, "name"), .path = path};
-        for (const auto& bone : member(entry, "bone_data")) armature.bones.push_back(boneOf(bone, armature));
-        armatures_[armature.name] = std::move(armature);
-    }
-    for (const auto& entry : member(root, "animation_data")) {
+    for (ArmatureData& armature : described.armatures) armatures_[armature.name] = std::move(armature);
+    for (const Json::Value& entry : described.others) {
         const auto found = armatures_.find(text(entry, "name"));
         if (found == armatures_.end()) continue;
         for (const auto& animation : member(entry, "mov_data"))

@@ -83,9 +83,15 @@ public:
     const ArmatureData* find(const std::string& name) const;
     /// Whether the name has been registered; asks without reporting.
     bool has(const std::string& name) const { return armatures_.contains(name); }
+    /// Forgets every armature and description, once the sheets that they drew from are gone: the next reads ahead
+    /// read them again, sheets and all, as at a first launch. Waits for the reads still running.
+    void clear();
+
+    struct Described;
 
 private:
-    void readDescription(const std::string& path, const std::optional<Json::Value>& root);
+    /// Registers what a description's file held, and makes the reports that reading it held back.
+    void file(const std::string& path, Described described);
 
     struct Ahead;
 
