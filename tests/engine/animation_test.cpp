@@ -263,12 +263,14 @@ protected:
                                                                    {"finishColorAlpha", 1}}) {
             entries += "<key>" + key + "</key><real>" + std::to_string(value) + "</real>";
         }
-        write("jet.plist", "<plist><dict>" + entries + "</dict></plist>");
+        definition = "<plist><dict>" + entries + "</dict></plist>";
+        write("jet.plist", definition);
         writePicture("dot.png", 8, 8, {kWhite});
         jet = add(ParticleSystem::create("jet.plist"));
         jet->setPosition(100, 100);
     }
 
+    std::string definition;
     Weak<ParticleSystem> jet;
 };
 
@@ -315,6 +317,21 @@ TEST_F(Particles, AHiddenSystemHoldsNoParticlesYetEndsOnTimeAndEmitsAgainWhenSho
     holder->setVisible(true);
     wait(0.5f);
     EXPECT_NEAR(endless->getParticleCount(), 30, 1);
+}
+
+TEST_F(Particles, ReadAheadTheyEmitAsDefinedAndWhatIsWrongIsReportedWhenFirstLoaded) {
+    write("jet_ahead.plist", definition);
+    write("broken.plist", "not a property list");
+    for (const char* path : {"jet_ahead.plist", "broken.plist", "gone.plist"}) ParticleRecipe::readAhead(path);
+    EXPECT_THAT(missing, ElementsAre());
+    const Weak<ParticleSystem> ahead = add(ParticleSystem::create("jet_ahead.plist"));
+    ahead->setPosition(200, 100);
+    add(ParticleSystem::create("broken.plist"));
+    add(ParticleSystem::create("gone.plist"));
+    EXPECT_THAT(missing, ElementsAre("particles broken.plist", "particles gone.plist"));
+    wait(3);
+    EXPECT_EQ(ahead->getParticleCount(), jet->getParticleCount());
+    EXPECT_EQ(colorAt({200, 190}), kRed);
 }
 
 TEST_F(Particles, AMissingDefinitionIsReportedAndStillFinishes) {

@@ -1,7 +1,9 @@
 #include "engine/animation/particle_recipe.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <optional>
 
 #include "engine/files/file_system.h"
 #include "engine/files/property_list.h"
@@ -46,16 +48,35 @@ ParticleRecipe read(const PropertyList& list, const std::string& path) {
             .endColor = colorsOf(list, "finishColor")};
 }
 
+/// By full path. Both are this thread's alone; what crosses to another thread is a read ahead's future.
+std::map<std::string, ParticleRecipe>& loaded() {
+    static std::map<std::string, ParticleRecipe> recipes;
+    return recipes;
+}
+
+std::map<std::string, std::future<std::optional<PropertyList>>>& readsAhead() {
+    static std::map<std::string, std::future<std::optional<PropertyList>>> reads;
+    return reads;
+}
+
 }  // namespace
 
 ParticleRecipe ParticleRecipe::load(const std::string& path) {
-    static std::map<std::string, ParticleRecipe> loaded;
-    const auto [entry, isNew] = loaded.try_emplace(files::fullPath(path));
+    const auto [entry, isNew] = loaded().try_emplace(files::fullPath(path));
     if (isNew) {
-        if (const auto list = PropertyList::load(path)) entry->second = read(*list, path);
+        // The list alone is read ahead: its picture is the texture cache's, which only this thread touches.
+        auto ahead = readsAhead().extract(entry->first);
+        const auto list = ahead ? ahead.mapped().get() : PropertyList::load(path);
+        if (list) entry->second = read(*list, path);
     }
     if (entry->second.maxParticles == 0) reportMissing("particles", path);
     return entry->second;
+}
+
+void ParticleRecipe::readAhead(const std::string& path) {
+    const std::string full = files::fullPath(path);
+    if (loaded().contains(full) || readsAhead().contains(full)) return;
+    readsAhead()[full] = std::async(std::launch::async, [path] { return PropertyList::load(path); });
 }
 
 ParticleRecipe ParticleRecipe::flower(const std::string& picture) {

@@ -21,6 +21,8 @@ struct ParticleRecipe {
 
     /// Loads the file once. One that is missing or corrupt is reported and emits nothing.
     static ParticleRecipe load(const std::string& path);
+    /// Reads the file on another thread, for a recipe that a battle is about to load.
+    static void readAhead(const std::string& path);
     /// A ring of many-coloured petals that curl round their source.
     static ParticleRecipe flower(const std::string& picture);
 

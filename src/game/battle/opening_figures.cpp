@@ -5,6 +5,7 @@
 
 #include "engine/animation/armature_store.h"
 #include "game/battle/hud/auto_button.h"
+#include "game/combat/monsters/monster.h"
 #include "game/combat/units/combatant.h"
 #include "game/combat/units/hero_sheet.h"
 #include "game/core/format.h"
@@ -22,6 +23,8 @@ std::string effectStem(const char* name) {
 void opening_figures::readAhead() {
     hero_sheets::readAheadPlayerFigures();
     Combatant::readAheadHitSpark();
+    Fighter::readAheadPotionSparkles();
+    Monster::readAheadBossFinish();
     AutoButton::readAhead();
     for (const char* name : kEffects) {
         const std::string stem = effectStem(name);

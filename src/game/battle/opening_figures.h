@@ -4,8 +4,8 @@
 
 namespace opening_figures {
 
-/// The player's costume and pets, the spark of a blow, the glow of the automatic button and the effects of blows and
-/// heals. His arena sheet shows the first two too.
+/// The player's costume and pets, the spark of a blow, the potions' sparkles, a boss's fall, the glow of the automatic
+/// button and the effects of blows and heals. His arena sheet shows the first two too.
 void readAhead();
 /// The effects of blows and heals, as a battle is set up.
 void registerEffects();

@@ -1,5 +1,6 @@
 #include "game/combat/effects.h"
 
+#include "engine/animation/particle_recipe.h"
 #include "engine/animation/skeleton_data.h"
 #include "game/ui/effects.h"
 #include "game/ui/sound_manager.h"
@@ -30,6 +31,10 @@ Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing) {
 void readAhead(const Clip& clip) {
     const std::string stem = clip.skeleton;
     engine::SkeletonData::prefetch(stem + ".json", stem + ".atlas");
+}
+
+void readAhead(const Burst& burst) {
+    engine::ParticleRecipe::readAhead(burst.file);
 }
 
 void breatheDragonFire(Node* field, bool enemy) {

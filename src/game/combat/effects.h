@@ -46,5 +46,7 @@ struct Burst {
 
 /// Does nothing while the player saves battery.
 void emit(const Burst& burst, Node* parent, Vec2 position);
+/// Reads its particles' recipe on another thread, for a burst that a battle is about to show.
+void readAhead(const Burst& burst);
 
 }  // namespace effects

@@ -143,6 +143,10 @@ void Monster::onDie() {
     payRewards({dropSite(), tableRow()});
 }
 
+void Monster::readAheadBossFinish() {
+    effects::readAhead(kFinish);
+}
+
 void Monster::showFinish() {
     if (m_bBoss) effects::emit(kFinish, m_pBgLayer, m_pBgLayer->getContentSize().centre() + Vec2{0, 50});
     director().setTimeScale(battlePace() * (m_bBoss ? kSlowMotion : 1));

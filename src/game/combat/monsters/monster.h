@@ -45,6 +45,8 @@ public:
     /// For a boss that will call minions up: so that the frame that calls them does not read their skeleton. It
     /// draws nothing from chance().
     static void readAheadMinions();
+    /// The burst of a boss's fall.
+    static void readAheadBossFinish();
 
     bool changeAni(State state) override;
     bool setAttack(C_UNIT* unit) override;

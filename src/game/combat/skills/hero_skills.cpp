@@ -52,8 +52,10 @@ void hero_styles::readAheadEffects() {
         for (const auto& impact : {style->impact.first, style->impact.second}) {
             if (impact) effects::readAhead(impact->clip);
         }
+        if (style->carrier.trail) effects::readAhead(*style->carrier.trail);
     }
     for (const effects::Clip& clip : {kHealing, kCloneArrival, kCharge, kAura}) effects::readAhead(clip);
+    for (const effects::Burst& burst : {kHealSparks, kFlames}) effects::readAhead(burst);
 }
 
 void C_SKILL::setCaster(const SkillCaster& caster) {

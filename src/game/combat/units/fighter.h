@@ -16,6 +16,8 @@ struct Pose {
 class Fighter : public C_UNIT {
 public:
     Fighter();
+    /// The sparkles of every potion, which the first battle after a launch would read as each is first drunk.
+    static void readAheadPotionSparkles();
 
     /// Also makes the body, which `setUp` then finds ready.
     void setUnit(const UnitSetup& setup) final;

@@ -35,11 +35,19 @@ bool isOver(bool& running, float& timeLeft, float dt) {
     return true;
 }
 
+effects::Burst sparklesOf(int kind) {
+    return {.file = kBursts[kind], .scale = 0.4f, .seconds = 0.3f};
+}
+
 }  // namespace
+
+void Fighter::readAheadPotionSparkles() {
+    for (int kind = 0; kind < kPotionCount; ++kind) effects::readAhead(sparklesOf(kind));
+}
 
 void Fighter::drinkPotion(int kind, double effect, double bonus) {
     if (kind >= 0 && kind < kPotionCount) {
-        effects::emit({.file = kBursts[kind], .scale = 0.4f, .seconds = 0.3f}, m_pSprite, onBody({0, 50}));
+        effects::emit(sparklesOf(kind), m_pSprite, onBody({0, 50}));
         applyPotion(kind, effect, bonus);
     }
     playSound("sounds/potion.mp3");
