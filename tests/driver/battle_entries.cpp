@@ -139,4 +139,12 @@ int winsOnServer(const std::string& saveDir, const std::string& name, int ladder
         name, ladder));
 }
 
+int clearsAwaitedOnServer(const std::string& saveDir, const std::string& name) {
+    server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
+    return static_cast<int>(
+        database.number("SELECT unsettled FROM guild_boss_entry JOIN rival ON rival.id = guild_boss_entry.rival "
+                        "JOIN account ON account.id = rival.account WHERE account.name = ?",
+                        name));
+}
+
 }  // namespace driver

@@ -42,5 +42,7 @@ std::span<const BattleEntry> battleEntries();
 /// The player's wins on a ladder, as the local server's file in that save folder holds them; 0 before his first duel.
 /// The server must not be running on it.
 int winsOnServer(const std::string& saveDir, const std::string& name, int ladder);
+/// The player's guild-boss entries that await their clear, as that file holds them.
+int clearsAwaitedOnServer(const std::string& saveDir, const std::string& name);
 
 }  // namespace driver

@@ -4,7 +4,8 @@
 // report can only reach the server from the next opening; others are killed after the rival's fall and before the
 // verdict, when the duel is won though nothing shows it yet, or lost, the hero having fallen too before any test saw
 // the rival down. Every other round of the other battles is killed after a boss's fall and before the verdict, when
-// his drop shows and his coins fly.
+// his drop shows and his coins fly; in every other one of the guild boss's, the server has gone as the boss came, so
+// that his clear can reach the guild only from the next opening.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -46,6 +47,7 @@ constexpr int kMostInputsToResult = 600;
 constexpr const char* kWon = "Victory!";
 constexpr const char* kVictory = "victory.png";
 constexpr const char* kDefeat = "defeat.png";
+constexpr std::string_view kGuildBoss = "guild boss";
 constexpr const char* kFlushCountKey = "counted_flushes";
 constexpr const char* kItemNumberKey = "item_unique_num";
 constexpr int kMostItemRecords = family::Inventory::kMostItemSlots;
@@ -97,6 +99,10 @@ struct Witness {
     std::atomic<bool> won;
     /// The player's wins on the battle's ladder, as the server held them once it had admitted the battle.
     std::atomic<int> winsBefore;
+    /// Of the guild boss: the player's entries that awaited their clear on the server once the boss had come, and
+    /// whether the server goes then, so that the clear can reach it only from the next opening.
+    std::atomic<int> clearsAwaitedBefore;
+    std::atomic<bool> serverGoesAtBoss;
     /// The kill waits for a boss's fall, and comes this many frames after it unless the verdict is first. In a duel the
     /// boss is the rival, and the duel is won if the hero stands at the kill, or its victory shows.
     std::atomic<bool> killAfterFall;
@@ -158,7 +164,9 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
 [[noreturn]] void awaitKillAfterFall(driver::Game& game, const driver::BattleEntry& mode, Witness& witness,
                                      const std::multiset<int>& heldBefore) {
     for (int frame = 0; frame < witness.framesAfterFall && !showsAny(game, kVerdicts); ++frame) game.step();
-    witness.won = mode.ladder && (game.sees(kVictory) || (units().getHero() != nullptr && !game.sees(kDefeat)));
+    // A duel is won once its rival is down; another battle once nothing of the enemy's side stands.
+    const bool heroStands = units().getHero() != nullptr && !game.sees(kDefeat);
+    witness.won = game.sees(kVictory) || (heroStands && (mode.ladder || units().getMon() == nullptr));
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
@@ -209,6 +217,14 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
             if (!saveStore().peek(driver::kInPlayKey).isNull()) witness.sawRecord = true;
             if (witness.killAfterFall && units().bossesFallen() > 0 && !showsAny(game, kVerdicts)) {
                 awaitKillAfterFall(game, mode, witness, heldBefore);
+            }
+            if (mode.name == kGuildBoss && witness.clearsAwaitedBefore == INT_MIN && units().getMon()) {
+                witness.clearsAwaitedBefore =
+                    driver::clearsAwaitedOnServer(game.options().host.saveDir, player().getUserName());
+                if (witness.serverGoesAtBoss) {
+                    game.stopServer();
+                    serverGone = true;
+                }
             }
             if (mode.ladder && witness.winsBefore == INT_MIN && admitted(saveStore().peek(driver::kInPlayKey))) {
                 witness.winsBefore =
@@ -261,6 +277,7 @@ void playAndKill(const driver::Options& options, const driver::BattleEntry& mode
     witness.sawRecord = false;
     witness.won = false;
     witness.winsBefore = INT_MIN;
+    witness.clearsAwaitedBefore = INT_MIN;
     witness.framesAfterFall = chance.below(witness.fellsBoth ? kMostFramesAfterBothFall : kMostFramesAfterFall);
     // Unknown until the battle's start has read it.
     witness.entriesBefore = INT_MIN;
@@ -410,7 +427,19 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
             cut.lost = "the battle in play was not settled";
         else if (!told)
             cut.lost = "the player was not told how his battle was settled";
-    } else if (spent && !witness.sawRecord && witness.phase != Phase::Ended) {
+    }
+    if (mode.name == kGuildBoss && witness.killAfterFall && witness.won && cut.lost.empty()) {
+        // The guild has the clear once, whether its report left before the kill or at the reopening.
+        if (!inPlay) reopen(options, witness.clock);
+        const int awaited =
+            driver::clearsAwaitedOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"));
+        if (awaited != witness.clearsAwaitedBefore - 1) {
+            cut.lost = fmt::format("the guild awaited {} clears after the reopening, where {} did before the clear",
+                                   awaited, witness.clearsAwaitedBefore.load());
+        }
+        return {.hit = true, .lost = cut.lost};
+    }
+    if (!inPlay && spent && !witness.sawRecord && witness.phase != Phase::Ended) {
         // Once its result has shown, the battle has had what its price paid for.
         cut.lost = fmt::format("{} was spent without a record of the battle", mode.entryKey);
     }
@@ -471,14 +500,16 @@ int main(int argc, char** argv) {
             witness.killAfterFall =
                 !mode.entry.empty() && (mode.ladder ? ladderKill == 1 || ladderKill == 2 : rounds % kOtherKills == 0);
             witness.fellsBoth = mode.ladder && ladderKill == 2;
+            witness.serverGoesAtBoss = mode.name == kGuildBoss && rounds % (2 * kOtherKills) == 0;
             playAndKill(options, mode, witness, chance);
             checkSave(witness);
             fmt::print(
-                "round {}: {}, killed {}{}{}{}{}\n", round, mode.name,
+                "round {}: {}, killed {}{}{}{}{}{}\n", round, mode.name,
                 kPhaseNames[static_cast<int>(witness.phase.load())], witness.won ? ", won" : "",
                 witness.killAfterResult ? ", the server gone since the battle began" : "",
                 witness.killAfterFall ? fmt::format(", {} frames after a fall", witness.framesAfterFall.load()) : "",
-                witness.fellsBoth ? ", both duellists felled in one frame" : "");
+                witness.fellsBoth ? ", both duellists felled in one frame" : "",
+                witness.serverGoesAtBoss ? ", the server gone since the boss came" : "");
             std::fflush(stdout);
             Tally& tally = tallies[mode.name];
             ++tally.rounds;

@@ -144,7 +144,8 @@ void settleInPlay(Layer* hub) {
         settled = settleRecord(*record, hub);
         battle_in_play::end();
         // A duel of that ladder began after the win still owed, which the server would now count for the later one.
-        if (battle_in_play::forgetResult(record->mode)) {
+        // A guild boss's clear is owed from his fall, before the verdict ends the record: it is this battle's own.
+        if (battle_in_play::isLadder(record->mode) && battle_in_play::forgetResult(record->mode)) {
             engine::log(fmt::format("dropped the unreported win of a {} that a later start has replaced",
                                     battle_in_play::nameOf(record->mode)));
         }

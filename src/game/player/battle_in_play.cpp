@@ -71,10 +71,6 @@ std::optional<Record> oldRaid() {
                   .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
 }
 
-bool reportsWin(Mode mode) {
-    return mode == Mode::Duel || mode == Mode::EndlessDuel || mode == Mode::Mirror;
-}
-
 /// A duel's win is stored as its ladder's name, a clear with what its report names.
 Json::Value stored(const OwedResult& owed) {
     if (owed.mode != Mode::GuildBoss) return std::string(nameOf(owed.mode));
@@ -91,7 +87,7 @@ Json::Value stored(const OwedResult& owed) {
 std::optional<OwedResult> owedIn(const Json::Value& stored) {
     if (stored.isString()) {
         const auto ladder = modeNamed(stored);
-        if (!ladder || !reportsWin(*ladder)) return std::nullopt;
+        if (!ladder || !isLadder(*ladder)) return std::nullopt;
         return OwedResult{.mode = *ladder};
     }
     if (!stored.isObject() || modeNamed(stored["mode"]) != Mode::GuildBoss) return std::nullopt;
@@ -120,6 +116,10 @@ bool owesFor(const std::vector<OwedResult>& owed, Mode mode) {
 }
 
 }  // namespace
+
+bool isLadder(Mode mode) {
+    return mode == Mode::Duel || mode == Mode::EndlessDuel || mode == Mode::Mirror;
+}
 
 std::string_view nameOf(Mode mode) {
     return kModeNames[static_cast<std::size_t>(mode)];

@@ -53,6 +53,8 @@ struct OwedResult {
     int difficulty = 0;
 };
 
+/// Whether the mode is one of the duels' ladders, on which the server counts wins.
+bool isLadder(Mode mode);
 /// The battle is won: its result is owed from the next write of the save, once for its mode.
 void oweResult(const OwedResult& result);
 /// The results that the servers have not yet answered, oldest first.

@@ -263,13 +263,14 @@ TEST_F(BossGuildScene, AClearThatTheGuildNeverAnsweredIsSentAgainAtTheNextOpenin
     EXPECT_EQ(owed[0]["mode"].asString(), "guild boss");
     EXPECT_EQ(owed[0]["guild_id"].asString(), "G7");
     EXPECT_EQ(owed[0]["difficulty"].asInt(), difficulty);
-    game.until("Victory", 8);
     EXPECT_EQ(sent(kClear), 1);
-    EXPECT_EQ(game.saved(driver::kOwedResultsKey), owed) << "no answer came";
+    ASSERT_FALSE(game.saved(driver::kInPlayKey).isNull()) << "the verdict is seconds away";
 
+    // Closed before the verdict: the opening settles the battle in play, and sends the clear that it won.
     const double held = coins();
     guildAnswers(kClear, "guild_boss_clear_complate");
     reopen();
+    EXPECT_TRUE(game.told("guild boss"));
     EXPECT_EQ(sent(kClear), 2);
     EXPECT_NE(lastBody(kClear).find("guild_id=G7"), std::string::npos) << lastBody(kClear);
     EXPECT_NE(lastBody(kClear).find(formatText("boss_difficulty=%d", difficulty)), std::string::npos);
