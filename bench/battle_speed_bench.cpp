@@ -1,5 +1,6 @@
 // How many times faster than real time the driver plays each kind of battle: the frames that begin with a battle
-// running, by the main thread's CPU and by the clock, from the tap that starts it to the hub running again after it.
+// running, by the CPU of the main thread and of the thread that writes the save, and by the clock, from the tap that
+// starts it to the hub running again after it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,7 +66,8 @@ private:
         frames_ += fighting;
     }
 
-    Stopwatch watch_;
+    // The save's writes run on a thread of their own and end within the frame that asked for them.
+    Stopwatch watch_{engine::files::writingCpuMilliseconds};
     int frames_ = 0;
 };
 

@@ -30,6 +30,10 @@ inline Cost costOf(const std::function<void()>& work, clockid_t cpuClock = CLOCK
 /// four readings of a timed frame took 0.66 microseconds of CPU, where a duel's frame takes a median of 4.5.
 class Stopwatch {
 public:
+    /// `alsoCpu` reads the CPU, in milliseconds, that another thread spends on the timed work; it counts with the
+    /// thread's own.
+    explicit Stopwatch(double (*alsoCpu)() = nullptr) : alsoCpu_(alsoCpu) {}
+
     void run(bool on) {
         if (on == running_) return;
         running_ = on;
@@ -49,8 +53,11 @@ public:
     }
 
 private:
-    static Cost now() { return {milliseconds(CLOCK_THREAD_CPUTIME_ID), milliseconds(CLOCK_MONOTONIC)}; }
+    Cost now() const {
+        return {milliseconds(CLOCK_THREAD_CPUTIME_ID) + (alsoCpu_ ? alsoCpu_() : 0), milliseconds(CLOCK_MONOTONIC)};
+    }
 
+    double (*alsoCpu_)();
     bool running_ = false;
     Cost start_{0, 0};
     Cost total_{0, 0};

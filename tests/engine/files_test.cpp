@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "support/temp_dir.h"
 
 // This program's own forms of the calls that make a file durable stand between the engine and the C library, and note
@@ -66,6 +67,15 @@ TEST(Files, AReplacedFileIsSyncedAndThenItsDirectoryAfterTheRename) {
     EXPECT_THAT(calls,
                 ElementsAre("fdatasync " + target + ".tmp", "rename to " + target, "fsync " + folder.path().string()));
     EXPECT_EQ(engine::files::read(target), "new");
+}
+
+// The battle benches add this to the main thread's CPU: writes that it left out would pass for work saved.
+TEST(Files, TheWritingThreadCountsTheCpuOfTheWritesThatHaveEnded) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const double before = engine::files::writingCpuMilliseconds();
+    constexpr size_t kSaveSize = 4 << 20;
+    ASSERT_TRUE(engine::files::writeInTurn(folder / "save.json", std::string(kSaveSize, 'x')));
+    EXPECT_GT(engine::files::writingCpuMilliseconds(), before);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <memory>
@@ -15,6 +16,12 @@
 
 namespace engine::files {
 namespace {
+
+double threadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class Writer {
 public:
@@ -70,6 +77,11 @@ public:
         return found != failures_.end() && found->second.last;
     }
 
+    double cpuMilliseconds() {
+        const std::scoped_lock lock(mutex_);
+        return cpuMilliseconds_;
+    }
+
     std::uint64_t failures(std::string_view path) {
         const std::scoped_lock lock(mutex_);
         const auto found = failures_.find(path);
@@ -111,9 +123,12 @@ private:
             Job job = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
+            const double cpuBefore = threadCpuMilliseconds();
             const bool written = writeAtomically(job.path, job.content);
             if (!written) logError("could not write " + job.path);
+            const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();
+            cpuMilliseconds_ += cpu;
             Failures& failures = failures_[job.path];
             failures.count += written ? 0 : 1;
             failures.last = !written;
@@ -130,6 +145,7 @@ private:
     /// Every write up to this number has ended.
     std::uint64_t ended_ = 0;
     std::map<std::string, Failures, std::less<>> failures_;
+    double cpuMilliseconds_ = 0;
     bool stopping_ = false;
     std::unique_ptr<std::thread> thread_;
 };
@@ -165,6 +181,10 @@ void awaitWrites() {
 
 bool lastWriteFailed(std::string_view path) {
     return writer().lastFailed(fullPath(path));
+}
+
+double writingCpuMilliseconds() {
+    return writer().cpuMilliseconds();
 }
 
 std::uint64_t failedWrites(std::string_view path) {

@@ -23,6 +23,9 @@ void awaitWrites();
 bool lastWriteFailed(std::string_view path);
 /// How many writes of the file have failed so far. Each failure is logged as it happens.
 std::uint64_t failedWrites(std::string_view path);
+/// The CPU time, in milliseconds, that the writing thread has spent on the writes that have ended: what a measure of
+/// the main thread's CPU no longer sees of the game's writes.
+double writingCpuMilliseconds();
 
 /// Marks the making of a frame on the main thread: writes asked meanwhile are left to their thread.
 class FrameWrites {
