@@ -242,9 +242,9 @@ battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty)
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain) {
-    const auto answered = [](std::function<void()> effect = {}) {
-        return [effect] {
-            battle_in_play::forgetResult(battle_in_play::Mode::GuildBoss);
+    const auto answered = [clear](std::function<void()> effect = {}) {
+        return [clear, effect] {
+            battle_in_play::forgetResult(clear);
             if (effect) effect();
         };
     };

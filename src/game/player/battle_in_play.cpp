@@ -9,6 +9,7 @@
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
 #include "game/player/families/battle_settings.h"
+#include "game/player/families/entries.h"
 
 namespace battle_in_play {
 namespace {
@@ -111,8 +112,12 @@ void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
     saveStore().setArrayForKey(kOwedKey, list, flush);
 }
 
-bool owesFor(const std::vector<OwedResult>& owed, Mode mode) {
-    return std::ranges::find(owed, mode, &OwedResult::mode) != owed.end();
+/// A ladder's win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry
+/// of its own on the guild server, which holds no more of them unsettled than a day's entries.
+bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
+    constexpr auto kMostClearsOwed = static_cast<std::ptrdiff_t>(kGuildBossCount * family::Entries::kGuildEntries);
+    const std::ptrdiff_t owedAlready = std::ranges::count(owed, mode, &OwedResult::mode);
+    return owedAlready < (mode == Mode::GuildBoss ? kMostClearsOwed : 1);
 }
 
 }  // namespace
@@ -170,7 +175,7 @@ std::optional<Record> read() {
 
 void oweResult(const OwedResult& result) {
     auto owed = resultsOwed();
-    if (!owesFor(owed, result.mode)) owed.push_back(result);
+    if (hasRoomFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
 }
 
@@ -180,7 +185,7 @@ std::vector<OwedResult> resultsOwed() {
     if (!list.isArray()) return owed;
     for (const Json::Value& stored : list) {
         const auto result = owedIn(stored);
-        if (result && !owesFor(owed, result->mode)) owed.push_back(*result);
+        if (result && hasRoomFor(owed, result->mode)) owed.push_back(*result);
     }
     return owed;
 }
@@ -188,6 +193,16 @@ std::vector<OwedResult> resultsOwed() {
 bool forgetResult(Mode mode) {
     auto owed = resultsOwed();
     if (std::erase_if(owed, [mode](const OwedResult& result) { return result.mode == mode; }) == 0) return false;
+    writeOwed(owed, kFlush);
+    return true;
+}
+
+bool forgetResult(const OwedResult& answered) {
+    if (answered.mode != Mode::GuildBoss) return forgetResult(answered.mode);
+    auto owed = resultsOwed();
+    const auto found = std::ranges::find(owed, answered);
+    if (found == owed.end()) return false;
+    owed.erase(found);
     writeOwed(owed, kFlush);
     return true;
 }

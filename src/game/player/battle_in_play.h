@@ -51,16 +51,21 @@ struct OwedResult {
     std::string guildId{};
     std::string guildName{};
     int difficulty = 0;
+
+    bool operator==(const OwedResult&) const = default;
 };
 
 /// Whether the mode is one of the duels' ladders, on which the server counts wins.
 bool isLadder(Mode mode);
-/// The battle is won: its result is owed from the next write of the save, once for its mode.
+/// The battle is won: its result is owed from the next write of the save, once for a ladder, and for each guild boss
+/// cleared up to a day's entries.
 void oweResult(const OwedResult& result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
 bool forgetResult(Mode mode);
+/// The server has answered this result: one like it is owed no more, now. Tells whether it was owed.
+bool forgetResult(const OwedResult& answered);
 
 }  // namespace battle_in_play

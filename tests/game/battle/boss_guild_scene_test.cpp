@@ -280,6 +280,34 @@ TEST_F(BossGuildScene, AClearThatTheGuildNeverAnsweredIsSentAgainAtTheNextOpenin
     EXPECT_EQ(sent(kClear), 2);
 }
 
+/// Each clear settles an entry of its own on the guild server: one that it never answered is still owed after a later
+/// battle's clear has been answered, and the next opening sends it again.
+TEST_F(BossGuildScene, AClearStillOwedOutlastsTheAnswerToALaterOne) {
+    ASSERT_TRUE(guildServer().readJsonGuildInfo_01(R"({"guild_name":"R&D","guild_id":"G7","guild_level":2})"));
+    const int first = player().getBossGuildDifficulty(0), second = player().getBossGuildDifficulty(1);
+    guildAnswers(kClear, std::nullopt);
+    enterGuildBoss(0);
+    beatBoss();
+    // The guild server's silence is told.
+    game.tap("OK");
+    game.tap("To Guild");
+    ASSERT_TRUE(isInHub());
+
+    guildAnswers(kClear, "guild_boss_clear_complate");
+    enterGuildBoss(1);
+    const double held = coins();
+    beatBoss();
+    game.until([&] { return coins() == held + second; }, 2, "the second clear's coins");
+    const Json::Value owed = game.saved(driver::kOwedResultsKey);
+    ASSERT_EQ(owed.size(), 1u) << owed.toStyledString();
+    EXPECT_EQ(owed[0]["difficulty"].asInt(), first);
+
+    reopen();
+    EXPECT_EQ(sent(kClear), 3);
+    EXPECT_EQ(coins(), held + second + first);
+    EXPECT_TRUE(game.saved(driver::kOwedResultsKey).isNull());
+}
+
 TEST_F(BossGuildScene, AnOwedClearThatNamesNoGuildOrNoDifficultyThatThereIsIsNotSent) {
     Json::Value owed(Json::arrayValue);
     for (const char* forged : {R"({"mode":"guild boss","guild_id":"G7","guild_name":"R&D","difficulty":100000})",
