@@ -156,6 +156,53 @@ TEST_F(SceneTest, AHiddenPanelIsNotWalkedWhenItsSceneIsCoveredYetItsTimersFollow
     EXPECT_THAT(takeLog(), ElementsAre("row exit"));
 }
 
+/// The scheduler keeps what it found of a node's stage until some node's stage changes, however that comes about.
+TEST_F(SceneTest, ASchedulesNodeThatLeavesOrRejoinsTheStageStopsOrGoesOnInThatVeryFrame) {
+    Probe* first = stage.add(probe("first"));
+    Node* branch = stage.add(Node::create());
+    Node* row = Node::create();
+    branch->addChild(row);
+    const Ref<Node> aside = Node::create()->shared_from_this();
+    int ticks = 0;
+    std::function<void()> change;
+    first->schedule("change", [&](float) {
+        if (change) std::exchange(change, {})();
+    });
+    row->schedule("tick", [&](float) { ++ticks; });
+    stage.step(2);
+    ASSERT_EQ(ticks, 2);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int ticks;
+    } cases[] = {
+        {"its branch moved off the stage", [&] { aside->addChild(branch); }, 0},
+        {"its branch brought back", [&] { stage.add(branch); }, 1},
+        {"it moved off the stage", [&] { aside->addChild(row); }, 0},
+        {"it brought back", [&] { branch->addChild(row); }, 1},
+    };
+    for (const auto& [what, make, expected] : cases) {
+        SCOPED_TRACE(what);
+        ticks = 0;
+        change = make;
+        stage.step();
+        EXPECT_EQ(ticks, expected);
+    }
+    // Covered, with the branch shown and then hidden: the row waits for the scene either way.
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        branch->setVisible(!hidden);
+        director().pushScene(Scene::around(probe("cover")));
+        ticks = 0;
+        stage.step(2);
+        EXPECT_EQ(ticks, 0);
+        director().popScene();
+        stage.step(2);
+        EXPECT_EQ(ticks, 2);
+    }
+}
+
 TEST_F(SceneTest, AFadeTakesNoTouchesAndFreesTheOldSceneAtItsEnd) {
     const Weak<Probe> old = stage.add(probe("old"));
     director().replaceScene(Scene::around(probe("new")), {.seconds = 1, .color = kWhite});

@@ -13,6 +13,14 @@ namespace {
 
 size_t liveNodes = 0;
 
+/// See stageChanges(): 0 is left for what has never asked.
+std::uint64_t changesOfStage = 1;
+
+/// For every change of a node's parent, of whether it is on stage, or of whether its descendants wait for it.
+void stageChanged() {
+    ++changesOfStage;
+}
+
 /// The children that walks of the tree are to visit, as they were when each walk began. All levels of every walk share
 /// it as a stack, to spare an allocation a node.
 std::vector<Node*> waitingChildren;
@@ -33,12 +41,17 @@ void forEachChildAsItWas(const std::vector<Ref<Node>>& children, const Visit& vi
 
 }  // namespace
 
+std::uint64_t stageChanges() {
+    return changesOfStage;
+}
+
 Node::Node() {
     ++liveNodes;
 }
 
 Node::~Node() {
     --liveNodes;
+    if (!children_.empty()) stageChanged();
     for (const auto& child : children_) child->parent_ = nullptr;
     for (const auto& action : actions_) action->over = true;
     for (const auto& timer : timers_) timer->over = true;
@@ -91,6 +104,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::insertChild(Ref<Node> child) {
     child->parent_ = this;
+    stageChanged();
     countDrawers(static_cast<std::ptrdiff_t>(child->drawers_));
     const auto place = std::ranges::upper_bound(children_, child->z_, {}, &Node::getLocalZOrder);
     children_.insert(place, std::move(child));
@@ -101,6 +115,7 @@ Ref<Node> Node::detachChild(Node* child) {
     Ref<Node> detached = std::move(*found);
     children_.erase(std::next(found).base());
     detached->parent_ = nullptr;
+    stageChanged();
     countDrawers(-static_cast<std::ptrdiff_t>(detached->drawers_));
     return detached;
 }
@@ -199,6 +214,7 @@ void Node::unscheduleAllCallbacks() {
 void Node::enterStage() {
     if (running_) return;
     running_ = true;
+    stageChanged();
     onEnter();
     if (defersStage()) return;
     forEachChildAsItWas(children_, [this](Node& child) {
@@ -209,6 +225,7 @@ void Node::enterStage() {
 void Node::leaveStage() {
     if (!running_) return;
     running_ = false;
+    stageChanged();
     director().input().forget(*this);
     onExit();
     if (defersStage()) return;
@@ -217,6 +234,7 @@ void Node::leaveStage() {
 
 void Node::leaveStageForGood() {
     // Below a hidden node, a descendant may still hold the state of an earlier walk, and it hears of the change now.
+    if (stageDeferred_ || running_) stageChanged();
     stageDeferred_ = false;
     if (std::exchange(running_, false)) {
         director().input().forget(*this);
@@ -230,11 +248,13 @@ void Node::leaveStageForGood() {
 // while it runs (isRunning reads up to it), and their hooks come when it is shown, if their state has changed by then.
 bool Node::defersStage() {
     if (visible_ || children_.empty()) return false;
+    if (!stageDeferred_) stageChanged();
     stageDeferred_ = true;
     return true;
 }
 
 void Node::catchUpStage() {
+    if (stageDeferred_) stageChanged();
     stageDeferred_ = false;
     forEachChildAsItWas(children_, [this](Node& child) {
         if (child.parent_ != this) return;

@@ -49,8 +49,8 @@ std::shared_ptr<RunningAction> Scheduler::add(RunningAction action) {
 
 void Scheduler::advance(float dt) {
     ++frame_;
-    const auto isDue = [this](const auto& work) {
-        return !work.over && work.addedInFrame != frame_ && work.node->isRunning();
+    const auto isDue = [this](auto& work) {
+        return !work.over && work.addedInFrame != frame_ && work.stage.of(*work.node);
     };
     // By index: callbacks add to both lists.
     for (size_t i = 0; i < timers_.size(); ++i) {

@@ -11,6 +11,25 @@ namespace engine {
 /// Sums of single-precision frame times fall just short of round durations.
 inline constexpr double kTimeSlack = 1e-4;
 
+/// A number that changes whenever any node's parent changes, or whether it is on stage, or whether a hidden node's
+/// descendants wait for it: what `Node::isRunning` said holds for as long as this stays the same.
+std::uint64_t stageChanges();
+
+/// What `Node::isRunning` last said of a schedule's or an action's node: most frames change no node's stage, and the
+/// walk up to the root for each of them, every frame, cost a tenth of a battle's frame.
+struct StageSeen {
+    bool of(const Node& node) {
+        if (const std::uint64_t now = stageChanges(); now != at) {
+            at = now;
+            running = node.isRunning();
+        }
+        return running;
+    }
+
+    std::uint64_t at = 0;
+    bool running = false;
+};
+
 /// One scheduled callback of a node.
 struct Timer {
     void advance(float dt);
@@ -26,6 +45,7 @@ struct Timer {
     double towardsNextCall = 0;
     double sinceLastCall = 0;
     std::uint64_t addedInFrame = 0;
+    StageSeen stage;
     bool over = false;
 };
 
@@ -39,6 +59,7 @@ struct RunningAction {
     Playback playback;
     double elapsed = 0;
     std::uint64_t addedInFrame = 0;
+    StageSeen stage;
     bool over = false;
 };
 
