@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "desktop/notices.h"
 #include "desktop/pack_check.h"
@@ -70,9 +72,12 @@ Host::Host(HostOptions options) {
     const fs::path pack = options.assets.empty() ? defaultPack() : fs::path(options.assets);
     openPack(pack);
     // The largest picture takes longer to decode than the window takes to open, so it begins before the pack is
-    // checked; a picture that the pack lacks decodes to nothing.
+    // checked; a picture that the pack lacks decodes to nothing, and one that the check will refuse is left alone.
     if (options.decodesStartPicturesAhead) {
-        engine::textures().decodeAhead(picturesShownAtStart(), engine::Alpha::Premultiplied);
+        std::vector<std::string> pictures = picturesShownAtStart();
+        std::erase_if(pictures,
+                      [&pack](const std::string& picture) { return !mayBeReadBeforeTheCheck(pack / picture); });
+        engine::textures().decodeAhead(pictures, engine::Alpha::Premultiplied);
     }
     checkPack(pack, packFilesNeededAtStart());
     openSaveDir(options.saveDir.empty() ? defaultSaveDir() : fs::path(options.saveDir));

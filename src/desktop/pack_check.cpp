@@ -109,4 +109,9 @@ void checkPack(const fs::path& pack, const std::vector<std::string>& needed) {
     checkEachFile(pack);
 }
 
+bool mayBeReadBeforeTheCheck(const fs::path& file) {
+    std::error_code error;
+    return !fs::is_regular_file(file, error) || !faultOf(file);
+}
+
 }  // namespace desktop

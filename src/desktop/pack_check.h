@@ -12,4 +12,8 @@ namespace desktop {
 /// pack), or holds a property list or picture that does not parse. The game checks its tables as it reads them.
 void checkPack(const std::filesystem::path& pack, const std::vector<std::string>& needed);
 
+/// Whether a file of the pack may be read before the pack is checked: one that is missing reads as nothing, and one
+/// that is there passes the check, which a picture whose header declares more pixels than there is memory for does not.
+bool mayBeReadBeforeTheCheck(const std::filesystem::path& file);
+
 }  // namespace desktop

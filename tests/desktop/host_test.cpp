@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/files/file_system.h"
 #include "engine/render/texture_cache.h"
+#include "game/app/application.h"
 #include "support/temp_dir.h"
 
 namespace desktop {
@@ -43,6 +45,23 @@ TEST_F(HostTest, AHostThatDrawsDecodesTheStartPicturesBeforeTheCheckRefusesItsPa
 
 TEST_F(HostTest, AHostWithoutAWindowDecodesNothingAhead) {
     EXPECT_THAT(refusal(false), HasSubstr("lacks"));
+    EXPECT_FALSE(engine::textures().hasLoadsUnderway());
+}
+
+/// A picture whose header was overwritten may declare more pixels than there is memory for: the check refuses it
+/// before anything decodes it, as it did when nothing was decoded before the check.
+TEST_F(HostTest, APictureThatTheCheckRefusesIsNotDecodedAhead) {
+    // A whole picture, signature to end, whose header declares a side over the largest that the game has.
+    constexpr std::string_view kOversized{
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x23\x28\0\0\x23\x28\x08\x06\0\0\0\0\0\0\0"
+        "\0\0\0\0IEND\xae\x42\x60\x82",
+        45};
+    for (const std::string& picture : picturesShownAtStart()) {
+        const std::filesystem::path file = pack.path() / picture;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << kOversized;
+    }
+    EXPECT_THAT(refusal(true), HasSubstr("lacks"));
     EXPECT_FALSE(engine::textures().hasLoadsUnderway());
 }
 
