@@ -37,9 +37,9 @@ void BattleFrame::init() {
     if (m_mode.backKeyWaitsForEnemy) player().setBackKeyLock(true);
     // Its start wrote the record, with the price.
     m_bRecordOpen = inPlay().has_value();
+    prepare();
     // The battle before this one, or the hub, has just written the save.
     m_keptAt = player().getPlayTime();
-    prepare();
 
     m_pClock = ui::place(Node::create()).addTo(this);
     m_pShakeLayer = ui::place(make<Battlefield>()).addTo(this);
