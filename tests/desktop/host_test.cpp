@@ -52,14 +52,13 @@ TEST_F(HostTest, AHostWithoutAWindowDecodesNothingAhead) {
 /// before anything decodes it, as it did when nothing was decoded before the check.
 TEST_F(HostTest, APictureThatTheCheckRefusesIsNotDecodedAhead) {
     // A whole picture, signature to end, whose header declares a side over the largest that the game has.
-    constexpr std::string_view kOversized{
+    constexpr char kOversized[] =
         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x23\x28\0\0\x23\x28\x08\x06\0\0\0\0\0\0\0"
-        "\0\0\0\0IEND\xae\x42\x60\x82",
-        45};
+        "\0\0\0\0IEND\xae\x42\x60\x82";
     for (const std::string& picture : picturesShownAtStart()) {
         const std::filesystem::path file = pack.path() / picture;
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << kOversized;
+        std::ofstream(file, std::ios::binary).write(kOversized, sizeof kOversized - 1);
     }
     EXPECT_THAT(refusal(true), HasSubstr("lacks"));
     EXPECT_FALSE(engine::textures().hasLoadsUnderway());
