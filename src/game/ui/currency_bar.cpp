@@ -12,12 +12,14 @@ constexpr const char* kNarrowBox = "popup_top_diamond_bg.png";
 
 }  // namespace
 
-const BarLook kGoldBar{[] { return player().getGold(); }, kWideBox, "popup_top_gold.png"};
-const BarLook kDiamondBar{[] { return player().getDia(); }, kNarrowBox, "popup_top_diamond.png", 1, 15};
-const BarLook kSoulStoneBar{[] { return player().getSoulStone(); }, kWideBox, "stone.png", 1.5f, 35};
-const BarLook kSoulCoinBar{[] { return player().getSoulCoin(); }, kWideBox, "stone_coin.png", 1.4f};
-const BarLook kGuildCoinBar{[] { return player().getGuildCoin(); }, kNarrowBox, "popup_top_guild.png", 1, 15};
-const BarLook kEnhanceRollBar{[] { return player().getEnhanceRoll(); }, kNarrowBox, "upgrade_top.png", 1, 15};
+const BarLook kGoldBar{[] { return player().shown(Currency::Gold); }, kWideBox, "popup_top_gold.png"};
+const BarLook kDiamondBar{[] { return player().shown(Currency::Dia); }, kNarrowBox, "popup_top_diamond.png", 1, 15};
+const BarLook kSoulStoneBar{[] { return player().shown(Currency::SoulStone); }, kWideBox, "stone.png", 1.5f, 35};
+const BarLook kSoulCoinBar{[] { return player().shown(Currency::SoulCoin); }, kWideBox, "stone_coin.png", 1.4f};
+const BarLook kGuildCoinBar{[] { return player().shown(Currency::GuildCoin); }, kNarrowBox, "popup_top_guild.png", 1,
+                            15};
+const BarLook kEnhanceRollBar{[] { return player().shown(Currency::EnhanceRoll); }, kNarrowBox, "upgrade_top.png", 1,
+                              15};
 const BarLook kVipPotionBar{[] { return static_cast<double>(player().getVipPotionValue()); }, kNarrowBox,
                             "vip_potion_01.png", 0.4f, 15};
 

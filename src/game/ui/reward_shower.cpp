@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "game/core/chance.h"
+#include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 #include "game/ui/sound_manager.h"
 
@@ -12,6 +13,22 @@ RewardShower* RewardShower::start(Node* layer, const Flight& flight, double amou
     layer->addChild(shower, kTopZ - 1);
     for (int icon = 0; icon < flight.count; ++icon) shower->launchIcon(flight);
     return shower;
+}
+
+RewardShower* RewardShower::startPaid(Node* layer, const Flight& flight, Currency currency, double amount,
+                                      bool pulses) {
+    // A gain may be more than the amount (an event) or less (a cap): each share brings in its part of the gain, and
+    // the last what is left.
+    const double gained = player().gainUnshown(currency, amount);
+    const double ratio = amount > 0 ? gained / amount : 0;
+    auto unshown = std::make_shared<double>(gained);
+    auto land = [currency, ratio, pulses, unshown](double share) {
+        const double part = std::min(*unshown, share * ratio);
+        *unshown -= part;
+        player().land(currency, part, pulses);
+    };
+    auto landRest = [currency, unshown] { player().land(currency, std::exchange(*unshown, 0), false); };
+    return start(layer, flight, amount, std::move(land), std::move(landRest));
 }
 
 // Whole shares, with the rest in the last: ten tenths of 1 would add up to less than 1.

@@ -3,6 +3,8 @@
 
 #include "game/ui/layout.h"
 
+enum class Currency;
+
 class RewardShower : public Node {
 public:
     struct Flight {
@@ -19,6 +21,10 @@ public:
     /// The shares add up to exactly `amount`. `onPaid` follows the last of them, which arrives within 1.24 seconds.
     static RewardShower* start(Node* layer, const Flight& flight, double amount, Pay pay,
                                std::function<void()> onPaid = {});
+
+    /// Pays `amount` of the currency at once, so that the next write of the save keeps it, and shows it arriving at
+    /// the counters in the shares. An icon that pulses pulses with each.
+    static RewardShower* startPaid(Node* layer, const Flight& flight, Currency currency, double amount, bool pulses);
 
     RewardShower(int count, double amount, Pay pay, std::function<void()> onPaid);
 

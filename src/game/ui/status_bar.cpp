@@ -58,10 +58,10 @@ C_Button* StatusBar::addCornerButton(const std::string& picture, std::function<v
 
 void StatusBar::updateText() {
     const C_DATA_MANAGER& state = player();
-    const Readings readings{.gold = state.getGold(),
-                            .diamonds = state.getDia(),
-                            .enhanceRolls = state.getEnhanceRoll(),
-                            .soulStones = state.getSoulStone(),
+    const Readings readings{.gold = state.shown(Currency::Gold),
+                            .diamonds = state.shown(Currency::Dia),
+                            .enhanceRolls = state.shown(Currency::EnhanceRoll),
+                            .soulStones = state.shown(Currency::SoulStone),
                             .level = state.getLevel(),
                             .experience = state.getNowExp(),
                             .nextLevelAt = state.getMaxExp(),

@@ -136,8 +136,10 @@ TEST_F(EquipmentTest, ASalePaysGoldScrollsAndRefineStonesExactly) {
         openItem(number);
         sellFromCard();
         EXPECT_TRUE(game.saved("cha_01_item_1").isNull());
-        EXPECT_EQ(player().getGold(), gold) << "the coins are still in the air";
+        EXPECT_EQ(saved("gold"), gold + 1005) << "in the write that took the item";
+        EXPECT_EQ(player().shown(Currency::Gold), gold) << "the coins are still in the air";
         game.wait(2);
+        EXPECT_EQ(player().shown(Currency::Gold), gold + 1005);
 
         EXPECT_EQ(saved("gold"), gold + 1005);
         EXPECT_EQ(saved("enhance_roll"), scrolls + each.scrolls);
@@ -154,7 +156,7 @@ TEST_F(EquipmentTest, OverlappingSalesPayInFullEvenIfTheGameEndsMeanwhile) {
         openItem(number);
         sellFromCard();
     }
-    ASSERT_LT(player().getGold(), 1012);
+    ASSERT_LT(player().shown(Currency::Gold), 1012);
     game.restart();
     EXPECT_EQ(saved("gold"), 1012);
 }

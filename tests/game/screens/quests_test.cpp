@@ -1,4 +1,5 @@
 #include "game/core/quest_names.h"
+#include "game/core/static_class.h"
 #include "game/core/xml_manager.h"
 #include "game/player/table_columns.h"
 #include "game/screens/quests/quest_manager.h"
@@ -61,6 +62,45 @@ TEST_F(QuestTest, AClaimPaysExactlyWhatItsOwnStageShowedHoweverSoonThePopupGoes)
     }
 }
 
+// A game closed while the reward still flies keeps both the claim and the reward, and the counters rise as it lands.
+TEST_F(QuestTest, TheClaimIsWrittenWithItsRewardWhileTheRewardIsStillShownLanding) {
+    const struct {
+        QuestReward reward;
+        const char* key;
+        int amount;
+        /// Whether the popup has a counter of it.
+        bool counted;
+    } cases[] = {
+        {QuestReward::Dia, "dia", 15, true},
+        {QuestReward::EnhanceRoll, "enhance_roll", 10, true},
+        {QuestReward::Gold, "gold", 999, false},
+    };
+    player().addDia(1234, false);
+    player().addEnhanceRoll(4321, false);
+    for (const auto& [reward, key, amount, counted] : cases) {
+        SCOPED_TRACE(key);
+        setStage(1, 5, reward, amount);
+        reach(1);
+        const double before = saved(key);
+        open(E_POPUPLIST::Quest);
+
+        game.tap("Claim");
+        game.step();
+        EXPECT_EQ(saved("quest_story_type_01"), 2);
+        EXPECT_EQ(saved(key), before + amount);
+        if (counted) {
+            game.expect(withCommas(before));
+            EXPECT_FALSE(game.sees(withCommas(before + amount)));
+        }
+
+        game.wait(1.5);
+        if (counted) game.expect(withCommas(before + amount));
+        popups().resetPopup();
+        game.step();
+        EXPECT_EQ(saved(key), before + amount) << "paid once";
+    }
+}
+
 TEST_F(QuestTest, TheLastStagePaysAndFinishesItsLine) {
     setStage(StoryQuest::kStagesPerLine, 5, QuestReward::SoulStone, 40);
     reach(StoryQuest::kStagesPerLine);
@@ -94,6 +134,9 @@ TEST_F(QuestTest, ADailyQuestIsDoneByPlayAndClaimedOnce) {
     press("Daily");
     game.expect("1/1");
     game.tap("Claim");
+    game.step();
+    EXPECT_TRUE(game.saved("quest_daily_reward_13").asBool());
+    EXPECT_EQ(saved("dia"), dia + 10) << "in the claim's own write";
     game.wait(1.5);
     press("Done");
 

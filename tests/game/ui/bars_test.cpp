@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "game/core/static_class.h"
+#include "game/player/data_manager.h"
 #include "game/ui/boost_countdown.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
@@ -26,6 +27,30 @@ TEST_F(Bars, AShowerPaysExactlyItsAmountHoweverEarlyItIsClosed) {
             layer->removeFromParent();
             wait(2);
             EXPECT_EQ(paidAtEnd, std::vector{amount}) << open;
+        }
+    }
+}
+
+// Overlapping showers, and one cut short by the cap, whose shares are worth less than they say.
+TEST_F(Bars, APaidShowerIsInTheBalanceAtOnceAndShownWhollyByItsLastShare) {
+    constexpr double kDiamondCap = 9999999;
+    for (const double start : {0.0, kDiamondCap - 5}) {
+        for (const float open : {0.f, 0.95f, 1.3f}) {
+            SCOPED_TRACE(testing::Message() << start << " " << open);
+            player().minDia(player().getDia());
+            player().addDia(start, false);
+            const double after = std::min(start + 1237, kDiamondCap);
+            auto* layer = add(Layer::create());
+            RewardShower::startPaid(layer, {.picture = "popup_diamond.png"}, Currency::Dia, 3, false);
+            RewardShower::startPaid(layer, {.picture = "popup_diamond.png"}, Currency::Dia, 1234, true);
+            EXPECT_EQ(player().getDia(), after);
+            EXPECT_EQ(player().shown(Currency::Dia), start);
+            wait(open);
+            EXPECT_EQ(player().shown(Currency::Dia) == after, open > 1.24f);
+            layer->removeFromParent();
+            wait(2);
+            EXPECT_EQ(player().shown(Currency::Dia), after);
+            EXPECT_EQ(player().getDia(), after);
         }
     }
 }

@@ -9,7 +9,9 @@
 namespace family {
 namespace {
 constexpr double kGoldEventFactor = 1.5;
-}
+/// What overlapping gains leave unshown by rounding once all their shares have landed, relative to the balance.
+constexpr double kRoundingLeft = 1e-12;
+}  // namespace
 
 void Wallet::load(Currency currency) {
     Purse& held = purse(currency);
@@ -21,6 +23,26 @@ void Wallet::gain(Currency currency, double amount, bool animate) {
     Purse& held = purse(currency);
     held.amount.set(std::min(held.amount.get() + amount, held.cap));
     if (animate) setAnimation(held.icon);
+}
+
+double Wallet::gainUnshown(Currency currency, double amount) {
+    const double before = balance(currency);
+    gain(currency, amount, false);
+    const double gained = balance(currency) - before;
+    purse(currency).unshown += gained;
+    return gained;
+}
+
+void Wallet::land(Currency currency, double amount, bool animate) {
+    Purse& held = purse(currency);
+    held.unshown -= amount;
+    if (held.unshown <= std::max(held.amount.get(), 1.0) * kRoundingLeft) held.unshown = 0;
+    if (animate) setAnimation(held.icon);
+}
+
+double Wallet::shown(Currency currency) const {
+    const Purse& held = purse(currency);
+    return std::max(0.0, held.amount.get() - held.unshown);
 }
 
 void Wallet::pay(Currency currency, double amount) {

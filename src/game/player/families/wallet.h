@@ -26,6 +26,13 @@ public:
     void load(Currency currency);
     void gain(Currency currency, double amount, bool animate);
     void pay(Currency currency, double amount);
+    /// Gains at once, so that the next write of the save keeps it, but leaves it out of `shown` until `land` brings it
+    /// in: for a gain that the screen shows arriving in shares. Tells what was gained.
+    double gainUnshown(Currency currency, double amount);
+    /// Brings that much of an unshown gain into `shown`, and pulses the icon if asked.
+    void land(Currency currency, double amount, bool animate);
+    /// What the counters show: the balance without what is still on its way to them.
+    double shown(Currency currency) const;
     void setCurrencyIcon(Currency currency, Weak<Sprite> icon) { purse(currency).icon = icon; }
     Sprite* currencyIcon(Currency currency) const { return purse(currency).icon; }
     /// Plays the pulse of a gain.
@@ -124,6 +131,8 @@ private:
         double cap;
         bool spendingFlushes;
         Weak<Sprite> icon{};
+        /// Gained, but not yet shown: never saved.
+        double unshown = 0;
     };
 
     Purse& purse(Currency currency) { return purses_[static_cast<std::size_t>(currency)]; }

@@ -83,7 +83,7 @@ void PopupCraft::popCallback_Ok(int result) {
         player().setIsEnhanced(false);
         player().setIsItemLock(false);
     } else if (player().getGrocerySellAllGold() > 0) {
-        showerGold(sale_, player().getGrocerySellAllGold());
+        payForSoldMaterials(sale_);
         showMaterials(0);
     }
 }

@@ -182,7 +182,7 @@ void PopupForge::setCraftStonePopup() {
 
 void PopupForge::payForMaterials() {
     if (player().getGrocerySellAllGold() <= 0) return;
-    showerGold(sale_, player().getGrocerySellAllGold());
+    payForSoldMaterials(sale_);
     relistMaterials();
 }
 

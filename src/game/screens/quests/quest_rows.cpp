@@ -44,7 +44,7 @@ RewardLook lookOf(QuestReward reward) {
 
 void payVipPotions(int count) {
     player().addVipPotionValue(count);
-    player().saveVipPotionValue(kFlush);
+    player().saveVipPotionValue(kNoFlush);
     player().setIsVipPurchase(true);
     ui::toast(ui::hub(), kRewardReceived);
     playSound("sounds/ef_getgold.mp3");
@@ -91,9 +91,10 @@ void QuestRow::updateBtn() {
 }
 
 void QuestRow::claim() {
-    markClaimed();
-    // Before the row moves on to the next stage, which may pay something else.
+    // Before the row moves on to the next stage, which may pay something else; and before the mark, whose write
+    // keeps the reward too.
     getRewardEffect(state_.reward, state_.amount);
+    markClaimed();
     updateData();
     updateBtn();
     sortList();
@@ -108,9 +109,8 @@ void QuestRow::getRewardEffect(QuestReward reward, int amount) {
     const RewardLook look = lookOf(reward);
     if (!look.currency) return;
 
-    const auto addReward = [currency = *look.currency](double share) { player().gain(currency, share, true); };
-    RewardShower::start(layer(), {.picture = look.picture, .target = ui::centre(look.landsAt - 114, 170)}, amount,
-                        addReward, [] { saveStore().flush(); });
+    RewardShower::startPaid(layer(), {.picture = look.picture, .target = ui::centre(look.landsAt - 114, 170)},
+                            *look.currency, amount, true);
     player().setQuestGetRewards(true);
     runAction(act::after(1.2f, setAllReward));
 }

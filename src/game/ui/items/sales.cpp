@@ -1,6 +1,5 @@
 #include "game/ui/items/sales.h"
 
-#include "engine/actions/actions.h"
 #include "engine/scene/layer.h"
 #include "game/core/chance.h"
 #include "game/core/quest_names.h"
@@ -17,13 +16,6 @@ namespace {
 
 constexpr TextId kNothingToSell{"pop_forge", 16};
 
-/// Writes the gold once the coins have landed, or sooner if their layer leaves the stage.
-class GoldSaver final : public Node {
-public:
-    GoldSaver() { runAction(act::sequence({act::delay(2), act::removeSelf()})); }
-    void onExit() override { player().saveGold(kFlush); }
-};
-
 void grant(MaterialYield yield) {
     player().setGroceryValue(yield.kind, yield.amount);
     player().announceMaterial(player().getMainSceneLayer(), yield.kind, static_cast<int>(yield.amount), 0.5f);
@@ -35,11 +27,14 @@ void showerGold(const SaleShow& show, double gold) {
     const bool pulses = show.goldIcon != nullptr;
     if (pulses) player().setGoldSprite(show.goldIcon);
     playSound("sounds/ef_sell_item.mp3");
-    RewardShower::start(show.layer, {.picture = "popup_gold.png", .target = ui::top(-110, -40)}, gold,
-                        [pulses](double share) { player().addGold(share, pulses); });
-    // Above the shower, so that it leaves the stage after an interrupted shower has paid.
-    show.layer->addChild(make<GoldSaver>(), kTopZ);
+    RewardShower::startPaid(show.layer, {.picture = "popup_gold.png", .target = ui::top(-110, -40)}, Currency::Gold,
+                            gold, pulses);
     ui::toast(show.layer, show.message, {.stay = show.messageStay});
+}
+
+void payForSoldMaterials(const SaleShow& show) {
+    showerGold(show, player().getGrocerySellAllGold());
+    saveStore().flush();
 }
 
 void sellSelectedItem(const SaleShow& show) {

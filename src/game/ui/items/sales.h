@@ -15,8 +15,11 @@ struct SaleShow {
     float messageStay = 1;
 };
 
-/// Ten coins pay `gold` as they reach the top bar; it is in the save file two seconds later.
+/// Pays `gold` at once, and shows it reaching the top bar in ten coins. The write that takes what was sold (the
+/// caller's next flush) keeps the gold too.
 void showerGold(const SaleShow& show, double gold);
+/// Pays the materials that were taken for the gold that their sale set aside, in the same write.
+void payForSoldMaterials(const SaleShow& show);
 
 // After any of these the caller lists its grids anew.
 void sellSelectedItem(const SaleShow& show);
