@@ -28,7 +28,7 @@ public:
 private:
     DriverAhead driver_;
     std::promise<void> driverLoaded_;
-    std::shared_future<void> driverIsLoaded_ = driverLoaded_.get_future().share();
+    std::future<void> driverIsLoaded_ = driverLoaded_.get_future();
     std::promise<bool> windowOpened_;
     bool toldOfWindow_ = false;
     std::jthread loading_;
