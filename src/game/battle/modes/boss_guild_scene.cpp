@@ -56,7 +56,6 @@ void BOSS_GUILD_SCENE::reportClear() {
     m_bClearReported = true;
     const battle_in_play::OwedResult clear = guildServer().bossClear(difficulty());
     if (!clear.guildId.empty()) {
-        const C_JSON_MGR::OneWrite write;
         battle_in_play::oweResult(clear);
         saveStore().flush();
     }
