@@ -39,17 +39,19 @@ int markOfTheGuild() {
 }  // namespace
 
 void PopupGuildMark::onInit() {
-    // The hint and the two buttons stand beneath the board, under the grid.
+    // The hint and the two buttons stand beneath the board, under the grid, on a foot that keeps them inside the frame.
     board_ = addSmallFrame(this, {.title = kMarkTitle,
                                   .picture = "popup_middle.png",
                                   .at = centre(0, 20),
                                   .titleSize = FontSize::Title,
                                   .cross = topRight(-24, -15),
                                   // A way out that also frees the back key, whatever held it.
-                                  .onCross = [this] {
-                                      player().setBackKeyLock(false);
-                                      close();
-                                  }});
+                                  .onCross =
+                                      [this] {
+                                          player().setBackKeyLock(false);
+                                          close();
+                                      },
+                                  .foot = "popup_middle_foot.png"});
     label(kMarkHint, FontSize::Medium).color(kSkyBlue).outlined().at(bottom(0, -3)).addTo(board_);
     initList();
 }
@@ -86,7 +88,12 @@ void PopupGuildMark::initList() {
         .onTap([this] { askToChange(); })
         .addTo(board_);
     // Grey to look like a way back, but it works.
-    button(kRedButton).caption(kMarkKeepCaption).grey().at(centre(32, -130)).onTap([this] { close(); }).addTo(board_);
+    button(kRedButton)
+        .caption(kMarkKeepCaption, FontSize::Medium)
+        .grey()
+        .at(centre(32, -130))
+        .onTap([this] { close(); })
+        .addTo(board_);
 }
 
 void PopupGuildMark::initTab() {
