@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name",
 
 std::optional<Account> firstAccount(SQLite::Statement row) {
     if (!row.executeStep()) return std::nullopt;
-    return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString()};
+    return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
+                   Sanction{row.getColumn(3).getInt()}};
 }
 
 std::string unusedUuid(Call& call) {
@@ -34,11 +35,11 @@ Json::Value numberOrList(const std::string& text) {
 }  // namespace
 
 std::optional<Account> accountNamed(Database& database, const std::string& name) {
-    return firstAccount(database.query("SELECT id, name, uuid FROM account WHERE name = ?", name));
+    return firstAccount(database.query("SELECT id, name, uuid, sanction FROM account WHERE name = ?", name));
 }
 
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid) {
-    return firstAccount(database.query("SELECT id, name, uuid FROM account WHERE uuid = ?", uuid));
+    return firstAccount(database.query("SELECT id, name, uuid, sanction FROM account WHERE uuid = ?", uuid));
 }
 
 Account createAccount(Call& call, const std::string& name) {

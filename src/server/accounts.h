@@ -7,11 +7,15 @@
 
 namespace server {
 
+/// What the server's keeper has set on an account: 1 blocks chat and 2 blocks play until a time; 3 closes it.
+enum class Sanction { None = 0, Chat = 1, Play = 2, Closed = 3 };
+
 /// A player as the server knows them. The identifier is the account's only credential.
 struct Account {
     std::int64_t id = 0;
     std::string name;
     std::string uuid;
+    Sanction sanction = Sanction::None;
 };
 
 std::optional<Account> accountNamed(Database& database, const std::string& name);

@@ -1,6 +1,16 @@
 #include "server/scripts.h"
 
 namespace server {
+namespace {
+
+/// A closed account is told so, and nothing of it changes: not even its sign of life.
+std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run) {
+    if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
+    markSeen(call, account);
+    return run(call, account);
+}
+
+}  // namespace
 
 void ScriptTable::forAnyone(const std::string& path, std::function<std::string(Call&)> run) {
     scripts_[path] = {std::move(run)};
@@ -19,8 +29,7 @@ void ScriptTable::forPlayerAs(const std::string& path, Sender sender, Refusal re
         if (!account && call.isPrivate) account = reinstateAccount(call, name, uuid);
         if (!account) return refusal.unknownName;
         if (account->uuid != uuid) return refusal.wrongUuid;
-        markSeen(call, *account);
-        return run(call, *account);
+        return runFor(call, *account, run);
     };
     scripts_[path] = {checked};
 }
@@ -29,8 +38,7 @@ void ScriptTable::forUuid(const std::string& path, const char* refusal, PlayerSc
     forAnyone(path, [refusal, run = std::move(run)](Call& call) -> std::string {
         const auto account = accountWithUuid(call.database, call.form.text("user_uuid"));
         if (!account) return refusal;
-        markSeen(call, *account);
-        return run(call, *account);
+        return runFor(call, *account, run);
     });
 }
 

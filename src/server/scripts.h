@@ -38,6 +38,8 @@ inline constexpr const char* kNoData = "post_no_data";
 inline constexpr const char* kWrongKey = "Error(Not found key)";
 /// A result for which no battle was started, or one whose result was taken.
 inline constexpr const char* kNothingToSettle = "no_battle_to_settle";
+/// To every request of a closed account: the answer by which the progress upload tells the game that it is closed.
+inline constexpr const char* kAccountClosed = R"({"Result":"block_03"})";
 }  // namespace replies
 
 /// The fields that name the sender of a request and hold his identifier.
@@ -52,11 +54,11 @@ public:
     using PlayerScript = std::function<std::string(Call&, const Account&)>;
 
     void forAnyone(const std::string& path, std::function<std::string(Call&)> run);
-    /// Runs only for a matching "user_name" and "user_uuid".
+    /// Runs only for a matching "user_name" and "user_uuid", and not for a closed account.
     void forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit = kOrdinaryBody);
     /// The same for a request whose sender is named by other fields, the user fields naming someone else.
     void forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run);
-    /// For the scripts to which the game sends only "user_uuid".
+    /// For the scripts to which the game sends only "user_uuid"; not for a closed account either.
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;

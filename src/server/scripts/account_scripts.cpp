@@ -13,8 +13,6 @@ constexpr std::string_view kPossibleName = "possible_name";
 constexpr std::size_t kNameDigits = 4;
 constexpr int kNameAttempts = 1000;
 
-enum class Sanction { None = 0, Chat = 1, Play = 2, Closed = 3 };
-
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
@@ -59,11 +57,11 @@ std::string accountState(const std::string& result, std::int64_t secondsLeft = 0
     return toText(reply);
 }
 
+/// A closed account never comes this far: every script refuses it.
 std::string reviewSanction(Call& call, const Account& account) {
     Database& database = call.database;
-    const Sanction sanction{static_cast<int>(database.number("SELECT sanction FROM account WHERE id = ?", account.id))};
+    const Sanction sanction = account.sanction;
     if (sanction == Sanction::None) return accountState("user_data_update_complete");
-    if (sanction == Sanction::Closed) return accountState("block_03");
     if (sanction != Sanction::Chat && sanction != Sanction::Play) return accountState("block_error");
 
     const std::string block = sanction == Sanction::Chat ? "block_01" : "block_02";

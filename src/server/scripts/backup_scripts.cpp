@@ -37,9 +37,12 @@ std::string backupCode(Call& call, const Account& account) {
 
 std::string restoreRecord(Call& call) {
     auto row = call.database.query(
-        "SELECT folder, name, uuid FROM backup JOIN account ON account.id = backup.account WHERE code = upper(?)",
+        "SELECT folder, name, uuid, sanction FROM backup JOIN account ON account.id = backup.account "
+        "WHERE code = upper(?)",
         call.form.text("backup_code"));
     if (!row.executeStep()) return "Your backdup_code is invalid.";
+    // Its identifier would open no script on the new device.
+    if (Sanction{row.getColumn(3).getInt()} == Sanction::Closed) return replies::kAccountClosed;
 
     Json::Value record;
     record["date"] = row.getColumn(0).getString();
