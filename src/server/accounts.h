@@ -37,6 +37,14 @@ void markSeen(Call& call, const Account& account);
 /// Records a once-only reward; false when the account has had it.
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item);
 
+/// The hero level that a request reports, one of the game's: from 1 to the level table's last. Throws
+/// MalformedRequest for any other.
+int reportedLevel(const Form& form, const Catalog& catalog);
+
+/// Keeps the account's level, and its experience within what that level's row allows: from what a hero has gathered
+/// on reaching the level to what completes it. Without a report of the experience, the one kept is brought within.
+void storeLevel(Call& call, const Account& account, int level, std::optional<double> exp = std::nullopt);
+
 /// Keeps the request's fields as the account's latest report of that kind, leaving out the identifier.
 /// Every field but the few known texts, which are kept within kLongestStoredText, must be a number or a bracketed
 /// list of numbers.

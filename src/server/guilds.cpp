@@ -116,9 +116,8 @@ void storeCard(Call& call, std::int64_t rival) {
     call.database.change(
         "INSERT OR REPLACE INTO guild_card (rival, level, power_now, power_max, costume_type, costume_num) "
         "VALUES (?, ?, ?, ?, ?, ?)",
-        rival, call.form.integer("user_level", 1, static_cast<int>(call.catalog.levels.size())),
-        power("user_attack_power_now"), power("user_attack_power_max"), call.form.integer("costume_type", 0, 1),
-        call.form.integer("costume_num", INT32_MIN, INT32_MAX));
+        rival, reportedLevel(call.form, call.catalog), power("user_attack_power_now"), power("user_attack_power_max"),
+        call.form.integer("costume_type", 0, 1), call.form.integer("costume_num", INT32_MIN, INT32_MAX));
 }
 
 int memberCount(Database& database, std::int64_t guild) {

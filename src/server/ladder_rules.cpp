@@ -87,8 +87,9 @@ std::vector<LevelBase> readLevelBases(const std::filesystem::path& pack) {
                           .penetration = cell(kPenetration),
                           .critical = cell(kCritical),
                           .criticalDamage = cell(kCriticalDamage),
-                          .expOnReaching = expOnReaching});
-        expOnReaching = cell(kExpTotal);
+                          .expOnReaching = expOnReaching,
+                          .expOnCompleting = cell(kExpTotal)});
+        expOnReaching = levels.back().expOnCompleting;
     }
     return levels;
 }

@@ -34,6 +34,8 @@ struct LevelBase {
     double defence = 0, magicDefence = 0, accuracy = 0, dodge = 0, penetration = 0, critical = 0, criticalDamage = 0;
     /// The experience that a hero has gathered in all when he reaches the level: the least that he can hold there.
     double expOnReaching = 0;
+    /// What he has gathered when the level is complete: the most that counts there, the top level's too.
+    double expOnCompleting = 0;
 };
 
 struct SeasonReward {

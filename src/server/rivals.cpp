@@ -93,7 +93,7 @@ Json::Int64 power(const Form& form, const char* key) {
 Json::Value checkedSnapshot(const Form& form, const Catalog& catalog) {
     Json::Value snapshot(Json::objectValue);
     snapshot["guild_name"] = form.storedText("guild_name");
-    snapshot["user_level"] = form.integer("user_level", 1, static_cast<int>(catalog.levels.size()));
+    snapshot["user_level"] = reportedLevel(form, catalog);
     for (const WholeField& field : kWholeFields) {
         snapshot[field.key] = form.integer(field.key, field.lowest, field.highest);
     }

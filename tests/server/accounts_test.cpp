@@ -1,9 +1,13 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "server/catalog.h"
 #include "server/database.h"
 #include "server_fixture.h"
 
 namespace {
+
+const server::Catalog kCatalog = server::Catalog::builtIn(ZARVOLUN_ASSETS_DIR);
 
 const std::string kProgress = "&user_level=30&user_exp=9999999999999990&gold=12";
 
@@ -139,8 +143,9 @@ TEST_F(ServerTest, TimeAwayIsPaidOnceAndTimeInPlayNever) {
 
 TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
     const Player high = newPlayer(), tied = newPlayer(), low = newPlayer();
-    post("user_data_update.php", high.form() + "&user_level=30&user_exp=900");
-    post("user_data_update.php", tied.form() + "&user_level=30&user_exp=800");
+    const double reached = kCatalog.levels[30 - 1].expOnReaching;
+    post("user_data_update.php", high.form() + fmt::format("&user_level=30&user_exp={:.0f}", reached + 900));
+    post("user_data_update.php", tied.form() + fmt::format("&user_level=30&user_exp={:.0f}", reached + 800));
     const auto standing = [&](const Player& player, int level) {
         return post("my_level_ranking_info.php", fmt::format("{}&user_level={}", player.form(), level));
     };
@@ -151,6 +156,59 @@ TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
     EXPECT_LE(climbed["my_level_rank"].asInt(), highRank);
     EXPECT_EQ(server::parseJson(standing(high, 30))["my_level_rank"], highRank + 1) << "the one who climbed passed him";
     EXPECT_EQ(climbed["total_user"], behind["total_user"]);
+}
+
+TEST_F(ServerTest, AReportedLevelIsOneOfTheGamesAndItsExperienceWhatThatLevelHolds) {
+    const auto& levels = kCatalog.levels;
+    const int top = static_cast<int>(levels.size());
+    const Player best = newPlayer(), player = newPlayer();
+    post("user_data_update.php",
+         best.form() + fmt::format("&user_level={}&user_exp={:.0f}", top, levels[top - 1].expOnCompleting));
+    const auto held = [&] {
+        server::Database database(databaseFile);
+        auto row = database.query("SELECT level, exp FROM account WHERE name = ?", player.name);
+        row.executeStep();
+        return std::pair(row.getColumn(0).getInt(), row.getColumn(1).getDouble());
+    };
+    const auto progress = [&](const std::string& level, const std::string& exp) {
+        return post("user_data_update.php", player.form() + "&user_level=" + level + "&user_exp=" + exp);
+    };
+    const auto standing = [&](const std::string& level) {
+        return post("my_level_ranking_info.php", player.form() + "&user_level=" + level);
+    };
+    const std::string complete = R"({"Result":"user_data_update_complete"})";
+
+    // What a level holds: from what reaching it gathered to what completes it, the top level's too.
+    const struct {
+        int level;
+        double exp, kept;
+    } kept[] = {
+        {60, levels[59].expOnReaching + 5, levels[59].expOnReaching + 5},
+        {60, 1, levels[59].expOnReaching},
+        {60, 1e300, levels[59].expOnCompleting},
+        {top, 1e300, levels[top - 1].expOnCompleting},
+    };
+    for (const auto& c : kept) {
+        EXPECT_EQ(progress(std::to_string(c.level), fmt::format("{:.0f}", c.exp)), complete) << c.level << " " << c.exp;
+        EXPECT_EQ(held(), std::pair(c.level, c.kept)) << c.level << " " << c.exp;
+    }
+    EXPECT_EQ(postForJson("rank_list_level.php", player.form())["level_rank"][0]["user_name"].asString(), best.name)
+        << "the forger who told the most does not pass the best who was there before him";
+
+    // A level that the game has not, or no number, is refused and changes nothing.
+    for (const char* level : {"2147483647", "0", "-1", "181", "1e3", "abc", ""}) {
+        EXPECT_EQ(progress(level, "1e300"), "HTTP 400") << level;
+        EXPECT_EQ(standing(level), "HTTP 400") << level;
+    }
+    for (const char* exp : {"-1", "nan", "inf", "1e309", "x"}) EXPECT_EQ(progress("60", exp), "HTTP 400") << exp;
+    EXPECT_EQ(held(), std::pair(top, levels[top - 1].expOnCompleting));
+
+    // The standing's level alone brings the experience kept within it.
+    EXPECT_THAT(standing("60"), testing::HasSubstr("my_level_rank"));
+    EXPECT_EQ(held(), std::pair(60, levels[59].expOnCompleting));
+    progress("60", fmt::format("{:.0f}", levels[59].expOnReaching));
+    standing("61");
+    EXPECT_EQ(held(), std::pair(61, levels[60].expOnReaching));
 }
 
 TEST_F(ServerTest, AProgressReportWithATextThatIsNoUtf8IsRefused) {

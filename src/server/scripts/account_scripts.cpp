@@ -72,8 +72,7 @@ std::string reviewSanction(Call& call, const Account& account) {
 }
 
 std::string storeProgress(Call& call, const Account& account) {
-    call.database.change("UPDATE account SET level = ?, exp = ? WHERE id = ?", call.form.integer("user_level"),
-                         call.form.amount("user_exp"), account.id);
+    storeLevel(call, account, reportedLevel(call.form, call.catalog), call.form.amount("user_exp"));
     storeReport(call, account, "progress");
     return reviewSanction(call, account);
 }

@@ -38,7 +38,7 @@ double madeRivalExp(const Catalog& catalog, int level) {
 
 std::string levelStanding(Call& call, const Account& account) {
     Database& database = call.database;
-    database.change("UPDATE account SET level = ? WHERE id = ?", call.form.integer("user_level"), account.id);
+    storeLevel(call, account, reportedLevel(call.form, call.catalog));
 
     auto own = database.query("SELECT level, exp FROM account WHERE id = ?", account.id);
     own.executeStep();
