@@ -21,7 +21,7 @@ constexpr int levelOf(std::int64_t exp) {
 /// The marks that the mark picker offers, numbered from 1.
 constexpr int kMarks = 100;
 /// The notice box takes this many characters.
-constexpr int kNoticeLetters = 100;
+constexpr std::size_t kNoticeLetters = 100;
 /// The guild-entry box asks for more than this many bytes of a name.
 constexpr std::size_t kFewestNameBytes = 5;
 

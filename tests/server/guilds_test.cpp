@@ -271,6 +271,56 @@ TEST_F(GuildServerTest, TheMembersComeInTheOrderThatTheHubsFirstSortNamesTheMast
     EXPECT_THAT(names, testing::ElementsAre(master.name, stronger.name, strong.name, weak.name));
 }
 
+TEST_F(GuildServerTest, ANoticeShowsAsItselfAsANameMustButMayHoldSpacesAndLineBreaks) {
+    const Player master = founder("Lanterns");
+    const Player member = memberOf(master, "Lanterns");
+    const auto notice = [&](const std::string& text) {
+        return guildPost("guild_notice_update", own(master) + "&guild_notice=" + text);
+    };
+    const std::pair<const char*, const char*> shown[] = {
+        {"Hold%20the%20line%20%26%20win%3D1%0Aok", "Hold the line & win=1\nok"},
+        {"%20%20%0A%0A", "  \n\n"},
+        {"%E3%80%80%EC%9E%90%EB%A5%B4%C2%A0%E2%80%83!", "\u3000자르\u00A0\u2003!"},
+        {"Jos%C3%A9%CC%81%20Hi%F0%9F%98%80", "Jos\xC3\xA9\xCC\x81 Hi\xF0\x9F\x98\x80"},
+        {"", ""},
+    };
+    for (const auto& [text, stored] : shown) {
+        EXPECT_EQ(notice(text), "guild_notice_update_complate") << text;
+        EXPECT_EQ(info(member)["guild_notice"], stored) << text;
+    }
+    // What a name may not hold, alone and among words.
+    const std::pair<const char*, const char*> unseen[] = {
+        {"%E2%80%AE", "a right-to-left override"},
+        {"Ab%E2%81%A7cd", "a direction isolate"},
+        {"Ab%E2%80%8Bcd", "a zero-width space"},
+        {"%E2%80%8D%E2%80%8D", "joiners alone"},
+        {"Ab%C2%ADcd", "a soft hyphen"},
+        {"Ab%EF%BB%BFcd", "a byte order mark"},
+        {"Ab%C2%85cd", "a control"},
+        {"Ab%09cd", "a tab"},
+        {"Ab%0D%0Acd", "a carriage return"},
+        {"Ab%E2%80%A8cd", "a line separator"},
+        {"%E3%85%A4%E3%85%A4", "fillers alone"},
+        {"Ab%F3%A0%80%81cd", "a tag"},
+        {"Ab%EE%80%80cd", "private use"},
+        {"Ab%EF%BF%BEcd", "a noncharacter"},
+        {"%CC%81%CC%81ab", "a mark before any letter"},
+        {"A%C0%80B", "an overlong zero"},
+        {"A%80B", "a stray continuation byte"},
+        {"bell%07", "a bell"},
+    };
+    notice("Kept");
+    for (const auto& [text, what] : unseen) EXPECT_EQ(notice(text), "HTTP 400") << what;
+    EXPECT_EQ(info(member)["guild_notice"], "Kept");
+
+    EXPECT_EQ(notice(std::string(100, 'x')), "guild_notice_update_complate");
+    EXPECT_EQ(notice(std::string(101, 'x')), "HTTP 400");
+    std::string wide;
+    for (int letter = 0; letter < 100; ++letter) wide += "%EC%9E%90";
+    EXPECT_EQ(notice(wide), "guild_notice_update_complate") << "a hundred letters of three bytes each";
+    EXPECT_EQ(notice(wide + "%20"), "HTTP 400");
+}
+
 TEST_F(GuildServerTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight) {
     const Player master = founder("Lanterns");
     const Player member = memberOf(master, "Lanterns");

@@ -29,17 +29,16 @@ std::string changeMark(Call& call, const Account& account) {
     return "guild_mark_update_complate";
 }
 
-/// Any visible text of the box's length, spaces and line breaks included; no other control character.
+/// The line break that the notice box types, and every kind of space.
+constexpr std::u32string_view kNoticeBlanks =
+    U"\n \u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F\u3000";
+
+/// Text of the box's length that shows as a name does, but for spaces and line breaks.
 const std::string& checkedNotice(const Form& form) {
     const std::string& notice = form.storedText("guild_notice");
-    std::string_view rest = notice;
-    int letters = 0;
-    for (; !rest.empty(); ++letters) {
-        const auto letter = decodeFront(rest);
-        if (letter->value < U' ' && letter->value != U'\n') throw MalformedRequest("a control character in a notice");
-        rest.remove_prefix(letter->size);
-    }
-    if (letters > guild_rules::kNoticeLetters) throw MalformedRequest("a notice longer than its box");
+    const auto letters = shownLength(notice, kNoticeBlanks);
+    if (!letters) throw MalformedRequest("a notice with a character that does not show as itself");
+    if (*letters > guild_rules::kNoticeLetters) throw MalformedRequest("a notice longer than its box");
     return notice;
 }
 
