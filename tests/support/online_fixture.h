@@ -158,6 +158,11 @@ protected:
                                 .clock = [this] { return serverTime.load(); }}};
 };
 
+/// A raid start's answer that holds what the raid needs: the boss that its result names, his kind and his hit points.
+inline const std::string kRaidBossReply = R"({"mon_id":12,"raid_mon_type":1,"hp":5000,"hp_max":5000})";
+/// An opponent's sheet that holds what a duel needs: a name, a level and hit points.
+inline const std::string kOpponentReply = R"({"user_name":"Bob","user_level":40,"hp":900})";
+
 /// The player "Ann" (identifier "id1"), whose requests get the replies that the test has lined up.
 class CannedServerTest : public OnlineTest {
 protected:

@@ -23,6 +23,26 @@ namespace {
 constexpr TextId kAllRaidBossesBeaten{"pop_raid", 23};
 constexpr TextId kNoRaidBoss{"pop_raid", 24};
 constexpr TextId kWinRefused{"battle", 15};
+constexpr TextId kNoTicketsLeft{"pop_pvp", 18};
+constexpr TextId kFindOpponentFirst{"pop_pvp", 27};
+constexpr TextId kNoEntriesToday{"pop_pvp", 28};
+constexpr TextId kNotYourself{"pop_pvp", 29};
+
+/// What the server may answer a duel's start instead of its go-ahead. Its words are the game's own, never the reply's.
+const std::array kStartRefusals{
+    Token{kUnknownAccount, kNoAccountDataText},
+    Token{"Find an opponent first.", kFindOpponentFirst},
+    Token{"No entries are left today.", kNoEntriesToday},
+    Token{"You cannot fight yourself.", kNotYourself},
+    Token{"You have no duel tickets left.", kNoTicketsLeft},
+};
+
+/// What a duel needs of its opponent's sheet: a hero with a name, a level and hit points.
+constexpr std::array kOpponentNeeds{Needed{"user_name", Needed::Kind::Text}, Needed{"user_level", Needed::Kind::Count},
+                                    Needed{"hp", Needed::Kind::Positive}};
+/// What a raid needs of its boss: the boss that the result names, his kind and his hit points.
+constexpr std::array kRaidBossNeeds{Needed{"mon_id", Needed::Kind::Count}, Needed{"raid_mon_type", Needed::Kind::Count},
+                                    Needed{"hp", Needed::Kind::Positive}, Needed{"hp_max", Needed::Kind::Positive}};
 
 /// A won duel's report on one ladder.
 struct WinReport {
@@ -55,11 +75,9 @@ bool hubAwaits() {
     return hub && hub->isRunning() && !director().isFading();
 }
 
-/// Shows the reason unless the reply is the go-ahead.
+/// Tells the reason unless the reply is the go-ahead.
 bool isAdmitted(const std::string& reply, std::string_view goAhead) {
-    if (reply == goAhead) return true;
-    toast(hubLayer(), reply == kUnknownAccount ? text(kNoAccountDataText) : excerpt(reply));
-    return false;
+    return readGoAhead(reply, goAhead, kStartRefusals);
 }
 
 /// The duel that the server did not let begin gives its ticket back, and is no longer in play.
@@ -160,9 +178,9 @@ void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(const std::string& reply) {
     if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
-    if (opponent_.empty() && !readJsonPvp(reply)) {
+    if (opponent_.empty() && !opponent_.read(reply, kOpponentNeeds)) {
         itemManager().removePvpItemAll();
-        return toast(hubLayer(), kUnreadableText);
+        return tellUnreadable();
     }
     setPvpItem();
     ui::openPopup(E_POPUPLIST::Competition, hubLayer());
@@ -190,7 +208,7 @@ void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& reply) {
     if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
-    if (endlessOpponent_.empty() && !readJsonPvpInfinity(reply)) return toast(hubLayer(), kUnreadableText);
+    if (endlessOpponent_.empty() && !endlessOpponent_.read(reply, kOpponentNeeds)) return tellUnreadable();
     onPostPvpInfinityStart(hubLayer());
 }
 
@@ -236,9 +254,12 @@ void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
-    if (actOnToken(reply, hubLayer(), {{"battle_all_raid_monster", kAllRaidBossesBeaten}, {kNoData, kNoRaidBoss}}))
+    if (actOnToken(reply, hubLayer(),
+                   {{"battle_all_raid_monster", kAllRaidBossesBeaten},
+                    {kNoData, kNoRaidBoss},
+                    {kUnknownAccount, kNoAccountDataText}}))
         return;
-    if (!readJsonRaid(reply)) return toast(hubLayer(), kUnreadableText);
+    if (!readJsonRaid(reply, kRaidBossNeeds)) return tellUnreadable();
     // The entry and what the battle saves as it is set up reach the file in one write, before its first frame.
     const C_JSON_MGR::OneWrite write;
     // From here the raid pays at its end, or at the next opening of a game closed before it.
@@ -250,8 +271,8 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& repl
     enterBattle(SceneId::RaidBattle);
 }
 
-bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text) {
-    if (!raidBoss_.read(text)) return false;
+bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text, std::span<const Needed> needs) {
+    if (!raidBoss_.read(text, needs)) return false;
     player().setRaidMonID(getJsonRaidCopy()["mon_id"].asInt());
     return true;
 }

@@ -28,7 +28,6 @@ constexpr TextId row(int id) {
     return {"pop_guild", id};
 }
 
-/// Also for any reply to what the player asked that the game does not know.
 inline constexpr TextId kUnanswered = row(70);
 inline constexpr TextId kNameMalformed = row(71);
 inline constexpr TextId kAlreadyInAGuild = row(72);

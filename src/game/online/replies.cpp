@@ -20,6 +20,18 @@ bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> t
     return true;
 }
 
+bool readToken(const std::string& reply, Layer* layer, std::span<const Token> tokens) {
+    if (actOnToken(reply, layer ? layer : hubLayer(), tokens)) return true;
+    tellUnreadable(layer);
+    return false;
+}
+
+bool readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals, Layer* layer) {
+    if (reply == goAhead) return true;
+    readToken(reply, layer, refusals);
+    return false;
+}
+
 void toast(Layer* layer, const std::string& message, ToastStyle style) {
     if (!layer) return;
     ui::toast(layer, message,

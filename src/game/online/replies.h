@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,16 @@ bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> t
 inline bool actOnToken(const std::string& reply, Layer* layer, std::initializer_list<Token> tokens) {
     return actOnToken(reply, layer, std::span(tokens.begin(), tokens.size()));
 }
+/// As actOnToken, for a reply that must be one of the tokens: any other is unreadable, and told so on `layer`, or on
+/// the hub when there is none.
+bool readToken(const std::string& reply, Layer* layer, std::span<const Token> tokens);
+inline bool readToken(const std::string& reply, Layer* layer, std::initializer_list<Token> tokens) {
+    return readToken(reply, layer, std::span(tokens.begin(), tokens.size()));
+}
+/// Whether a battle's start may go ahead: the reply is `goAhead`. A refusal that the start knows is told in its own
+/// words, and any other reply, such as a web page, is unreadable.
+bool readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals,
+                 Layer* layer = nullptr);
 
 struct ToastStyle {
     float seconds = 2;
@@ -55,7 +66,7 @@ struct ToastStyle {
 void toast(Layer* layer, const std::string& message, ToastStyle style = {});
 void toast(Layer* layer, TextId message, ToastStyle style = {});
 void messageBox(const std::string& title, const std::string& message);
-/// As much of the server's own words as can be shown.
+/// As much of the server's own words as the log may keep. Never for the screen: a reply can be a web page or bytes.
 std::string excerpt(const std::string& reply);
 
 Layer* hubLayer();
@@ -68,7 +79,8 @@ bool isOneWord(std::string_view reply);
 void tellNoAnswer(Layer* layer = nullptr);
 /// A failure handler that does so.
 std::function<void(const HttpResponse&)> tellsFailure(Layer* layer = nullptr);
-/// The same for a reply that is none of those that the request knows, such as a web page.
+/// The same for a reply that is none of those that the request knows, such as a web page, or a document that lacks
+/// what the request needs: the one message for all of them, never the reply itself.
 void tellUnreadable(Layer* layer = nullptr);
 
 /// A failure handler for the requests that the server clock depends on.

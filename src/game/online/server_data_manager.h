@@ -157,7 +157,8 @@ public:
     JsonReader getJsonRankListRaidCopy() const { return raidRanks_.document(); }
     JsonReader getJsonRankListTowerCopy() const { return towerRanks_.document(); }
 
-    // Held replies: filling. Each tells whether the text was a JSON object.
+    // Held replies: filling. Each tells whether the text was a JSON object; the starts of battles also ask that it
+    // holds what the battle needs.
     bool readJson(std::string_view text) { return generic_.read(text); }
     bool readJsonFirst(std::string_view text) { return firstRun_.read(text); }
     bool readJsonMyInfinity(std::string_view text) { return ownEndlessRanking_.read(text); }
@@ -165,7 +166,7 @@ public:
     bool readJsonPost(std::string_view text, int list);
     bool readJsonPvp(std::string_view text) { return opponent_.read(text); }
     bool readJsonPvpInfinity(std::string_view text) { return endlessOpponent_.read(text); }
-    bool readJsonRaid(std::string_view text);
+    bool readJsonRaid(std::string_view text, std::span<const Needed> needs = {});
     bool readJsonRankListLevel(std::string_view text) { return levelRanks_.read(text); }
     bool readJsonRankListPvp(std::string_view text) { return pvpRanks_.read(text); }
     bool readJsonRankListPvpInfinity(std::string_view text) { return endlessRanks_.read(text); }

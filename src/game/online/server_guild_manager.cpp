@@ -47,8 +47,8 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         if (request.onDocument) {
             if (!reply.empty()) request.onDocument(reply);
         } else if (!request.unasked) {
-            // Nothing changes, but the player hears that what he asked for went unanswered.
-            toast(hubLayer(), kUnanswered);
+            // Nothing changes, but the player hears that the answer to what he asked for could not be read.
+            tellUnreadable();
         }
     };
     const auto onFailure = [unasked = request.unasked](const HttpResponse&) {

@@ -365,8 +365,9 @@ TEST_F(GameClientTest, TheSnapshotFillsEmptySlotsWithZero) {
 }
 
 TEST_F(GameClientTest, AHeldOpponentOutlivesNewerReplies) {
-    exchange(&Game::onPostPvpUserInfo, R"({"user_name":"Bob","item_weapon":[4,2,1,1,0,0,0,0,0],"item_ring":[0]})");
-    exchange(&Game::onPostPvpUserInfoInit, R"({"user_name":"Cid"})");
+    exchange(&Game::onPostPvpUserInfo,
+             R"({"user_name":"Bob","user_level":40,"hp":900,"item_weapon":[4,2,1,1,0,0,0,0,0],"item_ring":[0]})");
+    exchange(&Game::onPostPvpUserInfoInit, R"({"user_name":"Cid","user_level":40,"hp":900})");
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Competition));
     EXPECT_EQ(gameServer().getJsonPvpCopy()["user_name"].asString(), "Bob");
     EXPECT_EQ(itemManager().getPvpItem(ITEM::E_ITEM_TYPE(0))->nNum, 4);
@@ -391,7 +392,7 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
          [] { return player().getCompetitionCount(0); }},
         {&Game::onPostPvpMirrorStart, "pvp_mirror_battle_start", SceneId::MirrorBattle,
          [] { return player().getCompetitionCount(1); }},
-        {&Game::onPostRaidStart, R"({"mon_id":12})", SceneId::RaidBattle, [] { return player().getRaidCount(0); }}};
+        {&Game::onPostRaidStart, kRaidBossReply.c_str(), SceneId::RaidBattle, [] { return player().getRaidCount(0); }}};
     exchange(&Game::onPostPvpResetDate, "2000000000");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goAhead);
@@ -412,7 +413,7 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
     exchange(&Game::onPostRaidResultUpdate, "");
     EXPECT_THAT(bodies[0], testing::EndsWith("&raid_type=1&raid_mon_id=12&damage=0"));
 
-    exchange(&Game::onPostPvpInfinityUserInfo, R"({"user_name":"Bob"})");
+    exchange(&Game::onPostPvpInfinityUserInfo, kOpponentReply);
     EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));
 }
 
@@ -432,7 +433,7 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
                            [] { return player().getPvpEnterCount(); }},
                           {"endless duel",
                            &Game::onPostPvpInfinityUserInfo,
-                           {R"({"user_name":"Bob"})", "pvp_infinity_battle_start"},
+                           {kOpponentReply, "pvp_infinity_battle_start"},
                            SceneId::EndlessPvpBattle,
                            [] { return player().getCompetitionCount(0); }},
                           {"mirror",
@@ -440,7 +441,7 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
                            {"pvp_mirror_battle_start"},
                            SceneId::MirrorBattle,
                            [] { return player().getCompetitionCount(1); }},
-                          {"raid", &Game::onPostRaidStart, {R"({"mon_id":12})"}, SceneId::RaidBattle, [] {
+                          {"raid", &Game::onPostRaidStart, {kRaidBossReply.c_str()}, SceneId::RaidBattle, [] {
                                return player().getRaidCount(0);
                            }}};
     exchange(&Game::onPostPvpResetDate, "2000000000");

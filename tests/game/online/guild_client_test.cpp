@@ -1,4 +1,5 @@
 // The guild client against canned replies.
+#include "game/online/replies.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -101,19 +102,22 @@ TEST_F(GuildClientTest, ARefreshLoadsTheListsOfThePlayersRole) {
 TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
     struct Answer {
         const char* token;
+        /// A row of the guild's texts.
         int message;
         std::string followUp{};
     };
+    /// In place of a row: the words for an answer that could not be read.
+    constexpr int kUnreadable = -1;
     Guild& client = guildServer();
     const std::pair<std::function<void()>, std::vector<Answer>> cases[] = {
-        // A reply that is none of the tokens changes nothing, but says that the request went unanswered.
-        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", 70}}},
+        // A reply that is none of the tokens changes nothing, but says that the answer could not be read.
+        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", kUnreadable}}},
         {[&] { client.onPost_Guild_Join("G", "1"); },
          {{"guild_member_max", 86},
           {"already_member_list", 88},
           {"guild_auto_join_complate", 89, kInfo},
           {"guild_join_complate", 90, kApplications},
-          {"guild_search_join_complate", 70}}},
+          {"guild_search_join_complate", kUnreadable}}},
         {[&] { client.onPost_Guild_Search_Join("G"); },
          {{"guild_member_max", 116},
           {"already_member_list", 92},
@@ -138,7 +142,9 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
             exchange(request, answer.token);
             SCOPED_TRACE(scripts[0] + ' ' + answer.token);
             EXPECT_EQ(scripts.size() > 1 ? scripts[1] : "", answer.followUp);
-            EXPECT_EQ(takeToasts(), answer.message ? Texts{text({"pop_guild", answer.message})} : Texts{});
+            const TextId told =
+                answer.message == kUnreadable ? online::kUnreadableText : TextId{"pop_guild", answer.message};
+            EXPECT_EQ(takeToasts(), answer.message ? Texts{text(told)} : Texts{});
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "game/player/battle_in_play.h"
 #include "support/misbehaving_server.h"
 #include "support/online_fixture.h"
 
@@ -185,8 +186,8 @@ TEST_F(HostileServerTest, WronglyTypedMembersReadAsTheirDefaults) {
     serve(200, R"({"name":7,"uuid":[],"Result":{},"Time_Scale":"x","date":1,"user_name":[],"user_uuid":{},"win":[],
         "guild_name":{},"guild_level":"high","guild_master":[],"mon_id":{},"item_weapon":[1,"a",1e99,{}],"item_ring":3,
         "total_user":[],"my_level_rank":{},"is_guild_open":[],"get_gold_event":{},"post":4})");
-    // Any object is an opponent and a raid boss: the one's items are numbered, and the other is fought.
-    expectNothingLost({"item_unique_num", "raid_count_00"});
+    // An object whose members are of the wrong kinds is neither an opponent nor a raid boss: nothing is fought.
+    expectNothingLost();
 }
 
 TEST_F(HostileServerTest, ARefusedConnectionCostsNothingAndIsNoticed) {
@@ -266,6 +267,7 @@ protected:
 };
 
 constexpr TextId kNoAnswer{"main", 193};
+constexpr TextId kUnreadable{"pop_pvp", 13};
 
 /// What the player asks for himself, by a button of a screen.
 const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
@@ -340,13 +342,45 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
     EXPECT_EQ(player().getGuildCoin(), coins);
 }
 
+/// Every way into a ranked battle, each as its button asks. The duel's ticket is paid at the tap.
+const std::pair<const char*, std::function<void(Layer*)>> kBattleStarts[] = {
+    {"duel",
+     [](Layer* layer) {
+         player().setPvpEnterCount(-1);
+         gameServer().onPostPvpStart(layer);
+     }},
+    {"endless duel", [](Layer* layer) { gameServer().onPostPvpInfinityUserInfo(layer); }},
+    {"mirror", [](Layer* layer) { gameServer().onPostPvpMirrorStart(layer); }},
+    {"raid", [](Layer* layer) { gameServer().onPostRaidStart(layer); }},
+};
+
+TEST_P(MisbehaviourTest, NoBattleStartsOrCostsAnEntryAndThePlayerReadsWhyNotTheReply) {
+    player().setPvpEnterCount(5);
+    const auto entries = [] {
+        return std::vector{player().getPvpEnterCount(), player().getCompetitionCount(0),
+                           player().getCompetitionCount(1), player().getRaidCount(0)};
+    };
+    const auto before = entries();
+    for (const auto& [name, start] : kBattleStarts) {
+        SCOPED_TRACE(name);
+        start(hub.get());
+        settle();
+        // One message, in the game's own words: a page, a stray object or bytes never reach the screen.
+        EXPECT_THAT(said(), ElementsAre(text(GetParam().fails ? kNoAnswer : kUnreadable)));
+        EXPECT_EQ(entries(), before);
+        EXPECT_FALSE(battle_in_play::read());
+    }
+    EXPECT_THAT(scenes, IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Servers, MisbehaviourTest,
     testing::Values(Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
                     Misbehaviour{"ServerError", httpReply("500 Internal Server Error", "possible_name"), true},
                     Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
                     Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
-                    Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>Bad gateway</body></html>"), false}),
+                    Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), false},
+                    Misbehaviour{"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
