@@ -109,7 +109,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info() {
           .name = "Info",
           .body = playerForm().trailingSeparator(),
           .tokens = {{"no_user_data", kNoGuild, [] { storePlayersGuild({}); }},
-                     {"no_guild_data", kNoGuild, [this] { onNoGuild(); }}},
+                     // The members' page says so in its own place.
+                     {"no_guild_data", {}, [this] { onNoGuild(); }}},
           .onDocument = [this](const std::string& reply) { onGuildDocument(reply); }});
     ui::openPopup(E_POPUPLIST::GuildLoading, hubLayer());
 }
@@ -176,7 +177,8 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
           .name = "Join_List",
           .body = playerForm(),
           .tokens = {{"no_user_data", kApplicationsUnavailable},
-                     {"no_guild_join_list_data", kNoApplications, recommendInstead},
+                     // The page of the recommended guilds says so above them.
+                     {"no_guild_join_list_data", {}, recommendInstead},
                      {"aleady_guild_member", {}, [this] { emptyApplications(); }}},
           .onDocument = onDocument});
 }

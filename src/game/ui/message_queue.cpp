@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "engine/scene/director.h"
+#include "engine/widgets/edit_box.h"
 #include "game/ui/custom_pop.h"
 #include "game/ui/popup_manager.h"
+#include "game/ui/wait_popup.h"
 
 namespace ui {
 namespace {
 
-/// The boxes of the words that a popup shows, but for those of messages and of the popups opened over it.
+/// The boxes of what a popup shows that a message must not hide: its words, its fields and its buttons, but for those
+/// of messages and of the popups opened over it.
 void collectWords(const Node& node, std::vector<Rect>& words) {
     for (const auto& child : node.getChildren()) {
         if (!child->isVisible() || dynamic_cast<const MessageBox*>(child.get()) ||
@@ -18,16 +21,41 @@ void collectWords(const Node& node, std::vector<Rect>& words) {
             continue;
         }
         const Description shown = child->describe();
-        if (shown.kind == Description::Kind::Label && !shown.text.empty()) words.push_back(child->getWorldBox());
+        const bool isWords = shown.kind == Description::Kind::Label && !shown.text.empty();
+        if (isWords || shown.kind == Description::Kind::Button || dynamic_cast<const EditBox*>(child.get())) {
+            words.push_back(child->getWorldBox());
+        }
         collectWords(*child, words);
     }
 }
 
-/// A message on a popup would hide the words that the player reads there, such as a ticket's days left under its
-/// thanks: it moves up or down to the nearest place where it covers none of them, nor the messages in `others`, and
-/// stays where no such place is.
+bool holdsField(const Node& node) {
+    return std::ranges::any_of(node.getChildren(), [](const auto& child) {
+        return child->isVisible() && !dynamic_cast<const Custom_Pop*>(child.get()) &&
+               (dynamic_cast<const EditBox*>(child.get()) || holdsField(*child));
+    });
+}
+
+/// The popup that a message stands on: its own parent, or else the newest popup in sight over its layer when that one
+/// holds a field, as a name's form over the guild hub does when the server's answer to the name comes to the hub. A
+/// busy box in front does not count: it goes as the answer comes.
+const Custom_Pop* popupUnder(const MessageBox& box) {
+    if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) return own;
+    for (size_t from = popups().getPopupNowCount(); from > C_POPUP_MGR::kHubPanelCount; --from) {
+        const Custom_Pop* popup = popups().popupAt(from - 1);
+        if (!popup || !popup->isRunning() || !popup->isVisibleInTree() || dynamic_cast<const WaitPopup*>(popup)) {
+            continue;
+        }
+        return holdsField(*popup) ? popup : nullptr;
+    }
+    return nullptr;
+}
+
+/// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
+/// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
+/// them, nor the messages in `others`, and stays where no such place is.
 void moveClearOfWords(MessageBox& box, std::vector<Rect> others) {
-    const auto* popup = dynamic_cast<const Custom_Pop*>(box.getParent());
+    const Custom_Pop* popup = popupUnder(box);
     if (!popup) return;
     std::vector<Rect>& obstacles = others;
     collectWords(*popup, obstacles);

@@ -38,6 +38,8 @@ public:
     /// The newest popup above the hub's panels, or null.
     Custom_Pop* getLastPopup() const { return stack_.size() > kHubPanelCount ? stack_.back() : nullptr; }
     size_t getPopupNowCount() const { return stack_.size(); }
+    /// From the bottom of the stack; null for a number without a class.
+    Custom_Pop* popupAt(size_t position) const { return stack_.at(position); }
     /// Whether a popup or one of the hub's panels is in sight.
     bool isAnyInSight() const;
 

@@ -63,8 +63,9 @@ TEST_F(GuildClientTest, TheLookupKeepsThePlayersGuildCurrent) {
     EXPECT_EQ(player().getGuildLevel(), 0);
     EXPECT_EQ(takeToasts(), Texts{});
 
+    // Nor is the hub's own look-up said in a message: the members' page says it where it covers no row.
     exchange([] { guildServer().onPost_Guild_Info(); }, "no_guild_data");
-    EXPECT_THAT(takeToasts(), Contains(text({"pop_guild", 85})));
+    EXPECT_EQ(takeToasts(), Texts{});
 }
 
 TEST_F(GuildClientTest, ARefreshLoadsTheListsOfThePlayersRole) {

@@ -44,6 +44,7 @@ public:
     void sortGuildMemberSlot(int order);
     void resetGuildMemberPosition() { members_.resetPosition(); }
     int getGuildMemberListSize() const { return members_.getListSize(); }
+    int getGuildRecommendListSize() const { return recommended_.getListSize(); }
     C_Guild_Member_Slot* getGuildMemberSlot(size_t position) const { return members_.getSlot(position); }
     std::vector<C_Guild_Member_Slot*> getGuildMemberSlotArrary() const { return members_.getSlotArrary(); }
 

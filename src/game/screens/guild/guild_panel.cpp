@@ -154,6 +154,16 @@ void PopupGuild::addMemberControls() {
                      .onTap([this] { sortMembers(); })
                      .addTo(panel.memberControls);
     panel.sortCaption = ui::label(kFirstSort, FontSize::Large).outlined().fit(46).addTo(sort);
+    // Where the members' count stands, clear of the guild coins on the right.
+    constexpr float kNoApplicationsWidth = 136;
+    panel.noApplications = ui::label(kNoApplications, FontSize::Medium)
+                               .color(kGuildNameColor)
+                               .outlined()
+                               .anchor(ui::kLeft)
+                               .fit(kNoApplicationsWidth)
+                               .hidden()
+                               .at(ui::top(-108, -7))
+                               .addTo(base_);
 }
 
 void PopupGuild::setGuildExpGage() {

@@ -28,4 +28,6 @@ struct PopupGuild::Panel {
     Node* memberControls = nullptr;
     Label* memberCount = nullptr;
     Label* sortCaption = nullptr;
+    /// In the same place on the page of the recommended guilds, which the hub lists for a player with no application.
+    Label* noApplications = nullptr;
 };

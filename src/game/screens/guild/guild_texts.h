@@ -21,6 +21,8 @@ inline constexpr TextId kNoBossWithoutMark = guildText(124);
 inline constexpr TextId kTooFewDia = guildText(130);
 /// On the members' page of a player without a guild.
 inline constexpr TextId kNotInAGuild = guildText(85);
+/// Above the recommended guilds, which the hub lists for a player who has applied to none.
+inline constexpr TextId kNoApplications = guildText(102);
 
 // The my-guild panel
 inline constexpr TextId kFound = guildText(7);

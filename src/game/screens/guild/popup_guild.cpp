@@ -65,6 +65,11 @@ void PopupGuild::addCoins() {
 
 void PopupGuild::draw() {
     coins_->setString(withCommas(player().getGuildCoin()));
+    // The server says that there is no application by the recommended guilds that it lists in their place; the page
+    // says so above them, where it hides nothing.
+    const bool noApplications = currentTab() == kApplicationsTab && guildLists().getGuildRecommendListSize() > 0;
+    panel_->noApplications->setVisible(noApplications);
+    panel_->memberControls->setVisible(currentTab() != kRankingTab && !noApplications);
 }
 
 void PopupGuild::setTab(int tab) {
@@ -74,7 +79,6 @@ void PopupGuild::setTab(int tab) {
     const bool ranking = tab == kRankingTab;
     ranking_->setVisible(ranking);
     coinPanel_->setVisible(!ranking);
-    panel_->memberControls->setVisible(!ranking);
 }
 
 void PopupGuild::setUpdate() {
