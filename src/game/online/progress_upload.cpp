@@ -14,6 +14,8 @@ using namespace online;
 namespace {
 
 constexpr TextId kUploaded{"main", 172};
+constexpr TextId kUploadUnreadableTitle{"main", 65};
+constexpr TextId kUploadUnreadable{"main", 66};
 constexpr TextId kChatUnblocked{"main", 173};
 constexpr TextId kChatBlocked{"main", 174};
 constexpr TextId kPlayUnblocked{"main", 175};
@@ -123,7 +125,7 @@ void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(const std::string& reply) {
-    if (!readJson(reply)) return messageBox("오류발생", "데이터를 불러오는데 오류가 있습니다.");
+    if (!readJson(reply)) return messageBox(text(kUploadUnreadableTitle), text(kUploadUnreadable));
     if (buildSettings::isTestMode()) toast(reportingLayer(), kUploaded, {.seconds = 1});
     applySanction(getJsonRoot()["Result"].asString(), std::max(getJsonRoot()["Time_Scale"].asInt(), 0),
                   reportingLayer());

@@ -27,6 +27,10 @@ constexpr TextId thanksMailTitle(int index) {
 }
 
 constexpr TextId kSentToGiftBox{"main", 263};
+constexpr TextId kAlreadyCollected{"main", 64};
+constexpr TextId kThanksAlreadyTitle{"pop_thanks", 24};
+constexpr TextId kThanksSentTitle{"pop_thanks", 25};
+constexpr TextId kThanksSent{"pop_thanks", 26};
 constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 
@@ -214,10 +218,10 @@ void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::str
         return;
     }
     if (reply == kAlreadyMailed) {
-        messageBox("중복지급!", "이미 지급된 보상입니다.");
+        messageBox(text(kThanksAlreadyTitle), text(kAlreadyCollected));
     } else if (reply == "thanks_point_reward_complete") {
         player().setIsGetThanksPointGift(index + 1, true);
-        messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
+        messageBox(text(kThanksSentTitle), text(kThanksSent));
         onHttpPostUserDataAutoSave();
     } else {
         tellUnreadable();

@@ -13,6 +13,9 @@ using namespace guild_text;
 namespace {
 
 constexpr int kJoiningTab = 1;
+/// The box of a request that got no answer at all.
+constexpr TextId kNetErrorTitle = row(144);
+constexpr TextId kNetErrorText = row(145);
 
 GuildRows& rows() {
     return service<GuildRows>();
@@ -52,8 +55,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         }
     };
     const auto onFailure = [unasked = request.unasked](const HttpResponse&) {
-        if (!unasked)
-            messageBox("네트워크 오류", "네트워크 상태가 불안정합니다.\n(길드팝업을 닫고 다시 시작해주세요.)");
+        if (!unasked) messageBox(text(kNetErrorTitle), text(kNetErrorText));
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});

@@ -10,6 +10,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/core/text.h"
 #include "game/player/data_manager.h"
 #include "game/prototype/early_hits.h"
 #include "game/ui/builders.h"
@@ -23,6 +24,8 @@ constexpr float kFlashSeconds = 0.05f;
 constexpr float kNumberRise = 100;
 constexpr int kNumberZ = 1000;
 constexpr int kSpeechSize = 24;
+constexpr TextId kAtRest{"stage", 6};
+constexpr TextId kSkillAttack{"stage", 7};
 
 }  // namespace
 
@@ -99,7 +102,7 @@ void EarlyUnit::makeTextBox(Vec2 place) {
     m_pSprite->addChild(m_pTextBox, kTopZ);
 }
 
-void EarlyUnit::say(const char* words, float seconds) const {
+void EarlyUnit::say(const std::string& words, float seconds) const {
     if (m_pTextBox) m_pTextBox->setTextbox(words, kSpeechSize, seconds);
 }
 
@@ -178,11 +181,11 @@ void EarlyUnit::showPose(State state, bool speaks) {
     if (!m_pArmature) return;
     if (state == IDLE) {
         m_pArmature->setBoneOpacity("bg", 0);
-        if (speaks) say("기본상태");
+        if (speaks) say(text(kAtRest));
     } else if (state == SKILL_ATTACK) {
         m_pArmature->setBoneOpacity("bg", 150);
         playSound("sounds/skill.mp3");
-        if (speaks) say("스킬공격!!");
+        if (speaks) say(text(kSkillAttack));
     }
 }
 

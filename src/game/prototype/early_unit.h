@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "engine/render/draw_list.h"
 #include "game/combat/units/unit.h"
@@ -81,7 +82,7 @@ protected:
     void makeHitEffect(Vec2 place, float speed);
     void makeTextBox(Vec2 place);
     /// Says it in the speech box, if the unit has one.
-    void say(const char* words, float seconds = 2) const;
+    void say(const std::string& words, float seconds = 2) const;
 
     void showDamage(double amount, const DamageNumber& look) const;
     /// Additive for a moment.

@@ -9,6 +9,7 @@
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/core/text.h"
 #include "game/player/data_manager.h"
 #include "game/prototype/early_roster.h"
 #include "game/prototype/game_scene.h"
@@ -23,6 +24,7 @@ constexpr float kUpperRow = 530;
 constexpr float kRescuedRow = 550;
 constexpr float kTitleScale = 3;
 constexpr float kTitleOffstage = 200;
+constexpr TextId kRescuedThanks{"stage", 5};
 
 }  // namespace
 
@@ -202,7 +204,7 @@ void C_GAME_SCENE::setClearStory1() {
         figure->play(0);
         figure->changeDisplay("eyes", 1);
     }
-    if (C_TEXTBOX* box = m_pRescued->getTextBox()) box->setTextbox("구해주셔서\n감사합니다!", 24, 1);
+    if (C_TEXTBOX* box = m_pRescued->getTextBox()) box->setTextbox(text(kRescuedThanks), 24, 1);
 }
 
 void C_GAME_SCENE::setMon() {

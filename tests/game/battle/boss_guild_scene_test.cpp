@@ -393,7 +393,7 @@ TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTh
     enterGuildBoss(0);
     held = coins();
     beatBoss();
-    game.until("네트워크 오류", 2);
+    game.until("Network error", 2);
     game.back();
     game.step();
     EXPECT_TRUE(game.sees("Victory")) << "the box does not wait for the guild";

@@ -60,13 +60,30 @@ TEST_F(DamageBoard, IsBuiltFromTheFirstFiveListedAndThePlayerWithDefaultsForWhat
         {"user_name":")" + std::string(60, 'E') +
                                            R"(","damage":50},{"user_name":"Fay","damage":40}]})"));
     // Nothing too long or too large to be true stretches a row beyond its strip.
-    EXPECT_EQ(rows(boards().raid()), (std::vector<std::string>{"1위 Ann 900", "2위 no_name 800", "3위 Cid 0",
-                                                               "4위 Dee 0", "5위 no_name 50", "- " + me + " 0"}));
+    EXPECT_EQ(rows(boards().raid()), (std::vector<std::string>{"1st Ann 900", "2nd no_name 800", "3rd Cid 0",
+                                                               "4th Dee 0", "5th no_name 50", "- " + me + " 0"}));
     EXPECT_EQ(boards().getTopDamage(), 900);
 
     // A shorter list leaves its places to nobody.
     ASSERT_TRUE(build(boards().tower(), R"({"tower_rank":[{"user_name":"Ann","damage":10}]})", "tower_rank"));
-    EXPECT_EQ(rows(boards().tower())[1], "2위 no_name 0");
+    EXPECT_EQ(rows(boards().tower())[1], "2nd no_name 0");
+}
+
+TEST_F(DamageBoard, EachPlaceEndsASpaceBeforeItsName) {
+    ASSERT_TRUE(build(boards().raid(), R"({"raid_rank":[{"user_name":"Ann","damage":5},{"user_name":"Bob","damage":4},
+        {"user_name":"Cid","damage":3},{"user_name":"Dee","damage":2},{"user_name":"Eve","damage":1}]})"));
+    for (int index = 0; index < C_Damage_Slot::kLastSlot; ++index) {
+        std::vector<const Label*> labels;
+        for (const auto& part : boards().raid().getDamageSlot(index)->getSlot()->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(part.get())) labels.push_back(label);
+        }
+        ASSERT_GE(labels.size(), 2u);
+        const Label& place = *labels[0];
+        const Label& name = *labels[1];
+        const float placeEnd = place.getPositionX() + place.getContentSize().width * place.getScaleX();
+        // About a space apart, so that no place reads as part of its name.
+        EXPECT_LE(placeEnd + 2, name.getPositionX()) << place.describe().text;
+    }
 }
 
 TEST_F(DamageBoard, WaitsWhileTheReplyHoldsNoList) {
@@ -98,7 +115,7 @@ TEST_F(DamageBoard, ThePlayersRowPassesARowOnlyWithMoreDamageAndMeasuresEveryBar
 
     board.update(1800);
     EXPECT_EQ(ownPlace(), 0);
-    EXPECT_EQ(rows(board)[0].rfind("1위 ", 0), 0u) << rows(board)[0];
+    EXPECT_EQ(rows(board)[0].rfind("1st ", 0), 0u) << rows(board)[0];
     EXPECT_EQ(boards().getTopDamage(), 1800);
     EXPECT_FLOAT_EQ(bar(board, 0), 100);
     EXPECT_FLOAT_EQ(bar(board, 1), 50);
@@ -115,7 +132,7 @@ TEST_F(DamageBoard, ABoardWithoutATopDamageDrawsEmptyBarsUntilThePlayersFirstBlo
         build(boards().raid(), R"({"raid_rank":[{"user_name":"Ann","damage":0},{"user_name":"Bob","damage":50}]})"));
     DamageSlotList& board = boards().raid();
     board.update(0);
-    ASSERT_EQ(rows(board)[0], "1위 Bob 50");
+    ASSERT_EQ(rows(board)[0], "1st Bob 50");
     for (int index = 0; index < board.getDamageSlotListSize(); ++index) EXPECT_EQ(bar(board, index), 0) << index;
     board.update(250);
     EXPECT_EQ(bar(board, 0), 100);
@@ -128,7 +145,7 @@ TEST_F(DamageBoard, TheRaidAndTowerBoardsShareTheTopDamageButNotTheirRows) {
     EXPECT_EQ(boards().getTopDamage(), 30);
     boards().tower().deleteAllDamageSlot();
     EXPECT_FALSE(boards().tower().isBuilt());
-    EXPECT_EQ(rows(boards().raid())[0], "1위 Ann 900");
+    EXPECT_EQ(rows(boards().raid())[0], "1st Ann 900");
     // A board whose layer went with its battle is no longer read.
     layer->removeFromParent();
     step();

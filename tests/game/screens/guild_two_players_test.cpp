@@ -127,7 +127,7 @@ TEST_F(GuildTwoPlayersTest, ACheckInThatNeverArrivesPaysNothingAndSaysSo) {
     const double coins = game->saved("guild_coin").asDouble();
     server.reset();
     press("Check in", 2);
-    game->until("네트워크 상태가 불안정합니다", 10);
+    game->until("The connection is unstable.", 10);
     EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
     game->expect("Check in");
 }

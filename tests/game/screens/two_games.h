@@ -30,7 +30,7 @@ protected:
     /// That one request went unanswered; that the guild's went so; or, when the hub's own check of the server fails,
     /// that the game must start again.
     static constexpr const char* kNetworkWords =
-        "The server did not answer.|네트워크 상태가 불안정합니다|The game server cannot be reached.";
+        "The server did not answer.|The connection is unstable.|The game server cannot be reached.";
 
     struct Device {
         explicit Device(int extraTracks) : extraTracks(extraTracks) {}

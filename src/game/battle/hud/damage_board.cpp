@@ -10,6 +10,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "game/core/format.h"
 #include "game/core/json_reader.h"
+#include "game/core/text.h"
 #include "game/online/rank_entry.h"
 #include "game/player/data_manager.h"
 #include "game/ui/builders.h"
@@ -29,8 +30,10 @@ constexpr int kBoardZ = kTopZ - 2;
 /// field stands on the screen's foot; counted from the middle, as on a 480-point-high screen, the board would cover
 /// the hero on a taller one. Each next row lies a strip lower.
 constexpr Vec2 kBoardFirstRow{-80, 216};
-/// The same in every language.
-constexpr const char* kBoardPlace = "%d위";
+/// A number and its suffix, one text for each place from the first; the sixth row shows none.
+constexpr TextId kBoardFirstPlace{"battle", 17};
+/// From the place's start to the name's, less about a space: a wider place is narrowed to it.
+constexpr float kBoardPlaceRoom = 8;
 
 Vec2 boardRowPlace(Size layer, int slotNum) {
     return {layer.width / 2 + kBoardFirstRow.x, kBoardFirstRow.y - kBoardStrip.height * static_cast<float>(slotNum)};
@@ -79,7 +82,10 @@ void C_Damage_Slot::setDamage(double damage) {
 void C_Damage_Slot::updateData(double topDamage) {
     // Nothing is a share of no damage at all: an empty board, before the first blow.
     m_pBar->setPercentage(topDamage > 0 ? m_dDamage * 100 / topDamage : 0);
-    m_pRank->setString(m_nSlotNum == kLastSlot ? std::string("-") : formatText(kBoardPlace, m_nSlotNum + 1));
+    m_pRank->setString(m_nSlotNum == kLastSlot ? std::string("-")
+                                               : text(kBoardFirstPlace + m_nSlotNum, m_nSlotNum + 1));
+    const float natural = m_pRank->getContentSize().width;
+    m_pRank->setScaleX(natural > kBoardPlaceRoom ? kBoardPlaceRoom / natural : 1);
 }
 
 void C_Damage_Slot::resetPosition() {

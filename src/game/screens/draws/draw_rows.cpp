@@ -21,6 +21,8 @@ constexpr TextId kDiamondDrawLevels = drawText(112);
 constexpr TextId kRandomDrawLevels = drawText(101);
 constexpr TextId kPartDrawLevel = drawText(31);
 constexpr TextId kNoStoneRoom = drawText(115);
+/// With the row's title.
+constexpr TextId kFreeDrawReminder = drawText(47);
 
 // The rows' words: those of the first row, which the others follow.
 constexpr RowTexts kFreeDrawTexts{
@@ -158,7 +160,7 @@ TimedRow::Wait C_Free_Gacha_Slot::wait() const {
             .store = [i](int now) { player().setFreeGachaTime(i, now); },
             .ready = kDrawNow,
             .byVideo = draw.video.has_value(),
-            .reminder = formatText("%d회 %s뽑기가 가능합니다!", draw.items, draw.video ? "유니크" : "무료"),
+            .reminder = text(kFreeDrawReminder, text(kFreeDrawTexts.title + i)),
             .reminderId = i + 1};
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kClaim{"main", 162};
 constexpr TextId kInProgress{"main", 163};
 constexpr TextId kComplete{"main", 164};
+constexpr TextId kDailyBadge{"pop_quest_daily", 69};
 constexpr TextId kRewardReceived{"main", 215};
 constexpr TextId kRewardCaption{"pop_post", 42};
 constexpr TextId kFirstStoryTitle{"pop_quest", 7};
@@ -147,7 +148,7 @@ QuestRow::Heading C_Quest_Daily_Slot::heading() const {
 }
 
 Label* C_Quest_Daily_Slot::addBadge(Node* bar) {
-    return ui::label(formatText("일일퀘스트_%02d", index()), FontSize::Small).addTo(bar);
+    return ui::label(text(kDailyBadge, index()), FontSize::Small).addTo(bar);
 }
 
 void C_Quest_Daily_Slot::markClaimed() {

@@ -16,6 +16,8 @@ namespace {
 constexpr TextId kDiamondTag{"main", 240};
 constexpr TextId kDiamondEventTag{"main", 335};
 constexpr TextId kTakeFreeReward = shopText(78);
+constexpr TextId kFreeDiaReminder = shopText(57);
+constexpr TextId kFreeGoldReminder = shopText(58);
 
 /// The packs count from 1: these are the texts that a pack 0 would have.
 constexpr RowTexts kDiamondPackTexts{.badge = shopText(0),
@@ -104,7 +106,7 @@ TimedRow::Wait C_Free_Dia_Slot::wait() const {
             .begunAt = [] { return player().getFreeDiaTime(); },
             .store = [](int now) { player().setFreeDiaTime(now); },
             .ready = kTakeFreeReward,
-            .reminder = "상점 > 무료다이아 획득 가능!"};
+            .reminder = text(kFreeDiaReminder)};
 }
 
 OfferRow::Offer C_Free_Gold_Slot::offer() {
@@ -125,5 +127,5 @@ TimedRow::Wait C_Free_Gold_Slot::wait() const {
             .begunAt = [] { return player().getFreeGoldTime(); },
             .store = [](int now) { player().setFreeGoldTime(now); },
             .ready = kTakeFreeReward,
-            .reminder = "상점 > 무료골드 획득 가능!"};
+            .reminder = text(kFreeGoldReminder)};
 }

@@ -15,6 +15,7 @@ constexpr TextId kGiftsTab{"pop_thanks", 2};
 constexpr TextId kClaim{"pop_thanks", 3};
 constexpr TextId kNotYet{"pop_thanks", 4};
 constexpr TextId kReceived{"pop_thanks", 5};
+constexpr TextId kTier{"pop_thanks", 6};
 constexpr TextId kPoints{"pop_thanks", 7};
 constexpr TextId kThanksNote{"pop_thanks", 8};
 constexpr TextId kFirstGift{"pop_thanks", 11};
@@ -33,7 +34,7 @@ void C_ThanksPoint_Slot::build() {
     addClaimButton([this] { gameServer().onPostThanksPointReward(player().getMainSceneLayer(), index()); });
     Sprite* bar = addPicture("tpoint_icon.png");
     ui::label(formatText("%d", tier()), FontSize::Title).outlined().addTo(picture_);
-    ui::label(formatText("%d 단계", tier()), FontSize::Medium).outlined().addTo(bar);
+    ui::label(text(kTier, tier()), FontSize::Medium).outlined().addTo(bar);
     ui::label(kFirstGift + index(), FontSize::Small)
         .color({255, 156, 0})
         .anchor(ui::kLeft)
