@@ -100,7 +100,7 @@ inline constexpr SheetLayout kGuildMemberSheet{.backdropY = 25,
                                                .showsGuild = false,
                                                .guildLineY = 170,
                                                .squeezesLongStreakTitles = false,
-                                               .attackFormat = StatGrid::kAttackRange};
+                                               .attackFormat = StatGrid::kAttackOnSheets};
 
 /// The share of won duels in percent; 0 before the first.
 float winRate(const Snapshot::Record& record);
