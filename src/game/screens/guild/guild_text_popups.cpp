@@ -15,6 +15,7 @@ constexpr TextId kFormSearchPrompt{"pop_guild", 134};
 constexpr TextId kFormNamePrompt{"pop_guild", 135};
 constexpr TextId kFormSaveNotice{"pop_guild", 20};
 constexpr TextId kFormChooseWell{"main", 50};
+constexpr TextId kFormWholeName{"pop_guild", 146};
 constexpr TextId kFormOk{"main", 51};
 constexpr TextId kFormTooShort{"main", 52};
 constexpr TextId kFormNameRules{"main", 139};
@@ -46,9 +47,15 @@ const GuildTextPopup::Terms kFormMake{
     .isDone = [] { return player().getIsGuildMake(); },
 };
 
+TextForm searchForm() {
+    TextForm form = asksFor(kFormGuildNameForm, kFormSearchPrompt);
+    form.hints.front().words = kFormWholeName;
+    return form;
+}
+
 const GuildTextPopup::Terms kFormSearch{
     .title = kFormSearchTitle,
-    .form = asksFor(kFormGuildNameForm, kFormSearchPrompt),
+    .form = searchForm(),
     .send = [](const std::string& name) { guildServer().onPost_Guild_Search_Join(name); },
     .isDone = [] { return true; },
 };
