@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <algorithm>
+
 #include "driver/game.h"
 #include "driver/screen.h"
 #include "engine/render/screenshot.h"
@@ -150,6 +152,25 @@ TEST_F(BossHub, OpeningTheHubAfterThePeriodRefillsEveryStage) {
         EXPECT_EQ(player().getBossCount(19), c.countAfter);
         press("popup_button_x.png");
     }
+}
+
+TEST_F(BossHub, TheTickThatRefillsStillShowsTheCountAtItsEndAndTheNextShowsTheWord) {
+    player().setBossIsReset(false);
+    player().setBossResetTime(static_cast<unsigned>(player().getServerTime() - (PopupBoss::kResetPeriod - 3)));
+    player().resetBossCount(0);
+    player().setBossCount(0, 1);
+    openHub();
+    for (int tenths = 0; player().getBossCount(0) < 3 && tenths < 50; ++tenths) game.wait(0.1);
+    ASSERT_EQ(player().getBossCount(0), 3);
+    // The hub's play time ends in the same figures.
+    const auto countdownShows = [](const std::string& words) {
+        return std::ranges::any_of(driver::look(), [&](const driver::Sight& sight) { return sight.text == words; });
+    };
+    EXPECT_TRUE(countdownShows("00:00:00"));
+    EXPECT_FALSE(countdownShows("Entries full"));
+    game.wait(1.05);
+    EXPECT_TRUE(countdownShows("Entries full"));
+    EXPECT_FALSE(countdownShows("00:00:00"));
 }
 
 // The boss hub stood whole at once, where every other board over the hub grows open.

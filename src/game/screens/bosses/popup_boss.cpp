@@ -1,5 +1,6 @@
 #include "game/screens/bosses/popup_boss.h"
 
+#include "engine/actions/actions.h"
 #include "game/battle/modes/boss_scene.h"
 #include "game/battle/modes/boss_week_scene.h"
 #include "game/core/build_settings.h"
@@ -162,7 +163,9 @@ void PopupBoss::showRefilled() {
 void PopupBoss::refill() {
     for (int boss = 0; boss < kBossStageCount; ++boss) player().resetBossCount(boss);
     player().setBossIsReset(true);
-    showRefilled();
+    // The tick that refills still shows the count at its end; the word comes with the next.
+    countdown_->setString(C_STATIC_CLASS::intToTimeFormat1(0));
+    runAction(act::after(1, [this] { showRefilled(); }));
     updateTime();
 }
 
