@@ -298,12 +298,12 @@ TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
 }
 
 // But the ranking's, whose header stands where they do: the order button's foot showed beneath it.
-TEST_F(GuildHubTest, EveryTabButTheRankingsKeepsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
+TEST_F(GuildHubTest, OnlyTheMembersPageShowsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
     openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mark_no":3,"guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
     for (int tab = 0; tab < PopupGuild::kTabCount; ++tab) {
         SCOPED_TRACE(tab);
         press(text(tab == PopupGuild::kApplicationsTab ? kApplicantsTab : kFirstTab + tab));
-        const bool shown = tab != PopupGuild::kRankingTab;
+        const bool shown = tab == PopupGuild::kMembersTab;
         EXPECT_EQ(sees(text(kMemberCount, 2, guild::kMemberLimit)), shown);
         EXPECT_EQ(sees(kFirstSort), shown);
     }

@@ -24,7 +24,7 @@ struct PopupGuild::Panel {
     C_Button* found = nullptr;
     C_Button* search = nullptr;
 
-    /// Above the pages on every tab but the ranking's, whose header stands there, in a guild or not.
+    /// Above the members' page, in a guild or not.
     Node* memberControls = nullptr;
     Label* memberCount = nullptr;
     Label* sortCaption = nullptr;

@@ -48,6 +48,7 @@ void PopupGuild::onInit() {
     addTabs(frame, std::move(tabs),
             {.stripY = kTabsY, .captionSize = longCaptions ? FontSize::Medium : FontSize::Large});
     setMyGuildInfo();
+    inGuild_ = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).inGuild;
     initList();
     addCoins();
     setUpdate();
@@ -69,7 +70,6 @@ void PopupGuild::draw() {
     // says so above them, where it hides nothing.
     const bool noApplications = currentTab() == kApplicationsTab && guildLists().getGuildRecommendListSize() > 0;
     panel_->noApplications->setVisible(noApplications);
-    panel_->memberControls->setVisible(currentTab() != kRankingTab && !noApplications);
 }
 
 void PopupGuild::setTab(int tab) {
@@ -79,10 +79,15 @@ void PopupGuild::setTab(int tab) {
     const bool ranking = tab == kRankingTab;
     ranking_->setVisible(ranking);
     coinPanel_->setVisible(!ranking);
+    panel_->memberControls->setVisible(tab == kMembersTab);
 }
 
 void PopupGuild::setUpdate() {
     const guild::GuildInfo info = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot());
+    // One who has just joined, by his own tap or by the master's yes, sees his guild, not the page of the guilds that
+    // he could join, which is empty now.
+    if (info.inGuild && !inGuild_ && currentTab() == kApplicationsTab) setTab(kMembersTab);
+    inGuild_ = info.inGuild;
     Panel& panel = *panel_;
     panel.name->setString(info.name);
     panel.level->setString(formatText("Lv.%02d", info.level));
@@ -92,7 +97,7 @@ void PopupGuild::setUpdate() {
     showRoles(info);
     panel.mark->setPicture(guild::markPicture(info.mark));
     panel.memberCount->setString(text(kMemberCount, info.members, guild::kMemberLimit));
-    // The count and the order stay on every tab; a player without a guild reads why the members' page is empty.
+    // A player without a guild reads why the members' page is empty.
     page(kMembersTab)->sayWhenEmpty(info.inGuild ? ui::Text() : ui::Text(kNotInAGuild));
     panel.freeJoin->setPicture(ui::checkBoxPicture(info.joinFree));
     panel.openJoin->setPicture(ui::checkBoxPicture(info.joinOpen));

@@ -71,4 +71,6 @@ private:
     std::unique_ptr<rankings::RankLines> ranking_;
     std::vector<C_Boss_Guild_Slot*> bossRows_;
     int memberOrder_ = 0;
+    /// As the guild information last shown said.
+    bool inGuild_ = false;
 };
