@@ -3,8 +3,10 @@
 
 #include "game/core/build_settings.h"
 #include "game/core/clipboard_helper.h"
+#include "game/core/json_reader.h"
 #include "game/core/static_class.h"
 #include "game/online/replies.h"
+#include "game/online/sanction.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/turns.h"
@@ -24,6 +26,8 @@ constexpr TextId kAccountClosed{"main", 177};
 constexpr TextId kSanctionUnknown{"main", 178};
 
 constexpr int kReportedMaterials = 25;
+/// The sanction that closes the account for good.
+constexpr std::string_view kClosed = "block_03";
 
 void addHoldings(Form& form, C_DATA_MANAGER& state) {
     form.integer("user_level", state.getLevel())
@@ -76,6 +80,7 @@ Form progressForm() {
     return form;
 }
 
+/// The closure itself is heard by every request alike, as its reply arrives (closesAccount).
 void applySanction(const std::string& result, int seconds, Layer* layer) {
     const auto announce = [&](TextId message) {
         toast(layer, text(message, C_STATIC_CLASS::intToTimeFormat2(seconds)), {.seconds = 5});
@@ -102,10 +107,6 @@ void applySanction(const std::string& result, int seconds, Layer* layer) {
         player().setGameBlockTime(seconds);
         announce(kPlayBlocked);
         ui::openOnceInTurn(E_POPUPLIST::Block, layer);
-    } else if (result == "block_03") {
-        block(BlockType::Game);
-        announce(kAccountClosed);
-        ui::openOnceInTurn(E_POPUPLIST::Block, layer);
     } else if (result == "block_error") {
         block(BlockType::Error);
         announce(kSanctionUnknown);
@@ -116,6 +117,24 @@ void applySanction(const std::string& result, int seconds, Layer* layer) {
 }
 
 }  // namespace
+
+bool online::closesAccount(std::string_view reply) {
+    // Every reply passes here; only a short document can be the sanction.
+    constexpr std::size_t kLongestSanction = 128;
+    if (reply.size() > kLongestSanction || !reply.starts_with('{')) return false;
+    return JsonReader::parse(reply)["Result"].asString() == kClosed;
+}
+
+void online::tellAccountClosed(Layer* layer) {
+    if (!layer)
+        layer = player().getUILayer() && player().getUILayer()->isRunning() ? player().getUILayer() : hubLayer();
+    // The requests that leave together, as the hub opens, are all refused: the first tells it.
+    const bool known = player().getBlockType() == BlockType::Game;
+    player().setBlockType(BlockType::Game);
+    player().setChatBlockTime(0);
+    if (!known) toast(layer, kAccountClosed, {.seconds = 5});
+    ui::openOnceInTurn(E_POPUPLIST::Block, layer);
+}
 
 void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(Layer* layer) {
     sendFor(layer, {.script = "user_data_update.php?",

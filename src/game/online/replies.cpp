@@ -64,6 +64,8 @@ bool isOneWord(std::string_view reply) {
 }
 
 void tellNoAnswer(Layer* layer) {
+    // A closed account hears of its closure alone.
+    if (player().getBlockType() == BlockType::Game) return;
     toast(layer ? layer : hubLayer(), kNoAnswerText);
 }
 
@@ -72,6 +74,7 @@ std::function<void(const HttpResponse&)> tellsFailure(Layer* layer) {
 }
 
 void tellUnreadable(Layer* layer) {
+    if (player().getBlockType() == BlockType::Game) return;
     toast(layer ? layer : hubLayer(), kUnreadableText);
 }
 

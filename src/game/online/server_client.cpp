@@ -3,6 +3,7 @@
 #include "engine/host/log.h"
 #include "engine/net/http_client.h"
 #include "game/core/format.h"
+#include "game/online/sanction.h"
 #include "game/online/server_root.h"
 
 namespace {
@@ -44,16 +45,23 @@ void ServerClient::send(Exchange exchange) {
 
 void ServerClient::finish(const Exchange& exchange, int flagRequest, const HttpResponse& response) {
     logOutcome(response);
+    // Whatever was asked, a closed account is granted nothing: the request ends as one that failed, which keeps or
+    // gives back what it had paid for, and the player hears why.
+    const bool closed = response.succeeded() && online::closesAccount(response.body);
+    if (closed) online::tellAccountClosed();
+    const bool succeeded = response.succeeded() && !closed;
     // A reply to a request that a later one has overtaken, such as a start sent again, ends no wait: the box stays
     // until the later one's answer.
     const bool awaited = exchange.movesDoneFlag && flagRequest == flagRequestsSent_;
     if (awaited && response.outcome != HttpResponse::Outcome::NoResponse) {
-        m_bNetWork = response.succeeded();
-        failed_ = !m_bNetWork;
+        m_bNetWork = succeeded;
+        failed_ = !succeeded;
     }
-    if (response.succeeded()) {
+    if (succeeded) {
         if (exchange.onReply) exchange.onReply(response.body);
     } else if (exchange.onFailure) {
-        exchange.onFailure(response);
+        HttpResponse failed = response;
+        if (closed) failed.outcome = HttpResponse::Outcome::Failed;
+        exchange.onFailure(failed);
     }
 }

@@ -1,6 +1,8 @@
 // The client and the real server together, over HTTP.
 #include "engine/scene/director.h"
 #include "game/core/tables.h"
+#include "game/player/battle_in_play.h"
+#include "server/database.h"
 #include "support/online_fixture.h"
 #include "support/server_process.h"
 
@@ -114,6 +116,67 @@ TEST_F(LocalServerTest, ADuelRunsFromTheUploadAndTheSearchToTheLadder) {
     EXPECT_GT(player().getPvpRankPoint(), 1000);
     EXPECT_GT(player().getPvpMyRank(), 0);
     EXPECT_THAT(takeToasts(), IsEmpty());
+}
+
+TEST_F(LocalServerTest, AClosedAccountHearsSoWhateverItAsksAndLosesNothing) {
+    openAccount();
+    enterHub();
+    itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
+    Game& client = gameServer();
+    client.onPostMyPvpInfo(hub.get());
+    client.onPostPvpUserInfo(hub.get());
+    settle();
+    // A duel won while the server was out of reach is owed.
+    battle_in_play::oweResult({.mode = battle_in_play::Mode::Mirror});
+    saveStore().flush();
+    server::Database(serverFolder / "server.db").change("UPDATE account SET sanction = 3");
+
+    const auto held = [] {
+        return std::tuple(player().getPvpEnterCount(), player().getRaidCount(0), player().getDia(), player().getGold(),
+                          battle_in_play::read().has_value(), battle_in_play::resultsOwed());
+    };
+    const auto before = held();
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } requests[] = {
+        {"a duel's start, paid as the arena pays it",
+         [&] {
+             battle_in_play::begin({.mode = battle_in_play::Mode::Duel, .admitted = false}, [] {
+                 player().setPvpEnterCount(-1);
+                 return true;
+             });
+             gameServer().onPostPvpStart(hub.get());
+         }},
+        {"a raid's start", [&] { gameServer().onPostRaidStart(hub.get()); }},
+        {"the owed win", [&] { gameServer().onPostPvpMirrorResultUpdate(hub.get()); }},
+        {"a coupon", [&] { gameServer().onPostCouponResult(hub.get(), "WELCOME"); }},
+        {"a guild's founding", [&] { guildServer().onPost_Guild_Make("Lanterns"); }},
+        {"the ranking", [&] { gameServer().onPostRankListLevel(hub.get()); }},
+        {"the progress upload", [&] { gameServer().onPostUserDataUpdate(hub.get()); }},
+        {"the hub's opening requests, all at once",
+         [&] {
+             for (const auto request :
+                  {&Game::onPostOfflineTimeCheck, &Game::onPostPvpResetDate, &Game::onPostUserDataUpdate,
+                   &Game::onPostMyPvpRankingInfo, &Game::onPostMyLevelRankingInfo, &Game::onPostMyPvpInfo}) {
+                 (gameServer().*request)(hub.get());
+             }
+             guildServer().onPost_Guild_Info_01();
+         }},
+    };
+    for (const auto& request : requests) {
+        SCOPED_TRACE(request.what);
+        player().setBlockType(BlockType::None);
+        opened.clear();
+        scenes.clear();
+        request.ask();
+        settle();
+        EXPECT_EQ(player().getBlockType(), BlockType::Game);
+        EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block));
+        EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 177})));
+        EXPECT_THAT(scenes, IsEmpty());
+        EXPECT_EQ(held(), before);
+    }
 }
 
 /// Both devices talk to the stand-alone server, in a process of its own.
