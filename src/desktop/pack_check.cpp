@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -22,9 +28,12 @@ namespace fs = std::filesystem;
 constexpr float kLargestPictureSide = 8192;
 
 std::optional<std::string> readWhole(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    return bytes;
 }
 
 /// The first and the last bytes of a file; short when the file is.
@@ -67,6 +76,163 @@ std::optional<std::string> pictureFault(const fs::path& file, std::string_view s
     return std::nullopt;
 }
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+/// Whether every table that a font's directory lists lies within the file: a font cut short still opens, and then
+/// draws no letter at all.
+std::optional<std::string> fontFault(const fs::path& file) {
+    constexpr std::size_t kHeader = 12;
+    constexpr std::size_t kEntry = 16;
+    constexpr std::size_t kMostTables = 64;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    // The directory alone: the letters themselves are far larger, and read when they are drawn.
+    const std::string font = readEnds(file, kHeader + kMostTables * kEntry).first;
+    if (error || font.size() < kHeader) return "is not a whole font";
+    const std::uint32_t version = bigEndian(font, 0, 4);
+    constexpr std::uint32_t kTrueType = 0x00010000;
+    constexpr std::uint32_t kOutlines = 0x4f54544f;  // "OTTO"
+    const std::size_t tables = bigEndian(font, 4, 2);
+    if ((version != kTrueType && version != kOutlines) || tables == 0 || tables > kMostTables ||
+        font.size() < kHeader + tables * kEntry) {
+        return "is not a whole font";
+    }
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t entry = kHeader + table * kEntry;
+        const std::uint64_t end = std::uint64_t{bigEndian(font, entry + 8, 4)} + bigEndian(font, entry + 12, 4);
+        if (end > size) {
+            return fmt::format("is cut short: its table {} ends at byte {}, past its {} bytes", font.substr(entry, 4),
+                               end, size);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether a JSON document (a skeleton, an armature, the pack's description) closes every object, array and text that
+/// it opens, and holds nothing after: what a file cut short or overwritten at its end loses. A scan of its brackets,
+/// where parsing every skeleton would hold up the start.
+std::optional<std::string> jsonFault(const fs::path& file) {
+    const std::optional<std::string> text = readWhole(file);
+    if (!text) return "cannot be read";
+    std::vector<char> open;
+    bool inText = false;
+    bool escaped = false;
+    std::size_t at = text->find_first_not_of(" \t\r\n");
+    if (at == std::string::npos || ((*text)[at] != '{' && (*text)[at] != '[')) return "is not a JSON document";
+    for (; at < text->size(); ++at) {
+        const char c = (*text)[at];
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            open.push_back(c == '{' ? '}' : ']');
+        } else if (c == '}' || c == ']') {
+            if (open.empty() || open.back() != c) return fmt::format("does not parse (byte {})", at);
+            open.pop_back();
+            if (open.empty()) break;
+        }
+    }
+    if (!open.empty() || inText) return "is cut short";
+    if (text->find_first_not_of(" \t\r\n", at + 1) != std::string::npos) {
+        return fmt::format("holds more after its end (byte {})", at + 1);
+    }
+    return std::nullopt;
+}
+
+/// Whether an atlas of a skeleton ends with the last line of a whole region, its index.
+std::optional<std::string> atlasFault(const fs::path& file) {
+    const std::optional<std::string> text = readWhole(file);
+    if (!text) return "cannot be read";
+    const std::size_t lastLine = text->find_last_not_of(" \t\r\n");
+    const std::size_t lineStart = lastLine == std::string::npos ? 0 : text->rfind('\n', lastLine) + 1;
+    const std::string_view last = std::string_view(*text).substr(lineStart);
+    if (!last.starts_with("  index:") || !text->ends_with('\n')) return "is cut short";
+    return std::nullopt;
+}
+
+/// Whether a bitmap font describes as many letters as it says it has.
+std::optional<std::string> bitmapFontFault(const fs::path& file) {
+    const std::optional<std::string> text = readWhole(file);
+    if (!text) return "cannot be read";
+    const std::size_t countAt = text->find("chars count=");
+    if (countAt == std::string::npos) return "is not a whole bitmap font";
+    const long declared = std::strtol(text->c_str() + countAt + 12, nullptr, 10);
+    long described = 0;
+    // A letter's line ends with its channel.
+    for (std::size_t at = text->find("\nchar ", countAt); at != std::string::npos; at = text->find("\nchar ", at + 1)) {
+        const std::size_t lineEnd = text->find('\n', at + 1);
+        if (std::string_view(*text).substr(at, lineEnd - at).find(" chnl=") != std::string_view::npos) ++described;
+    }
+    if (described != declared || !text->ends_with('\n')) {
+        return fmt::format("is cut short: it describes {} of its {} letters", described, declared);
+    }
+    return std::nullopt;
+}
+
+/// The length of the MPEG audio frame whose header begins at `at`; nothing where no layer III frame begins.
+std::optional<std::size_t> soundFrameLength(std::string_view bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) return std::nullopt;
+    const std::uint32_t header = bigEndian(bytes, at, 4);
+    constexpr std::uint32_t kSync = 0xffe00000;
+    const unsigned version = header >> 19 & 3;  // 0: 2.5, 2: 2, 3: 1
+    const unsigned layer = header >> 17 & 3;    // 1: III
+    const unsigned bitrateIndex = header >> 12 & 15;
+    const unsigned rateIndex = header >> 10 & 3;
+    if ((header & kSync) != kSync || version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 ||
+        rateIndex == 3) {
+        return std::nullopt;
+    }
+    constexpr std::array<unsigned, 15> kFirstVersionKbps{0,   32,  40,  48,  56,  64,  80, 96,
+                                                         112, 128, 160, 192, 224, 256, 320};
+    constexpr std::array<unsigned, 15> kLaterVersionKbps{0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    constexpr std::array<unsigned, 3> kFirstVersionRates{44100, 48000, 32000};
+    const bool first = version == 3;
+    const unsigned kbps = (first ? kFirstVersionKbps : kLaterVersionKbps)[bitrateIndex];
+    const unsigned rate = kFirstVersionRates[rateIndex] >> (first ? 0 : version == 2 ? 1 : 2);
+    const unsigned padding = header >> 9 & 1;
+    return (first ? 144 : 72) * kbps * 1000 / rate + padding;
+}
+
+/// Whether a sound's frames follow each other to its end, after the tag that may lead them and before the one that
+/// may close them.
+std::optional<std::string> soundFault(const fs::path& file) {
+    const std::optional<std::string> bytes = readWhole(file);
+    if (!bytes) return "cannot be read";
+    constexpr std::size_t kTagHeader = 10;
+    constexpr std::size_t kClosingTag = 128;
+    std::size_t at = 0;
+    if (bytes->starts_with("ID3") && bytes->size() >= kTagHeader) {
+        // Seven bits of each of four bytes, and a footer as long as the header if the flags say so.
+        const std::size_t size = (bigEndian(*bytes, 6, 1) & 0x7f) << 21 | (bigEndian(*bytes, 7, 1) & 0x7f) << 14 |
+                                 (bigEndian(*bytes, 8, 1) & 0x7f) << 7 | (bigEndian(*bytes, 9, 1) & 0x7f);
+        at = kTagHeader + size + ((*bytes)[5] & 0x10 ? kTagHeader : 0);
+    }
+    const std::size_t end = bytes->size() >= kClosingTag && bytes->compare(bytes->size() - kClosingTag, 3, "TAG") == 0
+                                ? bytes->size() - kClosingTag
+                                : bytes->size();
+    std::size_t frames = 0;
+    while (at < end) {
+        const std::optional<std::size_t> length = soundFrameLength(*bytes, at);
+        if (!length) return fmt::format("is not a whole sound: no frame begins at byte {}", at);
+        if (at + *length > end) return fmt::format("is cut short: its frame at byte {} runs past the end", at);
+        at += *length;
+        ++frames;
+    }
+    if (frames == 0) return "holds no sound";
+    return std::nullopt;
+}
+
 std::optional<std::string> faultOf(const fs::path& file) {
     using namespace std::string_view_literals;
     const std::string extension = file.extension().string();
@@ -74,6 +240,11 @@ std::optional<std::string> faultOf(const fs::path& file) {
     if (extension == ".plist") return xmlFault(file);
     if (extension == ".png") return pictureFault(file, "\x89PNG\r\n\x1a\n"sv, "IEND\xae\x42\x60\x82"sv);
     if (extension == ".jpg") return pictureFault(file, "\xff\xd8\xff"sv, "\xff\xd9"sv);
+    if (extension == ".ttf" || extension == ".otf") return fontFault(file);
+    if (extension == ".json" || extension == ".ExportJson") return jsonFault(file);
+    if (extension == ".atlas") return atlasFault(file);
+    if (extension == ".fnt") return bitmapFontFault(file);
+    if (extension == ".mp3") return soundFault(file);
     return std::nullopt;
 }
 
@@ -90,15 +261,35 @@ void checkPresence(const fs::path& pack, const std::vector<std::string>& needed)
         fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
 }
 
+/// The files are shared among a few threads, and the first fault in the pack's order is told, whichever thread met it.
 void checkEachFile(const fs::path& pack) {
+    std::vector<fs::path> files;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(pack, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (!entry->is_regular_file(error)) continue;
-        if (const std::optional<std::string> fault = faultOf(entry->path())) {
-            throw std::runtime_error(
-                fmt::format("the content pack's {} {}; ./run bakes a whole one", entry->path().string(), *fault));
+        if (entry->is_regular_file(error)) files.push_back(entry->path());
+    }
+    constexpr unsigned kMostThreads = 4;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    std::atomic<std::size_t> next{0};
+    const auto check = [&files, &next] {
+        std::optional<std::pair<std::size_t, std::string>> first;
+        for (std::size_t at = next++; at < files.size(); at = next++) {
+            if (first) continue;
+            if (std::optional<std::string> fault = faultOf(files[at])) first.emplace(at, std::move(*fault));
         }
+        return first;
+    };
+    std::vector<std::future<std::optional<std::pair<std::size_t, std::string>>>> helpers;
+    for (unsigned helper = 1; helper < threads; ++helper) helpers.push_back(std::async(std::launch::async, check));
+    std::optional<std::pair<std::size_t, std::string>> first = check();
+    for (auto& helper : helpers) {
+        auto found = helper.get();
+        if (found && (!first || found->first < first->first)) first = std::move(found);
+    }
+    if (first) {
+        throw std::runtime_error(fmt::format("the content pack's {} {}; ./run bakes a whole one",
+                                             files[first->first].string(), first->second));
     }
 }
 

@@ -79,12 +79,13 @@ cp -rs "$pack" "$scratch/pack"
 find "$scratch/pack" -name '*.mp3' -delete
 refuses 'the pack lacks sound' 'until "Start" 5' "$scratch/pack"
 
-# damaged FILE WORDS: a pack whose FILE is cut short is refused at start, in words that name it.
+# damaged FILE WORDS [BYTES]: a pack whose FILE is cut short, to 300 bytes or BYTES, is refused at start, in words that
+# name it.
 damaged() {
     rm -rf "$scratch/damaged"
     cp -rs "$pack" "$scratch/damaged"
     rm "$scratch/damaged/$1"
-    head -c 300 "$pack/$1" >"$scratch/damaged/$1"
+    head -c "${3:-300}" "$pack/$1" >"$scratch/damaged/$1"
     refuses "$1 $2" 'wait 0.1' "$scratch/damaged"
 }
 damaged data/game_data/armor.xml "does not parse"
@@ -92,6 +93,13 @@ damaged data/game_text/main.xml "does not parse"
 damaged images/effects/particle_lobby.plist "does not parse"
 damaged ui/plist/zv_ui_main.png "is not a whole picture"
 damaged ui/main/main_lobby_01.jpg "is not a whole picture"
+# A font cut short still opens, and draws no letter: the start button stood blank.
+damaged fonts/NanumBarunGothicBold.ttf "is cut short" 1024
+damaged fonts/font.fnt "is cut short"
+damaged character/costume_01/skeleton.json "is cut short" 20000
+damaged character/costume_01/skeleton.atlas "is cut short"
+damaged images/effects/pung/pung.ExportJson "is cut short"
+damaged sounds/bg3.mp3 "is cut short" 20000
 # A picture that begins and ends as it should, but whose header claims some 14 GB of pixels.
 rm "$scratch/damaged/ui/plist/zv_ui_main.png"
 printf '\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82' \
