@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
 
 #include "desktop/host.h"
 
@@ -21,6 +22,15 @@ inline engine::Size parseSize(const std::string& text) {
     return {width, height};
 }
 
+/// Why a server's address will not do; nothing when it will.
+inline std::string serverAddressFault(const std::string& url) {
+    const std::size_t scheme = url.starts_with("http://") ? 7 : url.starts_with("https://") ? 8 : 0;
+    if (scheme == 0) return "expected an http or https address";
+    const std::size_t hostEnd = url.find_first_of(":/?#", scheme);
+    if (url.substr(scheme, hostEnd - scheme).empty()) return "expected a host after " + url.substr(0, scheme);
+    return "";
+}
+
 inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {
     commandLine.failure_message([](const CLI::App* program, const CLI::Error& error) {
         return program->get_name() + ": " + error.what() + " (see --help)\n";
@@ -34,9 +44,7 @@ inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {
     commandLine.add_option("--save-dir", options.saveDir, "Where the save is kept")->type_name("DIR")->check(named);
     commandLine.add_option("--server", options.serverUrl, "A game server to use in place of the local one")
         ->type_name("URL")
-        ->check([](const std::string& url) {
-            return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
-        });
+        ->check(serverAddressFault);
     commandLine
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { options.size = parseSize(text); }, "The screen in pixels")

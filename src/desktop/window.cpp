@@ -1,6 +1,10 @@
 #include "desktop/window.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,11 +35,24 @@ using Seconds = std::chrono::duration<float>;
 /// A stall (a suspended machine, a dragged window) counts as no more than this.
 constexpr float kLongestFrame = 0.25f;
 
+/// The size, or as much of it as fits in the same shape: below a title bar, and not wider than the display.
 Size fittedToDisplay(Size size) {
     constexpr int kTitleBar = 48;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 2 * kTitleBar) return size;
-    return size * std::min(1.f, static_cast<float>(usable.h - kTitleBar) / size.height);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 2 * kTitleBar || usable.w <= 0) return size;
+    const float factor = std::min(
+        {1.f, static_cast<float>(usable.h - kTitleBar) / size.height, static_cast<float>(usable.w) / size.width});
+    return factor < 1 ? Size(std::floor(size.width * factor), std::floor(size.height * factor)) : size;
+}
+
+/// A size that does not fit the display shrinks to fit it; if the player asked for that size, he is told.
+Size windowSize(Size size, bool sizeWasAskedFor) {
+    const Size fitted = fittedToDisplay(size);
+    if (sizeWasAskedFor && fitted != size) {
+        logWarning(fmt::format("--size {:.0f}x{:.0f} does not fit the display; the window is {:.0f}x{:.0f}", size.width,
+                               size.height, fitted.width, fitted.height));
+    }
+    return fitted;
 }
 
 /// With no sound card, ALSA and sndio (which plays through ALSA) fill the terminal with errors before SDL gives up on
@@ -106,7 +123,7 @@ Video::Video() {
 }
 
 Window::Window(const Video&, Size size, bool sizeWasAskedFor)
-    : window_(openWindow(sizeWasAskedFor ? size : fittedToDisplay(size)), &SDL_DestroyWindow), painter_(window_.get()) {
+    : window_(openWindow(windowSize(size, sizeWasAskedFor)), &SDL_DestroyWindow), painter_(window_.get()) {
     showIcon(window_.get());
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });

@@ -21,7 +21,7 @@ public:
 
 class Window {
 public:
-    /// A size that was not asked for shrinks to fit the display.
+    /// A size that does not fit the display shrinks to fit it, and says so if it was asked for.
     Window(const Video& video, engine::Size size, bool sizeWasAskedFor);
     ~Window();
 

@@ -41,6 +41,8 @@ refuses "--assets" --assets ""
 refuses "--size" --size 540
 refuses "--size" --size 0x960
 refuses "--server" --server file:///etc
+refuses "--server" --server http://
+refuses "--server" --server https://:8080/
 refuses "--fast" --fast
 said=$("$server" --db "$scratch/file/server.sqlite" 2>&1)
 if [[ $? -eq 0 || $said != *"$scratch/file/server.sqlite"* || $said == *$'\n'* ]]; then

@@ -31,4 +31,16 @@ done
 # SDL turns this signal into the same event as the window's close button.
 kill -TERM $game
 wait $game || fail "the game ended with status $?"
+
+# A size asked for that is taller than the display is reduced to fit it, and the game says so.
+"$bin/zarvolun" --save-dir "$saves" --size 540x2000 2>"$saves/said" &
+game=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zarvolun$') || fail "no tall window appeared"
+sleep 2
+height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+display=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+[ "$height" -le "$display" ] || fail "a window of 540x2000 is $height high on a display $display high"
+grep -q -- "--size 540x2000 does not fit the display" "$saves/said" || fail "the tall window said: $(cat "$saves/said")"
+kill -TERM $game
+wait $game || fail "the tall game ended with status $?"
 echo "window check: opened, clicked and closed"
