@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     desktop::HostOptions options;
     CLI::App commandLine{"Zarvolun, an idle auto-battle RPG.", "zarvolun"};
     desktop::addHostOptions(commandLine, options);
+    commandLine.footer(
+        "The save is user_data.json in ~/.local/share/zarvolun/, or in $XDG_DATA_HOME/zarvolun/ where that is set,\n"
+        "unless --save-dir names another directory. The log goes to the standard error: its warnings and errors,\n"
+        "or all of it with --verbose.");
     CLI11_PARSE(commandLine, argc, argv);
 
     // While the window opens, the server reads its tables, for the pack has been checked and the game asks nothing
