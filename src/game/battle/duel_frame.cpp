@@ -1,7 +1,5 @@
 #include "game/battle/duel_frame.h"
 
-#include "game/core/chance.h"
-
 #include "engine/actions/actions.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
@@ -68,7 +66,7 @@ void DuelFrame::setTopUI() {
 
 void DuelFrame::setHero() {
     // The field moves its newest unit first.
-    if (m_rules.drawsFirstBlow && chance().below(2) == 0) {
+    if (m_rules.rivalSheet && chance().below(2) == 0) {
         sendOpponents();
         BattleFrame::setHero();
     } else {

@@ -38,7 +38,10 @@ struct DuelRules {
     ui::Text (*title)();
     /// The entries left, beneath the title; none without.
     std::string (*entriesLeft)() = nullptr;
-    /// Without one, the opponent is made by `sendOpponents` alone.
+    /// Without one, the opponent is made by `sendOpponents` alone. Against a hero of a sheet, who strikes first is
+    /// drawn as the battle begins: the two run in alike and swing alike, so their blows fall in the same frames, and
+    /// the field moves its newest unit first. The rival, made after the hero, would always strike first, and where
+    /// one blow fells a hero, as it does at the top, the side that was attacked would always win.
     HeroSheet (*rivalSheet)() = nullptr;
     Opening opening = Opening::Versus;
     /// The 1:1 duel's opening also compares the rank points.
@@ -53,10 +56,6 @@ struct DuelRules {
     bool bulletsTwice = false;
     /// What the save keeps of a duel in play; none for a battle that keeps its own.
     std::optional<battle_in_play::Mode> inPlay = std::nullopt;
-    /// Between a hero and his own copy, whose blows fall in the same frames, who strikes first is drawn as the battle
-    /// begins. The field moves its newest unit first, so the copy, made after him, would always: and where one blow
-    /// fells a hero, as it does at the top, the copy would always win.
-    bool drawsFirstBlow = false;
 };
 
 /// What every duel's mode shares: real time, without pause, back key or sale; the outcome watched twice a second; a

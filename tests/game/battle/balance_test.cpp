@@ -2,14 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <utility>
 
 #include "driver/idler.h"
 #include "game/battle/rules/varesh_energy.h"
+#include "game/combat/units/hero_sheet.h"
+#include "game/core/json_reader.h"
 #include "game/core/tables.h"
+#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
 #include "game/ui/hub.h"
 #include "game/ui/scenes.h"
+#include "server/database.h"
+#include "server/json_text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -146,6 +153,60 @@ TEST(Balance, AHeroWhoOwnsEverythingBeatsHisOwnCopyInTheMirrorAboutHalfTheTime) 
     }
     EXPECT_GT(wins, 0);
     EXPECT_LT(wins, kSeeds);
+}
+
+/// The player's hero as the local server keeps him for other players, named so that he can be told apart.
+std::string snapshotOnServer(driver::Game& game, const std::string& saveDir) {
+    game.stopServer();
+    server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
+    auto row =
+        database.query("SELECT snapshot FROM rival JOIN account ON account.id = rival.account WHERE account.name = ?",
+                       player().getUserName());
+    if (!row.executeStep()) throw std::runtime_error("the server has no snapshot of the player");
+    Json::Value snapshot = server::parseJson(row.getColumn(0).getString());
+    snapshot["user_name"] = "Equal";
+    return server::toText(snapshot);
+}
+
+TEST(Balance, AHeroWhoOwnsEverythingBeatsHisEqualOnBothLaddersAboutHalfTheTime) {
+    // As in the mirror: at the top one blow fells either, and both strike in the same frames. The equal is the hero
+    // as another player meets him.
+    struct {
+        SceneId scene;
+        bool (C_SERVER_DATA_MANAGER::*holdOpponent)(std::string_view);
+        int wins = 0;
+    } ladders[] = {{SceneId::PvpBattle, &C_SERVER_DATA_MANAGER::readJsonPvp},
+                   {SceneId::EndlessPvpBattle, &C_SERVER_DATA_MANAGER::readJsonPvpInfinity}};
+    constexpr int kSeeds = 6;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        const TempDir folder;
+        driver::Game game({.player = Player::Late, .host = {.saveDir = folder.path().string()}, .seed = seed});
+        player().setAutoType(AutoMode::PotionsAndSkills);
+        const std::string equal = snapshotOnServer(game, folder.path().string());
+        const Snapshot::Stats rival = Snapshot::read(JsonReader::parse(equal)).stats;
+        const Snapshot::Stats own = hero_sheets::ofPlayer().stats;
+        // Up to the rounding of the upload, which sends the attacks whole and the percentages with two decimals.
+        for (const auto& [theirs, his] : {std::pair{rival.hp, own.hp},
+                                          {rival.attackMin, own.attackMin},
+                                          {rival.attackMax, own.attackMax},
+                                          {rival.critical, own.critical},
+                                          {rival.criticalDamage, own.criticalDamage},
+                                          {rival.defence, own.defence}}) {
+            ASSERT_NEAR(theirs, his, 0.5);
+        }
+        for (auto& ladder : ladders) {
+            ASSERT_TRUE((gameServer().*ladder.holdOpponent)(equal));
+            ui::pushScene(ladder.scene, {.seconds = 1});
+            game.until("Victory!|Defeat", 60);
+            if (game.sees("Victory!")) ++ladder.wins;
+            ui::pushScene(SceneId::Hub, {.seconds = 1});
+            game.until([] { return ui::hub()->isRunning(); }, 5, "the hub");
+        }
+    }
+    for (const auto& ladder : ladders) {
+        EXPECT_GT(ladder.wins, 0) << "of " << kSeeds;
+        EXPECT_LT(ladder.wins, kSeeds);
+    }
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ const DuelRules kMirrorRules{
     .postResult = &C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate,
     .askStanding = &C_SERVER_DATA_MANAGER::onPostMyPvpMirrorRankingInfo,
     .bulletsTwice = true,
-    .inPlay = battle_in_play::Mode::Mirror,
-    .drawsFirstBlow = true};
+    .inPlay = battle_in_play::Mode::Mirror};
 
 }  // namespace
 
