@@ -1,4 +1,6 @@
 // The monsters of the Varesh campaign and the towers' floor bosses.
+#include <functional>
+
 #include "game/combat/monster_fixture.h"
 #include "game/combat/monsters/boss_monster.h"
 #include "game/combat/monsters/dragon.h"
@@ -483,6 +485,40 @@ TEST_F(CampaignMonsters, PushedInTheirFirstSecondStillComeHome) {
             EXPECT_EQ(monster->bodyPosition(), (Vec2{kHomeX, kGroundY}));
             units().deleteAll();
         }
+    }
+}
+
+TEST_F(CampaignMonsters, PushedBetweenTheirBlowsGoTheWholeWayBeforeTheyRunOrStrikeAgain) {
+    // Those whose idle step runs or strikes at once, and one that rests first and is pushed near the end of its rest.
+    // A push that their next step cut short left them where the next run took them.
+    const Snapshot sheet = sheetOf(R"({"user_name":"Rook","user_level":40,"hp":5000,"atk_min":10,"atk_max":20})");
+    struct Case {
+        const char* name;
+        std::function<C_UNIT*()> make;
+        float distance;
+        float restsFirst = 0;
+    };
+    const Case cases[] = {
+        {"Varesh monster", [&] { return vareshMonster(1); }, 100},
+        {"rival", [&] { return addHero(UnitType::PvpRival, 260, &sheet); }, 50},
+        {"weekly boss", [&] { return boss(UnitType::WeeklyBoss, 1, 260); }, 100},
+        {"guild boss", [&] { return boss(UnitType::GuildBoss, 1, 260); }, 100},
+        {"tower boss", [&] { return boss(UnitType::TowerBoss, kRow, 260); }, 100, 0.9f},
+    };
+    // Room to be pushed right of where they stand.
+    layer->setContentSize({600, 480});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        C_UNIT* unit = c.make();
+        unit->getSprite()->setPosition({260, kGroundY});
+        // Between two blows, with no foe in reach.
+        unit->setIdle();
+        wait(c.restsFirst);
+        ASSERT_EQ(unit->getUnitState(), C_UNIT::IDLE);
+        unit->setSkillHit(1, SkillIndex::Storm, 0, 0);
+        wait(0.2f);
+        EXPECT_NEAR(unit->bodyPosition().x, 260 + c.distance, 1);
+        units().deleteAll();
     }
 }
 

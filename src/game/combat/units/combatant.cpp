@@ -161,7 +161,7 @@ void Combatant::knockBack(int skillIndex, float stunTime) {
             case KnockBack::Then::Stun: setSturn(); break;
         }
     };
-    m_pSprite->runAction(act::sequence({act::easeOut(act::moveTo(push.seconds, to), 2), act::call(recover)}));
+    m_pSprite->runAction(act::sequence({act::easeOut(act::moveTo(push.seconds, to), 2), act::call(recover)}), kPushTag);
 }
 
 void Combatant::flash() {

@@ -55,6 +55,9 @@ void C_UNIT::setUnit(const UnitSetup& setup) {
 }
 
 bool C_UNIT::update1(float dt) {
+    // An idle unit that is pushed stands its push out, whose end says what it does next. Its idle step would run home
+    // or strike, and either stops every action of the body, the push among them.
+    if (m_nState == IDLE && isPushed()) return true;
     // Named first: under UBSan, g++ 12 miscompiles a call through an indexed member pointer.
     const auto updateState = m_updateFunc[m_nState];
     return (this->*updateState)(dt);
@@ -90,6 +93,10 @@ bool C_UNIT::changeState(State state) {
     m_nState = state;
     restartStateTime(state);
     return true;
+}
+
+bool C_UNIT::isPushed() const {
+    return m_pSprite && m_pSprite->isActionRunning(kPushTag);
 }
 
 bool C_UNIT::tryEnter(State state) {

@@ -185,7 +185,11 @@ public:
     static bool CircleIntersectsCircle(Vec2 c1, float r1, Vec2 c2, float r2);
 
 protected:
+    /// Of the action that carries a unit pushed back by a skill.
+    static constexpr int kPushTag = 0x9054;
+
     bool mayEnter(State state) const { return C_UNITSTATE::changeState(m_nState, state); }
+    bool isPushed() const;
     /// Enters the state if the table allows it.
     bool tryEnter(State state);
     /// Starts the state timer again with the duration of `state`, which need not be the current one.
