@@ -125,11 +125,15 @@ bool online::closesAccount(std::string_view reply) {
     return JsonReader::parse(reply)["Result"].asString() == kClosed;
 }
 
+bool online::accountIsClosed() {
+    return player().getBlockType() == BlockType::Game;
+}
+
 void online::tellAccountClosed(Layer* layer) {
     if (!layer)
         layer = player().getUILayer() && player().getUILayer()->isRunning() ? player().getUILayer() : hubLayer();
     // The requests that leave together, as the hub opens, are all refused: the first tells it.
-    const bool known = player().getBlockType() == BlockType::Game;
+    const bool known = accountIsClosed();
     player().setBlockType(BlockType::Game);
     player().setChatBlockTime(0);
     if (!known) toast(layer, kAccountClosed, {.seconds = 5});

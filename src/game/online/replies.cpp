@@ -7,6 +7,7 @@
 #include "engine/net/http_message.h"
 #include "engine/scene/weak.h"
 #include "engine/text/utf8.h"
+#include "game/online/sanction.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
 
@@ -64,8 +65,7 @@ bool isOneWord(std::string_view reply) {
 }
 
 void tellNoAnswer(Layer* layer) {
-    // A closed account hears of its closure alone.
-    if (player().getBlockType() == BlockType::Game) return;
+    if (accountIsClosed()) return;
     toast(layer ? layer : hubLayer(), kNoAnswerText);
 }
 
@@ -74,7 +74,7 @@ std::function<void(const HttpResponse&)> tellsFailure(Layer* layer) {
 }
 
 void tellUnreadable(Layer* layer) {
-    if (player().getBlockType() == BlockType::Game) return;
+    if (accountIsClosed()) return;
     toast(layer ? layer : hubLayer(), kUnreadableText);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/host/service.h"
 #include "game/core/json_manager.h"
 #include "game/online/guild_request.h"
+#include "game/online/sanction.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
 
@@ -55,7 +56,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         }
     };
     const auto onFailure = [unasked = request.unasked](const HttpResponse&) {
-        if (!unasked) messageBox(text(kNetErrorTitle), text(kNetErrorText));
+        if (!unasked && !accountIsClosed()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});

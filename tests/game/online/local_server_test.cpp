@@ -169,11 +169,13 @@ TEST_F(LocalServerTest, AClosedAccountHearsSoWhateverItAsksAndLosesNothing) {
         player().setBlockType(BlockType::None);
         opened.clear();
         scenes.clear();
+        boxes->texts.clear();
         request.ask();
         settle();
         EXPECT_EQ(player().getBlockType(), BlockType::Game);
         EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block));
         EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 177})));
+        EXPECT_THAT(boxes->texts, IsEmpty());
         EXPECT_THAT(scenes, IsEmpty());
         EXPECT_EQ(held(), before);
     }
