@@ -4,19 +4,36 @@ namespace {
 
 constexpr const char* kLit = "equip_tab_on.png";
 constexpr const char* kUnlit = "equip_tab_off.png";
+/// What a caption leaves free of its tab on each side.
+constexpr float kCaptionMargin = 2;
 
 }  // namespace
 
 TabStrip::TabStrip(const std::vector<ui::Text>& captions, std::function<void(int)> onTap, ui::TextSize captionSize,
-                   float captionLift) {
+                   float captionLift)
+    : captionScaleX_(captionSize.scaleX) {
     float x = 0;
     for (const ui::Text& caption : captions) {
         const auto tap = [onTap, tab = static_cast<int>(buttons_.size())] { onTap(tab); };
         buttons_.push_back(
             ui::button(kUnlit).noZoom().caption(caption, captionSize, captionLift).at({x, 0}).onTap(tap).addTo(this));
         x += buttons_.back()->getContentSize().width;
+        fitCaption(buttons_.back());
     }
     select(0);
+}
+
+void TabStrip::setCaption(int tab, const ui::Text& words) {
+    C_Button* tabButton = button(tab);
+    tabButton->setTitleText(words);
+    fitCaption(tabButton);
+}
+
+void TabStrip::fitCaption(C_Button* tabButton) const {
+    Label* caption = tabButton->getTitleLabel();
+    const float room = tabButton->getContentSize().width - 2 * kCaptionMargin;
+    const float natural = caption->getContentSize().width;
+    caption->setScaleX(natural * captionScaleX_ > room ? room / natural : captionScaleX_);
 }
 
 void TabStrip::select(int tab) {

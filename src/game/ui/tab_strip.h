@@ -14,8 +14,13 @@ public:
     void select(int tab);
     int selected() const { return selected_; }
     C_Button* button(int tab) const { return buttons_.at(static_cast<size_t>(tab)); }
+    /// New words for a tab, narrowed where they would be wider than it, as every caption is.
+    void setCaption(int tab, const ui::Text& words);
 
 private:
+    void fitCaption(C_Button* button) const;
+
     std::vector<C_Button*> buttons_;
+    float captionScaleX_ = 1;
     int selected_ = 0;
 };

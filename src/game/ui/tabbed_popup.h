@@ -47,6 +47,7 @@ protected:
 
     RowList* list(int tab) const { return lists_.at(static_cast<size_t>(tab)); }
     C_Button* tabButton(int tab) const { return tabs_->button(tab); }
+    void setTabCaption(int tab, const ui::Text& words) { tabs_->setCaption(tab, words); }
 
 private:
     void onTabTapped(int tab);

@@ -19,9 +19,11 @@ constexpr Color kGuildNameColor{200, 125, 46};
 constexpr Color kSettingOn{255, 250, 230};
 constexpr Color kSettingOff = ui::kBeige;
 constexpr Color kContributionGreen{100, 255, 100};
-constexpr Size kPanelSize{230, 54};
-constexpr Size kPanelHalf{110, 48};
-constexpr float kPanelY = 158;
+/// Under the title's divider, and clear of the help and close buttons on its right; its foot stays where it was.
+constexpr Size kPanelSize{230, 48};
+constexpr Size kPanelHalf{110, 42};
+constexpr float kPanelY = 152;
+constexpr float kMarkScale = 1.6f;
 /// The right edge of the guild's name, master and contribution, in the panel's left half.
 constexpr float kGuildTextsX = -6;
 /// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle.
@@ -43,16 +45,17 @@ void PopupGuild::setMyGuildInfo() {
     panel.guild = ui::shade(kPanelSize).opacity(100).at(ui::centre(0, kPanelY)).addTo(board_);
     for (const float x : {-56.f, 56.f}) ui::shade(kPanelHalf).opacity(200).at(ui::centre(x, 0)).addTo(panel.guild);
 
+    // A little smaller than the 1.75 of old, to stand whole in the box under the title's divider.
     panel.mark = ui::button("main_middle_guild.png")
-                     .scale(1.75f)
+                     .scale(kMarkScale)
                      .grey()
-                     .at(ui::centre(-88, 2))
+                     .at(ui::centre(-88, 0))
                      .onTap([this] { openIfThere(E_POPUPLIST::GuildMark, this); })
                      .addTo(panel.guild);
     panel.mark->setTouchEnabled(false);
     panel.level = ui::label(formatText("Lv.%02d", info.level), FontSize::Medium)
                       .outlined()
-                      .at(ui::centre(-88, -16.5f))
+                      .at(ui::centre(-88, -18.5f))
                       .addTo(panel.guild);
     const auto guildText = [&panel](const std::string& words, Color color, float y) {
         return ui::label(words, FontSize::Medium)
@@ -103,11 +106,11 @@ void PopupGuild::addJoinSettings() {
                       .outlined()
                       .anchor(ui::kLeft)
                       .fit(38)
-                      .at(ui::centre(x + 10, -20))
+                      .at(ui::centre(x + 10, -17))
                       .addTo(panel.guild);
         return ui::button(ui::checkBoxPicture(on))
             .scale(0.75f)
-            .at(ui::centre(x, -20))
+            .at(ui::centre(x, -17))
             .onTap([this, freeJoin] { toggleJoinSetting(freeJoin); })
             .addTo(panel.guild);
     };
@@ -169,7 +172,7 @@ void PopupGuild::addMemberControls() {
 void PopupGuild::setGuildExpGage() {
     Panel& panel = *panel_;
     // Under the box of the guild, above the tabs.
-    constexpr float kBarY = -31;
+    constexpr float kBarY = -28;
     ui::sprite("main_top_exp_bg.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
     panel.experience = ui::gauge("main_top_exp.png").at(ui::centre(0, kBarY)).addTo(panel.guild);
     panel.experienceWords =

@@ -101,8 +101,8 @@ void PopupGuild::setUpdate() {
     page(kMembersTab)->sayWhenEmpty(info.inGuild ? ui::Text() : ui::Text(kNotInAGuild));
     panel.freeJoin->setPicture(ui::checkBoxPicture(info.joinFree));
     panel.openJoin->setPicture(ui::checkBoxPicture(info.joinOpen));
-    tabButton(kApplicationsTab)
-        ->setTitleText(text(info.isLedBy(player().getUserName()) ? kApplicantsTab : kFirstTab + kApplicationsTab));
+    setTabCaption(kApplicationsTab,
+                  info.isLedBy(player().getUserName()) ? kApplicantsTab : kFirstTab + kApplicationsTab);
     showExperience(info);
 }
 
