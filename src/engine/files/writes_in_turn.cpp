@@ -157,10 +157,16 @@ Writer& writer() {
 /// Frames are made on the main thread only.
 int framesBeingMade = 0;
 
+WriteWatch& watch() {
+    static WriteWatch told;
+    return told;
+}
+
 }  // namespace
 
 bool writeInTurn(std::string path, std::string content) {
     const std::string full = fullPath(path);
+    if (watch()) watch()(full, content);
     const std::uint64_t number = writer().ask(full, std::move(content));
     if (framesBeingMade > 0) return true;
     writer().await(number);
@@ -189,6 +195,10 @@ double writingCpuMilliseconds() {
 
 std::uint64_t failedWrites(std::string_view path) {
     return writer().failures(fullPath(path));
+}
+
+void watchWrites(WriteWatch told) {
+    watch() = std::move(told);
 }
 
 FrameWrites::FrameWrites() {

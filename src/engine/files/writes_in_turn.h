@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ std::uint64_t failedWrites(std::string_view path);
 /// The CPU time, in milliseconds, that the writing thread has spent on the writes that have ended: what a measure of
 /// the main thread's CPU no longer sees of the game's writes.
 double writingCpuMilliseconds();
+
+/// Told of each write as it is asked for, on the thread that asks, with the path and the text that it leaves: what a
+/// kill after that write would leave of the file. None is told by default; an empty one ends the telling.
+using WriteWatch = std::function<void(std::string_view path, std::string_view content)>;
+void watchWrites(WriteWatch watch);
 
 /// Marks the making of a frame on the main thread: writes asked meanwhile are left to their thread.
 class FrameWrites {

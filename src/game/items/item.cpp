@@ -48,9 +48,11 @@ void C_ITEM::removeItem(bool flush) const {
 }
 
 bool C_ITEM::enanceItem(bool flush) {
-    player().minEnhanceRoll(nLv);
-    const rules::EnhanceOutcome outcome = rules::tryEnhancement(*this, chance());
-    if (outcome != rules::EnhanceOutcome::Failure) saveItem(flush);
+    rules::EnhanceOutcome outcome{};
+    player().buy(Currency::EnhanceRoll, nLv, [&] {
+        outcome = rules::tryEnhancement(*this, chance());
+        if (outcome != rules::EnhanceOutcome::Failure) saveItem(flush);
+    });
     followHighestEnhancement(nEnhance);
 
     player().setStateAll();  // `this` is gone from here on.

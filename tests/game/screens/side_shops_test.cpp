@@ -10,12 +10,14 @@
 #include "game/online/server_data_manager.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "hub_player.h"
+#include "support/kill_points.h"
 
 namespace {
 
 using RouletteTest = HubPlayer;
 using SoulCoinBuyTest = HubPlayer;
 using ThanksTest = HubPlayer;
+using KilledPurchaseTest = HubPlayer;
 
 TEST(RouletteRules, OnlyTheFirstRollGivesTheJackpot) {
     const std::pair<ScriptedChance, int> cases[] = {
@@ -210,6 +212,68 @@ TEST_F(ThanksTest, TwoTiersClaimedAtOnceAreBothReceived) {
     }
     game.expect("Received");
     EXPECT_FALSE(game.sees("Claim"));
+}
+
+/// A purchase killed after any write of the save, those of one frame included, leaves its price paid and its goods
+/// held, or neither.
+TEST_F(KilledPurchaseTest, LeavesThePriceWithTheGoodsOrNeither) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> buy;
+        /// Known once the shop is open.
+        std::function<std::string()> goods;
+    };
+    const auto openSecretShop = [this] {
+        press("Pedlar");
+        game.wait(4);
+    };
+    const auto bought = [this](const char* picture) {
+        press(picture);
+        press("Buy");
+    };
+    const Case cases[] = {
+        {"secret shop offer", openSecretShop,
+         [this] {
+             game.tap(Vec2{216, 290});
+             game.wait(0.3);
+             press("Buy");
+         },
+         [] { return formatText("grocery_%03d_values", player().getSecretShopListGroceryType(0)); }},
+        {"secret shop redraw", openSecretShop,
+         [this] {
+             // Beside the restock for a video.
+             press("button_short_on_blue.png");
+             press("Yes");
+         },
+         [] { return std::string("is_reset_secretshop_dia"); }},
+        {"soul coins", [this] { open(E_POPUPLIST::SoulCoinBuy); }, [&] { bought("potion_plus.png"); },
+         [] { return std::string("soul_coin"); }},
+        {"enhancement scrolls", [this] { open(E_POPUPLIST::EnhanceRollBuy); }, [&] { bought("potion_plus.png"); },
+         [] { return std::string("enhance_roll"); }},
+    };
+    player().addDia(100'000, false);
+    player().saveDia(kFlush);
+    for (const Case& purchase : cases) {
+        SCOPED_TRACE(purchase.name);
+        purchase.open();
+        const std::string goods = purchase.goods();
+        const std::pair before{saved("dia"), saved(goods)};
+        std::vector<std::pair<double, double>> left;
+        {
+            const KillPoints kills;
+            purchase.buy();
+            for (const KillPoints::Left& kill : kills.left()) {
+                left.emplace_back(kill.save["dia"].asDouble(), kill.save[goods].asDouble());
+            }
+        }
+        const std::pair after{saved("dia"), saved(goods)};
+        ASSERT_LT(after.first, before.first) << "paid";
+        ASSERT_NE(after.second, before.second) << "handed over";
+        for (const auto& kill : left) EXPECT_TRUE(kill == before || kill == after) << kill.first << " " << kill.second;
+        while (popups().getLastPopup()) game.back();
+        game.wait(0.5);
+    }
 }
 
 }  // namespace

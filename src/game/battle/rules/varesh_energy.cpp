@@ -79,9 +79,10 @@ void VareshEnergy::payForStage() {
 
 bool VareshEnergy::buyRefill() {
     if (player().getDia() < kRefillPrice) return false;
-    player().minDia(kRefillPrice);
-    player().addPowerRoll(kFull);
-    restartCharge();
+    player().buy(Currency::Dia, kRefillPrice, [] {
+        player().addPowerRoll(kFull);
+        restartCharge();
+    });
     countdown_ = 0;
     return true;
 }

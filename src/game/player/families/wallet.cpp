@@ -51,6 +51,13 @@ void Wallet::pay(Currency currency, double amount) {
     held.amount.set(std::max(0.0, held.amount.get() - amount), held.spendingFlushes);
 }
 
+void Wallet::buy(Currency currency, double price, const std::function<void()>& goods) {
+    const C_JSON_MGR::OneWrite write;
+    pay(currency, price);
+    goods();
+    saveStore().flush();
+}
+
 void Wallet::setAnimation(Sprite* icon) {
     if (icon) service<PlayerUiLink>().pulse(*icon);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/player/node_types.h"
 #include "game/player/stored.h"
@@ -26,6 +27,9 @@ public:
     void load(Currency currency);
     void gain(Currency currency, double amount, bool animate);
     void pay(Currency currency, double amount);
+    /// Pays the price and hands over the goods in one write of the save, so that a kill leaves both or neither; what
+    /// `goods` flushes joins that write.
+    void buy(Currency currency, double price, const std::function<void()>& goods);
     /// Gains at once, so that the next write of the save keeps it, but leaves it out of `shown` until `land` brings it
     /// in: for a gain that the screen shows arriving in shares. Tells what was gained.
     double gainUnshown(Currency currency, double amount);

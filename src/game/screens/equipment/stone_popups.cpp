@@ -62,8 +62,7 @@ void PopupStoneItem::reset() {
     if (player().getDia() < stone->resetPrice()) {
         return ui::toast(ui::hub(), TradeText::TooFewDiamonds, ui::kTradeMessage);
     }
-    player().minDia(stone->resetPrice());
-    stoneManager().resetStoneOption(stone);
+    player().buy(Currency::Dia, stone->resetPrice(), [stone] { stoneManager().resetStoneOption(stone); });
     service<PlayerServerLink>().onHttpPostUserDataAutoSave();
     card_->refreshStoneInfo();
     ui::openPopup(E_POPUPLIST::StoneResetAni, this);

@@ -39,10 +39,10 @@ void PopupEnhanceRollBuy::accept() {
     const double price = kDiamondsPerRoll * count();
     if (player().getDia() < price) return refuse();
 
-    player().minDia(price);
-    player().setEnhanceRollPurchseValue(static_cast<int>(count()));
-    player().addEnhanceRoll(count(), false);
-    player().saveEnhanceRoll(kFlush);
+    player().buy(Currency::Dia, price, [this] {
+        player().setEnhanceRollPurchseValue(static_cast<int>(count()));
+        player().addEnhanceRoll(count(), false);
+    });
     ui::toast(ui::hub(), text(kBoughtMessage, count()), {.stay = 1.5f});
     report(kBought);
 }

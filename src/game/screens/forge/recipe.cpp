@@ -40,10 +40,10 @@ Recipe::Outcome Recipe::craft() const {
     if (!(makesStone() ? stoneManager().hasRoomFor(1) : itemManager().hasRoomFor(1))) return Outcome::NoRoom;
     if (!isAffordable()) return Outcome::TooPoor;
 
-    player().setCraftStoneMinValue(number_);
-    player().minDia(cellReal(Table::Craft, number_, RecipeColumn::Diamonds));
-    makeProduct();
-    saveStore().flush();
+    player().buy(Currency::Dia, cellReal(Table::Craft, number_, RecipeColumn::Diamonds), [this] {
+        player().setCraftStoneMinValue(number_);
+        makeProduct();
+    });
     gameServer().onHttpPostUserDataAutoSave();
     return Outcome::Made;
 }

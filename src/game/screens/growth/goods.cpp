@@ -12,8 +12,7 @@ namespace {
 
 void buy(const Goods& goods, int index) {
     if (goods.isOwned(index)) return;
-    player().minDia(goods.price(index));
-    goods.grant(index);
+    player().buy(Currency::Dia, goods.price(index), [&] { goods.grant(index); });
     // A costume adds its bonus as soon as it is owned.
     player().setStateAll();
     ui::toast(ui::hub(), goods.bought, ui::kTradeMessage);

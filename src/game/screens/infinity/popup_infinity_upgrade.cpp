@@ -24,11 +24,10 @@ constexpr TextId kAskPrice = textId(87);
 constexpr TextId kGainPerLevel = textId(88);
 
 void buy(int upgrade) {
-    const double price = player().getInfinityUpgradeCost(upgrade);
-    // The level first: paying flushes the save, which must never hold the charge without it.
-    player().setInfinityUpgradeLevel(upgrade, 1);
-    player().minDia(price);
-    player().setIsInfinityUpgrade(upgrade, true);
+    player().buy(Currency::Dia, player().getInfinityUpgradeCost(upgrade), [upgrade] {
+        player().setInfinityUpgradeLevel(upgrade, 1);
+        player().setIsInfinityUpgrade(upgrade, true);
+    });
 }
 
 }  // namespace

@@ -88,8 +88,7 @@ void OfferRow::buy() {
     const Offer chosen = offer();
     if (!accepts(chosen.needs)) return;
     const auto settle = [price = chosen.needs.diamonds, give = chosen.give] {
-        if (price > 0) player().minDia(price);
-        give();
+        player().buy(Currency::Dia, price, give);
     };
     if (!chosen.question) return settle();
     ui::confirm(ui::hub(), chosen.question->dialog, chosen.question->yes, chosen.question->no, settle);

@@ -111,8 +111,9 @@ void PopupSecretShop::askToRedraw() {
 
 void PopupSecretShop::redrawForDiamonds() {
     if (player().getDia() < kRedrawPrice) return ui::toast(this, shop::kTooFewDiamonds);
-    player().minDia(kRedrawPrice);
-    player().setIsResetSecretShopListByDia(true, kNoFlush);
-    player().resetSecretShopList(kFlush);
+    player().buy(Currency::Dia, kRedrawPrice, [] {
+        player().setIsResetSecretShopListByDia(true, kNoFlush);
+        player().resetSecretShopList(kFlush);
+    });
     updateSlot();
 }

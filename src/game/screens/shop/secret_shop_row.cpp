@@ -35,10 +35,10 @@ void buy(int place, int shownOffer) {
 
     const int material = state.getSecretShopListGroceryType(place);
     const int amount = state.getSecretShopListGroceryValue(place);
-    state.setIsPurchaseSecretShopList(place, true);
-    state.minDia(state.getSecretShopListPurchaseDiaValue(place));
-    state.setGroceryValue(material, amount);
-    saveStore().flush();
+    state.buy(Currency::Dia, state.getSecretShopListPurchaseDiaValue(place), [&] {
+        state.setIsPurchaseSecretShopList(place, true);
+        state.setGroceryValue(material, amount);
+    });
     ui::iconToast(ui::hub(), materialIcon(material), materialGained(material, amount),
                   {.box = {150, 30}, .delay = 0.5f});
     playSound("sounds/getitem.mp3");

@@ -60,8 +60,7 @@ void PopupVipPotionBuy::onInit() {
 void PopupVipPotionBuy::accept() {
     const int potions = static_cast<int>(count());
     if (player().getDia() < potions * kPotionPrice) return refuse();
-    player().addVipPotionValue(potions);
-    player().minDia(potions * kPotionPrice);
+    player().buy(Currency::Dia, potions * kPotionPrice, [potions] { player().addVipPotionValue(potions); });
     ui::toast(ui::hub(), text(kPotionsBought, potions), {.stay = 1.5f});
     report(kBought);
 }
@@ -101,8 +100,7 @@ void PopupSoulCoinBuy::onInit() {
 void PopupSoulCoinBuy::accept() {
     const double price = count() / kCoinsPerDiamond;
     if (player().getDia() < price) return refuse();
-    player().minDia(price);
-    giveSoulCoins(count(), kCoinsBought);
+    player().buy(Currency::Dia, price, [this] { giveSoulCoins(count(), kCoinsBought); });
     report(kBought);
 }
 

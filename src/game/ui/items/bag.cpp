@@ -73,8 +73,7 @@ void Bag::offerPlace() {
 
 void Bag::buyPlace() {
     if (player().getDia() < kind_.placePrice) return;
-    player().minDia(kind_.placePrice);
-    kind_.addPlace();
+    player().buy(Currency::Dia, kind_.placePrice, kind_.addPlace);
     owner_.onExpanded();
 }
 

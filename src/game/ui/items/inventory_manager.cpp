@@ -121,19 +121,19 @@ void C_INVENTORY_MGR::removeComposeAll() {
 void C_INVENTORY_MGR::setComposing() {
     const std::vector<C_ITEM*> chosen = getComposeItems();
     if (chosen.size() < 2) return;
-    player().minDia(composePrice(static_cast<int>(chosen.size())));
-
-    // The inputs leave the save file in the flush that brings the result, so that a crash cannot lose both.
+    // The price and the inputs leave the save file in the write that brings the result.
     ComposeInputs inputs;
-    for (const C_ITEM* item : chosen) {
-        inputs.add(*item);
-        item->removeItem(kNoFlush);
-    }
+    const C_ITEM* result = nullptr;
+    player().buy(Currency::Dia, composePrice(static_cast<int>(chosen.size())), [&] {
+        for (const C_ITEM* item : chosen) {
+            inputs.add(*item);
+            item->removeItem(kNoFlush);
+        }
+        if (inputs.refund > 0) player().addEnhanceRoll(inputs.refund, false);
+        result = itemManager().composeItem(chosen.front()->eType, inputs.count, inputs.meanLevel(), inputs.meanGrade(),
+                                           inputs.highestLevel, inputs.highestGrade);
+    });
     composing_.clear();
-    if (inputs.refund > 0) player().addEnhanceRoll(inputs.refund, false);
-
-    const C_ITEM* result = itemManager().composeItem(chosen.front()->eType, inputs.count, inputs.meanLevel(),
-                                                     inputs.meanGrade(), inputs.highestLevel, inputs.highestGrade);
     if (result) itemManager().setSelectItemNum(result->nUniqueNum);
     if (inputs.meanLevel() >= kUploadedMeanLevel) service<PlayerServerLink>().onHttpPostUserDataAutoSave();
 }
