@@ -35,8 +35,12 @@ Form answeredByMaster(Form form) {
     return form.text("master_name", player().getUserName()).text("master_uuid", player().getUUID());
 }
 
+/// The server has paid them once: they are written with its answer, not with the guild's document that follows.
 std::function<void()> payCoins(int coins) {
-    return [coins] { player().addGuildCoin(coins, false); };
+    return [coins] {
+        player().addGuildCoin(coins, false);
+        player().saveGuildCoin(kFlush);
+    };
 }
 
 }  // namespace
@@ -210,7 +214,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& user
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
     const auto payAndRefresh = [this] {
-        player().addGuildCoin(kAttendanceCoins, false);
+        payCoins(kAttendanceCoins)();
         onPost_Guild_Info();
     };
     post({.script = "guild_attendance.php?",
@@ -242,8 +246,10 @@ battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty)
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain) {
+    // The clear owed no more and the coins that it paid go in one write.
     const auto answered = [clear](std::function<void()> effect = {}) {
         return [clear, effect] {
+            const C_JSON_MGR::OneWrite write;
             battle_in_play::forgetResult(clear);
             if (effect) effect();
         };

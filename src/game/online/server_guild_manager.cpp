@@ -28,8 +28,7 @@ void payDia(int amount) {
     player().saveDia(kFlush);
 }
 
-/// An empty document stands for no guild. One write keeps the three, and with them what was paid in the guild's answers
-/// before, such as a check-in's coins.
+/// An empty document stands for no guild. One write keeps the three.
 void storePlayersGuild(const JsonReader& guild) {
     const C_JSON_MGR::OneWrite write;
     player().setGuildName(guild["guild_name"].asString());

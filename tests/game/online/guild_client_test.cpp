@@ -1,5 +1,7 @@
 // The guild client against canned replies.
 #include "game/online/replies.h"
+#include "game/player/battle_in_play.h"
+#include "support/kill_points.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -188,6 +190,26 @@ TEST_F(GuildClientTest, CoinsArePaidForEachConfirmedDeed) {
     guildServer().onPost_Guild_BossClear(guildServer().bossClear(10));
     settle();
     EXPECT_EQ(player().getGuildCoin(), 20 + 5 + 7);
+    // Each with its answer, though the guild's document that follows it never comes.
+    restart();
+    EXPECT_EQ(player().getGuildCoin(), 20 + 5 + 7);
+}
+
+/// The server has counted the clear: a kill after any write of its answer leaves the clear owed and unpaid, which the
+/// next opening sends again, or paid and owed no more.
+TEST_F(GuildClientTest, AnOwedClearLeavesTheSaveOwingItOrPaidForIt) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
+    const battle_in_play::OwedResult clear = guildServer().bossClear(7);
+    battle_in_play::oweResult(clear);
+    saveStore().flush();
+    const KillPoints kills;
+    exchange([&] { guildServer().onPost_Guild_BossClear(clear, /*sentAgain=*/true); }, "guild_boss_clear_complate");
+    ASSERT_EQ(player().getGuildCoin(), 7);
+    ASSERT_FALSE(kills.left().empty());
+    for (const KillPoints::Left& kill : kills.left()) {
+        const bool owed = kill.save["owed_battle_results"].size() > 0;
+        EXPECT_EQ(kill.save["guild_coin"].asDouble(), owed ? 0 : 7) << kill.save.toStyledString();
+    }
 }
 
 TEST_F(GuildClientTest, AFailureRaisesAMessageBoxAndKeepsWhatIsHeld) {
