@@ -153,23 +153,23 @@ void onRequestRecommendCode_Insert(const std::string& reply) {
 
 }  // namespace
 
-void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int presentType, int presentValue,
+void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid,
                                                    std::function<void()> onUnpaid) {
+    if (!onPaid) onPaid = [] {};
     if (!onUnpaid) onUnpaid = [] {};
-    const int day = player().getAttendanceRewardValue();
-    const std::string gift =
-        text({"attendance", day}) + ' ' + cellText(Table::Attendance, day, AttendanceColumn::ShownAmount);
+    const TableRow row{Table::Attendance, day};
+    const std::string gift = text({"attendance", day}) + ' ' + row.text(AttendanceColumn::ShownAmount);
     // Only the server's word that it has mailed the gift counts: anything else leaves it to be claimed again.
-    const auto onReply = [onUnpaid](const std::string& reply) {
+    const auto onReply = [onPaid, onUnpaid](const std::string& reply) {
         const MailedReward said = reportMailedReward(reply, "attendance_reward_complete");
-        if (said == MailedReward::Paid) return;
+        if (said == MailedReward::Paid) return onPaid();
         if (said == MailedReward::Unknown) tellUnreadable();
         onUnpaid();
     };
     sendFor(layer, {.script = "attendance_reward.php?",
                     .body = withRewardKey(rewardForm()
-                                              .integer("present_type", presentType)
-                                              .integer("present_value", presentValue)
+                                              .integer("present_type", row.integer(AttendanceColumn::GiftType))
+                                              .integer("present_value", row.integer(AttendanceColumn::GiftValue))
                                               .text("present_title", text(kBoardMailTitle, day))
                                               .text("present_desc_01", gift)),
                     .tag = kAttendanceTag,

@@ -72,8 +72,10 @@ public:
     void onPostOfflineTimeCheck(Layer* layer);
 
     // Rewards that arrive as mail
-    /// `onUnpaid` runs when the request fails or is refused, so that the board can offer the reward again.
-    void onPostAttendanceReward(Layer* layer, int presentType, int presentValue, std::function<void()> onUnpaid = {});
+    /// Asks for the board's gift of that day, counted from 1. `onPaid` runs once the server has said that it has
+    /// mailed it, now or on an earlier claim; `onUnpaid` when the request fails or is refused.
+    void onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid = {},
+                                std::function<void()> onUnpaid = {});
     void onPostAttendanceUpdate(Layer* layer);
     void onPostAttendanceDaily(Layer* layer);
     void onPostThanksPointReward(Layer* layer, int index);

@@ -234,10 +234,14 @@ TEST_F(GameClientTest, ThePvpDayTurnsAtTheStoredTime) {
 }
 
 TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
-    player().setAttendanceRewardValue(1);
+    int paid = 0;
     int unpaid = 0;
-    const auto claim = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, 5, [&] { ++unpaid; }); };
-    for (const char* paid : {"attendance_reward_complete", "aleady reward"}) exchange(claim, paid);
+    const auto claim = [&] {
+        gameServer().onPostAttendanceReward(
+            hub.get(), 1, [&] { ++paid; }, [&] { ++unpaid; });
+    };
+    for (const char* mailed : {"attendance_reward_complete", "aleady reward"}) exchange(claim, mailed);
+    EXPECT_EQ(paid, 2);
     EXPECT_EQ(unpaid, 0);
     for (const char* refusal :
          {"", "Your uuid is invalid.", "Error(Not found key)", "not_yet_earned", "<html>Bad gateway</html>"}) {

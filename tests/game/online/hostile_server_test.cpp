@@ -70,7 +70,7 @@ void sendEveryGameRequest(Layer* layer) {
         (client.*request)(layer, {.type = GiftType::GuildCoin}, {});
     }
     client.onPostNameInsert("word");
-    client.onPostAttendanceReward(layer, 1, 1);
+    client.onPostAttendanceReward(layer, 1);
     client.onPostRecommendCode_Insert(layer, "word", "word");
     client.onPostPvpRank(E_PVP_RESULT::Win);
     client.onPostPvpInfinityRank(E_PVP_RESULT::Win);
@@ -278,7 +278,7 @@ const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
     {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
     {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
-    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2, 50); }},
+    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
     {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }},
     {"save upload", [](Layer* layer) { gameServer().onHttpPostUserDataSave(layer); }},

@@ -253,17 +253,13 @@ TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Attendance));
 
     const double gold = player().getGold();
-    const TableRow firstDay{Table::Attendance, 1};
-    player().setAttendanceRewardValue(1);
-    for (int time = 0; time < 2; ++time) {
-        gameServer().onPostAttendanceReward(hub.get(), firstDay.integer(6), firstDay.integer(7));
-    }
+    for (int time = 0; time < 2; ++time) gameServer().onPostAttendanceReward(hub.get(), 1);
     const std::vector<MailGift> gifts = waitingGifts();
     ASSERT_EQ(gifts.size(), 1u);
     for (int time = 0; time < 2; ++time) gameServer().onPostGiftBoxReward(hub.get(), gifts[0]);
     EXPECT_THAT(waitingGifts(), IsEmpty());
     restart();
-    EXPECT_EQ(player().getGold(), gold + firstDay.integer(7));
+    EXPECT_EQ(player().getGold(), gold + TableRow(Table::Attendance, 1).integer(7));
 
     serverTime += kDay;
     gameServer().onPostAttendance(hub.get());

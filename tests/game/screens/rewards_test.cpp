@@ -2,6 +2,7 @@
 #include "engine/host/plugins.h"
 #include "hub_player.h"
 #include "server/database.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -38,6 +39,40 @@ TEST_F(AttendanceTest, AFailedRequestLeavesTheGiftOwed) {
 
     game.expect("Gifts sent: 1");
     EXPECT_EQ(saved("attendance_reward_value"), 1);
+}
+
+/// The day counts as claimed only in a write after the server has mailed its gift: a kill after any earlier write
+/// leaves it to be claimed again at the next opening, and the server answers a claim that it has mailed as mailed.
+TEST_F(AttendanceTest, AKillBeforeTheServerHasMailedTheGiftLeavesItToClaim) {
+    player().setAttendanceValue(1);
+    server::Database server(engine::files::writablePath() + "server.sqlite");
+    server.change("UPDATE account SET days_seen = 2");
+    const auto mailed = [&] {
+        return Json::Value(Json::Int64(server.number("SELECT count(*) FROM claim WHERE kind = 'board'")));
+    };
+    const Json::Int64 mailedBefore = mailed().asInt64();
+    std::vector<KillPoints::Left> left;
+    {
+        const KillPoints kills(mailed);
+        press("Daily");
+        game.wait(3);
+        left = kills.left();
+    }
+    ASSERT_EQ(saved("attendance_reward_value"), 2);
+    EXPECT_EQ(mailed().asInt64(), mailedBefore + 1);
+    for (const KillPoints::Left& kill : left) {
+        if (kill.save["attendance_reward_value"].asInt() < 2) continue;
+        EXPECT_EQ(kill.beside.asInt64(), mailedBefore + 1) << "a save that counts the day claimed before its mail";
+    }
+
+    // Claimed again, as by the opening after a kill between the server's mail and the write: it is mailed once.
+    player().setAttendanceRewardValue(-1);
+    press("OK");
+    game.back();
+    press("Daily");
+    game.wait(3);
+    EXPECT_EQ(saved("attendance_reward_value"), 2);
+    EXPECT_EQ(mailed().asInt64(), mailedBefore + 1);
 }
 
 TEST_F(OfflineRewardTest, GoldIsThatOfTheLevelReachedAndTheTicketDoublesIt) {

@@ -99,20 +99,21 @@ void PopupAttendance::setSlotEffect() {
     runAction(act::after(0.1f, [this] { setReward(); }));
 }
 
-// The gift counts as claimed only from its request on, and no longer once that has failed.
+// The gift counts as claimed from the server's word that it has mailed it, in the write that follows that word: a game
+// closed before then claims it again at the next opening, which the server answers as mailed if it was.
 void PopupAttendance::setReward() {
     setClosable(true);
     // A second board may have claimed it meanwhile.
     if (player().getAttendanceRewardValue() >= player().getAttendanceValue()) return showClaimedCount();
 
-    player().setAttendanceRewardValue(1);
-    const TableRow gift{Table::Attendance, player().getAttendanceRewardValue()};
-    const auto undo = [board = Weak<PopupAttendance>(this)] {
-        player().setAttendanceRewardValue(-1);
+    const int day = player().getAttendanceRewardValue() + 1;
+    const auto paid = [day, board = Weak<PopupAttendance>(this)] {
+        // Two boards may have claimed the same day.
+        if (const int claimed = player().getAttendanceRewardValue(); claimed < day) {
+            player().setAttendanceRewardValue(day - claimed);
+        }
         if (board) board->showClaimedCount();
+        gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
     };
-    gameServer().onPostAttendanceReward(player().getMainSceneLayer(), gift.integer(AttendanceColumn::GiftType),
-                                        gift.integer(AttendanceColumn::GiftValue), undo);
-    showClaimedCount();
-    gameServer().onPostAttendanceUpdate(this);
+    gameServer().onPostAttendanceReward(player().getMainSceneLayer(), day, paid);
 }
