@@ -5,7 +5,8 @@
 // verdict, when the duel is won though nothing shows it yet, or lost, the hero having fallen too before any test saw
 // the rival down. Every other round of the other battles is killed after a boss's fall and before the verdict, when
 // his drop shows and his coins fly; in every other one of the guild boss's, the server has gone as the boss came, so
-// that his clear can reach the guild only from the next opening.
+// that his clear can reach the guild only from the next opening. The sums are exact: the save holds what a fall showed,
+// no less and no more, and an opening adds only what its settling pays.
 #include <fmt/format.h>
 #include <json/value.h>
 #include <sys/mman.h>
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 #include <map>
@@ -78,6 +80,8 @@ struct Shown {
     std::atomic<double> diamonds;
     /// Of the battles that pay by it, as their board shows it.
     std::atomic<double> damage;
+    /// Whether the game still held the battle's record in play, which its opening settles.
+    std::atomic<bool> inPlay;
     std::atomic<int> drops;
     std::array<std::atomic<int>, kMostDrops> drop;
 };
@@ -110,6 +114,8 @@ struct Witness {
     /// The rival of a duel falls, and then his hero, in one frame of the fight: the duel is lost.
     std::atomic<bool> fellsBoth;
     Shown shown;
+    /// What the opening after the kill is to pay for the battle in play that the save held, as its settling pays it.
+    std::atomic<double> settlingPaysDiamonds;
 };
 
 Witness& sharedWitness() {
@@ -170,6 +176,7 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
+    witness.shown.inPlay = !inPlay.empty();
     witness.shown.damage = inPlay == "raid"    ? player().getRaidDamage()
                            : inPlay == "tower" ? player().getTowerDamage()
                                                : 0;
@@ -307,6 +314,13 @@ std::unique_ptr<C_JSON_MGR> readSave() {
     return store;
 }
 
+/// Less than any coin: what adding the same coins in another order may change in a large balance.
+constexpr double kRounding = 1;
+
+bool differ(double held, double expected) {
+    return std::abs(held - expected) > kRounding;
+}
+
 void checkSave(const Witness& witness) {
     const auto store = readSave();
     for (size_t i = 0; i < kRisingKeys.size(); ++i) {
@@ -320,12 +334,24 @@ void checkSave(const Witness& witness) {
     }
 }
 
+/// The diamonds that settling the battle in play of the save that the game has read will pay: a raid's by the damage
+/// that it kept; the others pay none.
+double settlingPaysDiamonds() {
+    const Json::Value& inPlay = saveStore().peek(driver::kInPlayKey);
+    if (!inPlay.isObject() || inPlay["mode"].asString() != "raid") return 0;
+    player().resetRaidDamage();
+    player().setRaidDamage(inPlay["damage"].asDouble());
+    const int diamonds = player().getRaidDia(inPlay["number"].asInt() + 1);
+    player().resetRaidDamage();
+    return diamonds;
+}
+
 /// The exit of the reopened game that has not told the player of his battle cut short.
 constexpr int kUntold = 3;
 
 /// Opens the game again at the moment of the kill, lets the hub settle, and closes it as its window would. Tells
 /// whether the player heard how his battle cut short was settled.
-bool reopen(driver::Options options, std::int64_t clock) {
+bool reopen(driver::Options options, std::int64_t clock, Witness& witness) {
     options.player = driver::Player::None;
     options.clock = clock;
     const pid_t game = fork();
@@ -335,6 +361,7 @@ bool reopen(driver::Options options, std::int64_t clock) {
         try {
             driver::Game reopened(options);
             reopened.until("Start", 5);
+            witness.settlingPaysDiamonds = settlingPaysDiamonds();
             reopened.tap("Start");
             for (int frame = 0; frame < kSettlingSeconds * driver::Game::kFramesPerSecond; ++frame) {
                 reopened.step();
@@ -366,6 +393,27 @@ struct Tally {
     int losses = 0;
 };
 
+/// Opens the game again as `reopen` does, and demands that the opening adds to the gold and diamonds that the kill left
+/// exactly what its settling pays; `lost` names what did not add up. Tells whether the player heard how his battle was
+/// settled.
+bool reopenAndCount(const driver::Options& options, Witness& witness, std::string& lost) {
+    const auto killed = readSave();
+    const double gold = killed->getDoubleForKey("gold");
+    const double diamonds = killed->getDoubleForKey("dia");
+    witness.settlingPaysDiamonds = 0;
+    const bool told = reopen(options, witness.clock, witness);
+    const auto reopened = readSave();
+    const double paid = witness.settlingPaysDiamonds;
+    if (const double now = reopened->getDoubleForKey("gold"); differ(now, gold) && lost.empty()) {
+        lost = fmt::format("the opening took the gold from {:.0f} to {:.0f}, where its settling pays none", gold, now);
+    }
+    if (const double now = reopened->getDoubleForKey("dia"); differ(now, diamonds + paid) && lost.empty()) {
+        lost = fmt::format("the opening took the diamonds from {:.0f} to {:.0f}, where its settling pays {:.0f}",
+                           diamonds, now, paid);
+    }
+    return told;
+}
+
 /// What a kill left of a battle, and what it lost.
 struct Cut {
     bool hit = false;
@@ -374,15 +422,17 @@ struct Cut {
 
 /// What the game showed as won after a boss's fall that the save does not hold, or holds twice; empty when none.
 std::string lostAfterFall(const Shown& shown) {
-    // Less than any coin: what adding the same coins in another order may change in a large balance.
-    constexpr double kRounding = 1;
     const auto store = readSave();
-    if (const double gold = store->getDoubleForKey("gold"); gold + kRounding < shown.gold)
+    if (const double gold = store->getDoubleForKey("gold"); differ(gold, shown.gold))
         return fmt::format("the save held {:.0f} gold where {:.0f} were shown", gold, shown.gold.load());
-    if (const double diamonds = store->getDoubleForKey("dia"); diamonds + kRounding < shown.diamonds)
+    if (const double diamonds = store->getDoubleForKey("dia"); differ(diamonds, shown.diamonds))
         return fmt::format("the save held {:.0f} diamonds where {:.0f} were shown", diamonds, shown.diamonds.load());
     // A record still in play pays by its damage at the next opening.
     const Json::Value& inPlay = store->peek(driver::kInPlayKey);
+    if (inPlay.isObject() != shown.inPlay) {
+        return shown.inPlay ? "the save had ended the battle that the game still held in play"
+                            : "the save held in play the battle that the game had ended, which the opening pays again";
+    }
     const double kept = inPlay.isObject() ? inPlay["damage"].asDouble() : shown.damage.load();
     if (kept + kRounding < shown.damage)
         return fmt::format("the battle in play kept {:.0f} damage where {:.0f} were shown", kept, shown.damage.load());
@@ -398,7 +448,7 @@ std::string lostAfterFall(const Shown& shown) {
 /// A battle cut short has left its charge where it was on disk, or its record beside the charge spent, which the
 /// next opening settles and tells of; or it had its result, which the same write that ended its record kept. What a
 /// boss's fall showed as won is in the save from that moment.
-Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const Witness& witness) {
+Cut judge(const driver::Options& options, const driver::BattleEntry& mode, Witness& witness) {
     const auto store = readSave();
     const bool inPlay = !store->peek(driver::kInPlayKey).isNull();
     const bool spent = store->getIntegerForKey(mode.entryKey) < witness.entriesBefore;
@@ -410,7 +460,8 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
     if (mode.ladder && (witness.killAfterFall || (witness.killAfterResult && witness.won))) {
         // A win is on the server once, whether its report left before the kill or at the reopening; a duel lost is
         // not, though its rival fell first.
-        reopen(options, witness.clock);
+        std::string unsound;
+        reopenAndCount(options, witness, unsound);
         const int wins =
             driver::winsOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"), *mode.ladder);
         const int won = witness.winsBefore + (witness.won ? 1 : 0);
@@ -419,23 +470,33 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
             cut.lost = "the duel's result was still owed after the reopening";
         else if (wins != won)
             cut.lost = fmt::format("the server counted {} wins where {} were won", wins, won);
+        else
+            cut.lost = unsound;
         return cut;
     }
     if (inPlay) {
-        const bool told = reopen(options, witness.clock);
+        std::string unsound;
+        // Its result was written before the verdict showed.
+        if (witness.phase == Phase::Ended) unsound = "the save held in play the battle that had its result";
+        const bool told = reopenAndCount(options, witness, unsound);
         if (!readSave()->peek(driver::kInPlayKey).isNull())
             cut.lost = "the battle in play was not settled";
         else if (!told)
             cut.lost = "the player was not told how his battle was settled";
+        else
+            cut.lost = unsound;
     }
     if (mode.name == kGuildBoss && witness.killAfterFall && witness.won && cut.lost.empty()) {
         // The guild has the clear once, whether its report left before the kill or at the reopening.
-        if (!inPlay) reopen(options, witness.clock);
+        std::string unsound;
+        if (!inPlay) reopenAndCount(options, witness, unsound);
         const int awaited =
             driver::clearsAwaitedOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"));
         if (awaited != witness.clearsAwaitedBefore - 1) {
             cut.lost = fmt::format("the guild awaited {} clears after the reopening, where {} did before the clear",
                                    awaited, witness.clearsAwaitedBefore.load());
+        } else {
+            cut.lost = unsound;
         }
         return {.hit = true, .lost = cut.lost};
     }
@@ -443,7 +504,9 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, const
         // Once its result has shown, the battle has had what its price paid for.
         cut.lost = fmt::format("{} was spent without a record of the battle", mode.entryKey);
     }
-    cut.hit = inPlay || witness.phase == Phase::Fighting || !cut.lost.empty();
+    // A kill between a boss's fall and the verdict is one inside the battle, though a raid has ended its record at the
+    // fall.
+    cut.hit = inPlay || witness.phase == Phase::Fighting || witness.phase == Phase::Fallen || !cut.lost.empty();
     return cut;
 }
 
