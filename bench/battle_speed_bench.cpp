@@ -1,6 +1,6 @@
 // How many times faster than real time the driver plays each kind of battle: the frames that begin with a battle
-// running, by the CPU of the main thread and of the thread that writes the save, and by the clock, from the tap that
-// starts it to the hub running again after it.
+// running, by the CPU of every thread of the process and by the clock, from the tap that starts it to the hub running
+// again after it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +50,9 @@ public:
     /// Times real time.
     double byCpu() const { return seconds() * 1e3 / watch_.total().cpu; }
     double byClock() const { return seconds() * 1e3 / watch_.total().wall; }
+    /// Shares of the process's CPU, in percent: the main thread's, and the save's writing thread's.
+    double mainShare() const { return 100 * watch_.total().ownCpu / watch_.total().cpu; }
+    double writingShare() const { return 100 * watch_.total().otherCpu / watch_.total().cpu; }
 
     BattleTime& operator+=(const BattleTime& other) {
         watch_ += other.watch_;
@@ -66,7 +69,8 @@ private:
         frames_ += fighting;
     }
 
-    // The save's writes run on a thread of their own and end within the frame that asked for them.
+    // The save's writes run on a thread of their own and end within the frame that asked for them; the rest of the
+    // process's CPU is the local server's, the reading ahead of skeletons and the other threads.
     Stopwatch watch_{engine::files::writingCpuMilliseconds};
     int frames_ = 0;
 };
@@ -120,7 +124,9 @@ BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Sc
     return time;
 }
 
-/// `first_cpu` is the first battle of the launch alone, by CPU.
+/// `times_cpu` counts the CPU of every thread of the process, `times_wall` the clock; `main_pct` and `writing_pct` are
+/// the main thread's and the save's writing thread's shares of that CPU, and `first_cpu` the first battle of the launch
+/// alone, by CPU.
 void battleSpeed(benchmark::State& state, const bench::BattleMode& mode) {
     for (auto _ : state) {
         try {
@@ -135,6 +141,8 @@ void battleSpeed(benchmark::State& state, const bench::BattleMode& mode) {
             }
             state.counters["times_cpu"] = all.byCpu();
             state.counters["times_wall"] = all.byClock();
+            state.counters["main_pct"] = all.mainShare();
+            state.counters["writing_pct"] = all.writingShare();
             state.counters["first_cpu"] = first.byCpu();
             state.counters["battle_s"] = all.seconds();
         } catch (const driver::Failure& failure) {

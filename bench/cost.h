@@ -26,41 +26,64 @@ inline Cost costOf(const std::function<void()>& work, clockid_t cpuClock = CLOCK
     return {milliseconds(cpuClock) - before.cpu, milliseconds(CLOCK_MONOTONIC) - before.wall};
 }
 
-/// Times runs of frames rather than single ones: a reading of the thread's CPU clock is a call into the system, and the
-/// four readings of a timed frame took 0.66 microseconds of CPU, where a duel's frame takes a median of 4.5.
+/// What a Stopwatch has counted, in milliseconds.
+struct Totals {
+    /// Of every thread of the process.
+    double cpu = 0;
+    /// Of the thread that runs the stopwatch, and of the one that `alsoCpu` reads.
+    double ownCpu = 0;
+    double otherCpu = 0;
+    double wall = 0;
+
+    Totals& operator+=(const Totals& other) {
+        cpu += other.cpu;
+        ownCpu += other.ownCpu;
+        otherCpu += other.otherCpu;
+        wall += other.wall;
+        return *this;
+    }
+};
+
+/// Times runs of frames rather than single ones: a reading of a CPU clock is a call into the system, 1.2 microseconds
+/// of CPU for the thread's and 1.3 for a process of thirteen threads under a load of 23, where a duel's frame takes a
+/// median of 4.5.
 class Stopwatch {
 public:
-    /// `alsoCpu` reads the CPU, in milliseconds, that another thread spends on the timed work; it counts with the
-    /// thread's own.
+    /// `alsoCpu` reads the CPU, in milliseconds, that one other thread has spent, to tell apart its share of the
+    /// process's.
     explicit Stopwatch(double (*alsoCpu)() = nullptr) : alsoCpu_(alsoCpu) {}
 
     void run(bool on) {
         if (on == running_) return;
         running_ = on;
-        const Cost reading = now();
+        const Totals reading = now();
         if (on) {
             start_ = reading;
             return;
         }
         total_.cpu += reading.cpu - start_.cpu;
+        total_.ownCpu += reading.ownCpu - start_.ownCpu;
+        total_.otherCpu += reading.otherCpu - start_.otherCpu;
         total_.wall += reading.wall - start_.wall;
     }
-    Cost total() const { return total_; }
+    const Totals& total() const { return total_; }
     Stopwatch& operator+=(const Stopwatch& other) {
-        total_.cpu += other.total_.cpu;
-        total_.wall += other.total_.wall;
+        total_ += other.total_;
         return *this;
     }
 
 private:
-    Cost now() const {
-        return {milliseconds(CLOCK_THREAD_CPUTIME_ID) + (alsoCpu_ ? alsoCpu_() : 0), milliseconds(CLOCK_MONOTONIC)};
+    Totals now() const {
+        return {.cpu = milliseconds(CLOCK_PROCESS_CPUTIME_ID),
+                .ownCpu = milliseconds(CLOCK_THREAD_CPUTIME_ID),
+                .otherCpu = alsoCpu_ ? alsoCpu_() : 0,
+                .wall = milliseconds(CLOCK_MONOTONIC)};
     }
 
     double (*alsoCpu_)();
     bool running_ = false;
-    Cost start_{0, 0};
-    Cost total_{0, 0};
+    Totals start_;
+    Totals total_;
 };
 
 inline double percentile(std::vector<double> values, double percent) {
