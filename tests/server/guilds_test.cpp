@@ -305,12 +305,14 @@ TEST_F(GuildServerTest, ANoticeShowsAsItselfAsANameMustButMayHoldSpacesAndLineBr
         {"Ab%EE%80%80cd", "private use"},
         {"Ab%EF%BF%BEcd", "a noncharacter"},
         {"%CC%81%CC%81ab", "a mark before any letter"},
-        {"A%C0%80B", "an overlong zero"},
-        {"A%80B", "a stray continuation byte"},
         {"bell%07", "a bell"},
+        {"Raid%20at%20nine%20%E2%9D%A4%EF%B8%8F", "a heart with the variation selector that keyboards type"},
     };
     notice("Kept");
-    for (const auto& [text, what] : unseen) EXPECT_EQ(notice(text), "HTTP 400") << what;
+    // Answered as a name is, so that the master hears why.
+    for (const auto& [text, what] : unseen) EXPECT_EQ(notice(text), "space_spacial") << what;
+    // What no keyboard types is a request that the game never makes.
+    for (const char* text : {"A%C0%80B", "A%80B"}) EXPECT_EQ(notice(text), "HTTP 400") << text;
     EXPECT_EQ(info(member)["guild_notice"], "Kept");
 
     EXPECT_EQ(notice(std::string(100, 'x')), "guild_notice_update_complate");
@@ -353,7 +355,7 @@ TEST_F(GuildServerTest, OnlyTheMasterChangesHisGuildAndAHandOverMovesEveryRight)
               "guild_notice_update_complate");
     EXPECT_EQ(info(member)["guild_notice"], "Hold the line & win=1\nok");
     EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=" + std::string(101, 'x')), "HTTP 400");
-    EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=bell%07"), "HTTP 400");
+    EXPECT_EQ(guildPost("guild_notice_update", own(master) + "&guild_notice=bell%07"), "space_spacial");
     EXPECT_EQ(guildPost("guild_mark_update", own(master) + "&mark_no=42"), "guild_mark_update_complate");
     for (const char* mark : {"0", "101", "x"}) {
         EXPECT_EQ(guildPost("guild_mark_update", own(master) + "&mark_no=" + mark), "HTTP 400") << mark;

@@ -172,7 +172,10 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Notice_Update(const std::string& notic
     post({.script = "guild_notice_update.php?",
           .name = "Notice_Update",
           .body = ownGuildForm().text("guild_notice", notice),
-          .tokens = {kUnknownPlayer, kUnknownGuild, {"guild_notice_update_complate", kNoticeChanged, refresh()}}});
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     {"space_spacial", kNoticeMalformed},
+                     {"guild_notice_update_complate", kNoticeChanged, refresh()}}});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Setting_Update(bool joinFree, bool joinOpen) {

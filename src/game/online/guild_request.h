@@ -73,6 +73,7 @@ inline constexpr TextId kNoRecommendations = row(115);
 inline constexpr TextId kFull = row(116);
 inline constexpr TextId kMarkChanged = row(117);
 inline constexpr TextId kNoticeChanged = row(118);
+inline constexpr TextId kNoticeMalformed = row(147);
 inline constexpr TextId kNoRanking = row(119);
 inline constexpr TextId kAttendedElsewhere = row(120);
 

@@ -33,17 +33,16 @@ std::string changeMark(Call& call, const Account& account) {
 constexpr std::u32string_view kNoticeBlanks =
     U"\n \u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F\u3000";
 
-/// Text of the box's length that shows as a name does, but for spaces and line breaks.
-const std::string& checkedNotice(const Form& form) {
-    const std::string& notice = form.storedText("guild_notice");
-    const auto letters = shownLength(notice, kNoticeBlanks);
-    if (!letters) throw MalformedRequest("a notice with a character that does not show as itself");
-    if (*letters > guild_rules::kNoticeLetters) throw MalformedRequest("a notice longer than its box");
-    return notice;
-}
+/// What a notice that does not show as itself is answered, as a name that does not is: a keyboard types such
+/// characters, a heart's variation selector among them, so the master hears why rather than of a failed request.
+constexpr const char* kNoticeUnseen = "space_spacial";
 
 std::string changeNotice(Call& call, const Account& account) {
-    const std::string& notice = checkedNotice(call.form);
+    const std::string& notice = call.form.storedText("guild_notice");
+    // Text of the box's length that shows as a name does, but for spaces and line breaks.
+    const auto letters = shownLength(notice, kNoticeBlanks);
+    if (!letters) return kNoticeUnseen;
+    if (*letters > guild_rules::kNoticeLetters) throw MalformedRequest("a notice longer than its box");
     const auto guild = mastershipOfNamedGuild(call, rivalOf(call, account));
     if (!guild) return guild_reply::kNoGuild;
     call.database.change("UPDATE guild SET notice = ? WHERE id = ?", notice, guild->guild);
