@@ -2,13 +2,18 @@
 // battle, through its first frame and its result, to the hub running again after it.
 #include <benchmark/benchmark.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle_modes.h"
 #include "cost.h"
 #include "engine/files/writes_in_turn.h"
+#include "engine/net/http_client.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
 #include "late_player.h"
 
 namespace {
@@ -22,17 +27,27 @@ public:
     explicit BattleFrames(const engine::Scene* hub) : hub_(hub) {}
 
     void time(const std::function<void()>& frame) {
+        const Sight before = sight();
         const Cost cost = costOf([&] {
             frame();
             director().paint(list_);
         });
+        const Sight after = sight();
         // Where a window would show the frame, it waits for the frame's writes, which went on while it was painted.
         waited_ = std::max(waited_, costOf([] { engine::files::awaitWrites(); }).wall);
         const bool inBattle = director().getRunningScene() != hub_;
-        if (inBattle && !first_) first_ = cost.cpu;
+        const char* part = leaving_ ? "back to the hub" : entered_ ? "in battle" : first_ ? "entering" : "before it";
+        if (inBattle && !first_) {
+            first_ = cost.cpu;
+            part = "the battle's first";
+        }
         if (!entered_) entering_ = std::max(entering_, cost.cpu);
         entered_ = entered_ || (inBattle && !director().isFading());
         if (leaving_) leaving_ = std::max(*leaving_, cost.cpu);
+        if (cpu_.empty() || cost.cpu > cpu_[worst_]) {
+            worst_ = cpu_.size();
+            worstDid_ = whatItDid(before, after, part);
+        }
         cpu_.push_back(cost.cpu);
         giveReadsAheadTheirFrame();
     }
@@ -43,15 +58,36 @@ public:
         state.counters["cpu_p50"] = percentile(cpu_, 50);
         state.counters["cpu_p99"] = percentile(cpu_, 99);
         state.counters["cpu_max"] = percentile(cpu_, 100);
-        state.counters["max_at_s"] =
-            static_cast<double>(std::ranges::max_element(cpu_) - cpu_.begin()) / Game::kFramesPerSecond;
+        state.counters["max_at_s"] = static_cast<double>(worst_) / Game::kFramesPerSecond;
         state.counters["cpu_first"] = first_.value_or(0);
         state.counters["cpu_in"] = entering_;
         state.counters["cpu_out"] = leaving_.value_or(0);
         state.counters["wait_max"] = waited_;
+        state.SetLabel(fmt::format("worst: frame {}, {}", worst_ + 1, worstDid_));
     }
 
 private:
+    /// What the frame can be told by: whether it took a server's reply, what it wrote and built.
+    struct Sight {
+        const engine::Scene* scene;
+        bool awaitingReply;
+        std::uint64_t writes;
+        size_t nodes;
+    };
+    static Sight sight() {
+        return {director().getRunningScene(), engine::HttpClient::instance().hasPendingRequests(),
+                engine::files::writesAsked(), engine::Node::liveCount()};
+    }
+    static std::string whatItDid(const Sight& before, const Sight& after, const char* part) {
+        std::string did = part;
+        if (before.awaitingReply) did += ", took a reply";
+        if (after.awaitingReply) did += ", sent a request";
+        if (after.scene != before.scene) did += ", a new scene";
+        if (const std::uint64_t writes = after.writes - before.writes)
+            did += fmt::format(", {} write{}", writes, writes == 1 ? "" : "s");
+        return did + fmt::format(", {:+} nodes", static_cast<long>(after.nodes) - static_cast<long>(before.nodes));
+    }
+
     const engine::Scene* hub_;
     engine::DrawList list_;
     std::vector<double> cpu_;
@@ -62,11 +98,15 @@ private:
     std::optional<double> leaving_;
     /// The longest wait, by the clock, for a frame's writes once it was painted.
     double waited_ = 0;
+    /// Which frame was the worst, counted from 0, and what it did.
+    size_t worst_ = 0;
+    std::string worstDid_;
 };
 
 /// `cpu_first` is the battle's first frame, `cpu_in` the worst of those until it runs without a fade, `cpu_out` the
 /// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start, and
-/// `wait_max` is the longest that a frame, once painted, waited by the clock for the writes that it had asked for.
+/// `wait_max` is the longest that a frame, once painted, waited by the clock for the writes that it had asked for. The
+/// label tells the worst frame: its number from the start, where the battle stood, and what it did.
 void battleFrames(benchmark::State& state, const BattleMode& mode) {
     try {
         Game game(optionsOf(mode));
