@@ -82,6 +82,8 @@ struct Shown {
     std::atomic<double> damage;
     /// Whether the game still held the battle's record in play, which its opening settles.
     std::atomic<bool> inPlay;
+    /// Whether the raid had paid what its end pays, which settling its record would pay again.
+    std::atomic<bool> paidItsEnd;
     std::atomic<int> drops;
     std::array<std::atomic<int>, kMostDrops> drop;
 };
@@ -177,6 +179,7 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
     witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
     witness.shown.inPlay = !inPlay.empty();
+    witness.shown.paidItsEnd = player().getRewardRaidNum() != 0;
     witness.shown.damage = inPlay == "raid"    ? player().getRaidDamage()
                            : inPlay == "tower" ? player().getTowerDamage()
                                                : 0;
@@ -210,6 +213,8 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
     flushAndTell(witness);
     witness.entriesBefore = saveStore().getIntegerForKey(mode.entryKey);
     const std::multiset<int> heldBefore = witness.killAfterFall ? itemsIn(saveStore()) : std::multiset<int>{};
+    // So that a raid's payment at its end shows; nothing but the video's bonus from the hub reads it.
+    player().resetRewardRaidInfo();
     runSilently(game, mode.entry);
     witness.phase = Phase::Fighting;
     bool serverGone = false;
@@ -433,6 +438,7 @@ std::string lostAfterFall(const Shown& shown) {
         return shown.inPlay ? "the save had ended the battle that the game still held in play"
                             : "the save held in play the battle that the game had ended, which the opening pays again";
     }
+    if (inPlay.isObject() && shown.paidItsEnd) return "the save held in play the raid that had paid its end";
     const double kept = inPlay.isObject() ? inPlay["damage"].asDouble() : shown.damage.load();
     if (kept + kRounding < shown.damage)
         return fmt::format("the battle in play kept {:.0f} damage where {:.0f} were shown", kept, shown.damage.load());
