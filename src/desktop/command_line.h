@@ -2,6 +2,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -26,9 +27,20 @@ inline engine::Size parseSize(const std::string& text) {
 inline std::string serverAddressFault(const std::string& url) {
     const std::size_t scheme = url.starts_with("http://") ? 7 : url.starts_with("https://") ? 8 : 0;
     if (scheme == 0) return "expected an http or https address";
-    const std::size_t hostEnd = url.find_first_of(":/?#", scheme);
-    if (url.substr(scheme, hostEnd - scheme).empty()) return "expected a host after " + url.substr(0, scheme);
-    return "";
+    // A host of IPv6 is bracketed, for the colons in it.
+    const std::size_t bracketEnd = url[scheme] == '[' ? url.find(']', scheme) : scheme;
+    if (bracketEnd == std::string::npos) return "expected a ] after the host";
+    const std::size_t hostEnd = std::min(url.find_first_of(":/?#", bracketEnd), url.size());
+    if (hostEnd == scheme) return "expected a host after " + url.substr(0, scheme);
+    if (hostEnd == url.size() || url[hostEnd] != ':') return "";
+    const std::size_t portEnd = std::min(url.find_first_of("/?#", hostEnd), url.size());
+    const std::string port = url.substr(hostEnd + 1, portEnd - hostEnd - 1);
+    constexpr std::size_t kLongestPort = 5;
+    constexpr int kLastPort = 65535;
+    const bool isPort = !port.empty() && port.size() <= kLongestPort &&
+                        port.find_first_not_of("0123456789") == std::string::npos && std::stoi(port) >= 1 &&
+                        std::stoi(port) <= kLastPort;
+    return isPort ? "" : "expected a port from 1 to 65535 after the host";
 }
 
 inline void addHostOptions(CLI::App& commandLine, HostOptions& options) {

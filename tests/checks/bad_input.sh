@@ -43,6 +43,9 @@ refuses "--size" --size 0x960
 refuses "--server" --server file:///etc
 refuses "--server" --server http://
 refuses "--server" --server https://:8080/
+for address in http://localhost:abc http://localhost:99999/ http://localhost:0 http://localhost: "http://[::1"; do
+    refuses "--server" --server "$address"
+done
 refuses "--fast" --fast
 said=$("$server" --db "$scratch/file/server.sqlite" 2>&1)
 if [[ $? -eq 0 || $said != *"$scratch/file/server.sqlite"* || $said == *$'\n'* ]]; then
