@@ -11,8 +11,20 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+/// A whole HTTP reply of this status and body, whose header announces `announced` bytes of body.
+inline std::string httpReply(std::string_view status, std::string_view body, std::size_t announced) {
+    return std::string("HTTP/1.1 ").append(status) +
+           "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(announced) +
+           "\r\nConnection: close\r\n\r\n" + std::string(body);
+}
+
+inline std::string httpReply(std::string_view status, std::string_view body) {
+    return httpReply(status, body, body.size());
+}
 
 class MisbehavingServer {
 public:

@@ -155,6 +155,9 @@ protected:
     void startAnew(float fadeSeconds);
     /// Charges a retry, and starts anew.
     void retry(Custom_Pop* box);
+    /// From the fall of the last enemy, or of the hero, before the tests have seen it: no box may pause the battle,
+    /// nor one that is open restart it.
+    bool isDecided() const;
     void leave(int result);
     /// Pays with `pay` for the battle that follows this one, and writes its record in the same write. False, with
     /// nothing written, when `pay` refuses.
@@ -183,9 +186,6 @@ private:
     void autoPvpPotion();
     void pausePopupCheck();
 
-    /// From the fall of the last enemy, or of the hero, before the tests have seen it: no box may pause the battle,
-    /// nor one that is open restart it.
-    bool isDecided() const;
     void closePauseBox();
     /// The pause box's continue button.
     void carryOn(Custom_Pop* box);

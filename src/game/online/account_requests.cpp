@@ -16,7 +16,6 @@ constexpr TextId kNickMalformed{"main", 143};
 constexpr TextId kNickTaken{"main", 144};
 constexpr TextId kNickForbidden{"main", 145};
 constexpr TextId kNameAccepted{"main", 146};
-constexpr TextId kNameUnchecked{"main", 147};
 constexpr TextId kNameChanged{"main", 334};
 
 std::string_view systemWord() {
@@ -39,7 +38,7 @@ void showNameVerdict(const std::string& reply, Layer* layer, TextId accepted, st
                                    {"useing_name", kNickTaken},
                                    {"prohibit_name", kNickForbidden},
                                    {"possible_name", accepted, std::move(onAccepted)}});
-    if (!known) toast(layer, kNameUnchecked, {.delay = 1});
+    if (!known) tellUnreadable(layer, {.delay = 1});
 }
 
 void onRequestNameInsert(const std::string& reply) {
@@ -73,7 +72,7 @@ void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
     const std::string uuid = textOf(getJsonFirst()["uuid"]);
     if (name.empty() || !isOneWord(uuid)) {
         accountRequested_ = false;
-        return toast(player().getMainLoadingSceneLayer(), kNoOpponentText);
+        return tellUnreadable(player().getMainLoadingSceneLayer());
     }
 
     player().startSlowFreeDraws(player().getServerTime());

@@ -21,8 +21,6 @@ constexpr TextId kWrongCode{"main", 189};
 constexpr TextId kWrongOwner{"main", 190};
 constexpr TextId kBackupUnreadable{"main", 191};
 constexpr TextId kBackupMissing{"main", 192};
-constexpr TextId kResetWrongName{"main", 194};
-constexpr TextId kResetWrongUuid{"main", 195};
 
 Exchange saveUpload(std::function<void(const std::string&)> onReply = {},
                     std::function<void(const HttpResponse&)> onFailure = {}) {
@@ -71,8 +69,13 @@ void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(Layer* layer) {
     sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted), tellsFailure()));
 }
 
-void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string&) {
-    if (m_pLayer) toast(hubLayer(), kSaveUploaded);
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string& reply) {
+    // Only the server's word that it has kept the save says so: a page in its place kept nothing.
+    if (!m_pLayer) return;
+    readToken(reply, hubLayer(),
+              {{"user_data_save_complete", kSaveUploaded},
+               {kInvalidName, kUnknownNameText},
+               {kInvalidUuid, kUnknownUuidText}});
 }
 
 void C_SERVER_DATA_MANAGER::onPostGetBackupKey(Layer* layer) {
@@ -105,7 +108,12 @@ void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
                                      {"Error : Don't search file!!!", kBackupMissing},
                                      {"", kNoAnswerText}});
     if (refused) return;
-    readJson(reply);
+    // The record names the archive to fetch.
+    if (!generic_.read(
+            reply,
+            {{"date", Needed::Kind::Text}, {"user_name", Needed::Kind::Text}, {"user_uuid", Needed::Kind::Text}})) {
+        return tellUnreadable(reportingLayer());
+    }
     startDownload();
 }
 
@@ -159,8 +167,9 @@ void C_SERVER_DATA_MANAGER::onPostUuidReset(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUuidReset(const std::string& reply) {
-    if (actOnToken(reply, reportingLayer(), {{kInvalidName, kResetWrongName}, {kInvalidUuid, kResetWrongUuid}})) return;
-    if (!isOneWord(reply)) return toast(reportingLayer(), kNoAnswerText);
+    if (actOnToken(reply, reportingLayer(), {{kInvalidName, kUnknownNameText}, {kInvalidUuid, kUnknownUuidText}}))
+        return;
+    if (!isOneWord(reply)) return tellUnreadable(reportingLayer());
     player().setUUID(reply);
     player().resetBackupCode();
     onHttpPostUserDataAutoSave();

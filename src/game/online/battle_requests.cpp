@@ -5,7 +5,6 @@
 #include <array>
 
 #include "engine/host/log.h"
-#include "engine/scene/director.h"
 #include "game/items/item_manager.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
@@ -66,13 +65,6 @@ constexpr std::string_view kWrongResultKey = "Error(Not found key)";
 
 void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
-}
-
-/// Whether the player still waits in the hub for a battle's go-ahead: an answer that comes once he has gone on into
-/// another battle, or while a scene fades in, must neither spend his entry nor push its battle over the other.
-bool hubAwaits() {
-    const Layer* hub = hubLayer();
-    return hub && hub->isRunning() && !director().isFading();
 }
 
 /// Tells the reason unless the reply is the go-ahead.

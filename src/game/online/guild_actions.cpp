@@ -4,6 +4,7 @@
 #include "game/online/guild_request.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/popup_manager.h"
 
 using namespace online;
 using namespace guild_text;
@@ -231,14 +232,21 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
                      {"guild_attendance_complate", kAttended, payAndRefresh}}});
 }
 
-void C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter() {
+bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {
+    if (bossEntryAwaited_) return false;
+    bossEntryAwaited_ = true;
+    const auto entered = [pay = payCoins(kBossEntryCoins), onEntered = std::move(onEntered)] {
+        pay();
+        if (onEntered) onEntered();
+    };
     post({.script = "guild_boss_enter.php?",
           .name = "BossEnter",
           .body = ownGuildForm(),
-          .tokens = {kUnknownPlayer,
-                     kUnknownGuild,
-                     kOutsider,
-                     {"guild_boss_enter_complate", kBossEntered, payCoins(kBossEntryCoins)}}});
+          .tokens = {kUnknownPlayer, kUnknownGuild, kOutsider, {"guild_boss_enter_complate", kBossEntered, entered}},
+          .onEnded = [this] { bossEntryAwaited_ = false; },
+          .layer = Weak(layer)});
+    ui::openPopup(E_POPUPLIST::GuildLoading, layer ? layer : hubLayer());
+    return true;
 }
 
 battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty) const {

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/scene/weak.h"
+
 #include "game/online/replies.h"
 #include "game/online/server_guild_manager.h"
 
@@ -20,6 +22,10 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::string_view earnedBy{};
     /// Sent without the player asking, so that a reply which is none of its tokens, or none at all, goes unmentioned.
     bool unasked = false;
+    /// Runs first as the request ends, however it ends: answered, refused or failed.
+    std::function<void()> onEnded{};
+    /// Where its words show; the hub when there is none, or once it has gone.
+    Weak<Layer> layer{};
 };
 
 namespace guild_text {

@@ -33,7 +33,10 @@ Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid) {
             actOnToken(reply, hubLayer(),
                        {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
         if (refused) return;
-        grantGift(box, gift, excerpt(reply));
+        // The server answers with the amount, which the receipt shows. Anything else, such as a page in its place, may
+        // not come from a server that paid the mail: it pays nothing, and the mail stays to be claimed again.
+        if (!isWholeNumber(reply)) return tellUnreadable();
+        grantGift(box, gift, reply);
         if (onPaid) onPaid();
     };
     const bool isGiftBox = box == Mailbox::Gifts;

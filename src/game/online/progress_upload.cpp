@@ -16,8 +16,6 @@ using namespace online;
 namespace {
 
 constexpr TextId kUploaded{"main", 172};
-constexpr TextId kUploadUnreadableTitle{"main", 65};
-constexpr TextId kUploadUnreadable{"main", 66};
 constexpr TextId kChatUnblocked{"main", 173};
 constexpr TextId kChatBlocked{"main", 174};
 constexpr TextId kPlayUnblocked{"main", 175};
@@ -148,7 +146,7 @@ void C_SERVER_DATA_MANAGER::onPostUserDataUpdate(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestUserDataUpdate(const std::string& reply) {
-    if (!readJson(reply)) return messageBox(text(kUploadUnreadableTitle), text(kUploadUnreadable));
+    if (!readJson(reply)) return tellUnreadable(reportingLayer());
     if (buildSettings::isTestMode()) toast(reportingLayer(), kUploaded, {.seconds = 1});
     applySanction(getJsonRoot()["Result"].asString(), std::max(getJsonRoot()["Time_Scale"].asInt(), 0),
                   reportingLayer());

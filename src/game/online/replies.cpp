@@ -5,6 +5,7 @@
 
 #include "engine/host/device.h"
 #include "engine/net/http_message.h"
+#include "engine/scene/director.h"
 #include "engine/scene/weak.h"
 #include "engine/text/utf8.h"
 #include "game/online/sanction.h"
@@ -56,12 +57,21 @@ Layer* hubLayer() {
     return player().getMainSceneLayer();
 }
 
+bool hubAwaits() {
+    const Layer* hub = hubLayer();
+    return hub && hub->isRunning() && !director().isFading();
+}
+
 bool isOneWord(std::string_view reply) {
     constexpr std::size_t kLongestWord = 128;
     const auto belongs = [](char byte) {
         return byte > ' ' && byte <= '~' && std::string_view("<>{}[]\"").find(byte) == std::string_view::npos;
     };
     return !reply.empty() && reply.size() <= kLongestWord && std::ranges::all_of(reply, belongs);
+}
+
+bool isWholeNumber(std::string_view reply) {
+    return !reply.empty() && std::ranges::all_of(reply, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void tellNoAnswer(Layer* layer) {
@@ -73,9 +83,9 @@ std::function<void(const HttpResponse&)> tellsFailure(Layer* layer) {
     return [layer = Weak(layer)](const HttpResponse&) { tellNoAnswer(layer.get()); };
 }
 
-void tellUnreadable(Layer* layer) {
+void tellUnreadable(Layer* layer, ToastStyle style) {
     if (accountIsClosed()) return;
-    toast(layer ? layer : hubLayer(), kUnreadableText);
+    toast(layer ? layer : hubLayer(), kUnreadableText, style);
 }
 
 void dropConnection(const HttpResponse& response) {

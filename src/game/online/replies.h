@@ -30,6 +30,9 @@ inline constexpr TextId kNoAccountDataText{"main", 149};
 inline constexpr TextId kNoAnswerText{"main", 193};
 inline constexpr TextId kNoOpponentText{"pop_pvp", 12};
 inline constexpr TextId kUnreadableText{"pop_pvp", 13};
+/// For kInvalidName and kInvalidUuid.
+inline constexpr TextId kUnknownNameText{"main", 194};
+inline constexpr TextId kUnknownUuidText{"main", 195};
 
 /// What one reply text means.
 struct Token {
@@ -70,9 +73,14 @@ void messageBox(const std::string& title, const std::string& message);
 std::string excerpt(const std::string& reply);
 
 Layer* hubLayer();
+/// Whether the player still waits in the hub for a battle's go-ahead: an answer that comes once he has gone on into
+/// another battle, or while a scene fades in, must neither spend his entry nor push its battle over the other.
+bool hubAwaits();
 
 /// Whether the reply can be a code or an identifier, and is not an error message or a web page.
 bool isOneWord(std::string_view reply);
+/// Whether the reply is a whole number from 0, in digits alone.
+bool isWholeNumber(std::string_view reply);
 
 /// What a request that the player waits for says when it fails (no connection, no reply in time, an error status or a
 /// cut reply): the one message for all of them, on `layer`, or on the hub when there is none.
@@ -81,7 +89,7 @@ void tellNoAnswer(Layer* layer = nullptr);
 std::function<void(const HttpResponse&)> tellsFailure(Layer* layer = nullptr);
 /// The same for a reply that is none of those that the request knows, such as a web page, or a document that lacks
 /// what the request needs: the one message for all of them, never the reply itself.
-void tellUnreadable(Layer* layer = nullptr);
+void tellUnreadable(Layer* layer = nullptr, ToastStyle style = {});
 
 /// A failure handler for the requests that the server clock depends on.
 void dropConnection(const HttpResponse& response);

@@ -81,9 +81,8 @@ Form withRewardKey(Form form) {
 }
 
 bool reportAccountError(const std::string& reply) {
-    if (!reply.empty() && reply != kInvalidName && reply != kInvalidUuid) return false;
-    messageBox("Error", reply.empty() ? "Do not connect network or server!" : reply);
-    return true;
+    return actOnToken(reply, hubLayer(),
+                      {{"", kNoAnswerText}, {kInvalidName, kUnknownNameText}, {kInvalidUuid, kUnknownUuidText}});
 }
 
 /// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
@@ -99,7 +98,7 @@ enum class MailedReward { Paid, Refused, Unknown };
 MailedReward reportMailedReward(const std::string& reply, std::string_view completion) {
     if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return MailedReward::Refused;
     if (reply == "Error(Not found key)") {
-        messageBox("Error", reply);
+        tellUnreadable();
         return MailedReward::Refused;
     }
     // Sent on an earlier claim, whose reply was lost.
@@ -107,10 +106,6 @@ MailedReward reportMailedReward(const std::string& reply, std::string_view compl
     if (reply != completion) return MailedReward::Unknown;
     messageBox(text(kDailyMail), text(kSentToGiftBox));
     return MailedReward::Paid;
-}
-
-bool isWholeNumber(std::string_view reply) {
-    return !reply.empty() && std::ranges::all_of(reply, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 void onRequestAttendanceDaily(const std::string& reply) {

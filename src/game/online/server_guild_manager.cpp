@@ -45,16 +45,19 @@ void showGuildTab(int tab) {
 
 void C_SERVER_GUILD_MANAGER::post(Request request) {
     const auto onReply = [request](const std::string& reply) {
+        if (request.onEnded) request.onEnded();
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
-        if (actOnToken(reply, hubLayer(), request.tokens)) return;
+        Layer* layer = request.layer ? request.layer.get() : hubLayer();
+        if (actOnToken(reply, layer, request.tokens)) return;
         if (request.onDocument) {
             if (!reply.empty()) request.onDocument(reply);
         } else if (!request.unasked) {
             // Nothing changes, but the player hears that the answer to what he asked for could not be read.
-            tellUnreadable();
+            tellUnreadable(layer);
         }
     };
-    const auto onFailure = [unasked = request.unasked](const HttpResponse&) {
+    const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded](const HttpResponse&) {
+        if (onEnded) onEnded();
         if (!unasked && !accountIsClosed()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
@@ -154,7 +157,7 @@ void C_SERVER_GUILD_MANAGER::emptyMembers() {
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Info(const std::string& memberName, const std::string& memberUuid) {
     const auto onDocument = [this](const std::string& reply) {
-        if (!readJsonGuildMemberInfo(reply)) return toast(hubLayer(), kNoMemberData);
+        if (!readJsonGuildMemberInfo(reply)) return tellUnreadable();
         ui::openPopup(E_POPUPLIST::GuildMember, hubLayer());
     };
     post({.script = "guild_member_info.php?",

@@ -2,12 +2,17 @@
 // whichever request reloads what they changed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/core/singleton.h"
 #include "game/online/held_reply.h"
 #include "game/online/server_client.h"
 #include "game/player/battle_in_play.h"
+
+namespace engine {
+class Layer;
+}
 
 /// The guild screens' row lists, as the replies see them. The screens install theirs with setService<GuildRows>().
 class GuildRows {
@@ -66,7 +71,10 @@ public:
 
     // What pays guild coins
     void onPost_Guild_Attendance();
-    void onPost_Guild_BossEnter();
+    /// Records an entry into a guild boss battle. `onEntered` runs once the server has recorded it, and only then: a
+    /// refusal or an answer that cannot be read is told on `layer`, or the hub's when there is none, and the battle
+    /// neither begins nor costs an entry. Sends nothing, and returns false, while an entry is still awaited.
+    bool onPost_Guild_BossEnter(std::function<void()> onEntered = {}, Layer* layer = nullptr);
     /// The clear of a guild boss of this difficulty, for the guild that the hub holds, as the save owes it.
     battle_in_play::OwedResult bossClear(int bossDifficulty) const;
     /// Reports a clear that the save owes, and forgets it once the server has answered. One sent again at an opening
@@ -127,6 +135,7 @@ private:
     void emptyApplications();
 
     HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
+    bool bossEntryAwaited_ = false;
 };
 
 inline C_SERVER_GUILD_MANAGER& guildServer() {

@@ -1,12 +1,16 @@
 // The guild bosses' battle, against a boss that only falls when a test says so, and before a guild server whose
 // answers to the entry and the clear the test chooses.
+#include <gmock/gmock.h>
 #include <json/json.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "driver/battle_entries.h"
+#include "driver/script.h"
+#include "engine/host/device.h"
 #include "engine/host/plugins.h"
 #include "engine/host/service.h"
 #include "engine/net/http_client.h"
@@ -19,6 +23,8 @@
 #include "game/core/quest_names.h"
 #include "game/online/server_guild_manager.h"
 #include "game/ui/custom_pop.h"
+#include "support/messages.h"
+#include "support/misbehaving_server.h"
 
 namespace {
 
@@ -51,11 +57,10 @@ protected:
         unit_factory::registerType(UnitType::GuildBoss, realGuildBoss_);
     }
 
-    /// Until the fade into the battle is over.
+    /// Until the guild server has recorded the entry and the fade into the battle is over.
     void enterGuildBoss(int boss) {
         ASSERT_TRUE(startGuildBoss(boss));
-        game.step();
-        game.until([] { return !director().isFading(); }, 2, "the fade");
+        game.until([] { return !isInHub() && !director().isFading(); }, 3, "the battle");
     }
     void beatBoss() {
         enemy().setDie();
@@ -76,6 +81,21 @@ protected:
     }
     /// The guild server refuses, or the request never reaches it.
     void guildAnswers(const std::string& script, std::optional<std::string> reply) { guildReplies_[script] = reply; }
+    /// The script's requests go to this server instead, byte for byte, with a short time limit.
+    void guildAnswersFrom(const std::string& script, const MisbehavingServer& server) {
+        misbehaving_[script] = server.url();
+    }
+    void guildAnswersAsAsked(const std::string& script) { misbehaving_.erase(script); }
+    /// Takes every short message and message box off the screen.
+    static void dismissMessages(Node& node) {
+        for (const auto& child : std::vector(node.getChildren().begin(), node.getChildren().end())) {
+            if (dynamic_cast<const ui::MessageBox*>(&*child)) {
+                child->removeFromParent();
+            } else {
+                dismissMessages(*child);
+            }
+        }
+    }
     int sent(std::string_view script) const { return static_cast<int>(std::ranges::count(sent_, script)); }
     const std::string& lastBody(std::string_view script) const { return bodies_.at(std::string(script)); }
     bool guildHubOpenedOnBossTab() const {
@@ -95,6 +115,12 @@ private:
         const std::string script = path.substr(path.rfind('/') + 1);
         sent_.push_back(script);
         bodies_[script] = request.body;
+        if (const auto server = misbehaving_.find(script); server != misbehaving_.end()) {
+            HttpRequest forwarded = request;
+            forwarded.url = server->second + script;
+            forwarded.timeout = std::chrono::milliseconds(200);
+            return forward(impatient_, std::move(forwarded));
+        }
         if (script == kEnter || script == kClear) {
             const auto chosen = guildReplies_.find(script);
             if (chosen == guildReplies_.end())
@@ -102,16 +128,21 @@ private:
             if (!chosen->second) return {HttpResponse::Outcome::Unreachable, HttpResponse::kNoStatus, {}, {}, {}};
             return ok(*chosen->second);
         }
+        return forward(network_, request);
+    }
+    static HttpResponse forward(HttpClient& client, HttpRequest request) {
         HttpResponse reply;
-        HttpRequest forwarded = request;
-        network_.send(std::move(forwarded), [&reply](const HttpResponse& got) { reply = got; });
-        network_.waitUntilIdle();
-        network_.deliverReplies();
+        client.send(std::move(request), [&reply](const HttpResponse& got) { reply = got; });
+        client.waitUntilIdle();
+        client.deliverReplies();
         return reply;
     }
     static HttpResponse ok(std::string body) { return {HttpResponse::Outcome::Success, 200, std::move(body), {}, {}}; }
 
     HttpClient network_;
+    // Tried afresh at once, so that each request meets the misbehaving server.
+    HttpClient impatient_{std::chrono::milliseconds(0)};
+    std::map<std::string, std::string> misbehaving_;
     std::vector<std::string> sent_;
     std::map<std::string, std::string> bodies_;
     std::map<std::string, std::optional<std::string>> guildReplies_;
@@ -210,9 +241,19 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
     game.back();
     game.until("Paused", 1);
     shot("pause");
+    // A retry whose entry the guild does not record is neither spent nor fought: the box stays, and says why.
+    guildAnswers(kEnter, "no_guild_member");
+    game.tap("Restart");
+    game.until("Not a member of this guild.", 2);
+    EXPECT_TRUE(game.sees("Paused"));
+    EXPECT_EQ(entries(1), 1);
+    EXPECT_EQ(sent(kEnter), 2);
+
+    guildAnswers(kEnter, "guild_boss_enter_complate");
+    game.wait(1);  // Until the busy box over the box has gone.
     game.tap("Restart");
     game.until([] { return !director().isFading() && entries(1) == 0; }, 4, "the retry");
-    EXPECT_EQ(sent(kEnter), 2) << "a retry is an entry too";
+    EXPECT_EQ(sent(kEnter), 3) << "a retry is an entry too";
 
     // With the last entry spent, a retry is refused and the box stays.
     enemy();
@@ -221,7 +262,7 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
     game.step();
     EXPECT_TRUE(game.sees("This boss has no entries left today."));
     EXPECT_TRUE(game.sees("Paused"));
-    EXPECT_EQ(sent(kEnter), 2);
+    EXPECT_EQ(sent(kEnter), 3);
     game.tap("Close");
 
     game.tap("main_top_pause.png");
@@ -374,12 +415,11 @@ TEST_F(BossGuildScene, WithoutAVideoTheBonusSaysSoAndTheBoxStays) {
     EXPECT_TRUE(isInHub());
 }
 
-TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheEntryAndTheClearCostsTheBattleNothingAndIsToldOf) {
+TEST_F(BossGuildScene, AGuildServerThatRefusesOrMissesTheClearCostsTheBattleNothingAndIsToldOf) {
     player().resetBossGuildCount(0);
-    guildAnswers(kEnter, "no_guild_member");
     guildAnswers(kClear, "no_guild_member");
-    double held = coins();
     enterGuildBoss(0);
+    double held = coins();
     beatBoss();
     EXPECT_EQ(coins(), held);
     game.tap("To Guild");
@@ -414,6 +454,62 @@ TEST_F(BossGuildScene, ABossWhoCannotBeMadeLeavesAnEmptyFieldThatIsNoClearForThe
     EXPECT_EQ(sent(kClear), 0);
 }
 
+TEST_F(BossGuildScene, AnEntryThatTheGuildServerDidNotRecordSpendsNothingStartsNothingAndIsToldInWords) {
+    const TextId unreadable{"pop_pvp", 13};
+    const struct {
+        const char* name;
+        /// None for a server that never answers.
+        std::optional<std::string> answer;
+        /// The words, or none for any: a request that failed on the way is told by the guild's message box.
+        std::optional<TextId> told;
+    } cases[] = {
+        {"ServerError", httpReply("500 Internal Server Error", "guild_boss_enter_complate"), {}},
+        {"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), unreadable},
+        {"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), unreadable},
+        {"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), unreadable},
+        {"Refused", httpReply("200 OK", "no_guild_member"), TextId{"pop_guild", 109}},
+        {"HangsUp", std::string(), {}},
+        {"Hangs", std::nullopt, {}},
+    };
+    const double held = coins();
+    struct RecordedBoxes final : engine::MessageBoxes {
+        void show(const std::string&, const std::string& text) override { texts.push_back(text); }
+        std::vector<std::string> texts;
+    };
+    const engine::ScopedService<engine::MessageBoxes, RecordedBoxes> boxes;
+    for (const auto& [name, answer, told] : cases) {
+        SCOPED_TRACE(name);
+        boxes->texts.clear();
+        const MisbehavingServer server(answer);
+        guildAnswersFrom(kEnter, server);
+        ASSERT_TRUE(startGuildBoss(0));
+        game.until([&] { return server.accepted() > 0; }, 2, "the entry");
+        game.wait(1.5);
+        EXPECT_TRUE(isInHub());
+        EXPECT_EQ(entries(0), 2);
+        EXPECT_EQ(game.saved("boss_Guild_count_00").asInt(), 2);
+        EXPECT_FALSE(battle_in_play::read());
+        EXPECT_EQ(coins(), held);
+        auto lines = support::toldLines();
+        lines.insert(lines.end(), boxes->texts.begin(), boxes->texts.end());
+        EXPECT_THAT(lines, testing::Not(testing::IsEmpty()));
+        if (told) {
+            EXPECT_THAT(lines, testing::Contains(text(*told)));
+        }
+        for (const std::string& line : lines) {
+            for (const char* raw : {"<html", "{\"a\"", "\x01", "no_guild_member"})
+                EXPECT_THAT(line, testing::Not(testing::HasSubstr(raw)));
+        }
+        dismissMessages(*director().getRunningScene());
+    }
+    // Nothing is left awaited: the entry that the server records begins the battle.
+    guildAnswersAsAsked(kEnter);
+    enterGuildBoss(0);
+    EXPECT_EQ(entries(0), 1);
+    EXPECT_EQ(coins(), held + 5);
+    EXPECT_EQ(sent(kClear), 0);
+}
+
 TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
     for (int spent = 0; spent < 2; ++spent) player().setBossGuildCount(0, 1);
     EXPECT_EQ(guildBossRefusal(0), BonusBossRefusal::NoEntries);
@@ -438,6 +534,10 @@ void fightRealGuildBoss(driver::Game& game, int boss, int difficulty, const std:
     const auto shot = [&](const std::string& moment) {
         if (std::getenv("ZARVOLUN_SHOTS")) game.shot(formatText("boss_guild_%s_%s.png", who.c_str(), moment.c_str()));
     };
+    // A member of a guild, whose server records his entry.
+    const auto entry = std::ranges::find(driver::battleEntries(), "guild boss", &driver::BattleEntry::name);
+    std::ostringstream ignored;
+    driver::runScript(game, std::string(entry->join), ignored);
     player().setAutoType(AutoMode::PotionsAndSkills);
     player().setBossGuildDifficulty(boss, difficulty - 1);
     ASSERT_TRUE(startGuildBoss(boss));

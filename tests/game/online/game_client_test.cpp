@@ -4,6 +4,7 @@
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "game/online/online.h"
+#include "game/online/replies.h"
 #include "game/ui/button.h"
 #include "support/online_fixture.h"
 
@@ -163,7 +164,7 @@ TEST_F(GameClientTest, ANameIsAcceptedOnlyByTheExactToken) {
     EXPECT_TRUE(gameServer().isName());
     exchange(check, "possible_name\n");
     EXPECT_FALSE(gameServer().isName());
-    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 147})));
+    EXPECT_THAT(takeToasts(), ElementsAre(text(online::kUnreadableText)));
 }
 
 TEST_F(GameClientTest, SanctionsSetTheBlockStateAndSomeStopPlay) {

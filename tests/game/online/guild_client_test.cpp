@@ -139,7 +139,7 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
         {[&] { client.onPost_Guild_Notice_Update("Hi"); },
          {{"space_spacial", 147}, {"guild_notice_update_complate", 118, kInfo}}},
         {[&] { client.onPost_Guild_Setting_Update(true, false); }, {{"guild_setting_update_complate", 0, kInfo}}},
-        {[&] { client.onPost_Guild_Member_Info("Cid", "id3"); }, {{"oops", 114}, {"{}", 0}}},
+        {[&] { client.onPost_Guild_Member_Info("Cid", "id3"); }, {{"oops", kUnreadable}, {"{}", 0}}},
         {[&] { client.onPost_Guild_Ranking_List(); }, {{"", 119}, {R"({"guild_rank":})", 119}}}};
     for (const auto& [request, answers] : cases) {
         for (const Answer& answer : answers) {

@@ -82,9 +82,10 @@ void sendEveryGuildRequest() {
          {&Guild::onPost_Guild_Info_01, &Guild::onPost_Guild_Info, &Guild::onPost_Guild_Member_List,
           &Guild::onPost_Guild_Join_List, &Guild::onPost_Guild_Join_Confirm_List, &Guild::onPost_Guild_Recommend_List,
           &Guild::onPost_Guild_Ranking_List, &Guild::onPost_Guild_Member_Drop, &Guild::onPost_Guild_Member_Data_Update,
-          &Guild::onPost_Guild_Drop, &Guild::onPost_Guild_Attendance, &Guild::onPost_Guild_BossEnter}) {
+          &Guild::onPost_Guild_Drop, &Guild::onPost_Guild_Attendance}) {
         (client.*request)();
     }
+    client.onPost_Guild_BossEnter();
     for (const auto request :
          {&Guild::onPost_Guild_Make, &Guild::onPost_Guild_Search_Join, &Guild::onPost_Guild_Notice_Update}) {
         (client.*request)("word");
@@ -217,15 +218,6 @@ TEST_F(HostileServerTest, ATimeOutCostsNothing) {
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
 }
 
-std::string httpReply(std::string_view status, std::string_view body, std::size_t announced) {
-    return formatText("HTTP/1.1 %s\r\nContent-Type: text/html\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s",
-                      status, static_cast<int>(announced), body);
-}
-
-std::string httpReply(std::string_view status, std::string_view body) {
-    return httpReply(status, body, body.size());
-}
-
 struct Misbehaviour {
     const char* name;
     /// None for a server that never answers.
@@ -289,6 +281,13 @@ const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
      }},
 };
 
+/// Fails on words that are the server's own rather than the game's: a page, a stray object, bytes or a token.
+void expectOwnWords(const Texts& words) {
+    for (const std::string& line : words) {
+        for (const char* raw : {"<", "{", "\x01", "_"}) EXPECT_THAT(line, testing::Not(HasSubstr(raw)));
+    }
+}
+
 TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     const double gold = player().getGold();
     for (const auto& [name, request] : kPlayersRequests) {
@@ -298,14 +297,12 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
         wait(1.5f);  // Some messages come after a moment.
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
-        if (GetParam().fails) {
-            EXPECT_THAT(words, Contains(text(kNoAnswer)));
-        }
+        EXPECT_THAT(words, Contains(text(GetParam().fails ? kNoAnswer : kUnreadable)));
+        expectOwnWords(words);
     }
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
-    if (GetParam().fails) {
-        EXPECT_EQ(player().getGold(), gold);
-    }
+    // Not even for a claim whose answer is a page: it is no amount that the server paid.
+    EXPECT_EQ(player().getGold(), gold);
 }
 
 /// What the player asks of his guild by a button of its screens.
@@ -336,7 +333,12 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
         request();
         settle();
         wait(2.5f);
-        EXPECT_THAT(said(), testing::Not(IsEmpty()));
+        const Texts words = said();
+        EXPECT_THAT(words, testing::Not(IsEmpty()));
+        if (!GetParam().fails) {
+            EXPECT_THAT(words, Contains(text(kUnreadable)));
+        }
+        expectOwnWords(words);
     }
     EXPECT_EQ(player().getDia(), dia);
     EXPECT_EQ(player().getGuildCoin(), coins);

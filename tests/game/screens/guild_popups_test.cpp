@@ -298,6 +298,7 @@ TEST_F(GuildPopupTest, TheEntryAnswersAsTheFingerComesDownAndSpendsOnlyAnEntryTh
 
     player().resetBossGuildCount(2);
     forgetRequests();
+    willReply("guild_boss_enter_complate");
     enter();
     wait(1.2f);
     EXPECT_EQ(player().getBossGuildCount(2), 1);
@@ -313,6 +314,7 @@ TEST_F(GuildPopupTest, AnEntryAnsweredTwiceStartsOneBattleAndTellsTheGuildOfOneE
     for (int boss = 0; boss < C_Boss_Guild_Slot::kBossCount; ++boss) player().resetBossGuildCount(boss);
     addRow<C_Boss_Guild_Slot>(0);
     forgetRequests();
+    willReply("guild_boss_enter_complate");
     touch(text({"pop_guild_boss", 15}));
     // Two fingers on the question's yes, and its answer given once more, all before the battle has faded in.
     const Vec2 yes = boxesOf(text({"pop_guild_boss", 15})).back().centre();

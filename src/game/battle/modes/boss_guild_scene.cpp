@@ -4,6 +4,7 @@
 #include "game/combat/monsters/bosses.h"
 #include "game/combat/rules/unit_types.h"
 #include "game/core/json_manager.h"
+#include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/server_guild_manager.h"
 #include "game/player/data_manager.h"
@@ -40,11 +41,14 @@ BonusBossRefusal guildBossRefusal(int boss) {
     return bonusBossRefusal(kGuildBosses, boss);
 }
 
-bool startGuildBoss(int boss) {
-    if (!startBonusBoss(kGuildBosses, boss)) return false;
-    guildServer().onPost_Guild_BossEnter();
-    gameServer().onHttpPostUserDataAutoSave();
-    return true;
+bool startGuildBoss(int boss, std::function<void()> onEntered) {
+    if (guildBossRefusal(boss) != BonusBossRefusal::None || !ui::hasScene(kGuildBosses.scene)) return false;
+    // A guild that never heard of the entry refuses the clear: the battle waits for the server to record it.
+    return guildServer().onPost_Guild_BossEnter([boss, onEntered = std::move(onEntered)] {
+        if (!online::hubAwaits() || !startBonusBoss(kGuildBosses, boss)) return;
+        if (onEntered) onEntered();
+        gameServer().onHttpPostUserDataAutoSave();
+    });
 }
 
 BOSS_GUILD_SCENE::BOSS_GUILD_SCENE() : BonusBossBattle(kGuildBoss, kGuildBosses) {}
@@ -75,14 +79,24 @@ void BOSS_GUILD_SCENE::setClearPop() {
 bool BOSS_GUILD_SCENE::onResult(Custom_Pop* box, int result) {
     // The pause button's box lets the skills in the air land: the last of them may have felled the boss beneath it.
     if (result == kPauseLeave && isCleared()) reportClear();
+    if (result == kPauseRestart && !isDecided()) {
+        retryOnceEntered(box);
+        return true;
+    }
     return BonusBossBattle::onResult(box, result);
 }
 
-/// Every battle is an entry to the guild server, so that it never hears of a clear without one.
-bool BOSS_GUILD_SCENE::chargeRetry() {
-    if (!BonusBossBattle::chargeRetry()) return false;
-    guildServer().onPost_Guild_BossEnter();
-    return true;
+/// Every battle is an entry to the guild server, so that it never hears of a clear without one: a retry, as the
+/// battle from the hub, is spent and fought only once the server has recorded its entry. The box stays meanwhile.
+void BOSS_GUILD_SCENE::retryOnceEntered(Custom_Pop* box) {
+    if (player().getBossGuildCount(boss()) < 1) {
+        chargeRetry();  // Which says that no entry is left.
+        return;
+    }
+    const auto entered = [battle = Weak<BOSS_GUILD_SCENE>(this), box = Weak(box)] {
+        if (battle && box && battle->isRunning()) battle->retry(box);
+    };
+    guildServer().onPost_Guild_BossEnter(entered, this);
 }
 
 void BOSS_GUILD_SCENE::onBackInHub(Hub& hub, int) {

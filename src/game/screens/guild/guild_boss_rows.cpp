@@ -107,6 +107,8 @@ void enterGuildBoss() {
     const int boss = player().getBossGuildNum();
     if (!player().isBattleOk()) return toast(player().getMainSceneLayer(), kBossRowTooHeavy);
     if (player().getBossGuildCount(boss) < 1) return toast(player().getMainSceneLayer(), kBossRowNoEntriesLeft);
-    if (Custom_Pop* guild = popups().getCheckPopup()) guild->close();
-    startGuildBoss(boss);
+    // The guild hub stays until the guild server has recorded the entry: a refusal is told over it.
+    startGuildBoss(boss, [] {
+        if (Custom_Pop* guild = popups().getCheckPopup()) guild->close();
+    });
 }
