@@ -157,7 +157,6 @@ void BattleFrame::setFailedPop() {
 void BattleFrame::setFailedPop2() {
     freeze();
     if (restartsAfterDefeat()) return startAnew(m_mode.defeatRestartFade);
-    banners::dismissVerdict(hud());
     showBox(defeatBox());
 }
 

@@ -2,6 +2,7 @@
 #include "engine/host/device.h"
 #include "game/battle/battle_frame.h"
 #include "game/battle/battlefield.h"
+#include "game/battle/hud/banners.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/player/data_manager.h"
@@ -96,6 +97,8 @@ Custom_Pop* BattleFrame::showPauseBox() {
 }
 
 PopupOk* BattleFrame::showBox(const ui::Dialog& dialog, const std::vector<ui::DialogButton>& buttons) {
+    // Every mode's boxes open here, and none beneath a verdict still on its way.
+    banners::dismissVerdict(hud());
     PopupOk* box = ui::showDialog(this, dialog, buttons);
     box->setCallBackFunc2([this](Custom_Pop* popup, int) { popCallback_Ok(popup); });
     return box;

@@ -167,8 +167,6 @@ void DuelFrame::afterVerdict(bool won) {
         gameServer().onHttpPost();
         return leave(kNextOpponent);
     }
-    // Before the defeat's banner has run its course, it would stand out above the box.
-    banners::dismissVerdict(hud());
     showBox(resultBox(won));
 }
 

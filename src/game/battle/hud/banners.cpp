@@ -96,10 +96,7 @@ void showVerdict(Node* hud, const Verdict& verdict) {
 }
 
 void dismissVerdict(Node* hud) {
-    Node* verdict = hud->getChildByTag(kVerdictTag);
-    if (!verdict) return;
-    verdict->stopAllActions();
-    verdict->runAction(act::sequence({act::fadeOut(0.15f), act::removeSelf()}));
+    while (Node* verdict = hud->getChildByTag(kVerdictTag)) verdict->removeFromParent();
 }
 
 }  // namespace banners

@@ -32,7 +32,8 @@ inline constexpr Verdict kVictory{"victory.png", kStageClear.sound};
 inline constexpr Verdict kDefeat{"defeat.png", "sounds/InfinityStageFailed.mp3"};
 
 void showVerdict(Node* hud, const Verdict& verdict);
-/// The verdict goes at once, when a box opens before it has run its course: it would stand out above the box's top.
+/// The verdict goes at once, in the frame in which a box opens before it has run its course: even fading, it would
+/// stand out above the box's top.
 void dismissVerdict(Node* hud);
 
 }  // namespace banners

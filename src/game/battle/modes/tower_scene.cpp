@@ -227,7 +227,6 @@ void BOSS_TOWER_SCENE::setClearPop() {
     player().setBackKeyLock(true);
     runAction(act::after(2.5f, [this] {
         freeze();
-        banners::dismissVerdict(hud());
         showBox(resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage));
     }));
 }
