@@ -105,7 +105,7 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     EXPECT_TRUE(sees("Cy")) << "a held list shows at once";
     nextPoll();
     EXPECT_TRUE(sees("Cy"));
-    EXPECT_TRUE(sees("12346p"));
+    EXPECT_TRUE(sees("12,346p"));
     EXPECT_TRUE(sees("Lists refresh in 00:08:19"));
     press("Duels");
     EXPECT_TRUE(sees("Di"));
@@ -217,7 +217,7 @@ TEST_F(RankingsTest, ARaidsOrTowersRankingAsksForItsOwnListShowsItsFiftyAndWaits
         nextPoll();
         EXPECT_TRUE(sees("Bo"));
         EXPECT_TRUE(sees("77"));
-        EXPECT_TRUE(sees("1235p")) << "whole, with no separators";
+        EXPECT_TRUE(sees("1,235p")) << "whole, with the thousands separators of every other figure";
         EXPECT_TRUE(sees("Di"));
         EXPECT_FALSE(sees("Cy")) << "a name of the wrong kind";
         EXPECT_FALSE(sees("high"));

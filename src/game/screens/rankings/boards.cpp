@@ -1,6 +1,7 @@
 #include "game/screens/rankings/boards.h"
 
 #include "game/core/format.h"
+#include "game/core/static_class.h"
 
 namespace rankings {
 namespace {
@@ -50,13 +51,13 @@ Column countColumn(TextId heading, float headingX, float cellX, const char* key)
             }};
 }
 
-/// The amount of each entry, whole, with a "p" behind it. Before the list comes the column reads 0; past the list's
-/// end, 0p.
+/// The amount of each entry, whole and with the game's thousands separators, with a "p" behind it. Before the list
+/// comes the column reads 0; past the list's end, 0p.
 Column pointsColumn(TextId heading, const char* key) {
     return {.heading = heading,
             .headingX = 58,
             .cellX = 58,
-            .cell = [key](const JsonReader& entry, int) { return formatText("%.0fp", amount(entry, key)); },
+            .cell = [key](const JsonReader& entry, int) { return withCommas(amount(entry, key)) + "p"; },
             .waiting = "0"};
 }
 

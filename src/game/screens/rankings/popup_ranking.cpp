@@ -23,8 +23,10 @@ constexpr const char* kLevelMember = "level_rank";
 constexpr const char* kDuelMember = "pvp_rank";
 
 constexpr float kTabsY = -56;
-// Under the line beneath the title, above the tabs.
-constexpr float kCountdownY = -42;
+/// In the title's band, left of the title: in the narrow gap under the band it ran into the band's edge and ornament.
+constexpr float kCountdownX = 14;
+constexpr float kCountdownY = -22;
+constexpr float kCountdownWidth = 80;
 
 }  // namespace
 
@@ -70,12 +72,9 @@ void PopupRanking::addPages(const ui::LargeFrameParts& frame) {
     addTabs(frame, std::move(tabs), {.stripY = kTabsY, .reserved = rankings::kListRoom});
 
     for (int page = 0; page < kPageCount; ++page) {
+        // Every list's header is green, the duels' too.
         const rankings::LineList shape = page == kLevelPage  ? rankings::levelList()
-                                         : page == kDuelPage ? [] {
-                                               rankings::LineList duel = rankings::ladderList();
-                                               duel.greenHeader = false;
-                                               return duel;
-                                           }()
+                                         : page == kDuelPage ? rankings::ladderList()
                                                              : rankings::emptyPage();
         Page& added = pages_.emplace_back();
         added.lines = std::make_unique<rankings::RankLines>(list(page), frame.board, shape);
@@ -110,10 +109,12 @@ void PopupRanking::startCountdown(Sprite* board) {
                                static_cast<long long>(player().getServerTime());
         secondsLeft_ = static_cast<int>(std::clamp<long long>(left, 0, kRefreshSeconds));
     }
-    countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Small)
+    countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Medium)
                      .outlined()
+                     .fit(kCountdownWidth)
                      .onTop()
-                     .at(ui::top(0, kCountdownY))
+                     .anchor(ui::kLeft)
+                     .at(ui::topLeft(kCountdownX, kCountdownY))
                      .addTo(board);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/rankings/ranking_board.h"
 
+#include "game/core/static_class.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/tutorial.h"
@@ -129,7 +130,7 @@ Sprite* addLevelStanding(Sprite* board) {
             ownNameColumn(),
             {kBandCaption, formatText("%d", bandOf(level)), ui::kYellow, -65, FontSize::Large, {}, kWhite},
             {kLevelCaption, formatText("Lv.%d", level), kWhite, -35},
-            {kExpCaption, formatText("%.0fp", player().getTotalExp()), kGreen, 10},
+            {kExpCaption, withCommas(player().getTotalExp()) + "p", kGreen, 10},
             {kLevelRankCaption, formatText("%d", player().getMyLvRank()), ui::kOrange, 55},
             {kLevelShareCaption, formatText("(%.2f%%)", player().getMyLvRankRate()), ui::kOrange, 90},
         });
