@@ -2,6 +2,7 @@
 
 #include "engine/host/device.h"
 #include "engine/host/plugins.h"
+#include "engine/render/nine_slice.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "engine/widgets/widget.h"
@@ -17,7 +18,6 @@ constexpr float kFooterHeight = 22;
 constexpr float kVideoSeconds = 2;
 
 constexpr Color kVeil{0, 0, 0, 150};
-constexpr Color kBoard{38, 30, 62};
 constexpr Color kWell{76, 60, 124};
 constexpr Color kGold{232, 192, 104};
 
@@ -27,11 +27,16 @@ Node* plate(Color color, Rect box) {
     return node;
 }
 
-/// A plate inside a thin gold edge, as the board itself is drawn.
-Node* edgedPlate(Color color, Rect box) {
-    Node* edge = plate(kGold, box);
-    edge->addChild(plate(color, {1, 1, box.size.width - 2, box.size.height - 2}));
-    return edge;
+/// The game's own small board, with the band under its top edge that holds a title, stretched to `size`.
+constexpr const char* kBoardPicture = "popup_small_b.png";
+constexpr float kTitleBand = 28;
+constexpr const char* kButtonPicture = "button_short_enhance.png";
+
+/// Anchored at its lower left, as the plates are.
+Node* stretched(const std::string& picture, Rect box) {
+    Node* node = make<NineSlice>(picture, box.size);
+    node->setPosition(box.origin + box.size.centre());
+    return node;
 }
 
 Label* paragraph(const std::string& text, float size, Color color) {
@@ -50,10 +55,12 @@ public:
         Label* heading = paragraph(title, 11, kGold);
         Label* body = paragraph(text, 9, kWhite);
         body->setPosition(kPadding, kFooterHeight + 2 * kPadding);
-        heading->setPosition(kPadding, body->getBoundingBox().maxY() + kPadding / 2);
-        const Size size{kWidth, heading->getBoundingBox().maxY() + kPadding};
+        // Framed as every box of the game is, the title in the band under the board's top edge.
+        const Size size{kWidth, body->getBoundingBox().maxY() + kPadding / 2 + kTitleBand};
+        heading->setAnchorPoint({0, 0.5f});
+        heading->setPosition(kPadding, size.height - kTitleBand / 2);
 
-        board_ = edgedPlate(kBoard, {getContentSize().centre() - size.centre(), size});
+        board_ = stretched(kBoardPicture, {getContentSize().centre() - size.centre(), size});
         board_->addChild(heading);
         board_->addChild(body);
         addChild(ColorLayer::create(kVeil));
@@ -109,7 +116,7 @@ public:
         auto* button = make<Widget>();
         button->setContentSize(kButton);
         button->setPosition((kWidth - kButton.width) / 2, kPadding);
-        button->addChild(edgedPlate(kWell, {{}, kButton}));
+        button->addChild(stretched(kButtonPicture, {{}, kButton}));
         button->addChild(caption);
         button->setTouchEnabled(true);
         button->setTapListener([this] { close(); });

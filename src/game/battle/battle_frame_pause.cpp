@@ -89,9 +89,7 @@ void BattleFrame::recheckBoosts() {
 
 Custom_Pop* BattleFrame::showPauseBox() {
     PopupOk* box = showBox({.title = kPauseTitle, .message = kPauseMessage, .style = {}},
-                           {{ui::kYesButton, kRestart, kPauseRestart},
-                            {ui::kYesButton, kLeave, kPauseLeave},
-                            {ui::kRedButton, kContinue, kPauseContinue}});
+                           pauseButtons({.caption = kRestart, .result = kPauseRestart}, kLeave, kContinue));
     box->setTag(kPauseBoxTag);
     return box;
 }
@@ -124,6 +122,13 @@ bool claimVideoBonus(int adReward) {
     if (hub && hub->claimAdReward(adReward)) return true;
     service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
     return false;
+}
+
+std::vector<ui::DialogButton> pauseButtons(ui::DialogButton first, ui::Text leave, ui::Text resume) {
+    first.picture = ui::kYesButton;
+    return {std::move(first),
+            {ui::kRedButton, std::move(leave), kPauseLeave},
+            {ui::kGreyButton, std::move(resume), kPauseContinue}};
 }
 
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons) {

@@ -105,9 +105,8 @@ ResultBox BonusBossBattle::outcomeBox(Line title, Line message) const {
 Custom_Pop* BonusBossBattle::showPauseButtonBox() {
     // Its first button leaves, as its caption says.
     const ResultBox box = entriesLeftBox(Line::PauseTitle, Line::PauseMessage,
-                                         {{ui::kYesButton, line(Line::BackToList), kPauseLeave},
-                                          {ui::kYesButton, line(Line::Leave), kPauseLeave},
-                                          {ui::kRedButton, line(Line::Continue), kPauseContinue}});
+                                         pauseButtons({.caption = line(Line::BackToList), .result = kPauseLeave},
+                                                      line(Line::Leave), line(Line::Continue)));
     return showBox(box.dialog, box.buttons);
 }
 

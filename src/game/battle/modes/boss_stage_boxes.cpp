@@ -4,8 +4,7 @@
 
 ResultBox bossStagePauseBox(int entriesLeft) {
     namespace texts = boss_stage_texts;
-    return entriesBox(texts::kPauseTitle, texts::kPauseMessage, text(texts::kEntriesLeft, entriesLeft),
-                      {{ui::kYesButton, texts::kRetry, kPauseRestart},
-                       {ui::kYesButton, texts::kLeave, kPauseLeave},
-                       {ui::kRedButton, texts::kContinue, kPauseContinue}});
+    return entriesBox(
+        texts::kPauseTitle, texts::kPauseMessage, text(texts::kEntriesLeft, entriesLeft),
+        pauseButtons({.caption = texts::kRetry, .result = kPauseRestart}, texts::kLeave, texts::kContinue));
 }

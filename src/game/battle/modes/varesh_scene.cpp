@@ -159,13 +159,12 @@ void VARESH_SCENE::setWaveBoss() {
 }
 
 Custom_Pop* VARESH_SCENE::showPauseButtonBox() {
-    return showBox({.title = kVareshPauseTitle,
-                    .message = kVareshPauseMessage,
-                    .note = kVareshCost,
-                    .style = {.titleSize = FontSize::Title, .note = kVareshCostGreen}},
-                   {{ui::kYesButton, kVareshRetry, kPauseRestart},
-                    {ui::kYesButton, kVareshPauseLeave, kPauseLeave},
-                    {ui::kRedButton, kVareshContinue, kPauseContinue}});
+    return showBox(
+        {.title = kVareshPauseTitle,
+         .message = kVareshPauseMessage,
+         .note = kVareshCost,
+         .style = {.titleSize = FontSize::Title, .note = kVareshCostGreen}},
+        pauseButtons({.caption = kVareshRetry, .result = kPauseRestart}, kVareshPauseLeave, kVareshContinue));
 }
 
 void VARESH_SCENE::setClearPop() {
