@@ -4,6 +4,7 @@
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/banners.h"
 #include "game/battle/hud/versus_intro.h"
+#include "game/combat/units/champion.h"
 #include "game/combat/units/unit.h"
 #include "game/core/chance.h"
 #include "game/core/json_manager.h"
@@ -79,6 +80,12 @@ void DuelFrame::setHero() {
     }
 }
 
+void DuelFrame::showDuellistsNames(bool shown) {
+    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
+        if (auto* champion = dynamic_cast<Champion*>(duellist)) champion->showNames(shown);
+    }
+}
+
 void DuelFrame::sendOpponents() {
     sendRivals(m_rules.rivals, m_rivalSheet);
 }
@@ -88,6 +95,10 @@ void DuelFrame::open() {
         case DuelRules::Opening::Versus:
             versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
                              rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
+            // Under the opening's words the field is drawn at half its size, and the names over the heads with it, a
+            // few pixels high: they come once the opening's words have gone.
+            showDuellistsNames(false);
+            runAction(act::after(versus::kOverlaySeconds, [this] { showDuellistsNames(true); }));
             break;
         case DuelRules::Opening::BossWarning: banners::warnOfBoss(this); break;
     }

@@ -86,6 +86,7 @@ protected:
     /// The other side: the rival of the sheet and his pets, unless the duel makes its opponent itself. The opponent
     /// stands as the hero of `rivals()`.
     virtual void sendOpponents();
+    void showDuellistsNames(bool shown);
     virtual ResultBox resultBox(bool won) const;
 
     void setTopUI() override;

@@ -14,7 +14,6 @@
 namespace versus {
 namespace {
 
-constexpr float kOverlayStays = 3;
 /// Each side's lines slide this far toward the middle.
 constexpr float kSlide = 110;
 constexpr float kPlayerEndX = -120;
@@ -59,7 +58,7 @@ void setStart(Node* scene, const Fighter& player, const Fighter& rival) {
     auto* overlay = ui::place(ColorLayer::create(kBlack.withAlpha(150), ui::windowSize()))
                         .at({0, 0})
                         .onTop()
-                        .run(act::sequence({act::delay(kOverlayStays), act::removeSelf()}))
+                        .run(act::sequence({act::delay(kOverlaySeconds), act::removeSelf()}))
                         .addTo(scene);
     const Action drop =
         act::sequence({act::delay(0.8f), act::spawn({act::fadeIn(0.3f), act::easeIn(act::scaleTo(0.3f, 1), 2.5f)})});

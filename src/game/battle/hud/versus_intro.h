@@ -17,6 +17,9 @@ struct Fighter {
     double combatPower = 0;
 };
 
+/// How long the opening's words stand.
+inline constexpr float kOverlaySeconds = 3;
+
 /// The player on the left, the rival on the right.
 void setStart(Node* scene, const Fighter& player, const Fighter& rival);
 

@@ -19,6 +19,8 @@ public:
     Champion(const HitProfile& profile, const CastStyle& style) : HeroLike(profile), castStyle_(style) {}
 
     bool update1(float dt) override;
+    /// The name and the guild over the head, which a duel's opening hides while its own words name the two.
+    void showNames(bool shown);
     void setPotion(int kind) override;
     const HeroSheet* heroSheet() const override { return &sheet_; }
 
@@ -38,6 +40,7 @@ protected:
     /// Only for a member of a guild that has a mark.
     void makeGuildLabel();
     void makeNameLabel();
+    static constexpr int kNameTag = 7201;
 
     /// A factor on every skill but the heal.
     virtual float swing() const { return 1; }

@@ -60,7 +60,8 @@ void floatUp(Node* label, Node* body, int z, const Motion& motion, float delay =
     }));
 }
 
-void showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0) {
+/// Returns how high the number stands once settled.
+float showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0) {
     Label* number = Label::createWithCharMap(formatText("%.0f", amount), "ui/battle/font_number_02.png", {40, 57}, '0');
     number->setColor(color);
     const float size = std::min(kNumberSize, kWidestNumber / number->getContentSize().width);
@@ -68,23 +69,29 @@ void showNumber(Node* body, double amount, Color color, const Motion& motion, fl
     fitted.popScale *= size;
     fitted.settledScale *= size;
     floatUp(number, body, kNumberZ, fitted, delay);
+    return number->getContentSize().height * fitted.settledScale;
 }
 
 }  // namespace
 
 void showHitLabels(Node* body, const rules::Hit& hit, int element) {
     using enum rules::Hit::Kind;
+    float numberHeight = 0;
     switch (hit.kind) {
         case Miss: floatUp(Sprite::create("text_miss.png"), body, kMarkZ, kMissMark); break;
-        case Normal: showNumber(body, hit.amount, kWhite, kPlainNumber); break;
-        case Critical: showNumber(body, hit.amount, kCriticalColor, kLargeNumber); break;
+        case Normal: numberHeight = showNumber(body, hit.amount, kWhite, kPlainNumber); break;
+        case Critical: numberHeight = showNumber(body, hit.amount, kCriticalColor, kLargeNumber); break;
         case InstantKill:
-            showNumber(body, hit.amount, kKillColor, kLargeNumber);
+            numberHeight = showNumber(body, hit.amount, kKillColor, kLargeNumber);
             floatUp(Sprite::create("one_kill.png"), body, kMarkZ, kKillMark);
             break;
     }
     if (hit.elementBonus) {
-        const Motion& motion = hit.kind == Critical ? kLargeNumber : kPlainNumber;
+        // The element's share rises a line beneath the blow's number: on the same line, the two digits ran together
+        // into one long number.
+        Motion motion = hit.kind == Critical ? kLargeNumber : kPlainNumber;
+        motion.from -= numberHeight;
+        motion.to -= numberHeight;
         showNumber(body, *hit.elementBonus, colorOf(element), motion, kBonusDelay);
     }
 }
