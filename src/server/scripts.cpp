@@ -1,11 +1,19 @@
 #include "server/scripts.h"
 
+#include <fmt/format.h>
+
 namespace server {
 namespace {
 
-/// A closed account is told so, and nothing of it changes: not even its sign of life.
+/// A closed account, or one whose play is blocked for a while yet, is told so, as the progress upload tells it, and
+/// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
 std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
+    if (account.sanction == Sanction::Play) {
+        const auto left =
+            call.database.number("SELECT sanction_until FROM account WHERE id = ?", account.id) - call.now;
+        if (left > 0) return fmt::format(R"({{"Result":"block_02","Time_Scale":{}}})", left);
+    }
     markSeen(call, account);
     return run(call, account);
 }

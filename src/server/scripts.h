@@ -54,11 +54,11 @@ public:
     using PlayerScript = std::function<std::string(Call&, const Account&)>;
 
     void forAnyone(const std::string& path, std::function<std::string(Call&)> run);
-    /// Runs only for a matching "user_name" and "user_uuid", and not for a closed account.
+    /// Runs only for a matching "user_name" and "user_uuid", and not for a closed account or one blocked from play.
     void forPlayer(const std::string& path, Refusal refusal, PlayerScript run, std::size_t bodyLimit = kOrdinaryBody);
     /// The same for a request whose sender is named by other fields, the user fields naming someone else.
     void forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run);
-    /// For the scripts to which the game sends only "user_uuid"; not for a closed account either.
+    /// For the scripts to which the game sends only "user_uuid"; not for a closed or blocked account either.
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;

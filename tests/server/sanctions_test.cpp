@@ -111,4 +111,30 @@ TEST_F(SanctionTest, AClosedAccountIsRefusedByEveryScriptAndKeepsAllItHad) {
     EXPECT_EQ(post("get_coupon_result.php", player.form() + "&coupon_code=WELCOME"), "success_get_coupon");
 }
 
+TEST_F(SanctionTest, AnAccountBlockedFromPlayIsRefusedByEveryScriptUntilTheBlockIsOver) {
+    const Player player = newPlayer();
+    post("user_data_update.php", player.form() + "&user_level=60&user_exp=1");
+    post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+    server::Database(databaseFile)
+        .change("UPDATE account SET sanction = 2, sanction_until = ? WHERE name = ?", now + 90, player.name);
+    now += 30;
+    const std::string before = everything();
+
+    const std::string fields = fmt::format(
+        "&result_key={}&coupon_code=WELCOME&pvp_result=1&user_level=60&user_exp=1&master_name={}&master_uuid={}",
+        online_settings::kPvpResultKey, player.name, player.uuid);
+    for (const std::string& path : server::allScripts().paths()) {
+        // A restore asks for a backup's code, not the account: the new device hears of the block as it plays.
+        if (kForNoAccount.contains(path) || path == "user_data_backup_01.php") continue;
+        EXPECT_EQ(post(path, player.form() + fields), R"({"Result":"block_02","Time_Scale":60})") << path;
+    }
+    EXPECT_EQ(everything(), before);
+
+    now += 60;
+    EXPECT_EQ(post("user_data_update.php", player.form() + "&user_level=60&user_exp=1"),
+              R"({"Result":"block_02_unlock"})");
+    EXPECT_EQ(post("pvp_battle_start.php", player.form()), "pvp_battle_start");
+    EXPECT_EQ(post("get_coupon_result.php", player.form() + fields), "success_get_coupon");
+}
+
 }  // namespace

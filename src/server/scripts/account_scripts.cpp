@@ -57,7 +57,7 @@ std::string accountState(const std::string& result, std::int64_t secondsLeft = 0
     return toText(reply);
 }
 
-/// A closed account never comes this far: every script refuses it.
+/// A closed account never comes this far, nor one whose play is blocked for a while yet: every script refuses them.
 std::string reviewSanction(Call& call, const Account& account) {
     Database& database = call.database;
     const Sanction sanction = account.sanction;
