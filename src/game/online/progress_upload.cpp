@@ -19,13 +19,14 @@ constexpr TextId kUploaded{"main", 172};
 constexpr TextId kChatUnblocked{"main", 173};
 constexpr TextId kChatBlocked{"main", 174};
 constexpr TextId kPlayUnblocked{"main", 175};
-constexpr TextId kPlayBlocked{"main", 176};
+constexpr TextId kPlayBlockedText{"main", 176};
 constexpr TextId kAccountClosed{"main", 177};
 constexpr TextId kSanctionUnknown{"main", 178};
 
 constexpr int kReportedMaterials = 25;
-/// The sanction that closes the account for good.
+/// The sanction that closes the account for good, and the one that blocks play for a time.
 constexpr std::string_view kClosed = "block_03";
+constexpr std::string_view kPlayBlocked = "block_02";
 
 void addHoldings(Form& form, C_DATA_MANAGER& state) {
     form.integer("user_level", state.getLevel())
@@ -78,7 +79,7 @@ Form progressForm() {
     return form;
 }
 
-/// The closure itself is heard by every request alike, as its reply arrives (closesAccount).
+/// A sanction that stops play is heard by every request alike, as its reply arrives (playStopBy).
 void applySanction(const std::string& result, int seconds, Layer* layer) {
     const auto announce = [&](TextId message) {
         toast(layer, text(message, C_STATIC_CLASS::intToTimeFormat2(seconds)), {.seconds = 5});
@@ -100,11 +101,6 @@ void applySanction(const std::string& result, int seconds, Layer* layer) {
     } else if (result == "block_02_unlock") {
         block(BlockType::None);
         announce(kPlayUnblocked);
-    } else if (result == "block_02") {
-        player().setBlockType(BlockType::GameForATime);
-        player().setGameBlockTime(seconds);
-        announce(kPlayBlocked);
-        ui::openOnceInTurn(E_POPUPLIST::Block, layer);
     } else if (result == "block_error") {
         block(BlockType::Error);
         announce(kSanctionUnknown);
@@ -116,25 +112,37 @@ void applySanction(const std::string& result, int seconds, Layer* layer) {
 
 }  // namespace
 
-bool online::closesAccount(std::string_view reply) {
+std::optional<PlayStop> online::playStopBy(std::string_view reply) {
     // Every reply passes here; only a short document can be the sanction.
     constexpr std::size_t kLongestSanction = 128;
-    if (reply.size() > kLongestSanction || !reply.starts_with('{')) return false;
-    return JsonReader::parse(reply)["Result"].asString() == kClosed;
+    if (reply.size() > kLongestSanction || !reply.starts_with('{')) return std::nullopt;
+    const JsonReader sanction = JsonReader::parse(reply);
+    const std::string result = sanction["Result"].asString();
+    if (result == kClosed) return PlayStop{.closed = true};
+    if (result == kPlayBlocked)
+        return PlayStop{.closed = false, .seconds = std::max(sanction["Time_Scale"].asInt(), 0)};
+    return std::nullopt;
 }
 
-bool online::accountIsClosed() {
-    return player().getBlockType() == BlockType::Game;
+bool online::playIsStopped() {
+    return player().getBlockType() == BlockType::Game || player().getBlockType() == BlockType::GameForATime;
 }
 
-void online::tellAccountClosed(Layer* layer) {
+void online::tellPlayStopped(const PlayStop& stop, Layer* layer) {
     if (!layer)
         layer = player().getUILayer() && player().getUILayer()->isRunning() ? player().getUILayer() : hubLayer();
     // The requests that leave together, as the hub opens, are all refused: the first tells it.
-    const bool known = accountIsClosed();
-    player().setBlockType(BlockType::Game);
-    player().setChatBlockTime(0);
-    if (!known) toast(layer, kAccountClosed, {.seconds = 5});
+    const BlockType::Kind type = stop.closed ? BlockType::Game : BlockType::GameForATime;
+    const bool known = player().getBlockType() == type;
+    player().setBlockType(type);
+    if (stop.closed) {
+        player().setChatBlockTime(0);
+        if (!known) toast(layer, kAccountClosed, {.seconds = 5});
+    } else {
+        player().setGameBlockTime(stop.seconds);
+        if (!known)
+            toast(layer, text(kPlayBlockedText, C_STATIC_CLASS::intToTimeFormat2(stop.seconds)), {.seconds = 5});
+    }
     ui::openOnceInTurn(E_POPUPLIST::Block, layer);
 }
 

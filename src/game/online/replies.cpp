@@ -75,7 +75,7 @@ bool isWholeNumber(std::string_view reply) {
 }
 
 void tellNoAnswer(Layer* layer) {
-    if (accountIsClosed()) return;
+    if (playIsStopped()) return;
     toast(layer ? layer : hubLayer(), kNoAnswerText);
 }
 
@@ -84,7 +84,7 @@ std::function<void(const HttpResponse&)> tellsFailure(Layer* layer) {
 }
 
 void tellUnreadable(Layer* layer, ToastStyle style) {
-    if (accountIsClosed()) return;
+    if (playIsStopped()) return;
     toast(layer ? layer : hubLayer(), kUnreadableText, style);
 }
 

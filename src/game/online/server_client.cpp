@@ -45,10 +45,11 @@ void ServerClient::send(Exchange exchange) {
 
 void ServerClient::finish(const Exchange& exchange, int flagRequest, const HttpResponse& response) {
     logOutcome(response);
-    // Whatever was asked, a closed account is granted nothing: the request ends as one that failed, which keeps or
-    // gives back what it had paid for, and the player hears why.
-    const bool closed = response.succeeded() && online::closesAccount(response.body);
-    if (closed) online::tellAccountClosed();
+    // Whatever was asked, an account that may not play is granted nothing: the request ends as one that failed, which
+    // keeps or gives back what it had paid for, and the player hears why.
+    const auto stop = response.succeeded() ? online::playStopBy(response.body) : std::nullopt;
+    if (stop) online::tellPlayStopped(*stop);
+    const bool closed = stop.has_value();
     const bool succeeded = response.succeeded() && !closed;
     // A reply to a request that a later one has overtaken, such as a start sent again, ends no wait: the box stays
     // until the later one's answer.

@@ -58,7 +58,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
     };
     const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded](const HttpResponse&) {
         if (onEnded) onEnded();
-        if (!unasked && !accountIsClosed()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
+        if (!unasked && !playIsStopped()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});

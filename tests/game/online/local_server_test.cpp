@@ -1,5 +1,6 @@
 // The client and the real server together, over HTTP.
 #include "engine/scene/director.h"
+#include "game/core/static_class.h"
 #include "game/core/tables.h"
 #include "game/player/battle_in_play.h"
 #include "server/database.h"
@@ -118,7 +119,7 @@ TEST_F(LocalServerTest, ADuelRunsFromTheUploadAndTheSearchToTheLadder) {
     EXPECT_THAT(takeToasts(), IsEmpty());
 }
 
-TEST_F(LocalServerTest, AClosedAccountHearsSoWhateverItAsksAndLosesNothing) {
+TEST_F(LocalServerTest, AnAccountThatMayNotPlayHearsSoWhateverItAsksAndLosesNothing) {
     openAccount();
     enterHub();
     itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
@@ -129,7 +130,6 @@ TEST_F(LocalServerTest, AClosedAccountHearsSoWhateverItAsksAndLosesNothing) {
     // A duel won while the server was out of reach is owed.
     battle_in_play::oweResult({.mode = battle_in_play::Mode::Mirror});
     saveStore().flush();
-    server::Database(serverFolder / "server.db").change("UPDATE account SET sanction = 3");
 
     const auto held = [] {
         return std::tuple(player().getPvpEnterCount(), player().getRaidCount(0), player().getDia(), player().getGold(),
@@ -164,21 +164,36 @@ TEST_F(LocalServerTest, AClosedAccountHearsSoWhateverItAsksAndLosesNothing) {
              guildServer().onPost_Guild_Info_01();
          }},
     };
-    for (const auto& request : requests) {
-        SCOPED_TRACE(request.what);
-        player().setBlockType(BlockType::None);
-        opened.clear();
-        scenes.clear();
-        boxes->texts.clear();
-        request.ask();
-        settle();
-        EXPECT_EQ(player().getBlockType(), BlockType::Game);
-        EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block));
-        EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 177})));
-        EXPECT_THAT(boxes->texts, IsEmpty());
-        EXPECT_THAT(scenes, IsEmpty());
-        EXPECT_EQ(held(), before);
+    // A day and an hour, a minute and a second of a play block left.
+    constexpr int kBlocked = 90061;
+    const struct {
+        std::string sanction;
+        BlockType::Kind type;
+        std::string told;
+    } sanctions[] = {
+        {"sanction = 3", BlockType::Game, text({"main", 177})},
+        {"sanction = 2, sanction_until = " + std::to_string(serverTime + kBlocked), BlockType::GameForATime,
+         text({"main", 176}, C_STATIC_CLASS::intToTimeFormat2(kBlocked))},
+    };
+    for (const auto& sanction : sanctions) {
+        server::Database(serverFolder / "server.db").change(("UPDATE account SET " + sanction.sanction).c_str());
+        for (const auto& request : requests) {
+            SCOPED_TRACE(sanction.sanction + ": " + request.what);
+            player().setBlockType(BlockType::None);
+            opened.clear();
+            scenes.clear();
+            boxes->texts.clear();
+            request.ask();
+            settle();
+            EXPECT_EQ(player().getBlockType(), sanction.type);
+            EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::Block));
+            EXPECT_THAT(takeToasts(), ElementsAre(sanction.told));
+            EXPECT_THAT(boxes->texts, IsEmpty());
+            EXPECT_THAT(scenes, IsEmpty());
+            EXPECT_EQ(held(), before);
+        }
     }
+    EXPECT_EQ(player().getGameBlockTime(), kBlocked);
 }
 
 /// Both devices talk to the stand-alone server, in a process of its own.
