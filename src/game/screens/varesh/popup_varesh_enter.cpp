@@ -34,16 +34,15 @@ void PopupVareshEnter::onInit() {
         };
     };
 
-    auto* board = addSmallFrame(this, {.title = kEnterTitle, .at = centre(0, 4)});
+    // The hint stands beneath the board, on a foot that keeps it inside the frame, where it stood over the map.
+    auto* board = addSmallFrame(this, {.title = kEnterTitle, .at = centre(0, 4), .foot = "popup_small_a_foot.png"});
     button(ui::kAmberButton).caption(kStartCaption).at(bottom(-30, 26)).onPress(answer(kStart)).addTo(board);
     button(ui::kGreyButton).caption(kCancelCaption).at(bottom(30, 26)).onPress(answer(kCancel)).addTo(board);
     label(name, FontSize::Huge).fit(134).color({226, 221, 199}).outlined().at(centre(0, 20)).addTo(board);
     label(stage, FontSize::Large).color(kSilver).outlined().at(centre(0, 2)).addTo(board);
     label(kQuestion, FontSize::Large).color(kBeige).outlined().at(centre(0, -20)).addTo(board);
     label(kCost, FontSize::Medium).color({35, 209, 26}).outlined().at(centre(0, -34)).addTo(board);
-    // The hint hangs below the board, over the map.
-    auto* strip = shade({200, 12}).opacity(220).at(bottom(0, -6)).addTo(board);
-    label(kHint, FontSize::Medium).color(kSkyBlue).outlined().addTo(strip);
+    label(kHint, FontSize::Medium).color(kSkyBlue).outlined().at(bottom(0, -6)).addTo(board);
 
     const auto flag = [land] { return skeleton("ui/spine/flag/flag").loop(formatText("flag%03d", land), 1); };
     flag().scale(0.2f).at(centre(-85, -25)).addTo(board);
