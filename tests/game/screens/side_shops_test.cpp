@@ -108,7 +108,8 @@ TEST_F(SecretShopTest, WhatChangedUnderTheQuestionIsRefused) {
         // The popup follows every redraw, not only its first.
         game.wait(3);
         redraw();
-        game.until("Pim has laid out new wares", 1.1);
+        // Pim says so once she has finished what she is saying.
+        game.until("Pim has laid out new wares", 4);
     }
 }
 
@@ -130,7 +131,7 @@ Rect drawnBox(Node& node) {
     return {left / scale, (with.height - 1 - top) / scale, (right - left + 1) / scale, (top - bottom + 1) / scale};
 }
 
-TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsAndTheCounters) {
+TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsTheCountersAndTheHubsMenu) {
     Custom_Pop* shop = popups().getLastPopup();
     ASSERT_NE(shop, nullptr);
     const auto pim = std::ranges::find_if(
@@ -139,14 +140,19 @@ TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsAndTheCounters) {
     const Rect figure = drawnBox(**pim);
     ASSERT_GT(figure.size.height, 40) << "she is to be seen";
 
-    // The restock buttons are the lowest part of the popup, and the gold counter the lowest of the top bar.
-    for (const char* below : {"button_short_on_blue.png", "button_short_a.png", "popup_top_gold.png"}) {
-        // The topmost of that name, which is the popup's.
+    // She stands on the board, below the gold counter, the lowest of the top bar, and far above the hub's menu.
+    const auto topmost = [](const std::string& name) {
         const auto seen = driver::look();
         const auto sights = seen | std::views::reverse;
-        const auto sight = std::ranges::find(sights, std::string(below), &driver::Sight::text);
-        ASSERT_NE(sight, sights.end()) << below;
-        EXPECT_LT(figure.maxY(), sight->box.minY()) << below;
+        const auto sight = std::ranges::find(sights, name, &driver::Sight::text);
+        EXPECT_NE(sight, sights.end()) << name;
+        return sight == sights.end() ? Rect{} : sight->box;
+    };
+    const Rect board = topmost("popup_middle.png");
+    EXPECT_GE(figure.minY(), board.maxY());
+    EXPECT_LT(figure.maxY(), topmost("popup_top_gold.png").minY());
+    for (const char* beside : {"button_short_on_blue.png", "button_short_a.png", "popup_middle_foot.png"}) {
+        EXPECT_FALSE(figure.intersects(topmost(beside))) << beside;
     }
 }
 
@@ -173,8 +179,9 @@ TEST_F(SecretShopTest, TheHubRecedesBehindHerStallAsBehindAnyPopup) {
     const Image bare = takeScreenshot();
     shop->setVisible(true);
 
-    // The left of the tab bar and the sky beside the name plate, where neither the board, Pim nor a message comes.
-    for (const Rect beneath : {Rect{4, 4, 60, 30}, Rect{200, 370, 25, 60}}) {
+    // The left of the tab bar and the sky beside the name plate, above Pim's words, where neither the board, Pim nor a
+    // message comes.
+    for (const Rect beneath : {Rect{4, 4, 60, 30}, Rect{200, 406, 25, 20}}) {
         const double hub = lightIn(bare, beneath);
         ASSERT_GT(hub, 40) << "the hub is to be seen there";
         EXPECT_LT(lightIn(over, beneath), hub / 2) << beneath.minX() << ", " << beneath.minY();

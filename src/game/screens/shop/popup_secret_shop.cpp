@@ -24,7 +24,10 @@ constexpr TextId kFirstSaying{"secret_shop_text", 1};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
-constexpr float kPimsScale = 0.12f;
+constexpr float kPimsScale = 0.1f;
+/// Pim stands on her stall's top, at its left; what she says stands beside her.
+constexpr ui::Spot kPimsPlace = ui::centre(-90, 108);
+constexpr ui::MessageLook kPimsWords{.at = ui::centre(36, 150), .box = {186, 25}, .stay = 2.5f, .delay = 0.5f};
 
 constexpr VideoButton::Offer kRedrawForVideo{
     .picture = ui::kRedButton,
@@ -42,22 +45,21 @@ constexpr VideoButton::Offer kRedrawForVideo{
 }  // namespace
 
 void PopupSecretShop::onInit() {
-    // Pim stands at the foot of her stall, below the restock buttons: any taller and she would reach over them, the
-    // board and the counters of the top bar.
+    // Pim stands on her stall, beneath the counters of the top bar: at its foot she stood over the hub's menu.
     ui::skeleton("character/princess/skeleton")
         .attach("tutorial", "npc_03")
         .loop("tutorial")
         .timeScale(0.5f)
         .scale(kPimsScale)
-        .at(ui::centre(-10, -250))
+        .at(kPimsPlace)
         .addTo(this);
+    // The note and the restock buttons stand beneath the board, on a foot that keeps them inside the frame.
     Sprite* board = ui::addSmallFrame(this, {.title = kSecretShopTitle,
                                              .picture = "popup_middle.png",
                                              .at = ui::centre(),
                                              .titleSize = FontSize::Title,
-                                             .cross = ui::topRight(-24, -15)});
-    // Or the note would be lost in the folds of the dress.
-    ui::shade({236, 11}).opacity(220).z(-1).at(ui::bottom(0, -3)).addTo(board);
+                                             .cross = ui::topRight(-24, -15),
+                                             .foot = "popup_middle_foot.png"});
     ui::label(kSecretShopNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, -3)).addTo(board);
     addList(board);
     setTextBox();
@@ -88,12 +90,13 @@ void PopupSecretShop::updateSlot() {
     if (!player().getIsResetSecretShopList()) return;
     player().setIsResetSecretShopList(false);
     showOffers();
-    ui::toast(this, kRedrawn);
+    // Pim says so herself, where her sayings stand, once the one that she is saying has gone: beside it, the two boxes
+    // stood one over the other.
+    ui::iconToast(this, "", kRedrawn, kPimsWords);
 }
 
 void PopupSecretShop::setTextBox() {
-    ui::iconToast(this, "", kFirstSaying + chance().below(kSayingCount),
-                  {.at = ui::centre(0, 110), .box = {150, 25}, .stay = 2.5f, .delay = 0.5f});
+    ui::iconToast(this, "", kFirstSaying + chance().below(kSayingCount), kPimsWords);
 }
 
 void PopupSecretShop::askToRedraw() {
