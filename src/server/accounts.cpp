@@ -15,7 +15,7 @@ constexpr std::size_t kUuidLength = 32;
 constexpr std::int64_t kShortestAbsence = 600;
 constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name", "device_info", "lan_type"};
 
-std::optional<Account> firstAccount(SQLite::Statement row) {
+std::optional<Account> firstAccount(Query row) {
     if (!row.executeStep()) return std::nullopt;
     return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
                    Sanction{row.getColumn(3).getInt()}};

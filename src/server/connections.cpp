@@ -309,7 +309,8 @@ void Connections::handOver(std::vector<std::unique_ptr<Connection>> ready) {
         const std::lock_guard lock(mutex_);
         for (auto& connection : ready) ready_.push_back(std::move(connection));
     }
-    readyChanged_.notify_all();
+    // One worker for each request: the rest, woken for nothing, would only queue for the lock.
+    for (std::size_t woken = 0; woken < ready.size(); ++woken) readyChanged_.notify_one();
 }
 
 int Connections::pollTimeout(Clock::time_point now) const {

@@ -31,6 +31,27 @@ Database::Database(const std::filesystem::path& file, Migrations migrations) try
     throw std::runtime_error(problem);
 }
 
+Query::~Query() {
+    if (!kept_) return;
+    // A failed step leaves its error in the reset as well; it has been thrown already.
+    kept_->statement.tryReset();
+    try {
+        kept_->statement.clearBindings();
+    } catch (const SQLite::Exception&) {
+        // Only a misuse fails here, and the next use binds every value anew in any case.
+    }
+    kept_->lent = false;
+}
+
+Query::Kept& Database::prepared(const char* sql) {
+    auto& kept = prepared_[sql];
+    for (const auto& statement : kept) {
+        if (!statement->lent) return *statement;
+    }
+    kept.push_back(std::make_unique<Query::Kept>(Query::Kept{SQLite::Statement(connection_, sql)}));
+    return *kept.back();
+}
+
 int Database::version() {
     return connection_.execAndGet("PRAGMA user_version").getInt();
 }

@@ -4,8 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace server {
 
@@ -20,7 +25,36 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The server's one SQLite file. Statements are literals; values only ever enter as bound parameters.
+/// A prepared statement lent out of its connection's cache with its values bound. Giving it back resets it, so that
+/// the next use only binds its values again.
+class Query {
+public:
+    Query(Query&& other) noexcept : kept_(std::exchange(other.kept_, nullptr)) {}
+    Query& operator=(Query&&) = delete;
+    ~Query();
+
+    bool executeStep() { return statement().executeStep(); }
+    /// Runs a statement that returns no rows, and gives the number of rows it changed.
+    int exec() { return statement().exec(); }
+    SQLite::Column getColumn(int index) { return statement().getColumn(index); }
+    bool isColumnNull(int index) { return statement().isColumnNull(index); }
+    int getColumnCount() { return statement().getColumnCount(); }
+    operator SQLite::Statement&() { return statement(); }
+
+private:
+    friend class Database;
+    struct Kept {
+        SQLite::Statement statement;
+        bool lent = false;
+    };
+    explicit Query(Kept& kept) : kept_(&kept) { kept.lent = true; }
+    SQLite::Statement& statement() { return kept_->statement; }
+
+    Kept* kept_;
+};
+
+/// The server's one database file. Statements are literals; values only ever enter as bound parameters. Each
+/// statement is prepared once for a connection and kept.
 class Database {
 public:
     /// Creates the file where it is missing, and brings its schema up to the last of the migrations in one
@@ -36,11 +70,11 @@ public:
     int version();
 
     template <class... Values>
-    SQLite::Statement query(const char* sql, const Values&... values) {
-        SQLite::Statement statement(connection_, sql);
+    Query query(const char* sql, const Values&... values) {
+        Query query(prepared(sql));
         [[maybe_unused]] int index = 0;
-        (statement.bind(++index, values), ...);
-        return statement;
+        (query.statement().bind(++index, values), ...);
+        return query;
     }
 
     /// Runs a statement and returns the number of rows it changed.
@@ -63,8 +97,13 @@ public:
 
 private:
     void migrate(const std::filesystem::path& file, Migrations migrations);
+    /// A kept statement of this text that is not in use, prepared now if there is none: a statement may be asked for
+    /// again while its rows are still being read.
+    Query::Kept& prepared(const char* sql);
 
     SQLite::Database connection_;
+    // After the connection, so that the statements are finished before it closes.
+    std::unordered_map<std::string, std::vector<std::unique_ptr<Query::Kept>>> prepared_;
 };
 
 }  // namespace server
