@@ -100,10 +100,10 @@ Json::Value ownStanding(Call& call, std::int64_t rival, Ladder ladder) {
     const Standing standing = standingOf(call, rival, ladder);
     Database& database = call.database;
     const int number = ladderNumber(ladder);
-    // Each count walks only the part of the ladder's index that lies before the player.
+    // Those of more points, then those of as many points and more wins: sums over the few tallies above the player.
     const auto better = database.number(
-        "SELECT (SELECT count(*) FROM standing WHERE ladder = ?1 AND points > ?2) + "
-        "(SELECT count(*) FROM standing WHERE ladder = ?1 AND points = ?2 AND wins > ?3)",
+        "SELECT (SELECT coalesce(sum(standings), 0) FROM standing_by_points WHERE ladder = ?1 AND points > ?2) + "
+        "(SELECT coalesce(sum(standings), 0) FROM standing_by_wins WHERE ladder = ?1 AND points = ?2 AND wins > ?3)",
         number, standing.points, standing.wins);
 
     Json::Value reply;
@@ -113,7 +113,8 @@ Json::Value ownStanding(Call& call, std::int64_t rival, Ladder ladder) {
     reply["rank_grade"] = call.catalog.ladders.gradeOf(standing.points);
     reply["suc_win"] = standing.streak;
     reply["suc_win_max"] = standing.bestStreak;
-    reply["total_pvp_count"] = database.number("SELECT count(*) FROM standing WHERE ladder = ?", number);
+    reply["total_pvp_count"] =
+        database.number("SELECT coalesce(sum(standings), 0) FROM standing_by_points WHERE ladder = ?", number);
     reply["my_pvp_rank"] = better + 1;
     return reply;
 }

@@ -342,6 +342,92 @@ TEST_F(DuelTest, RankListsShowTheBestHundredAndTheOwnRankAgrees) {
     EXPECT_EQ(levels.size(), 100u);
 }
 
+/// Every own rank and size, on each ladder and by level, is what a count of those before the player makes: for the
+/// standings that an older database held before the ranks were kept, for those that duels, a new level and a new
+/// season change, and for the ties of points, wins and levels between them.
+TEST_F(DuelTest, EveryOwnRankIsTheCountOfThoseBeforeThePlayer) {
+    constexpr int kOlderPlayers = 12;
+    server.reset();
+    std::filesystem::remove(databaseFile);
+    {
+        const auto steps = server::builtInMigrations();
+        server::Database older(databaseFile, steps.first(steps.size() - 1));
+        for (int player = 1; player <= kOlderPlayers; ++player) {
+            older.change("INSERT INTO account (id, name, uuid, last_seen, level, exp) VALUES (?1, ?2, ?3, 0, ?4, ?5)",
+                         player, fmt::format("Older{}", player), fmt::format("{:032x}", player), 1 + player % 3,
+                         player % 2 * 10);
+            older.change("INSERT INTO rival (id, account, level, power) VALUES (?1, ?1, 1, 1)", player);
+            for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
+                older.change("INSERT INTO standing (rival, ladder, points, wins) VALUES (?, ?, ?, ?)", player, ladder,
+                             1000 + player % 3 * 5 - ladder, player % 2);
+            }
+        }
+    }
+    start();
+    std::vector<Player> players;
+    for (int player = 1; player <= kOlderPlayers; ++player) {
+        players.push_back({fmt::format("Older{}", player), fmt::format("{:032x}", player)});
+    }
+    for (int made = 0; made < 3; ++made) players.push_back(playerAt(2 + made));
+
+    const auto checkEveryRank = [&](const std::string& when) {
+        for (const Player& player : players) {
+            const std::string rival = fmt::format(
+                "(SELECT rival.id FROM rival JOIN account ON account.id = rival.account WHERE account.name = '{}')",
+                player.name);
+            for (const auto& [ladder, script] :
+                 {std::pair{0, "my_pvp_ranking_info.php"}, std::pair{1, "my_pvp_infinity_ranking_info.php"},
+                  std::pair{2, "my_pvp_mirror_ranking_info.php"}}) {
+                const Json::Value own = standing(player, script);
+                const std::string before = fmt::format(
+                    "SELECT count(*) FROM standing AS other JOIN standing AS own ON own.ladder = other.ladder "
+                    "WHERE own.rival = {} AND own.ladder = {} AND (other.points > own.points OR "
+                    "other.points = own.points AND other.wins > own.wins)",
+                    rival, ladder);
+                EXPECT_EQ(own["my_pvp_rank"].asInt64(), 1 + count(before.c_str()))
+                    << when << ' ' << player.name << ' ' << script;
+                EXPECT_EQ(own["total_pvp_count"].asInt64(),
+                          count(fmt::format("SELECT count(*) FROM standing WHERE ladder = {}", ladder).c_str()))
+                    << when << ' ' << script;
+            }
+            const int level = static_cast<int>(
+                count(fmt::format("SELECT level FROM account WHERE name = '{}'", player.name).c_str()));
+            const Json::Value own =
+                postForJson("my_level_ranking_info.php", player.form() + fmt::format("&user_level={}", level));
+            const std::string players = fmt::format(
+                "SELECT count(*) FROM account AS other JOIN account AS own ON own.name = '{}' "
+                "WHERE other.level > own.level OR other.level = own.level AND other.exp > own.exp",
+                player.name);
+            const double exp = static_cast<double>(
+                count(fmt::format("SELECT exp FROM account WHERE name = '{}'", player.name).c_str()));
+            const bool rivalsOfHisLevelAhead = kCatalog.levels[level - 1].expOnReaching > exp;
+            const std::string rivals =
+                fmt::format("SELECT count(*) FROM rival WHERE account IS NULL AND (level > {0} OR level = {0} AND {1})",
+                            level, rivalsOfHisLevelAhead ? 1 : 0);
+            EXPECT_EQ(own["my_level_rank"].asInt64(), 1 + count(players.c_str()) + count(rivals.c_str()))
+                << when << ' ' << player.name;
+            EXPECT_EQ(own["total_user"].asInt64(),
+                      count("SELECT count(*) FROM account") + count("SELECT count(*) FROM rival WHERE account IS NULL"))
+                << when;
+        }
+    };
+    checkEveryRank("as the older database held them");
+
+    // Duels won and lost, some ties broken and others made, and a player who climbs two levels.
+    for (int duel = 0; duel < 6; ++duel) {
+        const Player& player = players[duel % 4];
+        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+        post("pvp_battle_start.php", player.form());
+        if (duel % 3 != 0) post("pvp_battle_result.php", player.form() + kResultKey);
+    }
+    post("user_data_update.php", players[5].form() + "&user_level=4&user_exp=1");
+    checkEveryRank("after the duels");
+
+    now += kCatalog.ladders.seasonDays * kDay;
+    post("rank_list_pvp.php", players[0].form());
+    checkEveryRank("in a new season");
+}
+
 TEST_F(DuelTest, TheLevelRankingCountsTheMadeRivalsAsThePlayersOwnRankDoes) {
     const auto& levels = kCatalog.levels;
     const int top = static_cast<int>(levels.size());

@@ -44,9 +44,9 @@ std::string levelStanding(Call& call, const Account& account) {
     own.executeStep();
     const int level = own.getColumn(0).getInt();
     const double exp = own.getColumn(1).getDouble();
-    // Ranges of the two level indexes, so that no request sorts the players or the rivals.
+    // The tallies of the levels above, then a range of the level index: no request sorts or counts every player.
     const auto playersAhead = database.number(
-        "SELECT (SELECT count(*) FROM account WHERE level > ?1) + "
+        "SELECT (SELECT coalesce(sum(accounts), 0) FROM accounts_at_level WHERE level > ?1) + "
         "(SELECT count(*) FROM account WHERE level = ?1 AND exp > ?2)",
         level, exp);
     auto rivalsAhead = database.number("SELECT count(*) FROM rival WHERE account IS NULL AND level > ?", level);
@@ -55,7 +55,7 @@ std::string levelStanding(Call& call, const Account& account) {
     }
     Json::Value reply;
     reply["total_user"] = database.number(
-        "SELECT (SELECT count(*) FROM account) + "
+        "SELECT (SELECT coalesce(sum(accounts), 0) FROM accounts_at_level) + "
         "(SELECT count(*) FROM rival WHERE account IS NULL)");
     reply["my_level_rank"] = playersAhead + rivalsAhead + 1;
     return toText(reply);
