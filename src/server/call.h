@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "server/catalog.h"
 #include "server/code_maker.h"
 #include "server/database.h"
@@ -16,6 +19,10 @@ struct Call {
     std::int64_t now;
     /// See LocalServer::Options.
     bool isPrivate;
+    /// Set by a script whose answer is long and only reads, such as a mailbox of any size, in place of its reply. It
+    /// runs once the request's changes are committed, on a connection of its own, outside the lock that the other
+    /// requests take, so that no one waits for it.
+    std::function<std::string(Database&)> answerAfterwards = {};
 
     /// A random code for which `takenSql`, a query with one parameter, finds no row.
     std::string unusedCode(std::size_t length, std::string_view alphabet, const char* takenSql) {

@@ -52,6 +52,13 @@ Query::Kept& Database::prepared(const char* sql) {
     return *kept.back();
 }
 
+Database::Database(const std::filesystem::path& file, ForReading)
+    : connection_(file.string(), SQLite::OPEN_READONLY, kBusyMilliseconds) {}
+
+Database Database::reader(const std::filesystem::path& file) {
+    return Database(file, ForReading{});
+}
+
 int Database::version() {
     return connection_.execAndGet("PRAGMA user_version").getInt();
 }

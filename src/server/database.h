@@ -63,6 +63,8 @@ public:
     explicit Database(const std::filesystem::path& file, Migrations migrations = builtInMigrations());
     /// The same, but a damaged file is first set aside as "<file>.broken".
     static Database openOrStartAnew(const std::filesystem::path& file);
+    /// Another connection to a file that a Database has opened and brought up to date, to read beside its writes.
+    static Database reader(const std::filesystem::path& file);
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
 
@@ -96,6 +98,8 @@ public:
     }
 
 private:
+    struct ForReading {};
+    Database(const std::filesystem::path& file, ForReading);
     void migrate(const std::filesystem::path& file, Migrations migrations);
     /// A kept statement of this text that is not in use, prepared now if there is none: a statement may be asked for
     /// again while its rows are still being read.

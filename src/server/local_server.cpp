@@ -5,6 +5,7 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "server/backup_archive.h"
 #include "server/guilds.h"
@@ -32,6 +33,7 @@ public:
     explicit Impl(Options options)
         : clock_(options.clock ? std::move(options.clock) : systemClock),
           isPrivate_(options.isPrivate),
+          databaseFile_(options.databaseFile),
           database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
           codes_(options.seed),
           prepared_(prepare(options.pack, options.preparesWhileListening)),
@@ -69,8 +71,9 @@ private:
     Listener::Response answer(const Listener::Request& request) {
         try {
             prepared_.get();
+            if (request.isPost) return runScript(request);
             const std::lock_guard lock(mutex_);
-            return request.isPost ? runScript(request) : sendArchive(request.path);
+            return sendArchive(request.path);
         } catch (const MalformedRequest& error) {
             return {kBadRequest, error.what()};
         } catch (const std::exception& error) {
@@ -79,23 +82,52 @@ private:
         }
     }
 
-    /// One transaction a request: a script that throws half-way has changed nothing.
+    /// One transaction a request, one request at a time: a script that throws half-way has changed nothing. A long
+    /// answer that only reads is built afterwards, beside the others.
     Listener::Response runScript(const Listener::Request& request) {
         const Script* script = scripts_.find(request.path);
         if (!script) return {kNotFound, "File not found."};
         if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
 
         const Form form(request.body);
-        Call call{.form = form,
-                  .database = database_,
-                  .catalog = *catalog_,
-                  .codes = codes_,
-                  .now = clock_(),
-                  .isPrivate = isPrivate_};
-        SQLite::Transaction transaction = database_.begin();
-        std::string reply = script->run(call);
-        transaction.commit();
-        return {.body = std::move(reply)};
+        std::function<std::string(Database&)> afterwards;
+        {
+            const std::lock_guard lock(mutex_);
+            Call call{.form = form,
+                      .database = database_,
+                      .catalog = *catalog_,
+                      .codes = codes_,
+                      .now = clock_(),
+                      .isPrivate = isPrivate_};
+            SQLite::Transaction transaction = database_.begin();
+            std::string reply = script->run(call);
+            transaction.commit();
+            if (!call.answerAfterwards) return {.body = std::move(reply)};
+            afterwards = std::move(call.answerAfterwards);
+        }
+        return {.body = readAside(afterwards)};
+    }
+
+    /// On a connection that only reads, in a transaction of its own, so that the answer sees one state throughout.
+    std::string readAside(const std::function<std::string(Database&)>& read) {
+        std::unique_ptr<Database> reader;
+        {
+            const std::lock_guard lock(readersMutex_);
+            if (!readers_.empty()) {
+                reader = std::move(readers_.back());
+                readers_.pop_back();
+            }
+        }
+        if (!reader) reader = std::make_unique<Database>(Database::reader(databaseFile_));
+        std::string reply;
+        {
+            SQLite::Transaction transaction = reader->begin();
+            reply = read(*reader);
+            transaction.commit();
+        }
+        const std::lock_guard lock(readersMutex_);
+        readers_.push_back(std::move(reader));
+        return reply;
     }
 
     Listener::Response sendArchive(const std::string& path) {
@@ -106,12 +138,17 @@ private:
 
     std::function<std::int64_t()> clock_;
     bool isPrivate_;
+    std::filesystem::path databaseFile_;
+    /// Held by every request that may change the database, for its whole transaction.
     std::mutex mutex_;
     Database database_;
     CodeMaker codes_;
     std::optional<Catalog> catalog_;
     std::shared_future<void> prepared_;  // After what it fills, so that it ends first.
     const ScriptTable scripts_ = allScripts();
+    /// The connections of the answers built beside the others, kept for the next: each has its statements prepared.
+    std::mutex readersMutex_;
+    std::vector<std::unique_ptr<Database>> readers_;
     Listener listener_;  // Last, so that its threads end before anything they use.
 };
 

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "server/catalog.h"
 #include "server/database.h"
 #include "server/form.h"
@@ -66,6 +69,45 @@ TEST_F(RewardTest, AMailIsPaidOnceAndOnlyToItsOwner) {
     EXPECT_EQ(post("post_get_reward.php", player.form() + claim), std::to_string(kCatalog.boardGifts[0].amount));
     EXPECT_EQ(post("post_get_reward.php", player.form() + claim), "already_paid");
     EXPECT_EQ(post("post_get_list.php", player.form()), "post_no_data");
+}
+
+/// A mailbox of any size is listed whole, and no other player's request waits for it: he is answered while the list
+/// is still being read and written.
+TEST_F(RewardTest, ALongMailboxHoldsUpNoOtherPlayer) {
+    constexpr int kMails = 100'000;
+    const Player mailed = newPlayer();
+    const Player other = newPlayer();
+    {
+        server::Database database(databaseFile);
+        SQLite::Transaction transaction = database.begin();
+        const auto account = database.number("SELECT id FROM account WHERE name = ?", mailed.name);
+        for (int mail = 0; mail < kMails; ++mail) {
+            database.change(
+                "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+                "VALUES (?, 0, 'Season reward', 'Gold x1000', 1, 1000)",
+                account);
+        }
+        transaction.commit();
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration listing{};
+    std::size_t posts = 0;
+    std::thread lister([&] {
+        const std::string root = server->url();
+        httplib::Client client(root.substr(0, root.size() - 1));
+        const auto asked = Clock::now();
+        const auto reply = client.Post("/post_get_list.php", mailed.form(), "application/x-www-form-urlencoded");
+        listing = Clock::now() - asked;
+        if (reply && reply->status == 200) posts = server::parseJson(reply->body)["post"].size();
+    });
+    // Long enough for the list to have begun; it takes more than a second in this build.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto asked = Clock::now();
+    EXPECT_EQ(post("post_count_check", other.form()), "post_no_data");
+    const Clock::duration waited = Clock::now() - asked;
+    lister.join();
+    EXPECT_EQ(posts, static_cast<std::size_t>(kMails));
+    EXPECT_LT(waited * 4, listing) << "the other player waited for the list";
 }
 
 TEST_F(RewardTest, TheBoardPaysItsOwnGiftsAndNoMoreDaysThanThePlayerCame) {

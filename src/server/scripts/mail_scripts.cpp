@@ -23,22 +23,26 @@ std::string listNotices(Call& call, const Account&) {
     return toText(reply);
 }
 
+/// Built after the request, outside the lock: a box may hold as many mails as the season and the guilds have sent.
 std::string listMail(Call& call, const Account& account, Mailbox box) {
-    auto rows = call.database.query(
-        "SELECT list_no, title, description, gift_type, gift_value FROM mail "
-        "WHERE account = ? AND box = ? AND paid = 0 ORDER BY list_no",
-        account.id, static_cast<int>(box));
-    Json::Value reply;
-    while (rows.executeStep()) {
-        Json::Value entry;
-        entry["list_no"] = rows.getColumn(0).getInt();
-        entry["post_title"] = rows.getColumn(1).getString();
-        entry["post_desc"] = rows.getColumn(2).getString();
-        entry["gift_type"] = rows.getColumn(3).getInt();
-        entry["gift_value"] = rows.getColumn(4).getInt();
-        reply["post"].append(entry);
-    }
-    return reply.isNull() ? replies::kNoData : toText(reply);
+    call.answerAfterwards = [account = account.id, box](Database& database) -> std::string {
+        auto rows = database.query(
+            "SELECT list_no, title, description, gift_type, gift_value FROM mail "
+            "WHERE account = ? AND box = ? AND paid = 0 ORDER BY list_no",
+            account, static_cast<int>(box));
+        Json::Value reply;
+        while (rows.executeStep()) {
+            Json::Value entry;
+            entry["list_no"] = rows.getColumn(0).getInt();
+            entry["post_title"] = rows.getColumn(1).getString();
+            entry["post_desc"] = rows.getColumn(2).getString();
+            entry["gift_type"] = rows.getColumn(3).getInt();
+            entry["gift_value"] = rows.getColumn(4).getInt();
+            reply["post"].append(entry);
+        }
+        return reply.isNull() ? replies::kNoData : toText(reply);
+    };
+    return {};
 }
 
 /// Answers with the amount, which the game shows in its receipt.
