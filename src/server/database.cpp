@@ -52,11 +52,23 @@ Query::Kept& Database::prepared(const char* sql) {
     return *kept.back();
 }
 
-Database::Database(const std::filesystem::path& file, ForReading)
-    : connection_(file.string(), SQLite::OPEN_READONLY, kBusyMilliseconds) {}
+Database::Database(const std::filesystem::path& file, int openFlags)
+    : connection_(file.string(), openFlags, kBusyMilliseconds) {}
 
 Database Database::reader(const std::filesystem::path& file) {
-    return Database(file, ForReading{});
+    return Database(file, SQLite::OPEN_READONLY);
+}
+
+Database Database::checkpointer(const std::filesystem::path& file) {
+    return Database(file, SQLite::OPEN_READWRITE);
+}
+
+void Database::leaveCheckpoints() {
+    connection_.exec("PRAGMA wal_autocheckpoint = 0");
+}
+
+void Database::checkpoint() {
+    connection_.exec("PRAGMA wal_checkpoint(PASSIVE)");
 }
 
 int Database::version() {

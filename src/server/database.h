@@ -65,6 +65,14 @@ public:
     static Database openOrStartAnew(const std::filesystem::path& file);
     /// Another connection to a file that a Database has opened and brought up to date, to read beside its writes.
     static Database reader(const std::filesystem::path& file);
+    /// The same, that may also write the log's pages back into the file: see checkpoint().
+    static Database checkpointer(const std::filesystem::path& file);
+
+    /// Leaves writing the log back into the file to another connection's checkpoint(), where a commit did it when the
+    /// log had grown, and waited for the disk, holding up every request behind it.
+    void leaveCheckpoints();
+    /// Writes back what the log holds and no reader still needs, waiting for no one and holding up no one.
+    void checkpoint();
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
 
@@ -98,8 +106,7 @@ public:
     }
 
 private:
-    struct ForReading {};
-    Database(const std::filesystem::path& file, ForReading);
+    Database(const std::filesystem::path& file, int openFlags);
     void migrate(const std::filesystem::path& file, Migrations migrations);
     /// A kept statement of this text that is not in use, prepared now if there is none: a statement may be asked for
     /// again while its rows are still being read.

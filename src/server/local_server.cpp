@@ -1,10 +1,13 @@
 #include "server/local_server.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <iostream>
 #include <mutex>
 #include <optional>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "server/backup_archive.h"
@@ -20,6 +23,8 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 constexpr int kInternalError = 500;
+/// The log grows by some pages a request in the meantime.
+constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
 
 std::int64_t systemClock() {
     using namespace std::chrono;
@@ -34,14 +39,22 @@ public:
         : clock_(options.clock ? std::move(options.clock) : systemClock),
           isPrivate_(options.isPrivate),
           databaseFile_(options.databaseFile),
-          database_(isPrivate_ ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile)),
+          database_(open(options)),
           codes_(options.seed),
           prepared_(prepare(options.pack, options.preparesWhileListening)),
+          checkpoints_([this](std::stop_token stop) { checkpointNow(stop); }),
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
     std::string url() const { return listener_.url(); }
 
 private:
+    static Database open(const Options& options) {
+        Database database =
+            options.isPrivate ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile);
+        database.leaveCheckpoints();
+        return database;
+    }
+
     /// Before the first request, a new database gets the server's own rivals and guilds.
     void prepareCatalog(const std::filesystem::path& pack) {
         catalog_ = Catalog::builtIn(pack);
@@ -130,6 +143,29 @@ private:
         return reply;
     }
 
+    /// Writes the log back into the file now and then, on this thread, so that no commit waits for the disk to write
+    /// back all of it.
+    void checkpointNow(const std::stop_token& stop) {
+        Database checkpointer = Database::checkpointer(databaseFile_);
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+            if (stop.stop_requested()) return;
+            try {
+                // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
+                // nothing in the log, so that the next begins it anew where it would only grow.
+                checkpointer.checkpoint();
+                const std::lock_guard requests(mutex_);
+                checkpointer.checkpoint();
+            } catch (const std::exception& error) {
+                // What is not written back now is at the next interval.
+                std::cerr << "server: " << error.what() << '\n';
+            }
+        }
+    }
+
     Listener::Response sendArchive(const std::string& path) {
         auto archive = backupArchiveAt(database_, path);
         if (!archive) return {kNotFound, "File not found."};
@@ -149,6 +185,7 @@ private:
     /// The connections of the answers built beside the others, kept for the next: each has its statements prepared.
     std::mutex readersMutex_;
     std::vector<std::unique_ptr<Database>> readers_;
+    std::jthread checkpoints_;
     Listener listener_;  // Last, so that its threads end before anything they use.
 };
 

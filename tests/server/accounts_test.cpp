@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "server/catalog.h"
 #include "server/database.h"
 #include "server_fixture.h"
@@ -23,6 +26,26 @@ TEST_F(ServerTest, DaysAndMonthsKeepGrowingOverTheNewYear) {
     EXPECT_EQ(post("week_info.php"), "1");
     EXPECT_EQ(std::stoi(post("attendance.php")), day + 1);
     EXPECT_EQ(std::stoi(post("attendance_monthly.php")), month + 1);
+}
+
+/// The log of changes is written back into the file beside the requests, not by them, and so still as it grows: it
+/// does not hold every change since the start.
+TEST_F(ServerTest, TheLogOfChangesIsWrittenBackAsItGrows) {
+    constexpr int kBursts = 8;
+    constexpr int kReports = 100;
+    const Player player = newPlayer();
+    std::uintmax_t firstBurst = 0;
+    for (int burst = 0; burst < kBursts; ++burst) {
+        for (int report = 0; report < kReports; ++report) {
+            post("user_data_update.php", player.form() + fmt::format("&user_level=2&user_exp={}", report));
+            now += 1;
+        }
+        if (burst == 0) firstBurst = std::filesystem::file_size(databaseFile.string() + "-wal");
+        // Longer than the server leaves between two write-backs.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    const auto log = std::filesystem::file_size(databaseFile.string() + "-wal");
+    EXPECT_LT(log, 3 * firstBurst) << "the log held every burst";
 }
 
 TEST_F(ServerTest, AnAccountNeedsTheKeyAndOutlivesARestart) {
