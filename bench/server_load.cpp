@@ -1,5 +1,7 @@
 // The server under load on loopback: sockets that connect and say nothing, beside keep-alive clients that play as fast
-// as they are answered. Prints how long the answers took and how evenly the clients were served.
+// as they are answered, on a database of many players. Meanwhile one more client asks in turn for a long mailbox and
+// for a standing among the crowd. Prints how long the answers took, how evenly the clients were served, how long the
+// others waited while a long answer was being made, and then a standing's time with nothing else to do.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -11,13 +13,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 #include <vector>
 
+#include "crowd.h"
 #include "online_settings.h"
+#include "server/catalog.h"
 #include "server/json_text.h"
 #include "server/local_server.h"
+#include "server/standings.h"
 
 namespace {
 
@@ -31,15 +37,66 @@ struct Settings {
     int idleSockets = 200;
     int busyClients = 50;
     double seconds = 5;
+    int crowd = 100'000;
+    int mails = 100'000;
+    int standings = 200;
 };
+
+/// How one of the crowd, P`number`, names himself.
+std::string formOf(int number) {
+    return fmt::format("user_name=P{}&user_uuid={:032x}", number, number);
+}
+
+/// The crowd's player from the middle of its ladders, who asks for his standing.
+int askingPlayer(const Settings& settings) {
+    return std::max(1, settings.crowd / 2);
+}
+/// The one who has the long mailbox, after the crowd.
+int mailedPlayer(const Settings& settings) {
+    return settings.crowd + 1;
+}
+
+/// The crowd, in the season of today so that the first request does not start every standing anew, and a player with
+/// a mailbox of `mails` gifts, such as the season's rewards and the guilds' could leave to one who never claims them.
+void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
+    server::Database database(file);
+    bench::addCrowd(database, settings.crowd);
+    const server::Catalog catalog = server::Catalog::builtIn(settings.pack);
+    database.change("UPDATE season SET number = ?", server::seasonAt(std::time(nullptr), catalog.ladders));
+    const int mailed = mailedPlayer(settings);
+    SQLite::Transaction transaction = database.begin();
+    database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", mailed,
+                    fmt::format("P{}", mailed), fmt::format("{:032x}", mailed));
+    for (int mail = 0; mail < settings.mails; ++mail) {
+        database.change(
+            "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+            "VALUES (?, 0, 'Season reward: 1st to 10th of the endless ladder', 'Diamonds x500', 2, 500)",
+            mailed);
+    }
+    transaction.commit();
+}
 
 struct Player {
     std::string form;
 };
 
+/// From when a request was sent to when its answer had come.
+struct Span {
+    Clock::time_point sent, answered;
+    double milliseconds() const { return Milliseconds(answered - sent).count(); }
+};
+
 /// What one busy client saw.
 struct Served {
     std::vector<double> latencies;  // Milliseconds, one a request.
+    std::vector<Span> spans;
+    int failures = 0;
+};
+
+/// What the client of the long answers saw.
+struct LongAnswers {
+    std::vector<Span> mailboxes, standings;
+    std::size_t mailboxBytes = 0;
     int failures = 0;
 };
 
@@ -94,10 +151,68 @@ Served play(const std::string& url, const Player& player, Clock::time_point unti
         const auto began = Clock::now();
         const auto reply = client.Post(reports ? "/user_data_update.php" : "/post_get_list.php", body,
                                        "application/x-www-form-urlencoded");
-        served.latencies.push_back(Milliseconds(Clock::now() - began).count());
+        served.spans.push_back({began, Clock::now()});
+        served.latencies.push_back(served.spans.back().milliseconds());
         if (!reply || reply->status != 200) ++served.failures;
     }
     return served;
+}
+
+/// Asks for the long mailbox and for a standing, in turn, until the time is up.
+LongAnswers askLong(const std::string& url, const Settings& settings, Clock::time_point until) {
+    httplib::Client client = clientOf(url, true);
+    const std::string mailbox = formOf(mailedPlayer(settings));
+    const std::string standing = formOf(askingPlayer(settings));
+    LongAnswers answers;
+    for (int turn = 0; Clock::now() < until; ++turn) {
+        const bool mail = turn % 2 == 0;
+        const auto began = Clock::now();
+        const auto reply = client.Post(mail ? "/post_get_list.php" : "/my_pvp_ranking_info.php",
+                                       mail ? mailbox : standing, "application/x-www-form-urlencoded");
+        (mail ? answers.mailboxes : answers.standings).push_back({began, Clock::now()});
+        if (!reply || reply->status != 200) {
+            ++answers.failures;
+        } else if (mail) {
+            answers.mailboxBytes = reply->body.size();
+        }
+    }
+    return answers;
+}
+
+/// A standing asked again and again by one client with nothing else to do; milliseconds each.
+std::vector<double> timeStandings(const std::string& url, const Settings& settings) {
+    httplib::Client client = clientOf(url, true);
+    const std::string standing = formOf(askingPlayer(settings));
+    std::vector<double> times;
+    for (int asked = 0; asked < settings.standings; ++asked) {
+        const auto began = Clock::now();
+        const auto reply = client.Post("/my_pvp_ranking_info.php", standing, "application/x-www-form-urlencoded");
+        if (!reply || reply->status != 200 || reply->body.find("my_pvp_rank") == std::string::npos) {
+            throw std::runtime_error("a standing was not answered");
+        }
+        times.push_back(Milliseconds(Clock::now() - began).count());
+    }
+    return times;
+}
+
+/// The longest wait of a busy client's request that was asked or answered while one of `spans` was being answered.
+double longestWaitBeside(const std::vector<Served>& clients, const std::vector<Span>& spans) {
+    double longest = 0;
+    for (const Served& client : clients) {
+        for (const Span& request : client.spans) {
+            const bool beside = std::any_of(spans.begin(), spans.end(), [&](const Span& span) {
+                return request.sent < span.answered && span.sent < request.answered;
+            });
+            if (beside) longest = std::max(longest, request.milliseconds());
+        }
+    }
+    return longest;
+}
+
+std::vector<double> millisecondsOf(const std::vector<Span>& spans) {
+    std::vector<double> times;
+    for (const Span& span : spans) times.push_back(span.milliseconds());
+    return times;
 }
 
 double percentile(std::vector<double> values, double fraction) {
@@ -126,6 +241,18 @@ void report(const Settings& settings, const std::vector<Served>& clients, double
     fmt::print("answers a client: fewest {}, most {}\n", fewest, most);
 }
 
+void reportLong(const Settings& settings, const std::vector<Served>& clients, const LongAnswers& answers) {
+    const std::vector<double> mailboxes = millisecondsOf(answers.mailboxes);
+    const std::vector<double> standings = millisecondsOf(answers.standings);
+    fmt::print("beside them, {} lists of {} mails ({:.1f} MB): median {:.1f} ms, longest {:.1f} ms; {} failed\n",
+               mailboxes.size(), settings.mails, static_cast<double>(answers.mailboxBytes) / 1e6,
+               percentile(mailboxes, 0.5), percentile(mailboxes, 1.0), answers.failures);
+    fmt::print("and {} standings among {} players: median {:.2f} ms, longest {:.1f} ms\n", standings.size(),
+               settings.crowd, percentile(standings, 0.5), percentile(standings, 1.0));
+    fmt::print("the longest wait of another request: beside a mailbox's list {:.1f} ms, beside a standing {:.1f} ms\n",
+               longestWaitBeside(clients, answers.mailboxes), longestWaitBeside(clients, answers.standings));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,11 +263,17 @@ int main(int argc, char** argv) {
     commandLine.add_option("--clients", settings.busyClients, "Keep-alive clients that play")
         ->check(CLI::Range(1, 1000));
     commandLine.add_option("--seconds", settings.seconds, "How long the clients play")->check(CLI::Range(0.1, 600.0));
+    commandLine.add_option("--players", settings.crowd, "Players on the ladders besides the clients")
+        ->check(CLI::Range(1, 10'000'000));
+    commandLine.add_option("--mails", settings.mails, "Mails in the long mailbox")->check(CLI::Range(0, 10'000'000));
+    commandLine.add_option("--standings", settings.standings, "Standings timed alone after the load")
+        ->check(CLI::Range(1, 100'000));
     commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
     const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-load-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
+    fillDatabase(folder / "server.db", settings);
     {
         const server::LocalServer server({.databaseFile = folder / "server.db", .pack = settings.pack});
         const std::string url = server.url();
@@ -153,13 +286,20 @@ int main(int argc, char** argv) {
         const auto until =
             began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.seconds));
         std::vector<Served> clients(players.size());
+        LongAnswers answers;
         std::vector<std::thread> threads;
         for (std::size_t index = 0; index < players.size(); ++index) {
             threads.emplace_back([&, index] { clients[index] = play(url, players[index], until); });
         }
+        threads.emplace_back([&] { answers = askLong(url, settings, until); });
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
+        reportLong(settings, clients, answers);
         for (const int socket : idle) ::close(socket);
+
+        const std::vector<double> standings = timeStandings(url, settings);
+        fmt::print("a standing among {} players, alone, {} times: median {:.2f} ms, 99th percentile {:.2f} ms\n",
+                   settings.crowd, standings.size(), percentile(standings, 0.5), percentile(standings, 0.99));
     }
     std::filesystem::remove_all(folder);
     return 0;
