@@ -15,6 +15,7 @@ bool isAsNeeded(const JsonReader& member, Needed::Kind kind) {
         case Needed::Kind::Count:
             return number >= 1 && number <= std::numeric_limits<int>::max() && number == std::trunc(number);
         case Needed::Kind::Positive: return number > 0 && std::isfinite(number);
+        case Needed::Kind::List: return member.isArray();
     }
     return false;
 }

@@ -16,6 +16,8 @@ struct Needed {
         Count,
         /// A finite number above 0, such as hit points.
         Positive,
+        /// An array, such as a rank list, which may be empty.
+        List,
     };
     std::string_view key;
     Kind kind;

@@ -497,17 +497,21 @@ TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
                             player().getPvpMyRank()}),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7));
 
-    const std::pair<std::function<void()>, JsonReader (Game::*)() const> lists[] = {
-        {[] { gameServer().onPostRankListLevel(nullptr); }, &Game::getJsonRankListLevelCopy},
-        {[] { gameServer().onPostRankListPvp(nullptr); }, &Game::getJsonRankListPvpCopy},
-        {[] { gameServer().onPostRankListPvpInfinity(nullptr); }, &Game::getJsonRankListPvpInfinityCopy},
-        {[] { gameServer().onPostRankListPvpMirror(nullptr); }, &Game::getJsonRankListPvpMirrorCopy},
-        {[] { gameServer().onPostRankListRaid(nullptr, 3); }, &Game::getJsonRankListRaidCopy},
-        {[] { gameServer().onPostRankListTower(nullptr, 3); }, &Game::getJsonRankListTowerCopy}};
-    for (const auto& [request, held] : lists) {
+    const std::tuple<std::function<void()>, JsonReader (Game::*)() const, std::string> lists[] = {
+        {[] { gameServer().onPostRankListLevel(nullptr); }, &Game::getJsonRankListLevelCopy, "level_rank"},
+        {[] { gameServer().onPostRankListPvp(nullptr); }, &Game::getJsonRankListPvpCopy, "pvp_rank"},
+        {[] { gameServer().onPostRankListPvpInfinity(nullptr); }, &Game::getJsonRankListPvpInfinityCopy,
+         "pvp_infinity_rank"},
+        {[] { gameServer().onPostRankListPvpMirror(nullptr); }, &Game::getJsonRankListPvpMirrorCopy, "pvp_mirror_rank"},
+        {[] { gameServer().onPostRankListRaid(nullptr, 3); }, &Game::getJsonRankListRaidCopy, "raid_rank"},
+        {[] { gameServer().onPostRankListTower(nullptr, 3); }, &Game::getJsonRankListTowerCopy, "tower_rank"}};
+    for (const auto& [request, held, member] : lists) {
         EXPECT_TRUE((gameServer().*held)().empty());
+        // Another list's member is no list of this one.
         exchange(request, R"({"ranks":[]})");
-        EXPECT_TRUE((gameServer().*held)().has("ranks"));
+        EXPECT_TRUE((gameServer().*held)().empty()) << member;
+        exchange(request, "{\"" + member + "\":[]}");
+        EXPECT_TRUE((gameServer().*held)()[member].isArray()) << member;
     }
 }
 

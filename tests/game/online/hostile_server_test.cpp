@@ -279,6 +279,13 @@ const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
      [](Layer* layer) {
          gameServer().onPostGiftBoxReward(layer, {1, GiftType::Gold, 5});
      }},
+    {"level ranking", [](Layer* layer) { gameServer().onPostRankListLevel(layer); }},
+    {"duel ranking", [](Layer* layer) { gameServer().onPostRankListPvp(layer); }},
+    {"ladder ranking", [](Layer* layer) { gameServer().onPostRankListPvpInfinity(layer); }},
+    {"mirror ranking", [](Layer* layer) { gameServer().onPostRankListPvpMirror(layer); }},
+    {"raid ranking", [](Layer* layer) { gameServer().onPostRankListRaid(layer, 1); }},
+    {"tower ranking", [](Layer* layer) { gameServer().onPostRankListTower(layer, 1); }},
+    {"own level standing", [](Layer* layer) { gameServer().onPostMyLevelRankingInfo(layer); }},
 };
 
 /// Fails on words that are the server's own rather than the game's: a page, a stray object, bytes or a token.
@@ -303,6 +310,11 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
     // Not even for a claim whose answer is a page: it is no amount that the server paid.
     EXPECT_EQ(player().getGold(), gold);
+    for (const auto list :
+         {&Game::getJsonRankListLevelCopy, &Game::getJsonRankListPvpCopy, &Game::getJsonRankListPvpInfinityCopy,
+          &Game::getJsonRankListPvpMirrorCopy, &Game::getJsonRankListRaidCopy, &Game::getJsonRankListTowerCopy}) {
+        EXPECT_TRUE((gameServer().*list)().isNull());
+    }
 }
 
 /// What the player asks of his guild by a button of its screens.

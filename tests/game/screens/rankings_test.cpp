@@ -1,6 +1,7 @@
 #include "game/screens/rankings/rankings.h"
 #include "game/core/tables.h"
 #include "game/core/xml_manager.h"
+#include "game/online/replies.h"
 #include "game/screens/popup_player.h"
 #include "game/screens/rankings/damage_popups.h"
 #include "game/screens/rankings/ladder_popups.h"
@@ -46,31 +47,47 @@ const DamageKind kDamageKinds[] = {{E_POPUPLIST::RaidRanking, E_POPUPLIST::RaidR
                                     &C_SERVER_DATA_MANAGER::onPostRankListTower, "rank_list_tower.php?", "tower_type",
                                     "tower_rank", "pop_tower_reward", Table::TowerReward}};
 
-TEST_F(RankingsTest, AListThatIsNoListWaitsForTheNextReplyAndABadFieldShowsItsDefault) {
+TEST_F(RankingsTest, AListThatFailsOrIsNoListShowsNoLinesAndSaysWhyAndABadFieldShowsItsDefault) {
     const std::string good = R"({"pvp_infinity_rank":[{"user_name":5150,"win":"x","lose":1e30,"rank_point":4321},)"
                              R"(7,{"user_name":"Bo","win":3,"lose":[1],"rank_point":"2.5e3"}]})";
-    for (const std::string& bad : {std::string("[1,2]"), std::string("no document"),
-                                   std::string(R"({"pvp_infinity_rank":{"0":{"user_name":"Al"}}})"),
-                                   std::string(R"({"pvp_infinity_rank":"Al"})"), std::string("{}")}) {
+    /// None for a request that fails on the way.
+    const std::pair<std::optional<std::string>, TextId> cases[] = {
+        {std::nullopt, online::kNoAnswerText},
+        {"[1,2]", online::kUnreadableText},
+        {"no document", online::kUnreadableText},
+        {"<html><body>502 Bad Gateway</body></html>", online::kUnreadableText},
+        {R"({"pvp_infinity_rank":{"0":{"user_name":"Al"}}})", online::kUnreadableText},
+        {R"({"pvp_infinity_rank":"Al"})", online::kUnreadableText},
+        {"{}", online::kUnreadableText},
+        {"post_no_data", online::kNoAccountDataText}};
+    for (const auto& [bad, told] : cases) {
+        const std::string name = bad.value_or("a failure");
         gameServer().removeJsonRankListPvpInfinity();
-        willReply(bad);
+        if (bad) {
+            willReply(*bad);
+        } else {
+            willFail(HttpResponse::Outcome::Failed);
+        }
         Custom_Pop* popup = open(E_POPUPLIST::PvpInfinityRanking);
         nextPoll();
-        EXPECT_FALSE(sees("Al")) << bad;
-        EXPECT_EQ(boxesOf("no_name").size(), 13u) << bad;
+        EXPECT_FALSE(sees("Al")) << name;
+        EXPECT_FALSE(sees("<html><body>502 Bad Gateway</body></html>")) << name;
+        EXPECT_TRUE(boxesOf("no_name").empty()) << name << ": no line of a list that never came";
+        EXPECT_TRUE(sees(told)) << name;
+        if (!bad) shot("rankings_failed_list");
 
         // A reply that comes later, as one that was slow, fills the list that still waits.
         willReply(good);
         gameServer().onPostRankListPvpInfinity(nullptr);
         letAnswer();
         nextPoll();
-        EXPECT_TRUE(sees("Bo")) << bad;
+        EXPECT_TRUE(sees("Bo")) << name;
         EXPECT_TRUE(sees("4321")) << "a good field beside bad ones";
         EXPECT_TRUE(sees("2500")) << "a number sent as text";
         for (const char* shown : {"5150", "2147483647", "x"}) EXPECT_FALSE(sees(shown)) << shown;
-        EXPECT_EQ(boxesOf("no_name").size(), 12u) << bad;
+        EXPECT_EQ(boxesOf("no_name").size(), 12u) << name;
         popup->close();
-        step();
+        wait(2.5f);  // Until its words have gone.
     }
     EXPECT_THAT(scripts, Contains(kEndlessList));
 }
@@ -128,11 +145,12 @@ TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsNoLongerThanT
     EXPECT_TRUE(sees("Lists refresh in 00:09:59"));
 }
 
-TEST_F(RankingsTest, TheLevelPagesPointsReadZeroUntilItsListComesAndZeroPointsPastItsEnd) {
+TEST_F(RankingsTest, TheLevelPageShowsNoLinesUntilItsListComesAndZeroPointsPastItsEnd) {
     open(E_POPUPLIST::Ranking)->setTab(0);
     nextPoll();
     EXPECT_EQ(boxesOf("0p").size(), 1u) << "only the player's own, on the strip";
-    EXPECT_GE(boxesOf("0").size(), 20u) << "the level and the points of each line in sight";
+    EXPECT_FALSE(sees("no_name"));
+    EXPECT_FALSE(sees("rank_first.png"));
 
     gameServer().readJsonRankListLevel(R"({"level_rank":[{"user_name":"Cy","user_level":77,"user_exp":5}]})");
     nextPoll();
@@ -207,7 +225,8 @@ TEST_F(RankingsTest, ARaidsOrTowersRankingAsksForItsOwnListShowsItsFiftyAndWaits
         EXPECT_TRUE(sees(TextId{kind.group, 18})) << "the second's subtitle";
         nextPoll();
         EXPECT_FALSE(sees("Al")) << "a list that is no list is none";
-        EXPECT_TRUE(sees("rank_first.png"));
+        EXPECT_FALSE(sees("rank_first.png")) << "and shows no lines";
+        EXPECT_TRUE(sees(online::kUnreadableText));
 
         willReply(std::string(R"({")") + kind.member +
                   R"(":[{"user_name":"Bo","user_level":77,"damage":1234.6},)"

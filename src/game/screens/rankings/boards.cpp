@@ -51,14 +51,12 @@ Column countColumn(TextId heading, float headingX, float cellX, const char* key)
             }};
 }
 
-/// The amount of each entry, whole and with the game's thousands separators, with a "p" behind it. Before the list
-/// comes the column reads 0; past the list's end, 0p.
+/// The amount of each entry, whole and with the game's thousands separators, with a "p" behind it; past the list's end,
+/// 0p.
 Column pointsColumn(TextId heading, const char* key) {
-    return {.heading = heading,
-            .headingX = 58,
-            .cellX = 58,
-            .cell = [key](const JsonReader& entry, int) { return withCommas(amount(entry, key)) + "p"; },
-            .waiting = "0"};
+    return {.heading = heading, .headingX = 58, .cellX = 58, .cell = [key](const JsonReader& entry, int) {
+                return withCommas(amount(entry, key)) + "p";
+            }};
 }
 
 /// The words of a reward board's line, a little smaller than the rest and at their full width.
@@ -84,6 +82,7 @@ CellText textsFrom(TextId first) {
 
 LineList levelList() {
     return {.rows = kListedPlayers,
+            .awaitsList = true,
             .height = kHundredLines,
             .columns = {placeColumn(kPlace), nameColumn(), countColumn(kLevel, -5, -5, "user_level"),
                         pointsColumn(kExp, "user_exp")},
@@ -92,6 +91,7 @@ LineList levelList() {
 
 LineList damageList() {
     return {.rows = kRankedDamages,
+            .awaitsList = true,
             .height = kFiftyLines,
             .columns = {placeColumn(kPlace), nameColumn(), countColumn(kLevel, -5, -5, "user_level"),
                         pointsColumn(kDamage, "damage")},
@@ -100,6 +100,7 @@ LineList damageList() {
 
 LineList ladderList() {
     return {.rows = kListedPlayers,
+            .awaitsList = true,
             .height = kHundredLines,
             .columns = {placeColumn(kPlace), nameColumn(), countColumn(kWins, -5, -5, "win"),
                         countColumn(kLosses, 23, 22, "lose"), countColumn(kPoints, 70, 70, "rank_point")},

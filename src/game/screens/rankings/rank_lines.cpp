@@ -74,7 +74,7 @@ RankLines::RankLines(RowList* list, Sprite* board, LineList shape)
     header_ = addHeader(board, *shape_);
     list_->setGap(kLineGap);
     list_->setInnerHeight(shape_->height);
-    show({}, true);
+    if (!shape_->awaitsList) show({}, true);
 }
 
 void RankLines::fill(const JsonReader& entries) {

@@ -39,6 +39,8 @@ struct Column {
 
 struct LineList {
     int rows = 0;
+    /// The lines are the server's list: none show until it has come, and none at all when it never does.
+    bool awaitsList = false;
     /// Of the scrolling content, which does not grow with the lines.
     float height = 0;
     std::vector<Column> columns;
