@@ -28,19 +28,25 @@ bool isModal(const Node& node) {
     return node.blocksWheel() && (dynamic_cast<const Custom_Pop*>(&node) || node.getParent() == director().overlay());
 }
 
-/// Where a frame's pixels are not clear, in the picture's points; its whole size when nothing is stored.
-Rect opaquePart(const SpriteFrame& frame) {
+/// Where a picture's pixels are not clear, in its points; its whole size when nothing is stored. What is found is
+/// remembered for each frame of a picture read from a file, whose pixels are then given up again unless someone else
+/// had them decoded: a late player's screens show over 80 MB of pictures, which nothing else here keeps.
+Rect opaquePart(const Sight::Picture& picture) {
     constexpr int kFaint = 16;
-    using Key = std::tuple<const Texture*, std::string, float, float>;
+    using Key = std::tuple<std::string, std::string, float, float>;
     static std::map<Key, Rect> known;
-    const Key key{frame.texture.get(), frame.name, frame.uv.minX(), frame.uv.minY()};
-    if (const auto found = known.find(key); found != known.end()) return found->second;
+    Texture& texture = *picture.texture;
+    const Key key{texture.path(), picture.frame, picture.uv.minX(), picture.uv.minY()};
+    const bool fromFile = !texture.path().empty();
+    if (const auto found = known.find(key); fromFile && found != known.end()) return found->second;
 
-    const Image& image = frame.texture->image();
-    const int left = static_cast<int>(frame.uv.minX() * image.width);
-    const int top = static_cast<int>(frame.uv.minY() * image.height);
-    const int width = std::min(static_cast<int>(std::lround(frame.uv.size.width * image.width)), image.width - left);
-    const int height = std::min(static_cast<int>(std::lround(frame.uv.size.height * image.height)), image.height - top);
+    const bool wasDecoded = texture.isDecoded();
+    const Image& image = texture.image();
+    const int left = static_cast<int>(picture.uv.minX() * image.width);
+    const int top = static_cast<int>(picture.uv.minY() * image.height);
+    const int width = std::min(static_cast<int>(std::lround(picture.uv.size.width * image.width)), image.width - left);
+    const int height =
+        std::min(static_cast<int>(std::lround(picture.uv.size.height * image.height)), image.height - top);
     int low = width, high = -1, first = height, last = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -48,22 +54,27 @@ Rect opaquePart(const SpriteFrame& frame) {
             low = std::min(low, x), high = std::max(high, x), first = std::min(first, y), last = std::max(last, y);
         }
     }
-    const Rect& stored = frame.stored;
+    if (!wasDecoded) texture.forgetImage();
+    const Rect& stored = picture.stored;
     const float across = stored.size.width / std::max(width, 1);
     const float down = stored.size.height / std::max(height, 1);
     const Rect part = high < 0 ? Rect{stored.centre(), {}}
                                : Rect{stored.minX() + low * across, stored.maxY() - (last + 1) * down,
                                       (high + 1 - low) * across, (last + 1 - first) * down};
-    return known[key] = part;
+    // A picture made in memory may be drawn on again.
+    if (fromFile) known[key] = part;
+    return part;
 }
 
-/// What a sprite that shows its whole picture, unturned, really covers; the box for anything else.
-Rect drawnPart(const Node& node, const Inherited& own, const Rect& box) {
+/// What a sprite that shows its whole picture, unturned, really covers is measured only when asked.
+std::optional<Sight::Picture> pictureOf(const Node& node, const Inherited& own) {
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (!sprite) return box;
+    if (!sprite) return std::nullopt;
     const SpriteFrame& frame = sprite->getFrame();
-    if (!frame.texture || frame.rotated || sprite->isFlippedX() || sprite->getContentSize() != frame.size) return box;
-    return own.toWorld.apply(opaquePart(frame)).intersection(own.clip);
+    if (!frame.texture || frame.rotated || sprite->isFlippedX() || sprite->getContentSize() != frame.size) {
+        return std::nullopt;
+    }
+    return Sight::Picture{frame.texture, frame.name, frame.uv, frame.stored, own.toWorld, own.clip};
 }
 
 bool isCut(const Rect& whole, const Rect& shown) {
@@ -83,8 +94,8 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     // A skeleton has no size, and is seen when its origin is.
     const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
     if (isFigure || (box.size.width > 0 && box.size.height > 0))
-        sights.push_back({description.kind, std::move(description.text), box, drawnPart(node, own, box), false,
-                          isCut(whole, box), node.isTouchEnabled()});
+        sights.push_back({description.kind, std::move(description.text), box, false, isCut(whole, box),
+                          node.isTouchEnabled(), pictureOf(node, own)});
 }
 
 void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {
@@ -103,6 +114,10 @@ std::string onOneLine(const std::string& text) {
 }
 
 }  // namespace
+
+Rect Sight::drawn() const {
+    return picture ? picture->toWorld.apply(opaquePart(*picture)).intersection(picture->clip) : box;
+}
 
 bool shows(const Sight& sight, std::string_view text) {
     return sight.kind == Kind::Label ? sight.text.find(text) != std::string::npos : sight.text == text;

@@ -1,9 +1,11 @@
 // What a player could see and press right now.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace driver {
@@ -14,14 +16,27 @@ struct Sight {
     std::string text;
     /// In design points, cut to what is shown.
     engine::Rect box;
-    /// The part of the box in which a picture has pixels that are not clear; the box for all else.
-    engine::Rect drawn;
     /// Beneath a popup or a notice.
     bool covered = false;
     /// Partly hidden by a clip, such as the edge of a list.
     bool cut = false;
     /// A grey button is seen, but ignores touches.
     bool takesTouches = false;
+
+    /// Of a sprite that shows its whole picture, unturned: where in the texture, and how it lies on screen.
+    struct Picture {
+        engine::TextureRef texture;
+        std::string frame;
+        engine::Rect uv;
+        engine::Rect stored;
+        engine::Transform toWorld;
+        engine::Rect clip;
+    };
+    std::optional<Picture> picture;
+
+    /// The part of the box in which a picture has pixels that are not clear; the box for all else. The pixels are read
+    /// only when this is asked, and are not kept.
+    engine::Rect drawn() const;
 };
 
 /// Whether it is a label that contains the text, or a picture or button of that name.

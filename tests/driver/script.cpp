@@ -129,7 +129,7 @@ std::vector<Sight> sightsShowing(const std::string& texts) {
 /// Where they have been drawn.
 std::vector<engine::Rect> boxesShowing(const std::string& texts) {
     std::vector<engine::Rect> boxes;
-    for (const Sight& sight : sightsShowing(texts)) boxes.push_back(sight.drawn);
+    for (const Sight& sight : sightsShowing(texts)) boxes.push_back(sight.drawn());
     return boxes;
 }
 

@@ -39,4 +39,8 @@ Image Texture::takeImage() {
     return *std::exchange(image_, std::nullopt);
 }
 
+void Texture::forgetImage() {
+    if (!path_.empty()) image_.reset();
+}
+
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
 
     /// A file that fails to decode is reported and gives a clear picture.
     const Image& image();
+    bool isDecoded() const { return image_.has_value(); }
     /// The pixels for changing, at their present size. Only for a texture made in memory.
     Image& edit();
     /// Rises with every edit, so that a painter knows when its copy is stale.
@@ -35,6 +36,8 @@ public:
     void supply(std::optional<Image> decoded);
     /// Gives up pixels that can be read from the file again, and copies any others.
     Image takeImage();
+    /// Frees pixels that can be read from the file again; those made in memory stay.
+    void forgetImage();
 
 private:
     std::string path_;

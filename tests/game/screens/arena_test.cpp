@@ -240,7 +240,7 @@ TEST_F(ArenaTest, ALateOpponentsPotionAndSkillLabelsStayApart) {
         "select_skill_level": [300, 300, 300]})");
     std::vector<engine::Rect> labels;
     for (const driver::Sight& sight : driver::inReach()) {
-        if (sight.text == "Lv.121" || sight.text == "x99999" || sight.text == "Lv.300") labels.push_back(sight.drawn);
+        if (sight.text == "Lv.121" || sight.text == "x99999" || sight.text == "Lv.300") labels.push_back(sight.drawn());
     }
     ASSERT_EQ(labels.size(), 15u);
     for (std::size_t one = 0; one < labels.size(); ++one) {

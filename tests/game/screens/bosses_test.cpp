@@ -177,7 +177,7 @@ TEST_F(BossHub, TheTickThatRefillsStillShowsTheCountAtItsEndAndTheNextShowsTheWo
 TEST_F(BossHub, TheBoardGrowsOpenAsTheOtherHubsDo) {
     const auto boardHeight = [] {
         for (const driver::Sight& sight : driver::look())
-            if (sight.text == "popup_bg.png") return sight.drawn.size.height;
+            if (sight.text == "popup_bg.png") return sight.drawn().size.height;
         return 0.f;
     };
     game.tap("Bosses");
@@ -254,7 +254,7 @@ TEST_F(BossHub, ALockedBannerHidesTheBoardBeneathIt) {
     board->setColor({0, 0, 0});
     const engine::Image dark = engine::takeScreenshot();
     const float scale = engine::director().screenScale();
-    const engine::Rect inside = banner->drawn;
+    const engine::Rect inside = banner->drawn();
     int changed = 0;
     for (int y = static_cast<int>(inside.minY() * scale) + 2; y < static_cast<int>(inside.maxY() * scale) - 2; ++y) {
         for (int x = static_cast<int>(inside.minX() * scale) + 2; x < static_cast<int>(inside.maxX() * scale) - 2;

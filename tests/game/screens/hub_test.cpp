@@ -375,8 +375,9 @@ TEST(HubBoards, TheBoardsOverTheHubLeaveItsTopBarAndItsTabBarWhole) {
             std::vector<engine::Rect> boards;
             std::vector<engine::Rect> bars;
             for (const driver::Sight& sight : driver::look()) {
-                if (sight.text == "popup_bg.png") boards.push_back(sight.drawn);
-                if (sight.text == "main_top_bg.png" || sight.text == "main_button_bg.png") bars.push_back(sight.drawn);
+                if (sight.text == "popup_bg.png") boards.push_back(sight.drawn());
+                if (sight.text == "main_top_bg.png" || sight.text == "main_button_bg.png")
+                    bars.push_back(sight.drawn());
             }
             ASSERT_EQ(boards.size(), 1u);
             ASSERT_EQ(bars.size(), 7u);
@@ -390,4 +391,32 @@ TEST(HubBoards, TheBoardsOverTheHubLeaveItsTopBarAndItsTabBarWhole) {
             game.wait(1);
         }
     }
+}
+
+// The driver kept every picture that it had looked at decoded, over 80 MB of them on a late player's screens, and
+// decoded each one as it first came in sight.
+TEST(HubSights, LookingAtTheHubDecodesNoPictureAndMeasuringWhereOneIsDrawnKeepsNone) {
+    driver::Game game{{.player = driver::Player::Mid}};
+    game.tap("Bosses");
+    game.wait(1);
+    const std::vector<driver::Sight> sights = driver::look();
+    const auto decoded = [&sights] {
+        return std::ranges::count_if(sights, [](const driver::Sight& sight) {
+            return sight.picture && !sight.picture->texture->path().empty() && sight.picture->texture->isDecoded();
+        });
+    };
+    ASSERT_GT(std::ranges::count_if(sights, [](const driver::Sight& sight) { return sight.picture.has_value(); }), 20);
+    EXPECT_EQ(decoded(), 0);
+
+    constexpr float kSlack = 0.01f;
+    int narrower = 0;
+    for (const driver::Sight& sight : sights) {
+        const engine::Rect drawn = sight.drawn();
+        EXPECT_TRUE(drawn.minX() >= sight.box.minX() - kSlack && drawn.maxX() <= sight.box.maxX() + kSlack &&
+                    drawn.minY() >= sight.box.minY() - kSlack && drawn.maxY() <= sight.box.maxY() + kSlack)
+            << sight.text;
+        narrower += drawn.size.width < sight.box.size.width - kSlack;
+    }
+    EXPECT_GT(narrower, 0) << "no picture has clear margins";
+    EXPECT_EQ(decoded(), 0);
 }
