@@ -140,6 +140,7 @@ void Window::play(Host& host) {
     director().setFrameSize(painter_.outputSize());
     host.launch();
     auto lastFrame = Clock::now();
+    FreedMemory freedMemory;
     while (!director().hasEnded()) {
         SDL_Event event;
         if (host.isInBackground()) {
@@ -158,7 +159,7 @@ void Window::play(Host& host) {
         followTextFocus();
         director().paint(drawList_);
         painter_.present(drawList_);
-        if (!textures().hasLoadsUnderway() && !painter_.hasPreloads()) giveBackWhatTheLaunchFreed();
+        freedMemory.afterFrame(painter_.hasPreloads());
         // A little short, so that where the display paces the frames this never makes one miss its turn.
         std::this_thread::sleep_until(now + Seconds(director().getAnimationInterval() * 0.95f));
     }

@@ -60,6 +60,7 @@ Game::Game(Options options) : options_(std::move(options)), chance_(options_.see
 Game::~Game() = default;
 
 void Game::launch() {
+    desktop::keepFreedMemoryWhileLaunching();
     host_.emplace(options_.host);
     host_->launch();
     step();
@@ -97,6 +98,7 @@ void Game::stepFrames(std::int64_t frames) {
     // As a window shows the frame: what it shows, and so what a test looks at, is on disk.
     engine::files::awaitWrites();
     if (options_.listScreens) framesByScreen_.count(screenInFront());
+    freedMemory_.afterFrame();
     checkContent();
 }
 

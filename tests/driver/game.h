@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/host.h"
+#include "desktop/launch_memory.h"
 #include "driver/screen.h"
 #include "driver/screen_list.h"
 #include "game/core/chance.h"
@@ -150,6 +151,7 @@ private:
     bool keepsRunning_ = false;
     FrameWrapper wrapFrames_;
     ScreenList framesByScreen_{"frames"};
+    desktop::FreedMemory freedMemory_;
 
     /// Points the game at the members above for as long as it runs.
     struct Hooks {
