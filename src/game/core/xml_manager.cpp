@@ -61,12 +61,22 @@ std::string pathOf(std::string_view folder, std::string_view name) {
     return fmt::format("data/{}/{}.xml", folder, name);
 }
 
+std::size_t childrenOf(const tinyxml2::XMLElement& element) {
+    std::size_t children = 0;
+    for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) ++children;
+    return children;
+}
+
+/// The tables are kept for as long as the game runs: each row and the list of rows take the room that they need, and
+/// not the room of a list grown one cell at a time.
 Rows rowsOf(const tinyxml2::XMLDocument& document) {
     Rows rows;
     const tinyxml2::XMLElement* table = document.FirstChildElement();
     if (!table) return rows;
+    rows.reserve(childrenOf(*table));
     for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
         auto& cells = rows.emplace_back();
+        cells.reserve(childrenOf(*row));
         for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
             cells.emplace_back(cell->GetText() ? cell->GetText() : "");
         }
@@ -112,6 +122,9 @@ void parse(TablePart& part) {
 void joinParts(TableFile& file) {
     if (!std::ranges::all_of(file.parts, &TablePart::parsed)) return parse(file, file.text);
     file.rows->clear();
+    std::size_t rows = 0;
+    for (const TablePart& part : file.parts) rows += part.rows.size();
+    file.rows->reserve(rows);
     for (TablePart& part : file.parts) std::ranges::move(part.rows, std::back_inserter(*file.rows));
 }
 

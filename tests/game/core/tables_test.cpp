@@ -74,6 +74,22 @@ TEST_F(Tables, TheDefaultPackHasAFileForEveryName) {
     }
 }
 
+// The tables stay for as long as the game runs, and their lists of cells, grown a cell at a time, took about a third
+// more than their cells: 5 MB of a late player's game.
+TEST_F(Tables, TheDefaultPackLoadsIntoTablesThatTakeNoMoreRoomThanTheirRowsAndCells) {
+    engine::files::setAssetRoot(ZARVOLUN_ASSETS_DIR);
+    ASSERT_TRUE(xmlManager().loadXmlDataAll()) << xmlManager().loadFault();
+    std::size_t largest = 0;
+    for (std::size_t table = 0; table < kTableNames.size(); ++table) {
+        const C_XML_MGR::Rows& rows = xmlManager().rows(static_cast<Table>(table));
+        largest = std::max(largest, rows.size());
+        EXPECT_EQ(rows.capacity(), rows.size()) << kTableNames[table];
+        const auto roomy = std::ranges::find_if(rows, [](const auto& row) { return row.capacity() != row.size(); });
+        EXPECT_EQ(roomy, rows.end()) << kTableNames[table] << " row " << (roomy - rows.begin() + 1);
+    }
+    EXPECT_GT(largest, 3'000u) << "the largest, which is read in parts and joined";
+}
+
 /// Files are read several at once: each must still land in its own table, and the fault named is the first in the
 /// order of the files, whichever thread met it first.
 TEST_F(Tables, ALoadFillsEachTableFromItsOwnFileAndNamesTheFirstFault) {
