@@ -1,10 +1,16 @@
-// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] -- GAME [ARGUMENTS...]
+// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory] -- GAME [ARGUMENTS...]
 //
 // Starts the game on the present X display and prints the milliseconds from starting its process to the first time
 // that its window's pixels show the start button's gold. The window is read every 2 ms, the way a player's eye would
 // see it, so the figure includes everything: loading the program, the tables, the renderer and the first frames.
+//
+// With --memory it then presses the button, as a player would, and prints what the game holds in memory on the hub,
+// and in the endless road's battle started from the hub's button and its popup: the resident megabytes, as the mean
+// of a reading every tenth of a second over the last seconds of each, and the most that the process ever held. The
+// presses are where those buttons stand in a window of 540 by 960.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "process_memory.h"
 
 namespace {
 
@@ -107,6 +115,87 @@ void saveShot(Display* display, Window window, const std::string& file) {
     XDestroyImage(image);
 }
 
+/// The X server's test extension moves the pointer and presses its buttons as a mouse would: a window may ignore
+/// events that another client sends it. Its library is loaded when it is needed, so that the launch alone needs none.
+class Pointer {
+public:
+    explicit Pointer(Display* display) : display_(display), library_(dlopen("libXtst.so.6", RTLD_NOW)) {
+        if (!library_) return;
+        move_ = reinterpret_cast<Move>(dlsym(library_, "XTestFakeMotionEvent"));
+        button_ = reinterpret_cast<Button>(dlsym(library_, "XTestFakeButtonEvent"));
+    }
+    // The library stays loaded: it has hooked itself into the display, which is closed later.
+
+    bool works() const { return move_ && button_; }
+
+    /// A press and release of the first button at a point of the window, in its pixels from the top left.
+    void press(Window window, int x, int y) {
+        int rootX = 0;
+        int rootY = 0;
+        Window child = None;
+        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+        move_(display_, DefaultScreen(display_), rootX, rootY, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (const Bool down : {True, False}) {
+            button_(display_, Button1, down, 0);
+            XFlush(display_);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+private:
+    using Move = int (*)(Display*, int screen, int x, int y, unsigned long delay);
+    using Button = int (*)(Display*, unsigned button, Bool down, unsigned long delay);
+
+    Display* display_;
+    void* library_;
+    Move move_ = nullptr;
+    Button button_ = nullptr;
+};
+
+/// The mean resident size over a while, read every tenth of a second, after a wait for the screen to settle.
+double residentAfter(pid_t process, double settleSeconds, double readSeconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+    double sum = 0;
+    int readings = 0;
+    for (const auto end = Clock::now() + std::chrono::duration<double>(readSeconds); Clock::now() < end; ++readings) {
+        sum += bench::statusMegabytes("VmRSS", std::to_string(process));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return readings ? sum / readings : 0;
+}
+
+/// From the start button to the hub, and from there into the endless road's battle.
+void printMemory(Display* display, Window window, pid_t game) {
+    // Design points of a 270-point-wide screen, from its lower left.
+    struct Point {
+        double x, y;
+    };
+    constexpr Point kStartScreenButton{135, 139};
+    constexpr Point kHubStartButton{135, 154};
+    constexpr Point kPopupStartButton{135, 206};
+    Pointer pointer(display);
+    if (!pointer.works()) {
+        std::fprintf(stderr, "pressing the buttons needs the X test extension's library, libXtst.so.6\n");
+        return;
+    }
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return;
+    const double scale = attributes.width / 270.0;
+    const auto at = [&](Point point) {
+        pointer.press(window, static_cast<int>(point.x * scale), static_cast<int>(attributes.height - point.y * scale));
+    };
+    at(kStartScreenButton);
+    const double hub = residentAfter(game, 6, 3);
+    at(kHubStartButton);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    at(kPopupStartButton);
+    const double battle = residentAfter(game, 10, 10);
+    std::printf("resident MB: hub %.1f, battle %.1f, peak %.1f\n", hub, battle,
+                bench::statusMegabytes("VmHWM", std::to_string(game)));
+}
+
 // Before the window exists there is nothing to read; a window that closes under a read is not an error here.
 int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;
@@ -117,14 +206,18 @@ int ignoreXErrors(Display*, XErrorEvent*) {
 int main(int argc, char** argv) {
     std::string shot;
     double timeoutSeconds = 20;
+    bool memory = false;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--shot") == 0 && first + 1 < argc) {
             shot = argv[++first];
         } else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc) {
             timeoutSeconds = std::stod(argv[++first]);
+        } else if (std::strcmp(argv[first], "--memory") == 0) {
+            memory = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] -- GAME [ARGUMENTS...]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory] -- GAME [ARGUMENTS...]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -165,6 +258,8 @@ int main(int argc, char** argv) {
         }
         std::this_thread::sleep_for(kPollEvery);
     }
+    if (shownAfter) std::printf("%.0f\n", *shownAfter);
+    if (shownAfter && memory) printMemory(display, window, game);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);
@@ -177,6 +272,5 @@ int main(int argc, char** argv) {
                                    : "no start button within the time allowed\n");
         return 1;
     }
-    std::printf("%.0f\n", *shownAfter);
     return 0;
 }

@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
 # window_launch.sh BIN_DIR [RUNS=10]: on a display of its own, launches the game RUNS times for a returning player and
 # RUNS times for a new one, in turn, and prints each time to the start button in milliseconds, then their spread.
+# window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game RUNS times, each from the same save,
+# presses Start, and prints what the game holds on the hub and in the endless road's battle, and the most that it held.
 set -euo pipefail
+memory=
+if [ "${1:-}" = --memory ]; then
+    memory=1
+    shift
+fi
 bin=$(readlink -f "$1")
-runs=${2:-10}
+runs=${2:-${memory:+3}}
+runs=${runs:-10}
 if [ -z "${WINDOW_LAUNCH_DISPLAY:-}" ]; then
-    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env WINDOW_LAUNCH_DISPLAY=1 "$0" "$@"
+    exec xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" env WINDOW_LAUNCH_DISPLAY=1 \
+        "$0" ${memory:+--memory} "$bin" "$runs"
 fi
 saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
+
+if [ -n "$memory" ]; then
+    "$bin/zarvolun-drive" --player late --save-dir "$saves/late" - </dev/null >/dev/null
+    for _ in $(seq "$runs"); do
+        rm -rf "$saves/run"
+        cp -r "$saves/late" "$saves/run"
+        "$bin/zarvolun-window-launch" --timeout 60 --memory -- "$bin/zarvolun" --save-dir "$saves/run" --size 540x960 \
+            2>/dev/null | tail -n 1 || echo failed
+    done
+    exit
+fi
+
 "$bin/zarvolun-drive" --player fresh --save-dir "$saves/returning" - </dev/null >/dev/null
 
 launch() { "$bin/zarvolun-window-launch" -- "$bin/zarvolun" --save-dir "$1" --size 540x960 2>/dev/null || echo failed; }
