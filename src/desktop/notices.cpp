@@ -18,6 +18,7 @@ constexpr float kFooterHeight = 22;
 constexpr float kVideoSeconds = 2;
 
 constexpr Color kVeil{0, 0, 0, 150};
+constexpr Color kBoard{38, 30, 62};
 constexpr Color kWell{76, 60, 124};
 constexpr Color kGold{232, 192, 104};
 
@@ -32,8 +33,14 @@ constexpr const char* kBoardPicture = "popup_small_b.png";
 constexpr float kTitleBand = 28;
 constexpr const char* kButtonPicture = "button_short_enhance.png";
 
-/// Anchored at its lower left, as the plates are.
-Node* stretched(const std::string& picture, Rect box) {
+/// Anchored at its lower left, as the plates are. A notice can come before the pack's boards are loaded, as when the
+/// save cannot be read at start: it then stands on a plate of the board's colour inside a thin gold edge.
+Node* stretched(const std::string& picture, Color otherwise, Rect box) {
+    if (!spriteFrames().has(picture)) {
+        Node* edge = plate(kGold, box);
+        edge->addChild(plate(otherwise, {1, 1, box.size.width - 2, box.size.height - 2}));
+        return edge;
+    }
     Node* node = make<NineSlice>(picture, box.size);
     node->setPosition(box.origin + box.size.centre());
     return node;
@@ -60,7 +67,7 @@ public:
         heading->setAnchorPoint({0, 0.5f});
         heading->setPosition(kPadding, size.height - kTitleBand / 2);
 
-        board_ = stretched(kBoardPicture, {getContentSize().centre() - size.centre(), size});
+        board_ = stretched(kBoardPicture, kBoard, {getContentSize().centre() - size.centre(), size});
         board_->addChild(heading);
         board_->addChild(body);
         addChild(ColorLayer::create(kVeil));
@@ -116,7 +123,7 @@ public:
         auto* button = make<Widget>();
         button->setContentSize(kButton);
         button->setPosition((kWidth - kButton.width) / 2, kPadding);
-        button->addChild(stretched(kButtonPicture, {{}, kButton}));
+        button->addChild(stretched(kButtonPicture, kWell, {{}, kButton}));
         button->addChild(caption);
         button->setTouchEnabled(true);
         button->setTapListener([this] { close(); });
