@@ -159,23 +159,27 @@ void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoInit(const std::string& reply) {
     if (reply != kNoData || m_pLayer) onRequestPvpUserInfo(reply);
 }
 
-void C_SERVER_DATA_MANAGER::onPostPvpUserInfo(Layer* layer) {
+void C_SERVER_DATA_MANAGER::onPostPaidPvpUserInfo(Layer* layer, double price) {
     sendFor(layer, {.script = "get_pvp_user_info.php?",
                     .body = playerForm().text("pvp_user_name", player().getLatestPvpUserName()),
                     .tag = "onPostPvpUserInfo",
-                    .onReply = handler(&Self::onRequestPvpUserInfo),
+                    .onReply = handler(&Self::onRequestPvpUserInfoFor, price),
                     .onFailure = tellsFailure()});
     ui::openPopup(E_POPUPLIST::Loading, hubLayer());
 }
 
-void C_SERVER_DATA_MANAGER::onRequestPvpUserInfo(const std::string& reply) {
+void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoFor(double price, const std::string& reply) {
+    // A search that brings no opponent costs nothing.
     if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
     if (opponent_.empty() && !opponent_.read(reply, kOpponentNeeds)) {
         itemManager().removePvpItemAll();
         return tellUnreadable();
     }
-    setPvpItem();
-    ui::openPopup(E_POPUPLIST::Competition, hubLayer());
+    // The arena names the new opponent the latest as it opens, and that write carries the price.
+    player().buy(Currency::Dia, price, [this] {
+        setPvpItem();
+        ui::openPopup(E_POPUPLIST::Competition, hubLayer());
+    });
 }
 
 void C_SERVER_DATA_MANAGER::setPvpItem() {

@@ -102,7 +102,10 @@ public:
     // Opponents. One that is held outlives newer replies until it is removed.
     void onPostMyPvpInfo(Layer* layer);
     void onPostPvpUserInfoInit(Layer* layer);
-    void onPostPvpUserInfo(Layer* layer);
+    void onPostPvpUserInfo(Layer* layer) { onPostPaidPvpUserInfo(layer, 0); }
+    /// A new opponent for `price` in diamonds, paid only with the opponent that the server hands out and in the write
+    /// that names him the latest: no failed or unread answer, nor a kill before it, costs anything.
+    void onPostPaidPvpUserInfo(Layer* layer, double price);
     void onPostPvpInfinityUserInfo(Layer* layer);
     /// Rebuilds the held opponent's equipment in the item manager.
     void setPvpItem();
@@ -231,7 +234,8 @@ private:
     void onRequestPostCountCheck(const std::string& reply);
     void onRequestRecommendCode_GetReward(const std::string& reply);
     void onRequestPvpUserInfoInit(const std::string& reply);
-    void onRequestPvpUserInfo(const std::string& reply);
+    void onRequestPvpUserInfo(const std::string& reply) { onRequestPvpUserInfoFor(0, reply); }
+    void onRequestPvpUserInfoFor(double price, const std::string& reply);
     void onRequestPvpInfinityUserInfo(const std::string& reply);
     void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);

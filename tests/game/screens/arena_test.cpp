@@ -1,9 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <json/value.h>
 
 #include "driver/game.h"
 #include "driver/screen.h"
 #include "engine/animation/skeleton.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/director.h"
 #include "game/core/quest_names.h"
 #include "game/core/text.h"
@@ -19,14 +21,24 @@
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
 #include "game/ui/tab_strip.h"
+#include "support/kill_points.h"
+#include "support/messages.h"
+#include "support/misbehaving_server.h"
 
 namespace {
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
 
 constexpr TextId kSearch{"pop_pvp", 4};
 constexpr TextId kNoTickets{"pop_pvp", 18};
 constexpr TextId kRefilled{"pop_pvp", 19};
 constexpr TextId kTooFewDiamonds{"main", 43};
 constexpr TextId kNotOpenYet{"main", 101};
+constexpr TextId kNoAnswer{"main", 193};
+constexpr TextId kNoOpponent{"pop_pvp", 12};
+constexpr TextId kUnreadable{"pop_pvp", 13};
 
 int skeletonsIn(const Node& node) {
     int count = dynamic_cast<const Skeleton*>(&node) ? 1 : 0;
@@ -111,6 +123,99 @@ TEST_F(ArenaTest, ASearchCostsTenDiamondsAndBringsANewArena) {
     auto* again = dynamic_cast<PopupCompetition*>(popups().getLastPopup());
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, first);
+}
+
+/// The diamonds and the latest opponent, as the save holds them.
+using SearchState = std::pair<double, std::string>;
+
+SearchState searchStateIn(const Json::Value& save) {
+    return {save["dia"].asDouble(), save["latest_pvp_user_name"].asString()};
+}
+
+/// A search killed after any write of the save, those of one frame included, leaves its price paid and the new
+/// opponent named, or neither.
+TEST_F(ArenaTest, ASearchKilledAtAnyWriteLeavesThePriceWithTheNewOpponentOrNeither) {
+    openArena();
+    holdDiamonds(50);
+    player().saveDia(true);
+    const SearchState before{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
+    std::vector<SearchState> left;
+    {
+        const KillPoints kills;
+        press(text(kSearch));
+        press(text(kSearch));
+        game.wait(1.5);
+        for (const KillPoints::Left& kill : kills.left()) left.push_back(searchStateIn(kill.save));
+    }
+    const SearchState after{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
+    ASSERT_EQ(after.first, before.first - DuelStart::kSearchPrice);
+    ASSERT_NE(after.second, before.second) << "a new opponent";
+    for (const SearchState& kill : left)
+        EXPECT_TRUE(kill == before || kill == after) << kill.first << " " << kill.second;
+}
+
+/// Only the search's request goes to `server`, byte for byte and with a short time limit; the rest to the game's own.
+class SearchAnswers {
+public:
+    explicit SearchAnswers(const MisbehavingServer& server) : url_(server.url()) {
+        HttpClient::instance().setResponder([this](HttpRequest request) {
+            const std::string path = request.url.substr(0, request.url.find('?'));
+            const std::string script = path.substr(path.rfind('/') + 1);
+            if (script != "get_pvp_user_info.php") return forward(network_, std::move(request));
+            request.url = url_ + script;
+            request.timeout = std::chrono::milliseconds(200);
+            return forward(impatient_, std::move(request));
+        });
+    }
+    ~SearchAnswers() { HttpClient::instance().setResponder({}); }
+    SearchAnswers(const SearchAnswers&) = delete;
+    SearchAnswers& operator=(const SearchAnswers&) = delete;
+
+private:
+    static HttpResponse forward(HttpClient& client, HttpRequest request) {
+        HttpResponse reply;
+        client.send(std::move(request), [&reply](const HttpResponse& got) { reply = got; });
+        client.waitUntilIdle();
+        client.deliverReplies();
+        return reply;
+    }
+
+    std::string url_;
+    HttpClient network_;
+    // Tried afresh at once, so that each request meets the misbehaving server.
+    HttpClient impatient_{std::chrono::milliseconds(0)};
+};
+
+TEST_F(ArenaTest, ASearchThatBringsNoOpponentCostsNothingAndSaysWhy) {
+    const std::tuple<const char*, std::optional<std::string>, TextId> cases[] = {
+        {"ServerError", httpReply("500 Internal Server Error", "possible_name"), kNoAnswer},
+        {"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), kUnreadable},
+        {"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), kUnreadable},
+        {"Hangs", std::nullopt, kNoAnswer},
+        {"NoOpponent", httpReply("200 OK", "post_no_data"), kNoOpponent},
+    };
+    openArena();
+    holdDiamonds(50);
+    player().saveDia(true);
+    const SearchState before{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
+    for (const auto& [name, answer, told] : cases) {
+        SCOPED_TRACE(name);
+        {
+            const MisbehavingServer server(answer);
+            const SearchAnswers answers(server);
+            press(text(kSearch));
+            press(text(kSearch));
+            game.until([&] { return server.accepted() > 0; }, 2, "the search");
+            game.wait(1.5);
+            EXPECT_EQ(popups().getLastPopup(), nullptr);
+            EXPECT_THAT(support::toldLines(), testing::Contains(text(told)));
+        }
+        EXPECT_EQ(player().getDia(), before.first);
+        const SearchState saved{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
+        EXPECT_EQ(saved, before);
+        game.wait(3);  // The words go.
+        openArena();
+    }
 }
 
 TEST_F(ArenaTest, AStartWithoutATicketOrAWayToTheDuelSpendsNothing) {

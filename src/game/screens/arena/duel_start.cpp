@@ -139,9 +139,9 @@ void DuelStart::askToSearch() {
 }
 
 void DuelStart::search() {
-    player().minDia(kSearchPrice);
     gameServer().removePvpUserInfoJsonFile();
     inventory().removePvpItemAll();
     popup_->close();
-    gameServer().onPostPvpUserInfo(player().getMainSceneLayer());
+    // Paid with the opponent that the server hands out, not before.
+    gameServer().onPostPaidPvpUserInfo(player().getMainSceneLayer(), kSearchPrice);
 }
