@@ -15,6 +15,18 @@
 #include <thread>
 #include <vector>
 
+#include "engine/net/http_client.h"
+
+/// Sends the request through `client` and returns its answer once it has come: for a responder that hands a request
+/// on to another server.
+inline engine::HttpResponse answerThrough(engine::HttpClient& client, engine::HttpRequest request) {
+    engine::HttpResponse reply;
+    client.send(std::move(request), [&reply](const engine::HttpResponse& got) { reply = got; });
+    client.waitUntilIdle();
+    client.deliverReplies();
+    return reply;
+}
+
 /// A whole HTTP reply of this status and body, whose header announces `announced` bytes of body.
 inline std::string httpReply(std::string_view status, std::string_view body, std::size_t announced) {
     return std::string("HTTP/1.1 ").append(status) +

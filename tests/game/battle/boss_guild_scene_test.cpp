@@ -131,11 +131,7 @@ private:
         return forward(network_, request);
     }
     static HttpResponse forward(HttpClient& client, HttpRequest request) {
-        HttpResponse reply;
-        client.send(std::move(request), [&reply](const HttpResponse& got) { reply = got; });
-        client.waitUntilIdle();
-        client.deliverReplies();
-        return reply;
+        return answerThrough(client, std::move(request));
     }
     static HttpResponse ok(std::string body) { return {HttpResponse::Outcome::Success, 200, std::move(body), {}, {}}; }
 

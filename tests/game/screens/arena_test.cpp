@@ -161,10 +161,10 @@ public:
         HttpClient::instance().setResponder([this](HttpRequest request) {
             const std::string path = request.url.substr(0, request.url.find('?'));
             const std::string script = path.substr(path.rfind('/') + 1);
-            if (script != "get_pvp_user_info.php") return forward(network_, std::move(request));
+            if (script != "get_pvp_user_info.php") return answerThrough(network_, std::move(request));
             request.url = url_ + script;
             request.timeout = std::chrono::milliseconds(200);
-            return forward(impatient_, std::move(request));
+            return answerThrough(impatient_, std::move(request));
         });
     }
     ~SearchAnswers() { HttpClient::instance().setResponder({}); }
@@ -172,14 +172,6 @@ public:
     SearchAnswers& operator=(const SearchAnswers&) = delete;
 
 private:
-    static HttpResponse forward(HttpClient& client, HttpRequest request) {
-        HttpResponse reply;
-        client.send(std::move(request), [&reply](const HttpResponse& got) { reply = got; });
-        client.waitUntilIdle();
-        client.deliverReplies();
-        return reply;
-    }
-
     std::string url_;
     HttpClient network_;
     // Tried afresh at once, so that each request meets the misbehaving server.
