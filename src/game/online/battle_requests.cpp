@@ -169,8 +169,12 @@ void C_SERVER_DATA_MANAGER::onPostPaidPvpUserInfo(Layer* layer, double price) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpUserInfoFor(double price, const std::string& reply) {
-    // A search that brings no opponent costs nothing.
-    if (reply == kNoData) return toast(hubLayer(), kNoOpponentText);
+    // A search that the server answers, but with no opponent to give, is spent all the same; one that failed or could
+    // not be read costs nothing.
+    if (reply == kNoData) {
+        if (price > 0) player().buy(Currency::Dia, price, [] {});
+        return toast(hubLayer(), kNoOpponentText);
+    }
     if (opponent_.empty() && !opponent_.read(reply, kOpponentNeeds)) {
         itemManager().removePvpItemAll();
         return tellUnreadable();

@@ -103,8 +103,9 @@ public:
     void onPostMyPvpInfo(Layer* layer);
     void onPostPvpUserInfoInit(Layer* layer);
     void onPostPvpUserInfo(Layer* layer) { onPostPaidPvpUserInfo(layer, 0); }
-    /// A new opponent for `price` in diamonds, paid only with the opponent that the server hands out and in the write
-    /// that names him the latest: no failed or unread answer, nor a kill before it, costs anything.
+    /// A new opponent for `price` in diamonds, paid with the opponent that the server hands out and in the write that
+    /// names him the latest, or with the server's word that it has none to give: no failed or unread answer, nor a kill
+    /// before it, costs anything.
     void onPostPaidPvpUserInfo(Layer* layer, double price);
     void onPostPvpInfinityUserInfo(Layer* layer);
     /// Rebuilds the held opponent's equipment in the item manager.

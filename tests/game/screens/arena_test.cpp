@@ -178,19 +178,20 @@ private:
     HttpClient impatient_{std::chrono::milliseconds(0)};
 };
 
-TEST_F(ArenaTest, ASearchThatBringsNoOpponentCostsNothingAndSaysWhy) {
-    const std::tuple<const char*, std::optional<std::string>, TextId> cases[] = {
-        {"ServerError", httpReply("500 Internal Server Error", "possible_name"), kNoAnswer},
-        {"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), kUnreadable},
-        {"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), kUnreadable},
-        {"Hangs", std::nullopt, kNoAnswer},
-        {"NoOpponent", httpReply("200 OK", "post_no_data"), kNoOpponent},
+TEST_F(ArenaTest, ASearchThatBringsNoOpponentCostsOnlyWhenTheServerSaysSoAndSaysWhy) {
+    // The server's word that it has no opponent to give spends the search; a failed or unread answer does not.
+    const std::tuple<const char*, std::optional<std::string>, TextId, double> cases[] = {
+        {"ServerError", httpReply("500 Internal Server Error", "possible_name"), kNoAnswer, 0},
+        {"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), kUnreadable, 0},
+        {"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), kUnreadable, 0},
+        {"Hangs", std::nullopt, kNoAnswer, 0},
+        {"NoOpponent", httpReply("200 OK", "post_no_data"), kNoOpponent, 10},
     };
     openArena();
     holdDiamonds(50);
     player().saveDia(true);
-    const SearchState before{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
-    for (const auto& [name, answer, told] : cases) {
+    SearchState before{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
+    for (const auto& [name, answer, told, price] : cases) {
         SCOPED_TRACE(name);
         {
             const MisbehavingServer server(answer);
@@ -202,6 +203,7 @@ TEST_F(ArenaTest, ASearchThatBringsNoOpponentCostsNothingAndSaysWhy) {
             EXPECT_EQ(popups().getLastPopup(), nullptr);
             EXPECT_THAT(support::toldLines(), testing::Contains(text(told)));
         }
+        before.first -= price;
         EXPECT_EQ(player().getDia(), before.first);
         const SearchState saved{game.saved("dia").asDouble(), game.saved("latest_pvp_user_name").asString()};
         EXPECT_EQ(saved, before);
