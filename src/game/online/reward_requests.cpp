@@ -263,13 +263,15 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const st
 }
 
 void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(const std::string& reply) {
+    // The server answers with the potions that it has counted as paid. A text that only begins with a number, such as
+    // a proxy's "502 Bad Gateway", is no such answer: it pays nothing.
     if (reply == "recommend_get_reward_fail_zero") {
         toast(hubLayer(), kReferralNoReward);
+    } else if (!isWholeNumber(reply)) {
+        tellUnreadable();
     } else if (const int potions = parseInt(reply); potions > 0) {
         grantVipPotions(potions);
         messageBox(text(kReferralRewardTitle), text(kReferralReward, potions));
-    } else if (!isWholeNumber(reply)) {
-        tellUnreadable();
     }
     onPostUserData(hubLayer(), player().getUserName());
 }

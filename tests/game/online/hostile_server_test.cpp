@@ -297,6 +297,7 @@ void expectOwnWords(const Texts& words) {
 
 TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     const double gold = player().getGold();
+    const int potions = player().getVipPotionValue();
     for (const auto& [name, request] : kPlayersRequests) {
         SCOPED_TRACE(name);
         request(hub.get());
@@ -310,6 +311,8 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
     // Not even for a claim whose answer is a page: it is no amount that the server paid.
     EXPECT_EQ(player().getGold(), gold);
+    // Nor for a referral reward whose answer only begins with a number.
+    EXPECT_EQ(player().getVipPotionValue(), potions);
     for (const auto list :
          {&Game::getJsonRankListLevelCopy, &Game::getJsonRankListPvpCopy, &Game::getJsonRankListPvpInfinityCopy,
           &Game::getJsonRankListPvpMirrorCopy, &Game::getJsonRankListRaidCopy, &Game::getJsonRankListTowerCopy}) {
@@ -394,6 +397,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
                     Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
                     Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), false},
+                    // A proxy's page in plain text, which begins with a number.
+                    Misbehaviour{"PlainPage", httpReply("200 OK", "502 Bad Gateway"), false},
                     Misbehaviour{"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), false}),
     [](const auto& info) { return info.param.name; });
 
