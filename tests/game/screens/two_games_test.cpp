@@ -312,8 +312,9 @@ Rows everyRow(const std::filesystem::path& file) {
     for (SQLite::Statement tables(database, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
          tables.executeStep();) {
         const std::string table = tables.getColumn(0).getString();
-        // The names come from the schema itself.
-        for (SQLite::Statement row(database, "SELECT * FROM \"" + table + "\" ORDER BY rowid"); row.executeStep();) {
+        // The names come from the schema itself. The rows are kept as a set, so their order does not matter, and some
+        // tables have no row numbers.
+        for (SQLite::Statement row(database, "SELECT * FROM \"" + table + "\""); row.executeStep();) {
             std::string text = table;
             for (int column = 0; column < row.getColumnCount(); ++column)
                 text += '|' + row.getColumn(column).getString();
