@@ -135,6 +135,16 @@ TEST_F(Http, SendsTheBodyVerbatimOverOneConnection) {
     EXPECT_EQ(exchange({.url = root + "/port"}).body, firstPort);
 }
 
+/// A server that dies with a request in hand, on a connection kept from the request before, may have carried it out:
+/// the request fails, and never leaves a second time on a new connection behind its sender's back.
+TEST_F(Http, ARequestLeavesOnceThoughItsKeptConnectionDiesWithItInHand) {
+    MisbehavingServer dying("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst",
+                            MisbehavingServer::AfterAnswer::HangUpOnNext);
+    EXPECT_EQ(exchange({.url = dying.url() + "result", .body = "a=1"}).body, "first");
+    EXPECT_EQ(exchange({.url = dying.url() + "result", .body = "a=2"}).outcome, Outcome::Unreachable);
+    EXPECT_EQ(dying.requestsHeard(), 2);
+}
+
 TEST_F(Http, TellsFailuresApart) {
     const struct {
         HttpRequest request;

@@ -1,11 +1,13 @@
 // A server on loopback that answers every request in one wrong way, byte for byte: a reply of its own making, which
-// may be cut short or be no HTTP at all, after which it hangs up or holds the connection open; or nothing at all,
-// holding the connection open.
+// may be cut short or be no HTTP at all, after which it hangs up, holds the connection open, or takes the next request
+// on it and hangs up without a word, as a server that dies with the request in hand; or nothing at all, holding the
+// connection open.
 #pragma once
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -40,7 +42,7 @@ inline std::string httpReply(std::string_view status, std::string_view body) {
 
 class MisbehavingServer {
 public:
-    enum class AfterAnswer { HangUp, Hold };
+    enum class AfterAnswer { HangUp, Hold, HangUpOnNext };
 
     /// Without an answer it takes every connection and never says a word, as a server that hangs.
     explicit MisbehavingServer(std::optional<std::string> answer = std::nullopt,
@@ -57,7 +59,13 @@ public:
         thread_ = std::thread([this] {
             for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0; ++accepted_) {
                 if (answer_) reply(connection);
-                if (!answer_ || afterAnswer_ == AfterAnswer::Hold) {
+                if (answer_ && afterAnswer_ == AfterAnswer::HangUpOnNext) {
+                    // A client that sends nothing more keeps the connection no longer than this.
+                    const timeval patience{.tv_sec = 2, .tv_usec = 0};
+                    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                    readRequest(connection);
+                    ::close(connection);
+                } else if (!answer_ || afterAnswer_ == AfterAnswer::Hold) {
                     held_.push_back(connection);
                 } else {
                     ::close(connection);
@@ -76,10 +84,17 @@ public:
     int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     int accepted() const { return accepted_; }
+    /// The requests that arrived whole.
+    int requestsHeard() const { return heard_; }
 
 private:
     /// Reads the request whole first, so that the client is not cut off while it is still sending.
     void reply(int connection) {
+        readRequest(connection);
+        ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+    }
+
+    void readRequest(int connection) {
         std::string request;
         char buffer[4096];
         std::size_t headerEnd = std::string::npos;
@@ -93,7 +108,7 @@ private:
                 if (field < headerEnd) length = std::stoul(request.substr(field + 16));
             }
         }
-        ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
+        if (headerEnd != std::string::npos && request.size() >= headerEnd + 4 + length) ++heard_;
     }
 
     std::optional<std::string> answer_;
@@ -102,5 +117,6 @@ private:
     int port_ = 0;
     std::vector<int> held_;
     std::atomic<int> accepted_ = 0;
+    std::atomic<int> heard_ = 0;
     std::thread thread_;
 };

@@ -15,15 +15,27 @@ struct Transfer {
     const HttpWatcher& watcher;
     std::size_t maxBytes;
     std::string body;
+    /// What is left to send of the request's body.
+    std::string_view toSend;
 };
 
-// The two callbacks have the signatures that libcurl prescribes.
+// The callbacks have the signatures that the library prescribes.
 std::size_t onData(char* data, std::size_t, std::size_t size, void* context) {
     auto& transfer = *static_cast<Transfer*>(context);
     if (size > transfer.maxBytes - transfer.body.size()) {
         return 0;
     }
     transfer.body.append(data, size);
+    return size;
+}
+
+/// Hands out the body once. Without a way back to its start, a request whose kept connection died after it was sent
+/// fails, instead of leaving again on a new connection: the server may have carried it out already.
+std::size_t onSend(char* buffer, std::size_t, std::size_t room, void* context) {
+    auto& transfer = *static_cast<Transfer*>(context);
+    const std::size_t size = std::min(room, transfer.toSend.size());
+    std::copy_n(transfer.toSend.data(), size, buffer);
+    transfer.toSend.remove_prefix(size);
     return size;
 }
 
@@ -64,8 +76,9 @@ void configure(CURL* curl, const HttpRequest& request) {
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
     }
     if (request.method == HttpRequest::Method::Post) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, onSend);
     }
 }
 
@@ -99,7 +112,7 @@ private:
 
 HttpResponse CurlTransfer::perform(const HttpRequest& request, const HttpWatcher& watcher) {
     CURL* curl = handle_.get();
-    Transfer transfer{watcher, request.maxReplyBytes};
+    Transfer transfer{watcher, request.maxReplyBytes, {}, request.body};
     const HeaderList headers = headersOf(request);
 
     // A reset forgets the last request's options but keeps its connection.
@@ -108,6 +121,7 @@ HttpResponse CurlTransfer::perform(const HttpRequest& request, const HttpWatcher
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
