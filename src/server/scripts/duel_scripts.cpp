@@ -1,6 +1,9 @@
 // Duels: finding an opponent, admitting a battle, and taking its result once.
 
+#include <tuple>
+
 #include "online_settings.h"
+#include "server/answered_once.h"
 #include "server/json_text.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
@@ -95,12 +98,12 @@ void addDuelScripts(ScriptTable& scripts) {
     scripts.forPlayer("pvp_mirror_battle_start.php", kUnknownSender,
                       startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"));
 
-    scripts.forPlayer("pvp_battle_result.php", kUnknownSender,
-                      reportingWin(Ladder::Duel, "pvp_battle_result_complete"));
-    scripts.forPlayer("pvp_infinity_battle_result.php", kUnknownSender,
-                      reportingWin(Ladder::Endless, "pvp_infinity_battle_result_complete"));
-    scripts.forPlayer("pvp_mirror_battle_result.php", kUnknownSender,
-                      reportingWin(Ladder::Mirror, "pvp_mirror_battle_result_complete"));
+    for (const auto& [script, ladder, taken] :
+         {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},
+          std::tuple{"pvp_infinity_battle_result.php", Ladder::Endless, "pvp_infinity_battle_result_complete"},
+          std::tuple{"pvp_mirror_battle_result.php", Ladder::Mirror, "pvp_mirror_battle_result_complete"}}) {
+        scripts.forPlayer(script, kUnknownSender, answeredOnce(script, reportingWin(ladder, taken)));
+    }
 
     scripts.forPlayer("pvp_rank_update.php", kUnknownSender,
                       reportingOutcome(Ladder::Duel, "pvp_rank_update_complete"));

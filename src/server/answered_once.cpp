@@ -1,0 +1,48 @@
+#include "server/answered_once.h"
+
+#include <algorithm>
+
+#include "online_settings.h"
+#include "server/calendar.h"
+
+namespace server {
+namespace {
+
+/// Longer than any name that the game makes.
+constexpr std::size_t kLongestRequestId = 40;
+/// An answer is kept as long as a game may take to open again and send what it owes, and no more of them a player
+/// than his sends of many days; the oldest go first.
+constexpr std::int64_t kDaysKept = 30;
+constexpr int kMostKept = 500;
+
+bool isRequestId(std::string_view id) {
+    return !id.empty() && id.size() <= kLongestRequestId && std::ranges::all_of(id, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    });
+}
+
+}  // namespace
+
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run) {
+    return [script = std::move(script), run = std::move(run)](Call& call, const Account& account) -> std::string {
+        if (!call.form.fields().contains(online_settings::kRequestIdField)) return run(call, account);
+        const std::string& id = call.form.text(online_settings::kRequestIdField);
+        if (!isRequestId(id)) throw MalformedRequest("a request id that the game never makes");
+        auto answered =
+            call.database.query("SELECT reply FROM answered_request WHERE account = ? AND script = ? AND request = ?",
+                                account.id, script, id);
+        if (answered.executeStep()) return answered.getColumn(0).getString();
+
+        std::string reply = run(call, account);
+        call.database.change(
+            "INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, ?, ?, ?, ?)", account.id,
+            script, id, reply, call.now);
+        call.database.change(
+            "DELETE FROM answered_request WHERE account = ?1 AND (at < ?2 OR (script, request) IN (SELECT script, "
+            "request FROM answered_request WHERE account = ?1 ORDER BY at DESC LIMIT -1 OFFSET ?3))",
+            account.id, call.now - kDaysKept * calendar::kSecondsPerDay, kMostKept);
+        return reply;
+    };
+}
+
+}  // namespace server

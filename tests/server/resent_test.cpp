@@ -1,0 +1,171 @@
+// A result, a check-in or a claim that the server counted, sent again by a game that never heard the answer.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "server/database.h"
+#include "server_fixture.h"
+
+namespace {
+
+const std::string kPvpKey = std::string("&result_key=") + online_settings::kPvpResultKey;
+const std::string kLadder = "&user_level=30&attack_power=5000&attack_power_max=6000";
+const std::string kGuildRecord =
+    "&user_level=60&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=1&costume_num=3";
+
+std::string named(const std::string& id) {
+    return fmt::format("&{}={}", online_settings::kRequestIdField, id);
+}
+
+class ResentTest : public ServerTest {
+protected:
+    /// One request that the server counts once.
+    struct Counted {
+        std::string script;
+        /// Everything but the sender.
+        std::string body;
+        /// What counting it changes, as the player's scripts show it.
+        std::function<std::string()> count;
+    };
+
+    std::string standing(const Player& player, const char* script) {
+        return postForJson(script, player.form()).toStyledString();
+    }
+
+    Counted duelWin(const Player& player, const char* start, const char* result, const char* standings) {
+        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+        post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+        EXPECT_NE(post(start, player.form() + kLadder), "HTTP 400");
+        return {result, kPvpKey, [=, this] { return standing(player, standings); }};
+    }
+
+    Counted raidDamage(const Player& player) {
+        const Json::Value boss = postForJson("get_raid_monster_info.php", player.form() + "&raid_mon_type=2")["mon_id"];
+        return {"raid_battle_result.php",
+                fmt::format("&result_key={}&raid_type=2&raid_mon_id={}&damage=90000", online_settings::kRaidResultKey,
+                            boss.asInt()),
+                [=, this] { return post("rank_list_raid.php", player.form() + "&raid_mon_type=2"); }};
+    }
+
+    /// The day's last tower result.
+    Counted towerDamage(const Player& player) {
+        const std::string body = fmt::format("&result_key={}&tower_type=1&damage=", online_settings::kTowerResultKey);
+        for (const char* earlier : {"100", "200"}) post("tower_battle_result.php", player.form() + body + earlier);
+        // The board holds the best damage; the count of results is what the day's limit reads.
+        return {"tower_battle_result.php", body + "300", [=, this] {
+                    return std::to_string(
+                        server::Database(databaseFile)
+                            .number("SELECT sum(results) FROM board_entry JOIN rival ON rival.id = board_entry.rival "
+                                    "JOIN account ON account.id = rival.account WHERE account.name = ?",
+                                    player.name));
+                }};
+    }
+
+    /// The player founds a guild of his own, of which he is the only member.
+    std::string ownGuild(const Player& player, const std::string& name) {
+        EXPECT_EQ(post("guild/guild_make.php", player.form() + "&guild_name=" + name + kGuildRecord), "possible_name");
+        const Json::Value guild = postForJson("guild/guild_info.php", player.form() + "&");
+        return "&guild_name=" + name + "&guild_id=" + guild["guild_id"].asString();
+    }
+
+    std::function<std::string()> guildExp(const Player& player) {
+        return [=, this] { return postForJson("guild/guild_info.php", player.form() + "&")["guild_exp"].asString(); };
+    }
+
+    Counted checkIn(const Player& player) {
+        return {"guild/guild_attendance.php", ownGuild(player, "Lanterns"), guildExp(player)};
+    }
+
+    Counted bossClear(const Player& player) {
+        const std::string guild = ownGuild(player, "Lamplight");
+        EXPECT_EQ(post("guild/guild_boss_enter.php", player.form() + guild), "guild_boss_enter_complate");
+        return {"guild/guild_boss_clear.php", guild + "&boss_difficulty=7", guildExp(player)};
+    }
+
+    Counted mailClaim(const Player& player, int box, const char* claim) {
+        server::Database(databaseFile)
+            .change(
+                "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+                "SELECT id, ?, 'Prize', 'Gold', 1, 500 FROM account WHERE name = ?",
+                box, player.name);
+        const auto list = [=, this] {
+            return std::to_string(
+                server::Database(databaseFile).number("SELECT count(*) FROM mail WHERE paid = 0 AND box = ?", box));
+        };
+        const auto listNo = server::Database(databaseFile).number("SELECT max(list_no) FROM mail WHERE box = ?", box);
+        return {claim, fmt::format("&list_no={}", listNo), list};
+    }
+};
+
+TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNeverCountedTwice) {
+    const struct {
+        const char* name;
+        std::function<Counted(const Player&)> make;
+        /// The answer that counts it, and the one to the same request under another name, or none.
+        const char* counted;
+        const char* again;
+    } cases[] = {
+        {"duel",
+         [this](const Player& p) {
+             return duelWin(p, "pvp_battle_start.php", "pvp_battle_result.php", "my_pvp_ranking_info.php");
+         },
+         "pvp_battle_result_complete", "no_battle_to_settle"},
+        {"ladder duel",
+         [this](const Player& p) {
+             return duelWin(p, "pvp_infinity_battle_start.php", "pvp_infinity_battle_result.php",
+                            "my_pvp_infinity_ranking_info.php");
+         },
+         "pvp_infinity_battle_result_complete", "no_battle_to_settle"},
+        {"mirror",
+         [this](const Player& p) {
+             return duelWin(p, "pvp_mirror_battle_start.php", "pvp_mirror_battle_result.php",
+                            "my_pvp_mirror_ranking_info.php");
+         },
+         "pvp_mirror_battle_result_complete", "no_battle_to_settle"},
+        {"raid", [this](const Player& p) { return raidDamage(p); }, "raid_battle_result_complete",
+         "no_battle_to_settle"},
+        {"tower", [this](const Player& p) { return towerDamage(p); }, "tower_battle_result_complete",
+         "no_entries_left"},
+        {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate",
+         "aleady_guild_attendanced"},
+        {"guild boss clear", [this](const Player& p) { return bossClear(p); }, "guild_boss_clear_complate",
+         "no_guild_member"},
+        {"gift claim", [this](const Player& p) { return mailClaim(p, 0, "post_get_reward.php"); }, "500",
+         "already_paid"},
+        {"members' gift claim", [this](const Player& p) { return mailClaim(p, 1, "membership_get_reward.php"); }, "500",
+         "already_paid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Player player = playerAt(120), impostor = playerAt(120);
+        const Counted request = c.make(player);
+        const std::string before = request.count();
+        const std::string sent = player.form() + request.body;
+        ASSERT_EQ(post(request.script, sent + named("1735500000-1")), c.counted);
+        const std::string counted = request.count();
+        EXPECT_NE(counted, before);
+
+        // The answer was lost on the way, and the game sends the request again under its name.
+        EXPECT_EQ(post(request.script, sent + named("1735500000-1")), c.counted);
+        EXPECT_EQ(request.count(), counted);
+        // Under another name, or none, it is a request of its own.
+        EXPECT_EQ(post(request.script, sent + named("1735500000-2")), c.again);
+        EXPECT_EQ(post(request.script, sent), c.again);
+        // Nobody else hears the answer by its name, nor changes it with a name of no shape.
+        const Player forged{player.name, impostor.uuid};
+        EXPECT_THAT(post(request.script, forged.form() + request.body + named("1735500000-1")),
+                    testing::Not(c.counted));
+        for (const std::string& garbage :
+             {std::string(), std::string(41, '7'), std::string("1'--"), std::string("a b")}) {
+            EXPECT_EQ(post(request.script, sent + named(garbage)), "HTTP 400") << garbage;
+        }
+        EXPECT_EQ(request.count(), counted);
+        // A name is the sender's own: another player's request under it counts for him.
+        EXPECT_NE(post(request.script, impostor.form() + request.body + named("1735500000-1")), "HTTP 400");
+        EXPECT_EQ(request.count(), counted);
+        now += kDay;
+    }
+}
+
+}  // namespace
