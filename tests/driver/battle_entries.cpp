@@ -139,6 +139,14 @@ int winsOnServer(const std::string& saveDir, const std::string& name, int ladder
         name, ladder));
 }
 
+int boardResultsOnServer(const std::string& saveDir, const std::string& name) {
+    server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
+    return static_cast<int>(
+        database.number("SELECT total(results) FROM board_entry JOIN rival ON rival.id = board_entry.rival "
+                        "JOIN account ON account.id = rival.account WHERE account.name = ?",
+                        name));
+}
+
 int clearsAwaitedOnServer(const std::string& saveDir, const std::string& name) {
     server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
     return static_cast<int>(

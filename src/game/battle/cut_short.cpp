@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <functional>
+#include <optional>
 
 #include "engine/host/log.h"
 #include "game/battle/raid_reward.h"
@@ -10,7 +10,6 @@
 #include "game/battle/tower_reward.h"
 #include "game/core/text.h"
 #include "game/online/server_data_manager.h"
-#include "game/online/server_guild_manager.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
@@ -20,6 +19,7 @@ namespace {
 
 using battle_in_play::Mode;
 using battle_in_play::Record;
+using battle_in_play::ResultHeard;
 
 /// Long enough to be read over the hub as it opens, and above the payment's own messages, which take the centre.
 constexpr float kToldFor = 4;
@@ -38,8 +38,10 @@ constexpr TextId kRaidPaid{"battle", 10};
 constexpr TextId kTowerPaid{"battle", 11};
 constexpr TextId kWinCounted{"battle", 12};
 constexpr TextId kWinCountedBefore{"battle", 13};
-constexpr TextId kWinStillOwed{"battle", 14};
+constexpr TextId kResultStillOwed{"battle", 14};
 constexpr TextId kWinRefused{"battle", 16};
+constexpr TextId kClearRefused{"battle", 17};
+constexpr TextId kClearCounted{"battle", 20};
 
 /// Whether the record names a battle that there is. A forged one may name any number.
 bool names(const Record& record) {
@@ -58,44 +60,40 @@ bool names(const Record& record) {
     return false;
 }
 
-/// What is told, and what is reported once the settling has been written.
-struct Settled {
-    std::string told;
-    std::function<void()> report = {};
-};
-
-/// The raid pays by the damage last written, as its own end would.
-Settled payRaid(const Record& record, Layer* hub) {
+/// The raid pays by the damage last written, as its own end would, and owes its result, which goes with the others.
+std::string payRaid(const Record& record, Layer* hub) {
     player().setRaidNum(record.number);
     player().setRaidMonID(record.token);
     player().resetRaidDamage();
     player().setRaidDamage(record.damage);
     raid_reward::pay(hub);
-    return {text(kRaidPaid, player().getRaidDamage()), [hub] { gameServer().onPostRaidResultUpdate(hub); }};
+    C_SERVER_DATA_MANAGER::oweRaidResult();
+    return text(kRaidPaid, player().getRaidDamage());
 }
 
 /// The climb pays by the damage of the floors behind it, as a fall would.
-Settled payTower(const Record& record, Layer* hub) {
+std::string payTower(const Record& record, Layer* hub) {
     player().setTowerNum(record.number);
     player().resetTowerDamage();
     player().setTowerDamage(record.damage);
     tower_reward::pay(hub);
-    return {text(kTowerPaid, record.floors), [hub] { gameServer().onPostTowerResultUpdate(hub); }};
+    C_SERVER_DATA_MANAGER::oweTowerResult();
+    return text(kTowerPaid, record.floors);
 }
 
-Settled settleRecord(const Record& record, Layer* hub) {
+std::string settleRecord(const Record& record, Layer* hub) {
     switch (record.mode) {
-        case Mode::BossStage: return {text(kBossStageLeft, record.number + 1)};
-        case Mode::WeeklyBoss: return {text(kWeeklyBossLeft)};
-        case Mode::GuildBoss: return {text(kGuildBossLeft)};
-        case Mode::Varesh: return {text(kVareshLeft, record.number)};
+        case Mode::BossStage: return text(kBossStageLeft, record.number + 1);
+        case Mode::WeeklyBoss: return text(kWeeklyBossLeft);
+        case Mode::GuildBoss: return text(kGuildBossLeft);
+        case Mode::Varesh: return text(kVareshLeft, record.number);
         case Mode::Duel:
-            if (record.admitted) return {text(kDuelLost)};
+            if (record.admitted) return text(kDuelLost);
             // As the server's refusal does.
             player().setPvpEnterCount(1);
-            return {text(kDuelNotBegun)};
-        case Mode::EndlessDuel: return {text(kEndlessDuelLost)};
-        case Mode::Mirror: return {text(kMirrorLost)};
+            return text(kDuelNotBegun);
+        case Mode::EndlessDuel: return text(kEndlessDuelLost);
+        case Mode::Mirror: return text(kMirrorLost);
         case Mode::Raid: return payRaid(record, hub);
         case Mode::Tower: return payTower(record, hub);
     }
@@ -106,23 +104,38 @@ void tell(Layer* hub, const std::string& told) {
     ui::toast(hub, told, {.at = ui::centre(0, kToldAbovePayment), .box = {240, 40}, .stay = kToldFor});
 }
 
-/// The results that the servers had not answered when the game closed are sent again; the player hears what came of
-/// them.
-void reportOwedResults(Layer* hub) {
-    using Heard = C_SERVER_DATA_MANAGER::ResultHeard;
-    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
-        if (owed.mode == Mode::GuildBoss) {
-            guildServer().onPost_Guild_BossClear(owed, /*sentAgain=*/true);
-            continue;
-        }
-        gameServer().reportDuelWin(owed.mode, hub, [hub = Weak<Layer>(hub)](Heard heard) {
-            if (!hub) return;
+/// What the player hears of a result owed from before this opening, or nothing. A raid's or a climb's that the server
+/// counts needs no word: its board shows it.
+std::optional<TextId> toldOf(Mode mode, ResultHeard heard) {
+    switch (mode) {
+        case Mode::GuildBoss:
             switch (heard) {
-                case Heard::Taken: return tell(hub.get(), text(kWinCounted));
-                case Heard::Settled: return tell(hub.get(), text(kWinCountedBefore));
-                case Heard::Refused: return tell(hub.get(), text(kWinRefused));
-                case Heard::Unanswered: return tell(hub.get(), text(kWinStillOwed));
+                case ResultHeard::Taken: return kClearCounted;
+                case ResultHeard::Unanswered: return kResultStillOwed;
+                default: return kClearRefused;
             }
+        case Mode::Raid:
+        case Mode::Tower:
+            if (heard == ResultHeard::Unanswered) return kResultStillOwed;
+            if (heard == ResultHeard::Taken) return std::nullopt;
+            return C_SERVER_DATA_MANAGER::refusalOf(mode);
+        default:
+            switch (heard) {
+                case ResultHeard::Taken: return kWinCounted;
+                case ResultHeard::Settled: return kWinCountedBefore;
+                case ResultHeard::Refused: return kWinRefused;
+                case ResultHeard::Unanswered: return kResultStillOwed;
+            }
+    }
+    return std::nullopt;
+}
+
+/// The results that the servers had not answered before are sent again; the player hears what came of them.
+void reportOwedResults(Layer* hub) {
+    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
+        gameServer().reportResult(owed, hub, [hub = Weak<Layer>(hub), mode = owed.mode](ResultHeard heard) {
+            const auto told = toldOf(mode, heard);
+            if (hub && told) tell(hub.get(), text(*told));
         });
     }
 }
@@ -137,11 +150,11 @@ void settleInPlay(Layer* hub) {
         saveStore().flush();
         return;
     }
-    Settled settled;
+    std::string told;
     {
         // What the settling pays, and the end of the record, reach the save together.
         const C_JSON_MGR::OneWrite write;
-        settled = settleRecord(*record, hub);
+        told = settleRecord(*record, hub);
         battle_in_play::end();
         // A duel of that ladder began after the win still owed, which the server would now count for the later one.
         // A guild boss's clear is owed from his fall, before the verdict ends the record: it is this battle's own.
@@ -153,8 +166,7 @@ void settleInPlay(Layer* hub) {
     }
     engine::log(fmt::format("settled a {} battle that the closing of the game cut short",
                             battle_in_play::nameOf(record->mode)));
-    tell(hub, settled.told);
-    if (settled.report) settled.report();
+    tell(hub, told);
 }
 
 }  // namespace

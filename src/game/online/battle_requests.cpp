@@ -8,6 +8,7 @@
 #include "game/items/item_manager.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
 #include "game/online/snapshot.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
@@ -42,26 +43,46 @@ constexpr std::array kOpponentNeeds{Needed{"user_name", Needed::Kind::Text}, Nee
 /// What a raid needs of its boss: the boss that the result names, his kind and his hit points.
 constexpr std::array kRaidBossNeeds{Needed{"mon_id", Needed::Kind::Count}, Needed{"raid_mon_type", Needed::Kind::Count},
                                     Needed{"hp", Needed::Kind::Positive}, Needed{"hp_max", Needed::Kind::Positive}};
+constexpr TextId kRaidRefused{"battle", 18};
+constexpr TextId kTowerRefused{"battle", 19};
 
-/// A won duel's report on one ladder.
-struct WinReport {
-    battle_in_play::Mode ladder;
+/// The report of one kind of result owed.
+struct ResultReport {
+    battle_in_play::Mode mode;
     std::string_view script, tag, taken;
+    /// The server's answer that it does not count the result, which no sending again can change.
+    std::string_view refused;
+    /// Whether that answer may mean the server took the result already, from a report whose answer the game never
+    /// heard: a ladder's result awaits its start, which is gone once taken.
+    bool refusalMaySettle = false;
 };
-constexpr std::array kWinReports{
-    WinReport{battle_in_play::Mode::Duel, "pvp_battle_result.php?", "onPostPvpResultUpdate",
-              "pvp_battle_result_complete"},
-    WinReport{battle_in_play::Mode::EndlessDuel, "pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate",
-              "pvp_infinity_battle_result_complete"},
-    WinReport{battle_in_play::Mode::Mirror, "pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate",
-              "pvp_mirror_battle_result_complete"},
-};
-// The server's answers that no sending again can change. An unknown account is told apart, as the game always tells
-// it.
-/// The win awaits no start: the server has taken it already, from a report whose answer the game never heard.
-constexpr std::string_view kNothingToSettle = "no_battle_to_settle";
 /// The key is not the server's.
 constexpr std::string_view kWrongResultKey = "Error(Not found key)";
+/// The result awaits no start: the raid's is over, or the duel's taken already.
+constexpr std::string_view kNothingToSettle = "no_battle_to_settle";
+constexpr std::array kResultReports{
+    ResultReport{battle_in_play::Mode::Duel, "pvp_battle_result.php?", "onPostPvpResultUpdate",
+                 "pvp_battle_result_complete", kNothingToSettle, true},
+    ResultReport{battle_in_play::Mode::EndlessDuel, "pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate",
+                 "pvp_infinity_battle_result_complete", kNothingToSettle, true},
+    ResultReport{battle_in_play::Mode::Mirror, "pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate",
+                 "pvp_mirror_battle_result_complete", kNothingToSettle, true},
+    ResultReport{battle_in_play::Mode::Raid, "raid_battle_result.php?", "onPostRaidResultUpdate",
+                 "raid_battle_result_complete", kNothingToSettle},
+    // The day's tower results are all in.
+    ResultReport{battle_in_play::Mode::Tower, "tower_battle_result.php?", "onPostTowerResultUpdate",
+                 "tower_battle_result_complete", "no_entries_left"},
+};
+
+/// What the server is told of a result owed.
+Form resultBody(const battle_in_play::OwedResult& owed);
+
+/// The win that the save owes on the ladder, with its key, as the duel's own write owed it.
+battle_in_play::OwedResult winOwedOn(battle_in_play::Mode ladder) {
+    const auto owed = battle_in_play::resultsOwed();
+    const auto win = std::ranges::find(owed, ladder, &battle_in_play::OwedResult::mode);
+    return win == owed.end() ? battle_in_play::OwedResult{.mode = ladder} : *win;
+}
 
 void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
@@ -123,15 +144,29 @@ Exchange startOf(LadderStart ladder) {
             .onFailure = tellsFailure()};
 }
 
-Form resultForm(std::string_view key = online_settings::kPvpResultKey) {
+Form resultForm(std::string_view key) {
     return playerForm().text("result_key", key);
 }
 
-Exchange resultOf(std::string_view script, std::string_view tag, Form body = resultForm()) {
-    const auto onReply = [](const std::string& reply) {
-        actOnToken(reply, hubLayer(), {{kUnknownAccount, kNoAccountDataText}});
-    };
-    return {.script = script, .body = std::move(body), .tag = std::string(tag), .onReply = onReply};
+Form resultBody(const battle_in_play::OwedResult& owed) {
+    using battle_in_play::Mode;
+    Form body;
+    switch (owed.mode) {
+        case Mode::Raid:
+            body = resultForm(online_settings::kRaidResultKey)
+                       .integer("raid_type", owed.number + 1)
+                       .integer("raid_mon_id", owed.token)
+                       .real("damage", owed.damage);
+            break;
+        case Mode::Tower:
+            body = resultForm(online_settings::kTowerResultKey)
+                       .integer("tower_type", owed.number + 1)
+                       .real("damage", owed.damage);
+            break;
+        default: body = resultForm(online_settings::kPvpResultKey);
+    }
+    // A result owed by an earlier game has none.
+    return owed.key.empty() ? body : body.text(online_settings::kRequestIdField, owed.key);
 }
 
 }  // namespace
@@ -278,61 +313,80 @@ bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text, std::span<const 
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpResultUpdate(Layer* layer) {
-    reportDuelWin(battle_in_play::Mode::Duel, layer);
+    reportResult(winOwedOn(battle_in_play::Mode::Duel), layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityResultUpdate(Layer* layer) {
-    reportDuelWin(battle_in_play::Mode::EndlessDuel, layer);
+    reportResult(winOwedOn(battle_in_play::Mode::EndlessDuel), layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(Layer* layer) {
-    reportDuelWin(battle_in_play::Mode::Mirror, layer);
+    reportResult(winOwedOn(battle_in_play::Mode::Mirror), layer);
 }
 
-void C_SERVER_DATA_MANAGER::reportDuelWin(battle_in_play::Mode ladder, Layer* layer,
-                                          std::function<void(ResultHeard)> heard) {
-    const auto report = std::ranges::find(kWinReports, ladder, &WinReport::ladder);
-    if (report == kWinReports.end()) return;
+void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
+                                         std::function<void(ResultHeard)> heard) {
+    if (owed.mode == battle_in_play::Mode::GuildBoss) return guildServer().onPost_Guild_BossClear(owed, heard);
+    const auto report = std::ranges::find(kResultReports, owed.mode, &ResultReport::mode);
+    if (report == kResultReports.end()) return;
     // Unless the caller tells of it, a refusal is told here.
     if (!heard) {
-        heard = [](ResultHeard outcome) {
-            if (outcome == ResultHeard::Settled || outcome == ResultHeard::Refused) toast(hubLayer(), kWinRefused);
+        heard = [mode = owed.mode](ResultHeard outcome) {
+            if (outcome == ResultHeard::Settled || outcome == ResultHeard::Refused) toast(hubLayer(), refusalOf(mode));
         };
     }
-    const auto onReply = [ladder, taken = report->taken, heard](const std::string& reply) {
-        if (reply == taken) {
-            battle_in_play::forgetResult(ladder);
+    const auto onReply = [owed, report = *report, heard](const std::string& reply) {
+        if (reply == report.taken) {
+            battle_in_play::forgetResult(owed);
             return heard(ResultHeard::Taken);
         }
         const bool unknownAccount = reply == kUnknownAccount;
-        const bool settled = reply == kNothingToSettle;
-        if (!unknownAccount && !settled && reply != kWrongResultKey) {
-            // Such as a web page in place of the server: the win is sent again at the next opening.
-            engine::log(fmt::format("a duel's win had an answer that the game does not know: {}", excerpt(reply)));
+        const bool refused = reply == report.refused;
+        if (!unknownAccount && !refused && reply != kWrongResultKey) {
+            // Such as a web page in place of the server: the result is sent again at the next opening.
+            engine::log(fmt::format("a {}'s result had an answer that the game does not know: {}",
+                                    battle_in_play::nameOf(owed.mode), excerpt(reply)));
             return heard(ResultHeard::Unanswered);
         }
-        battle_in_play::forgetResult(ladder);
+        battle_in_play::forgetResult(owed);
         if (unknownAccount) toast(hubLayer(), kNoAccountDataText);
-        heard(settled ? ResultHeard::Settled : ResultHeard::Refused);
+        heard(refused && report.refusalMaySettle ? ResultHeard::Settled : ResultHeard::Refused);
     };
     sendFor(layer, {.script = report->script,
-                    .body = resultForm(),
+                    .body = resultBody(owed),
                     .tag = std::string(report->tag),
                     .onReply = onReply,
                     .onFailure = [heard](const HttpResponse&) { heard(ResultHeard::Unanswered); }});
 }
 
+TextId C_SERVER_DATA_MANAGER::refusalOf(battle_in_play::Mode mode) {
+    switch (mode) {
+        case battle_in_play::Mode::Raid: return kRaidRefused;
+        case battle_in_play::Mode::Tower: return kTowerRefused;
+        default: return kWinRefused;
+    }
+}
+
+battle_in_play::OwedResult C_SERVER_DATA_MANAGER::oweRaidResult() {
+    return battle_in_play::oweResult({.mode = battle_in_play::Mode::Raid,
+                                      .number = player().getRaidNum(),
+                                      .token = player().getRaidMonID(),
+                                      .damage = player().getRaidDamage()});
+}
+
+battle_in_play::OwedResult C_SERVER_DATA_MANAGER::oweTowerResult() {
+    return battle_in_play::oweResult(
+        {.mode = battle_in_play::Mode::Tower, .number = player().getTowerNum(), .damage = player().getTowerDamage()});
+}
+
 void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {
-    sendFor(layer, resultOf("raid_battle_result.php?", "onPostRaidResultUpdate",
-                            resultForm(online_settings::kRaidResultKey)
-                                .integer("raid_type", player().getRaidNum() + 1)
-                                .integer("raid_mon_id", player().getRaidMonID())
-                                .real("damage", player().getRaidDamage())));
+    const battle_in_play::OwedResult owed = oweRaidResult();
+    saveStore().flush();
+    reportResult(owed, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(Layer* layer) {
-    sendFor(layer, resultOf("tower_battle_result.php?", "onPostTowerResultUpdate",
-                            resultForm(online_settings::kTowerResultKey)
-                                .integer("tower_type", player().getTowerNum() + 1)
-                                .real("damage", player().getTowerDamage())));
+    const battle_in_play::OwedResult owed = oweTowerResult();
+    saveStore().flush();
+    reportResult(owed, layer);
 }

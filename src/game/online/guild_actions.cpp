@@ -5,6 +5,7 @@
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
+#include "online_settings.h"
 
 using namespace online;
 using namespace guild_text;
@@ -221,15 +222,26 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
         payCoins(kAttendanceCoins)();
         onPost_Guild_Info();
     };
+    // Any answer ends the check-in; asked again after a failure, it is the same check-in to the server, which may
+    // have counted it.
+    constexpr const char* kCheckIn = "check-in";
+    const std::string name = checkIns_.sending(kCheckIn);
+    const auto answered = [this, name](std::function<void()> effect = {}) {
+        return [this, name, effect] {
+            checkIns_.answered(kCheckIn, name);
+            if (effect) effect();
+        };
+    };
     post({.script = "guild_attendance.php?",
           .name = "Attendance",
-          .body = ownGuildForm(),
-          .tokens = {kUnknownPlayer,
-                     kUnknownGuild,
-                     kOutsider,
-                     {"aleady_guild_attendanced", kAlreadyAttended},
-                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
-                     {"guild_attendance_complate", kAttended, payAndRefresh}}});
+          .body = ownGuildForm().text(online_settings::kRequestIdField, name),
+          .tokens = {{kUnknownPlayer.reply, kUnknownPlayer.message, answered()},
+                     {kUnknownGuild.reply, kUnknownGuild.message, answered()},
+                     {kOutsider.reply, kOutsider.message, answered()},
+                     {"aleady_guild_attendanced", kAlreadyAttended, answered()},
+                     {"aleady_another_guild_attendanced", kAttendedElsewhere, answered()},
+                     {"guild_attendance_complate", kAttended, answered(payAndRefresh)}},
+          .onUnanswered = [this, name] { checkIns_.unanswered(kCheckIn, name); }});
 }
 
 bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {
@@ -256,25 +268,37 @@ battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty)
             .difficulty = bossDifficulty};
 }
 
-void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain) {
+void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedResult& clear,
+                                                    std::function<void(battle_in_play::ResultHeard)> heard) {
+    using battle_in_play::ResultHeard;
+    const bool sentAgain = static_cast<bool>(heard);
     // The clear owed no more and the coins that it paid go in one write.
-    const auto answered = [clear](std::function<void()> effect = {}) {
-        return [clear, effect] {
-            const C_JSON_MGR::OneWrite write;
-            battle_in_play::forgetResult(clear);
-            if (effect) effect();
+    const auto answered = [clear, heard](ResultHeard outcome, std::function<void()> effect = {}) {
+        return [clear, heard, outcome, effect] {
+            {
+                const C_JSON_MGR::OneWrite write;
+                battle_in_play::forgetResult(clear);
+                if (effect) effect();
+            }
+            if (heard) heard(outcome);
         };
     };
     const auto refusal = [&](const Token& token) {
-        return Token{token.reply, sentAgain ? std::nullopt : token.message, answered()};
+        return Token{token.reply, sentAgain ? std::nullopt : token.message, answered(ResultHeard::Refused)};
     };
+    Form body = inGuild(player().getUserName(), player().getUUID(), clear.guildName, clear.guildId)
+                    .integer("boss_difficulty", clear.difficulty);
+    if (!clear.key.empty()) body.text(online_settings::kRequestIdField, clear.key);
     post({.script = "guild_boss_clear.php?",
           .name = "BossClear",
-          .body = inGuild(player().getUserName(), player().getUUID(), clear.guildName, clear.guildId)
-                      .integer("boss_difficulty", clear.difficulty),
+          .body = std::move(body),
           .tokens = {refusal(kUnknownPlayer),
                      refusal(kUnknownGuild),
                      refusal(kOutsider),
-                     {"guild_boss_clear_complate", kBossCleared, answered(payCoins(clear.difficulty))}},
-          .unasked = sentAgain});
+                     {"guild_boss_clear_complate", sentAgain ? std::nullopt : std::optional(kBossCleared),
+                      answered(ResultHeard::Taken, payCoins(clear.difficulty))}},
+          .unasked = sentAgain,
+          .onUnanswered = [heard] {
+              if (heard) heard(ResultHeard::Unanswered);
+          }});
 }

@@ -26,6 +26,8 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::function<void()> onEnded{};
     /// Where its words show; the hub when there is none, or once it has gone.
     Weak<Layer> layer{};
+    /// Runs on a reply which is none of its tokens, or none at all.
+    std::function<void()> onUnanswered{};
 };
 
 namespace guild_text {

@@ -1,10 +1,13 @@
 // The three lists of the mail box, claiming a mail, and the check that lights the hub's mail button.
+#include <fmt/format.h>
+
 #include "engine/host/log.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/ui/button.h"
 #include "game/ui/style.h"
+#include "online_settings.h"
 
 using namespace online;
 
@@ -27,8 +30,13 @@ std::string_view noticeLanguage() {
     return languageWord(player().getLangType() == kOtherLanguage ? "ETC" : "");
 }
 
-Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid) {
-    const auto onReply = [=](const std::string& reply) {
+/// A claim that the server answered under its name, though the game never heard it, is answered alike when the
+/// player claims the mail again.
+Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid, RequestNames& names) {
+    const std::string what = fmt::format("{}/{}", static_cast<int>(box), gift.listNo);
+    const std::string name = names.sending(what);
+    const auto onReply = [=, &names](const std::string& reply) {
+        names.answered(what, name);
         const bool refused =
             actOnToken(reply, hubLayer(),
                        {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
@@ -41,11 +49,14 @@ Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid) {
     };
     const bool isGiftBox = box == Mailbox::Gifts;
     return {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
-            .body = uuidForm().integer("list_no", gift.listNo),
+            .body = uuidForm().integer("list_no", gift.listNo).text(online_settings::kRequestIdField, name),
             .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
             .namesCharset = true,
             .onReply = onReply,
-            .onFailure = tellsFailure()};
+            .onFailure = [=, &names](const HttpResponse& response) {
+                names.unanswered(what, name);
+                tellsFailure()(response);
+            }};
 }
 
 void setMailBadge(bool on) {
@@ -108,11 +119,11 @@ bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& 
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    sendFor(layer, claim(Mailbox::Gifts, gift, std::move(onPaid)));
+    sendFor(layer, claim(Mailbox::Gifts, gift, std::move(onPaid), claims_));
 }
 
 void C_SERVER_DATA_MANAGER::onPostMembershipReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    sendFor(layer, claim(Mailbox::Membership, gift, std::move(onPaid)));
+    sendFor(layer, claim(Mailbox::Membership, gift, std::move(onPaid), claims_));
 }
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {

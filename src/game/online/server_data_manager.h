@@ -10,18 +10,18 @@
 #include <string>
 
 #include "engine/scene/weak.h"
+#include "game/core/request_id.h"
 #include "game/core/singleton.h"
+#include "game/core/text.h"
 #include "game/online/held_reply.h"
 #include "game/online/mail_gift.h"
 #include "game/online/server_client.h"
+#include "game/player/battle_in_play.h"
 
 namespace engine {
 class Downloader;
 class Layer;
 }  // namespace engine
-namespace battle_in_play {
-enum class Mode;
-}
 
 enum class E_PVP_RESULT { Lose = 0, Win = 1 };
 
@@ -120,12 +120,17 @@ public:
     void onPostPvpResultUpdate(Layer* layer);
     void onPostPvpInfinityResultUpdate(Layer* layer);
     void onPostPvpMirrorResultUpdate(Layer* layer);
-    /// What became of a won duel's report. Settled: the server holds no duel of that ladder still open, for it has
-    /// taken this win already.
-    enum class ResultHeard { Taken, Settled, Refused, Unanswered };
-    /// Reports the win on that ladder, which the save owes until the server answers. A refusal owes no more, and is
-    /// told here unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
-    void reportDuelWin(battle_in_play::Mode ladder, Layer* layer, std::function<void(ResultHeard)> heard = {});
+    using ResultHeard = battle_in_play::ResultHeard;
+    /// Reports a result that the save owes until the server answers: a refusal owes it no more, and is told here
+    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
+    void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
+                      std::function<void(ResultHeard)> heard = {});
+    /// What the player hears of a result that the server refuses.
+    static TextId refusalOf(battle_in_play::Mode mode);
+    /// The raid's or the climb's result as the player state holds it, owed from the next write of the save.
+    static battle_in_play::OwedResult oweRaidResult();
+    static battle_in_play::OwedResult oweTowerResult();
+    /// Owes and reports it now.
     void onPostRaidResultUpdate(Layer* layer);
     void onPostTowerResultUpdate(Layer* layer);
 
@@ -245,6 +250,8 @@ private:
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
     int battleStartsSent_ = 0;
+    /// Of the mails being claimed.
+    RequestNames claims_;
     HeldReply ownEndlessRanking_, ownMirrorRanking_;
     HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
 

@@ -49,6 +49,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
         Layer* layer = request.layer ? request.layer.get() : hubLayer();
         if (actOnToken(reply, layer, request.tokens)) return;
+        if (request.onUnanswered && !request.onDocument) request.onUnanswered();
         if (request.onDocument) {
             if (!reply.empty()) request.onDocument(reply);
         } else if (!request.unasked) {
@@ -56,8 +57,10 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
             tellUnreadable(layer);
         }
     };
-    const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded](const HttpResponse&) {
+    const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded,
+                            onUnanswered = request.onUnanswered](const HttpResponse&) {
         if (onEnded) onEnded();
+        if (onUnanswered) onUnanswered();
         if (!unasked && !playIsStopped()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/core/request_id.h"
 #include "game/core/singleton.h"
 #include "game/online/held_reply.h"
 #include "game/online/server_client.h"
@@ -77,10 +78,10 @@ public:
     bool onPost_Guild_BossEnter(std::function<void()> onEntered = {}, Layer* layer = nullptr);
     /// The clear of a guild boss of this difficulty, for the guild that the hub holds, as the save owes it.
     battle_in_play::OwedResult bossClear(int bossDifficulty) const;
-    /// Reports a clear that the save owes, and forgets it once the server has answered. One sent again at an opening
-    /// tells only of its coins: a refusal may mean that the guild had it already, from a report whose answer the game
-    /// never heard.
-    void onPost_Guild_BossClear(const battle_in_play::OwedResult& clear, bool sentAgain = false);
+    /// Reports a clear that the save owes, and forgets it once the server has answered. Given `heard`, as for a clear
+    /// sent again, it tells what came of it there instead of in the replies' own words.
+    void onPost_Guild_BossClear(const battle_in_play::OwedResult& clear,
+                                std::function<void(battle_in_play::ResultHeard)> heard = {});
 
     // Held replies: reading. A JsonReader never changes, so a root and its copy are the same thing.
     JsonReader getJsonGuildInfoRoot() const { return info_.document(); }
@@ -136,6 +137,8 @@ private:
 
     HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
     bool bossEntryAwaited_ = false;
+    /// Of the check-in.
+    RequestNames checkIns_;
 };
 
 inline C_SERVER_GUILD_MANAGER& guildServer() {

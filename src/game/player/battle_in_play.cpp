@@ -8,6 +8,7 @@
 
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
+#include "game/core/request_id.h"
 #include "game/player/families/battle_settings.h"
 #include "game/player/families/entries.h"
 
@@ -72,36 +73,74 @@ std::optional<Record> oldRaid() {
                   .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
 }
 
-/// A duel's win is stored as its ladder's name, a clear with what its report names.
+/// Each result is stored with its key and what its report names; a win that an earlier game owed, with no key, as
+/// that game stored it.
 Json::Value stored(const OwedResult& owed) {
-    if (owed.mode != Mode::GuildBoss) return std::string(nameOf(owed.mode));
-    Json::Value clear(Json::objectValue);
-    clear["mode"] = std::string(nameOf(owed.mode));
-    clear["guild_id"] = owed.guildId;
-    clear["guild_name"] = owed.guildName;
-    clear["difficulty"] = owed.difficulty;
-    return clear;
+    if (isLadder(owed.mode) && owed.key.empty()) return std::string(nameOf(owed.mode));
+    Json::Value result(Json::objectValue);
+    result["mode"] = std::string(nameOf(owed.mode));
+    result["key"] = owed.key;
+    switch (owed.mode) {
+        case Mode::GuildBoss:
+            result["guild_id"] = owed.guildId;
+            result["guild_name"] = owed.guildName;
+            result["difficulty"] = owed.difficulty;
+            break;
+        case Mode::Raid: result["token"] = owed.token; [[fallthrough]];
+        case Mode::Tower:
+            result["number"] = owed.number;
+            result["damage"] = owed.damage;
+            break;
+        default: break;
+    }
+    return result;
 }
 
-/// Only a duel's win and a guild boss's clear are owed; anything else, or a clear that names no guild or no
-/// difficulty that there is, was written by another hand, and is ignored.
+/// The towers are the competitions' last entries.
+constexpr int kTowers = CompetitionMode::kLoadedCount - CompetitionMode::FirstTower;
+
+/// What a result of that kind needs besides its mode, or nothing when the stored one lacks it or names what there is
+/// not.
+std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) {
+    switch (owed.mode) {
+        case Mode::Duel:
+        case Mode::EndlessDuel:
+        case Mode::Mirror: return owed;
+        case Mode::GuildBoss: {
+            const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
+            owed.difficulty = integerOr0(stored["difficulty"]);
+            if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || owed.difficulty < 1 ||
+                owed.difficulty > family::BattleSettings::kTopBossDifficulty) {
+                return std::nullopt;
+            }
+            owed.guildId = guildId.asString();
+            owed.guildName = guildName.asString();
+            return owed;
+        }
+        case Mode::Raid:
+        case Mode::Tower:
+            owed.number = integerOr0(stored["number"]);
+            owed.token = integerOr0(stored["token"]);
+            owed.damage = soundDamage(stored["damage"]);
+            if (owed.number < 0 || owed.number >= (owed.mode == Mode::Raid ? kRaidCount : kTowers)) return std::nullopt;
+            return owed;
+        default: return std::nullopt;
+    }
+}
+
+/// A result owed; an earlier game stored a duel's win as its ladder's name alone, without a key. Anything else, or a
+/// result that lacks what its report names, was written by another hand, and is ignored.
 std::optional<OwedResult> owedIn(const Json::Value& stored) {
     if (stored.isString()) {
         const auto ladder = modeNamed(stored);
         if (!ladder || !isLadder(*ladder)) return std::nullopt;
         return OwedResult{.mode = *ladder};
     }
-    if (!stored.isObject() || modeNamed(stored["mode"]) != Mode::GuildBoss) return std::nullopt;
-    const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
-    const int difficulty = integerOr0(stored["difficulty"]);
-    if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || difficulty < 1 ||
-        difficulty > family::BattleSettings::kTopBossDifficulty) {
-        return std::nullopt;
-    }
-    return OwedResult{.mode = Mode::GuildBoss,
-                      .guildId = guildId.asString(),
-                      .guildName = guildName.asString(),
-                      .difficulty = difficulty};
+    if (!stored.isObject()) return std::nullopt;
+    const auto mode = modeNamed(stored["mode"]);
+    if (!mode) return std::nullopt;
+    const Json::Value& key = stored["key"];
+    return completed({.mode = *mode, .key = key.isString() ? key.asString() : std::string()}, stored);
 }
 
 void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
@@ -113,11 +152,16 @@ void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
 }
 
 /// A ladder's win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry
-/// of its own on the guild server, which holds no more of them unsettled than a day's entries.
+/// of its own on the guild server, which holds no more of them unsettled than a day's entries; the raids' and the
+/// towers' results are each a day's entry's.
 bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
-    constexpr auto kMostClearsOwed = static_cast<std::ptrdiff_t>(kGuildBossCount * family::Entries::kGuildEntries);
     const std::ptrdiff_t owedAlready = std::ranges::count(owed, mode, &OwedResult::mode);
-    return owedAlready < (mode == Mode::GuildBoss ? kMostClearsOwed : 1);
+    switch (mode) {
+        case Mode::GuildBoss: return owedAlready < kGuildBossCount * family::Entries::kGuildEntries;
+        case Mode::Raid: return owedAlready < kRaidCount * family::Entries::kRaidEntries;
+        case Mode::Tower: return owedAlready < kTowers * family::Entries::kTowerEntries;
+        default: return owedAlready < 1;
+    }
 }
 
 }  // namespace
@@ -173,10 +217,12 @@ std::optional<Record> read() {
                   .admitted = !record["admitted"].isBool() || record["admitted"].asBool()};
 }
 
-void oweResult(const OwedResult& result) {
+OwedResult oweResult(OwedResult result) {
+    if (result.key.empty()) result.key = newRequestId();
     auto owed = resultsOwed();
     if (hasRoomFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
+    return result;
 }
 
 std::vector<OwedResult> resultsOwed() {
@@ -198,7 +244,6 @@ bool forgetResult(Mode mode) {
 }
 
 bool forgetResult(const OwedResult& answered) {
-    if (answered.mode != Mode::GuildBoss) return forgetResult(answered.mode);
     auto owed = resultsOwed();
     const auto found = std::ranges::find(owed, answered);
     if (found == owed.end()) return false;

@@ -40,32 +40,45 @@ void end();
 /// The battle in play, if any. A record that cannot be read is dropped, with a log line.
 std::optional<Record> read();
 
-// A won duel is the player's only once the server has its result, which may never come if the game closes first; a
-// guild boss's clear is the guild's only once the guild server has it. The save owes that result from the write that
-// keeps the fall that won it to the write that follows the server's answer; each opening sends again what is owed.
+// A result is the player's only once the server has it, which may never come if the game closes first or the server
+// does not answer: a won duel, a guild boss's clear, a raid's or a tower climb's damage. The save owes that result
+// from the write that keeps what won or paid it to the write that follows the server's answer; each opening sends
+// again what is owed.
 
 /// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
-/// that it was fought for, as the guild hub named it then, and how hard the boss was.
+/// that it was fought for, as the guild hub named it then, and how hard the boss was; a raid its boss and its damage;
+/// a climb its tower and its damage. Each bears a key of its own, by which the server knows it again when it comes
+/// twice, and answers it as it did the first time.
 struct OwedResult {
     Mode mode;
     std::string guildId{};
     std::string guildName{};
     int difficulty = 0;
+    /// The raid or the tower, counted from 0.
+    int number = 0;
+    /// The raid boss that the server's start named.
+    int token = 0;
+    double damage = 0;
+    std::string key{};
 
     bool operator==(const OwedResult&) const = default;
 };
 
+/// What became of a result's report. Settled: the server holds no duel of that ladder still open, for it has taken
+/// this win already.
+enum class ResultHeard { Taken, Settled, Refused, Unanswered };
+
 /// Whether the mode is one of the duels' ladders, on which the server counts wins.
 bool isLadder(Mode mode);
-/// The battle is won: its result is owed from the next write of the save, once for a ladder, and for each guild boss
-/// cleared up to a day's entries.
-void oweResult(const OwedResult& result);
+/// The result is won or paid: it is owed from the next write of the save, once for a ladder, and up to a day's
+/// entries of the others. Returns it with its key, as it is to be sent.
+OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
 bool forgetResult(Mode mode);
-/// The server has answered this result: one like it is owed no more, now. Tells whether it was owed.
+/// The server has answered this result: it is owed no more, now. Tells whether it was owed.
 bool forgetResult(const OwedResult& answered);
 
 }  // namespace battle_in_play

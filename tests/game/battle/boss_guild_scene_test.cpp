@@ -311,10 +311,31 @@ TEST_F(BossGuildScene, AClearThatTheGuildNeverAnsweredIsSentAgainAtTheNextOpenin
     EXPECT_EQ(sent(kClear), 2);
     EXPECT_NE(lastBody(kClear).find("guild_id=G7"), std::string::npos) << lastBody(kClear);
     EXPECT_NE(lastBody(kClear).find(formatText("boss_difficulty=%d", difficulty)), std::string::npos);
+    EXPECT_NE(lastBody(kClear).find("request_id=" + owed[0]["key"].asString()), std::string::npos)
+        << "under the name that the first report bore";
     EXPECT_EQ(coins(), held + difficulty);
+    EXPECT_TRUE(game.told("Your guild has now counted a guild"));
     EXPECT_TRUE(game.saved(driver::kOwedResultsKey).isNull());
     reopen();
     EXPECT_EQ(sent(kClear), 2);
+}
+
+TEST_F(BossGuildScene, AnOwedClearThatTheGuildRefusesIsToldAndOwedNoMore) {
+    for (const char* refusal : {"no_user_data", "no_guild_data", "no_guild_member"}) {
+        SCOPED_TRACE(refusal);
+        Json::Value clear;
+        ASSERT_TRUE(Json::Reader().parse(
+            R"({"mode":"guild boss","guild_id":"G7","guild_name":"R&D","difficulty":3,"key":"1800000000-1"})", clear));
+        Json::Value owed(Json::arrayValue);
+        owed.append(clear);
+        saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
+        const double held = coins();
+        guildAnswers(kClear, refusal);
+        reopen();
+        EXPECT_TRUE(game.told("Your guild did not count a guild"));
+        EXPECT_TRUE(game.saved(driver::kOwedResultsKey).isNull());
+        EXPECT_EQ(coins(), held);
+    }
 }
 
 /// Each clear settles an entry of its own on the guild server: one that it never answered is still owed after a later

@@ -1,6 +1,7 @@
 // A battle cut short by a kill, in every mode that charges for one: the next opening settles it as its player would
 // have left it at that moment, keeps the price paid unless leaving gives it back, and tells him so.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <json/reader.h>
 #include <json/value.h>
@@ -173,15 +174,13 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
     game->until("Victory!|Defeat", 120);
     ASSERT_TRUE(game->sees("Victory!")) << "the late player wins his duel";
     kill();
-    Json::Value owed(Json::arrayValue);
-    owed.append("duel");
-    EXPECT_EQ(savedInKilled(driver::kOwedResultsKey).toStyledString(), owed.toStyledString())
-        << "in the victory's own write";
+    const Json::Value owed = savedInKilled(driver::kOwedResultsKey);
+    EXPECT_THAT(driver::keyedOwedModes(owed), testing::ElementsAre("duel")) << "in the victory's own write";
     EXPECT_TRUE(inPlay().isNull());
 
     // An opening that cannot reach the server keeps owing it.
     reopen("http://127.0.0.1:1/");
-    game->until("will be counted at the next opening", 10);
+    game->until("sent again at the next opening", 10);
     EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), owed.toStyledString());
     kill();
     // Each opening that hears the server's answer owes the win no more, and the server has counted it once.
@@ -192,11 +191,20 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
         kill();
         EXPECT_EQ(driver::winsOnServer(killedSaves.back()->path().string(), name, *duel.ladder), winsBefore + 1);
     };
-    reopenUntilAnswered("has now been counted");
+    reopenUntilAnswered("The server has counted it now");
 
-    // Sent again, as after a kill between the server's taking it and the game's hearing of it: it counts no more.
+    // Sent again, as after a kill between the server's taking it and the game's hearing of it: the server answers it
+    // as counted, and counts it no more.
     reopen();
-    saveStore().setArrayForKey(driver::kOwedResultsKey, owed, kFlush);
+    Json::Value again = owed;
+    saveStore().setArrayForKey(driver::kOwedResultsKey, again, kFlush);
+    kill();
+    reopenUntilAnswered("The server has counted it now");
+    // A win that an earlier game owed bears no key: the server, which has no duel of that ladder open, took it before.
+    reopen();
+    Json::Value keyless(Json::arrayValue);
+    keyless.append("duel");
+    saveStore().setArrayForKey(driver::kOwedResultsKey, keyless, kFlush);
     kill();
     reopenUntilAnswered("had been counted already");
 }
@@ -224,8 +232,37 @@ TEST_F(CutShort, ANewStartOnTheLadderOfAnOwedWinOwesItNoMore) {
     reopen();
     game->wait(3);
     EXPECT_TRUE(game->told("duel ended"));
-    EXPECT_FALSE(game->told("has now been counted"));
+    EXPECT_FALSE(game->told("The server has counted it now"));
     EXPECT_TRUE(game->saved(driver::kOwedResultsKey).isNull());
+}
+
+/// A raid or a climb whose result the server did not answer, as when it is out of reach as the battle ends: the save
+/// owes the result from the payment's own write, a later opening brings it to the board, and the same result sent
+/// again, as after a kill before its answer was heard, is answered as counted and counts no more.
+TEST_F(CutShort, ARaidAndAClimbThatTheServerDidNotHearReachTheirBoardOnceFromALaterOpening) {
+    for (const char* battle : {"raid", "tower"}) {
+        SCOPED_TRACE(battle);
+        startAs(entry(battle));
+        const std::string name = player().getUserName();
+        run(entry(battle).entry);
+        game->until([this] { return !inPlay().isNull(); }, 10, "the battle's start");
+        game->stopServer();
+        game->until(std::string(entry(battle).resultTexts), 300);
+        game->wait(2);
+        kill();
+        const Json::Value owed = savedInKilled(driver::kOwedResultsKey);
+        ASSERT_THAT(driver::keyedOwedModes(owed), testing::ElementsAre(battle)) << "with the payment";
+        EXPECT_EQ(driver::boardResultsOnServer(killedSaves.back()->path().string(), name), 0);
+
+        for (int sent = 0; sent < 2; ++sent) {
+            reopen();
+            game->until([this] { return game->saved(driver::kOwedResultsKey).isNull(); }, 10, "the server's answer");
+            Json::Value again = owed;
+            saveStore().setArrayForKey(driver::kOwedResultsKey, again, kFlush);
+            kill();
+            EXPECT_EQ(driver::boardResultsOnServer(killedSaves.back()->path().string(), name), 1) << sent;
+        }
+    }
 }
 
 TEST_F(CutShort, ARaidKilledInItsFadeAndTwiceAtTheOpeningPaysItsDamageOnce) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <json/json.h>
 
 #include <array>
@@ -543,9 +544,8 @@ TEST_P(DuelWonAtTheFall, TheRivalsFallWritesTheWinOwedAndTheVerdictCountsItOnce)
     // In the file from the frame of the fall, seconds before the verdict: the win owed, the record ended, the day's
     // win counted.
     EXPECT_FALSE(game.sees("victory.png"));
-    Json::Value owed(Json::arrayValue);
-    owed.append(GetParam().owed);
-    ASSERT_EQ(owedOnDisk(), owed) << owedOnDisk().toStyledString();
+    ASSERT_THAT(driver::keyedOwedModes(owedOnDisk()), testing::ElementsAre(GetParam().owed))
+        << owedOnDisk().toStyledString();
     EXPECT_TRUE(game.saved(driver::kInPlayKey).isNull());
     EXPECT_EQ(game.saved(dailyWinsKey()).asInt(), daily + 1);
     // The quest's notice is kept with the win.

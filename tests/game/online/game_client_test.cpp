@@ -6,6 +6,7 @@
 #include "game/online/online.h"
 #include "game/online/replies.h"
 #include "game/ui/button.h"
+#include "online_settings.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -293,6 +294,32 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
     EXPECT_EQ(boxes->texts.size(), 10u + 1u) << "the membership box has a receipt for guild coins only";
 }
 
+TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
+    const auto requestId = [](const std::string& body) {
+        const std::string field = std::string(online_settings::kRequestIdField) + "=";
+        return body.substr(body.find(field) + field.size());
+    };
+    forget();
+    willFail();
+    gameServer().onPostGiftBoxReward(nullptr, {1, GiftType::Gold, 5});
+    settle();
+    willReply("5");
+    gameServer().onPostGiftBoxReward(nullptr, {1, GiftType::Gold, 5});
+    willReply("5");
+    gameServer().onPostGiftBoxReward(nullptr, {2, GiftType::Gold, 5});
+    // Tapped twice before an answer: the second claim is one of its own, which the server refuses as ever.
+    willReply("5");
+    willReply("already_paid");
+    gameServer().onPostGiftBoxReward(nullptr, {3, GiftType::Gold, 5});
+    gameServer().onPostGiftBoxReward(nullptr, {3, GiftType::Gold, 5});
+    settle();
+    ASSERT_EQ(bodies.size(), 5u);
+    EXPECT_THAT(bodies[0], testing::HasSubstr(online_settings::kRequestIdField));
+    EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
+    EXPECT_NE(requestId(bodies[2]), requestId(bodies[0])) << "another mail's claim";
+    EXPECT_NE(requestId(bodies[4]), requestId(bodies[3]));
+}
+
 TEST_F(GameClientTest, OnlyTheGiftBoxGrantsTheRarerGifts) {
     player().setIsExchangePossibleUserName(false);
     for (const auto request : {&Game::onPostMembershipReward, &Game::onPostGiftBoxReward}) {
@@ -416,7 +443,7 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
         leaveBattle();
     }
     exchange(&Game::onPostRaidResultUpdate, "");
-    EXPECT_THAT(bodies[0], testing::EndsWith("&raid_type=1&raid_mon_id=12&damage=0"));
+    EXPECT_THAT(bodies[0], testing::HasSubstr("&raid_type=1&raid_mon_id=12&damage=0&request_id="));
 
     exchange(&Game::onPostPvpInfinityUserInfo, kOpponentReply);
     EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));

@@ -1,6 +1,7 @@
 // The guild client against canned replies.
 #include "game/online/replies.h"
 #include "game/player/battle_in_play.h"
+#include "online_settings.h"
 #include "support/kill_points.h"
 #include "support/online_fixture.h"
 
@@ -200,17 +201,43 @@ TEST_F(GuildClientTest, CoinsArePaidForEachConfirmedDeed) {
 /// next opening sends again, or paid and owed no more.
 TEST_F(GuildClientTest, AnOwedClearLeavesTheSaveOwingItOrPaidForIt) {
     exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
-    const battle_in_play::OwedResult clear = guildServer().bossClear(7);
-    battle_in_play::oweResult(clear);
+    const battle_in_play::OwedResult clear = battle_in_play::oweResult(guildServer().bossClear(7));
     saveStore().flush();
     const KillPoints kills;
-    exchange([&] { guildServer().onPost_Guild_BossClear(clear, /*sentAgain=*/true); }, "guild_boss_clear_complate");
+    exchange([&] { guildServer().onPost_Guild_BossClear(clear, [](battle_in_play::ResultHeard) {}); },
+             "guild_boss_clear_complate");
     ASSERT_EQ(player().getGuildCoin(), 7);
     ASSERT_FALSE(kills.left().empty());
     for (const KillPoints::Left& kill : kills.left()) {
         const bool owed = kill.save["owed_battle_results"].size() > 0;
         EXPECT_EQ(kill.save["guild_coin"].asDouble(), owed ? 0 : 7) << kill.save.toStyledString();
     }
+}
+
+/// The name that a request bears for the server, which answers it again as it did when it comes twice.
+std::string requestIdIn(const std::string& body) {
+    const std::string field = std::string(online_settings::kRequestIdField) + "=";
+    const std::size_t at = body.find(field);
+    return at == std::string::npos ? std::string()
+                                   : body.substr(at + field.size(), body.find('&', at) - at - field.size());
+}
+
+TEST_F(GuildClientTest, ACheckInAskedAgainAfterAFailureIsTheSameCheckInToTheServer) {
+    forget();
+    willFail();
+    guildServer().onPost_Guild_Attendance();
+    settle();
+    willReply("guild_attendance_complate");
+    guildServer().onPost_Guild_Attendance();
+    settle();
+    EXPECT_EQ(player().getGuildCoin(), 20);
+    willReply("aleady_guild_attendanced");
+    guildServer().onPost_Guild_Attendance();
+    settle();
+    ASSERT_EQ(bodies.size(), 3u + 1u) << "and the guild's refresh";
+    EXPECT_FALSE(requestIdIn(bodies[0]).empty());
+    EXPECT_EQ(requestIdIn(bodies[1]), requestIdIn(bodies[0]));
+    EXPECT_NE(requestIdIn(bodies.back()), requestIdIn(bodies[0])) << "once answered, a check-in of its own";
 }
 
 TEST_F(GuildClientTest, AFailureRaisesAMessageBoxAndKeepsWhatIsHeld) {

@@ -99,7 +99,7 @@ void sendEveryGuildRequest() {
     client.onPost_Guild_Mark_Update(1);
     client.onPost_Guild_Setting_Update(true, true);
     client.onPost_Guild_BossClear(client.bossClear(1));
-    client.onPost_Guild_BossClear(client.bossClear(1), /*sentAgain=*/true);
+    client.onPost_Guild_BossClear(client.bossClear(1), [](battle_in_play::ResultHeard) {});
 }
 
 class HostileServerTest : public OnlineTest {

@@ -58,9 +58,9 @@ BOSS_GUILD_SCENE::BOSS_GUILD_SCENE() : BonusBossBattle(kGuildBoss, kGuildBosses)
 void BOSS_GUILD_SCENE::reportClear() {
     if (m_bClearReported) return;
     m_bClearReported = true;
-    const battle_in_play::OwedResult clear = guildServer().bossClear(difficulty());
+    battle_in_play::OwedResult clear = guildServer().bossClear(difficulty());
     if (!clear.guildId.empty()) {
-        battle_in_play::oweResult(clear);
+        clear = battle_in_play::oweResult(clear);
         saveStore().flush();
     }
     guildServer().onPost_Guild_BossClear(clear);

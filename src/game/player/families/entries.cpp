@@ -16,7 +16,8 @@ std::vector<int> weeklyBossesOpenOn(int weekday) {
 namespace family {
 namespace {
 
-constexpr int kCompetitionEntries[CompetitionMode::kLoadedCount] = {50, 10, 10, 3, 3, 3};
+constexpr int kCompetitionEntries[CompetitionMode::kLoadedCount] = {
+    50, 10, 10, Entries::kTowerEntries, Entries::kTowerEntries, Entries::kTowerEntries};
 
 }  // namespace
 

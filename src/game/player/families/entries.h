@@ -28,7 +28,7 @@ namespace family {
 /// The count setters spend: their second argument is the number of entries to take.
 class Entries {
 public:
-    static constexpr int kBossEntries = 3, kWeeklyEntries = 3, kGuildEntries = 2, kRaidEntries = 2;
+    static constexpr int kBossEntries = 3, kWeeklyEntries = 3, kGuildEntries = 2, kRaidEntries = 2, kTowerEntries = 3;
 
     // Boss stages. The flag is true while all are refilled; the time is when the refill period began.
     void initBossCount(int boss) { bosses_[boss].load(); }
