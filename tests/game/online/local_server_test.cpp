@@ -343,3 +343,51 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The server has the request and carries it out, but the connection closes before its answer: the game hears nothing.
+void loseEveryAnswer(HttpClient& through) {
+    HttpClient::instance().setResponder([&through](const HttpRequest& request) {
+        through.send(request, {});
+        through.waitUntilIdle();
+        through.deliverReplies();
+        return HttpResponse{.outcome = HttpResponse::Outcome::Unreachable, .error = "closed"};
+    });
+}
+
+TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSentAgain) {
+    openAccount();
+    player().addDia(20000, false);
+    guildServer().onPost_Guild_Make("Lanterns");
+    settle();
+    guildServer().onPost_Guild_BossEnter();
+    settle();
+    HttpClient through;
+    loseEveryAnswer(through);
+    const battle_in_play::OwedResult clear = battle_in_play::oweResult(guildServer().bossClear(7));
+    saveStore().flush();
+    guildServer().onPost_Guild_BossClear(clear);
+    const double coins = player().getGuildCoin();
+    settle();
+    EXPECT_EQ(player().getGuildCoin(), coins);
+    ASSERT_THAT(battle_in_play::resultsOwed(), ElementsAre(clear));
+
+    // The next opening sends what is owed.
+    HttpClient::instance().setResponder({});
+    player().saveGuildCoin(kFlush);
+    restart();
+    std::vector<battle_in_play::ResultHeard> heard;
+    for (const auto& owed : battle_in_play::resultsOwed()) {
+        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+    }
+    settle();
+    EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken));
+    EXPECT_EQ(player().getGuildCoin(), coins + 7);
+    EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    guildServer().onPost_Guild_Info_01();
+    settle();
+    EXPECT_EQ(guildServer().getJsonGuildInfoRoot()["guild_exp"].asInt(), 7 * 10) << "counted once";
+}
+
+}  // namespace
