@@ -40,8 +40,8 @@ constexpr TextId kWinCounted{"battle", 12};
 constexpr TextId kWinCountedBefore{"battle", 13};
 constexpr TextId kResultStillOwed{"battle", 14};
 constexpr TextId kWinRefused{"battle", 16};
-constexpr TextId kClearRefused{"battle", 17};
-constexpr TextId kClearCounted{"battle", 20};
+constexpr TextId kClearRefused{"battle", 22};
+constexpr TextId kClearCounted{"battle", 25};
 
 /// Whether the record names a battle that there is. A forged one may name any number.
 bool names(const Record& record) {

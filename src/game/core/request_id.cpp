@@ -3,10 +3,16 @@
 #include <fmt/format.h>
 
 #include "game/core/clock.h"
+#include "game/core/json_manager.h"
+
+namespace {
+constexpr std::string_view kNamesMade = "request_names_made";
+}
 
 std::string newRequestId() {
-    static int made = 0;
-    return fmt::format("{}-{}", deviceClock::now(), ++made);
+    const int made = saveStore().getIntegerForKey(kNamesMade) + 1;
+    saveStore().setIntegerForKey(kNamesMade, made, kNoFlush);
+    return fmt::format("{}-{}", deviceClock::now(), made);
 }
 
 std::string RequestNames::sending(const std::string& what) {

@@ -5,8 +5,9 @@
 #include <map>
 #include <string>
 
-/// A name that no other request of this device bears: the second that it was made in and how many were made before
-/// it in that run.
+/// A name that no earlier request of this save bore: the second that it was made in and how many names the save has
+/// made before, which goes with the save's next write. A clock set back does not bring an old name back, and a game
+/// played again the same way names its requests the same way.
 std::string newRequestId();
 
 /// The names of requests kept from their first sending to their first answer, so that the player's asking again after

@@ -43,8 +43,8 @@ constexpr std::array kOpponentNeeds{Needed{"user_name", Needed::Kind::Text}, Nee
 /// What a raid needs of its boss: the boss that the result names, his kind and his hit points.
 constexpr std::array kRaidBossNeeds{Needed{"mon_id", Needed::Kind::Count}, Needed{"raid_mon_type", Needed::Kind::Count},
                                     Needed{"hp", Needed::Kind::Positive}, Needed{"hp_max", Needed::Kind::Positive}};
-constexpr TextId kRaidRefused{"battle", 18};
-constexpr TextId kTowerRefused{"battle", 19};
+constexpr TextId kRaidRefused{"battle", 23};
+constexpr TextId kTowerRefused{"battle", 24};
 
 /// The report of one kind of result owed.
 struct ResultReport {

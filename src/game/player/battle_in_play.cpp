@@ -218,8 +218,8 @@ std::optional<Record> read() {
 }
 
 OwedResult oweResult(OwedResult result) {
-    if (result.key.empty()) result.key = newRequestId();
     auto owed = resultsOwed();
+    if (result.key.empty()) result.key = newRequestId();
     if (hasRoomFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
     return result;

@@ -4,6 +4,8 @@
 
 namespace {
 
+using testing::StartsWith;
+
 const std::string kRowButton = "popup_btn_basic.png";
 
 std::string giftsOf(std::initializer_list<int> types) {
@@ -70,7 +72,8 @@ TEST_F(MailTest, QuickClaimsPayTheirOwnGiftsEvenAfterClosing) {
     }
     popup->close();
     letAnswer();
-    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1", "user_uuid=id1&list_no=2"));
+    EXPECT_THAT(bodies, ElementsAre(StartsWith("user_uuid=id1&list_no=1&request_id="),
+                                    StartsWith("user_uuid=id1&list_no=2&request_id=")));
     EXPECT_EQ(player().getGold(), gold + 5);
     EXPECT_EQ(player().getDia(), dia + 5);
     EXPECT_EQ(C_POST_MGR::instance().getSelectSlot(), nullptr);
@@ -140,7 +143,7 @@ TEST_F(MailTest, AHundredThousandMailsOpenAScreenfulOfRowsAndTheLastIsClaimedOut
     press(kRowButton, boxesOf(kRowButton).size() - 1);
     list->jumpToTop();  // Its row is dropped before the reply.
     letAnswer();
-    EXPECT_THAT(bodies, ElementsAre(formatText("user_uuid=id1&list_no=%d", kMails)));
+    EXPECT_THAT(bodies, ElementsAre(StartsWith(formatText("user_uuid=id1&list_no=%d&request_id=", kMails))));
     EXPECT_EQ(player().getGold(), gold + 1);
     EXPECT_EQ(list->entryCount(), kMails - 1);
     list->jumpToOffset(list->getMaxOffset());
@@ -158,7 +161,7 @@ TEST_F(MailTest, AGiftThatWouldNotFitIsNotClaimed) {
     press(kRowButton, 0);
     EXPECT_TRUE(sees(TextId{"pop_gacha", 45}));
     press(kRowButton, 1);
-    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=2"));
+    EXPECT_THAT(bodies, ElementsAre(StartsWith("user_uuid=id1&list_no=2&request_id=")));
 }
 
 TEST_F(MailTest, AGiftThatNeedsRoomWaitsUntilTheClaimBeforeItHasEnded) {
@@ -170,13 +173,15 @@ TEST_F(MailTest, AGiftThatNeedsRoomWaitsUntilTheClaimBeforeItHasEnded) {
         input().touchEnded(button.centre());
     }
     letAnswer();
-    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1"));
+    EXPECT_THAT(bodies, ElementsAre(StartsWith("user_uuid=id1&list_no=1&request_id=")));
 
     willReply("already_paid");
     press(kRowButton, 1);
     letAnswer();
     press(kRowButton, 0);
-    EXPECT_THAT(bodies, ElementsAre("user_uuid=id1&list_no=1", "user_uuid=id1&list_no=2", "user_uuid=id1&list_no=1"));
+    EXPECT_THAT(bodies, ElementsAre(StartsWith("user_uuid=id1&list_no=1&request_id="),
+                                    StartsWith("user_uuid=id1&list_no=2&request_id="),
+                                    StartsWith("user_uuid=id1&list_no=1&request_id=")));
 }
 
 TEST_F(MailTest, ThePackHasAPictureAndANameForEveryGift) {

@@ -399,7 +399,10 @@ TEST_F(TwoGamesForgeryTest, TheSecondGamesClientCannotChangeTheFirstPlayersDataN
         replay();
         game->wait(0.5);
     }
-    EXPECT_THAT(changed(settled, everyRow(server.database())), IsEmpty()) << "a result sent again counts nothing";
+    // A result sent again counts nothing: the server keeps no more than its answers to the new requests.
+    for (const std::string& row : changed(settled, everyRow(server.database()))) {
+        EXPECT_TRUE(row.starts_with("answered_request|")) << row;
+    }
 }
 
 }  // namespace
