@@ -12,7 +12,9 @@ fail() {
 digest() { md5sum <"$saves/user_data.json"; }
 
 # A returning player: the start screen leaves the save alone, and the hub behind the button writes it.
-"$bin/zarvolun-drive" --player fresh --save-dir "$saves" - </dev/null
+# Made a day before the real clock that the window plays on: the hub writes what came since the save was made, and a
+# save from a later time than the clock has nothing to come since.
+"$bin/zarvolun-drive" --player fresh --save-dir "$saves" --clock "$(($(date +%s) - 86400))" - </dev/null
 "$bin/zarvolun" --save-dir "$saves" --size 540x960 &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zarvolun$') || fail "no window appeared"
