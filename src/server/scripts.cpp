@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "server/answered_once.h"
+
 namespace server {
 namespace {
 
@@ -76,6 +78,14 @@ ScriptTable allScripts() {
     addRewardScripts(scripts);
     addWorldScripts(scripts);
     return scripts;
+}
+
+void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run) {
+    forPlayer(path, refusal, answeredOnce(path, std::move(run)));
+}
+
+void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run) {
+    forUuid(path, refusal, answeredOnce(path, std::move(run)));
 }
 
 }  // namespace server

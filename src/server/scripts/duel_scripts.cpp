@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "online_settings.h"
-#include "server/answered_once.h"
 #include "server/json_text.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
@@ -102,7 +101,7 @@ void addDuelScripts(ScriptTable& scripts) {
          {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},
           std::tuple{"pvp_infinity_battle_result.php", Ladder::Endless, "pvp_infinity_battle_result_complete"},
           std::tuple{"pvp_mirror_battle_result.php", Ladder::Mirror, "pvp_mirror_battle_result_complete"}}) {
-        scripts.forPlayer(script, kUnknownSender, answeredOnce(script, reportingWin(ladder, taken)));
+        scripts.forPlayerOnce(script, kUnknownSender, reportingWin(ladder, taken));
     }
 
     scripts.forPlayer("pvp_rank_update.php", kUnknownSender,

@@ -1,7 +1,6 @@
 // What members do in their guild: the master's mark, notice and join settings, the members' records, check-ins and
 // guild-boss entries and clears, which earn the guild its experience.
 
-#include "server/answered_once.h"
 #include "server/calendar.h"
 #include "server/guild_rules.h"
 #include "server/guilds.h"
@@ -124,11 +123,9 @@ void addGuildActivityScripts(ScriptTable& scripts) {
     scripts.forPlayer("guild/guild_notice_update.php", guild_reply::kUnknownPlayer, changeNotice);
     scripts.forPlayer("guild/guild_setting_update.php", guild_reply::kUnknownPlayer, changeSettings);
     scripts.forPlayer("guild/guild_member_data_update.php", guild_reply::kUnknownPlayer, updateRecord);
-    scripts.forPlayer("guild/guild_attendance.php", guild_reply::kUnknownPlayer,
-                      answeredOnce("guild/guild_attendance.php", attend));
+    scripts.forPlayerOnce("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend);
     scripts.forPlayer("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
-    scripts.forPlayer("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer,
-                      answeredOnce("guild/guild_boss_clear.php", clearBoss));
+    scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }
 
 }  // namespace server

@@ -1,6 +1,5 @@
 // Notices, the gift box and the members' box.
 
-#include "server/answered_once.h"
 #include "server/calendar.h"
 #include "server/json_text.h"
 #include "server/mailbox.h"
@@ -77,18 +76,14 @@ void addMailScripts(ScriptTable& scripts) {
 
     scripts.forUuid("post_get_list.php", "uuid error",
                     [](Call& call, const Account& account) { return listMail(call, account, Mailbox::Gifts); });
-    scripts.forUuid("post_get_reward.php", "uuid error",
-                    answeredOnce("post_get_reward.php", [](Call& call, const Account& account) {
-                        return payMail(call, account, Mailbox::Gifts);
-                    }));
+    scripts.forUuidOnce("post_get_reward.php", "uuid error",
+                        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Gifts); });
     scripts.forUuid("membership_get_list.php", "uuid error", [](Call& call, const Account& account) {
         sendTodaysMemberGifts(call, account);
         return listMail(call, account, Mailbox::Membership);
     });
-    scripts.forUuid("membership_get_reward.php", "uuid error",
-                    answeredOnce("membership_get_reward.php", [](Call& call, const Account& account) {
-                        return payMail(call, account, Mailbox::Membership);
-                    }));
+    scripts.forUuidOnce("membership_get_reward.php", "uuid error",
+                        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Membership); });
 }
 
 }  // namespace server

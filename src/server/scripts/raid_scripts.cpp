@@ -1,7 +1,6 @@
 // Raids and towers: the day's raid bosses, their results and the towers', and the days' damage boards.
 
 #include "online_settings.h"
-#include "server/answered_once.h"
 #include "server/boards.h"
 #include "server/json_text.h"
 #include "server/rivals.h"
@@ -67,8 +66,8 @@ std::string towerList(Call& call, const Account&) {
 
 void addRaidScripts(ScriptTable& scripts) {
     scripts.forPlayer("get_raid_monster_info.php", kUnknownSender, raidStart);
-    scripts.forPlayer("raid_battle_result.php", kUnknownSender, answeredOnce("raid_battle_result.php", raidResult));
-    scripts.forPlayer("tower_battle_result.php", kUnknownSender, answeredOnce("tower_battle_result.php", towerResult));
+    scripts.forPlayerOnce("raid_battle_result.php", kUnknownSender, raidResult);
+    scripts.forPlayerOnce("tower_battle_result.php", kUnknownSender, towerResult);
     scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
     scripts.forPlayer("rank_list_tower.php", kNoRaidBoss, towerList);
 }
