@@ -1,5 +1,7 @@
 #include "game/ui/tab_strip.h"
 
+#include "game/ui/label_room.h"
+
 namespace {
 
 constexpr const char* kLit = "equip_tab_on.png";
@@ -30,10 +32,7 @@ void TabStrip::setCaption(int tab, const ui::Text& words) {
 }
 
 void TabStrip::fitCaption(C_Button* tabButton) const {
-    Label* caption = tabButton->getTitleLabel();
-    const float room = tabButton->getContentSize().width - 2 * kCaptionMargin;
-    const float natural = caption->getContentSize().width;
-    caption->setScaleX(natural * captionScaleX_ > room ? room / natural : captionScaleX_);
+    ui::keepWithin(tabButton->getTitleLabel(), tabButton->getContentSize().width - 2 * kCaptionMargin, captionScaleX_);
 }
 
 void TabStrip::select(int tab) {
