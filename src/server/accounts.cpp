@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name",
 std::optional<Account> firstAccount(Query row) {
     if (!row.executeStep()) return std::nullopt;
     return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-                   Sanction{row.getColumn(3).getInt()}};
+                   Sanction{row.getColumn(3).getInt()}, row.getColumn(4).getInt64()};
 }
 
 std::string unusedUuid(Call& call) {
@@ -35,11 +35,26 @@ Json::Value numberOrList(const std::string& text) {
 }  // namespace
 
 std::optional<Account> accountNamed(Database& database, const std::string& name) {
-    return firstAccount(database.query("SELECT id, name, uuid, sanction FROM account WHERE name = ?", name));
+    return firstAccount(
+        database.query("SELECT id, name, uuid, sanction, sanction_until FROM account WHERE name = ?", name));
 }
 
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid) {
-    return firstAccount(database.query("SELECT id, name, uuid, sanction FROM account WHERE uuid = ?", uuid));
+    return firstAccount(
+        database.query("SELECT id, name, uuid, sanction, sanction_until FROM account WHERE uuid = ?", uuid));
+}
+
+std::string accountState(const std::string& result, std::int64_t secondsLeft) {
+    Json::Value reply;
+    reply["Result"] = result;
+    if (secondsLeft > 0) reply["Time_Scale"] = secondsLeft;
+    return toText(reply);
+}
+
+std::string blockState(const Account& account, std::int64_t now) {
+    const std::string block = account.sanction == Sanction::Chat ? "block_01" : "block_02";
+    const std::int64_t left = account.blockLeft(now);
+    return left > 0 ? accountState(block, left) : accountState(block + "_unlock");
 }
 
 Account createAccount(Call& call, const std::string& name) {

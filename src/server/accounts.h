@@ -16,10 +16,22 @@ struct Account {
     std::string name;
     std::string uuid;
     Sanction sanction = Sanction::None;
+    /// When a block of chat or play ends.
+    std::int64_t sanctionUntil = 0;
+
+    /// The seconds that a block of chat or play holds yet; none once its time is over.
+    std::int64_t blockLeft(std::int64_t now) const { return sanctionUntil > now ? sanctionUntil - now : 0; }
 };
 
 std::optional<Account> accountNamed(Database& database, const std::string& name);
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid);
+
+/// The reply that tells a player of his account's state, with the seconds that a block holds yet, if any.
+std::string accountState(const std::string& result, std::int64_t secondsLeft = 0);
+
+/// What the player of an account whose chat or play is blocked is told: the block, with the seconds that it holds
+/// yet, or that it has been lifted once its time is over.
+std::string blockState(const Account& account, std::int64_t now);
 
 Account createAccount(Call& call, const std::string& name);
 

@@ -1,7 +1,5 @@
 #include "server/scripts.h"
 
-#include <fmt/format.h>
-
 #include "server/answered_once.h"
 
 namespace server {
@@ -11,11 +9,7 @@ namespace {
 /// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
 std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
-    if (account.sanction == Sanction::Play) {
-        const auto left =
-            call.database.number("SELECT sanction_until FROM account WHERE id = ?", account.id) - call.now;
-        if (left > 0) return fmt::format(R"({{"Result":"block_02","Time_Scale":{}}})", left);
-    }
+    if (account.sanction == Sanction::Play && account.blockLeft(call.now) > 0) return blockState(account, call.now);
     markSeen(call, account);
     return run(call, account);
 }

@@ -50,25 +50,14 @@ std::string rename(Call& call, const Account& account) {
     return verdict;
 }
 
-std::string accountState(const std::string& result, std::int64_t secondsLeft = 0) {
-    Json::Value reply;
-    reply["Result"] = result;
-    if (secondsLeft > 0) reply["Time_Scale"] = secondsLeft;
-    return toText(reply);
-}
-
 /// A closed account never comes this far, nor one whose play is blocked for a while yet: every script refuses them.
 std::string reviewSanction(Call& call, const Account& account) {
-    Database& database = call.database;
     const Sanction sanction = account.sanction;
     if (sanction == Sanction::None) return accountState("user_data_update_complete");
     if (sanction != Sanction::Chat && sanction != Sanction::Play) return accountState("block_error");
-
-    const std::string block = sanction == Sanction::Chat ? "block_01" : "block_02";
-    const auto left = database.number("SELECT sanction_until FROM account WHERE id = ?", account.id) - call.now;
-    if (left > 0) return accountState(block, left);
-    database.change("UPDATE account SET sanction = 0 WHERE id = ?", account.id);
-    return accountState(block + "_unlock");
+    if (account.blockLeft(call.now) == 0)
+        call.database.change("UPDATE account SET sanction = 0 WHERE id = ?", account.id);
+    return blockState(account, call.now);
 }
 
 std::string storeProgress(Call& call, const Account& account) {
