@@ -1,32 +1,29 @@
 #include "server/game_table.h"
 
-#include <tinyxml2.h>
-
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
+
+#include "tables/table_text.h"
 
 namespace server {
 
 GameTable GameTable::read(const std::filesystem::path& pack, const std::string& name) {
     const std::filesystem::path file = pack / "data" / "game_data" / (name + ".xml");
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    const tinyxml2::XMLElement* table = nullptr;
-    const tinyxml2::XMLError loaded = document.LoadFile(file.c_str());
-    if (loaded == tinyxml2::XML_ERROR_FILE_NOT_FOUND)
-        throw std::runtime_error("the game table " + file.string() + " is missing");
-    if (loaded == tinyxml2::XML_SUCCESS) table = document.FirstChildElement("table");
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) throw std::runtime_error("the game table " + file.string() + " is missing");
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    const bool whole = static_cast<bool>(in.read(text.data(), static_cast<std::streamsize>(text.size())));
+    tables::TableText table = tables::readTable(text);
     // In the words of the game's own check of its pack, which may come after the server's start.
-    if (!table) throw std::runtime_error(file.string() + " does not parse");
+    if (!whole || !table.parsed || table.name != "table") throw std::runtime_error(file.string() + " does not parse");
 
     GameTable read;
     read.name_ = name;
-    for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
-        auto& cells = read.cells_.emplace_back();
-        for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
-            cells.emplace_back(cell->GetText() ? cell->GetText() : "");
-        }
-    }
+    read.cells_ = std::move(table.rows);
     return read;
 }
 

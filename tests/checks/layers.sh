@@ -14,4 +14,5 @@ for i in "${!layers[@]}"; do
     [ "${layers[i]}" = desktop ] || forbid "${layers[i]}" server "${layers[@]:i+1}"
 done
 forbid server "${layers[@]}"
+forbid tables server "${layers[@]}"
 exit $status

@@ -1,7 +1,6 @@
 #include "game/core/xml_manager.h"
 
 #include <fmt/format.h>
-#include <tinyxml2.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +14,7 @@
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
 #include "game/core/table_parts.h"
+#include "tables/table_text.h"
 
 namespace {
 
@@ -61,29 +61,6 @@ std::string pathOf(std::string_view folder, std::string_view name) {
     return fmt::format("data/{}/{}.xml", folder, name);
 }
 
-std::size_t childrenOf(const tinyxml2::XMLElement& element) {
-    std::size_t children = 0;
-    for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) ++children;
-    return children;
-}
-
-/// The tables are kept for as long as the game runs: each row and the list of rows take the room that they need, and
-/// not the room of a list grown one cell at a time.
-Rows rowsOf(const tinyxml2::XMLDocument& document) {
-    Rows rows;
-    const tinyxml2::XMLElement* table = document.FirstChildElement();
-    if (!table) return rows;
-    rows.reserve(childrenOf(*table));
-    for (const auto* row = table->FirstChildElement(); row; row = row->NextSiblingElement()) {
-        auto& cells = rows.emplace_back();
-        cells.reserve(childrenOf(*row));
-        for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
-            cells.emplace_back(cell->GetText() ? cell->GetText() : "");
-        }
-    }
-    return rows;
-}
-
 /// A large table that is parsed in parts, each on whichever thread takes it.
 struct TablePart {
     std::string xml;
@@ -103,19 +80,20 @@ struct TableFile {
 };
 
 void parse(TableFile& file, const std::optional<std::string>& text) {
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
     if (!text) {
         file.fault = file.path + " is missing";
-    } else if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || !document.RootElement()) {
-        file.fault = fmt::format("{} does not parse (line {})", file.path, document.ErrorLineNum());
+        file.rows->clear();
+        return;
     }
-    *file.rows = rowsOf(document);
+    tables::TableText table = tables::readTable(*text);
+    if (!table.parsed) file.fault = fmt::format("{} does not parse (line {})", file.path, table.faultLine);
+    *file.rows = std::move(table.rows);
 }
 
 void parse(TablePart& part) {
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    part.parsed = document.Parse(part.xml.data(), part.xml.size()) == tinyxml2::XML_SUCCESS && document.RootElement();
-    part.rows = rowsOf(document);
+    tables::TableText table = tables::readTable(part.xml);
+    part.parsed = table.parsed;
+    part.rows = std::move(table.rows);
 }
 
 /// The parts' rows in order; if one of them did not parse, the whole text is parsed, to tell what is wrong with it.
@@ -233,9 +211,7 @@ int C_XML_MGR::getXmlGameTextFileName(std::string_view name) {
 }
 
 Rows C_XML_MGR::parse(std::string_view xml) {
-    tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
-    document.Parse(xml.data(), xml.size());
-    return rowsOf(document);
+    return tables::readTable(xml).rows;
 }
 
 void C_XML_MGR::setTable(Table table, Rows rows) {
