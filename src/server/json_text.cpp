@@ -7,11 +7,21 @@
 
 namespace server {
 
-Json::Value parseJson(std::string_view text) {
+namespace {
+
+std::unique_ptr<Json::CharReader> newReader() {
     Json::CharReaderBuilder builder;
     builder["failIfExtra"] = true;
     builder["stackLimit"] = 32;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    return std::unique_ptr<Json::CharReader>(builder.newCharReader());
+}
+
+}  // namespace
+
+Json::Value parseJson(std::string_view text) {
+    // Making a reader costs as much as reading a short list, and a new rival's upload holds seventeen of them. A reader
+    // starts afresh with each text, but is not to be shared between threads.
+    thread_local const std::unique_ptr<Json::CharReader> reader = newReader();
     Json::Value value;
     try {
         if (reader->parse(text.data(), text.data() + text.size(), &value, nullptr)) return value;
