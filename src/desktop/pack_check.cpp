@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What the bake lists of the files that it wrote.
+constexpr const char* kSizesList = "pack_sizes.txt";
 /// Far more than the largest picture of the pack.
 constexpr float kLargestPictureSide = 8192;
 
@@ -261,16 +265,48 @@ void checkPresence(const fs::path& pack, const std::vector<std::string>& needed)
         fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
 }
 
-/// The files are shared among a few threads, and the first fault in the pack's order is told, whichever thread met it.
-void checkEachFile(const fs::path& pack) {
+/// The size of each file as the bake wrote it, by its path in the pack, as the pack lists them: nothing without a list.
+/// A line cut short is left out, and its file read whole.
+std::unordered_map<std::string, std::uintmax_t> bakedSizes(const fs::path& pack) {
+    std::unordered_map<std::string, std::uintmax_t> sizes;
+    const std::optional<std::string> list = readWhole(pack / kSizesList);
+    if (!list) return sizes;
+    std::string_view rest = *list;
+    for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        std::uintmax_t size = 0;
+        const auto [space, error] = std::from_chars(line.data(), line.data() + line.size(), size);
+        if (error != std::errc{} || space == line.data() + line.size() || *space != ' ') continue;
+        sizes.emplace(std::string(space + 1, line.data() + line.size()), size);
+    }
+    return sizes;
+}
+
+/// The files that are to be read: every one of them when `asBaked` is empty, else those whose size is not what the
+/// bake listed, and those that it did not list.
+std::vector<fs::path> filesToRead(const fs::path& pack,
+                                  const std::unordered_map<std::string, std::uintmax_t>& asBaked) {
     std::vector<fs::path> files;
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(pack, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        if (entry->is_regular_file(error)) files.push_back(entry->path());
+        if (!entry->is_regular_file(error)) continue;
+        if (!asBaked.empty()) {
+            const auto listed = asBaked.find(entry->path().lexically_relative(pack).generic_string());
+            std::error_code unknown;
+            if (listed != asBaked.end() && entry->file_size(unknown) == listed->second && !unknown) continue;
+        }
+        files.push_back(entry->path());
     }
-    constexpr unsigned kMostThreads = 4;
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
+    return files;
+}
+
+/// The files are shared among a few threads, and the first fault in the pack's order is told, whichever thread met it.
+void checkEachFile(const std::vector<fs::path>& files) {
+    constexpr std::size_t kMostThreads = 4;
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), files.size()), 1, kMostThreads);
     std::atomic<std::size_t> next{0};
     const auto check = [&files, &next] {
         std::optional<std::pair<std::size_t, std::string>> first;
@@ -281,7 +317,7 @@ void checkEachFile(const fs::path& pack) {
         return first;
     };
     std::vector<std::future<std::optional<std::pair<std::size_t, std::string>>>> helpers;
-    for (unsigned helper = 1; helper < threads; ++helper) helpers.push_back(std::async(std::launch::async, check));
+    for (std::size_t helper = 1; helper < threads; ++helper) helpers.push_back(std::async(std::launch::async, check));
     std::optional<std::pair<std::size_t, std::string>> first = check();
     for (auto& helper : helpers) {
         auto found = helper.get();
@@ -297,7 +333,11 @@ void checkEachFile(const fs::path& pack) {
 
 void checkPack(const fs::path& pack, const std::vector<std::string>& needed) {
     checkPresence(pack, needed);
-    checkEachFile(pack);
+    checkEachFile(filesToRead(pack, bakedSizes(pack)));
+}
+
+void checkEveryFile(const fs::path& pack) {
+    checkEachFile(filesToRead(pack, {}));
 }
 
 bool mayBeReadBeforeTheCheck(const fs::path& file) {

@@ -6,6 +6,7 @@ import { Job, runJobs } from './job.js';
 import { SourceError } from './source.js';
 
 const manifestName = '.baked.json';
+const sizesName = 'pack_sizes.txt';
 
 function readManifest(out) {
   try {
@@ -26,6 +27,17 @@ async function finishJobs(files, cache) {
   const failures = await runJobs(pending.map(({ content }) => content), cache);
   const failed = pending.find(({ content }) => failures.has(content));
   if (failed) throw new SourceError(`${failed.name}: ${failures.get(failed.content)}`);
+}
+
+/**
+ * Each file's size as baked, a line of `SIZE PATH` each: at every launch the game reads again only a file whose size
+ * differs, to name what a file cut short has lost, where it would otherwise read every file whole.
+ */
+function writeSizes(out, names) {
+  const lines = names.sort().map((name) => `${fs.statSync(path.join(out, name)).size} ${name}\n`);
+  const file = path.join(out, sizesName);
+  const text = lines.join('');
+  if (!fs.existsSync(file) || fs.readFileSync(file, 'utf8') !== text) writeAtomically(file, text);
 }
 
 /** `plan` maps each path in the pack to a string, a Buffer or a Job. Only files of an earlier bake are removed. */
@@ -49,5 +61,7 @@ export async function syncOutput(plan, out, cacheDirectory) {
     const manifest = Object.fromEntries(files.map(({ name, file, key }) => [name, stamp(file, key)]));
     writeAtomically(path.join(out, manifestName), JSON.stringify(manifest, null, 1));
   }
+  const written = files.map(({ name }) => name);
+  writeSizes(out, fs.existsSync(path.join(out, manifestName)) ? [...written, manifestName] : written);
   return { total: files.length, written: changed.length, removed: stale.length };
 }
