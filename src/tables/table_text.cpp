@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 
@@ -25,12 +27,23 @@ private:
     std::vector<std::string> cells_;
 };
 
-bool isNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':';
-}
+enum CharacterClass : std::uint8_t { kBlank = 1, kNameStart = 2, kNameChar = 4, kEndsPlainText = 8 };
 
-bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
+/// What each byte may be, looked up once a byte in the loops over the text.
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (const char c : {' ', '\t', '\n'}) classes[static_cast<unsigned char>(c)] = kBlank;
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':')
+            classes[c] = kNameStart | kNameChar;
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') classes[c] = kNameChar;
+    }
+    for (const char c : {'<', '&', '\r', '\0'}) classes[static_cast<unsigned char>(c)] = kEndsPlainText;
+    return classes;
+}();
+
+bool is(char c, CharacterClass kind) {
+    return (kClasses[static_cast<unsigned char>(c)] & kind) != 0;
 }
 
 void appendUtf8(std::string& text, std::uint32_t code) {
@@ -84,15 +97,15 @@ private:
     }
 
     void skipBlanks() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\n')) ++at_;
+        while (at_ != end_ && is(*at_, kBlank)) ++at_;
     }
 
     /// `<name>` or `<name/>`.
     bool startTag(std::string_view& name, bool& empty) {
         if (at_ == end_ || *at_ != '<') return false;
         const char* const start = ++at_;
-        if (at_ == end_ || !isNameStart(*at_)) return false;
-        while (at_ != end_ && isNameChar(*at_)) ++at_;
+        if (at_ == end_ || !is(*at_, kNameStart)) return false;
+        while (at_ != end_ && is(*at_, kNameChar)) ++at_;
         name = std::string_view(start, at_ - start);
         empty = startsWith("/>");
         if (empty) {
@@ -144,20 +157,22 @@ private:
     /// The text up to the next tag. XML in general drops a text of blanks alone, which is left to it.
     bool readText(std::string& text) {
         const char* const start = at_;
-        bool blank = true;
-        bool entities = false;
-        for (; at_ != end_ && *at_ != '<'; ++at_) {
-            const char c = *at_;
-            if (c == '\r' || c == '\0') return false;
-            entities |= c == '&';
-            blank &= c == ' ' || c == '\t' || c == '\n';
-        }
-        if (at_ == end_ || (blank && at_ != start)) return false;
+        while (at_ != end_ && !is(*at_, kEndsPlainText)) ++at_;
+        if (at_ == end_) return false;
+        if (*at_ != '<') return readEntities(start, text);
         const std::string_view raw(start, at_ - start);
-        if (!entities) {
-            text = raw;
-            return true;
+        if (!raw.empty() && std::ranges::all_of(raw, [](char c) { return is(c, kBlank); })) return false;
+        text.assign(raw);
+        return true;
+    }
+
+    /// The rest of a text that holds an entity, or a byte that XML in general reads in its own way.
+    bool readEntities(const char* start, std::string& text) {
+        for (; at_ != end_ && *at_ != '<'; ++at_) {
+            if (*at_ == '\r' || *at_ == '\0') return false;
         }
+        if (at_ == end_) return false;
+        const std::string_view raw(start, at_ - start);
         text.reserve(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] != '&') {
