@@ -28,6 +28,8 @@ TEST(TableText, ReadsAsTheXmlParserDoes) {
          "<r><c>&#32;</c><c>&#x41;&#12354;&#x1F600;</c><c>금 %d</c></r>\n</table>\n",
          true},
         {"<table/>", true},
+        {"\n  <?xml version='1.0'?>\n<t><r><c>1</c></r></t>", true},
+        {"<?xml version='1.0'?><?xml version='1.0'?><t/>", false},
         {"<t><r/><r><c>x</c></r></t>", true},
         {"<t>\n\t<r><c>&quot;&apos;</c><c>a>b</c><c> 2.9 </c><c>a\n b</c></r>\n</t>\n", true},
         {"<t><!-- x --><r><c>1</c></r></t>", false},
