@@ -59,10 +59,10 @@ void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
           .tag = "POST NAME INSERT",
           .namesCharset = true,
           .onReply = handler(&Self::onRequestNameAndUuid),
-          .onFailure = [this](const HttpResponse& response) {
+          .onFailure = [this](const HttpResponse&) {
               // Or the new player would press Accept again and again, and hear nothing.
               accountRequested_ = false;
-              tellsFailure(player().getMainLoadingSceneLayer())(response);
+              tellNoAnswer(player().getMainLoadingSceneLayer());
           }});
 }
 

@@ -88,11 +88,6 @@ void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
 }
 
-/// Tells the reason unless the reply is the go-ahead.
-bool isAdmitted(const std::string& reply, std::string_view goAhead) {
-    return readGoAhead(reply, goAhead, kStartRefusals);
-}
-
 /// The duel that the server did not let begin gives its ticket back, and is no longer in play.
 void returnPvpTicket() {
     const C_JSON_MGR::OneWrite write;
@@ -110,7 +105,7 @@ void forgetStaleWin(battle_in_play::Mode ladder) {
 }
 
 void onRequestPvpStart(const std::string& reply) {
-    if (!isAdmitted(reply, "pvp_battle_start")) return returnPvpTicket();
+    if (!readGoAhead(reply, "pvp_battle_start", kStartRefusals)) return returnPvpTicket();
     forgetStaleWin(battle_in_play::Mode::Duel);
     battle_in_play::admit(battle_in_play::Mode::Duel);
     enterBattle(SceneId::PvpBattle);
@@ -126,7 +121,7 @@ struct LadderStart {
 
 Exchange startOf(LadderStart ladder) {
     const auto onReply = [ladder](const std::string& reply) {
-        if (!isAdmitted(reply, ladder.goAhead)) return;
+        if (!readGoAhead(reply, ladder.goAhead, kStartRefusals)) return;
         forgetStaleWin(ladder.inPlay);
         battle_in_play::begin({.mode = ladder.inPlay}, [&ladder] {
             player().setCompetitionCount(ladder.mode, 1);
@@ -254,9 +249,9 @@ void C_SERVER_DATA_MANAGER::onPostPvpStart(Layer* layer) {
                      .tag = "onPostPvpStart",
                      .onReply = onRequestPvpStart,
                      .onFailure =
-                         [](const HttpResponse& response) {
+                         [](const HttpResponse&) {
                              returnPvpTicket();
-                             tellsFailure()(response);
+                             tellNoAnswer();
                          }},
                     returnPvpTicket);
 }
@@ -379,14 +374,15 @@ battle_in_play::OwedResult C_SERVER_DATA_MANAGER::oweTowerResult() {
         {.mode = battle_in_play::Mode::Tower, .number = player().getTowerNum(), .damage = player().getTowerDamage()});
 }
 
-void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {
-    const battle_in_play::OwedResult owed = oweRaidResult();
+void C_SERVER_DATA_MANAGER::reportOnceKept(const battle_in_play::OwedResult& owed, Layer* layer) {
     saveStore().flush();
     reportResult(owed, layer);
 }
 
+void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {
+    reportOnceKept(oweRaidResult(), layer);
+}
+
 void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(Layer* layer) {
-    const battle_in_play::OwedResult owed = oweTowerResult();
-    saveStore().flush();
-    reportResult(owed, layer);
+    reportOnceKept(oweTowerResult(), layer);
 }

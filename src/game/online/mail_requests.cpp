@@ -53,9 +53,9 @@ Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid, Request
             .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
             .namesCharset = true,
             .onReply = onReply,
-            .onFailure = [=, &names](const HttpResponse& response) {
+            .onFailure = [=, &names](const HttpResponse&) {
                 names.unanswered(what, name);
-                tellsFailure()(response);
+                tellNoAnswer();
             }};
 }
 

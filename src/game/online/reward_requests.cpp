@@ -169,9 +169,9 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::f
                                               .text("present_desc_01", gift)),
                     .tag = kAttendanceTag,
                     .onReply = onReply,
-                    .onFailure = [onUnpaid](const HttpResponse& response) {
+                    .onFailure = [onUnpaid](const HttpResponse&) {
                         onUnpaid();
-                        tellsFailure()(response);
+                        tellNoAnswer();
                     }});
 }
 

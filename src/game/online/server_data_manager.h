@@ -208,6 +208,8 @@ private:
     /// only while the player still waits in the hub; an answer that is not heeded runs `onUnheeded` instead, to give
     /// back what the player paid before asking.
     void sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded = {});
+    /// Reports a result just owed, once the save holds it.
+    void reportOnceKept(const battle_in_play::OwedResult& owed, Layer* layer);
     /// A reply handler of this object; `carried` are the request's own values, which come before the reply.
     template <class Member, class... Values>
     auto handler(Member member, Values... carried) {

@@ -56,8 +56,12 @@ BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss) {
     return BonusBossRefusal::None;
 }
 
+bool canStartBonusBoss(const BonusBosses& list, int boss) {
+    return bonusBossRefusal(list, boss) == BonusBossRefusal::None && ui::hasScene(list.scene);
+}
+
 bool startBonusBoss(const BonusBosses& list, int boss) {
-    if (bonusBossRefusal(list, boss) != BonusBossRefusal::None || !ui::hasScene(list.scene)) return false;
+    if (!canStartBonusBoss(list, boss)) return false;
     (player().*list.choose)(boss);
     battle_in_play::begin({.mode = list.inPlay, .number = boss}, [&list, boss] { return spendEntry(list, boss); });
     return ui::pushScene(list.scene, {1});
@@ -140,8 +144,12 @@ void BonusBossBattle::takeBonus(Custom_Pop* box) {
 
 bool BonusBossBattle::chargeRetry() {
     if (spendEntry(m_list, boss())) return true;
-    ui::toast(this, line(Line::NoEntries));
+    tellNoEntries();
     return false;
+}
+
+void BonusBossBattle::tellNoEntries() {
+    ui::toast(this, line(Line::NoEntries));
 }
 
 std::optional<battle_in_play::Record> BonusBossBattle::inPlay() const {

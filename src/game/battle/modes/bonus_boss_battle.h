@@ -66,9 +66,13 @@ constexpr BattleMode bonusBossMode(SceneId scene) {
 /// Whether the player may fight boss `boss` (from 0) of the list now, at the difficulty kept for him. Spends nothing.
 BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss);
 
+/// Whether boss `boss` of the list can be started now: `bonusBossRefusal` names no reason, and the battle is in the
+/// game.
+bool canStartBonusBoss(const BonusBosses& list, int boss);
+
 /// After the hub that lists him has closed itself: boss `boss` at the difficulty kept for him. It spends one of his
-/// entries and pushes the battle over the hub with a second's fade. When `bonusBossRefusal` names a reason, or the
-/// battle is not in the game, it does nothing and returns false.
+/// entries and pushes the battle over the hub with a second's fade. Unless `canStartBonusBoss`, it does nothing and
+/// returns false.
 bool startBonusBoss(const BonusBosses& list, int boss);
 
 class BonusBossBattle : public BattleFrame {
@@ -94,6 +98,8 @@ protected:
     bool onResult(Custom_Pop* box, int result) override;
     /// An entry; without one the box stays and says so.
     bool chargeRetry() override;
+    /// That the boss has no entry left.
+    void tellNoEntries();
     std::optional<battle_in_play::Record> inPlay() const override;
 
 private:

@@ -42,7 +42,7 @@ BonusBossRefusal guildBossRefusal(int boss) {
 }
 
 bool startGuildBoss(int boss, std::function<void()> onEntered) {
-    if (guildBossRefusal(boss) != BonusBossRefusal::None || !ui::hasScene(kGuildBosses.scene)) return false;
+    if (!canStartBonusBoss(kGuildBosses, boss)) return false;
     // A guild that never heard of the entry refuses the clear: the battle waits for the server to record it.
     return guildServer().onPost_Guild_BossEnter([boss, onEntered = std::move(onEntered)] {
         if (!online::hubAwaits() || !startBonusBoss(kGuildBosses, boss)) return;
@@ -89,10 +89,7 @@ bool BOSS_GUILD_SCENE::onResult(Custom_Pop* box, int result) {
 /// Every battle is an entry to the guild server, so that it never hears of a clear without one: a retry, as the
 /// battle from the hub, is spent and fought only once the server has recorded its entry. The box stays meanwhile.
 void BOSS_GUILD_SCENE::retryOnceEntered(Custom_Pop* box) {
-    if (player().getBossGuildCount(boss()) < 1) {
-        chargeRetry();  // Which says that no entry is left.
-        return;
-    }
+    if (player().getBossGuildCount(boss()) < 1) return tellNoEntries();
     const auto entered = [battle = Weak<BOSS_GUILD_SCENE>(this), box = Weak(box)] {
         if (battle && box && battle->isRunning()) battle->retry(box);
     };
