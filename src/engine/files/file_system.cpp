@@ -2,13 +2,19 @@
 
 #include <fcntl.h>
 #include <json/reader.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace engine::files {
 namespace {
@@ -30,14 +36,45 @@ float readPixelsPerPoint() {
     return declared.isNumeric() && declared.asFloat() > 0 ? declared.asFloat() : 1;
 }
 
-bool writeAll(int file, std::string_view content) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file, content.data(), content.size());
+/// In as few calls as the system allows.
+bool writeAll(int file, std::span<const std::string_view> pieces) {
+    std::vector<iovec> left;
+    left.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
+    }
+    for (auto next = left.begin(); next != left.end();) {
+        const int count = static_cast<int>(std::min<std::ptrdiff_t>(left.end() - next, IOV_MAX));
+        const ssize_t written = ::writev(file, &*next, count);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
-        content.remove_prefix(static_cast<size_t>(written));
+        for (auto done = static_cast<size_t>(written); done > 0;) {
+            const size_t taken = std::min(done, next->iov_len);
+            next->iov_base = static_cast<char*>(next->iov_base) + taken;
+            next->iov_len -= taken;
+            done -= taken;
+            if (next->iov_len == 0) ++next;
+        }
     }
     return true;
+}
+
+/// The temporary file to write over, or a new one. A file that another name shares, such as a damaged save set aside
+/// by a link, is never written over: it is unlinked, and another made in its place.
+int openSpare(const std::string& temporary) {
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    struct stat status {};
+    if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink <= 1) return file;
+    ::close(file);
+    ::unlink(temporary.c_str());
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0600);
+}
+
+/// Swaps the two names, so that the file replaced stays as the spare; a plain rename where the target is missing or
+/// the file system cannot swap.
+bool exchange(const std::string& temporary, const std::string& target) {
+    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0 ||
+           ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
 /// Makes a rename in the directory survive a power loss. A file system that cannot sync a directory says so with
@@ -116,9 +153,30 @@ bool writeAtomically(std::string_view path, std::string_view content) {
     const std::string temporary = target + ".tmp";
     const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) return false;
-    const bool synced = writeAll(file, content) && ::fdatasync(file) == 0;
+    const bool synced = writeAll(file, std::span(&content, 1)) && ::fdatasync(file) == 0;
     const bool closed = ::close(file) == 0;
     if (!synced || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncDirectoryOf(target);
+}
+
+bool rewriteAtomically(std::string_view path, std::span<const std::string_view> pieces) {
+    const std::string target = fullPath(path);
+    const std::string temporary = target + ".tmp";
+    const int file = openSpare(temporary);
+    if (file < 0) return false;
+    // The spare may be longer than the new text: what is left of it goes.
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces) size += piece.size();
+    struct stat status {};
+    const bool shortened =
+        ::fstat(file, &status) == 0 && (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) <= size ||
+                                        ::ftruncate(file, static_cast<off_t>(size)) == 0);
+    const bool synced = shortened && writeAll(file, pieces) && ::fdatasync(file) == 0;
+    const bool closed = ::close(file) == 0;
+    if (!synced || !closed || !exchange(temporary, target)) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ std::optional<std::string> readZipMember(std::string_view zipPath, std::string_v
 /// Writes beside the file, syncs and renames it, then syncs the directory, so that a kill or a power loss at any moment
 /// leaves the old or the new content. False when any step failed; the new content may then be in place or not.
 [[nodiscard]] bool writeAtomically(std::string_view path, std::string_view content);
+/// As writeAtomically, the pieces one after another, for a file that is written again and again: the file that it
+/// replaces stays beside it as the temporary file of the next write, which writes over its pages in place, so that the
+/// system neither makes a new file's pages nor frees the old one's. A kill or a power loss at any moment still leaves
+/// the old or the new content under the file's name.
+[[nodiscard]] bool rewriteAtomically(std::string_view path, std::span<const std::string_view> pieces);
 bool remove(std::string_view path);
 
 }  // namespace engine::files

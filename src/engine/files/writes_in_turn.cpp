@@ -124,7 +124,8 @@ private:
             queue_.pop_front();
             lock.unlock();
             const double cpuBefore = threadCpuMilliseconds();
-            const bool written = writeAtomically(job.path, job.content);
+            const std::string_view content = job.content;
+            const bool written = rewriteAtomically(job.path, {&content, 1});
             if (!written) logError("could not write " + job.path);
             const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();

@@ -45,8 +45,11 @@ protected:
         return ::stat((saveDir / name).c_str(), &status) == 0 ? status.st_ino : 0;
     }
 
-    /// A directory in the place of the temporary file fails a write even for the superuser.
-    void blockWrites(const std::string& name) const { std::filesystem::create_directory(saveDir / (name + ".tmp")); }
+    /// A directory in the place of the temporary file, which the last write left, fails a write even for the superuser.
+    void blockWrites(const std::string& name) const {
+        std::filesystem::remove(saveDir / (name + ".tmp"));
+        std::filesystem::create_directory(saveDir / (name + ".tmp"));
+    }
     void allowWrites(const std::string& name) const { std::filesystem::remove(saveDir / (name + ".tmp")); }
 
     int mismatches = 0;
