@@ -11,6 +11,10 @@ namespace engine::json {
 
 /// Nothing when the file is missing, malformed or no object.
 std::optional<Json::Value> load(std::string_view path);
+/// Any value, as the library reads it; nothing when the text is malformed.
+std::optional<Json::Value> parse(std::string_view content);
+/// Plain JSON alone, read without the library, which parse is left to for the rest: nothing for text that is not.
+std::optional<Json::Value> parsePlain(std::string_view content);
 
 /// Null when absent.
 const Json::Value& member(const Json::Value& object, const std::string& key);
