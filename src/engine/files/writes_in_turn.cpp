@@ -46,7 +46,7 @@ public:
         return instance;
     }
 
-    std::uint64_t ask(std::string path, std::string content) {
+    std::uint64_t ask(std::string path, PiecedText content) {
         const std::scoped_lock lock(mutex_);
         if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
         const std::uint64_t number = ++asked_;
@@ -91,7 +91,7 @@ public:
 private:
     struct Job {
         std::string path;
-        std::string content;
+        PiecedText content;
         std::uint64_t number;
     };
 
@@ -124,8 +124,7 @@ private:
             queue_.pop_front();
             lock.unlock();
             const double cpuBefore = threadCpuMilliseconds();
-            const std::string_view content = job.content;
-            const bool written = rewriteAtomically(job.path, {&content, 1});
+            const bool written = rewriteAtomically(job.path, job.content.pieces());
             if (!written) logError("could not write " + job.path);
             const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();
@@ -166,8 +165,12 @@ WriteWatch& watch() {
 }  // namespace
 
 bool writeInTurn(std::string path, std::string content) {
+    return writeInTurn(std::move(path), PiecedText(std::move(content)));
+}
+
+bool writeInTurn(std::string path, PiecedText content) {
     const std::string full = fullPath(path);
-    if (watch()) watch()(full, content);
+    if (watch()) watch()(full, content.joined());
     const std::uint64_t number = writer().ask(full, std::move(content));
     if (framesBeingMade > 0) return true;
     writer().await(number);

@@ -8,11 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/pieced_text.h"
+
 namespace engine::files {
 
 /// Writes as rewriteAtomically does, after every write asked before. Within a frame (while a FrameWrites lives) it
 /// returns at once; otherwise once the file is written. False when the write is known to have failed: it never is
 /// within a frame, whose failures lastWriteFailed tells later.
+bool writeInTurn(std::string path, PiecedText content);
 bool writeInTurn(std::string path, std::string content);
 /// How many writes have been asked for so far.
 std::uint64_t writesAsked();

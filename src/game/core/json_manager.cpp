@@ -35,7 +35,7 @@ std::string readSaveFile(const std::string& fileName) {
 }
 
 /// Within a frame the write is left to its thread, and only a later look tells whether it failed.
-void writeSaveFile(const std::string& fileName, std::string text) {
+void writeSaveFile(const std::string& fileName, engine::files::PiecedText text) {
     [[maybe_unused]] const bool ended = engine::files::writeInTurn(pathOf(fileName), std::move(text));
 }
 
@@ -136,7 +136,7 @@ void C_JSON_MGR::saveJson() {
     const std::string digest = digestOf(*user_);
     // The same document gives the same text, which the file already holds: a battle's saves often change nothing.
     if (digest != writtenDigest_) {
-        writeSaveFile(kUserFile, user_->styledText(kDigestKey, digest, kSaltKey));
+        writeSaveFile(kUserFile, user_->styledPieces(kDigestKey, digest, kSaltKey));
         sync_ = Sync::JustWritten;
         writtenDigest_ = digest;
         // A write made at once has ended already.
@@ -271,7 +271,7 @@ void C_JSON_MGR::changed(bool changedDocument, bool flush) {
 }
 
 bool C_JSON_MGR::backupJson(const std::string& text) {
-    writeSaveFile(kImportFile, text.c_str());
+    writeSaveFile(kImportFile, engine::files::PiecedText(text.c_str()));
     engine::files::awaitWrites();
     return !lastWriteFailed(kImportFile) && backupReadAndSaveJson();
 }
@@ -307,7 +307,7 @@ void C_JSON_MGR::readTimeJson() {
 
 void C_JSON_MGR::saveTimeJson() {
     if (buildSettings::isTestMode()) engine::log("file data = " + readSaveFile(kTimeFile));
-    writeSaveFile(kTimeFile, time_->styledText());
+    writeSaveFile(kTimeFile, time_->styledPieces());
     timeWriteFailed_ = lastWriteFailed(kTimeFile);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr std::size_t kIndentWidth = 3;
 constexpr std::size_t kRightMargin = 74;
 constexpr std::string_view kOpening = "{";
 constexpr std::string_view kClosing = "\n}\n";
+constexpr std::string_view kEmpty = "{}\n";
 /// How much text the digest reads between two checkpoints.
 constexpr std::size_t kCheckpointBytes = 16 * 1024;
 
@@ -87,17 +89,22 @@ std::string lineOf(const std::string& key, Json::Value& value) {
     return fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(value, 1));
 }
 
+using Line = std::shared_ptr<const std::string>;
+
 /// Each line ends in a comma, which the last one goes without.
-std::string joined(const std::vector<std::string_view>& lines) {
-    if (lines.empty()) return "{}\n";
-    std::size_t length = kOpening.size() + kClosing.size() - 1;
-    for (const std::string_view line : lines) length += line.size();
-    std::string text;
-    text.reserve(length);
-    text += kOpening;
-    for (const std::string_view line : lines) text += line;
-    text.pop_back();
-    return text += kClosing;
+engine::files::PiecedText joined(const std::vector<const Line*>& lines) {
+    engine::files::PiecedText text;
+    if (lines.empty()) {
+        text.add(kEmpty);
+        return text;
+    }
+    text.reserve(lines.size() + 2);
+    text.add(kOpening);
+    for (auto line = lines.begin(); line != std::prev(lines.end()); ++line) text.add(**line);
+    const std::string_view last = *lines.back()->get();
+    text.add(*lines.back(), last.substr(0, last.size() - 1));
+    text.add(kClosing);
+    return text;
 }
 
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
@@ -163,35 +170,44 @@ void SaveDocument::changedFrom(std::string_view key) {
 void SaveDocument::styleLines() {
     for (const std::string& key : unstyled_) {
         Member& member = members_.find(key)->second;
-        member.line = lineOf(key, member.value);
+        member.line = std::make_shared<const std::string>(lineOf(key, member.value));
         member.revision = ++lastRevision;  // The rounding may have changed the value.
     }
     unstyled_.clear();
 }
 
 std::string SaveDocument::styledText() {
-    styleLines();
-    std::vector<std::string_view> lines;
-    lines.reserve(members_.size());
-    for (const auto& [key, member] : members_) lines.emplace_back(member.line);
-    return joined(lines);
+    return styledPieces().joined();
 }
 
 std::string SaveDocument::styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut) {
+    return styledPieces(addedKey, std::move(added), leftOut).joined();
+}
+
+engine::files::PiecedText SaveDocument::styledPieces() {
     styleLines();
-    const std::string addedLine = lineOf(std::string(addedKey), added);
-    std::vector<std::string_view> lines;
+    std::vector<const Line*> lines;
+    lines.reserve(members_.size());
+    for (const auto& [key, member] : members_) lines.push_back(&member.line);
+    return joined(lines);
+}
+
+engine::files::PiecedText SaveDocument::styledPieces(std::string_view addedKey, Json::Value added,
+                                                     std::string_view leftOut) {
+    styleLines();
+    const Line addedLine = std::make_shared<const std::string>(lineOf(std::string(addedKey), added));
+    std::vector<const Line*> lines;
     lines.reserve(members_.size() + 1);
     bool placed = false;
     for (const auto& [key, member] : members_) {
         if (!placed && key >= addedKey) {
-            lines.emplace_back(addedLine);
+            lines.push_back(&addedLine);
             placed = true;
             if (key == addedKey) continue;
         }
-        if (key != leftOut) lines.emplace_back(member.line);
+        if (key != leftOut) lines.push_back(&member.line);
     }
-    if (!placed) lines.emplace_back(addedLine);
+    if (!placed) lines.push_back(&addedLine);
     return joined(lines);
 }
 
@@ -204,14 +220,14 @@ std::array<unsigned char, 16> SaveDocument::digest() {
     auto member = members_.begin();
     if (checkpoints_.empty()) {
         EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-        hash(context, members_.empty() ? "{}\n" : kOpening);
+        hash(context, members_.empty() ? kEmpty : kOpening);
     } else {
         EVP_MD_CTX_copy_ex(context.get(), checkpoints_.back()->context.get());
         member = members_.upper_bound(checkpoints_.back()->key);
     }
     for (std::size_t sinceCheckpoint = 0; member != members_.end() && std::next(member) != members_.end(); ++member) {
-        hash(context, member->second.line);
-        sinceCheckpoint += member->second.line.size();
+        hash(context, *member->second.line);
+        sinceCheckpoint += member->second.line->size();
         if (sinceCheckpoint < kCheckpointBytes) continue;
         auto checkpoint = std::make_shared<Checkpoint>(Checkpoint{member->first, newContext()});
         EVP_MD_CTX_copy_ex(checkpoint->context.get(), context.get());
@@ -219,7 +235,7 @@ std::array<unsigned char, 16> SaveDocument::digest() {
         sinceCheckpoint = 0;
     }
     if (member != members_.end()) {
-        const std::string_view line = member->second.line;
+        const std::string_view line = *member->second.line;
         hash(context, line.substr(0, line.size() - 1));
         hash(context, kClosing);
     }

@@ -1,6 +1,6 @@
 // One JSON object in the format of the save files. Each member's text is kept between writes, and so is the digest of
-// the text up to the first member that has changed since, so that writing a large save costs little more than copying
-// it.
+// the text up to the first member that has changed since, so that writing a large save costs little more than handing
+// over its members' texts, which are shared with the write and never changed.
 #pragma once
 
 #include <json/value.h>
@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/files/pieced_text.h"
 
 class SaveDocument {
 public:
@@ -35,6 +37,9 @@ public:
     std::string styledText();
     /// The text as if `added` stood in the document, in the place of any member of its key, and `leftOut` did not.
     std::string styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut);
+    /// Both as pieces, which hold whatever the document does afterwards.
+    engine::files::PiecedText styledPieces();
+    engine::files::PiecedText styledPieces(std::string_view addedKey, Json::Value added, std::string_view leftOut);
     /// The MD5 digest of styledText(), without building it.
     std::array<unsigned char, 16> digest();
 
@@ -42,7 +47,8 @@ private:
     struct Member {
         Json::Value value;
         std::uint64_t revision = 0;
-        std::string line;  // Empty until the text has been styled with this value.
+        /// Null until the text has been styled with this value.
+        std::shared_ptr<const std::string> line;
     };
     /// The digest's state after the line of a member that was not the last.
     struct Checkpoint;

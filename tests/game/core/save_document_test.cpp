@@ -99,3 +99,18 @@ TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
 }
 
 }  // namespace
+
+// The pieces go to the writing thread, which writes them while the game goes on changing the document.
+TEST(SaveDocument, PiecesHandedOverHoldTheirTextWhateverTheDocumentDoesAfterwards) {
+    SaveDocument document = largeDocument();
+    const engine::files::PiecedText pieces = document.styledPieces("MD5", "digest", "member_120");
+    const std::string text = document.styledText("MD5", "digest", "member_120");
+
+    document.set("member_250", "changed");
+    document.remove("member_399");
+    document.digest();
+    document.styledText();
+    document.assign(Json::Value(Json::objectValue));
+    document.styledText();
+    EXPECT_EQ(pieces.joined(), text);
+}
