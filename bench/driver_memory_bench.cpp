@@ -2,8 +2,6 @@
 // endless road, and a fresh player's start up to his hub.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 #include "cost.h"
 #include "late_player.h"
 #include "process_memory.h"
@@ -15,15 +13,11 @@ using driver::Game;
 
 constexpr double kBattleSeconds = 30 * 60;
 
-/// So that the peak is this benchmark's own, and not that of those before it in the process.
-void forgetThePeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 /// `resident_mb` at the end of the battle and `peak_mb` the most from the launch on; the process's CPU, every thread
 /// of it, in `cpu_s`.
 void driverMemory(benchmark::State& state) {
     for (auto _ : state) {
+        // So that the peak is this benchmark's own, and not that of those before it in the process.
         forgetThePeak();
         const Cost cost = costOf(
             [] {

@@ -16,4 +16,10 @@ inline double statusMegabytes(const std::string& field, const std::string& proce
     return 0;
 }
 
+/// Starts the count of the most that this process has held (VmHWM) afresh from what it holds now, so that a peak read
+/// later is that of what ran since.
+inline void forgetThePeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 }  // namespace bench

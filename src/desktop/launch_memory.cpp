@@ -28,7 +28,6 @@ constexpr int kHeaps = 4;
 /// After the launch, a block this large comes from the system and goes back to it when freed, and a heap keeps no
 /// more than this free at its end.
 constexpr int kKeptAfterTheLaunch = 256 << 10;
-/// Giving back walks every heap, freed block by freed block, holding each heap meanwhile.
 constexpr auto kLeastBetweenGivings = std::chrono::seconds(1);
 /// A block that a heap lends rather than the system, large enough that its freeing looks at what the heap has free
 /// at its end.
@@ -55,12 +54,6 @@ void giveBackFreedMemory() {
         mallopt(M_TRIM_THRESHOLD, kKeptAfterTheLaunch);
         mallopt(M_TOP_PAD, kKeptAfterTheLaunch);
     }
-    using Clock = std::chrono::steady_clock;
-    static std::atomic<Clock::rep> lastGiven{0};
-    const Clock::rep now = Clock::now().time_since_epoch().count();
-    Clock::rep last = lastGiven.load();
-    if (last != 0 && Clock::duration(now - last) < kLeastBetweenGivings) return;
-    if (!lastGiven.compare_exchange_strong(last, now)) return;
     // The window's frames need not wait for the walk.
     std::thread([] {
         // The walk gives back the main heap's end, and what lies free amid every heap, but not the end of another: a
@@ -89,7 +82,11 @@ void giveBackFreedMemory() {
 void FreedMemory::afterFrame(bool ownLoadsUnderway) {
     const bool loading =
         ownLoadsUnderway || engine::textures().hasLoadsUnderway() || engine::SkeletonData::isReadingAhead();
-    if (std::exchange(loading_, loading) && !loading) giveBackFreedMemory();
+    if (!std::exchange(loading_, loading) || loading) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (lastGiven_ && now - *lastGiven_ < kLeastBetweenGivings) return;
+    lastGiven_ = now;
+    giveBackFreedMemory();
 }
 
 }  // namespace desktop
