@@ -7,7 +7,9 @@
 // With --memory it then presses the button, as a player would, and prints what the game holds in memory on the hub,
 // and in the endless road's battle started from the hub's button and its popup: the resident megabytes, as the mean
 // of a reading every tenth of a second over the last seconds of each, and the most that the process ever held. The
-// presses are where those buttons stand in a window of 540 by 960.
+// presses are where those buttons stand in a window of 540 by 960. At the end of each reading it asks the game for its
+// account of the heaps and textures and prints it, with what the process's map holds resident by kind: the libraries
+// (the largest by name), other files, and memory of no file.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -15,10 +17,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -166,8 +173,88 @@ double residentAfter(pid_t process, double settleSeconds, double readSeconds) {
     return readings ? sum / readings : 0;
 }
 
+/// Resident kilobytes of the process's map by what is mapped: each library, other files, and memory of no file.
+struct MapAccount {
+    std::map<std::string, long> libraries;
+    long otherFiles = 0;
+    long noFile = 0;
+};
+
+MapAccount accountOfTheMap(pid_t process) {
+    MapAccount account;
+    std::ifstream smaps("/proc/" + std::to_string(process) + "/smaps");
+    std::string mapped;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            // A mapping's header: its range, permissions, offset, device and inode, then what is mapped, if anything.
+            std::string skipped;
+            for (int field = 0; field < 4; ++field) words >> skipped;
+            mapped.clear();
+            std::getline(words >> std::ws, mapped);
+            continue;
+        }
+        if (first != "Rss:") continue;
+        long kilobytes = 0;
+        words >> kilobytes;
+        const std::string name = mapped.substr(mapped.rfind('/') + 1);
+        if (mapped.starts_with('/') && name.find(".so") != std::string::npos) {
+            account.libraries[name] += kilobytes;
+        } else if (mapped.starts_with('/')) {
+            account.otherFiles += kilobytes;
+        } else {
+            account.noFile += kilobytes;
+        }
+    }
+    return account;
+}
+
+std::string describe(const MapAccount& account) {
+    std::vector<std::pair<long, std::string>> largest;
+    long libraries = 0;
+    for (const auto& [name, kilobytes] : account.libraries) {
+        libraries += kilobytes;
+        largest.emplace_back(kilobytes, name);
+    }
+    std::ranges::sort(largest, std::greater{});
+    char line[160];
+    std::snprintf(line, sizeof line, "mapped resident, MB: libraries %.1f (%zu", libraries / 1024.0,
+                  account.libraries.size());
+    std::string text = line;
+    for (std::size_t index = 0; index < std::min<std::size_t>(4, largest.size()); ++index) {
+        std::snprintf(line, sizeof line, "%s %s %.1f", index == 0 ? "; the largest:" : ",",
+                      largest[index].second.c_str(), largest[index].first / 1024.0);
+        text += line;
+    }
+    std::snprintf(line, sizeof line, "), other files %.1f, no file %.1f", account.otherFiles / 1024.0,
+                  account.noFile / 1024.0);
+    return text + line;
+}
+
+/// The game writes its account to its standard error, which goes to `log`, at the frame after it is asked.
+std::string accountOfTheGame(pid_t game, const std::string& log) {
+    constexpr const char* kAccount = "memory account";
+    const auto lastAccount = [&log] {
+        std::ifstream lines(log);
+        std::string last;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(kAccount)) last = line;
+        }
+        return last;
+    };
+    const std::string before = lastAccount();
+    kill(game, SIGUSR1);
+    for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::string account = lastAccount(); !account.empty() && account != before) return account;
+    }
+    return "the game gave no account of its memory";
+}
+
 /// From the start button to the hub, and from there into the endless road's battle.
-void printMemory(Display* display, Window window, pid_t game) {
+void printMemory(Display* display, Window window, pid_t game, const std::string& log) {
     // Design points of a 270-point-wide screen, from its lower left.
     struct Point {
         double x, y;
@@ -188,10 +275,13 @@ void printMemory(Display* display, Window window, pid_t game) {
     };
     at(kStartScreenButton);
     const double hub = residentAfter(game, 6, 3);
+    std::printf("hub: %s\nhub: %s\n", accountOfTheGame(game, log).c_str(), describe(accountOfTheMap(game)).c_str());
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     at(kPopupStartButton);
     const double battle = residentAfter(game, 10, 10);
+    std::printf("battle: %s\nbattle: %s\n", accountOfTheGame(game, log).c_str(),
+                describe(accountOfTheMap(game)).c_str());
     std::printf("resident MB: hub %.1f, battle %.1f, peak %.1f\n", hub, battle,
                 bench::statusMegabytes("VmHWM", std::to_string(game)));
 }
@@ -232,9 +322,23 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignoreXErrors);
 
+    // With --memory the game's standard error goes to a file, where its accounts are read.
+    std::string log;
+    if (memory) {
+        char name[] = "/tmp/window-launch-XXXXXX";
+        const int file = mkstemp(name);
+        if (file < 0) {
+            std::perror("cannot make a file for the game's accounts");
+            return 2;
+        }
+        close(file);
+        log = name;
+    }
+
     const auto start = Clock::now();
     const pid_t game = fork();
     if (game == 0) {
+        if (!log.empty() && !std::freopen(log.c_str(), "w", stderr)) _exit(127);
         execv(argv[first + 1], argv + first + 1);
         std::perror("cannot start the game");
         _exit(127);
@@ -259,13 +363,14 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(kPollEvery);
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
-    if (shownAfter && memory) printMemory(display, window, game);
+    if (shownAfter && memory) printMemory(display, window, game, log);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);
         waitpid(game, &status, 0);
     }
     XCloseDisplay(display);
+    if (!log.empty()) std::remove(log.c_str());
 
     if (!shownAfter) {
         std::fprintf(stderr, ended ? "the game ended before it showed the start button\n"

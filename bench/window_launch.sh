@@ -3,6 +3,7 @@
 # RUNS times for a new one, in turn, and prints each time to the start button in milliseconds, then their spread.
 # window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game RUNS times, each from the same save,
 # presses Start, and prints what the game holds on the hub and in the endless road's battle, and the most that it held.
+# With each figure of the hub and the battle go the game's account of its heaps and textures, and what its map holds.
 set -euo pipefail
 memory=
 if [ "${1:-}" = --memory ]; then
@@ -25,7 +26,7 @@ if [ -n "$memory" ]; then
         rm -rf "$saves/run"
         cp -r "$saves/late" "$saves/run"
         "$bin/zarvolun-window-launch" --timeout 60 --memory -- "$bin/zarvolun" --save-dir "$saves/run" --size 540x960 \
-            2>/dev/null | tail -n 1 || echo failed
+            2>/dev/null | tail -n +2 || echo failed
     done
     exit
 fi

@@ -1,7 +1,9 @@
 #include "desktop/painter.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 #include "engine/files/writes_in_turn.h"
 
@@ -97,7 +99,9 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
 
     SDL_Texture* texture = nullptr;
     if (batch.material.texture) {
-        texture = upload(*batch.material.texture, batch.material.grey).copy.get();
+        Upload& known = upload(*batch.material.texture, batch.material.grey);
+        known.drawn = true;
+        texture = known.copy.get();
         if (!texture) return;
         setSampling(texture, batch.material.sampling);
         SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend));
@@ -139,6 +143,37 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
     return known;
+}
+
+TextureAccount Painter::account() const {
+    constexpr Uint64 kFramesOfASecond = 60;
+    TextureAccount account;
+    std::set<std::string> paths;
+    for (const auto& [key, known] : uploads_) {
+        const std::shared_ptr<Texture> source = known.source.lock();
+        int width = 0;
+        int height = 0;
+        if (!source || !known.copy || SDL_QueryTexture(known.copy.get(), nullptr, nullptr, &width, &height) != 0) {
+            continue;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Color);
+        if (key.second) {
+            account.greyCopies.add(bytes);
+        } else if (source->path().empty()) {
+            account.madeInMemory.add(bytes);
+        } else if (known.preloaded) {
+            (known.drawn ? account.atlasesDrawn : account.atlasesNotDrawn).add(bytes);
+        } else {
+            (frame_ - known.lastDrawn <= kFramesOfASecond ? account.picturesShown : account.picturesKept).add(bytes);
+        }
+        if (!key.second && !source->path().empty() && !paths.insert(source->path()).second) {
+            account.sameFileAgain.add(bytes);
+        }
+        if (!key.second && source->isDecoded()) {
+            account.keptAfterUpload.add(source->image().pixels.size() * sizeof(Color));
+        }
+    }
+    return account;
 }
 
 SDL_BlendMode Painter::blendMode(Blend blend) const {

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
@@ -12,6 +13,29 @@
 #include "engine/render/texture.h"
 
 namespace desktop {
+
+/// What the graphics side holds of the textures that a painter has made, by kind, in bytes and counts, and what the
+/// textures keep of their pixels on this side besides.
+struct TextureAccount {
+    struct Share {
+        std::size_t bytes = 0;
+        int count = 0;
+        void add(std::size_t more) { bytes += more, ++count; }
+    };
+
+    /// Atlases loaded with the start screen: those drawn since, and those not yet drawn.
+    Share atlasesDrawn, atlasesNotDrawn;
+    /// Other pictures of the pack: drawn within the last second, and drawn before that and kept.
+    Share picturesShown, picturesKept;
+    /// Textures made in memory, such as the fonts' glyph pages, whose pixels stay here too for their changes.
+    Share madeInMemory;
+    Share greyCopies;
+    /// A file whose picture is on the graphics side more than once, in another texture of the same path: the copies
+    /// beyond the first.
+    Share sameFileAgain;
+    /// Pixels still on this side of textures that are on the graphics side already.
+    Share keptAfterUpload;
+};
 
 class Painter {
 public:
@@ -28,6 +52,7 @@ public:
     void preload(engine::Texture& texture);
     bool hasPreloads() const { return !preloads_.empty(); }
     void present(const engine::DrawList& list);
+    TextureAccount account() const;
     /// After the graphics device was lost.
     void forgetTextures() { uploads_.clear(); }
 
@@ -38,6 +63,7 @@ private:
         int revision = 0;
         Uint64 lastDrawn = 0;
         bool preloaded = false;
+        bool drawn = false;
     };
 
     Upload& upload(engine::Texture& texture, bool grey);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "desktop/desktop_services.h"
 #include "desktop/launch_memory.h"
+#include "desktop/memory_account.h"
 #include "engine/audio/audio.h"
 #include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
@@ -138,6 +140,7 @@ Window::~Window() {
 
 void Window::play(Host& host) {
     director().setFrameSize(painter_.outputSize());
+    listenForMemoryAccounts();
     host.launch();
     auto lastFrame = Clock::now();
     FreedMemory freedMemory;
@@ -160,6 +163,7 @@ void Window::play(Host& host) {
         director().paint(drawList_);
         painter_.present(drawList_);
         freedMemory.afterFrame(painter_.hasPreloads());
+        if (memoryAccountAsked()) std::fprintf(stderr, "%s\n", memoryAccount(painter_).c_str());
         // A little short, so that where the display paces the frames this never makes one miss its turn.
         std::this_thread::sleep_until(now + Seconds(director().getAnimationInterval() * 0.95f));
     }

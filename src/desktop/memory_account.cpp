@@ -1,0 +1,60 @@
+#include "desktop/memory_account.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace desktop {
+
+namespace {
+
+std::atomic<bool> asked = false;
+
+void ask(int) {
+    asked = true;
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+std::string share(const char* name, const TextureAccount::Share& share) {
+    return fmt::format("{} {:.1f} ({})", name, megabytes(share.bytes), share.count);
+}
+
+}  // namespace
+
+void listenForMemoryAccounts() {
+    std::signal(SIGUSR1, ask);
+}
+
+bool memoryAccountAsked() {
+    return asked.exchange(false);
+}
+
+std::string memoryAccount(const Painter& painter) {
+    std::string heaps = "heaps: not counted";
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    heaps = fmt::format(
+        "heaps: in use {:.1f}, free, resident or given back, {:.1f} (at the main heap's end {:.1f}), blocks of "
+        "their own {:.1f}",
+        megabytes(heap.uordblks), megabytes(heap.fordblks), megabytes(heap.keepcost), megabytes(heap.hblkhd));
+#endif
+    const TextureAccount textures = painter.account();
+    const std::size_t total = textures.atlasesDrawn.bytes + textures.atlasesNotDrawn.bytes +
+                              textures.picturesShown.bytes + textures.picturesKept.bytes + textures.madeInMemory.bytes +
+                              textures.greyCopies.bytes;
+    return fmt::format(
+        "memory account, MB (count): {}; textures on the graphics side {:.1f}: {}, {}, {}, {}, {}, {}, of which {}; "
+        "{}",
+        heaps, megabytes(total), share("atlases drawn", textures.atlasesDrawn),
+        share("atlases not yet drawn", textures.atlasesNotDrawn), share("pictures shown", textures.picturesShown),
+        share("pictures kept undrawn", textures.picturesKept), share("made in memory", textures.madeInMemory),
+        share("grey copies", textures.greyCopies), share("a file's second copy", textures.sameFileAgain),
+        share("pixels kept here after upload", textures.keptAfterUpload));
+}
+
+}  // namespace desktop

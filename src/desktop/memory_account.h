@@ -1,0 +1,20 @@
+// On request, what the game holds in memory, by part, for the tools that measure it.
+#pragma once
+
+#include <string>
+
+#include "desktop/painter.h"
+
+namespace desktop {
+
+/// From now on, a SIGUSR1 asks for the account; the window writes it to the standard error after its next frame.
+void listenForMemoryAccounts();
+/// Whether the account has been asked for since the last call.
+bool memoryAccountAsked();
+
+/// One line: the heaps, what is in use and what is free in them (resident, or given back to the system within a heap,
+/// which the allocator counts alike), and the textures by kind with the pixels that they keep on this side, in MB of
+/// 2^20 bytes.
+std::string memoryAccount(const Painter& painter);
+
+}  // namespace desktop
