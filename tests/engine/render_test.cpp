@@ -130,6 +130,26 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
 }
 
+/// A panel's atlas is loaded with the start screen, but its pixels are decoded only when it is first drawn: until
+/// then it holds none, here or in the window's painter.
+TEST_F(RenderTest, ALoadThatLeavesDecodingToTheFirstDrawReportsInTurnWithoutPixels) {
+    std::vector<std::string> preloaded;
+    textures().setPreloader([&](Texture& texture) { preloaded.push_back(texture.path()); });
+    std::vector<std::string> loaded;
+    const auto report = [&](const TextureRef& texture) { loaded.push_back(texture->path()); };
+    textures().loadAsync("flag.jpg", report);
+    textures().loadAsync("flag.png", report, TextureCache::Decode::WhenFirstDrawn);
+    while (loaded.size() < 2) step();
+    textures().setPreloader({});
+
+    EXPECT_THAT(loaded, ElementsAre("flag.jpg", "flag.png"));
+    EXPECT_THAT(preloaded, ElementsAre("flag.jpg"));
+    EXPECT_FALSE(textures().find("flag.png")->isDecoded());
+    show("flag.png");
+    EXPECT_EQ(colorAt({85, 100}), kRed);
+    EXPECT_EQ(colorAt({115, 100}), kBlue);
+}
+
 /// A decoded picture keeps the decoder's memory; a copy of it must have memory of its own.
 TEST_F(RenderTest, ACopyOfADecodedPictureIsItsOwn) {
     const std::optional<Image> decoded = Image::load("flag.png");

@@ -94,7 +94,7 @@ TextureRef TextureCache::load(const std::string& path, std::optional<Size> measu
     return texture;
 }
 
-void TextureCache::loadAsync(const std::string& path, Loaded onLoaded) {
+void TextureCache::loadAsync(const std::string& path, Loaded onLoaded, Decode decode) {
     const bool known = textures_.contains(path);
     auto ahead = ahead_->decoding.extract(path);
     Request request{.texture = load(path), .onLoaded = std::move(onLoaded)};
@@ -102,7 +102,7 @@ void TextureCache::loadAsync(const std::string& path, Loaded onLoaded) {
         request.needsDecoding = true;
         request.decoding = std::move(ahead.mapped());
     } else {
-        request.needsDecoding = request.texture && !known && preloader_;
+        request.needsDecoding = request.texture && !known && preloader_ && decode == Decode::BeforeReporting;
     }
     requests_.push_back(std::move(request));
     if (requests_.size() <= kMostDecodedAtOnce) requests_.back().start();

@@ -26,8 +26,12 @@ public:
     /// Null, and reported, when the picture is missing. With its size measured already, the file is not opened to
     /// measure it again.
     TextureRef load(const std::string& path, std::optional<Size> measured = std::nullopt);
+    /// With a preloader, whether an asynchronous load decodes the picture before it is reported, or leaves it to be
+    /// decoded when it is first drawn, as a texture that is loaded at once is.
+    enum class Decode { BeforeReporting, WhenFirstDrawn };
+
     /// Calls back on the main thread on a later frame, in the order asked.
-    void loadAsync(const std::string& path, Loaded onLoaded);
+    void loadAsync(const std::string& path, Loaded onLoaded, Decode decode = Decode::BeforeReporting);
     /// Starts decoding pictures on a few threads, the largest first, for loads of them that are to come: at the
     /// launch, while the window opens. A load of one of them takes its pixels when they are ready. Pictures that are
     /// loaded already are left out. A painter that draws premultiplied pixels is spared the work on its own thread.
@@ -39,7 +43,8 @@ public:
     void removeAll();
 
     // For the director and the host.
-    /// With a preloader, asynchronous loads decode on other threads and pass through it before they are reported.
+    /// With a preloader, asynchronous loads that decode do so on other threads, and pass through it before they are
+    /// reported.
     void setPreloader(std::function<void(Texture&)> preloader) { preloader_ = std::move(preloader); }
     void deliverLoaded();
     /// While a load is still to be reported, or a picture decoded ahead is still to be loaded.

@@ -88,7 +88,5 @@ std::vector<std::string> packFilesNeededAtStart() {
 }
 
 std::vector<std::string> picturesShownAtStart() {
-    std::vector<std::string> pictures = C_MAINLOADING::filesShown();
-    std::erase_if(pictures, [](const std::string& file) { return !file.ends_with(".png") && !file.ends_with(".jpg"); });
-    return pictures;
+    return C_MAINLOADING::picturesDecodedWhileLoading();
 }

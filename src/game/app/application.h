@@ -14,5 +14,5 @@ std::unique_ptr<engine::Application> makeApplication();
 
 /// The files of the pack without which the game cannot start, as paths in the pack.
 std::vector<std::string> packFilesNeededAtStart();
-/// The pictures of the first screen and the atlases that it loads, as paths in the pack.
+/// The pictures of the first screen and the atlases that it decodes for the hub and the battles, as paths in the pack.
 std::vector<std::string> picturesShownAtStart();

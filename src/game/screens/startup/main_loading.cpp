@@ -18,9 +18,24 @@
 
 namespace {
 
-constexpr std::array kAtlases{"zv_item_01",      "zv_item_02",   "zv_popup_list", "zv_ui_battle",
-                              "zv_ui_equipment", "zv_ui_main",   "zv_ui_pop_etc", "zv_ui_pop_01",
-                              "zv_ui_pop_02",    "zv_ui_pop_03", "zv_ui_pop_04",  "zv_skill_img"};
+struct Atlas {
+    const char* name;
+    /// The start screen, the hub and the battles show it from their first frame on, so it is decoded while this
+    /// screen loads; a panel's atlas is decoded as the panel first shows it, and given up a while after it closes.
+    bool shownAtOnce;
+};
+constexpr std::array<Atlas, 12> kAtlases{{{"zv_item_01", false},
+                                          {"zv_item_02", false},
+                                          {"zv_popup_list", false},
+                                          {"zv_ui_battle", true},
+                                          {"zv_ui_equipment", false},
+                                          {"zv_ui_main", true},
+                                          {"zv_ui_pop_etc", true},
+                                          {"zv_ui_pop_01", true},
+                                          {"zv_ui_pop_02", false},
+                                          {"zv_ui_pop_03", false},
+                                          {"zv_ui_pop_04", false},
+                                          {"zv_skill_img", true}}};
 constexpr std::array kLanguageCodes{"EN", "KR", "EN", "JP", "CN", "TW", "ES", "DE", "RU", "FR"};
 constexpr int kSoundCount = 106;
 
@@ -59,11 +74,19 @@ void tellOfDamagedSave(const std::string& keptAs) {
 
 std::vector<std::string> C_MAINLOADING::filesShown() {
     std::vector<std::string> files{kBackground, kTitlePicture, kLobbyParticles};
-    for (const char* name : kAtlases) {
-        files.push_back(kAtlasFolder + std::string(name) + ".plist");
-        files.push_back(kAtlasFolder + std::string(name) + ".png");
+    for (const Atlas& atlas : kAtlases) {
+        files.push_back(kAtlasFolder + std::string(atlas.name) + ".plist");
+        files.push_back(kAtlasFolder + std::string(atlas.name) + ".png");
     }
     return files;
+}
+
+std::vector<std::string> C_MAINLOADING::picturesDecodedWhileLoading() {
+    std::vector<std::string> pictures{kBackground, kTitlePicture};
+    for (const Atlas& atlas : kAtlases) {
+        if (atlas.shownAtOnce) pictures.push_back(kAtlasFolder + std::string(atlas.name) + ".png");
+    }
+    return pictures;
 }
 
 void C_MAINLOADING::init() {
@@ -99,11 +122,14 @@ void C_MAINLOADING::startServices() {
 }
 
 void C_MAINLOADING::requestAtlases() {
-    for (const char* name : kAtlases) {
-        const std::string stem = kAtlasFolder + std::string(name);
-        textures().loadAsync(stem + ".png", [self = Weak(this), stem](const TextureRef&) {
-            if (self) self->spritesLoaded(stem);
-        });
+    for (const Atlas& atlas : kAtlases) {
+        const std::string stem = kAtlasFolder + std::string(atlas.name);
+        textures().loadAsync(
+            stem + ".png",
+            [self = Weak(this), stem](const TextureRef&) {
+                if (self) self->spritesLoaded(stem);
+            },
+            atlas.shownAtOnce ? TextureCache::Decode::BeforeReporting : TextureCache::Decode::WhenFirstDrawn);
     }
 }
 

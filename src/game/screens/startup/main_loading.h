@@ -9,6 +9,8 @@ public:
     static Scene* scene() { return ui::sceneOf<C_MAINLOADING>(); }
     /// The pictures and property lists of the pack that this screen shows, with the atlases that it loads for the game.
     static std::vector<std::string> filesShown();
+    /// The pictures among them that are decoded before the start button is offered.
+    static std::vector<std::string> picturesDecodedWhileLoading();
 
     void init();
     void onExit() override;
