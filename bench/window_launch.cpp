@@ -9,7 +9,7 @@
 // of a reading every tenth of a second over the last seconds of each, and the most that the process ever held. The
 // presses are where those buttons stand in a window of 540 by 960. At the end of each reading it asks the game for its
 // account of the heaps and textures and prints it, with what the process's map holds resident by kind: the libraries
-// (the largest by name), other files, and memory of no file.
+// (the largest by name), other files, and memory of no file. A shot is then taken in the battle, and one on the hub.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -244,6 +244,13 @@ std::string accountOfTheGame(pid_t game, const std::string& log) {
         }
         return last;
     };
+    // A build that does not catch the signal would be ended by it.
+    std::ifstream status("/proc/" + std::to_string(game) + "/status");
+    unsigned long long caught = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:")) caught = std::stoull(line.substr(7), nullptr, 16);
+    }
+    if (!(caught >> (SIGUSR1 - 1) & 1)) return "the game gives no account of its memory";
     const std::string before = lastAccount();
     kill(game, SIGUSR1);
     for (const auto end = Clock::now() + std::chrono::seconds(3); Clock::now() < end;) {
@@ -254,7 +261,8 @@ std::string accountOfTheGame(pid_t game, const std::string& log) {
 }
 
 /// From the start button to the hub, and from there into the endless road's battle.
-void printMemory(Display* display, Window window, pid_t game, const std::string& log) {
+/// With a shot's name, the hub is shot too, to that name with "-hub" before its extension.
+void printMemory(Display* display, Window window, pid_t game, const std::string& log, const std::string& shot) {
     // Design points of a 270-point-wide screen, from its lower left.
     struct Point {
         double x, y;
@@ -275,6 +283,8 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
     };
     at(kStartScreenButton);
     const double hub = residentAfter(game, 6, 3);
+    if (!shot.empty())
+        saveShot(display, window, shot.substr(0, shot.rfind('.')) + "-hub" + shot.substr(shot.rfind('.')));
     std::printf("hub: %s\nhub: %s\n", accountOfTheGame(game, log).c_str(), describe(accountOfTheMap(game)).c_str());
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -363,7 +373,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(kPollEvery);
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
-    if (shownAfter && memory) printMemory(display, window, game, log);
+    if (shownAfter && memory) printMemory(display, window, game, log, shot);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);
