@@ -21,8 +21,9 @@ struct Call {
     bool isPrivate;
     /// Set by a script whose answer is long and only reads, such as a mailbox of any size, in place of its reply. It
     /// runs once the request's changes are committed, on a connection of its own, outside the lock that the other
-    /// requests take, so that no one waits for it.
-    std::function<std::string(Database&)> answerAfterwards = {};
+    /// requests take, so that no one waits for it. It only reads what the answer holds, and gives what writes the
+    /// answer out from that once its reading has ended: the log can start anew only when no reader is behind.
+    std::function<std::function<std::string()>(Database&)> answerAfterwards = {};
 
     /// A random code for which `takenSql`, a query with one parameter, finds no row.
     std::string unusedCode(std::size_t length, std::string_view alphabet, const char* takenSql) {

@@ -67,8 +67,22 @@ void Database::leaveCheckpoints() {
     connection_.exec("PRAGMA wal_autocheckpoint = 0");
 }
 
-void Database::checkpoint() {
-    connection_.exec("PRAGMA wal_checkpoint(PASSIVE)");
+Database::WriteBack Database::checkpoint() {
+    auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
+    pages.executeStep();
+    return {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
+}
+
+void Database::sync() {
+    for (const int file : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+        sqlite3_file* opened = nullptr;
+        if (sqlite3_file_control(connection_.getHandle(), "main", file, &opened) != SQLITE_OK || !opened ||
+            !opened->pMethods) {
+            continue;  // No log is open before the first checkpoint.
+        }
+        const int result = opened->pMethods->xSync(opened, SQLITE_SYNC_NORMAL);
+        if (result != SQLITE_OK) throw SQLite::Exception("the database's files cannot be synced", result);
+    }
 }
 
 int Database::version() {

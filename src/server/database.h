@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -71,8 +72,18 @@ public:
     /// Leaves writing the log back into the file to another connection's checkpoint(), where a commit did it when the
     /// log had grown, and waited for the disk, holding up every request behind it.
     void leaveCheckpoints();
+    /// How far the log has been written back into the file, in pages.
+    struct WriteBack {
+        int logged = 0;
+        int written = 0;
+        /// What a checkpoint of now would still have to write back; unknown when another one ran meanwhile.
+        int left() const { return logged < 0 || written < 0 ? std::numeric_limits<int>::max() : logged - written; }
+    };
     /// Writes back what the log holds and no reader still needs, waiting for no one and holding up no one.
-    void checkpoint();
+    WriteBack checkpoint();
+    /// Waits for the disk to hold what has been written to the log and to the file, as a checkpoint that empties the
+    /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for.
+    void sync();
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
 

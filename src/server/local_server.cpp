@@ -25,6 +25,12 @@ constexpr int kTooLarge = 413;
 constexpr int kInternalError = 500;
 /// The log grows by some pages a request in the meantime.
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
+/// Passes beside the requests an interval, each writing back what the requests added during the one before.
+constexpr int kMostPassesBeside = 4;
+/// What is left to write back between two requests: the disk's wait for these is short.
+constexpr int kFewPages = 128;
+/// The log starts anew only once it is this long (16 MB): each time, the next commit waits for the disk once more.
+constexpr int kLogPagesBeforeAnew = 4096;
 
 std::int64_t systemClock() {
     using namespace std::chrono;
@@ -103,7 +109,7 @@ private:
         if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
 
         const Form form(request.body);
-        std::function<std::string(Database&)> afterwards;
+        std::function<std::function<std::string()>(Database&)> afterwards;
         {
             const std::lock_guard lock(mutex_);
             Call call{.form = form,
@@ -121,8 +127,9 @@ private:
         return {.body = readAside(afterwards)};
     }
 
-    /// On a connection that only reads, in a transaction of its own, so that the answer sees one state throughout.
-    std::string readAside(const std::function<std::string(Database&)>& read) {
+    /// On a connection that only reads, in a transaction of its own, so that the answer sees one state throughout; it
+    /// is written out once the transaction has ended.
+    std::string readAside(const std::function<std::function<std::string()>(Database&)>& read) {
         std::unique_ptr<Database> reader;
         {
             const std::lock_guard lock(readersMutex_);
@@ -132,15 +139,17 @@ private:
             }
         }
         if (!reader) reader = std::make_unique<Database>(Database::reader(databaseFile_));
-        std::string reply;
+        std::function<std::string()> write;
         {
             SQLite::Transaction transaction = reader->begin();
-            reply = read(*reader);
+            write = read(*reader);
             transaction.commit();
         }
-        const std::lock_guard lock(readersMutex_);
-        readers_.push_back(std::move(reader));
-        return reply;
+        {
+            const std::lock_guard lock(readersMutex_);
+            readers_.push_back(std::move(reader));
+        }
+        return write();
     }
 
     /// Writes the log back into the file now and then, on this thread, so that no commit waits for the disk to write
@@ -155,8 +164,9 @@ private:
             if (stop.stop_requested()) return;
             try {
                 // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
-                // nothing in the log, so that the next begins it anew where it would only grow.
-                checkpointer.checkpoint();
+                // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
+                // behind keeps it growing: the long answers read in a short transaction of their own.
+                if (!writeBackBeside(checkpointer)) continue;
                 const std::lock_guard requests(mutex_);
                 checkpointer.checkpoint();
             } catch (const std::exception& error) {
@@ -164,6 +174,25 @@ private:
                 std::cerr << "server: " << error.what() << '\n';
             }
         }
+    }
+
+    /// Writes the log back beside the requests, and waits for the disk to hold it, until a pass finds little more to
+    /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
+    /// longer than the disk takes for a few pages. False while a reader still needs some of the log, which cannot be
+    /// emptied then, and while the log is short enough to grow on.
+    static bool writeBackBeside(Database& checkpointer) {
+        int writtenBefore = -1;
+        for (int pass = 0; pass < kMostPassesBeside; ++pass) {
+            const Database::WriteBack written = checkpointer.checkpoint();
+            checkpointer.sync();
+            if (written.logged < 0 || written.written < written.logged) return false;
+            if (writtenBefore >= 0 && written.written >= writtenBefore &&
+                written.written - writtenBefore <= kFewPages) {
+                return written.logged >= kLogPagesBeforeAnew;
+            }
+            writtenBefore = written.written;
+        }
+        return false;
     }
 
     Listener::Response sendArchive(const std::string& path) {

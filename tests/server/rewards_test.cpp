@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "server/catalog.h"
@@ -31,6 +33,20 @@ const std::string kThanksTexts = "&title=T&desc_01=a&desc_02=b&desc_03=c&desc_04
 
 class RewardTest : public ServerTest {
 protected:
+    /// Unclaimed gifts, such as the season's and the guilds' rewards could leave to one who never claims them.
+    void fillMailbox(const Player& player, int mails) {
+        server::Database database(databaseFile);
+        SQLite::Transaction transaction = database.begin();
+        const auto account = database.number("SELECT id FROM account WHERE name = ?", player.name);
+        for (int mail = 0; mail < mails; ++mail) {
+            database.change(
+                "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+                "VALUES (?, 0, 'Season reward', 'Gold x1000', 1, 1000)",
+                account);
+        }
+        transaction.commit();
+    }
+
     /// Lets a day pass, on which the player is heard from.
     void nextDay(const Player& player) {
         now += kDay;
@@ -77,18 +93,7 @@ TEST_F(RewardTest, ALongMailboxHoldsUpNoOtherPlayer) {
     constexpr int kMails = 100'000;
     const Player mailed = newPlayer();
     const Player other = newPlayer();
-    {
-        server::Database database(databaseFile);
-        SQLite::Transaction transaction = database.begin();
-        const auto account = database.number("SELECT id FROM account WHERE name = ?", mailed.name);
-        for (int mail = 0; mail < kMails; ++mail) {
-            database.change(
-                "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
-                "VALUES (?, 0, 'Season reward', 'Gold x1000', 1, 1000)",
-                account);
-        }
-        transaction.commit();
-    }
+    fillMailbox(mailed, kMails);
     using Clock = std::chrono::steady_clock;
     Clock::duration listing{};
     std::size_t posts = 0;
@@ -108,6 +113,39 @@ TEST_F(RewardTest, ALongMailboxHoldsUpNoOtherPlayer) {
     lister.join();
     EXPECT_EQ(posts, static_cast<std::size_t>(kMails));
     EXPECT_LT(waited * 4, listing) << "the other player waited for the list";
+}
+
+/// While one long mailbox is listed after another, the database's log is still emptied and begun anew. A reader that
+/// stayed in the log for the whole of each list, and so always in it, kept the log from ever starting anew: it grew by
+/// every page written, a gigabyte in 40 s under load, and writing it back held up every request for up to 0.8 s.
+TEST_F(RewardTest, TheLogStartsAnewWhileLongMailboxesAreListed) {
+    const Player mailed = newPlayer();
+    const Player saver = newPlayer();
+    fillMailbox(mailed, 20'000);
+    std::atomic<bool> saving = true;
+    std::size_t lists = 0;
+    std::thread lister([&] {
+        const std::string root = server->url();
+        httplib::Client client(root.substr(0, root.size() - 1));
+        client.set_keep_alive(true);
+        while (saving) {
+            const auto reply = client.Post("/post_get_list.php", mailed.form(), "application/x-www-form-urlencoded");
+            if (reply && reply->status == 200) ++lists;
+        }
+    });
+    // Each save rewrites some 260 pages, each unlike the last: 80 of them log five times what the log may hold
+    // before it starts anew.
+    constexpr int kSaves = 80;
+    for (int saved = 0; saved < kSaves; ++saved) {
+        const std::string notes(1 << 20, static_cast<char>('a' + saved % 26));
+        ASSERT_EQ(post("user_data_save.php",
+                       saver.form() + R"(&user_data={"is_membership":false,"notes":")" + notes + R"("})"),
+                  "user_data_save_complete");
+    }
+    saving = false;
+    lister.join();
+    EXPECT_GT(lists, 1u);
+    EXPECT_LT(std::filesystem::file_size(databaseFile.string() + "-wal"), (kSaves << 20) / 2);
 }
 
 TEST_F(RewardTest, TheBoardPaysItsOwnGiftsAndNoMoreDaysThanThePlayerCame) {

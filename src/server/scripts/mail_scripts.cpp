@@ -1,5 +1,8 @@
 // Notices, the gift box and the members' box.
 
+#include <string>
+#include <vector>
+
 #include "server/calendar.h"
 #include "server/json_text.h"
 #include "server/mailbox.h"
@@ -25,22 +28,35 @@ std::string listNotices(Call& call, const Account&) {
 
 /// Built after the request, outside the lock: a box may hold as many mails as the season and the guilds have sent.
 std::string listMail(Call& call, const Account& account, Mailbox box) {
-    call.answerAfterwards = [account = account.id, box](Database& database) -> std::string {
+    call.answerAfterwards = [account = account.id, box](Database& database) {
+        struct Mail {
+            int listNo;
+            std::string title, description;
+            int giftType, giftValue;
+        };
+        std::vector<Mail> mails;
         auto rows = database.query(
             "SELECT list_no, title, description, gift_type, gift_value FROM mail "
             "WHERE account = ? AND box = ? AND paid = 0 ORDER BY list_no",
             account, static_cast<int>(box));
-        Json::Value reply;
         while (rows.executeStep()) {
-            Json::Value entry;
-            entry["list_no"] = rows.getColumn(0).getInt();
-            entry["post_title"] = rows.getColumn(1).getString();
-            entry["post_desc"] = rows.getColumn(2).getString();
-            entry["gift_type"] = rows.getColumn(3).getInt();
-            entry["gift_value"] = rows.getColumn(4).getInt();
-            reply["post"].append(entry);
+            mails.push_back({rows.getColumn(0).getInt(), rows.getColumn(1).getString(), rows.getColumn(2).getString(),
+                             rows.getColumn(3).getInt(), rows.getColumn(4).getInt()});
         }
-        return reply.isNull() ? replies::kNoData : toText(reply);
+        return [mails = std::move(mails)]() -> std::string {
+            if (mails.empty()) return replies::kNoData;
+            Json::Value reply;
+            for (const Mail& mail : mails) {
+                Json::Value entry;
+                entry["list_no"] = mail.listNo;
+                entry["post_title"] = mail.title;
+                entry["post_desc"] = mail.description;
+                entry["gift_type"] = mail.giftType;
+                entry["gift_value"] = mail.giftValue;
+                reply["post"].append(entry);
+            }
+            return toText(reply);
+        };
     };
     return {};
 }
