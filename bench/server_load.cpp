@@ -40,6 +40,8 @@ struct Settings {
     int crowd = 100'000;
     int mails = 100'000;
     int standings = 200;
+    /// Leaves the crowd in the season before, so that the first standing asked under the load opens the new one.
+    bool newSeason = false;
 };
 
 /// How one of the crowd, P`number`, names himself.
@@ -56,13 +58,15 @@ int mailedPlayer(const Settings& settings) {
     return settings.crowd + 1;
 }
 
-/// The crowd, in the season of today so that the first request does not start every standing anew, and a player with
-/// a mailbox of `mails` gifts, such as the season's rewards and the guilds' could leave to one who never claims them.
+/// The crowd, in the season of today so that the first request does not start every standing anew (unless a new
+/// season is asked for), and a player with a mailbox of `mails` gifts, such as the season's rewards and the guilds'
+/// could leave to one who never claims them.
 void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
     server::Database database(file);
     bench::addCrowd(database, settings.crowd);
     const server::Catalog catalog = server::Catalog::builtIn(settings.pack);
-    database.change("UPDATE season SET number = ?", server::seasonAt(std::time(nullptr), catalog.ladders));
+    database.change("UPDATE season SET number = ?",
+                    server::seasonAt(std::time(nullptr), catalog.ladders) - (settings.newSeason ? 1 : 0));
     const int mailed = mailedPlayer(settings);
     SQLite::Transaction transaction = database.begin();
     database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", mailed,
@@ -88,8 +92,7 @@ struct Span {
 
 /// What one busy client saw.
 struct Served {
-    std::vector<double> latencies;  // Milliseconds, one a request.
-    std::vector<Span> spans;
+    std::vector<Span> spans;  // One a request.
     int failures = 0;
 };
 
@@ -152,7 +155,6 @@ Served play(const std::string& url, const Player& player, Clock::time_point unti
         const auto reply = client.Post(reports ? "/user_data_update.php" : "/post_get_list.php", body,
                                        "application/x-www-form-urlencoded");
         served.spans.push_back({began, Clock::now()});
-        served.latencies.push_back(served.spans.back().milliseconds());
         if (!reply || reply->status != 200) ++served.failures;
     }
     return served;
@@ -226,11 +228,12 @@ void report(const Settings& settings, const std::vector<Served>& clients, double
     std::size_t fewest = SIZE_MAX, most = 0;
     int failures = 0, neverAnswered = 0;
     for (const Served& client : clients) {
-        all.insert(all.end(), client.latencies.begin(), client.latencies.end());
-        fewest = std::min(fewest, client.latencies.size());
-        most = std::max(most, client.latencies.size());
+        const std::vector<double> times = millisecondsOf(client.spans);
+        all.insert(all.end(), times.begin(), times.end());
+        fewest = std::min(fewest, client.spans.size());
+        most = std::max(most, client.spans.size());
         failures += client.failures;
-        if (client.latencies.size() == static_cast<std::size_t>(client.failures)) ++neverAnswered;
+        if (client.spans.size() == static_cast<std::size_t>(client.failures)) ++neverAnswered;
     }
     fmt::print("{} idle sockets, {} keep-alive clients, {:.1f} s of load ({:.1f} s until the last answer)\n",
                settings.idleSockets, settings.busyClients, settings.seconds, elapsedSeconds);
@@ -251,6 +254,12 @@ void reportLong(const Settings& settings, const std::vector<Served>& clients, co
                settings.crowd, percentile(standings, 0.5), percentile(standings, 1.0));
     fmt::print("the longest wait of another request: beside a mailbox's list {:.1f} ms, beside a standing {:.1f} ms\n",
                longestWaitBeside(clients, answers.mailboxes), longestWaitBeside(clients, answers.standings));
+    if (settings.newSeason && !answers.standings.empty()) {
+        const Span& first = answers.standings.front();
+        fmt::print(
+            "the new season's first standing: {:.1f} ms; the longest wait of another request beside it {:.1f} ms\n",
+            first.milliseconds(), longestWaitBeside(clients, {first}));
+    }
 }
 
 }  // namespace
@@ -268,6 +277,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--mails", settings.mails, "Mails in the long mailbox")->check(CLI::Range(0, 10'000'000));
     commandLine.add_option("--standings", settings.standings, "Standings timed alone after the load")
         ->check(CLI::Range(1, 100'000));
+    commandLine.add_flag("--new-season", settings.newSeason,
+                         "Start in the season before, so that a standing under the load opens the new one");
     commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
