@@ -11,7 +11,7 @@ namespace {
 /// Longer than any name that the game makes.
 constexpr std::size_t kLongestRequestId = 40;
 /// An answer is kept as long as a game may take to open again and send what it owes, and no more of them a player
-/// than his sends of many days; the oldest go first.
+/// than his sends of many days (besides those of the day); the oldest go first.
 constexpr std::int64_t kDaysKept = 30;
 constexpr int kMostKept = 500;
 
@@ -34,9 +34,14 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         if (answered.executeStep()) return answered.getColumn(0).getString();
 
         std::string reply = run(call, account);
+        // The old answers go once a day, at the player's first named request of it: looking through all that he
+        // keeps at every one held up the requests behind it.
+        const bool firstToday = !call.database.exists("SELECT 1 FROM answered_request WHERE account = ? AND at >= ?",
+                                                      account.id, calendar::startOfDay(call.now));
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, ?, ?, ?, ?)", account.id,
             script, id, reply, call.now);
+        if (!firstToday) return reply;
         call.database.change(
             "DELETE FROM answered_request WHERE account = ?1 AND (at < ?2 OR (script, request) IN (SELECT script, "
             "request FROM answered_request WHERE account = ?1 ORDER BY at DESC LIMIT -1 OFFSET ?3))",

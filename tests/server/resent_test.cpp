@@ -168,4 +168,28 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
     }
 }
 
+/// A player's answers are kept for his last 500 named requests, and for none older than 30 days; the rest go at his
+/// first named request of a day.
+TEST_F(ResentTest, APlayersAnswersAreKeptForHisLastRequestsOfAMonth) {
+    const Player player = playerAt(1);
+    const auto kept = [&] {
+        return server::Database(databaseFile)
+            .number(
+                "SELECT count(*) FROM answered_request JOIN account ON account.id = answered_request.account "
+                "WHERE account.name = ?",
+                player.name);
+    };
+    const auto claim = [&](int request) {
+        return post("post_get_reward.php", player.form() + "&list_no=1" + named(fmt::format("1735500000-{}", request)));
+    };
+    for (int request = 1; request <= 510; ++request) ASSERT_EQ(claim(request), "already_paid");
+    now += kDay;
+    claim(511);
+    EXPECT_EQ(kept(), 500);
+    EXPECT_EQ(claim(511), "already_paid");
+    now += 31 * kDay;
+    claim(512);
+    EXPECT_EQ(kept(), 1);
+}
+
 }  // namespace
