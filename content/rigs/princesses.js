@@ -2,7 +2,22 @@
 // Their eyes and mouth are parts of their own, shared by all, so that every one of them can blink and talk.
 import { drawn } from './bodies/person.js';
 import { blink, cycle, stretch, track } from './kit/motion.js';
-import { both, darker, flat, gem, lighter, line, numbered, oval, piece, put, rod, solid, times } from './kit/shapes.js';
+import {
+  both,
+  darker,
+  flat,
+  gem,
+  lighter,
+  line,
+  numbered,
+  oval,
+  piece,
+  put,
+  rod,
+  solid,
+  times,
+  within,
+} from './kit/shapes.js';
 import { eyePictures, face, hairstyles, mouths, skins } from './parts/faces.js';
 import { hats } from './parts/hats.js';
 import { weapons } from './parts/weapons.js';
@@ -36,14 +51,30 @@ function arms(skin, cloth, held) {
   );
 }
 
-function speaker({ gown: [cloth, trim], hair: style, hat, skin: tone = 'fair', holds }) {
+function speaker({ gown: [cloth, trim], hair: style, hat, skin: tone = 'fair', holds, head: own, above }) {
   const skin = skins[tone];
   const hair = drawn(hairstyles, style);
   const neck = piece('M-2-94H4V-90L10-88V-82H-8V-88L-2-90z', skin) + line('M-3-90Q1-86 5-90', 'gold', 0.6);
   const body = neck + gown(cloth, trim) + gem(1, -86, 1.3, trim) + arms(skin, cloth, holds && drawn(weapons, holds));
-  const head = face(skin) + hair.front + drawn(hats, hat);
-  return put(put(hair.back ?? '', -1, chin) + body + put(head, -1, chin), 0, 0, 0, enlargement);
+  const head = own ? own(skin) : face(skin) + hair.front + drawn(hats, hat);
+  const figure = put(hair.back ?? '', -1, chin) + body + put(head, -1, chin);
+  // A figure that is only ever seen from a height up is cut there.
+  const seen = above === undefined ? figure : within(`M-60-200H60V${above}H-60z`, figure);
+  return put(seen, 0, 0, 0, enlargement);
 }
+
+// A head whose top is no higher than its wrap, which sits low on the brow, flat and wide.
+const flatSkull = 'M-15.5-14C-15.5-19.5-9-21.5 0-21.5S16-19.5 16-13C16-5 11 0 2 0S-15.5-5-15.5-14z';
+const wrapped = (cloth, trim) => (skin) =>
+  face(skin, flatSkull) +
+  solid(
+    'M-18.5-9C-20-17-15-22.5 0.5-22.5S21-17 19-9Q15-14 8-15.8 0.5-16.6-7-15.8Q-14-14-18.5-9z',
+    cloth,
+    line('M-17-12Q-4-20.5 12-21.5M-14-19.5Q-3-18 6-16.4M6-16.4Q13-18.5 18-18', darker(cloth)),
+  ) +
+  gem(1, -18.6, 2.6, trim) +
+  rod('M18.5-11Q21.5-6 20.5-1', trim, 1.1) +
+  gem(20.5, -0.5, 1.5, trim);
 
 const tiara = (stone, metal = 'gold') => ['tiara', metal, stone];
 const princess = (cloth, trim, hair, hat, skin) => ({ gown: [cloth, trim], hair, hat, skin });
@@ -85,16 +116,25 @@ const sage = {
   hat: ['wizard', '#6858a8', 'gold'],
   holds: ['staff', 'brown', 'blue'],
 };
+// Pim in her low wrap, whole in the dialogues, with her staff.
 const merchant = {
   gown: ['#883898', 'gold'],
   hair: ['long', '#483060'],
-  hat: ['turban', '#b058c0', 'gold'],
+  head: wrapped('#b058c0', 'gold'),
   skin: 'tan',
   holds: ['staff', 'gold', 'pink'],
 };
+// Behind her stall only her head shows, beneath the counters of the top bar, and her staff would stand out beside it.
+// She is cut low on her gown, where the stall hides her, so that nothing of her comes down to its buttons or to
+// the hub's menu.
+const atTheStall = { ...merchant, holds: undefined, above: -39 };
 
 const named = (prefix, looks) => looks.map((look, i) => [numbered(prefix, i + 1), speaker(look)]);
-const figures = Object.fromEntries([...named('princess_', princesses), ...named('npc_', [guide, sage, merchant])]);
+const figures = Object.fromEntries([
+  ...named('princess_', princesses),
+  ...named('npc_', [guide, sage, atTheStall]),
+  ['npc_03_whole', speaker(merchant)],
+]);
 
 const lips = '#8a3038';
 const mouthPictures = {

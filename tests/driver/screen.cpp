@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/animation/skeleton.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
@@ -77,6 +78,22 @@ std::optional<Sight::Picture> pictureOf(const Node& node, const Inherited& own) 
     return Sight::Picture{frame.texture, frame.name, frame.uv, frame.stored, own.toWorld, own.clip};
 }
 
+/// A skeleton has no size: the box around the pictures that it draws in its present pose, or its origin when it draws
+/// none.
+Rect figureOf(Skeleton& skeleton, const Inherited& own) {
+    constexpr float kFar = 1e6f;
+    DrawList list;
+    list.begin({-kFar, -kFar, 2 * kFar, 2 * kFar});
+    skeleton.paint(list, {own.toWorld, skeleton.getColor()});
+    if (list.vertices().empty()) return {own.toWorld.apply(Vec2{}), {}};
+    Vec2 low = list.vertices().front().position, high = low;
+    for (const Vertex& vertex : list.vertices()) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    return {low, {high.x - low.x, high.y - low.y}};
+}
+
 bool isCut(const Rect& whole, const Rect& shown) {
     constexpr float kSlack = 0.01f;
     return shown.size.width < whole.size.width - kSlack || shown.size.height < whole.size.height - kSlack;
@@ -89,10 +106,12 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     Description description = node.describe();
     // A clear button still takes touches.
     if (description.kind == Kind::None || (own.transparent && description.kind != Kind::Button)) return;
-    const Rect whole = own.toWorld.apply(Rect{{}, node.getContentSize()});
+    // Painting a skeleton changes nothing in it.
+    auto* skeleton = dynamic_cast<Skeleton*>(const_cast<Node*>(&node));
+    const Rect whole = skeleton ? figureOf(*skeleton, own) : own.toWorld.apply(Rect{{}, node.getContentSize()});
     const Rect box = whole.intersection(own.clip);
-    // A skeleton has no size, and is seen when its origin is.
-    const bool isFigure = dynamic_cast<const Skeleton*>(&node) && own.clip.contains(own.toWorld.apply(Vec2{}));
+    // A skeleton that draws nothing is seen where its origin is.
+    const bool isFigure = skeleton && whole.size.width == 0 && own.clip.contains(whole.origin);
     if (isFigure || (box.size.width > 0 && box.size.height > 0))
         sights.push_back({description.kind, std::move(description.text), box, false, isCut(whole, box),
                           node.isTouchEnabled(), pictureOf(node, own)});

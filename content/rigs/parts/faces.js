@@ -52,7 +52,8 @@ export const mouths = {
   moustache: (color) => both(piece('M4.5-6.6C2-8 0-4-3.5-6-2-2 3-3 4.5-5z', color, 0.5), 4.5),
 };
 
-export const face = (skin) => solid(skull, skin, blush(), 1.1) + piece(oval(-14.5, -11, 2.6, 3.2), skin);
+export const face = (skin, outline = skull) =>
+  solid(outline, skin, blush(), 1.1) + piece(oval(-14.5, -11, 2.6, 3.2), skin);
 
 const gloss = (color) => line('M-9-25Q-3-29 5-27.5', lighter(color, 0.55), 1.5, 0.8);
 const fringe = (outline, color) => solid(outline, color, gloss(color), 1.2);

@@ -7,6 +7,7 @@
 #include "engine/scene/input.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/core/name_info.h"
 #include "game/online/server_data_manager.h"
 #include "game/screens/shop/roulette_prizes.h"
 #include "hub_player.h"
@@ -18,6 +19,7 @@ using RouletteTest = HubPlayer;
 using SoulCoinBuyTest = HubPlayer;
 using ThanksTest = HubPlayer;
 using KilledPurchaseTest = HubPlayer;
+using ShopTutorialTest = HubPlayer;
 
 TEST(RouletteRules, OnlyTheFirstRollGivesTheJackpot) {
     const std::pair<ScriptedChance, int> cases[] = {
@@ -131,29 +133,45 @@ Rect drawnBox(Node& node) {
     return {left / scale, (with.height - 1 - top) / scale, (right - left + 1) / scale, (top - bottom + 1) / scale};
 }
 
-TEST_F(SecretShopTest, PimStandsClearOfTheBoardItsButtonsTheCountersAndTheHubsMenu) {
-    Custom_Pop* shop = popups().getLastPopup();
-    ASSERT_NE(shop, nullptr);
+/// Pim, the skeleton among the popup's children.
+Node* pimIn(Custom_Pop* popup) {
+    if (!popup) return nullptr;
     const auto pim = std::ranges::find_if(
-        shop->getChildren(), [](const auto& child) { return dynamic_cast<const Skeleton*>(child.get()) != nullptr; });
-    ASSERT_NE(pim, shop->getChildren().end());
-    const Rect figure = drawnBox(**pim);
-    ASSERT_GT(figure.size.height, 40) << "she is to be seen";
+        popup->getChildren(), [](const auto& child) { return dynamic_cast<const Skeleton*>(child.get()) != nullptr; });
+    return pim == popup->getChildren().end() ? nullptr : pim->get();
+}
 
-    // She stands on the board, below the gold counter, the lowest of the top bar, and far above the hub's menu.
-    const auto topmost = [](const std::string& name) {
-        const auto seen = driver::look();
-        const auto sights = seen | std::views::reverse;
-        const auto sight = std::ranges::find(sights, name, &driver::Sight::text);
-        EXPECT_NE(sight, sights.end()) << name;
-        return sight == sights.end() ? Rect{} : sight->box;
-    };
-    const Rect board = topmost("popup_middle.png");
-    EXPECT_GE(figure.minY(), board.maxY());
-    EXPECT_LT(figure.maxY(), topmost("popup_top_gold.png").minY());
-    for (const char* beside : {"button_short_on_blue.png", "button_short_a.png", "popup_middle_foot.png"}) {
-        EXPECT_FALSE(figure.intersects(topmost(beside))) << beside;
-    }
+/// The box of the topmost picture of that name.
+Rect topmost(const std::string& name) {
+    const auto seen = driver::look();
+    const auto sights = seen | std::views::reverse;
+    const auto sight = std::ranges::find(sights, name, &driver::Sight::text);
+    EXPECT_NE(sight, sights.end()) << name;
+    return sight == sights.end() ? Rect{} : sight->box;
+}
+
+// She stands behind her stall: what shows of her is her head, between the board and the counters of the top bar, and
+// nothing beside or below the board, where the hub's menu is.
+TEST_F(SecretShopTest, OnlyPimsHeadShowsOverHerStallBeneathTheTopBar) {
+    Node* pim = pimIn(popups().getLastPopup());
+    ASSERT_NE(pim, nullptr);
+    const Rect seen = drawnBox(*pim);
+    ASSERT_GT(seen.size.height, 60) << "her head is to be seen";
+    EXPECT_GE(seen.minY(), topmost("popup_middle.png").maxY() - 1);
+    EXPECT_LE(seen.maxY(), topmost("main_top_bg.png").minY());
+}
+
+// The shop's tutorial shows her whole, from the foot of the screen up, where her picture at the stall would show its
+// cut.
+TEST_F(ShopTutorialTest, PimStandsUncutInTheShopsTutorial) {
+    player().setIsTutorialPop(false, NAMEINFO::kTutorialShop);
+    press("Shop");
+    game.until("Pim the Pedlar", 1);
+    Node* pim = pimIn(popups().getLastPopup());
+    ASSERT_NE(pim, nullptr);
+    const Rect seen = drawnBox(*pim);
+    ASSERT_GT(seen.size.height, 100) << "she is to be seen";
+    EXPECT_EQ(seen.minY(), 0) << "her picture ends above the foot of the screen";
 }
 
 /// The mean of a picture's channels over a box of design points.

@@ -24,9 +24,7 @@ constexpr TextId kFirstSaying{"secret_shop_text", 1};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
-constexpr float kPimsScale = 0.1f;
-/// Pim stands on her stall's top, at its left; what she says stands beside her.
-constexpr ui::Spot kPimsPlace = ui::centre(-90, 108);
+/// What Pim says stands over her wrap, clear of her eyes and mouth.
 constexpr ui::MessageLook kPimsWords{.at = ui::centre(36, 150), .box = {186, 25}, .stay = 2.5f, .delay = 0.5f};
 
 constexpr VideoButton::Offer kRedrawForVideo{
@@ -45,13 +43,16 @@ constexpr VideoButton::Offer kRedrawForVideo{
 }  // namespace
 
 void PopupSecretShop::onInit() {
-    // Pim stands on her stall, beneath the counters of the top bar: at its foot she stood over the hub's menu.
+    // Pim stands behind her stall, beneath the whole popup: her head shows between the board and the counters of the
+    // top bar, and her picture ends behind the board, above the restock buttons, so that nothing of her comes down to
+    // the hub's menu.
     ui::skeleton("character/princess/skeleton")
         .attach("tutorial", "npc_03")
         .loop("tutorial")
         .timeScale(0.5f)
-        .scale(kPimsScale)
-        .at(kPimsPlace)
+        .scale(0.6f)
+        .at(ui::centre(-10, -250))
+        .z(kBottomZ + 100)
         .addTo(this);
     // The note and the restock buttons stand beneath the board, on a foot that keeps them inside the frame.
     Sprite* board = ui::addSmallFrame(this, {.title = kSecretShopTitle,
