@@ -226,22 +226,17 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
     // have counted it.
     constexpr const char* kCheckIn = "check-in";
     const std::string name = checkIns_.sending(kCheckIn);
-    const auto answered = [this, name](std::function<void()> effect = {}) {
-        return [this, name, effect] {
-            checkIns_.answered(kCheckIn, name);
-            if (effect) effect();
-        };
-    };
     post({.script = "guild_attendance.php?",
           .name = "Attendance",
           .body = ownGuildForm().text(online_settings::kRequestIdField, name),
-          .tokens = {{kUnknownPlayer.reply, kUnknownPlayer.message, answered()},
-                     {kUnknownGuild.reply, kUnknownGuild.message, answered()},
-                     {kOutsider.reply, kOutsider.message, answered()},
-                     {"aleady_guild_attendanced", kAlreadyAttended, answered()},
-                     {"aleady_another_guild_attendanced", kAttendedElsewhere, answered()},
-                     {"guild_attendance_complate", kAttended, answered(payAndRefresh)}},
-          .onUnanswered = [this, name] { checkIns_.unanswered(kCheckIn, name); }});
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     kOutsider,
+                     {"aleady_guild_attendanced", kAlreadyAttended},
+                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
+                     {"guild_attendance_complate", kAttended, payAndRefresh}},
+          .onUnanswered = [this, name] { checkIns_.unanswered(kCheckIn, name); },
+          .onAnswered = [this, name] { checkIns_.answered(kCheckIn, name); }});
 }
 
 bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {
@@ -272,19 +267,17 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedRe
                                                     std::function<void(battle_in_play::ResultHeard)> heard) {
     using battle_in_play::ResultHeard;
     const bool sentAgain = static_cast<bool>(heard);
-    // The clear owed no more and the coins that it paid go in one write.
-    const auto answered = [clear, heard](ResultHeard outcome, std::function<void()> effect = {}) {
-        return [clear, heard, outcome, effect] {
-            {
-                const C_JSON_MGR::OneWrite write;
-                battle_in_play::forgetResult(clear);
-                if (effect) effect();
-            }
+    const auto told = [heard](ResultHeard outcome) {
+        return [heard, outcome] {
             if (heard) heard(outcome);
         };
     };
     const auto refusal = [&](const Token& token) {
-        return Token{token.reply, sentAgain ? std::nullopt : token.message, answered(ResultHeard::Refused)};
+        return Token{token.reply, sentAgain ? std::nullopt : token.message, told(ResultHeard::Refused)};
+    };
+    const auto taken = [pay = payCoins(clear.difficulty), told = told(ResultHeard::Taken)] {
+        pay();
+        told();
     };
     Form body = inGuild(player().getUserName(), player().getUUID(), clear.guildName, clear.guildId)
                     .integer("boss_difficulty", clear.difficulty);
@@ -295,10 +288,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedRe
           .tokens = {refusal(kUnknownPlayer),
                      refusal(kUnknownGuild),
                      refusal(kOutsider),
-                     {"guild_boss_clear_complate", sentAgain ? std::nullopt : std::optional(kBossCleared),
-                      answered(ResultHeard::Taken, payCoins(clear.difficulty))}},
+                     {"guild_boss_clear_complate", sentAgain ? std::nullopt : std::optional(kBossCleared), taken}},
           .unasked = sentAgain,
-          .onUnanswered = [heard] {
-              if (heard) heard(ResultHeard::Unanswered);
-          }});
+          .onUnanswered = told(ResultHeard::Unanswered),
+          // The clear owed no more and the coins that it paid go in one write.
+          .onAnswered = [clear] { battle_in_play::forgetResult(clear); }});
 }

@@ -28,6 +28,8 @@ struct C_SERVER_GUILD_MANAGER::Request {
     Weak<Layer> layer{};
     /// Runs on a reply which is none of its tokens, or none at all.
     std::function<void()> onUnanswered{};
+    /// Runs on a reply which is one of its tokens, before that token's effect and in the same write of the save.
+    std::function<void()> onAnswered{};
 };
 
 namespace guild_text {

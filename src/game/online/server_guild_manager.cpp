@@ -44,6 +44,15 @@ void showGuildTab(int tab) {
 }
 
 void C_SERVER_GUILD_MANAGER::post(Request request) {
+    if (request.onAnswered) {
+        for (Token& token : request.tokens) {
+            token.effect = [answered = request.onAnswered, effect = std::move(token.effect)] {
+                const C_JSON_MGR::OneWrite write;
+                answered();
+                if (effect) effect();
+            };
+        }
+    }
     const auto onReply = [request](const std::string& reply) {
         if (request.onEnded) request.onEnded();
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
