@@ -52,7 +52,7 @@ bool names(const Record& record) {
         case Mode::GuildBoss: return within(0, kGuildBossCount);
         case Mode::Varesh: return within(1, kTopVareshStage);
         case Mode::Raid: return within(0, kRaidCount);
-        case Mode::Tower: return within(0, rules::kTowerCount);
+        case Mode::Tower: return within(0, kTowerCount);
         case Mode::Duel:
         case Mode::EndlessDuel:
         case Mode::Mirror: return true;

@@ -96,9 +96,6 @@ Json::Value stored(const OwedResult& owed) {
     return result;
 }
 
-/// The towers are the competitions' last entries.
-constexpr int kTowers = CompetitionMode::kLoadedCount - CompetitionMode::FirstTower;
-
 /// What a result of that kind needs besides its mode, or nothing when the stored one lacks it or names what there is
 /// not.
 std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) {
@@ -122,7 +119,8 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
             owed.number = integerOr0(stored["number"]);
             owed.token = integerOr0(stored["token"]);
             owed.damage = soundDamage(stored["damage"]);
-            if (owed.number < 0 || owed.number >= (owed.mode == Mode::Raid ? kRaidCount : kTowers)) return std::nullopt;
+            if (owed.number < 0 || owed.number >= (owed.mode == Mode::Raid ? kRaidCount : kTowerCount))
+                return std::nullopt;
             return owed;
         default: return std::nullopt;
     }
@@ -159,7 +157,7 @@ bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
     switch (mode) {
         case Mode::GuildBoss: return owedAlready < kGuildBossCount * family::Entries::kGuildEntries;
         case Mode::Raid: return owedAlready < kRaidCount * family::Entries::kRaidEntries;
-        case Mode::Tower: return owedAlready < kTowers * family::Entries::kTowerEntries;
+        case Mode::Tower: return owedAlready < kTowerCount * family::Entries::kTowerEntries;
         default: return owedAlready < 1;
     }
 }

@@ -7,7 +7,8 @@
 
 namespace rules {
 
-enum Tower : int { kBossTower, kDragonTower, kHeroTower, kTowerCount };
+/// One of the kTowerCount towers that the entries count.
+enum Tower : int { kBossTower, kDragonTower, kHeroTower };
 
 /// The last floor is the boss's.
 int towerFloors(int tower);

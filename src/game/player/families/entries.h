@@ -17,6 +17,8 @@ inline constexpr int kWeeklyBossCount = 5;
 inline constexpr int kGuildBossCount = 3;
 /// The day offers three raids, numbered from 0 in a battle record and from 1 as the chosen raid.
 inline constexpr int kRaidCount = 3;
+/// The three towers, whose entries are the competitions' last.
+inline constexpr int kTowerCount = CompetitionMode::kLoadedCount - CompetitionMode::FirstTower;
 /// The save has room for five raids' entries.
 inline constexpr int kRaidSlotCount = 5;
 
