@@ -97,15 +97,16 @@ int reportedLevel(const Form& form, const Catalog& catalog) {
     return form.integer("user_level", 1, static_cast<int>(catalog.levels.size()));
 }
 
-void storeLevel(Call& call, const Account& account, int level, std::optional<double> exp) {
+double storeLevel(Call& call, const Account& account, int level, std::optional<double> exp) {
     if (!exp) {
         auto kept = call.database.query("SELECT exp FROM account WHERE id = ?", account.id);
         kept.executeStep();
         exp = kept.getColumn(0).getDouble();
     }
     const LevelBase& row = call.catalog.levels.at(static_cast<std::size_t>(level) - 1);
-    call.database.change("UPDATE account SET level = ?, exp = ? WHERE id = ?", level,
-                         std::clamp(*exp, row.expOnReaching, row.expOnCompleting), account.id);
+    const double kept = std::clamp(*exp, row.expOnReaching, row.expOnCompleting);
+    call.database.change("UPDATE account SET level = ?, exp = ? WHERE id = ?", level, kept, account.id);
+    return kept;
 }
 
 void storeReport(Call& call, const Account& account, const char* kind) {

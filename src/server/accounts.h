@@ -55,7 +55,8 @@ int reportedLevel(const Form& form, const Catalog& catalog);
 
 /// Keeps the account's level, and its experience within what that level's row allows: from what a hero has gathered
 /// on reaching the level to what completes it. Without a report of the experience, the one kept is brought within.
-void storeLevel(Call& call, const Account& account, int level, std::optional<double> exp = std::nullopt);
+/// Returns the experience kept.
+double storeLevel(Call& call, const Account& account, int level, std::optional<double> exp = std::nullopt);
 
 /// Keeps the request's fields as the account's latest report of that kind, leaving out the identifier.
 /// Every field but the few known texts, which are kept within kLongestStoredText, must be a number or a bracketed

@@ -38,12 +38,8 @@ double madeRivalExp(const Catalog& catalog, int level) {
 
 std::string levelStanding(Call& call, const Account& account) {
     Database& database = call.database;
-    storeLevel(call, account, reportedLevel(call.form, call.catalog));
-
-    auto own = database.query("SELECT level, exp FROM account WHERE id = ?", account.id);
-    own.executeStep();
-    const int level = own.getColumn(0).getInt();
-    const double exp = own.getColumn(1).getDouble();
+    const int level = reportedLevel(call.form, call.catalog);
+    const double exp = storeLevel(call, account, level);
     // The tallies of the levels above, then a range of the level index: no request sorts or counts every player.
     const auto playersAhead = database.number(
         "SELECT (SELECT coalesce(sum(accounts), 0) FROM accounts_at_level WHERE level > ?1) + "
