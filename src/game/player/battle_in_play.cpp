@@ -73,6 +73,38 @@ std::optional<Record> oldRaid() {
                   .damage = soundDamage(saveStore().peek(kOldRaidKeys[2]))};
 }
 
+/// What each kind of result owed names besides its mode and key, and how many of it may be owed at once. A ladder's
+/// win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry of its own
+/// on the guild server, which holds no more of them unsettled than a day's entries; the raids' and the towers'
+/// results are each a day's entry's.
+struct OwedKind {
+    Mode mode;
+    /// The guild that it was fought for, as the guild hub named it then, and how hard the boss was.
+    bool namesGuild = false;
+    /// The raid boss that the server's start named.
+    bool namesBoss = false;
+    /// How many raids or towers there are, of which it names one, with its damage; none for a result that names none.
+    int battles = 0;
+    int mostOwed = 1;
+};
+constexpr std::array kOwedKinds{
+    OwedKind{.mode = Mode::Duel},
+    OwedKind{.mode = Mode::EndlessDuel},
+    OwedKind{.mode = Mode::Mirror},
+    OwedKind{.mode = Mode::GuildBoss, .namesGuild = true, .mostOwed = kGuildBossCount * family::Entries::kGuildEntries},
+    OwedKind{.mode = Mode::Raid,
+             .namesBoss = true,
+             .battles = kRaidCount,
+             .mostOwed = kRaidCount * family::Entries::kRaidEntries},
+    OwedKind{.mode = Mode::Tower, .battles = kTowerCount, .mostOwed = kTowerCount * family::Entries::kTowerEntries},
+};
+
+/// Nothing for a mode whose results are not owed.
+const OwedKind* kindOf(Mode mode) {
+    const auto kind = std::ranges::find(kOwedKinds, mode, &OwedKind::mode);
+    return kind == kOwedKinds.end() ? nullptr : &*kind;
+}
+
 /// Each result is stored with its key and what its report names; a win that an earlier game owed, with no key, as
 /// that game stored it.
 Json::Value stored(const OwedResult& owed) {
@@ -80,18 +112,17 @@ Json::Value stored(const OwedResult& owed) {
     Json::Value result(Json::objectValue);
     result["mode"] = std::string(nameOf(owed.mode));
     result["key"] = owed.key;
-    switch (owed.mode) {
-        case Mode::GuildBoss:
-            result["guild_id"] = owed.guildId;
-            result["guild_name"] = owed.guildName;
-            result["difficulty"] = owed.difficulty;
-            break;
-        case Mode::Raid: result["token"] = owed.token; [[fallthrough]];
-        case Mode::Tower:
-            result["number"] = owed.number;
-            result["damage"] = owed.damage;
-            break;
-        default: break;
+    const OwedKind* kind = kindOf(owed.mode);
+    if (!kind) return result;
+    if (kind->namesGuild) {
+        result["guild_id"] = owed.guildId;
+        result["guild_name"] = owed.guildName;
+        result["difficulty"] = owed.difficulty;
+    }
+    if (kind->namesBoss) result["token"] = owed.token;
+    if (kind->battles > 0) {
+        result["number"] = owed.number;
+        result["damage"] = owed.damage;
     }
     return result;
 }
@@ -99,31 +130,25 @@ Json::Value stored(const OwedResult& owed) {
 /// What a result of that kind needs besides its mode, or nothing when the stored one lacks it or names what there is
 /// not.
 std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) {
-    switch (owed.mode) {
-        case Mode::Duel:
-        case Mode::EndlessDuel:
-        case Mode::Mirror: return owed;
-        case Mode::GuildBoss: {
-            const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
-            owed.difficulty = integerOr0(stored["difficulty"]);
-            if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || owed.difficulty < 1 ||
-                owed.difficulty > family::BattleSettings::kTopBossDifficulty) {
-                return std::nullopt;
-            }
-            owed.guildId = guildId.asString();
-            owed.guildName = guildName.asString();
-            return owed;
+    const OwedKind* kind = kindOf(owed.mode);
+    if (!kind) return std::nullopt;
+    if (kind->namesGuild) {
+        const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
+        owed.difficulty = integerOr0(stored["difficulty"]);
+        if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || owed.difficulty < 1 ||
+            owed.difficulty > family::BattleSettings::kTopBossDifficulty) {
+            return std::nullopt;
         }
-        case Mode::Raid:
-        case Mode::Tower:
-            owed.number = integerOr0(stored["number"]);
-            owed.token = integerOr0(stored["token"]);
-            owed.damage = soundDamage(stored["damage"]);
-            if (owed.number < 0 || owed.number >= (owed.mode == Mode::Raid ? kRaidCount : kTowerCount))
-                return std::nullopt;
-            return owed;
-        default: return std::nullopt;
+        owed.guildId = guildId.asString();
+        owed.guildName = guildName.asString();
     }
+    if (kind->namesBoss) owed.token = integerOr0(stored["token"]);
+    if (kind->battles > 0) {
+        owed.number = integerOr0(stored["number"]);
+        owed.damage = soundDamage(stored["damage"]);
+        if (owed.number < 0 || owed.number >= kind->battles) return std::nullopt;
+    }
+    return owed;
 }
 
 /// A result owed; an earlier game stored a duel's win as its ladder's name alone, without a key. Anything else, or a
@@ -149,17 +174,9 @@ void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
     saveStore().setArrayForKey(kOwedKey, list, flush);
 }
 
-/// A ladder's win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry
-/// of its own on the guild server, which holds no more of them unsettled than a day's entries; the raids' and the
-/// towers' results are each a day's entry's.
 bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
-    const std::ptrdiff_t owedAlready = std::ranges::count(owed, mode, &OwedResult::mode);
-    switch (mode) {
-        case Mode::GuildBoss: return owedAlready < kGuildBossCount * family::Entries::kGuildEntries;
-        case Mode::Raid: return owedAlready < kRaidCount * family::Entries::kRaidEntries;
-        case Mode::Tower: return owedAlready < kTowerCount * family::Entries::kTowerEntries;
-        default: return owedAlready < 1;
-    }
+    const OwedKind* kind = kindOf(mode);
+    return std::ranges::count(owed, mode, &OwedResult::mode) < (kind ? kind->mostOwed : 1);
 }
 
 }  // namespace
