@@ -112,9 +112,10 @@ void note(const Node& node, const Inherited& own, std::vector<Sight>& sights) {
     const Rect box = whole.intersection(own.clip);
     // A skeleton that draws nothing is seen where its origin is.
     const bool isFigure = skeleton && whole.size.width == 0 && own.clip.contains(whole.origin);
-    if (isFigure || (box.size.width > 0 && box.size.height > 0))
+    if (isFigure || (box.size.width > 0 && box.size.height > 0)) {
         sights.push_back({description.kind, std::move(description.text), box, false, isCut(whole, box),
-                          node.isTouchEnabled(), pictureOf(node, own)});
+                          node.isTouchEnabled(), pictureOf(node, own), std::move(description.letters)});
+    }
 }
 
 void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sights) {
@@ -139,7 +140,8 @@ Rect Sight::drawn() const {
 }
 
 bool shows(const Sight& sight, std::string_view text) {
-    return sight.kind == Kind::Label ? sight.text.find(text) != std::string::npos : sight.text == text;
+    return sight.kind == Kind::Label ? sight.text.find(text) != std::string::npos || sight.letters == text
+                                     : sight.text == text;
 }
 
 std::vector<Sight> look() {

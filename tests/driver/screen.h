@@ -33,13 +33,16 @@ struct Sight {
         engine::Rect clip;
     };
     std::optional<Picture> picture;
+    /// Of a label drawn in the letters of a picture, that picture.
+    std::string letters;
 
     /// The part of the box in which a picture has pixels that are not clear; the box for all else. The pixels are read
     /// only when this is asked, and are not kept.
     engine::Rect drawn() const;
 };
 
-/// Whether it is a label that contains the text, or a picture or button of that name.
+/// Whether it is a label that contains the text or is drawn in the letters of that picture, or a picture or button of
+/// that name.
 bool shows(const Sight& sight, std::string_view text);
 
 /// Back to front.

@@ -139,13 +139,26 @@ void expectWhole(Game&, Words& words) {
     }
 }
 
+/// The same names twice ask that no two of those overlap. A number after them asks that those side by side stand that
+/// many points apart, as two numbers must not to read as one.
 void expectApart(Game&, Words& words) {
-    const auto these = boxesShowing(words.text());
-    for (const engine::Rect& other : boxesShowing(words.text())) {
-        for (const engine::Rect& box : these) {
-            const engine::Rect common = box.intersection(other);
+    const std::string first = words.text();
+    const std::string second = words.text();
+    const float across = words.atEnd() ? 0 : static_cast<float>(words.number());
+    const auto widened = [&](const std::string& texts) {
+        std::vector<engine::Rect> boxes;
+        for (const engine::Rect& box : boxesShowing(texts)) {
+            boxes.emplace_back(box.minX() - across / 2, box.minY(), box.size.width + across, box.size.height);
+        }
+        return boxes;
+    };
+    const auto these = widened(first);
+    const auto others = widened(second);
+    for (size_t i = 0; i < these.size(); ++i) {
+        for (size_t j = first == second ? i + 1 : 0; j < others.size(); ++j) {
+            const engine::Rect common = these[i].intersection(others[j]);
             if (common.size.width > 0 && common.size.height > 0)
-                throw Failure("they overlap, at " + toText(box) + " and " + toText(other));
+                throw Failure("they overlap, at " + toText(these[i]) + " and " + toText(others[j]));
         }
     }
 }

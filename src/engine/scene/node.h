@@ -67,6 +67,8 @@ struct Description {
     Kind kind = Kind::None;
     /// A label's text, or the name of a picture.
     std::string text;
+    /// Of a label drawn in the letters of a picture, that picture.
+    std::string letters;
 };
 
 class Node : public std::enable_shared_from_this<Node> {

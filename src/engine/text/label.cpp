@@ -64,7 +64,9 @@ Label* Label::createWithBitmapFont(const std::string& text, const std::string& p
 }
 
 Label* Label::createWithCharMap(const std::string& text, const std::string& picture, Size cell, char first) {
-    return make<Label>(characterMapFace(picture, cell, first), 1 / files::pixelsPerPoint(), text);
+    Label* label = make<Label>(characterMapFace(picture, cell, first), 1 / files::pixelsPerPoint(), text);
+    label->letters_ = picture;
+    return label;
 }
 
 void Label::setString(std::string_view text) {

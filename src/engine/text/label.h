@@ -40,7 +40,7 @@ public:
     void enableBold();
 
     void paint(DrawList& list, const Appearance& look) override;
-    Description describe() const override { return {Description::Kind::Label, text_}; }
+    Description describe() const override { return {Description::Kind::Label, text_, letters_}; }
 
 private:
     struct Ink;
@@ -51,6 +51,8 @@ private:
 
     std::shared_ptr<Typeface> face_;
     std::string text_;
+    /// The picture of a character map's letters.
+    std::string letters_;
     TextBox box_;
     float fontSize_;
     float outlineWidth_ = 0;

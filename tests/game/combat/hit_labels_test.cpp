@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
+#include "engine/render/sprite.h"
 #include "engine/text/label.h"
 #include "game/core/engine_names.h"
 #include "game/core/name_info.h"
@@ -9,26 +14,32 @@
 
 namespace {
 
+using enum rules::Hit::Kind;
+
 class HitLabels : public testing::Test, public Stage {
 protected:
     HitLabels() { usePack(); }
+
+    Node* body(float x) {
+        Node* body = add(Node::create());
+        body->setContentSize({40, 60});
+        body->setPosition({x, 200});
+        return body;
+    }
 };
 
 // A blow's number and its element's share rose along one path, and a late duel read "3083173561" for 308317 and 3561.
 TEST_F(HitLabels, AnElementsShareRisesClearOfItsBlowsNumber) {
-    using enum rules::Hit::Kind;
     for (const rules::Hit::Kind kind : {Normal, Critical, InstantKill}) {
         SCOPED_TRACE(static_cast<int>(kind));
         scene()->removeAllChildren();
-        Node* body = add(Node::create());
-        body->setContentSize({40, 60});
-        body->setPosition({135, 200});
-        showHitLabels(body, {.kind = kind, .amount = 308317, .elementBonus = 3561}, NAMEINFO::kElementFire);
+        Node* hit = body(135);
+        showHitLabels(hit, {.kind = kind, .amount = 308317, .elementBonus = 3561}, NAMEINFO::kElementFire);
         int together = 0;
         for (float time = 0; time < 1; time += kFrame) {
             step();
             std::vector<Rect> numbers;
-            for (const auto& child : body->getChildren()) {
+            for (const auto& child : hit->getChildren()) {
                 if (dynamic_cast<const Label*>(child.get()) && child->getScaleY() > 0) {
                     numbers.push_back(child->getWorldBox());
                 }
@@ -38,6 +49,112 @@ TEST_F(HitLabels, AnElementsShareRisesClearOfItsBlowsNumber) {
             EXPECT_FALSE(numbers[0].intersects(numbers[1])) << time;
         }
         EXPECT_GT(together, 10) << "the two are to be seen together";
+    }
+}
+
+struct Blow {
+    int frame;
+    /// Of the bodies, which stand at `Beat::bodies`.
+    int on;
+    rules::Hit hit;
+};
+
+struct Beat {
+    const char* what;
+    std::vector<float> bodies;
+    std::vector<Blow> blows;
+    /// Whether they are near enough to have to give way; those that are not keep their own path.
+    bool meet = true;
+};
+
+const rules::Hit kCritical{.kind = Critical, .amount = 308317};
+const rules::Hit kOtherCritical{.kind = Critical, .amount = 335612};
+const rules::Hit kPlain{.kind = Normal, .amount = 41233};
+
+std::vector<Beat> beats() {
+    std::vector<Beat> all{
+        // Two duellists closer together than a critical number is wide, striking in one frame: "308317335612".
+        {"criticals of two duellists in one frame", {135, 175}, {{0, 0, kCritical}, {0, 1, kOtherCritical}}},
+        {"on one body in one frame", {135}, {{0, 0, kCritical}, {0, 0, kOtherCritical}, {0, 0, kPlain}}},
+        {"a burst on one body", {135}, {}},
+        {"a kill beside a critical",
+         {135, 165},
+         {{0, 0, {.kind = InstantKill, .amount = 90000}}, {1, 1, kCritical}, {3, 0, kPlain}}},
+        {"a miss beside a critical", {135, 160}, {{0, 0, {.kind = Miss}}, {0, 1, kCritical}}},
+        {"far apart", {60, 220}, {{0, 0, kCritical}, {0, 1, kOtherCritical}}, false},
+    };
+    // A later number rises faster than one that has almost settled, and overtook it when lifted to start above it.
+    for (const int framesApart : {2, 5, 9, 14, 20, 30}) {
+        all.push_back(
+            {"criticals a few frames apart", {135, 175}, {{0, 0, kCritical}, {framesApart, 1, kOtherCritical}}});
+    }
+    for (int frame = 0; frame < 48; frame += 6) all[2].blows.push_back({frame, 0, frame % 12 ? kPlain : kCritical});
+    return all;
+}
+
+/// The first frame of each fault that a beat shows.
+struct Faults {
+    void note(const char* fault, int frame) { first.try_emplace(fault, frame); }
+    std::map<std::string, int> first;
+};
+
+// Whatever the beat, no two of its labels touch, none passes over another, and each stays over the body it hit.
+TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
+    for (const Beat& beat : beats()) {
+        SCOPED_TRACE(beat.what);
+        scene()->removeAllChildren();
+        std::vector<Node*> bodies;
+        for (const float x : beat.bodies) bodies.push_back(body(x));
+        Faults faults;
+        // Of two labels, one over the other, whether the first stands higher.
+        std::map<std::pair<const Node*, const Node*>, bool> above;
+        int together = 0;
+        float highest = -1e9f;
+        for (int frame = 0; frame < 120; ++frame) {
+            for (const Blow& blow : beat.blows) {
+                if (blow.frame == frame) showHitLabels(bodies[blow.on], blow.hit, NAMEINFO::kElementFire);
+            }
+            step();
+            std::vector<std::pair<const Node*, Rect>> shown;
+            for (const Node* hit : bodies) {
+                for (const auto& child : hit->getChildren()) {
+                    // The kill's mark stands on its own number by design.
+                    const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+                    if (child->getScaleY() <= 0 || (sprite && sprite->getFrame().name == "one_kill.png")) continue;
+                    const Rect box = child->getWorldBox();
+                    shown.emplace_back(child.get(), box);
+                    highest = std::max(highest, child->getPositionY() - hit->getContentSize().height);
+                    const float fromBody = std::abs(box.centre().x - hit->getWorldBox().centre().x);
+                    if (fromBody > (box.size.width + hit->getContentSize().width) / 2) faults.note("aside", frame);
+                }
+            }
+            together += shown.size() > 1;
+            // A label that has gone may leave its place in memory to a new one.
+            std::erase_if(above, [&](const auto& pair) {
+                const auto isShown = [&](const Node* label) {
+                    return std::ranges::count(shown, label, &decltype(shown)::value_type::first) > 0;
+                };
+                return !isShown(pair.first.first) || !isShown(pair.first.second);
+            });
+            for (size_t i = 0; i < shown.size(); ++i) {
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    const Rect& a = shown[i].second;
+                    const Rect& b = shown[j].second;
+                    if (a.intersects(b)) faults.note("met", frame);
+                    if (a.maxX() < b.minX() || b.maxX() < a.minX()) continue;
+                    const bool isAbove = a.centre().y > b.centre().y;
+                    if (above.try_emplace({shown[i].first, shown[j].first}, isAbove).first->second != isAbove) {
+                        faults.note("overtook", frame);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(faults.first, (std::map<std::string, int>{})) << "the first frame of each";
+        EXPECT_GT(together, 10) << "they are to be seen together";
+        // Numbers that have no need to give way rise along their own path, to 50 over the body.
+        if (!beat.meet) {
+            EXPECT_FLOAT_EQ(highest, 50);
+        }
     }
 }
 

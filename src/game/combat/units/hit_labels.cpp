@@ -1,13 +1,23 @@
 #include "game/combat/units/hit_labels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "game/core/engine_names.h"
 #include "game/core/format.h"
 #include "game/core/name_info.h"
 
 namespace {
+
+using engine::Weak;
 
 /// Heights count from the top of the body.
 struct Motion {
@@ -23,12 +33,26 @@ constexpr Motion kLargeNumber{.popScale = 2, .settledScale = 1.5f};
 constexpr Motion kKillMark{.popScale = 2, .settledScale = 1, .from = -10, .to = 70};
 constexpr Motion kMissMark{.popScale = 2.5f, .settledScale = 2, .popSeconds = 0.2f, .to = 10};
 
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kSettleSeconds = 0.1f;
+constexpr float kRiseSeconds = 0.5f;
+constexpr float kRiseEase = 4;
+constexpr float kStandSeconds = 0.1f;
+
 constexpr int kNumberZ = 1000;
 constexpr int kMarkZ = 1001;
 /// Of the digit sheet's own size. Long numbers shrink further, so that a critical hit stays on the screen.
 constexpr float kNumberSize = 0.75f;
 constexpr float kWidestNumber = 64;
 constexpr float kBonusDelay = 0.2f;
+
+/// The pop runs past its scale by a tenth at most.
+constexpr float kOvershoot = 1.1f;
+/// The least space between two hit labels, in points. Side by side it is wider, or two numbers on one line read as one
+/// long number.
+constexpr float kApartAcross = 24;
+constexpr float kApartUp = 2;
+constexpr float kSlack = 0.01f;
 
 constexpr Color kCriticalColor{255, 0, 0};
 constexpr Color kKillColor{255, 0, 255};
@@ -44,31 +68,203 @@ Color colorOf(int element) {
     }
 }
 
-void floatUp(Node* label, Node* body, int z, const Motion& motion, float delay = 0) {
+float popEnds(const Motion& motion) {
+    return std::max(motion.popSeconds, kFadeSeconds);
+}
+
+/// Its pop, fade and end; where it stands is the flight's.
+Action popAndGo(const Motion& motion, float delay) {
+    return act::sequence({
+        act::delay(delay),
+        act::spawn({act::easeBackOut(act::scaleTo(motion.popSeconds, motion.popScale)), act::fadeIn(kFadeSeconds)}),
+        act::spawn({act::scaleTo(kSettleSeconds, motion.settledScale), act::delay(kRiseSeconds)}),
+        act::delay(kStandSeconds),
+        act::removeSelf(),
+    });
+}
+
+const Node* screenOf(const Node* node) {
+    while (node->getParent()) node = node->getParent();
+    return node;
+}
+
+/// A hit's label on its way up, with the mark that rides on it. Each rises as its own motion says, unless that would
+/// bring it against a label that stands higher: then it rises beneath that one, as fast as it does, and what is
+/// beneath gives way in turn. So no label touches another, none overtakes one above it, and a later number, which
+/// rises faster, never runs into an earlier one or stands beside it to read as one long number with it.
+class Flight {
+public:
+    struct Part {
+        Weak<Node> node;
+        Motion motion;
+        Vec2 start;
+        Vec2 end;
+    };
+
+    Flight(std::vector<Part> parts, float delay)
+        : parts_(std::move(parts)), delay_(delay), launched_(engine::director().frameCount()) {}
+
+    /// The first part's flight carries the rest.
+    static void launch(std::vector<Part> parts, float delay) {
+        auto flight = std::make_shared<Flight>(std::move(parts), delay);
+        for (size_t i = 1; i < flight->parts_.size(); ++i) {
+            flight->parts_[i].node->runAction(popAndGo(flight->parts_[i].motion, delay));
+        }
+        const Action own = popAndGo(flight->parts_.front().motion, delay);
+        flight->parts_.front().node->runAction(
+            act::spawn({own, act::tween(own.duration(), 0, own.duration(), [flight](float at) { flight->tick(at); })}));
+        all().push_back(std::move(flight));
+    }
+
+private:
+    static std::vector<std::shared_ptr<Flight>>& all() {
+        static std::vector<std::shared_ptr<Flight>> flights;
+        std::erase_if(flights, [](const auto& flight) { return !flight->isUp(); });
+        return flights;
+    }
+
+    bool isUp() const {
+        const Node* label = parts_.front().node;
+        return label && label->getParent();
+    }
+
+    bool isShown() const { return isUp() && started_ && at_ >= delay_; }
+
+    /// The first flight to move in a frame moves them all, top first, each with what stands above it already placed.
+    void tick(float at) {
+        const std::uint64_t frame = engine::director().frameCount();
+        if (movedIn_ != frame) settleAll(*this, at - at_, frame);
+        at_ = at;
+    }
+
+    /// Moves each flight that moved in the frame before, by the seconds of the one whose move began the frame, and
+    /// those that have only just come. What came in this frame begins with the next; what stood still in the last one,
+    /// as on a screen that waits, stays where it is until it moves again, and the others keep clear of it.
+    static void settleAll(const Flight& mover, float seconds, std::uint64_t frame) {
+        std::vector<Flight*> shown;
+        for (const auto& flight : all()) {
+            if (flight->launched_ == frame) continue;
+            const bool moves = !flight->started_ || flight->movedIn_ + 1 == frame || flight.get() == &mover;
+            if (flight->movedIn_ != frame && moves) {
+                flight->started_ = true;
+                flight->movedIn_ = frame;
+                flight->at_ += seconds;
+                flight->follow();
+            }
+            if (flight->isShown()) shown.push_back(flight.get());
+        }
+        // Those in the air by where they stood, so that one that rises fast cannot pass over another in a single frame;
+        // then those that have just come, which give way to all that were there before them.
+        std::ranges::stable_sort(shown, [](const Flight* higher, const Flight* lower) {
+            if (!higher->height_ || !lower->height_) return higher->height_ && !lower->height_;
+            return *higher->height_ > *lower->height_;
+        });
+        std::vector<std::pair<const Node*, Rect>> placed;
+        for (Flight* flight : shown) {
+            const Node* screen = screenOf(flight->parts_.front().node);
+            Rect box = flight->box();
+            flight->sinkBelow(box, placed, screen);
+            flight->height_ = box.centre().y;
+            placed.emplace_back(screen, box);
+        }
+    }
+
+    /// Each part where its own way up and what the flight has given way take it.
+    void follow() {
+        const float rising = std::clamp((at_ - delay_ - popEnds(parts_.front().motion)) / kRiseSeconds, 0.f, 1.f);
+        const float share = std::pow(rising, 1 / kRiseEase);
+        for (const Part& part : parts_) {
+            if (Node* node = part.node) node->setPosition(part.start + (part.end - part.start) * share + given_);
+        }
+    }
+
+    /// The least it must sink to meet none of the labels above it.
+    void sinkBelow(Rect& box, const std::vector<std::pair<const Node*, Rect>>& placed, const Node* screen) {
+        const auto meets = [&](const Rect& mine) {
+            return std::ranges::any_of(
+                placed, [&](const auto& other) { return other.first == screen && mine.intersects(other.second); });
+        };
+        if (!meets(box)) return;
+        std::vector<float> depths;
+        for (const auto& [on, other] : placed) {
+            if (on == screen && other.minY() < box.maxY()) depths.push_back(box.maxY() - other.minY() + kSlack);
+        }
+        std::ranges::sort(depths);
+        for (const float depth : depths) {
+            const Rect sunk{box.minX(), box.minY() - depth, box.size.width, box.size.height};
+            if (meets(sunk)) continue;
+            sink(depth);
+            box = sunk;
+            return;
+        }
+    }
+
+    void sink(float depth) {
+        const Node* body = parts_.front().node->getParent();
+        const Vec2 at = body->convertToWorldSpace(parts_.front().node->getPosition());
+        const Vec2 lower = body->convertToNodeSpace(at - Vec2{0, depth});
+        given_ = given_ + (lower - parts_.front().node->getPosition());
+        follow();
+    }
+
+    /// Of the largest that it will yet be drawn, padded: a pop still to come counts at its height.
+    Rect box() const {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+        for (const Part& part : parts_) {
+            const Node* node = part.node;
+            if (!node || !node->getParent()) continue;
+            const Size size = node->getContentSize() * largestScale(part.motion);
+            const Vec2 centre = node->getPosition();
+            const Rect drawn =
+                node->getParent()->toWorld().apply(Rect{{centre.x - size.width / 2, centre.y - size.height / 2}, size});
+            left = std::min(left, drawn.minX()), bottom = std::min(bottom, drawn.minY());
+            right = std::max(right, drawn.maxX()), top = std::max(top, drawn.maxY());
+        }
+        return {left - kApartAcross / 2, bottom - kApartUp / 2, right - left + kApartAcross, top - bottom + kApartUp};
+    }
+
+    float largestScale(const Motion& motion) const {
+        const float shown = at_ - delay_;
+        if (shown < motion.popSeconds) return motion.popScale * kOvershoot;
+        const float settling = std::clamp((shown - popEnds(motion)) / kSettleSeconds, 0.f, 1.f);
+        return motion.popScale + (motion.settledScale - motion.popScale) * settling;
+    }
+
+    std::vector<Part> parts_;
+    float delay_;
+    std::uint64_t launched_;
+    std::uint64_t movedIn_ = 0;
+    bool started_ = false;
+    /// Seconds since it was launched.
+    float at_ = 0;
+    /// How far it has sunk beneath its own way, in the body's points.
+    Vec2 given_;
+    /// Where its middle stood on the screen in the frame before.
+    std::optional<float> height_;
+};
+
+Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
     const Size size = body->getContentSize();
+    const Flight::Part part{
+        label, motion, {size.width / 2, size.height + motion.from}, {size.width / 2, size.height + motion.to}};
     label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(size.width / 2, size.height + motion.from);
+    label->setPosition(part.start);
     label->setScale(0);
     body->addChild(label, z);
-    label->runAction(act::sequence({
-        act::delay(delay),
-        act::spawn({act::easeBackOut(act::scaleTo(motion.popSeconds, motion.popScale)), act::fadeIn(0.2f)}),
-        act::spawn({act::scaleTo(0.1f, motion.settledScale),
-                    act::easeOut(act::moveTo(0.5f, {size.width / 2, size.height + motion.to}), 4)}),
-        act::delay(0.1f),
-        act::removeSelf(),
-    }));
+    return part;
 }
 
 /// Returns how high the number stands once settled.
-float showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0) {
+float showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0,
+                 std::vector<Flight::Part> riders = {}) {
     Label* number = Label::createWithCharMap(formatText("%.0f", amount), "ui/battle/font_number_02.png", {40, 57}, '0');
     number->setColor(color);
     const float size = std::min(kNumberSize, kWidestNumber / number->getContentSize().width);
     Motion fitted = motion;
     fitted.popScale *= size;
     fitted.settledScale *= size;
-    floatUp(number, body, kNumberZ, fitted, delay);
+    riders.insert(riders.begin(), placed(number, body, kNumberZ, fitted));
+    Flight::launch(std::move(riders), delay);
     return number->getContentSize().height * fitted.settledScale;
 }
 
@@ -78,12 +274,12 @@ void showHitLabels(Node* body, const rules::Hit& hit, int element) {
     using enum rules::Hit::Kind;
     float numberHeight = 0;
     switch (hit.kind) {
-        case Miss: floatUp(Sprite::create("text_miss.png"), body, kMarkZ, kMissMark); break;
+        case Miss: Flight::launch({placed(Sprite::create("text_miss.png"), body, kMarkZ, kMissMark)}, 0); break;
         case Normal: numberHeight = showNumber(body, hit.amount, kWhite, kPlainNumber); break;
         case Critical: numberHeight = showNumber(body, hit.amount, kCriticalColor, kLargeNumber); break;
         case InstantKill:
-            numberHeight = showNumber(body, hit.amount, kKillColor, kLargeNumber);
-            floatUp(Sprite::create("one_kill.png"), body, kMarkZ, kKillMark);
+            numberHeight = showNumber(body, hit.amount, kKillColor, kLargeNumber, 0,
+                                      {placed(Sprite::create("one_kill.png"), body, kMarkZ, kKillMark)});
             break;
     }
     if (hit.elementBonus) {
