@@ -1,4 +1,7 @@
 // The guild hub, its lists and rows, against canned replies of the guild server.
+#include <ranges>
+
+#include "engine/render/screenshot.h"
 #include "game/online/server_guild_manager.h"
 #include "game/screens/guild/guild.h"
 #include "game/screens/guild/guild_experience.h"
@@ -330,20 +333,60 @@ TEST_F(GuildHubTest, APlayerWithoutAGuildReadsOnTheMembersPageWhyItIsEmptyUntilH
     EXPECT_FALSE(sees(kNotInAGuild));
 }
 
-TEST_F(GuildHubTest, AMembersLastConnectionIsDrawnAsWideAsItsWordsSoThatTheDayAndTheHourStandApart) {
-    PopupGuild* guildHub =
-        openHub({"guild_rank_error", guildLedBy("Ann"),
-                 R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"},)"
-                 R"({"user_name":"Bob","latest_connect_time":"2027-01-20 09:00"}]})",
-                 "{}"});
-    const std::string words = formatText("%s : 2027-01-20 09:00", text(kLastSeen));
-    const std::vector<Rect> rows = boxesOf(words);
-    ASSERT_EQ(rows.size(), 2u);
-    // On a short screen the whole board is drawn smaller.
-    const RowList* page = guildHub->page(PopupGuild::kMembersTab);
-    const float scale = page->getWorldBox().size.width / page->getContentSize().width;
-    const float wordsWidth = ui::label(words, FontSize::Small).addTo(hub.get())->getWorldBox().size.width * scale;
-    for (const Rect& row : rows) EXPECT_NEAR(row.size.width, wordsWidth, 0.5f);
+/// The first label that shows exactly these words.
+const Label* labelSaying(const Node& within, const std::string& words) {
+    const auto* label = dynamic_cast<const Label*>(&within);
+    if (label && label->getString() == words) return label;
+    for (const auto& child : within.getChildren()) {
+        if (const Label* found = labelSaying(*child, words)) return found;
+    }
+    return nullptr;
+}
+
+/// The runs of columns of pixels within the node's box, between the first and the last that its drawing changes, that
+/// it leaves untouched.
+int gapsIn(Node& node) {
+    const Image with = takeScreenshot();
+    node.setVisible(false);
+    const Image without = takeScreenshot();
+    node.setVisible(true);
+    const float scale = director().screenScale();
+    const Rect box = node.getWorldBox();
+    const auto pixel = [&](float points) { return std::clamp(static_cast<int>(points * scale), 0, with.width - 1); };
+    std::vector<bool> inked;
+    for (int x = pixel(box.minX()); x <= pixel(box.maxX()); ++x) {
+        bool changed = false;
+        for (int y = 0; y < with.height; ++y) changed = changed || !(with.at(x, y) == without.at(x, y));
+        inked.push_back(changed);
+    }
+    const auto first = std::ranges::find(inked, true);
+    const auto last = std::ranges::find(inked | std::views::reverse, true).base();
+    int gaps = 0;
+    for (auto column = first; column < last; ++column) gaps += *column && !*(column + 1) ? 1 : 0;
+    return gaps;
+}
+
+// On the smallest screen that is shot, the small letters closed up the space between the day and the hour of a
+// member's last connection, the more so in the rows beside the master's buttons, which narrow the line.
+TEST_F(GuildHubTest, TheDayAndTheHourOfAMembersLastConnectionStandApartOnTheSmallestScreen) {
+    engine::director().setFrameSize({480, 854});
+    openHub({"guild_rank_error", guildLedBy("Ann"),
+             R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"}]})",
+             "{}"});
+    const Label* line = labelSaying(*scene(), formatText("%s : 2027-01-20 09:00", text(kLastSeen)));
+    ASSERT_NE(line, nullptr);
+    // The day and the hour alone, drawn in the line's place as the line is drawn, with the space and without it.
+    const auto gapsOf = [line](const std::string& words) {
+        Label* probe = Label::create(words, ui::fontFile(), line->getFontSize());
+        probe->setScaleX(line->getScaleX());
+        probe->setAnchorPoint(line->getAnchorPoint());
+        probe->setPosition(line->getPosition());
+        line->getParent()->addChild(probe);
+        const int gaps = gapsIn(*probe);
+        probe->removeFromParent();
+        return gaps;
+    };
+    EXPECT_GT(gapsOf("20 09"), gapsOf("2009"));
 }
 
 TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {

@@ -61,7 +61,10 @@ void GuildCard::addCard(const Card& card) {
     };
     line(card.first, FontSize::Medium, kPowerColor, 4).addTo(background_);
     line(card.second, FontSize::Medium, kContributionColor, -5).addTo(background_);
-    line(captioned(kLastSeen, card.time), FontSize::Small, kTimeColor, -14).addTo(background_);
+    // The time in the letters of the lines above it, under a short caption: in the small letters, on a screen 480
+    // pixels wide, the space between the day and the hour closed up, and the more so in a row beside the master's
+    // buttons, where the longer caption narrowed the line.
+    line(captioned(kLastSeen, card.time), FontSize::Medium, kTimeColor, -14).addTo(background_);
 }
 
 C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& caption, Vec2 at,
@@ -75,8 +78,8 @@ C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& c
 }
 
 void C_Guild_Member_Slot::build() {
-    // The last connection is not narrowed further, as the other cards' times are not: at eight tenths of the small
-    // letters the spaces close up and the day runs into the hour.
+    // The last connection is not narrowed to eight tenths, as the other cards' times are not: the spaces would close up
+    // and the day run into the hour.
     const bool own = member.name == player().getUserName();
     viewerLeads_ = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).isLedBy(player().getUserName());
     addCard({.picture = guild::costumePicture(member.costumeType, member.costume),
