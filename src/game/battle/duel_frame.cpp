@@ -55,8 +55,12 @@ void DuelFrame::setBG() {
     const DuelGround& ground = m_rules.ground;
     field().setStillLandscape(ground.picture, ground.bottom, ground.scale);
     field().setScale(ground.zoomFrom);
+    // The names over the heads keep their size while the field zooms in beneath them: at its start they were a few
+    // pixels high.
     field().runAction(
-        act::sequence({act::delay(kFieldZoomDelay), act::easeOut(act::scaleTo(kFieldZoomTime, ground.zoomTo), 1)}));
+        act::sequence({act::delay(kFieldZoomDelay),
+                       act::spawn({act::easeOut(act::scaleTo(kFieldZoomTime, ground.zoomTo), 1),
+                                   act::tween(kFieldZoomTime, 0, 1, [this](float) { sizeDuellistsNames(); })})}));
 }
 
 void DuelFrame::setTopUI() {
@@ -86,6 +90,13 @@ void DuelFrame::showDuellistsNames(bool shown) {
     }
 }
 
+void DuelFrame::sizeDuellistsNames() {
+    const float factor = m_rules.ground.zoomTo / field().getScale();
+    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
+        if (auto* champion = dynamic_cast<Champion*>(duellist)) champion->sizeNames(factor);
+    }
+}
+
 void DuelFrame::sendOpponents() {
     sendRivals(m_rules.rivals, m_rivalSheet);
 }
@@ -95,13 +106,13 @@ void DuelFrame::open() {
         case DuelRules::Opening::Versus:
             versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
                              rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
-            // Under the opening's words the field is drawn at half its size, and the names over the heads with it, a
-            // few pixels high: they come once the opening's words have gone.
+            // They come once the opening's words, which name the two, have gone.
             showDuellistsNames(false);
             runAction(act::after(versus::kOverlaySeconds, [this] { showDuellistsNames(true); }));
             break;
         case DuelRules::Opening::BossWarning: banners::warnOfBoss(this); break;
     }
+    sizeDuellistsNames();
     setInAnimation();
 }
 

@@ -87,6 +87,8 @@ protected:
     /// stands as the hero of `rivals()`.
     virtual void sendOpponents();
     void showDuellistsNames(bool shown);
+    /// At the size that they will have once the field has zoomed in.
+    void sizeDuellistsNames();
     virtual ResultBox resultBox(bool won) const;
 
     void setTopUI() override;

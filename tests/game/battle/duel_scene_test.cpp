@@ -192,6 +192,22 @@ TEST_F(DuelScene, LongNamesInTheOpeningStayClearOfTheVsAndOfTheScreensEdge) {
     EXPECT_GT(rivalName->getBoundingBox().minX(), width / 2 + pictureHalf);
 }
 
+// The field zooms in from half its size as the duel opens, and the name over the hero's head, drawn with it, first
+// stood a few pixels high.
+TEST_F(DuelScene, TheNameOverTheHeroStandsAtItsOwnSizeFromItsFirstSight) {
+    standInForRivals(/*withPets=*/false);
+    duel(R"({"user_name":"Rival","user_level":40,"rank_point":1200,"attack_power":1000})");
+    const std::string name = formatText("Lv.%d %s", player().getLevel(), player().getUserName());
+    const auto height = [&] {
+        const Node* label = findShown(name, director().shownScene());
+        return label ? label->getWorldBox().size.height : 0.f;
+    };
+    game.until([&] { return height() > 0 && !openingLine(*director().shownScene(), "Lv."); }, 5, "the name");
+    const float first = height();
+    game.wait(3);
+    EXPECT_NEAR(first, height(), height() * 0.01f);
+}
+
 TEST_F(DuelScene, AWronglyTypedSnapshotReadsAsMissingAndAGreatPowerKeepsAllItsDigits) {
     standInForRivals();
     duel(R"({"user_name":7,"user_level":"high","rank_point":[1],"attack_power":3000000000.75,

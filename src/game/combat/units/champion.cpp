@@ -1,5 +1,7 @@
 #include "game/combat/units/champion.h"
 
+#include <utility>
+
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/text/label.h"
@@ -39,6 +41,13 @@ void Champion::makeNameLabel() {
 void Champion::showNames(bool shown) {
     for (const auto& child : m_pSprite->getChildren()) {
         if (child->getTag() == kNameTag) child->setVisible(shown);
+    }
+}
+
+void Champion::sizeNames(float factor) {
+    const float change = factor / std::exchange(namesFactor_, factor);
+    for (const auto& child : m_pSprite->getChildren()) {
+        if (child->getTag() == kNameTag) child->setScale(child->getScaleX() * change, child->getScaleY() * change);
     }
 }
 

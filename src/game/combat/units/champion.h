@@ -21,6 +21,8 @@ public:
     bool update1(float dt) override;
     /// The name and the guild over the head, which a duel's opening hides while its own words name the two.
     void showNames(bool shown);
+    /// Draws the name and the guild at `factor` times their own size, as over a field that is still zooming in.
+    void sizeNames(float factor);
     void setPotion(int kind) override;
     const HeroSheet* heroSheet() const override { return &sheet_; }
 
@@ -54,4 +56,5 @@ private:
 
     CastStyle castStyle_;
     HeroSheet sheet_;
+    float namesFactor_ = 1;
 };
