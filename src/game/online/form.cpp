@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -14,6 +16,9 @@ bool isAmong(char byte, std::string_view bytes) {
     return bytes.find(byte) != std::string_view::npos;
 }
 
+/// What the server would read as a separator, a blank or an escape of its own.
+constexpr std::string_view kMisread = "&+%";
+
 std::string escaped(char byte) {
     return fmt::format("%{:02x}", static_cast<unsigned char>(byte));
 }
@@ -22,12 +27,18 @@ std::string escaped(char byte) {
 
 Form& Form::text(std::string_view key, std::string_view value) {
     add(key, "");
-    for (const char byte : value) {
-        if (isAmong(byte, "&+%")) {
-            body_ += escaped(byte);
-        } else {
-            body_ += byte;
-        }
+    // A whole save goes this way as one value: each of the three is found by a scan of its own, and the runs between
+    // them are copied whole, where a byte at a time took some 44 instructions a byte.
+    body_.reserve(body_.size() + value.size());
+    std::array<size_t, kMisread.size()> next{};
+    for (size_t kind = 0; kind < next.size(); ++kind) next[kind] = value.find(kMisread[kind]);
+    for (size_t run = 0;;) {
+        const auto first = std::ranges::min_element(next);
+        body_.append(value.substr(run, *first - run));
+        if (*first == std::string_view::npos) break;
+        body_ += escaped(value[*first]);
+        run = *first + 1;
+        *first = value.find(kMisread[static_cast<size_t>(first - next.begin())], run);
     }
     return *this;
 }
