@@ -242,7 +242,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
 bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {
     if (bossEntryAwaited_) return false;
     bossEntryAwaited_ = true;
+    // The coins that the entry pays and the battle that it begins, with its price, reach the save in one write.
     const auto entered = [pay = payCoins(kBossEntryCoins), onEntered = std::move(onEntered)] {
+        const C_JSON_MGR::OneWrite write;
         pay();
         if (onEntered) onEntered();
     };

@@ -2,6 +2,7 @@
 // answers to the entry and the clear the test chooses.
 #include <gmock/gmock.h>
 #include <json/json.h>
+#include <json/reader.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "game/core/quest_names.h"
 #include "game/online/server_guild_manager.h"
 #include "game/ui/custom_pop.h"
+#include "support/kill_points.h"
 #include "support/messages.h"
 #include "support/misbehaving_server.h"
 
@@ -525,6 +527,39 @@ TEST_F(BossGuildScene, AnEntryThatTheGuildServerDidNotRecordSpendsNothingStartsN
     EXPECT_EQ(entries(0), 1);
     EXPECT_EQ(coins(), held + 5);
     EXPECT_EQ(sent(kClear), 0);
+}
+
+/// The save in a body that uploads it, with the three escapes that the body makes undone.
+Json::Value uploadedSave(const std::string& body) {
+    const std::size_t at = body.find("user_data=");
+    std::string text;
+    for (std::size_t i = at + 10; at != std::string::npos && i < body.size() && body[i] != '&'; ++i) {
+        const bool escape = body[i] == '%' && i + 2 < body.size();
+        text += escape ? static_cast<char>(std::stoi(body.substr(i + 1, 2), nullptr, 16)) : body[i];
+        if (escape) i += 2;
+    }
+    Json::Value save;
+    Json::Reader().parse(text, save);
+    return save;
+}
+
+/// A kill while the entry is heard leaves its coins paid and the entry spent, with the battle begun, or neither; and
+/// the server's copy of the save, sent after it, holds both.
+TEST_F(BossGuildScene, AnEntryPaysItsCoinsAndSpendsItselfInOneWriteThatTheServersCopyHolds) {
+    const double held = coins();
+    const int uploadsBefore = sent("user_data_save.php");
+    const KillPoints kills;
+    enterGuildBoss(1);
+    ASSERT_EQ(entries(1), 1);
+    ASSERT_FALSE(kills.left().empty());
+    for (const KillPoints::Left& kill : kills.left()) {
+        const bool paid = kill.save["guild_coin"].asDouble() == held + 5;
+        EXPECT_EQ(kill.save["boss_Guild_count_01"].asInt(), paid ? 1 : 2) << kill.save.toStyledString();
+    }
+    ASSERT_EQ(sent("user_data_save.php"), uploadsBefore + 1);
+    const Json::Value uploaded = uploadedSave(lastBody("user_data_save.php"));
+    EXPECT_EQ(uploaded["guild_coin"].asDouble(), held + 5);
+    EXPECT_EQ(uploaded["boss_Guild_count_01"].asInt(), 1);
 }
 
 TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
