@@ -75,7 +75,8 @@ void BattleFrame::prepare() {
     player().setGamePlayScene(m_mode.playScene);
     gameServer().onHttpPost();
     opening_figures::registerEffects();
-    player().setStateAll();
+    // A player read afresh has had his items read with him, from the same save.
+    player().setStateAll(/*rereadItems=*/!m_mode.rereadsPlayer);
 }
 
 void BattleFrame::setHero() {

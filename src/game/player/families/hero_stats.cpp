@@ -13,8 +13,8 @@ void HeroStats::initStateAll(bool reload) {
     initAttackPower();
 }
 
-void HeroStats::setStateAll() {
-    service<PlayerGearLink>().reloadItems();
+void HeroStats::setStateAll(bool rereadItems) {
+    if (rereadItems) service<PlayerGearLink>().reloadItems();
     computeAll();
     setAttackPower();
 }

@@ -13,8 +13,9 @@ public:
 
     /// Computes everything, if asked after reading the items and stones from the save again.
     void initStateAll(bool reload);
-    /// Reads the items from the save again, which frees the held ones, and computes everything.
-    void setStateAll();
+    /// Reads the items from the save again, which frees the held ones, and computes everything. `rereadItems` is false
+    /// for a caller that has just read them, with the rest of the player.
+    void setStateAll(bool rereadItems = true);
     double heroStat(HeroStat stat) const { return stats_[stat]; }
     /// The attack of a NAMEINFO::E_ELEMENT; 0 for none.
     double getPropertyDamage(int element) const;
