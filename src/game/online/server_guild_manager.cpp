@@ -59,12 +59,9 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         Layer* layer = request.layer ? request.layer.get() : hubLayer();
         if (actOnToken(reply, layer, request.tokens)) return;
         if (request.onUnanswered && !request.onDocument) request.onUnanswered();
-        if (request.onDocument) {
-            if (!reply.empty()) request.onDocument(reply);
-        } else if (!request.unasked) {
-            // Nothing changes, but the player hears that the answer to what he asked for could not be read.
-            tellUnreadable(layer);
-        }
+        if (request.onDocument && (reply.empty() || request.onDocument(reply))) return;
+        // Nothing changes, but the player hears that the answer to what he asked for could not be read.
+        if (!request.unasked) tellUnreadable(layer);
     };
     const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded,
                             onUnanswered = request.onUnanswered](const HttpResponse&) {
@@ -76,8 +73,9 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});
 }
 
-bool C_SERVER_GUILD_MANAGER::readAndShow(HeldReply& holder, std::string_view text) {
-    if (!holder.read(text)) return false;
+bool C_SERVER_GUILD_MANAGER::readAndShow(HeldReply& holder, std::string_view text, std::string_view list) {
+    const Needed needed{list, Needed::Kind::List};
+    if (!holder.read(text, list.empty() ? std::span<const Needed>() : std::span(&needed, 1))) return false;
     if (Custom_Pop* popup = popups().getCheckPopup()) popup->setUpdate();
     return true;
 }
@@ -118,7 +116,11 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info_01() {
           .body = playerForm().trailingSeparator(),
           // The lookup is the hub's own: a player who has not asked hears nothing of having no guild.
           .tokens = {{"no_user_data", kPlayerUnknown}, {"no_guild_data", {}, [this] { readJsonGuildInfo_01(""); }}},
-          .onDocument = [this](const std::string& reply) { readJsonGuildInfo_01(reply); }});
+          // Nor of an answer that cannot be read, which leaves him without one.
+          .onDocument = [this](const std::string& reply) {
+              readJsonGuildInfo_01(reply);
+              return true;
+          }});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Info() {
@@ -128,7 +130,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info() {
           .tokens = {{"no_user_data", kNoGuild, [] { storePlayersGuild({}); }},
                      // The members' page says so in its own place.
                      {"no_guild_data", {}, [this] { onNoGuild(); }}},
-          .onDocument = [this](const std::string& reply) { onGuildDocument(reply); }});
+          .onDocument = [this](const std::string& reply) { return onGuildDocument(reply); }});
     ui::openPopup(E_POPUPLIST::GuildLoading, hubLayer());
 }
 
@@ -139,19 +141,22 @@ void C_SERVER_GUILD_MANAGER::onNoGuild() {
     storePlayersGuild({});
 }
 
-void C_SERVER_GUILD_MANAGER::onGuildDocument(const std::string& reply) {
-    if (!readJsonGuildInfo(reply)) return;
+bool C_SERVER_GUILD_MANAGER::onGuildDocument(const std::string& reply) {
+    if (!readJsonGuildInfo(reply)) return false;
     onPost_Guild_Member_List();
     if (getJsonGuildInfoRoot()["guild_master"].asString() == player().getUserName()) {
         onPost_Guild_Join_Confirm_List();
     } else {
         onPost_Guild_Join_List();
     }
+    return true;
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_List() {
     const auto onDocument = [this](const std::string& reply) {
-        if (readJsonGuildMemberList(reply) && popups().getCheckPopup()) rows().setGuildMemberSlot();
+        if (!readJsonGuildMemberList(reply)) return false;
+        if (popups().getCheckPopup()) rows().setGuildMemberSlot();
+        return true;
     };
     post({.script = "guild_member_list.php?",
           .name = "Member_List",
@@ -169,8 +174,9 @@ void C_SERVER_GUILD_MANAGER::emptyMembers() {
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Info(const std::string& memberName, const std::string& memberUuid) {
     const auto onDocument = [this](const std::string& reply) {
-        if (!readJsonGuildMemberInfo(reply)) return tellUnreadable();
+        if (!readJsonGuildMemberInfo(reply)) return false;
         ui::openPopup(E_POPUPLIST::GuildMember, hubLayer());
+        return true;
     };
     post({.script = "guild_member_info.php?",
           .name = "Member_Info",
@@ -188,7 +194,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
         showGuildTab(kJoiningTab);
     };
     const auto onDocument = [this](const std::string& reply) {
-        if (readJsonGuildJoinList(reply)) rows().setGuildJoinSlot();
+        if (!readJsonGuildJoinList(reply)) return false;
+        rows().setGuildJoinSlot();
+        return true;
     };
     post({.script = "guild_join_list.php?",
           .name = "Join_List",
@@ -212,7 +220,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Confirm_List() {
         rows().setGuildJoinConfirmSlot();
     };
     const auto onDocument = [this](const std::string& reply) {
-        if (readJsonGuildJoinConfirmList(reply)) rows().setGuildJoinConfirmSlot();
+        if (!readJsonGuildJoinConfirmList(reply)) return false;
+        rows().setGuildJoinConfirmSlot();
+        return true;
     };
     post({.script = "guild_join_confirm_list.php?",
           .name = "Join_Confirm_List",
@@ -229,7 +239,9 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Recommend_List() {
         rows().setGuildRecommendSlot();
     };
     const auto onDocument = [this](const std::string& reply) {
-        if (readJsonGuildRecommendList(reply)) rows().setGuildRecommendSlot();
+        if (!readJsonGuildRecommendList(reply)) return false;
+        rows().setGuildRecommendSlot();
+        return true;
     };
     post(
         {.script = "guild_recommend_list.php?",
@@ -244,5 +256,5 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Ranking_List() {
           .name = "Ranking_List",
           .body = ownGuildForm(),
           .tokens = {{"", kNoRanking}, {"guild_rank_error", kNoRanking}, {R"({"guild_rank":})", kNoRanking}},
-          .onDocument = [this](const std::string& reply) { readJsonGuildRankList(reply); }});
+          .onDocument = [this](const std::string& reply) { return readJsonGuildRankList(reply); }});
 }

@@ -100,23 +100,27 @@ public:
     JsonReader getJsonGuildRankListRootCopy() const { return getJsonGuildRankListRoot(); }
     void removeJsonGuildRankListLevel() { ranks_.clear(); }
 
-    // Held replies: filling. Each tells whether the text was a JSON object.
+    // Held replies: filling. Each tells whether the text was a JSON object, and a list's whether it held its list.
     /// Both also write the player's guild name, emblem and level.
     bool readJsonGuildInfo_01(std::string_view text);
     bool readJsonGuildInfo(std::string_view text);
     bool readJsonGuildMemberInfo(std::string_view text) { return memberSheet_.read(text); }
-    bool readJsonGuildMemberList(std::string_view text) { return readAndShow(members_, text); }
-    bool readJsonGuildRecommendList(std::string_view text) { return readAndShow(recommended_, text); }
-    bool readJsonGuildJoinList(std::string_view text) { return readAndShow(applications_, text); }
-    bool readJsonGuildJoinConfirmList(std::string_view text) { return readAndShow(applicants_, text); }
-    bool readJsonGuildRankList(std::string_view text) { return readAndShow(ranks_, text); }
+    bool readJsonGuildMemberList(std::string_view text) { return readAndShow(members_, text, "guild_member_list"); }
+    bool readJsonGuildRecommendList(std::string_view text) {
+        return readAndShow(recommended_, text, "guild_recommend_list");
+    }
+    bool readJsonGuildJoinList(std::string_view text) { return readAndShow(applications_, text, "guild_join_list"); }
+    bool readJsonGuildJoinConfirmList(std::string_view text) {
+        return readAndShow(applicants_, text, "guild_join_confirm_list");
+    }
+    bool readJsonGuildRankList(std::string_view text) { return readAndShow(ranks_, text, "guild_rank"); }
 
 private:
     struct Request;
 
     void post(Request request);
-    /// Also updates the popup that is registered for refresh.
-    static bool readAndShow(HeldReply& holder, std::string_view text);
+    /// Also updates the popup that is registered for refresh. A list's reply must hold the list under `list`.
+    static bool readAndShow(HeldReply& holder, std::string_view text, std::string_view list = {});
 
     // Bodies
     /// Someone's name and identifier, then those of a guild.
@@ -129,7 +133,7 @@ private:
     // What the replies do
     std::function<void()> refresh();
     std::function<void()> reloadApplications();
-    void onGuildDocument(const std::string& reply);
+    bool onGuildDocument(const std::string& reply);
     void onNoGuild();
     void onFounded();
     void emptyMembers();

@@ -77,13 +77,17 @@ TEST_F(GuildClientTest, ARefreshLoadsTheListsOfThePlayersRole) {
         int updates, tab;
     };
     const Case cases[] = {
-        {{guildLedBy("Ann"), "{}", "{}"}, {kInfo, kMembers, kApplicants}, {"members", "applicants"}, 3, -1},
-        {{guildLedBy("Bob"), "{}", "aleady_guild_member"},
+        {{guildLedBy("Ann"), R"({"guild_member_list":[]})", R"({"guild_join_confirm_list":[]})"},
+         {kInfo, kMembers, kApplicants},
+         {"members", "applicants"},
+         3,
+         -1},
+        {{guildLedBy("Bob"), R"({"guild_member_list":[]})", "aleady_guild_member"},
          {kInfo, kMembers, kApplications},
          {"members", "applications"},
          2,
          -1},
-        {{"no_guild_data", "no_guild_member_list_data", "no_guild_join_list_data", "{}"},
+        {{"no_guild_data", "no_guild_member_list_data", "no_guild_join_list_data", R"({"guild_recommend_list":[]})"},
          {kInfo, kMembers, kApplications, kRecommended},
          {"members", "applications", "recommended"},
          1,

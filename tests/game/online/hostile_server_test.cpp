@@ -336,6 +336,13 @@ const std::pair<const char*, std::function<void()>> kGuildRequests[] = {
     {"mark", [] { guildServer().onPost_Guild_Mark_Update(7); }},
     {"notice", [] { guildServer().onPost_Guild_Notice_Update("Raids at nine"); }},
     {"join settings", [] { guildServer().onPost_Guild_Setting_Update(true, false); }},
+    // The guild hub's lists, which its opening and its tabs ask for.
+    {"guild hub", [] { guildServer().onPost_Guild_Info(); }},
+    {"members", [] { guildServer().onPost_Guild_Member_List(); }},
+    {"applications", [] { guildServer().onPost_Guild_Join_List(); }},
+    {"applicants", [] { guildServer().onPost_Guild_Join_Confirm_List(); }},
+    {"recommended guilds", [] { guildServer().onPost_Guild_Recommend_List(); }},
+    {"ranking", [] { guildServer().onPost_Guild_Ranking_List(); }},
 };
 
 TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing) {

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "engine/render/screenshot.h"
+#include "game/online/replies.h"
 #include "game/online/server_guild_manager.h"
 #include "game/screens/guild/guild.h"
 #include "game/screens/guild/guild_experience.h"
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace guild::words;
+using testing::Contains;
 using testing::Not;
 
 std::string guildLedBy(const std::string& master, const std::string& more = R"("guild_mark_no":3)") {
@@ -37,6 +39,9 @@ std::string membersOf(const std::vector<Member>& members) {
 }
 
 const std::string kAnnAndBob = membersOf({{"Ann", 1, 60, 100, 0}, {"Bob", 0, 55, 90, 0}});
+// The lists of the master's applicants and of a player's own applications, empty.
+const std::string kNoApplicants = R"({"guild_join_confirm_list":[]})";
+const std::string kNoApplications = R"({"guild_join_list":[]})";
 
 std::string entriesOf(const std::string& key, int count) {
     std::string list;
@@ -91,8 +96,8 @@ TEST_F(GuildHubTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guild);
         const bool inGuild = c.guild != "no_guild_data";
-        PopupGuild* guildHub =
-            openHub({"guild_rank_error", c.guild, inGuild ? kAnnAndBob : "no_guild_member_list_data", "{}"});
+        PopupGuild* guildHub = openHub({"guild_rank_error", c.guild, inGuild ? kAnnAndBob : "no_guild_member_list_data",
+                                        c.guild == guildLedBy("Ann") ? kNoApplicants : kNoApplications});
         for (const std::string& words : c.shown) EXPECT_TRUE(sees(words)) << words;
         for (const std::string& words : c.hidden) EXPECT_FALSE(sees(words)) << words;
         guildHub->close();
@@ -101,7 +106,7 @@ TEST_F(GuildHubTest, ThePlayersRoleDecidesWhatTheHubAndEachMemberRowOffer) {
 }
 
 TEST_F(GuildHubTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAskedAbout) {
-    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     press("Expel");
     wait(0.2f);
     // A refresh that comes meanwhile builds every row anew.
@@ -118,7 +123,7 @@ TEST_F(GuildHubTest, AQuestionAnsweredAfterItsRowWasRebuiltActsOnTheMemberItAske
 }
 
 TEST_F(GuildHubTest, TheMasterHandsOverOnlyWithTheDiaAndPaysThemOnlyWhenTheServerAgrees) {
-    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     player().minDia(player().getDia());
     player().addDia(4999, false);
     scripts.clear();
@@ -186,7 +191,7 @@ TEST_F(GuildHubTest, TheSortButtonCyclesFourOrdersEachStableOnItsThreeKeys) {
                                            {"Bob", 0, 30, 100, 7},
                                            {"Cid", 0, 29, 200, 9},
                                            {"Eve", 0, 30, 90, 7}});
-    openHub({"guild_rank_error", guildLedBy("Ann"), members, "{}"});
+    openHub({"guild_rank_error", guildLedBy("Ann"), members, kNoApplicants});
     EXPECT_EQ(memberNames(), (Texts{"Dan", "Ann", "Bob", "Cid", "Eve"})) << "the server's order";
     const std::vector<std::pair<std::string, Texts>> orders = {{"By power", {"Cid", "Bob", "Dan", "Eve", "Ann"}},
                                                                {"By level", {"Bob", "Dan", "Eve", "Ann", "Cid"}},
@@ -247,16 +252,17 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
         EXPECT_EQ(info.markSent, 0) << mark;
     }
 
-    // A ranking that is no list shows its places empty, once it has come.
-    openHub({R"({"guild_rank":{"guild_name":"Oak"}})", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    // A ranking that is no list cannot be read, and says so: its places wait as for one that never came.
+    openHub({R"({"guild_rank":{"guild_name":"Oak"}})", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     press(text(kFirstTab + PopupGuild::kRankingTab));
     wait(1.1f);
-    EXPECT_TRUE(sees("no_name\n[no_data]"));
-    EXPECT_FALSE(sees(text(kRankWaiting)));
+    EXPECT_FALSE(sees("no_name\n[no_data]"));
+    EXPECT_TRUE(sees(text(kRankWaiting)));
+    EXPECT_THAT(takeToasts(), Contains(text(online::kUnreadableText)));
 }
 
 TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHasComeAndStandUnderItsHeader) {
-    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     press(text(kFirstTab + PopupGuild::kRankingTab));
     wait(1.1f);
     EXPECT_TRUE(sees(text(kRankWaiting)));
@@ -284,7 +290,7 @@ TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHas
 
 TEST_F(GuildHubTest, TheGuildsGuideOpensAtTheFirstChangeOfTabAndNotBefore) {
     player().setIsTutorialPop(false, NAMEINFO::kTutorialQuest);
-    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     EXPECT_THAT(opened, Not(Contains(E_POPUPLIST::Tutorial)));
     // A reply that turns the tab counts too.
     guildHub->setTab(PopupGuild::kApplicationsTab);
@@ -293,7 +299,7 @@ TEST_F(GuildHubTest, TheGuildsGuideOpensAtTheFirstChangeOfTabAndNotBefore) {
 
 TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
     PopupGuild* guildHub =
-        openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
+        openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mem_cnt_now":2)"), kAnnAndBob, kNoApplicants});
     press(text(kFirstTab + PopupGuild::kBossTab));
     EXPECT_TRUE(told(kNoBossWithoutMark));
     EXPECT_EQ(guildHub->currentTab(), PopupGuild::kMembersTab);
@@ -302,7 +308,8 @@ TEST_F(GuildHubTest, AGuildWithoutAMarkOfItsOwnStaysOffTheBossTab) {
 
 // But the ranking's, whose header stands where they do: the order button's foot showed beneath it.
 TEST_F(GuildHubTest, OnlyTheMembersPageShowsTheMembersCountAndTheSortAndTheGuildsHelpLiesOverTheHubsOwn) {
-    openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mark_no":3,"guild_mem_cnt_now":2)"), kAnnAndBob, "{}"});
+    openHub({"guild_rank_error", guildLedBy("Ann", R"("guild_mark_no":3,"guild_mem_cnt_now":2)"), kAnnAndBob,
+             kNoApplicants});
     for (int tab = 0; tab < PopupGuild::kTabCount; ++tab) {
         SCOPED_TRACE(tab);
         press(text(tab == PopupGuild::kApplicationsTab ? kApplicantsTab : kFirstTab + tab));
@@ -316,7 +323,7 @@ TEST_F(GuildHubTest, OnlyTheMembersPageShowsTheMembersCountAndTheSortAndTheGuild
 }
 
 TEST_F(GuildHubTest, APlayerWithoutAGuildReadsOnTheMembersPageWhyItIsEmptyUntilHeHasOne) {
-    openHub({"guild_rank_error", "no_guild_data", "no_guild_member_list_data", "{}"});
+    openHub({"guild_rank_error", "no_guild_data", "no_guild_member_list_data", kNoApplications});
     wait(6);  // Until the short messages of the replies, one after another, have gone.
     EXPECT_TRUE(sees(kNotInAGuild));
     press(text(kFirstTab + PopupGuild::kApplicationsTab));
@@ -372,7 +379,7 @@ TEST_F(GuildHubTest, TheDayAndTheHourOfAMembersLastConnectionStandApartOnTheSmal
     engine::director().setFrameSize({480, 854});
     openHub({"guild_rank_error", guildLedBy("Ann"),
              R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"}]})",
-             "{}"});
+             kNoApplicants});
     const Label* line = labelSaying(*scene(), formatText("%s : 2027-01-20 09:00", text(kLastSeen)));
     ASSERT_NE(line, nullptr);
     // The day and the hour alone, drawn in the line's place as the line is drawn, with the space and without it.
@@ -390,7 +397,7 @@ TEST_F(GuildHubTest, TheDayAndTheHourOfAMembersLastConnectionStandApartOnTheSmal
 }
 
 TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
-    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, "{}"});
+    PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     EXPECT_EQ(guildLists().getGuildMemberListSize(), 2);
     guildHub->close();
     step();
