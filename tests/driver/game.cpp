@@ -1,6 +1,7 @@
 #include "driver/game.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <json/reader.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <ranges>
 #include <sstream>
 
+#include "driver/atlases.h"
 #include "driver/players.h"
 #include "engine/files/file_system.h"
 #include "engine/files/writes_in_turn.h"
@@ -26,6 +28,9 @@
 
 namespace driver {
 namespace {
+
+/// Frames between two looks at the atlases shown.
+constexpr std::int64_t kAtlasGlances = Game::kFramesPerSecond / 10;
 
 std::int64_t framesIn(double seconds) {
     return std::llround(seconds * Game::kFramesPerSecond);
@@ -100,6 +105,16 @@ void Game::stepFrames(std::int64_t frames) {
     if (options_.listScreens) framesByScreen_.count(screenInFront());
     freedMemory_.afterFrame();
     checkContent();
+    // Ten times a second: a drop's flight or an effect lasts longer.
+    if (frames_ / kAtlasGlances != (frames_ - frames) / kAtlasGlances) checkAtlases();
+}
+
+void Game::checkAtlases() {
+    const std::set<std::string> undecoded = undecodedAtlasesShown();
+    if (undecoded.empty()) return;
+    throw Failure(
+        fmt::format("{} shows {}, which the start screen leaves to be decoded in the frame that first draws it",
+                    screenInFront(), fmt::join(undecoded, ", ")));
 }
 
 void Game::checkContent() {

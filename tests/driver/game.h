@@ -141,6 +141,8 @@ private:
     /// One frame, which lasts this many sixtieths of a second.
     void stepFrames(std::int64_t frames);
     void checkContent();
+    /// The hub and the battles draw only from atlases decoded before the start button.
+    void checkAtlases();
 
     Options options_;
     std::optional<TempDir> temporarySaveDir_;

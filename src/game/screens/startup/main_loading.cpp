@@ -20,11 +20,12 @@ namespace {
 
 struct Atlas {
     const char* name;
-    /// The start screen, the hub and the battles show it from their first frame on, so it is decoded while this
-    /// screen loads; a panel's atlas is decoded as the panel first shows it, and given up a while after it closes.
+    /// The start screen, the hub or a battle may show it in any frame (the items' with every drop), so it is decoded
+    /// while this screen loads and kept; a panel's atlas is decoded as the panel first shows it, and given up a while
+    /// after it closes. The driver fails a hub or a battle that shows one of the others outside its popups.
     bool shownAtOnce;
 };
-constexpr std::array<Atlas, 12> kAtlases{{{"zv_item_01", false},
+constexpr std::array<Atlas, 12> kAtlases{{{"zv_item_01", true},
                                           {"zv_item_02", false},
                                           {"zv_popup_list", false},
                                           {"zv_ui_battle", true},
@@ -45,6 +46,11 @@ constexpr const char* kLobbyParticles = "images/effects/particle_lobby.plist";
 constexpr const char* kTitleMusic = "sounds/bg3.mp3";
 constexpr const char* kAtlasFolder = "ui/plist/";
 constexpr const char* kFooter = "Icons: game-icons.net, CC BY 3.0";
+
+/// An atlas's picture or property list, by its extension.
+std::string atlasFile(const Atlas& atlas, const char* extension) {
+    return kAtlasFolder + std::string(atlas.name) + extension;
+}
 
 /// A save that has lost its name or identifier keeps its progress, and opens a new account.
 bool hasAccount() {
@@ -75,8 +81,8 @@ void tellOfDamagedSave(const std::string& keptAs) {
 std::vector<std::string> C_MAINLOADING::filesShown() {
     std::vector<std::string> files{kBackground, kTitlePicture, kLobbyParticles};
     for (const Atlas& atlas : kAtlases) {
-        files.push_back(kAtlasFolder + std::string(atlas.name) + ".plist");
-        files.push_back(kAtlasFolder + std::string(atlas.name) + ".png");
+        files.push_back(atlasFile(atlas, ".plist"));
+        files.push_back(atlasFile(atlas, ".png"));
     }
     return files;
 }
@@ -84,7 +90,7 @@ std::vector<std::string> C_MAINLOADING::filesShown() {
 std::vector<std::string> C_MAINLOADING::picturesDecodedWhileLoading() {
     std::vector<std::string> pictures{kBackground, kTitlePicture};
     for (const Atlas& atlas : kAtlases) {
-        if (atlas.shownAtOnce) pictures.push_back(kAtlasFolder + std::string(atlas.name) + ".png");
+        if (atlas.shownAtOnce) pictures.push_back(atlasFile(atlas, ".png"));
     }
     return pictures;
 }
@@ -123,18 +129,17 @@ void C_MAINLOADING::startServices() {
 
 void C_MAINLOADING::requestAtlases() {
     for (const Atlas& atlas : kAtlases) {
-        const std::string stem = kAtlasFolder + std::string(atlas.name);
         textures().loadAsync(
-            stem + ".png",
-            [self = Weak(this), stem](const TextureRef&) {
-                if (self) self->spritesLoaded(stem);
+            atlasFile(atlas, ".png"),
+            [self = Weak(this), properties = atlasFile(atlas, ".plist")](const TextureRef&) {
+                if (self) self->spritesLoaded(properties);
             },
             atlas.shownAtOnce ? TextureCache::Decode::BeforeReporting : TextureCache::Decode::WhenFirstDrawn);
     }
 }
 
-void C_MAINLOADING::spritesLoaded(const std::string& atlas) {
-    spriteFrames().addAtlas(atlas + ".plist");
+void C_MAINLOADING::spritesLoaded(const std::string& properties) {
+    spriteFrames().addAtlas(properties);
     ++loadedAtlases_;
     if (loadedAtlases_ == 1 && !firstRunDone_) scheduleOnce(&C_MAINLOADING::saveData1, 1);
     if (loadedAtlases_ == kAtlases.size()) {

@@ -22,7 +22,7 @@ private:
     // Loading
     void startServices();
     void requestAtlases();
-    void spritesLoaded(const std::string& atlas);
+    void spritesLoaded(const std::string& properties);
     void soundLoding();
     /// The button comes in the frame that has the last atlas and, on a first run, its defaults written.
     void offerStartWhenReady();
