@@ -245,11 +245,8 @@ std::string accountOfTheGame(pid_t game, const std::string& log) {
         return last;
     };
     // A build that does not catch the signal would be ended by it.
-    std::ifstream status("/proc/" + std::to_string(game) + "/status");
-    unsigned long long caught = 0;
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("SigCgt:")) caught = std::stoull(line.substr(7), nullptr, 16);
-    }
+    const std::string signalsCaught = bench::statusLine("SigCgt", std::to_string(game));
+    const unsigned long long caught = signalsCaught.empty() ? 0 : std::stoull(signalsCaught, nullptr, 16);
     if (!(caught >> (SIGUSR1 - 1) & 1)) return "the game gives no account of its memory";
     const std::string before = lastAccount();
     kill(game, SIGUSR1);
@@ -258,6 +255,14 @@ std::string accountOfTheGame(pid_t game, const std::string& log) {
         if (std::string account = lastAccount(); !account.empty() && account != before) return account;
     }
     return "the game gave no account of its memory";
+}
+
+/// The name of another shot beside `shot`: `mark` goes before its extension, or at its end when it has none.
+std::string besideShot(const std::string& shot, const std::string& mark) {
+    const std::size_t dot = shot.rfind('.');
+    const std::size_t slash = shot.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return shot + mark;
+    return shot.substr(0, dot) + mark + shot.substr(dot);
 }
 
 /// From the start button to the hub, and from there into the endless road's battle.
@@ -283,8 +288,7 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
     };
     at(kStartScreenButton);
     const double hub = residentAfter(game, 6, 3);
-    if (!shot.empty())
-        saveShot(display, window, shot.substr(0, shot.rfind('.')) + "-hub" + shot.substr(shot.rfind('.')));
+    if (!shot.empty()) saveShot(display, window, besideShot(shot, "-hub"));
     std::printf("hub: %s\nhub: %s\n", accountOfTheGame(game, log).c_str(), describe(accountOfTheMap(game)).c_str());
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
