@@ -23,7 +23,8 @@ struct TextureAccount {
         void add(std::size_t more) { bytes += more, ++count; }
     };
 
-    /// Atlases loaded with the start screen: those drawn since, and those not yet drawn.
+    /// The atlases that the start screen decodes for the hub and the battles, which stay for good: those drawn since,
+    /// and those not yet drawn. The panels' atlases count among the other pictures.
     Share atlasesDrawn, atlasesNotDrawn;
     /// Other pictures of the pack: drawn within the last second, and drawn before that and kept.
     Share picturesShown, picturesKept;
