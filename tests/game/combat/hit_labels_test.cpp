@@ -60,7 +60,7 @@ struct Blow {
 };
 
 struct Beat {
-    const char* what;
+    std::string what;
     std::vector<float> bodies;
     std::vector<Blow> blows;
     /// Whether they are near enough to have to give way; those that are not keep their own path.
@@ -85,8 +85,9 @@ std::vector<Beat> beats() {
     };
     // A later number rises faster than one that has almost settled, and overtook it when lifted to start above it.
     for (const int framesApart : {2, 5, 9, 14, 20, 30}) {
-        all.push_back(
-            {"criticals a few frames apart", {135, 175}, {{0, 0, kCritical}, {framesApart, 1, kOtherCritical}}});
+        all.push_back({"criticals " + std::to_string(framesApart) + " frames apart",
+                       {135, 175},
+                       {{0, 0, kCritical}, {framesApart, 1, kOtherCritical}}});
     }
     for (int frame = 0; frame < 48; frame += 6) all[2].blows.push_back({frame, 0, frame % 12 ? kPlain : kCritical});
     return all;
@@ -109,7 +110,8 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
         // Of two labels, one over the other, whether the first stands higher.
         std::map<std::pair<const Node*, const Node*>, bool> above;
         int together = 0;
-        float highest = -1e9f;
+        // How high over its body each label rose.
+        std::map<const Node*, float> highest;
         for (int frame = 0; frame < 120; ++frame) {
             for (const Blow& blow : beat.blows) {
                 if (blow.frame == frame) showHitLabels(bodies[blow.on], blow.hit, NAMEINFO::kElementFire);
@@ -123,7 +125,8 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
                     if (child->getScaleY() <= 0 || (sprite && sprite->getFrame().name == "one_kill.png")) continue;
                     const Rect box = child->getWorldBox();
                     shown.emplace_back(child.get(), box);
-                    highest = std::max(highest, child->getPositionY() - hit->getContentSize().height);
+                    const float height = child->getPositionY() - hit->getContentSize().height;
+                    highest[child.get()] = std::max(highest.try_emplace(child.get(), height).first->second, height);
                     const float fromBody = std::abs(box.centre().x - hit->getWorldBox().centre().x);
                     if (fromBody > (box.size.width + hit->getContentSize().width) / 2) faults.note("aside", frame);
                 }
@@ -153,7 +156,7 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
         EXPECT_GT(together, 10) << "they are to be seen together";
         // Numbers that have no need to give way rise along their own path, to 50 over the body.
         if (!beat.meet) {
-            EXPECT_FLOAT_EQ(highest, 50);
+            for (const auto& [label, height] : highest) EXPECT_FLOAT_EQ(height, 50);
         }
     }
 }
