@@ -13,10 +13,8 @@
 #include "server/backup_archive.h"
 #include "server/guilds.h"
 #include "server/listener.h"
-#include "server/lock_in_turn.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
-#include "server/standings.h"
 
 namespace server {
 namespace {
@@ -104,8 +102,7 @@ private:
     }
 
     /// One transaction a request, one request at a time: a script that throws half-way has changed nothing. A long
-    /// answer that only reads is built afterwards, beside the others. A ladder's request that comes in a season's turn
-    /// waits for the turn, and runs anew.
+    /// answer that only reads is built afterwards, beside the others.
     Listener::Response runScript(const Listener::Request& request) {
         const Script* script = scripts_.find(request.path);
         if (!script) return {kNotFound, "File not found."};
@@ -113,51 +110,21 @@ private:
 
         const Form form(request.body);
         std::function<std::function<std::string()>(Database&)> afterwards;
-        for (;;) {
-            {
-                const std::lock_guard lock(mutex_);
-                Call call = callOf(form);
-                SQLite::Transaction transaction = database_.begin();
-                std::string reply;
-                bool inSeasonTurn = false;
-                try {
-                    reply = script->run(call);
-                } catch (const SeasonTurning&) {
-                    inSeasonTurn = true;
-                }
-                if (!inSeasonTurn) {
-                    transaction.commit();
-                    if (!call.answerAfterwards) return {.body = std::move(reply)};
-                    afterwards = std::move(call.answerAfterwards);
-                    break;
-                }
-            }
-            turnSeason();
+        {
+            const std::lock_guard lock(mutex_);
+            Call call{.form = form,
+                      .database = database_,
+                      .catalog = *catalog_,
+                      .codes = codes_,
+                      .now = clock_(),
+                      .isPrivate = isPrivate_};
+            SQLite::Transaction transaction = database_.begin();
+            std::string reply = script->run(call);
+            transaction.commit();
+            if (!call.answerAfterwards) return {.body = std::move(reply)};
+            afterwards = std::move(call.answerAfterwards);
         }
         return {.body = readAside(afterwards)};
-    }
-
-    Call callOf(const Form& form) {
-        return {.form = form,
-                .database = database_,
-                .catalog = *catalog_,
-                .codes = codes_,
-                .now = clock_(),
-                .isPrivate = isPrivate_};
-    }
-
-    /// Turns the ladders to the season of now, if it is due, in steps between which the other requests are answered;
-    /// whoever comes meanwhile waits for the end of the same turn.
-    void turnSeason() {
-        const std::lock_guard turning(seasonMutex_);
-        const Form nothing("");
-        for (bool stepsLeft = true; stepsLeft;) {
-            const std::lock_guard lock(mutex_);
-            Call call = callOf(nothing);
-            SQLite::Transaction transaction = database_.begin();
-            stepsLeft = beginSeasonTurn(call) && turnSeasonStep(call);
-            transaction.commit();
-        }
     }
 
     /// On a connection that only reads, in a transaction of its own, so that the answer sees one state throughout; it
@@ -237,15 +204,12 @@ private:
     std::function<std::int64_t()> clock_;
     bool isPrivate_;
     std::filesystem::path databaseFile_;
-    /// Held by every request that may change the database, for its whole transaction, and by each step of a season's
-    /// turn, in the order in which they come.
-    LockInTurn mutex_;
+    /// Held by every request that may change the database, for its whole transaction.
+    std::mutex mutex_;
     Database database_;
     CodeMaker codes_;
     std::optional<Catalog> catalog_;
     std::shared_future<void> prepared_;  // After what it fills, so that it ends first.
-    /// Held by whoever turns the ladders to a new season, for the whole turn.
-    std::mutex seasonMutex_;
     const ScriptTable scripts_ = allScripts();
     /// The connections of the answers built beside the others, kept for the next: each has its statements prepared.
     std::mutex readersMutex_;

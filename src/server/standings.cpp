@@ -10,8 +10,6 @@ namespace {
 
 /// The rank lists show as many rows.
 constexpr int kListedStandings = 100;
-/// A step of a season's turn starts as many standings anew: about 10 ms under load.
-constexpr std::int64_t kStandingsAStep = 250;
 /// The first Monday of the server's calendar is its day 4.
 constexpr std::int64_t kDaysBeforeMonday = 3;
 
@@ -73,46 +71,18 @@ std::int64_t seasonAt(std::int64_t now, const LadderRules& rules) {
 }
 
 void openSeason(Call& call) {
-    auto season = call.database.query("SELECT number, EXISTS (SELECT 1 FROM season_turn) FROM season");
-    season.executeStep();
-    const bool turning = season.getColumn(1).getInt() != 0;
-    if (turning || season.getColumn(0).getInt64() < seasonAt(call.now, call.catalog.ladders)) throw SeasonTurning();
-}
-
-bool beginSeasonTurn(Call& call) {
-    if (call.database.exists("SELECT 1 FROM season_turn")) return true;
     const std::int64_t season = seasonAt(call.now, call.catalog.ladders);
     const std::int64_t last = call.database.number("SELECT number FROM season");
-    if (last >= season) return false;
-    call.database.change("UPDATE duel SET settled = 1");
-    call.database.change("UPDATE season SET number = ?", season);
-    // The first season only begins: it has nothing to pay for.
-    call.database.change(
-        "INSERT INTO season_turn (ladders_paid, next_standing) SELECT ?, coalesce(min(rowid), 0) FROM standing",
-        last > 0 ? 0 : kLadderCount);
-    return true;
-}
-
-bool turnSeasonStep(Call& call) {
-    // Each ladder's rewards by the last season's standings, before any of them starts anew.
-    if (const auto paid = call.database.number("SELECT ladders_paid FROM season_turn"); paid < kLadderCount) {
-        payRewards(call, Ladder{static_cast<int>(paid)});
-        call.database.change("UPDATE season_turn SET ladders_paid = ladders_paid + 1");
-        return true;
+    if (last >= season) return;
+    if (last > 0) {
+        for (int ladder = 0; ladder < kLadderCount; ++ladder) payRewards(call, Ladder{ladder});
     }
-    const std::int64_t from = call.database.number("SELECT next_standing FROM season_turn");
-    const std::int64_t until = from + kStandingsAStep;
     call.database.change(
         "UPDATE standing SET wins = 0, losses = 0, streak = 0, best_streak = 0, points = coalesce("
-        "(SELECT seed_points FROM rival WHERE rival.id = standing.rival AND rival.account IS NULL), ?) "
-        "WHERE rowid >= ? AND rowid < ?",
-        call.catalog.ladders.startPoints, from, until);
-    if (!call.database.exists("SELECT 1 FROM standing WHERE rowid >= ?", until)) {
-        call.database.change("DELETE FROM season_turn");
-        return false;
-    }
-    call.database.change("UPDATE season_turn SET next_standing = ?", until);
-    return true;
+        "(SELECT seed_points FROM rival WHERE rival.id = standing.rival AND rival.account IS NULL), ?)",
+        call.catalog.ladders.startPoints);
+    call.database.change("UPDATE duel SET settled = 1");
+    call.database.change("UPDATE season SET number = ?", season);
 }
 
 Standing standingOf(Call& call, std::int64_t rival, Ladder ladder) {

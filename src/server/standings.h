@@ -19,19 +19,8 @@ struct Standing {
 /// The season of a server time: a run of days from the server's first Monday.
 std::int64_t seasonAt(std::int64_t now, const LadderRules& rules);
 
-/// Thrown at a ladder request while a new season's turn is due or under way: the request is to be run again once the
-/// turn is over, so that no ladder is seen with some of its standings of the season before.
-struct SeasonTurning {};
-
-/// At every ladder request: throws SeasonTurning until the season of the call's time has begun with every standing
-/// anew.
+/// At the first ladder request of a new season: pays the last season's rewards and starts every standing anew.
 void openSeason(Call& call);
-
-/// A new season's turn, each step in a transaction of its own, so that the requests that read no ladder go on between
-/// them. The first step pays the last season's rewards and ends its duels, the next start its standings anew a batch
-/// at a time; the database knows where a turn stopped. Each answers whether steps are left.
-bool beginSeasonTurn(Call& call);
-bool turnSeasonStep(Call& call);
 
 /// The record, begun at the ladder's starting points on the rival's first look at it.
 Standing standingOf(Call& call, std::int64_t rival, Ladder ladder);

@@ -1,9 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "server/catalog.h"
 #include "server/database.h"
@@ -493,62 +491,6 @@ TEST_F(DuelTest, ASeasonEndsWithRewardsByRankAndEveryStandingAnew) {
     EXPECT_EQ(gifts[0]["gift_value"], kCatalog.ladders.seasonRewards[rank - 1].gifts[0].amount);
     standing(champion, "my_pvp_infinity_ranking_info.php");
     EXPECT_EQ(giftsOf(champion).size(), gifts.size()) << "a season pays once";
-}
-
-/// A new season starts the standings anew in steps, between which the requests that read no ladder are answered: the
-/// turn of a crowd's standings held every other request for the whole of it, 6.8 s under load among 100,000 players.
-/// A ladder's requests wait for the turn, and then find every standing anew.
-TEST_F(DuelTest, ASeasonsTurnHoldsUpNoRequestThatReadsNoLadder) {
-    constexpr int kCrowd = 40'000;
-    const Player player = playerAt(60);
-    const Player other = newPlayer();
-    EXPECT_EQ(standing(player)["rank_point"], kCatalog.ladders.startPoints);
-    {
-        server::Database database(databaseFile);
-        SQLite::Transaction transaction = database.begin();
-        for (int made = 0; made < kCrowd; ++made) {
-            database.change("INSERT INTO rival (name, level, power, seed_points) VALUES (?, 1, 1, ?)",
-                            fmt::format("Crowd{}", made), made % 7);
-            const auto rival = database.number("SELECT last_insert_rowid()");
-            for (int ladder = 0; ladder < 3; ++ladder) {
-                database.change("INSERT INTO standing (rival, ladder, points, wins, losses) VALUES (?, ?, ?, 9, 9)",
-                                rival, ladder, 1000 + made % 500);
-            }
-        }
-        transaction.commit();
-    }
-    now += kCatalog.ladders.seasonDays * kDay;
-
-    using Clock = std::chrono::steady_clock;
-    Clock::duration turning{};
-    Json::Value anew;
-    std::thread first([&] {
-        const std::string root = server->url();
-        httplib::Client client(root.substr(0, root.size() - 1));
-        const auto asked = Clock::now();
-        const auto reply = client.Post("/my_pvp_ranking_info.php", player.form(), "application/x-www-form-urlencoded");
-        turning = Clock::now() - asked;
-        if (reply && reply->status == 200) anew = server::parseJson(reply->body);
-    });
-    // Long enough for the turn to have begun; it takes seconds in this build.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const auto asked = Clock::now();
-    EXPECT_EQ(post("post_count_check", other.form()), "post_no_data");
-    const Clock::duration waited = Clock::now() - asked;
-    first.join();
-    EXPECT_LT(waited * 4, turning) << "the other player waited for the turn";
-
-    EXPECT_EQ(anew["rank_point"], kCatalog.ladders.startPoints);
-    EXPECT_EQ(anew["total_pvp_count"].asInt64(), count("SELECT count(*) FROM standing WHERE ladder = 0"));
-    EXPECT_EQ(anew["my_pvp_rank"].asInt64(),
-              1 + count(fmt::format("SELECT count(*) FROM standing WHERE ladder = 0 AND points > {}",
-                                    kCatalog.ladders.startPoints)
-                            .c_str()));
-    EXPECT_EQ(count("SELECT count(*) FROM standing WHERE wins > 0 OR losses > 0"), 0);
-    EXPECT_EQ(count("SELECT count(*) FROM standing JOIN rival ON rival.id = standing.rival "
-                    "WHERE rival.account IS NULL AND points != seed_points"),
-              0);
-    EXPECT_EQ(count("SELECT count(*) FROM season_turn"), 0);
 }
 
 TEST_F(DuelTest, AMadeRivalsNameCannotBeTaken) {
