@@ -1,9 +1,13 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <stdio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,16 +80,22 @@ TEST(Files, AReplacedFileIsSyncedAndThenItsDirectoryAfterTheRename) {
     EXPECT_EQ(engine::files::read(target), "new");
 }
 
+/// A text of pieces that live as long as the test.
+engine::files::PiecedText piecesOf(std::initializer_list<std::string_view> pieces) {
+    engine::files::PiecedText text;
+    for (const std::string_view piece : pieces) text.add(piece);
+    return text;
+}
+
 TEST(Files, ARewrittenFileIsSyncedThenSwappedIntoPlaceAndThenItsDirectorySynced) {
     const TempDir folder(std::filesystem::temp_directory_path());
     const std::string target = folder / "save.json";
-    const std::string_view first[] = {"first"};
-    ASSERT_TRUE(engine::files::rewriteAtomically(target, first));
+    engine::files::Rewriter rewriter;
+    ASSERT_TRUE(rewriter.write(target, piecesOf({"first"})));
 
     std::vector<std::string> calls;
     heardCalls = &calls;
-    const std::string_view second[] = {"sec", "", "ond"};
-    const bool written = engine::files::rewriteAtomically(target, second);
+    const bool written = rewriter.write(target, piecesOf({"sec", "", "ond"}));
     heardCalls = nullptr;
 
     ASSERT_TRUE(written);
@@ -100,28 +110,99 @@ TEST(Files, EachRewriteLeavesExactlyItsTextWhateverTheFileThatItWritesOver) {
     const std::string target = folder / "save.json";
     const std::string large(300'000, 'l');
     const std::string small = "small";
+    engine::files::Rewriter rewriter;
     for (const std::string& text : {large, small, large, std::string(), large, small, small}) {
         // More pieces than one call of the system takes.
-        std::vector<std::string_view> pieces;
-        for (size_t at = 0; at < text.size(); at += 100) pieces.push_back(std::string_view(text).substr(at, 100));
-        ASSERT_TRUE(engine::files::rewriteAtomically(target, pieces));
+        engine::files::PiecedText pieces;
+        for (size_t at = 0; at < text.size(); at += 100) pieces.add(std::string_view(text).substr(at, 100));
+        ASSERT_TRUE(rewriter.write(target, std::move(pieces)));
         ASSERT_EQ(engine::files::read(target), text) << text.size();
     }
 }
 
-// A copy of the save made by a link shares its pages: a write that went over them would change the copy.
-TEST(Files, ARewriteNeverWritesOverAFileThatAnotherNameShares) {
+// A save's write hands over the lines of its members, most of them those of the write before. Only lines that the file
+// before last does not hold in their place are written again; a file that anything else wrote, or that a copy shares,
+// is written whole.
+TEST(Files, EveryRewriteLeavesExactlyItsTextWhateverElseBefellTheFiles) {
     const TempDir folder(std::filesystem::temp_directory_path());
     const std::string target = folder / "save.json";
     const std::string copy = folder / "copy.json";
-    for (const std::string_view text : {"one", "two"})
-        ASSERT_TRUE(engine::files::rewriteAtomically(target, {&text, 1}));
-    std::filesystem::create_hard_link(target, copy);
-    for (const std::string_view text : {"three", "four", "five"}) {
-        ASSERT_TRUE(engine::files::rewriteAtomically(target, {&text, 1}));
-        EXPECT_EQ(engine::files::read(target), text);
-        EXPECT_EQ(engine::files::read(copy), "two");
+    const auto line = [](std::string text) { return std::make_shared<const std::string>(std::move(text)); };
+    std::vector<std::shared_ptr<const std::string>> lines;
+    for (int number = 0; number < 10; ++number) lines.push_back(line(std::string(50 + number, 'a' + number)));
+
+    const struct {
+        const char* step;
+        std::function<void()> make;
+    } steps[] = {
+        {"a line of the same length", [&] { lines[3] = line(std::string(53, 'x')); }},
+        {"another", [&] { lines[5] = line(std::string(55, 'y')); }},
+        {"a longer line, which moves those after it", [&] { lines[1] = line(std::string(80, 'z')); }},
+        {"none", [] {}},
+        {"the last line gone", [&] { lines.pop_back(); }},
+        {"a line back in its old place", [&] { lines[1] = line(std::string(51, 'b')); }},
+        {"the file replaced by another writer, at its own size",
+         [&] {
+             ASSERT_TRUE(engine::files::writeAtomically(target, std::string(std::filesystem::file_size(target), '?')));
+         }},
+        {"the file set aside by a link, and gone",
+         [&] {
+             std::filesystem::create_hard_link(target, folder / "aside.json");
+             std::filesystem::remove(target);
+         }},
+        {"a copy of the file made by a link, and a line changed",
+         [&] {
+             std::filesystem::create_hard_link(target, copy);
+             lines[2] = line(std::string(52, 'w'));
+         }},
+    };
+    engine::files::Rewriter rewriter;
+    const auto write = [&] {
+        engine::files::PiecedText text;
+        text.add("{");
+        for (const auto& held : lines) text.add(held);
+        text.add("}");
+        const std::string expected = text.joined();
+        ASSERT_TRUE(rewriter.write(target, std::move(text)));
+        ASSERT_EQ(engine::files::read(target), expected);
+    };
+    for (int start = 0; start < 3; ++start) write();
+    for (const auto& [step, make] : steps) {
+        SCOPED_TRACE(step);
+        make();
+        const std::optional<std::string> copied = engine::files::read(copy);
+        const std::optional<std::string> aside = engine::files::read(folder / "aside.json");
+        // The file before last is written over two writes after the change.
+        for (int after = 0; after < 3; ++after) {
+            write();
+            EXPECT_EQ(engine::files::read(copy), copied);
+            EXPECT_EQ(engine::files::read(folder / "aside.json"), aside);
+        }
     }
+}
+
+// A forked game writes the same files as the one it came from: neither may trust what it wrote before the fork.
+TEST(Files, WritesInTurnAfterAForkLeaveTheirTextWhateverTheOtherProcessWrote) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const std::string target = folder / "save.json";
+    std::vector<std::shared_ptr<const std::string>> lines;
+    for (int number = 0; number < 4; ++number) lines.push_back(std::make_shared<const std::string>(20, 'a' + number));
+    const auto write = [&](int changed, char letter) {
+        lines[changed] = std::make_shared<const std::string>(20, letter);
+        engine::files::PiecedText text;
+        for (const auto& held : lines) text.add(held);
+        const std::string expected = text.joined();
+        return engine::files::writeInTurn(target, std::move(text)) && engine::files::read(target) == expected;
+    };
+    for (const char letter : {'p', 'q', 'r'}) ASSERT_TRUE(write(0, letter));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(write(1, 's') && write(2, 't') ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const char letter : {'v', 'w', 'x'}) EXPECT_TRUE(write(3, letter)) << letter;
 }
 
 // The battle benches add this to the main thread's CPU: writes that it left out would pass for work saved.

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine::files {
@@ -36,16 +37,12 @@ float readPixelsPerPoint() {
     return declared.isNumeric() && declared.asFloat() > 0 ? declared.asFloat() : 1;
 }
 
-/// In as few calls as the system allows.
-bool writeAll(int file, std::span<const std::string_view> pieces) {
-    std::vector<iovec> left;
-    left.reserve(pieces.size());
-    for (const std::string_view piece : pieces) {
-        if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
-    }
+/// Sends every byte of the pieces by the call, in as few calls as the system allows.
+template <class Call>
+bool sendAll(std::vector<iovec> left, const Call& call) {
     for (auto next = left.begin(); next != left.end();) {
         const int count = static_cast<int>(std::min<std::ptrdiff_t>(left.end() - next, IOV_MAX));
-        const ssize_t written = ::writev(file, &*next, count);
+        const ssize_t written = call(&*next, count);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         for (auto done = static_cast<size_t>(written); done > 0;) {
@@ -59,6 +56,55 @@ bool writeAll(int file, std::span<const std::string_view> pieces) {
     return true;
 }
 
+iovec pieceOf(std::string_view piece) {
+    return {const_cast<char*>(piece.data()), piece.size()};
+}
+
+bool writeAll(int file, std::span<const std::string_view> pieces) {
+    std::vector<iovec> all;
+    all.reserve(pieces.size());
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) all.push_back(pieceOf(piece));
+    }
+    return sendAll(std::move(all), [file](const iovec* first, int count) { return ::writev(file, first, count); });
+}
+
+/// Writes in their places the pieces that the file does not hold already, where it holds `held` one after another. A
+/// piece is held when the same piece, the same bytes of the same string, stands at its place.
+bool writeChanged(int file, std::span<const std::string_view> pieces, std::span<const std::string_view> held) {
+    std::vector<iovec> run;
+    off_t runAt = 0;
+    const auto writeRun = [&] {
+        const off_t at = runAt;
+        off_t offset = 0;
+        return sendAll(std::exchange(run, {}), [&](const iovec* first, int count) {
+            const ssize_t written = ::pwritev(file, first, count, at + offset);
+            offset += std::max<ssize_t>(written, 0);
+            return written;
+        });
+    };
+    off_t at = 0;
+    off_t heldAt = 0;
+    size_t next = 0;
+    for (const std::string_view piece : pieces) {
+        while (next < held.size() && heldAt < at) heldAt += static_cast<off_t>(held[next++].size());
+        const bool kept = next < held.size() && heldAt == at && held[next].data() == piece.data() &&
+                          held[next].size() == piece.size();
+        if (kept && !run.empty() && !writeRun()) return false;
+        if (!kept && !piece.empty()) {
+            if (run.empty()) runAt = at;
+            run.push_back(pieceOf(piece));
+        }
+        at += static_cast<off_t>(piece.size());
+    }
+    return run.empty() || writeRun();
+}
+
+bool isFile(const struct stat& status, int file) {
+    struct stat other {};
+    return file >= 0 && ::fstat(file, &other) == 0 && other.st_dev == status.st_dev && other.st_ino == status.st_ino;
+}
+
 /// The temporary file to write over, or a new one. A file that another name shares, such as a damaged save set aside
 /// by a link, is never written over: it is unlinked, and another made in its place.
 int openSpare(const std::string& temporary) {
@@ -70,11 +116,14 @@ int openSpare(const std::string& temporary) {
     return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0600);
 }
 
+enum class Placed { Not, Swapped, Renamed };
+
 /// Swaps the two names, so that the file replaced stays as the spare; a plain rename where the target is missing or
 /// the file system cannot swap.
-bool exchange(const std::string& temporary, const std::string& target) {
-    return ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0 ||
-           ::rename(temporary.c_str(), target.c_str()) == 0;
+Placed exchange(const std::string& temporary, const std::string& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0)
+        return Placed::Swapped;
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? Placed::Renamed : Placed::Not;
 }
 
 /// Makes a rename in the directory survive a power loss. A file system that cannot sync a directory says so with
@@ -162,25 +211,57 @@ bool writeAtomically(std::string_view path, std::string_view content) {
     return syncDirectoryOf(target);
 }
 
-bool rewriteAtomically(std::string_view path, std::span<const std::string_view> pieces) {
+Rewriter::~Rewriter() {
+    forget();
+}
+
+void Rewriter::forget(Written& written) {
+    if (written.file >= 0) ::close(written.file);
+    written = {};
+}
+
+void Rewriter::forget(Files& files) {
+    forget(files.named);
+    forget(files.spare);
+}
+
+void Rewriter::forget() {
+    for (auto& [path, files] : files_) forget(files);
+    files_.clear();
+}
+
+bool Rewriter::write(std::string_view path, PiecedText text) {
     const std::string target = fullPath(path);
     const std::string temporary = target + ".tmp";
+    Files& known = files_[target];
     const int file = openSpare(temporary);
-    if (file < 0) return false;
-    // The spare may be longer than the new text: what is left of it goes.
-    std::size_t size = 0;
-    for (const std::string_view piece : pieces) size += piece.size();
     struct stat status {};
-    const bool shortened =
-        ::fstat(file, &status) == 0 && (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) <= size ||
-                                        ::ftruncate(file, static_cast<off_t>(size)) == 0);
-    const bool synced = shortened && writeAll(file, pieces) && ::fdatasync(file) == 0;
-    const bool closed = ::close(file) == 0;
-    if (!synced || !closed || !exchange(temporary, target)) {
+    const auto fail = [&] {
+        if (file >= 0) ::close(file);
         ::unlink(temporary.c_str());
+        forget(known);
         return false;
-    }
-    return syncDirectoryOf(target);
+    };
+    if (file < 0 || ::fstat(file, &status) != 0) return fail();
+    // The spare may be longer than the new text: what is left of it goes.
+    const std::size_t size = text.size();
+    const auto spareSize = static_cast<std::size_t>(status.st_size);
+    const bool overOwn = isFile(status, known.spare.file) && spareSize == known.spare.text.size();
+    const bool shortened =
+        !S_ISREG(status.st_mode) || spareSize <= size || ::ftruncate(file, static_cast<off_t>(size)) == 0;
+    const bool written =
+        overOwn ? writeChanged(file, text.pieces(), known.spare.text.pieces()) : writeAll(file, text.pieces());
+    if (!shortened || !written || ::fdatasync(file) != 0) return fail();
+    const Placed placed = exchange(temporary, target);
+    if (placed == Placed::Not) return fail();
+    // The file that was named before is the spare now, or gone.
+    forget(known.spare);
+    if (placed == Placed::Swapped) known.spare = std::exchange(known.named, {});
+    forget(known.named);
+    known.named = {file, std::move(text)};
+    if (syncDirectoryOf(target)) return true;
+    forget(known);
+    return false;
 }
 
 bool remove(std::string_view path) {

@@ -2,10 +2,13 @@
 // names a file of the pack.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/files/pieced_text.h"
 
 namespace engine::files {
 
@@ -30,11 +33,40 @@ std::optional<std::string> readZipMember(std::string_view zipPath, std::string_v
 /// Writes beside the file, syncs and renames it, then syncs the directory, so that a kill or a power loss at any moment
 /// leaves the old or the new content. False when any step failed; the new content may then be in place or not.
 [[nodiscard]] bool writeAtomically(std::string_view path, std::string_view content);
-/// As writeAtomically, the pieces one after another, for a file that is written again and again: the file that it
-/// replaces stays beside it as the temporary file of the next write, which writes over its pages in place, so that the
-/// system neither makes a new file's pages nor frees the old one's. A kill or a power loss at any moment still leaves
-/// the old or the new content under the file's name.
-[[nodiscard]] bool rewriteAtomically(std::string_view path, std::span<const std::string_view> pieces);
+/// Writes files again and again as writeAtomically does, the pieces one after another. Each write goes over the pages
+/// of the file before last, which it leaves beside the file and swaps into its place, so that the system neither makes
+/// a new file's pages nor frees the old one's; and of what that file holds from this writer's own write, which it
+/// trusts for as long as it keeps that file open, it writes again only the pieces that are not the same pieces in the
+/// same places. A kill or a power loss at any moment still leaves the old or the new content under the file's name.
+/// For one thread at a time.
+class Rewriter {
+public:
+    Rewriter() = default;
+    ~Rewriter();
+    Rewriter(const Rewriter&) = delete;
+    Rewriter& operator=(const Rewriter&) = delete;
+
+    [[nodiscard]] bool write(std::string_view path, PiecedText text);
+    /// Trusts none of the files that it wrote: for a process that is about to share them with another, forked from it.
+    void forget();
+
+private:
+    struct Written {
+        /// Kept open, so that no other file can come to have its number.
+        int file = -1;
+        PiecedText text;
+    };
+    struct Files {
+        Written named;
+        Written spare;
+    };
+
+    static void forget(Written& written);
+    static void forget(Files& files);
+
+    std::map<std::string, Files, std::less<>> files_;
+};
+
 bool remove(std::string_view path);
 
 }  // namespace engine::files

@@ -104,6 +104,8 @@ private:
     void beforeFork() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return ended_ >= asked_; });
+        // Either process may write the files after the fork, so neither can know what the other left in them.
+        rewriter_.forget();
         lock.release();
     }
 
@@ -124,7 +126,7 @@ private:
             queue_.pop_front();
             lock.unlock();
             const double cpuBefore = threadCpuMilliseconds();
-            const bool written = rewriteAtomically(job.path, job.content.pieces());
+            const bool written = rewriter_.write(job.path, std::move(job.content));
             if (!written) logError("could not write " + job.path);
             const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();
@@ -147,6 +149,8 @@ private:
     std::map<std::string, Failures, std::less<>> failures_;
     double cpuMilliseconds_ = 0;
     bool stopping_ = false;
+    /// Used by the writing thread alone, and by a fork while that thread waits.
+    Rewriter rewriter_;
     std::unique_ptr<std::thread> thread_;
 };
 

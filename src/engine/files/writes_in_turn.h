@@ -12,7 +12,7 @@
 
 namespace engine::files {
 
-/// Writes as rewriteAtomically does, after every write asked before. Within a frame (while a FrameWrites lives) it
+/// Writes as a Rewriter does, after every write asked before. Within a frame (while a FrameWrites lives) it
 /// returns at once; otherwise once the file is written. False when the write is known to have failed: it never is
 /// within a frame, whose failures lastWriteFailed tells later.
 bool writeInTurn(std::string path, PiecedText content);
