@@ -97,10 +97,15 @@ protected:
         return texts;
     }
 
+    /// Without the spare that each write of a file leaves beside it, as the next write's temporary file.
     static Texts filesOnDevice() {
         Texts names;
-        for (const auto& file : std::filesystem::directory_iterator(files::writablePath())) {
-            names.push_back(file.path().filename().string());
+        const std::filesystem::path folder = files::writablePath();
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const std::filesystem::path name = file.path().filename();
+            if (name.extension() != ".tmp" || !std::filesystem::exists(folder / name.stem())) {
+                names.push_back(name.string());
+            }
         }
         return names;
     }
