@@ -27,18 +27,26 @@ private:
     std::vector<std::string> cells_;
 };
 
-enum CharacterClass : std::uint8_t { kBlank = 1, kNameStart = 2, kNameChar = 4, kEndsPlainText = 8 };
+enum CharacterClass : std::uint8_t {
+    kBlank = 1,
+    kNameStart = 2,
+    kNameChar = 4,
+    kEndsPlainText = 8,
+    /// What the XML parser counts as white space in a text, where a text of nothing else is dropped.
+    kWhiteSpace = 16,
+};
 
 /// What each byte may be, looked up once a byte in the loops over the text.
 constexpr std::array<std::uint8_t, 256> kClasses = [] {
     std::array<std::uint8_t, 256> classes{};
-    for (const char c : {' ', '\t', '\n'}) classes[static_cast<unsigned char>(c)] = kBlank;
+    for (const char c : {' ', '\t', '\n'}) classes[static_cast<unsigned char>(c)] = kBlank | kWhiteSpace;
+    for (const char c : {'\v', '\f', '\r'}) classes[static_cast<unsigned char>(c)] = kWhiteSpace;
     for (int c = 0; c < 256; ++c) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':')
             classes[c] = kNameStart | kNameChar;
         if ((c >= '0' && c <= '9') || c == '.' || c == '-') classes[c] = kNameChar;
     }
-    for (const char c : {'<', '&', '\r', '\0'}) classes[static_cast<unsigned char>(c)] = kEndsPlainText;
+    for (const char c : {'<', '&', '\r', '\0'}) classes[static_cast<unsigned char>(c)] |= kEndsPlainText;
     return classes;
 }();
 
@@ -74,7 +82,10 @@ public:
         if (startsWith("<?")) {
             const std::string_view rest(at_, end_ - at_);
             const std::size_t close = rest.find("?>");
-            if (close == std::string_view::npos) return false;
+            // The XML parser refuses a declaration that holds a NUL.
+            if (close == std::string_view::npos || rest.substr(0, close).find('\0') != std::string_view::npos) {
+                return false;
+            }
             at_ += close + 2;
             skipBlanks();
         }
@@ -154,14 +165,14 @@ private:
         }
     }
 
-    /// The text up to the next tag. XML in general drops a text of blanks alone, which is left to it.
+    /// The text up to the next tag. XML in general drops a text of white space alone, which is left to it.
     bool readText(std::string& text) {
         const char* const start = at_;
         while (at_ != end_ && !is(*at_, kEndsPlainText)) ++at_;
         if (at_ == end_) return false;
         if (*at_ != '<') return readEntities(start, text);
         const std::string_view raw(start, at_ - start);
-        if (!raw.empty() && std::ranges::all_of(raw, [](char c) { return is(c, kBlank); })) return false;
+        if (!raw.empty() && std::ranges::all_of(raw, [](char c) { return is(c, kWhiteSpace); })) return false;
         text.assign(raw);
         return true;
     }

@@ -12,6 +12,7 @@ using tables::readPlainTable;
 using tables::readTable;
 using tables::readXmlTable;
 using tables::TableText;
+using namespace std::string_literals;
 
 void expectSame(const TableText& actual, const TableText& expected, const std::string& what) {
     EXPECT_EQ(actual.rows, expected.rows) << what;
@@ -35,6 +36,9 @@ TEST(TableText, ReadsAsTheXmlParserDoes) {
         {"<t><!-- x --><r><c>1</c></r></t>", false},
         {"<t kind='x'><r id=\"1\"><c>1</c></r></t>", false},
         {"<t><r><c>  </c><c>\n</c></r></t>", false},
+        {"<t><r><c> \f</c></r></t>", false},
+        {"<t><r><c>\v\n</c></r></t>", false},
+        {"<t><r><c>a\fb\v</c></r></t>", true},
         {"<t><r><c>a\r\nb\rc</c></r></t>", false},
         {"<t><r><c><![CDATA[<x> & y]]></c></r></t>", false},
         {"<t><r><c><b/>x</c><c>y<b/></c></r></t>", false},
@@ -47,6 +51,7 @@ TEST(TableText, ReadsAsTheXmlParserDoes) {
         {"<table>\n<r>\n", false},
         {"", false},
         {"<?xml version='1.0'?>", false},
+        {"<?xml version='1.0'\0?><t/>"s, false},
         {"just text", false},
     };
     for (const auto& [xml, plain] : cases) {
