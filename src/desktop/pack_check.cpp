@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -265,45 +266,96 @@ void checkPresence(const fs::path& pack, const std::vector<std::string>& needed)
         fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
 }
 
-/// The size of each file as the bake wrote it, by its path in the pack, as the pack lists them: nothing without a list.
-/// A line cut short is left out, and its file read whole.
-std::unordered_map<std::string, std::uintmax_t> bakedSizes(const fs::path& pack) {
-    std::unordered_map<std::string, std::uintmax_t> sizes;
+/// What the bake listed of a file: its size, and the fingerprint of its end.
+struct Baked {
+    std::uintmax_t size = 0;
+    std::uint32_t end = 0;
+};
+
+/// How much of a file's end its fingerprint covers: a write that was lost, or a tail left zeroed, changes its last
+/// page whatever else it spares.
+constexpr std::size_t kEndLength = 4096;
+
+/// FNV-1a of the last `kEndLength` bytes of a file of `size` bytes, or of all of them when it is shorter, as the bake
+/// computes it; nothing when they cannot be read.
+std::optional<std::uint32_t> endFingerprint(const fs::path& file, std::uintmax_t size) {
+    const std::size_t length = static_cast<std::size_t>(std::min<std::uintmax_t>(size, kEndLength));
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - length));
+    std::string end(length, '\0');
+    if (!in.read(end.data(), static_cast<std::streamsize>(length))) return std::nullopt;
+    std::uint32_t hash = 2166136261U;
+    for (const char byte : end) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+    return hash;
+}
+
+/// What the bake wrote of each file, by its path in the pack, as the pack lists them (`SIZE FINGERPRINT PATH`, the
+/// fingerprint in eight hexadecimal digits): nothing without a list. A line cut short or in another shape is left
+/// out, and its file read whole.
+std::unordered_map<std::string, Baked> bakedFiles(const fs::path& pack) {
+    std::unordered_map<std::string, Baked> files;
     const std::optional<std::string> list = readWhole(pack / kSizesList);
-    if (!list) return sizes;
+    if (!list) return files;
+    constexpr std::size_t kFingerprintDigits = 8;
     std::string_view rest = *list;
     for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + 1);
-        std::uintmax_t size = 0;
-        const auto [space, error] = std::from_chars(line.data(), line.data() + line.size(), size);
-        if (error != std::errc{} || space == line.data() + line.size() || *space != ' ') continue;
-        sizes.emplace(std::string(space + 1, line.data() + line.size()), size);
-    }
-    return sizes;
-}
-
-/// The files that are to be read: every one of them when `asBaked` is empty, else those whose size is not what the
-/// bake listed, and those that it did not list.
-std::vector<fs::path> filesToRead(const fs::path& pack,
-                                  const std::unordered_map<std::string, std::uintmax_t>& asBaked) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (auto entry = fs::recursive_directory_iterator(pack, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        if (!entry->is_regular_file(error)) continue;
-        if (!asBaked.empty()) {
-            const auto listed = asBaked.find(entry->path().lexically_relative(pack).generic_string());
-            std::error_code unknown;
-            if (listed != asBaked.end() && entry->file_size(unknown) == listed->second && !unknown) continue;
+        const char* const lineEnd = line.data() + line.size();
+        Baked baked;
+        const auto [space, error] = std::from_chars(line.data(), lineEnd, baked.size);
+        if (error != std::errc{} || lineEnd - space < 3 + static_cast<std::ptrdiff_t>(kFingerprintDigits) ||
+            *space != ' ' || space[1 + kFingerprintDigits] != ' ') {
+            continue;
         }
-        files.push_back(entry->path());
+        const char* const fingerprint = space + 1;
+        const auto [after, badFingerprint] =
+            std::from_chars(fingerprint, fingerprint + kFingerprintDigits, baked.end, 16);
+        if (badFingerprint != std::errc{} || after != fingerprint + kFingerprintDigits) continue;
+        files.emplace(std::string(after + 1, lineEnd), baked);
     }
     return files;
 }
 
+/// A file of the pack, and what the bake listed of it when its size is still the one listed.
+struct ToCheck {
+    fs::path file;
+    std::optional<Baked> asBaked;
+};
+
+/// Every file of the pack, with what the bake listed of those whose size is the one listed.
+std::vector<ToCheck> filesToCheck(const fs::path& pack, const std::unordered_map<std::string, Baked>& asBaked) {
+    std::vector<ToCheck> files;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(pack, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        ToCheck file{entry->path(), std::nullopt};
+        if (const auto listed = asBaked.find(entry->path().lexically_relative(pack).generic_string());
+            listed != asBaked.end()) {
+            std::error_code unknown;
+            if (entry->file_size(unknown) == listed->second.size && !unknown) file.asBaked = listed->second;
+        }
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
+/// A file of the size that the bake listed is read whole only when its end is not what the bake wrote; pictures and
+/// fonts, whose checks take a few small reads, are checked in any case. Any other file is read whole.
+std::optional<std::string> faultOf(const ToCheck& file) {
+    if (!file.asBaked) return faultOf(file.file);
+    if (endFingerprint(file.file, file.asBaked->size) != file.asBaked->end) {
+        if (std::optional<std::string> fault = faultOf(file.file)) return fault;
+        return "is damaged: its last bytes are not those that were baked";
+    }
+    const std::string extension = file.file.extension().string();
+    const bool cheap = extension == ".png" || extension == ".jpg" || extension == ".ttf" || extension == ".otf";
+    return cheap ? faultOf(file.file) : std::nullopt;
+}
+
 /// The files are shared among a few threads, and the first fault in the pack's order is told, whichever thread met it.
-void checkEachFile(const std::vector<fs::path>& files) {
+void checkEachFile(const std::vector<ToCheck>& files) {
     constexpr std::size_t kMostThreads = 4;
     const std::size_t threads = std::clamp<std::size_t>(
         std::min<std::size_t>(std::thread::hardware_concurrency(), files.size()), 1, kMostThreads);
@@ -325,7 +377,7 @@ void checkEachFile(const std::vector<fs::path>& files) {
     }
     if (first) {
         throw std::runtime_error(fmt::format("the content pack's {} {}; ./run bakes a whole one",
-                                             files[first->first].string(), first->second));
+                                             files[first->first].file.string(), first->second));
     }
 }
 
@@ -333,11 +385,11 @@ void checkEachFile(const std::vector<fs::path>& files) {
 
 void checkPack(const fs::path& pack, const std::vector<std::string>& needed) {
     checkPresence(pack, needed);
-    checkEachFile(filesToRead(pack, bakedSizes(pack)));
+    checkEachFile(filesToCheck(pack, bakedFiles(pack)));
 }
 
 void checkEveryFile(const fs::path& pack) {
-    checkEachFile(filesToRead(pack, {}));
+    checkEachFile(filesToCheck(pack, {}));
 }
 
 bool mayBeReadBeforeTheCheck(const fs::path& file) {

@@ -23,44 +23,93 @@ std::pair<std::string, std::string> refusals(const std::filesystem::path& pack) 
     return {said([&] { checkPack(pack, {}); }), said([&] { checkEveryFile(pack); })};
 }
 
-/// A file cut short since the bake is read, and named in its own words; one of the size that the bake listed is not
-/// read again.
-TEST(PackCheck, TheLaunchReadsOnlyWhatDiffersFromTheBakesList) {
+/// A file cut short since the bake is read, and named in its own words, and so is one whose end is not what the bake
+/// listed; a file as baked is not read again.
+TEST(PackCheck, TheLaunchReadsWhatDiffersFromTheBakesList) {
     const std::string wholeSkeleton = R"({"bones": []})";
     const struct {
         const char* what;
         std::string skeleton;
         const char* list;
-        bool refusedAtLaunch;
+        const char* refusedAtLaunch;
     } cases[] = {
-        {"as baked", wholeSkeleton, "13 rig/skeleton.json\n", false},
-        {"cut short", "{\"bones\": [", "13 rig/skeleton.json\n", true},
-        {"listed as another file", "{\"bones\": [", "11 rig/other.json\n", true},
-        {"without a list", "{\"bones\": [", nullptr, true},
-        {"its line cut short", "{\"bones\": [", "11 rig/skeleton.json", true},
-        {"a line that is not a size", "{\"bones\": [", "eleven rig/skeleton.json\n11rig/skeleton.json\n", true},
-        {"damaged at the size listed", "{\"bones\": ]]", "12 rig/skeleton.json\n", false},
+        {"as baked", wholeSkeleton, "13 55838728 rig/skeleton.json\n", nullptr},
+        {"cut short", "{\"bones\": [", "13 55838728 rig/skeleton.json\n", "is cut short"},
+        {"listed as another file", "{\"bones\": [", "11 55838728 rig/other.json\n", "is cut short"},
+        {"without a list", "{\"bones\": [", nullptr, "is cut short"},
+        {"its line cut short", "{\"bones\": [", "11 55838728 rig/skeleton.json", "is cut short"},
+        {"a line that is not a size", "{\"bones\": [",
+         "eleven 55838728 rig/skeleton.json\n11rig/skeleton.json\n11 5583872 rig/skeleton.json\n"
+         "11 5583872x rig/skeleton.json\n11 rig/skeleton.json\n",
+         "is cut short"},
+        {"damaged at the size listed", "{\"bones\": ]]", "12 065359e2 rig/skeleton.json\n", "does not parse (byte 10)"},
+        {"replaced at the size listed", R"({"bones": {}})", "13 55838728 rig/skeleton.json\n",
+         "is damaged: its last bytes are not those that were baked"},
     };
     for (const auto& test : cases) {
         const TempDir pack;
         std::filesystem::create_directory(pack / "rig");
         std::ofstream(pack / "rig/skeleton.json") << test.skeleton;
         std::ofstream(pack / "rig/atlas.atlas") << "atlas.png\nregion\n  index: -1\n";
-        if (test.list) std::ofstream(pack / "pack_sizes.txt") << "29 rig/atlas.atlas\n" << test.list;
+        if (test.list) std::ofstream(pack / "pack_sizes.txt") << "29 7778c1cb rig/atlas.atlas\n" << test.list;
         const auto [atLaunch, whole] = refusals(pack.path());
         if (test.refusedAtLaunch) {
-            EXPECT_THAT(atLaunch, testing::HasSubstr("rig/skeleton.json is cut short")) << test.what;
+            EXPECT_THAT(atLaunch, testing::HasSubstr(std::string("rig/skeleton.json ") + test.refusedAtLaunch))
+                << test.what;
         } else {
             EXPECT_EQ(atLaunch, "") << test.what;
         }
-        EXPECT_EQ(whole.empty(), test.skeleton == wholeSkeleton) << test.what;
+        EXPECT_EQ(whole.empty(), test.skeleton == wholeSkeleton || test.skeleton == R"({"bones": {}})") << test.what;
     }
 }
 
 /// What the bake is to pass, and the launch takes on trust.
 TEST(PackCheck, TheDefaultPackIsWholeFileByFile) {
     EXPECT_NO_THROW(checkEveryFile(ZARVOLUN_ASSETS_DIR));
+    EXPECT_NO_THROW(checkPack(ZARVOLUN_ASSETS_DIR, {}));
     EXPECT_TRUE(std::filesystem::is_regular_file(ZARVOLUN_ASSETS_DIR "/pack_sizes.txt"));
+}
+
+/// A file of the default pack whose tail was left zeroed at its own size, as a write lost in a crash leaves it, is
+/// named at launch: a picture, a sound, and a font, whose own check sees only its directory.
+TEST(PackCheck, TheLaunchNamesAFileOfTheDefaultPackZeroedAtItsEnd) {
+    namespace fs = std::filesystem;
+    const TempDir pack;
+    // The pack's folders, and a link to each of its files.
+    const fs::path whole = fs::absolute(ZARVOLUN_ASSETS_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(whole)) {
+        const fs::path copy = pack / entry.path().lexically_relative(whole);
+        if (entry.is_directory()) {
+            fs::create_directory(copy);
+        } else {
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+    const struct {
+        const char* file;
+        std::size_t zeroed;
+        const char* words;
+    } cases[] = {
+        {"bg/bg_001.jpg", 2000, "is not a whole picture"},
+        {"fail.mp3", 2000, "is not a whole sound"},
+        {"fonts/NanumBarunGothicBold.ttf", 100000, "is damaged: its last bytes are not those that were baked"},
+    };
+    for (const auto& test : cases) {
+        std::string bytes(fs::file_size(pack / test.file), '\0');
+        std::ifstream(pack / test.file, std::ios::binary)
+            .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_GT(bytes.size(), test.zeroed) << test.file;
+        const std::string zeroed = bytes.substr(0, bytes.size() - test.zeroed) + std::string(test.zeroed, '\0');
+        fs::remove(pack / test.file);
+        std::ofstream(pack / test.file, std::ios::binary) << zeroed;
+        try {
+            checkPack(pack.path(), {});
+            ADD_FAILURE() << test.file << " passed";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(std::string(test.file) + " " + test.words));
+        }
+        std::ofstream(pack / test.file, std::ios::binary) << bytes;
+    }
 }
 
 }  // namespace

@@ -29,12 +29,35 @@ async function finishJobs(files, cache) {
   if (failed) throw new SourceError(`${failed.name}: ${failures.get(failed.content)}`);
 }
 
+/** How much of a file's end its fingerprint covers: a lost write or a tail left zeroed changes its last page. */
+const endLength = 4096;
+
+/** FNV-1a of a file's last `endLength` bytes, or of all of them when it is shorter, in eight hexadecimal digits. */
+function endFingerprint(file, size) {
+  const length = Math.min(size, endLength);
+  const end = Buffer.alloc(length);
+  const descriptor = fs.openSync(file, 'r');
+  try {
+    fs.readSync(descriptor, end, 0, length, size - length);
+  } finally {
+    fs.closeSync(descriptor);
+  }
+  let hash = 2166136261;
+  for (const byte of end) hash = Math.imul(hash ^ byte, 16777619);
+  return (hash >>> 0).toString(16).padStart(8, '0');
+}
+
 /**
- * Each file's size as baked, a line of `SIZE PATH` each: at every launch the game reads again only a file whose size
- * differs, to name what a file cut short has lost, where it would otherwise read every file whole.
+ * Each file's size as baked and the fingerprint of its end, a line of `SIZE FINGERPRINT PATH` each: at every launch the
+ * game reads whole only a file whose size or end differs, to name what a damaged file has lost, where it would
+ * otherwise read every file whole.
  */
 function writeSizes(out, names) {
-  const lines = names.sort().map((name) => `${fs.statSync(path.join(out, name)).size} ${name}\n`);
+  const lines = names.sort().map((name) => {
+    const file = path.join(out, name);
+    const { size } = fs.statSync(file);
+    return `${size} ${endFingerprint(file, size)} ${name}\n`;
+  });
   const file = path.join(out, sizesName);
   const text = lines.join('');
   if (!fs.existsSync(file) || fs.readFileSync(file, 'utf8') !== text) writeAtomically(file, text);
