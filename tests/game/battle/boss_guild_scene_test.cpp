@@ -543,23 +543,30 @@ Json::Value uploadedSave(const std::string& body) {
     return save;
 }
 
-/// A kill while the entry is heard leaves its coins paid and the entry spent, with the battle begun, or neither; and
-/// the server's copy of the save, sent after it, holds both.
+/// A kill while an entry is heard, from the guild hub or as a retry, leaves its coins paid and the entry spent, with
+/// the battle begun, or neither; and the server's copy of the save, sent after it, holds both.
 TEST_F(BossGuildScene, AnEntryPaysItsCoinsAndSpendsItselfInOneWriteThatTheServersCopyHolds) {
     const double held = coins();
-    const int uploadsBefore = sent("user_data_save.php");
     const KillPoints kills;
+    const auto entered = [&](int spent) {
+        const Json::Value uploaded = uploadedSave(lastBody("user_data_save.php"));
+        EXPECT_EQ(uploaded["guild_coin"].asDouble(), held + 5 * spent);
+        EXPECT_EQ(uploaded["boss_Guild_count_01"].asInt(), 2 - spent);
+    };
     enterGuildBoss(1);
     ASSERT_EQ(entries(1), 1);
+    entered(1);
+    enemy();
+    game.back();
+    game.until("Paused", 1);
+    game.tap("Restart");
+    game.until([] { return !director().isFading() && entries(1) == 0; }, 4, "the retry");
+    entered(2);
     ASSERT_FALSE(kills.left().empty());
     for (const KillPoints::Left& kill : kills.left()) {
-        const bool paid = kill.save["guild_coin"].asDouble() == held + 5;
-        EXPECT_EQ(kill.save["boss_Guild_count_01"].asInt(), paid ? 1 : 2) << kill.save.toStyledString();
+        const double paid = (kill.save["guild_coin"].asDouble() - held) / 5;
+        EXPECT_EQ(2 - kill.save["boss_Guild_count_01"].asInt(), paid) << kill.save.toStyledString();
     }
-    ASSERT_EQ(sent("user_data_save.php"), uploadsBefore + 1);
-    const Json::Value uploaded = uploadedSave(lastBody("user_data_save.php"));
-    EXPECT_EQ(uploaded["guild_coin"].asDouble(), held + 5);
-    EXPECT_EQ(uploaded["boss_Guild_count_01"].asInt(), 1);
 }
 
 TEST_F(BossGuildScene, ARefusedStartSpendsNothingAndTellsTheGuildNothing) {
