@@ -1,4 +1,4 @@
-// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory] -- GAME [ARGUMENTS...]
+// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel] -- GAME [ARGUMENTS...]
 //
 // Starts the game on the present X display and prints the milliseconds from starting its process to the first time
 // that its window's pixels show the start button's gold. The window is read every 2 ms, the way a player's eye would
@@ -10,6 +10,10 @@
 // presses are where those buttons stand in a window of 540 by 960. At the end of each reading it asks the game for its
 // account of the heaps and textures and prints it, with what the process's map holds resident by kind: the libraries
 // (the largest by name), other files, and memory of no file. A shot is then taken in the battle, and one on the hub.
+//
+// With --panel it presses the button and, on the hub, the options' button, and prints the milliseconds from the tap's
+// release to the first frame that shows the options over the middle of the window; then it closes them, waits two
+// minutes and a little more, as long as the window keeps a picture undrawn, and opens them again.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -135,8 +140,9 @@ public:
 
     bool works() const { return move_ && button_; }
 
-    /// A press and release of the first button at a point of the window, in its pixels from the top left.
-    void press(Window window, int x, int y) {
+    /// A press and release of the first button at a point of the window, in its pixels from the top left. It returns
+    /// the moment of the release, and waits a little after it unless asked not to.
+    Clock::time_point press(Window window, int x, int y, bool waitAfter = true) {
         int rootX = 0;
         int rootY = 0;
         Window child = None;
@@ -144,11 +150,14 @@ public:
         move_(display_, DefaultScreen(display_), rootX, rootY, 0);
         XFlush(display_);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        for (const Bool down : {True, False}) {
-            button_(display_, Button1, down, 0);
-            XFlush(display_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        button_(display_, Button1, True, 0);
+        XFlush(display_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        button_(display_, Button1, False, 0);
+        XFlush(display_);
+        const auto released = Clock::now();
+        if (waitAfter) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return released;
     }
 
 private:
@@ -265,27 +274,37 @@ std::string besideShot(const std::string& shot, const std::string& mark) {
     return shot.substr(0, dot) + mark + shot.substr(dot);
 }
 
+/// A design point of a 270-point-wide screen, from its lower left.
+struct Point {
+    double x, y;
+};
+constexpr Point kStartScreenButton{135, 139};
+
+/// Taps design points of the game's window; null, and told, when the pointer cannot be worked. A tap returns the
+/// moment of its release, and waits a little after it unless asked not to.
+using Tapper = std::function<Clock::time_point(Point, bool waitAfter)>;
+Tapper tapperOf(Display* display, Window window) {
+    auto pointer = std::make_shared<Pointer>(display);
+    XWindowAttributes attributes{};
+    if (!pointer->works() || !XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "pressing the buttons needs the X test extension's library, libXtst.so.6\n");
+        return nullptr;
+    }
+    const double scale = attributes.width / 270.0;
+    return [pointer, window, scale, height = attributes.height](Point point, bool waitAfter) {
+        return pointer->press(window, static_cast<int>(point.x * scale), static_cast<int>(height - point.y * scale),
+                              waitAfter);
+    };
+}
+
 /// From the start button to the hub, and from there into the endless road's battle.
 /// With a shot's name, the hub is shot too, to that name with "-hub" before its extension.
 void printMemory(Display* display, Window window, pid_t game, const std::string& log, const std::string& shot) {
-    // Design points of a 270-point-wide screen, from its lower left.
-    struct Point {
-        double x, y;
-    };
-    constexpr Point kStartScreenButton{135, 139};
     constexpr Point kHubStartButton{135, 154};
     constexpr Point kPopupStartButton{135, 206};
-    Pointer pointer(display);
-    if (!pointer.works()) {
-        std::fprintf(stderr, "pressing the buttons needs the X test extension's library, libXtst.so.6\n");
-        return;
-    }
-    XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display, window, &attributes)) return;
-    const double scale = attributes.width / 270.0;
-    const auto at = [&](Point point) {
-        pointer.press(window, static_cast<int>(point.x * scale), static_cast<int>(attributes.height - point.y * scale));
-    };
+    const Tapper tap = tapperOf(display, window);
+    if (!tap) return;
+    const auto at = [&](Point point) { tap(point, true); };
     at(kStartScreenButton);
     const double hub = residentAfter(game, 6, 3);
     if (!shot.empty()) saveShot(display, window, besideShot(shot, "-hub"));
@@ -300,6 +319,72 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
                 bench::statusMegabytes("VmHWM", std::to_string(game)));
 }
 
+/// The middle of the window, where a panel stands, as it is now.
+std::vector<unsigned long> middleOf(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes)) return {};
+    const int left = attributes.width / 5;
+    const int top = attributes.height / 5;
+    const int width = attributes.width * 3 / 5;
+    const int height = attributes.height * 3 / 5;
+    XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+/// Milliseconds from the release of a tap to the frame that shows a panel over the middle of the window: when most of
+/// its pixels have changed. None when none shows within three seconds.
+std::optional<double> panelShownAfter(Display* display, Window window, const std::function<Clock::time_point()>& tap) {
+    constexpr double kShareChanged = 0.6;
+    const std::vector<unsigned long> before = middleOf(display, window);
+    const auto released = tap();
+    for (const auto end = released + std::chrono::seconds(3); Clock::now() < end;) {
+        const std::vector<unsigned long> now = middleOf(display, window);
+        std::size_t changed = 0;
+        for (std::size_t index = 0; index < std::min(now.size(), before.size()); ++index) {
+            changed += now[index] != before[index];
+        }
+        if (!now.empty() && changed > kShareChanged * static_cast<double>(now.size())) {
+            return std::chrono::duration<double, std::milli>(Clock::now() - released).count();
+        }
+        std::this_thread::sleep_for(kPollEvery);
+    }
+    return std::nullopt;
+}
+
+/// From the start button to the hub, where the options open, close, and open again after two minutes and a little
+/// more, when the window has let their pictures go.
+void printPanel(Display* display, Window window) {
+    constexpr Point kOptionsButton{247, 462};
+    constexpr Point kCloseButton{245, 430};
+    constexpr auto kAway = std::chrono::seconds(125);
+    const Tapper tap = tapperOf(display, window);
+    if (!tap) return;
+    const auto at = [&](Point point, bool waitAfter = true) { return tap(point, waitAfter); };
+    const auto open = [&] { return panelShownAfter(display, window, [&] { return at(kOptionsButton, false); }); };
+    const auto print = [](const char* which, std::optional<double> milliseconds) {
+        if (milliseconds) {
+            std::printf("options shown %s: %.0f ms after the tap\n", which, *milliseconds);
+        } else {
+            std::printf("options shown %s: not within 3 s\n", which);
+        }
+    };
+    at(kStartScreenButton);
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    print("first", open());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    at(kCloseButton);
+    std::this_thread::sleep_for(kAway);
+    print("after two minutes", open());
+}
+
 // Before the window exists there is nothing to read; a window that closes under a read is not an error here.
 int ignoreXErrors(Display*, XErrorEvent*) {
     return 0;
@@ -311,6 +396,7 @@ int main(int argc, char** argv) {
     std::string shot;
     double timeoutSeconds = 20;
     bool memory = false;
+    bool panel = false;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--shot") == 0 && first + 1 < argc) {
@@ -319,9 +405,12 @@ int main(int argc, char** argv) {
             timeoutSeconds = std::stod(argv[++first]);
         } else if (std::strcmp(argv[first], "--memory") == 0) {
             memory = true;
+        } else if (std::strcmp(argv[first], "--panel") == 0) {
+            panel = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory] -- GAME [ARGUMENTS...]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel] -- GAME [ARGUMENTS...]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -378,6 +467,7 @@ int main(int argc, char** argv) {
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
     if (shownAfter && memory) printMemory(display, window, game, log, shot);
+    if (shownAfter && panel && !memory) printPanel(display, window);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);
