@@ -10,6 +10,7 @@
 #include "game/core/name_info.h"
 #include "game/online/server_data_manager.h"
 #include "game/screens/shop/roulette_prizes.h"
+#include "game/ui/message_queue.h"
 #include "hub_player.h"
 #include "support/kill_points.h"
 
@@ -172,6 +173,23 @@ TEST_F(ShopTutorialTest, PimStandsUncutInTheShopsTutorial) {
     const Rect seen = drawnBox(*pim);
     ASSERT_GT(seen.size.height, 100) << "she is to be seen";
     EXPECT_EQ(seen.minY(), 0) << "her picture ends above the foot of the screen";
+}
+
+// What she says stands over the top of her stall, between the hub's buttons at either side: a box that reached out
+// from her wrap to the right covered the caption of the hub's videos.
+TEST_F(SecretShopTest, PimsWordsStandBetweenTheHubsButtonsBesideHerStall) {
+    Custom_Pop* shop = popups().getLastPopup();
+    ASSERT_NE(shop, nullptr);
+    game.wait(3.5);
+    const auto box = std::ranges::find_if(shop->getChildren(), [](const auto& child) {
+        return dynamic_cast<const ui::MessageBox*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(box, shop->getChildren().end()) << "she is to be speaking";
+    const Rect words = (*box)->getWorldBox();
+    EXPECT_GE(words.minY(), topmost("popup_middle.png").maxY() - 15) << "her words are to stand on the board's top";
+    for (const char* caption : {"Video", "Daily", "Mail", "Ranking"}) {
+        EXPECT_FALSE(words.intersects(topmost(caption))) << caption;
+    }
 }
 
 /// The mean of a picture's channels over a box of design points.

@@ -24,8 +24,8 @@ constexpr TextId kFirstSaying{"secret_shop_text", 1};
 
 constexpr int kSayingCount = 10;
 constexpr int kRedrawPrice = 300;
-/// What Pim says stands over her wrap, clear of her eyes and mouth.
-constexpr ui::MessageLook kPimsWords{.at = ui::centre(36, 150), .box = {186, 25}, .stay = 2.5f, .delay = 0.5f};
+/// What Pim says stands over the board's top, between the hub's buttons at either side.
+constexpr ui::MessageLook kPimsWords{.at = ui::centre(0, 110), .box = {150, 25}, .stay = 2.5f, .delay = 0.5f};
 
 constexpr VideoButton::Offer kRedrawForVideo{
     .picture = ui::kRedButton,
