@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace server {
 
 /// The document in `text`, or null when it is not JSON.
 Json::Value parseJson(std::string_view text);
+
+/// For a document in plain JSON with an object at its root, whether the object's member `key` is `true`, without
+/// building the document; nothing for any other text (a comment, a byte-order mark, a number near the ends of a real's
+/// range, an escaped key at the root, nesting near the limit...), which is for parseJson to judge. Whatever this
+/// answers, parseJson reads as an object whose member `key` is `true` or not alike.
+std::optional<bool> plainMemberIsTrue(std::string_view text, std::string_view key);
 
 /// `value` on one line, without a line end.
 std::string toText(const Json::Value& value);

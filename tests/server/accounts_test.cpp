@@ -266,8 +266,11 @@ TEST_F(ServerTest, MalformedAndOversizedRequestsChangeNothing) {
     const Player player = newPlayer();
     const std::string upload = player.form() + "&user_data=";
     post("user_data_save.php", upload + R"({"gold":5})");
-    for (const std::string& body : {upload + R"({"gold":)", upload + "[]", upload + "{}%zz", upload + "{}&user_data={}",
-                                    upload + std::string(5000, '['), player.form(), std::string("nonsense")}) {
+    std::string deep = "1";
+    for (int i = 0; i < 40; ++i) deep = R"({"a":)" + deep + "}";
+    for (const std::string& body :
+         {upload + R"({"gold":)", upload + "[]", upload + "{}%zz", upload + "{}&user_data={}",
+          upload + std::string(5000, '['), upload + deep, player.form(), std::string("nonsense")}) {
         EXPECT_EQ(post("user_data_save.php", body), "HTTP 400") << body.substr(0, 80);
     }
     EXPECT_EQ(post("user_data_save.php", upload + "{}" + std::string(5'000'000, ' ')), "HTTP 413");

@@ -1,5 +1,7 @@
 // The uploaded save, the code that stands for it, and moving an account to another device.
 
+#include <optional>
+
 #include "server/calendar.h"
 #include "server/json_text.h"
 #include "server/scripts.h"
@@ -11,16 +13,20 @@ constexpr std::size_t kBackupCodeLength = 10;
 
 std::string storeSave(Call& call, const Account& account) {
     const std::string& document = call.form.text("user_data");
-    const Json::Value save = parseJson(document);
-    if (!save.isObject()) throw MalformedRequest("user_data is not a save document");
+    // The game reports a membership in no other way. The save is stored as it came, so it is read only to be judged
+    // and for that one member, without building the whole of it where it is plain.
+    std::optional<bool> isMember = plainMemberIsTrue(document, "is_membership");
+    if (!isMember) {
+        const Json::Value save = parseJson(document);
+        if (!save.isObject()) throw MalformedRequest("user_data is not a save document");
+        isMember = save["is_membership"] == true;
+    }
 
     call.database.change(
         "INSERT INTO backup (account, folder, document) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (account) DO UPDATE SET document = ?3",
         account.id, std::to_string(calendar::dayNumber(call.now)), document);
-    // The game reports a membership in no other way.
-    const int isMember = save["is_membership"] == true;
-    call.database.change("UPDATE account SET is_member = ? WHERE id = ?", isMember, account.id);
+    call.database.change("UPDATE account SET is_member = ? WHERE id = ?", static_cast<int>(*isMember), account.id);
     return "user_data_save_complete";
 }
 
