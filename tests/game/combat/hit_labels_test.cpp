@@ -40,7 +40,7 @@ TEST_F(HitLabels, AnElementsShareRisesClearOfItsBlowsNumber) {
             step();
             std::vector<Rect> numbers;
             for (const auto& child : hit->getChildren()) {
-                if (dynamic_cast<const Label*>(child.get()) && child->getScaleY() > 0) {
+                if (dynamic_cast<const Label*>(child.get()) && child->isVisible() && child->getScaleY() > 0) {
                     numbers.push_back(child->getWorldBox());
                 }
             }
@@ -76,7 +76,6 @@ std::vector<Beat> beats() {
         // Two duellists closer together than a critical number is wide, striking in one frame: "308317335612".
         {"criticals of two duellists in one frame", {135, 175}, {{0, 0, kCritical}, {0, 1, kOtherCritical}}},
         {"on one body in one frame", {135}, {{0, 0, kCritical}, {0, 0, kOtherCritical}, {0, 0, kPlain}}},
-        {"a burst on one body", {135}, {}},
         {"a kill beside a critical",
          {135, 165},
          {{0, 0, {.kind = InstantKill, .amount = 90000}}, {1, 1, kCritical}, {3, 0, kPlain}}},
@@ -89,7 +88,14 @@ std::vector<Beat> beats() {
                        {135, 175},
                        {{0, 0, kCritical}, {framesApart, 1, kOtherCritical}}});
     }
-    for (int frame = 0; frame < 48; frame += 6) all[2].blows.push_back({frame, 0, frame % 12 ? kPlain : kCritical});
+    // A body struck faster than its labels rise: each new one gave way beneath all the others, down to the feet.
+    for (const int framesApart : {6, 3, 2}) {
+        Beat burst{"a burst on one body every " + std::to_string(framesApart) + " frames", {135}, {}};
+        for (int frame = 0; frame < 48; frame += framesApart) {
+            burst.blows.push_back({frame, 0, frame % (2 * framesApart) ? kPlain : kCritical});
+        }
+        all.push_back(std::move(burst));
+    }
     return all;
 }
 
@@ -99,7 +105,8 @@ struct Faults {
     std::map<std::string, int> first;
 };
 
-// Whatever the beat, no two of its labels touch, none passes over another, and each stays over the body it hit.
+// Whatever the beat, no two of its labels touch, none passes over another, and each stays over the body it hit, no
+// lower than about a label's height beneath where labels start, 30 under the body's top.
 TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
     for (const Beat& beat : beats()) {
         SCOPED_TRACE(beat.what);
@@ -110,8 +117,9 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
         // Of two labels, one over the other, whether the first stands higher.
         std::map<std::pair<const Node*, const Node*>, bool> above;
         int together = 0;
-        // How high over its body each label rose.
+        // How high over its body each label rose, and how low a label's middle stood beneath where it started.
         std::map<const Node*, float> highest;
+        float tallest = 0, deepest = 0;
         for (int frame = 0; frame < 120; ++frame) {
             for (const Blow& blow : beat.blows) {
                 if (blow.frame == frame) showHitLabels(bodies[blow.on], blow.hit, NAMEINFO::kElementFire);
@@ -120,10 +128,13 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
             std::vector<std::pair<const Node*, Rect>> shown;
             for (const Node* hit : bodies) {
                 for (const auto& child : hit->getChildren()) {
+                    if (!child->isVisible() || child->getScaleY() <= 0) continue;
+                    const Rect box = child->getWorldBox();
+                    tallest = std::max(tallest, box.size.height);
                     // The kill's mark stands on its own number by design.
                     const auto* sprite = dynamic_cast<const Sprite*>(child.get());
-                    if (child->getScaleY() <= 0 || (sprite && sprite->getFrame().name == "one_kill.png")) continue;
-                    const Rect box = child->getWorldBox();
+                    if (sprite && sprite->getFrame().name == "one_kill.png") continue;
+                    deepest = std::max(deepest, hit->getWorldBox().maxY() - 30 - box.centre().y);
                     shown.emplace_back(child.get(), box);
                     const float height = child->getPositionY() - hit->getContentSize().height;
                     highest[child.get()] = std::max(highest.try_emplace(child.get(), height).first->second, height);
@@ -154,6 +165,7 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
         }
         EXPECT_EQ(faults.first, (std::map<std::string, int>{})) << "the first frame of each";
         EXPECT_GT(together, 10) << "they are to be seen together";
+        EXPECT_LE(deepest, tallest * 1.25f) << "the lowest label's middle beneath the start, and the tallest label";
         // Numbers that have no need to give way rise along their own path, to 50 over the body.
         if (!beat.meet) {
             for (const auto& [label, height] : highest) EXPECT_FLOAT_EQ(height, 50);

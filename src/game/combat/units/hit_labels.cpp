@@ -91,7 +91,9 @@ const Node* screenOf(const Node* node) {
 /// A hit's label on its way up, with the mark that rides on it. Each rises as its own motion says, unless that would
 /// bring it against a label that stands higher: then it rises beneath that one, as fast as it does, and what is
 /// beneath gives way in turn. So no label touches another, none overtakes one above it, and a later number, which
-/// rises faster, never runs into an earlier one or stands beside it to read as one long number with it.
+/// rises faster, never runs into an earlier one or stands beside it to read as one long number with it. None gives way
+/// further than its own height below where it starts: on a body that is hit faster than its labels rise, the oldest in
+/// the way goes at once instead, or the newest would stack down the body to its feet.
 class Flight {
 public:
     struct Part {
@@ -128,7 +130,15 @@ private:
         return label && label->getParent();
     }
 
-    bool isShown() const { return isUp() && started_ && at_ >= delay_; }
+    bool isShown() const { return isUp() && !gone_ && started_ && at_ >= delay_; }
+
+    /// Out of sight at once; its nodes leave at the end of their own motion.
+    void go() {
+        gone_ = true;
+        for (const Part& part : parts_) {
+            if (Node* node = part.node) node->setVisible(false);
+        }
+    }
 
     /// The first flight to move in a frame moves them all, top first, each with what stands above it already placed.
     void tick(float at) {
@@ -159,13 +169,13 @@ private:
             if (!higher->height_ || !lower->height_) return higher->height_ && !lower->height_;
             return *higher->height_ > *lower->height_;
         });
-        std::vector<std::pair<const Node*, Rect>> placed;
+        std::vector<Placed> placed;
         for (Flight* flight : shown) {
             const Node* screen = screenOf(flight->parts_.front().node);
             Rect box = flight->box();
             flight->sinkBelow(box, placed, screen);
             flight->height_ = box.centre().y;
-            placed.emplace_back(screen, box);
+            placed.push_back({screen, box, flight});
         }
     }
 
@@ -178,25 +188,67 @@ private:
         }
     }
 
-    /// The least it must sink to meet none of the labels above it.
-    void sinkBelow(Rect& box, const std::vector<std::pair<const Node*, Rect>>& placed, const Node* screen) {
-        const auto meets = [&](const Rect& mine) {
-            return std::ranges::any_of(
-                placed, [&](const auto& other) { return other.first == screen && mine.intersects(other.second); });
+    struct Placed {
+        const Node* screen;
+        Rect box;
+        Flight* flight;
+    };
+
+    /// The least it must sink to meet none of the labels above it, as far as it may; where that is not far enough, the
+    /// oldest of those that it would meet there goes, those of its own body first.
+    void sinkBelow(Rect& box, std::vector<Placed>& placed, const Node* screen) {
+        const auto meets = [&](const Rect& mine, const Placed& other) {
+            return other.screen == screen && mine.intersects(other.box);
         };
-        if (!meets(box)) return;
-        std::vector<float> depths;
-        for (const auto& [on, other] : placed) {
-            if (on == screen && other.minY() < box.maxY()) depths.push_back(box.maxY() - other.minY() + kSlack);
+        const auto meetsAny = [&](const Rect& mine) {
+            return std::ranges::any_of(placed, [&](const Placed& other) { return meets(mine, other); });
+        };
+        float tallest = box.size.height;
+        for (const Placed& other : placed) {
+            if (other.screen == screen && other.box.maxX() > box.minX() && other.box.minX() < box.maxX()) {
+                tallest = std::max(tallest, other.box.size.height);
+            }
         }
-        std::ranges::sort(depths);
-        for (const float depth : depths) {
-            const Rect sunk{box.minX(), box.minY() - depth, box.size.width, box.size.height};
-            if (meets(sunk)) continue;
-            sink(depth);
-            box = sunk;
-            return;
+        const float room = roomBelow(tallest);
+        while (meetsAny(box)) {
+            std::vector<float> depths;
+            for (const Placed& other : placed) {
+                if (other.screen == screen && other.box.minY() < box.maxY()) {
+                    depths.push_back(box.maxY() - other.box.minY() + kSlack);
+                }
+            }
+            std::ranges::sort(depths);
+            for (const float depth : depths) {
+                if (depth > room) break;
+                const Rect sunk{box.minX(), box.minY() - depth, box.size.width, box.size.height};
+                if (meetsAny(sunk)) continue;
+                sink(depth);
+                box = sunk;
+                return;
+            }
+            const Rect lowest{box.minX(), box.minY() - std::max(room, 0.f), box.size.width, box.size.height};
+            const Node* body = parts_.front().node->getParent();
+            auto oldest = placed.end();
+            for (auto other = placed.begin(); other != placed.end(); ++other) {
+                if (!meets(lowest, *other)) continue;
+                const auto rank = [&](const Placed& one) {
+                    return std::pair{one.flight->parts_.front().node->getParent() != body, one.flight->launched_};
+                };
+                if (oldest == placed.end() || rank(*other) < rank(*oldest)) oldest = other;
+            }
+            if (oldest == placed.end()) return;
+            oldest->flight->go();
+            placed.erase(oldest);
         }
+    }
+
+    /// How far it may yet sink: a label's height below the place where it starts, of the tallest over or under it, so
+    /// that there is always room beneath a label that has only just come.
+    float roomBelow(float height) const {
+        const Node* label = parts_.front().node;
+        const Node* body = label->getParent();
+        const float start = body->convertToWorldSpace(parts_.front().start).y;
+        return body->convertToWorldSpace(label->getPosition()).y - start + height + 2 * kSlack;
     }
 
     void sink(float depth) {
@@ -235,6 +287,8 @@ private:
     std::uint64_t launched_;
     std::uint64_t movedIn_ = 0;
     bool started_ = false;
+    /// Put out of sight to make room for a newer label.
+    bool gone_ = false;
     /// Seconds since it was launched.
     float at_ = 0;
     /// How far it has sunk beneath its own way, in the body's points.
