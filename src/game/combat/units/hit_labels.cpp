@@ -308,9 +308,8 @@ Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
     return part;
 }
 
-/// Returns how high the number stands once settled.
-float showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0,
-                 std::vector<Flight::Part> riders = {}) {
+void showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0,
+                std::vector<Flight::Part> riders = {}) {
     Label* number = Label::createWithCharMap(formatText("%.0f", amount), "ui/battle/font_number_02.png", {40, 57}, '0');
     number->setColor(color);
     const float size = std::min(kNumberSize, kWidestNumber / number->getContentSize().width);
@@ -319,29 +318,24 @@ float showNumber(Node* body, double amount, Color color, const Motion& motion, f
     fitted.settledScale *= size;
     riders.insert(riders.begin(), placed(number, body, kNumberZ, fitted));
     Flight::launch(std::move(riders), delay);
-    return number->getContentSize().height * fitted.settledScale;
 }
 
 }  // namespace
 
 void showHitLabels(Node* body, const rules::Hit& hit, int element) {
     using enum rules::Hit::Kind;
-    float numberHeight = 0;
     switch (hit.kind) {
         case Miss: Flight::launch({placed(Sprite::create("text_miss.png"), body, kMarkZ, kMissMark)}, 0); break;
-        case Normal: numberHeight = showNumber(body, hit.amount, kWhite, kPlainNumber); break;
-        case Critical: numberHeight = showNumber(body, hit.amount, kCriticalColor, kLargeNumber); break;
+        case Normal: showNumber(body, hit.amount, kWhite, kPlainNumber); break;
+        case Critical: showNumber(body, hit.amount, kCriticalColor, kLargeNumber); break;
         case InstantKill:
-            numberHeight = showNumber(body, hit.amount, kKillColor, kLargeNumber, 0,
-                                      {placed(Sprite::create("one_kill.png"), body, kMarkZ, kKillMark)});
+            showNumber(body, hit.amount, kKillColor, kLargeNumber, 0,
+                       {placed(Sprite::create("one_kill.png"), body, kMarkZ, kKillMark)});
             break;
     }
+    // The element's share takes its blow's own path a moment later, and gives way beneath the number as any label does.
     if (hit.elementBonus) {
-        // The element's share rises a line beneath the blow's number: on the same line, the two digits ran together
-        // into one long number.
-        Motion motion = hit.kind == Critical ? kLargeNumber : kPlainNumber;
-        motion.from -= numberHeight;
-        motion.to -= numberHeight;
-        showNumber(body, *hit.elementBonus, colorOf(element), motion, kBonusDelay);
+        showNumber(body, *hit.elementBonus, colorOf(element), hit.kind == Critical ? kLargeNumber : kPlainNumber,
+                   kBonusDelay);
     }
 }
