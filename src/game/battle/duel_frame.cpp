@@ -55,8 +55,8 @@ void DuelFrame::setBG() {
     const DuelGround& ground = m_rules.ground;
     field().setStillLandscape(ground.picture, ground.bottom, ground.scale);
     field().setScale(ground.zoomFrom);
-    // The names over the heads keep their size while the field zooms in beneath them: at its start they were a few
-    // pixels high.
+    // The names over the heads keep their own size while the field zooms in beneath them, and after: drawn with the
+    // field, they stood a few pixels high, and in a raid, whose field comes no closer than 0.65, for the whole fight.
     field().runAction(
         act::sequence({act::delay(kFieldZoomDelay),
                        act::spawn({act::easeOut(act::scaleTo(kFieldZoomTime, ground.zoomTo), 1),
@@ -91,7 +91,7 @@ void DuelFrame::showDuellistsNames(bool shown) {
 }
 
 void DuelFrame::sizeDuellistsNames() {
-    const float factor = m_rules.ground.zoomTo / field().getScale();
+    const float factor = 1 / field().getScale();
     for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
         if (auto* champion = dynamic_cast<Champion*>(duellist)) champion->sizeNames(factor);
     }

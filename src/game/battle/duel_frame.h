@@ -87,7 +87,7 @@ protected:
     /// stands as the hero of `rivals()`.
     virtual void sendOpponents();
     void showDuellistsNames(bool shown);
-    /// At the size that they will have once the field has zoomed in.
+    /// At their own size, whatever the field's scale beneath them.
     void sizeDuellistsNames();
     virtual ResultBox resultBox(bool won) const;
 

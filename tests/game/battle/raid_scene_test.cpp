@@ -8,12 +8,14 @@
 #include "engine/host/plugins.h"
 #include "engine/host/service.h"
 #include "engine/scene/director.h"
+#include "engine/text/label.h"
 #include "game/battle/battle_fixture.h"
 #include "game/battle/battlefield.h"
 #include "game/battle/hud/damage_board.h"
 #include "game/core/format.h"
 #include "game/core/quest_names.h"
 #include "game/core/text.h"
+#include "game/ui/builders.h"
 
 namespace {
 
@@ -154,6 +156,25 @@ TEST_F(RaidScene, TheHeroPosesTheMomentTheBossIsFoundFallenAndRestsASecondLater)
     EXPECT_LE(frames, driver::Game::kFramesPerSecond / 2 + 1);
     game.wait(1.1);
     EXPECT_FALSE(posing());
+}
+
+// The raid's field comes no closer than 0.65, and the name over the hero's head, sized for a field that comes to 1,
+// stood some 5 points high for the whole raid.
+TEST_F(RaidScene, TheNameOverTheHerosHeadStandsAtItsOwnSizeWhileTheFieldZoomsAndAfter) {
+    enterRaid(0);
+    const std::string text = formatText("Lv.%d %s", player().getLevel(), player().getUserName());
+    const Node* name = nullptr;
+    for (const auto& child : hero().getSprite()->getChildren()) {
+        if (child->describe().text == text) name = child.get();
+    }
+    ASSERT_NE(name, nullptr);
+    Label* own = ui::label(text, FontSize::Medium).outlined().addTo(director().shownScene());
+    const float ownHeight = own->getWorldBox().size.height;
+    own->removeFromParent();
+    for (int second = 0; second < 7; ++second) {
+        EXPECT_NEAR(name->getWorldBox().size.height, ownHeight, ownHeight * 0.02f) << second << " s in";
+        game.wait(1);
+    }
 }
 
 TEST_F(RaidScene, AGameClosedDuringTheRaidPaysAndReportsItAtItsNextStartAndOnlyThen) {
