@@ -208,6 +208,17 @@ TEST_F(DuelScene, TheNameOverTheHeroStandsAtItsOwnSizeFromItsFirstSight) {
     EXPECT_NEAR(first, height(), height() * 0.01f);
 }
 
+// The rival's name over his head was drawn in larger letters than the player's.
+TEST_F(DuelScene, TheNamesOverBothDuellistsHeadsStandAtOneSize) {
+    duel(R"({"user_name":"Rival","user_level":40,"rank_point":1200,"attack_power":1000})");
+    const std::string hero = formatText("Lv.%d %s", player().getLevel(), player().getUserName());
+    const auto shown = [](const std::string& name) { return findShown(name, director().shownScene()); };
+    game.until([&] { return shown(hero) && shown("Lv.40 Rival") && !openingLine(*director().shownScene(), "Lv."); }, 5,
+               "both names over the heads");
+    const float height = shown(hero)->getWorldBox().size.height;
+    EXPECT_NEAR(shown("Lv.40 Rival")->getWorldBox().size.height, height, height * 0.02f);
+}
+
 TEST_F(DuelScene, AWronglyTypedSnapshotReadsAsMissingAndAGreatPowerKeepsAllItsDigits) {
     standInForRivals();
     duel(R"({"user_name":7,"user_level":"high","rank_point":[1],"attack_power":3000000000.75,

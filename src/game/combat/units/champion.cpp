@@ -30,7 +30,8 @@ void Champion::makeGuildLabel() {
 }
 
 void Champion::makeNameLabel() {
-    ui::label(formatText("Lv.%d %s", sheet_.level, sheet_.name), isEnemy() ? FontSize::Large : FontSize::Medium)
+    // In the guild's letters, on either side.
+    ui::label(formatText("Lv.%d %s", sheet_.level, sheet_.name), FontSize::Medium)
         .color({0, 240, 255})
         .outlined()
         .tag(kNameTag)
