@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,9 @@ public:
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
         port_ = ntohs(address.sin_port);
         thread_ = std::thread([this] {
-            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0; ++accepted_) {
+            for (int connection; (connection = ::accept(socket_, nullptr, nullptr)) >= 0;) {
+                // Counted before its answer, so that a client that has the answer also finds it counted.
+                ++accepted_;
                 if (answer_) reply(connection);
                 if (answer_ && afterAnswer_ == AfterAnswer::HangUpOnNext) {
                     // A client that sends nothing more keeps the connection no longer than this.
@@ -83,7 +86,14 @@ public:
 
     int port() const { return port_; }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    /// The connections that it has taken. Once a client has its answer, or its hang-up, its connection is counted.
     int accepted() const { return accepted_; }
+    /// How long a client should wait for it: one that ends every exchange itself is waited for as long as a busy
+    /// machine may take to run it, and one that hangs no longer than it takes to see that it hangs.
+    std::chrono::milliseconds timeLimit() const {
+        const bool ends = answer_ && afterAnswer_ != AfterAnswer::Hold;
+        return ends ? std::chrono::seconds(10) : std::chrono::milliseconds(200);
+    }
     /// The requests that arrived whole.
     int requestsHeard() const { return heard_; }
 

@@ -5,9 +5,11 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "driver/battle_entries.h"
 #include "driver/script.h"
@@ -83,9 +85,9 @@ protected:
     }
     /// The guild server refuses, or the request never reaches it.
     void guildAnswers(const std::string& script, std::optional<std::string> reply) { guildReplies_[script] = reply; }
-    /// The script's requests go to this server instead, byte for byte, with a short time limit.
+    /// The script's requests go to this server instead, byte for byte, with the time limit that it calls for.
     void guildAnswersFrom(const std::string& script, const MisbehavingServer& server) {
-        misbehaving_[script] = server.url();
+        misbehaving_[script] = {server.url(), server.timeLimit()};
     }
     void guildAnswersAsAsked(const std::string& script) { misbehaving_.erase(script); }
     /// Takes every short message and message box off the screen.
@@ -119,8 +121,8 @@ private:
         bodies_[script] = request.body;
         if (const auto server = misbehaving_.find(script); server != misbehaving_.end()) {
             HttpRequest forwarded = request;
-            forwarded.url = server->second + script;
-            forwarded.timeout = std::chrono::milliseconds(200);
+            forwarded.url = server->second.first + script;
+            forwarded.timeout = server->second.second;
             return forward(impatient_, std::move(forwarded));
         }
         if (script == kEnter || script == kClear) {
@@ -140,7 +142,7 @@ private:
     HttpClient network_;
     // Tried afresh at once, so that each request meets the misbehaving server.
     HttpClient impatient_{std::chrono::milliseconds(0)};
-    std::map<std::string, std::string> misbehaving_;
+    std::map<std::string, std::pair<std::string, std::chrono::milliseconds>> misbehaving_;
     std::vector<std::string> sent_;
     std::map<std::string, std::string> bodies_;
     std::map<std::string, std::optional<std::string>> guildReplies_;
@@ -501,8 +503,14 @@ TEST_F(BossGuildScene, AnEntryThatTheGuildServerDidNotRecordSpendsNothingStartsN
         boxes->texts.clear();
         const MisbehavingServer server(answer);
         guildAnswersFrom(kEnter, server);
+        const int asked = sent(kEnter);
         ASSERT_TRUE(startGuildBoss(0));
-        game.until([&] { return server.accepted() > 0; }, 2, "the entry");
+        // The request is answered, or given up, as it leaves; the game hears of it on the next frame.
+        ASSERT_EQ(sent(kEnter), asked + 1);
+        // A server that never answers may take the connection only after the game has given it up.
+        if (answer) {
+            EXPECT_EQ(server.accepted(), 1);
+        }
         game.wait(1.5);
         EXPECT_TRUE(isInHub());
         EXPECT_EQ(entries(0), 2);

@@ -237,7 +237,7 @@ protected:
         // A server that never answers would cost the game's own time limit for each request.
         HttpClient::instance().setResponder([this](HttpRequest request) {
             HttpResponse outcome;
-            request.timeout = std::chrono::milliseconds(200);
+            request.timeout = server.timeLimit();
             impatient.send(std::move(request), [&](const HttpResponse& response) { outcome = response; });
             impatient.waitUntilIdle();
             impatient.deliverReplies();

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <chrono>
+
 #include "driver/game.h"
 #include "driver/screen.h"
 #include "engine/animation/skeleton.h"
@@ -154,25 +156,31 @@ TEST_F(ArenaTest, ASearchKilledAtAnyWriteLeavesThePriceWithTheNewOpponentOrNeith
         EXPECT_TRUE(kill == before || kill == after) << kill.first << " " << kill.second;
 }
 
-/// Only the search's request goes to `server`, byte for byte and with a short time limit; the rest to the game's own.
+/// Only the search's request goes to `server`, byte for byte and with the time limit that it calls for; the rest to the
+/// game's own.
 class SearchAnswers {
 public:
-    explicit SearchAnswers(const MisbehavingServer& server) : url_(server.url()) {
+    explicit SearchAnswers(const MisbehavingServer& server) : url_(server.url()), timeLimit_(server.timeLimit()) {
         HttpClient::instance().setResponder([this](HttpRequest request) {
             const std::string path = request.url.substr(0, request.url.find('?'));
             const std::string script = path.substr(path.rfind('/') + 1);
             if (script != "get_pvp_user_info.php") return answerThrough(network_, std::move(request));
             request.url = url_ + script;
-            request.timeout = std::chrono::milliseconds(200);
+            request.timeout = timeLimit_;
+            ++searches_;
             return answerThrough(impatient_, std::move(request));
         });
     }
     ~SearchAnswers() { HttpClient::instance().setResponder({}); }
     SearchAnswers(const SearchAnswers&) = delete;
     SearchAnswers& operator=(const SearchAnswers&) = delete;
+    /// The searches sent, each answered or given up as it left.
+    int searches() const { return searches_; }
 
 private:
     std::string url_;
+    std::chrono::milliseconds timeLimit_;
+    int searches_ = 0;
     HttpClient network_;
     // Tried afresh at once, so that each request meets the misbehaving server.
     HttpClient impatient_{std::chrono::milliseconds(0)};
@@ -198,7 +206,10 @@ TEST_F(ArenaTest, ASearchThatBringsNoOpponentCostsOnlyWhenTheServerSaysSoAndSays
             const SearchAnswers answers(server);
             press(text(kSearch));
             press(text(kSearch));
-            game.until([&] { return server.accepted() > 0; }, 2, "the search");
+            game.until([&] { return answers.searches() > 0; }, 2, "the search");
+            if (answer) {
+                EXPECT_EQ(server.accepted(), 1);
+            }
             game.wait(1.5);
             EXPECT_EQ(popups().getLastPopup(), nullptr);
             EXPECT_THAT(support::toldLines(), testing::Contains(text(told)));
