@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 namespace {
 
 std::vector<std::string>* heardCalls = nullptr;
+bool failFolderSyncs = false;
 
 std::string pathOfDescriptor(int descriptor) {
     std::error_code error;
@@ -41,6 +43,10 @@ Function* systemsOwn(const char* name) {
 
 extern "C" int fsync(int descriptor) {
     hear("fsync " + pathOfDescriptor(descriptor));
+    if (failFolderSyncs && std::filesystem::is_directory(pathOfDescriptor(descriptor))) {
+        errno = EIO;
+        return -1;
+    }
     return systemsOwn<int(int)>("fsync")(descriptor);
 }
 
@@ -150,6 +156,14 @@ TEST(Files, EveryRewriteLeavesExactlyItsTextWhateverElseBefellTheFiles) {
              std::filesystem::create_hard_link(target, folder / "aside.json");
              std::filesystem::remove(target);
          }},
+        {"two writes of another writer, at the same size",
+         [&] {
+             engine::files::Rewriter other;
+             for (const char letter : {'o', 'p'}) {
+                 const std::string own(std::filesystem::file_size(target), letter);
+                 ASSERT_TRUE(other.write(target, engine::files::PiecedText(own)));
+             }
+         }},
         {"a copy of the file made by a link, and a line changed",
          [&] {
              std::filesystem::create_hard_link(target, copy);
@@ -179,6 +193,27 @@ TEST(Files, EveryRewriteLeavesExactlyItsTextWhateverElseBefellTheFiles) {
             EXPECT_EQ(engine::files::read(folder / "aside.json"), aside);
         }
     }
+}
+
+// After a swap that may not have reached the disk, the spare may still be the file there: no write goes over it.
+TEST(Files, AfterAFailedSyncOfTheFolderTheSpareIsNeverWrittenOver) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const std::string target = folder / "save.json";
+    engine::files::Rewriter rewriter;
+    for (const char* text : {"one", "two", "six"}) ASSERT_TRUE(rewriter.write(target, piecesOf({text})));
+    failFolderSyncs = true;
+    const bool written = rewriter.write(target, piecesOf({"ten"}));
+    failFolderSyncs = false;
+    ASSERT_FALSE(written);
+    const int spare = ::open((target + ".tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(spare, 0);
+
+    for (const char* text : {"new", "end"}) EXPECT_TRUE(rewriter.write(target, piecesOf({text})));
+    std::string held(3, '\0');
+    EXPECT_EQ(::pread(spare, held.data(), held.size(), 0), 3);
+    ::close(spare);
+    EXPECT_EQ(held, "six");
+    EXPECT_EQ(engine::files::read(target), "end");
 }
 
 // A forked game writes the same files as the one it came from: neither may trust what it wrote before the fork.

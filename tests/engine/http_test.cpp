@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +19,24 @@
 #include "engine/net/downloader.h"
 #include "engine/net/http_client.h"
 #include "support/misbehaving_server.h"
+
+namespace {
+
+std::string heldWrite;
+std::atomic<bool> writeLetGo = true;
+
+}  // namespace
+
+// This program's own form of the call that writes a file whole: it holds the write of `heldWrite` until let go.
+extern "C" ssize_t writev(int descriptor, const iovec* pieces, int count) {
+    static const auto system = reinterpret_cast<ssize_t (*)(int, const iovec*, int)>(dlsym(RTLD_NEXT, "writev"));
+    if (!writeLetGo) {
+        std::error_code error;
+        const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+        while (!error && path == heldWrite && !writeLetGo) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return system(descriptor, pieces, count);
+}
 
 namespace engine {
 namespace {
@@ -93,8 +113,9 @@ TEST_F(Http, RepliesComeInOrderOnTheMainThreadAndOnlyWithAFrame) {
 /// What a request tells a server may rest on a write asked for before it, such as a result that the save keeps.
 TEST_F(Http, ARequestLeavesOnlyOnceTheWritesAskedBeforeItHaveEnded) {
     const std::string path = testing::TempDir() + "held-" + std::to_string(getpid());
-    // A pipe in the place of the temporary file holds the writing thread until this test reads from it.
-    ASSERT_EQ(mkfifo((path + ".tmp").c_str(), 0600), 0);
+    // The writing thread waits in its write of the file until this test lets it go.
+    heldWrite = path + ".tmp";
+    writeLetGo = false;
     {
         const files::FrameWrites frame;
         EXPECT_TRUE(files::writeInTurn(path, "kept")) << "within a frame, it does not wait";
@@ -103,12 +124,12 @@ TEST_F(Http, ARequestLeavesOnlyOnceTheWritesAskedBeforeItHaveEnded) {
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(heard, 0) << "the request left before the write that it follows";
 
-    std::ifstream pipe(path + ".tmp");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(pipe), {}), "kept");
+    writeLetGo = true;
     client->waitUntilIdle();
     EXPECT_EQ(heard, 1);
     files::awaitWrites();
-    std::filesystem::remove(path + ".tmp");
+    EXPECT_EQ(files::read(path), "kept");
+    std::filesystem::remove(path);
 }
 
 TEST_F(Http, AWholeReplyIsFirstReadOffTheMainThreadAndAFailedOneNot) {

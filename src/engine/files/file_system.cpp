@@ -105,15 +105,27 @@ bool isFile(const struct stat& status, int file) {
     return file >= 0 && ::fstat(file, &other) == 0 && other.st_dev == status.st_dev && other.st_ino == status.st_ino;
 }
 
-/// The temporary file to write over, or a new one. A file that another name shares, such as a damaged save set aside
-/// by a link, is never written over: it is unlinked, and another made in its place.
-int openSpare(const std::string& temporary) {
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    struct stat status {};
-    if (file < 0 || ::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink <= 1) return file;
+/// The spare, opened to be written over, when it is still the file `own` that this writer left there and no other
+/// name shares it; else -1.
+int openOwnSpare(const std::string& temporary, int own, struct stat& status) {
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) return file;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 && isFile(status, own))
+        return file;
     ::close(file);
+    return -1;
+}
+
+/// A new, empty file in place of whatever had the name. What had it is never written: a file that another writer
+/// may still take for its own, a save set aside by a link, or a link to the save itself.
+int openNewSpare(const std::string& temporary, struct stat& status) {
     ::unlink(temporary.c_str());
-    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0600);
+    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file >= 0 && ::fstat(file, &status) != 0) {
+        ::close(file);
+        return -1;
+    }
+    return file;
 }
 
 enum class Placed { Not, Swapped, Renamed };
@@ -234,23 +246,26 @@ bool Rewriter::write(std::string_view path, PiecedText text) {
     const std::string target = fullPath(path);
     const std::string temporary = target + ".tmp";
     Files& known = files_[target];
-    const int file = openSpare(temporary);
+    // A write goes over no file but one that this writer made and keeps open, which no other writer, in this process or
+    // another, can take for its own: another writer's spare, or one that anything else may have written, is replaced.
     struct stat status {};
+    int file = known.spare.file >= 0 ? openOwnSpare(temporary, known.spare.file, status) : -1;
+    const bool overOwn = file >= 0;
+    if (!overOwn) file = openNewSpare(temporary, status);
     const auto fail = [&] {
         if (file >= 0) ::close(file);
         ::unlink(temporary.c_str());
         forget(known);
         return false;
     };
-    if (file < 0 || ::fstat(file, &status) != 0) return fail();
+    if (file < 0) return fail();
     // The spare may be longer than the new text: what is left of it goes.
     const std::size_t size = text.size();
     const auto spareSize = static_cast<std::size_t>(status.st_size);
-    const bool overOwn = isFile(status, known.spare.file) && spareSize == known.spare.text.size();
-    const bool shortened =
-        !S_ISREG(status.st_mode) || spareSize <= size || ::ftruncate(file, static_cast<off_t>(size)) == 0;
-    const bool written =
-        overOwn ? writeChanged(file, text.pieces(), known.spare.text.pieces()) : writeAll(file, text.pieces());
+    const bool shortened = spareSize <= size || ::ftruncate(file, static_cast<off_t>(size)) == 0;
+    const bool written = overOwn && spareSize == known.spare.text.size()
+                             ? writeChanged(file, text.pieces(), known.spare.text.pieces())
+                             : writeAll(file, text.pieces());
     if (!shortened || !written || ::fdatasync(file) != 0) return fail();
     const Placed placed = exchange(temporary, target);
     if (placed == Placed::Not) return fail();
@@ -260,6 +275,8 @@ bool Rewriter::write(std::string_view path, PiecedText text) {
     forget(known.named);
     known.named = {file, std::move(text)};
     if (syncDirectoryOf(target)) return true;
+    // The swap may not have reached the disk, where the spare may still be the file's content: it is never written
+    // over, and the next write makes a new one.
     forget(known);
     return false;
 }

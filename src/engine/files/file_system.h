@@ -37,8 +37,9 @@ std::optional<std::string> readZipMember(std::string_view zipPath, std::string_v
 /// of the file before last, which it leaves beside the file and swaps into its place, so that the system neither makes
 /// a new file's pages nor frees the old one's; and of what that file holds from this writer's own write, which it
 /// trusts for as long as it keeps that file open, it writes again only the pieces that are not the same pieces in the
-/// same places. A kill or a power loss at any moment still leaves the old or the new content under the file's name.
-/// For one thread at a time.
+/// same places. It writes over no file but those that it made itself: where the spare is not its own (another game's on
+/// the same files, or one left by a write that failed) it writes a new file whole. A kill or a power loss at any moment
+/// still leaves the old or the new content under the file's name. For one thread at a time.
 class Rewriter {
 public:
     Rewriter() = default;
