@@ -126,6 +126,34 @@ TEST(Files, EachRewriteLeavesExactlyItsTextWhateverTheFileThatItWritesOver) {
     }
 }
 
+// A link at the temporary name, such as one to the file itself, is replaced: a write through it went over the file in
+// place, and the rename left the file a link to itself.
+TEST(Files, BothWritesReplaceALinkThatStandsAtTheirTemporaryName) {
+    const struct {
+        const char* writer;
+        std::function<bool(const std::string&, const std::string&)> write;
+    } writers[] = {
+        {"once",
+         [](const std::string& path, const std::string& text) { return engine::files::writeAtomically(path, text); }},
+        {"again and again",
+         [rewriter = std::make_shared<engine::files::Rewriter>()](const std::string& path, const std::string& text) {
+             return rewriter->write(path, engine::files::PiecedText(text));
+         }},
+    };
+    for (const auto& [writer, write] : writers) {
+        SCOPED_TRACE(writer);
+        const TempDir folder(std::filesystem::temp_directory_path());
+        const std::string target = folder / "save.json";
+        for (const char* text : {"one", "two", "six"}) ASSERT_TRUE(write(target, text));
+        std::filesystem::remove(target + ".tmp");
+        std::filesystem::create_symlink("save.json", target + ".tmp");
+
+        EXPECT_TRUE(write(target, "ten"));
+        EXPECT_FALSE(std::filesystem::is_symlink(target));
+        EXPECT_EQ(engine::files::read(target), "ten");
+    }
+}
+
 // A save's write hands over the lines of its members, most of them those of the write before. Only lines that the file
 // before last does not hold in their place are written again; a file that anything else wrote, or that a copy shares,
 // is written whole.

@@ -212,7 +212,8 @@ std::optional<std::string> readZipMember(std::string_view zipPath, std::string_v
 bool writeAtomically(std::string_view path, std::string_view content) {
     const std::string target = fullPath(path);
     const std::string temporary = target + ".tmp";
-    const int file = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    struct stat status {};
+    const int file = openNewSpare(temporary, status);
     if (file < 0) return false;
     const bool synced = writeAll(file, std::span(&content, 1)) && ::fdatasync(file) == 0;
     const bool closed = ::close(file) == 0;
