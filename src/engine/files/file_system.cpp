@@ -286,4 +286,8 @@ bool remove(std::string_view path) {
     return ::unlink(fullPath(path).c_str()) == 0;
 }
 
+bool removeSpare(std::string_view path) {
+    return ::unlink((fullPath(path) + ".tmp").c_str()) == 0;
+}
+
 }  // namespace engine::files

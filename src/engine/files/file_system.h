@@ -69,5 +69,7 @@ private:
 };
 
 bool remove(std::string_view path);
+/// Removes the file before last that a Rewriter keeps beside the file, once what it holds must not stay on the device.
+bool removeSpare(std::string_view path);
 
 }  // namespace engine::files

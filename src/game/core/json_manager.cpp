@@ -295,6 +295,8 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
     }
     readJson(true);
     engine::files::remove(pathOf(kImportFile));
+    // The file before last holds the whole save that the backup replaced, another player's perhaps.
+    engine::files::removeSpare(pathOf(kUserFile));
     return true;
 }
 

@@ -235,6 +235,8 @@ TEST_F(SaveStore, AnImportReplacesTheSaveAndTheNextFlushRepairsItsDigest) {
     EXPECT_TRUE(store().backupJson(R"({"MD5": "0", "gold": 7.0})"));
     EXPECT_EQ(mismatches, 0);
     EXPECT_FALSE(hasFile("user_data1.json"));
+    // Nor the file before last, which held the save replaced.
+    EXPECT_FALSE(hasFile("user_data.json.tmp"));
     EXPECT_FALSE(savedFile().has("old"));
 
     launch();
