@@ -185,7 +185,7 @@ private:
         for (int pass = 0; pass < kMostPassesBeside; ++pass) {
             const Database::WriteBack written = checkpointer.checkpoint();
             checkpointer.sync();
-            if (written.logged < 0 || written.written < written.logged) return false;
+            if (written.left() > 0) return false;
             if (writtenBefore >= 0 && written.written >= writtenBefore &&
                 written.written - writtenBefore <= kFewPages) {
                 return written.logged >= kLogPagesBeforeAnew;
