@@ -260,7 +260,11 @@ bool forgetResult(Mode mode) {
 
 bool forgetResult(const OwedResult& answered) {
     auto owed = resultsOwed();
-    const auto found = std::ranges::find(owed, answered);
+    // A result with a key is that key's: the save keeps its damage to 16 digits, so the copy that was sent may differ
+    // from the one stored in its last.
+    const auto found = std::ranges::find_if(owed, [&answered](const OwedResult& result) {
+        return answered.key.empty() ? result == answered : result.mode == answered.mode && result.key == answered.key;
+    });
     if (found == owed.end()) return false;
     owed.erase(found);
     writeOwed(owed, kFlush);

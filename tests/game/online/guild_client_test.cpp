@@ -218,6 +218,16 @@ TEST_F(GuildClientTest, AnOwedClearLeavesTheSaveOwingItOrPaidForIt) {
     }
 }
 
+/// The save keeps a real to 16 digits: a result whose damage needs 17 is still the one its answer names.
+TEST_F(GuildClientTest, AnAnsweredResultIsOwedNoMoreWhateverTheSaveMadeOfItsDamage) {
+    const battle_in_play::OwedResult sent =
+        battle_in_play::oweResult({.mode = battle_in_play::Mode::Raid, .number = 1, .token = 3, .damage = 0.1 + 0.2});
+    saveStore().flush();
+    ASSERT_EQ(battle_in_play::resultsOwed().size(), 1u);
+    EXPECT_TRUE(battle_in_play::forgetResult(sent));
+    EXPECT_TRUE(battle_in_play::resultsOwed().empty());
+}
+
 /// The name that a request bears for the server, which answers it again as it did when it comes twice.
 std::string requestIdIn(const std::string& body) {
     const std::string field = std::string(online_settings::kRequestIdField) + "=";
