@@ -153,7 +153,7 @@ void expectApart(Game&, Words& words) {
         return boxes;
     };
     const auto these = widened(first);
-    const auto others = widened(second);
+    const auto others = first == second ? these : widened(second);
     for (size_t i = 0; i < these.size(); ++i) {
         for (size_t j = first == second ? i + 1 : 0; j < others.size(); ++j) {
             const engine::Rect common = these[i].intersection(others[j]);
