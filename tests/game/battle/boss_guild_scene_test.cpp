@@ -251,6 +251,16 @@ TEST_F(BossGuildScene, TheBackKeysBoxRetriesForAnEntryThatTheGuildHearsOfAndTheP
 
     guildAnswers(kEnter, "guild_boss_enter_complate");
     game.wait(1);  // Until the busy box over the box has gone.
+    // Refused as a start from the hub would be, before the guild hears of it.
+    player().setPotionEa(0, 100000);
+    ASSERT_FALSE(player().isBattleOk());
+    game.tap("Restart");
+    game.step();
+    EXPECT_TRUE(game.told("Your potions are too heavy to carry."));
+    EXPECT_EQ(sent(kEnter), 2);
+    EXPECT_EQ(entries(1), 1);
+    player().setPotionEa(0, -100000);
+    game.wait(3);  // Until the words have gone.
     game.tap("Restart");
     game.until([] { return !director().isFading() && entries(1) == 0; }, 4, "the retry");
     EXPECT_EQ(sent(kEnter), 3) << "a retry is an entry too";
