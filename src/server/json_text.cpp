@@ -3,8 +3,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <cstddef>
 #include <memory>
+
+#include "tables/json_cursor.h"
 
 namespace server {
 
@@ -19,10 +20,9 @@ std::unique_ptr<Json::CharReader> newReader() {
 
 /// Walks plain JSON without building it: an uploaded save is some 400 KB, whose reading into values cost the server
 /// several times what storing it does. It takes only what the library surely reads alike, and gives up on the rest.
-class PlainWalk {
+class PlainWalk : tables::JsonCursor {
 public:
-    PlainWalk(std::string_view text, std::string_view key)
-        : at_(text.data()), end_(text.data() + text.size()), key_(key) {}
+    PlainWalk(std::string_view text, std::string_view key) : JsonCursor(text), key_(key) {}
 
     std::optional<bool> memberIsTrue() {
         skipSpace();
@@ -38,25 +38,6 @@ private:
     /// Digits enough for any 64-bit whole number and for a real from a float or a double, few enough with an exponent
     /// of two digits to stay far from a real's overflow and underflow.
     static constexpr int kMostDigits = 18;
-
-    void skipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
-    }
-
-    bool take(char expected) {
-        skipSpace();
-        if (at_ == end_ || *at_ != expected) return false;
-        ++at_;
-        return true;
-    }
-
-    bool word(std::string_view expected) {
-        if (static_cast<std::size_t>(end_ - at_) < expected.size() ||
-            std::string_view(at_, expected.size()) != expected)
-            return false;
-        at_ += expected.size();
-        return true;
-    }
 
     bool value(int depth) {
         skipSpace();
@@ -150,12 +131,6 @@ private:
         }
     }
 
-    int digits() {
-        const char* first = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
-        return static_cast<int>(at_ - first);
-    }
-
     bool number() {
         if (at_ != end_ && *at_ == '-') ++at_;
         if (at_ == end_ || *at_ < '0' || *at_ > '9') return false;
@@ -177,8 +152,6 @@ private:
         return count <= kMostDigits;
     }
 
-    const char* at_;
-    const char* end_;
     std::string_view key_;
     bool found_ = false;
 };

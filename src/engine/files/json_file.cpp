@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/files/file_system.h"
+#include "tables/json_cursor.h"
 
 namespace engine::json {
 namespace {
@@ -15,9 +16,9 @@ namespace {
 /// Reads plain JSON, as the pack's files are written, several times faster than the library, whose reading of reals
 /// alone took a third of a skeleton's reading. Whatever is not plain (comments, a byte-order mark, a number too large
 /// for 64 bits, text after the value) it leaves to the library, so that every file reads as the library reads it.
-class PlainReader {
+class PlainReader : tables::JsonCursor {
 public:
-    explicit PlainReader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit PlainReader(std::string_view text) : JsonCursor(text) {}
 
     std::optional<Json::Value> read() {
         Json::Value root;
@@ -30,24 +31,6 @@ public:
 private:
     /// Deeper than the library goes.
     static constexpr int kDeepest = 1000;
-
-    void skipSpace() {
-        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
-    }
-
-    bool take(char expected) {
-        skipSpace();
-        if (at_ == end_ || *at_ != expected) return false;
-        ++at_;
-        return true;
-    }
-
-    bool word(std::string_view expected) {
-        if (static_cast<size_t>(end_ - at_) < expected.size() || std::string_view(at_, expected.size()) != expected)
-            return false;
-        at_ += expected.size();
-        return true;
-    }
 
     bool literal(std::string_view spelt, Json::Value meaning, Json::Value& out) {
         if (!word(spelt)) return false;
@@ -167,24 +150,19 @@ private:
     /// As the library reads it: a whole number as an integer, anything with a point or an exponent as a real.
     bool number(Json::Value& out) {
         const char* start = at_;
-        const auto digits = [&] {
-            const char* first = at_;
-            while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
-            return at_ != first;
-        };
         if (at_ != end_ && *at_ == '-') ++at_;
         const char* whole = at_;
-        if (!digits() || (*whole == '0' && at_ - whole > 1)) return false;
+        if (digits() == 0 || (*whole == '0' && at_ - whole > 1)) return false;
         bool real = false;
         if (at_ != end_ && *at_ == '.') {
             ++at_;
-            if (!digits()) return false;
+            if (digits() == 0) return false;
             real = true;
         }
         if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
             ++at_;
             if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-            if (!digits()) return false;
+            if (digits() == 0) return false;
             real = true;
         }
         if (real) {
@@ -200,9 +178,6 @@ private:
         out = Json::Value(static_cast<Json::Int64>(parsed));
         return true;
     }
-
-    const char* at_;
-    const char* end_;
 };
 
 }  // namespace

@@ -1,0 +1,47 @@
+// A place in a JSON text, for the readers that walk plain JSON by hand rather than through the library: the pack's
+// files, which the game reads, and the saves that the server is sent.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tables {
+
+class JsonCursor {
+protected:
+    explicit JsonCursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    /// Past the blanks that JSON allows between its tokens, and no others.
+    void skipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+
+    /// Past `expected` after any blanks, when it comes next.
+    bool take(char expected) {
+        skipSpace();
+        if (at_ == end_ || *at_ != expected) return false;
+        ++at_;
+        return true;
+    }
+
+    /// Past `expected`, spelt exactly here.
+    bool word(std::string_view expected) {
+        if (static_cast<std::size_t>(end_ - at_) < expected.size() ||
+            std::string_view(at_, expected.size()) != expected)
+            return false;
+        at_ += expected.size();
+        return true;
+    }
+
+    /// Past the decimal digits here, and how many there were.
+    int digits() {
+        const char* first = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+        return static_cast<int>(at_ - first);
+    }
+
+    const char* at_;
+    const char* end_;
+};
+
+}  // namespace tables
