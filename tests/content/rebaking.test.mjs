@@ -1,7 +1,8 @@
 // The same sources give the same pack, and a second bake does only what is needed.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import test from 'node:test';
+import path from 'node:path';
+import test, { mock } from 'node:test';
 import { Project, bakedFiles } from './support.mjs';
 
 // One source of every kind, with everything that draws on chance.
@@ -35,4 +36,27 @@ test('a later bake rewrites what changed or was damaged, and removes only its ow
   assert.deepEqual(contents(project), contents(await Project.baked({ ...sources, ...changes })));
   assert.ok(!fs.existsSync(project.file('bg/a.jpg')));
   assert.equal(project.text('notes.txt'), 'mine');
+});
+
+test('the list of sizes reads again only the files that a bake wrote, and lists them as a first bake', async () => {
+  const project = await Project.baked(sources);
+  const changes = { 'text/a.yaml': 'main: { 1: Hello again }' };
+  project.edit(changes);
+  fs.writeFileSync(project.file('sounds/a.mp3'), 'damaged');
+
+  const opened = mock.method(fs, 'openSync');
+  try {
+    await project.bake();
+  } finally {
+    opened.mock.restore();
+  }
+  const names = opened.mock.calls
+    .filter(({ arguments: [file, flags] }) => flags === 'r' && file.startsWith(project.out))
+    .map(({ arguments: [file] }) => path.relative(project.out, file))
+    .sort();
+
+  assert.deepEqual(names, ['.baked.json', 'data/game_text/main.xml', 'sounds/a.mp3']);
+  // The manifest holds the times of each pack's own files.
+  const sizes = (baked) => baked.text('pack_sizes.txt').replace(/^.* \.baked\.json\n/m, '');
+  assert.equal(sizes(project), sizes(await Project.baked({ ...sources, ...changes })));
 });

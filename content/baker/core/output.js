@@ -47,15 +47,32 @@ function endFingerprint(file, size) {
   return (hash >>> 0).toString(16).padStart(8, '0');
 }
 
+/** The lines of the last bake's list by the path that each names. */
+function readSizes(out) {
+  const lines = new Map();
+  try {
+    for (const line of fs.readFileSync(path.join(out, sizesName), 'utf8').split('\n')) {
+      const name = line.split(' ').slice(2).join(' ');
+      if (name) lines.set(name, `${line}\n`);
+    }
+  } catch {
+    // No list yet: every file is fingerprinted.
+  }
+  return lines;
+}
+
 /**
  * Each file's size as baked and the fingerprint of its end, a line of `SIZE FINGERPRINT PATH` each: at every launch the
  * game reads whole only a file whose size or end differs, to name what a damaged file has lost, where it would
- * otherwise read every file whole.
+ * otherwise read every file whole. The files in `kept`, which this bake found as the last one left them and did not
+ * write, keep their line of the last list where it gives their size; only the others are read.
  */
-function writeSizes(out, names) {
+function writeSizes(out, names, kept, before) {
   const lines = names.sort().map((name) => {
     const file = path.join(out, name);
     const { size } = fs.statSync(file);
+    const line = kept.has(name) && before.get(name);
+    if (line && line.startsWith(`${size} `)) return line;
     return `${size} ${endFingerprint(file, size)} ${name}\n`;
   });
   const file = path.join(out, sizesName);
@@ -73,18 +90,24 @@ export async function syncOutput(plan, out, cacheDirectory) {
 
   const changed = files.filter(({ name, file, key }) => before[name] !== stamp(file, key));
   await finishJobs(changed, cache);
+  const sizesBefore = readSizes(out);
+  const stale = Object.keys(before).filter((name) => !plan.has(name));
+  // A bake that stops half-way leaves no list whose lines the next one could take for those of the files it wrote.
+  if (changed.length + stale.length > 0) fs.rmSync(path.join(out, sizesName), { force: true });
   for (const { file, content } of changed) {
     writeAtomically(file, content instanceof Job ? cache.read(content.key) : content);
   }
 
-  const stale = Object.keys(before).filter((name) => !plan.has(name));
   for (const name of stale) fs.rmSync(path.join(out, name), { force: true });
 
   if (changed.length + stale.length > 0) {
     const manifest = Object.fromEntries(files.map(({ name, file, key }) => [name, stamp(file, key)]));
     writeAtomically(path.join(out, manifestName), JSON.stringify(manifest, null, 1));
   }
-  const written = files.map(({ name }) => name);
-  writeSizes(out, fs.existsSync(path.join(out, manifestName)) ? [...written, manifestName] : written);
+  const names = files.map(({ name }) => name);
+  const kept = new Set(names);
+  for (const { name } of changed) kept.delete(name);
+  const listed = fs.existsSync(path.join(out, manifestName)) ? [...names, manifestName] : names;
+  writeSizes(out, listed, kept, sizesBefore);
   return { total: files.length, written: changed.length, removed: stale.length };
 }
