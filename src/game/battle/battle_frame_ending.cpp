@@ -201,8 +201,7 @@ void BattleFrame::gameOver() {
     for (int closed = 0; closed < m_mode.popupsClosedAtEnd; ++closed) popups().deletePopup(popups().getLastPopup());
     if (m_mode.uploadsAtEnd) {
         gameServer().onPostUserDataUpdate(player().getMainSceneLayer());
-        // The save goes up as its file holds it: a retry's end lies within the write of the entry that pays for it.
-        director().post([] { gameServer().onHttpPostUserDataAutoSave(); });
+        gameServer().onHttpPostUserDataAutoSave();
     }
 }
 

@@ -111,7 +111,14 @@ C_JSON_MGR::OneWrite::OneWrite() {
 
 C_JSON_MGR::OneWrite::~OneWrite() {
     C_JSON_MGR& store = saveStore();
-    if (--store.oneWrites_ == 0 && std::exchange(store.flushHeld_, false)) store.flush();
+    if (--store.oneWrites_ > 0) return;
+    if (std::exchange(store.flushHeld_, false)) store.flush();
+    for (const auto& then : std::exchange(store.afterOneWrite_, {})) then();
+}
+
+void C_JSON_MGR::afterOneWrite(std::function<void()> then) {
+    if (oneWrites_ == 0) return then();
+    afterOneWrite_.push_back(std::move(then));
 }
 
 void C_JSON_MGR::flush() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/singleton.h"
 
@@ -40,6 +41,10 @@ public:
         OneWrite(const OneWrite&) = delete;
         OneWrite& operator=(const OneWrite&) = delete;
     };
+
+    /// Runs `then` once the changes made so far are on their way to the file: at once, or, while a OneWrite holds
+    /// their flush, just after the flush at its end. For what reads the file, such as the save's upload.
+    void afterOneWrite(std::function<void()> then);
 
     // The user document's file
     /// saveJson, then readJson(false). Within a OneWrite, at its end.
@@ -120,6 +125,7 @@ private:
     bool hasBeenRead_ = false;
     int oneWrites_ = 0;
     bool flushHeld_ = false;
+    std::vector<std::function<void()>> afterOneWrite_;
 };
 
 inline C_JSON_MGR& saveStore() {

@@ -31,6 +31,12 @@ Exchange saveUpload(std::function<void(const std::string&)> onReply = {},
             .onFailure = std::move(onFailure)};
 }
 
+/// The save goes up as its file holds it, once every change made before the upload was asked for has reached it: a
+/// price and what it bought, or a battle's entry and its coins, are written at the end of their one write.
+void afterItsWrite(std::function<void()> upload) {
+    saveStore().afterOneWrite(std::move(upload));
+}
+
 /// The members of a restore record go into the name of a file that is written and deleted.
 bool isSafeInPath(const JsonReader& member) {
     const std::string name = member.asString();
@@ -62,11 +68,13 @@ void restartGame() {
 }  // namespace
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
-    send(saveUpload());
+    afterItsWrite([this] { send(saveUpload()); });
 }
 
 void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(Layer* layer) {
-    sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted), tellsFailure()));
+    afterItsWrite([this, layer = Weak(layer)] {
+        sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted), tellsFailure()));
+    });
 }
 
 void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string& reply) {

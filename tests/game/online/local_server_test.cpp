@@ -260,6 +260,33 @@ TEST_F(BackupTest, ABackupMovesThePlayerToAnotherDevice) {
     EXPECT_TRUE(server.stop()) << "the server ends cleanly when asked to";
 }
 
+/// An upload asked for within one write, as a battle's entry and a purchase's goods ask for it, sends the save that
+/// the write leaves, whichever way it is asked for.
+TEST_F(BackupTest, AnUploadAskedForWithinOneWriteSendsTheSaveThatTheWriteLeaves) {
+    const std::function<void()> uploads[] = {[] { gameServer().onHttpPostUserDataAutoSave(); },
+                                             [this] { gameServer().onHttpPostUserDataSave(hub.get()); }};
+    for (const auto& upload : uploads) {
+        switchDevice();
+        openAccount();
+        const double gold = player().getGold();
+        {
+            const C_JSON_MGR::OneWrite write;
+            player().addGold(1000, false);
+            player().saveGold(kFlush);
+            upload();
+        }
+        gameServer().onPostGetBackupKey(hub.get());
+        settle();
+        const std::string code = player().getBackupCode();
+
+        switchDevice();
+        gameServer().onPostUserDataBackup(hub.get(), code);
+        settle();
+        restart();
+        EXPECT_EQ(player().getGold(), gold + 1000);
+    }
+}
+
 TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
     openAccount();
     gameServer().onPostAttendance(hub.get());

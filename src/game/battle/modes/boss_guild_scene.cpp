@@ -49,8 +49,7 @@ bool startGuildBoss(int boss, std::function<void()> onEntered) {
     return guildServer().onPost_Guild_BossEnter([boss, onEntered = std::move(onEntered)] {
         if (!online::hubAwaits() || !startBonusBoss(kGuildBosses, boss)) return;
         if (onEntered) onEntered();
-        // The save goes up as its file holds it, which the entry's write reaches only once this answer has been heard.
-        director().post([] { gameServer().onHttpPostUserDataAutoSave(); });
+        gameServer().onHttpPostUserDataAutoSave();
     });
 }
 
