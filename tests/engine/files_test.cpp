@@ -268,6 +268,44 @@ TEST(Files, WritesInTurnAfterAForkLeaveTheirTextWhateverTheOtherProcessWrote) {
     for (const char letter : {'v', 'w', 'x'}) EXPECT_TRUE(write(3, letter)) << letter;
 }
 
+/// The files of the folder that are open here though no name is theirs any more.
+std::vector<std::string> openWithoutAName(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string path = std::filesystem::read_symlink(descriptor.path(), error).string();
+        if (!error && path.starts_with(folder) && path.ends_with(" (deleted)")) found.push_back(path);
+    }
+    return found;
+}
+
+// A restore removes the spare, which holds the save that it replaced, another player's perhaps: in its turn among the
+// writes, so that it removes the spare that the writes before it left, and the file with it, which the writer kept
+// open; and no write after it brings that save back.
+TEST(Files, ASpareRemovedInTurnGoesWithItsFileAfterTheWritesBeforeItAndComesNotBack) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const std::string target = folder / "save.json";
+    const auto spare = [&] { return engine::files::read(target + ".tmp"); };
+    for (const char* text : {"theirs", "mine", "restored"}) ASSERT_TRUE(engine::files::writeInTurn(target, text));
+    {
+        // As within a frame, where the writes wait for their thread.
+        const engine::files::FrameWrites inAFrame;
+        ASSERT_TRUE(engine::files::writeInTurn(target, std::string("played")));
+        engine::files::removeSpareInTurn(target);
+    }
+    engine::files::awaitWrites();
+    EXPECT_EQ(engine::files::read(target), "played");
+    EXPECT_EQ(spare(), std::nullopt);
+    EXPECT_THAT(openWithoutAName(folder.path().string()), testing::IsEmpty());
+
+    for (const char* text : {"later", "last"}) {
+        ASSERT_TRUE(engine::files::writeInTurn(target, std::string(text)));
+        EXPECT_EQ(engine::files::read(target), text);
+    }
+    EXPECT_EQ(spare(), "later");
+    EXPECT_THAT(openWithoutAName(folder.path().string()), testing::IsEmpty());
+}
+
 // The battle benches add this to the main thread's CPU: writes that it left out would pass for work saved.
 TEST(Files, TheWritingThreadCountsTheCpuOfTheWritesThatHaveEnded) {
     const TempDir folder(std::filesystem::temp_directory_path());

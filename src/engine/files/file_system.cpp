@@ -282,12 +282,15 @@ bool Rewriter::write(std::string_view path, PiecedText text) {
     return false;
 }
 
-bool remove(std::string_view path) {
-    return ::unlink(fullPath(path).c_str()) == 0;
+bool Rewriter::removeSpare(std::string_view path) {
+    const std::string target = fullPath(path);
+    // An open file outlives its name: its pages stay on the device until it is closed.
+    if (const auto known = files_.find(target); known != files_.end()) forget(known->second.spare);
+    return ::unlink((target + ".tmp").c_str()) == 0 || errno == ENOENT;
 }
 
-bool removeSpare(std::string_view path) {
-    return ::unlink((fullPath(path) + ".tmp").c_str()) == 0;
+bool remove(std::string_view path) {
+    return ::unlink(fullPath(path).c_str()) == 0;
 }
 
 }  // namespace engine::files

@@ -48,6 +48,9 @@ public:
     Rewriter& operator=(const Rewriter&) = delete;
 
     [[nodiscard]] bool write(std::string_view path, PiecedText text);
+    /// Removes the file before last that it keeps beside the file, and closes it, once what that file holds must not
+    /// stay on the device: the next write makes a new one. False when there was one and it could not be removed.
+    bool removeSpare(std::string_view path);
     /// Trusts none of the files that it wrote: for a process that is about to share them with another, forked from it.
     void forget();
 
@@ -69,7 +72,5 @@ private:
 };
 
 bool remove(std::string_view path);
-/// Removes the file before last that a Rewriter keeps beside the file, once what it holds must not stay on the device.
-bool removeSpare(std::string_view path);
 
 }  // namespace engine::files

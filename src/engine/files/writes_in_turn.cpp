@@ -46,21 +46,9 @@ public:
         return instance;
     }
 
-    std::uint64_t ask(std::string path, PiecedText content) {
-        const std::scoped_lock lock(mutex_);
-        if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
-        const std::uint64_t number = ++asked_;
-        // The text asked for last holds all that the one before it held: a write still waiting gives way to it, unless
-        // another file's write stands between them.
-        if (!queue_.empty() && queue_.back().path == path) {
-            queue_.back() = {std::move(path), std::move(content), number};
-        } else {
-            queue_.push_back({std::move(path), std::move(content), number});
-        }
-        changed_.notify_all();
-        return number;
-    }
+    std::uint64_t ask(std::string path, PiecedText content) { return ask({std::move(path), std::move(content)}); }
 
+    std::uint64_t askToRemoveSpare(std::string path) { return ask({std::move(path), {}, 0, true}); }
     std::uint64_t asked() {
         const std::scoped_lock lock(mutex_);
         return asked_;
@@ -92,8 +80,27 @@ private:
     struct Job {
         std::string path;
         PiecedText content;
-        std::uint64_t number;
+        std::uint64_t number = 0;
+        /// In place of a write.
+        bool removesSpare = false;
     };
+
+    std::uint64_t ask(Job job) {
+        const std::scoped_lock lock(mutex_);
+        if (!thread_) thread_ = std::make_unique<std::thread>([this] { run(); });
+        job.number = ++asked_;
+        // The text asked for last holds all that the one before it held: a write still waiting gives way to it, unless
+        // another file's write or a removal stands between them.
+        const bool givesWay =
+            !job.removesSpare && !queue_.empty() && !queue_.back().removesSpare && queue_.back().path == job.path;
+        if (givesWay) {
+            queue_.back() = std::move(job);
+        } else {
+            queue_.push_back(std::move(job));
+        }
+        changed_.notify_all();
+        return asked_;
+    }
 
     struct Failures {
         std::uint64_t count = 0;
@@ -126,14 +133,17 @@ private:
             queue_.pop_front();
             lock.unlock();
             const double cpuBefore = threadCpuMilliseconds();
-            const bool written = rewriter_.write(job.path, std::move(job.content));
-            if (!written) logError("could not write " + job.path);
+            const bool done =
+                job.removesSpare ? rewriter_.removeSpare(job.path) : rewriter_.write(job.path, std::move(job.content));
+            if (!done) logError((job.removesSpare ? "could not remove the spare of " : "could not write ") + job.path);
             const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();
             cpuMilliseconds_ += cpu;
-            Failures& failures = failures_[job.path];
-            failures.count += written ? 0 : 1;
-            failures.last = !written;
+            if (!job.removesSpare) {
+                Failures& failures = failures_[job.path];
+                failures.count += done ? 0 : 1;
+                failures.last = !done;
+            }
             ended_ = job.number;
             changed_.notify_all();
         }
@@ -179,6 +189,11 @@ bool writeInTurn(std::string path, PiecedText content) {
     if (framesBeingMade > 0) return true;
     writer().await(number);
     return !writer().lastFailed(full);
+}
+
+void removeSpareInTurn(std::string path) {
+    const std::uint64_t number = writer().askToRemoveSpare(fullPath(path));
+    if (framesBeingMade == 0) writer().await(number);
 }
 
 std::uint64_t writesAsked() {

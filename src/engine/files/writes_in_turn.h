@@ -17,6 +17,10 @@ namespace engine::files {
 /// within a frame, whose failures lastWriteFailed tells later.
 bool writeInTurn(std::string path, PiecedText content);
 bool writeInTurn(std::string path, std::string content);
+/// Removes the file before last that the writes keep beside the file, as Rewriter::removeSpare does: after every write
+/// asked before and before any asked after. Within a frame it returns at once, otherwise once it is done. A failure is
+/// logged, and is no write's.
+void removeSpareInTurn(std::string path);
 /// How many writes have been asked for so far.
 std::uint64_t writesAsked();
 /// Returns once the first `count` writes asked for have ended, written or failed.

@@ -303,7 +303,7 @@ bool C_JSON_MGR::backupReadAndSaveJson() {
     readJson(true);
     engine::files::remove(pathOf(kImportFile));
     // The file before last holds the whole save that the backup replaced, another player's perhaps.
-    engine::files::removeSpare(pathOf(kUserFile));
+    engine::files::removeSpareInTurn(pathOf(kUserFile));
     return true;
 }
 
