@@ -17,7 +17,7 @@ constexpr int kTowerBoard = 1;
 constexpr int kFirstOfBoard = 1;
 
 /// Accounts 1 to `players`, named P1, P2..., each with a snapshot-less hero on every ladder with random points and
-/// games, and on today's boards of the first raid and tower with random damage.
+/// games in the database's season, and on today's boards of the first raid and tower with random damage.
 inline void addCrowd(server::Database& database, int players) {
     std::mt19937 chance(players);
     std::uniform_int_distribution points(0, 3000), games(0, 500), level(1, 180);
@@ -30,8 +30,10 @@ inline void addCrowd(server::Database& database, int players) {
                         games(chance));
         database.change("INSERT INTO rival (id, account, level, power) VALUES (?1, ?1, 1, 1)", player);
         for (int ladder = 0; ladder < kLadders; ++ladder) {
-            database.change("INSERT INTO standing (rival, ladder, points, wins, losses) VALUES (?, ?, ?, ?, ?)", player,
-                            ladder, points(chance), games(chance), games(chance));
+            database.change(
+                "INSERT INTO standing (rival, ladder, points, wins, losses, season) SELECT ?, ?, ?, ?, ?, number "
+                "FROM season",
+                player, ladder, points(chance), games(chance), games(chance));
         }
         for (const int board : {kRaidBoard, kTowerBoard}) {
             database.change("INSERT INTO board_entry (board, kind, day, rival, damage) VALUES (?, ?, ?, ?, ?)", board,

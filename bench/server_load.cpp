@@ -63,10 +63,10 @@ int mailedPlayer(const Settings& settings) {
 /// could leave to one who never claims them.
 void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
     server::Database database(file);
-    bench::addCrowd(database, settings.crowd);
     const server::Catalog catalog = server::Catalog::builtIn(settings.pack);
     database.change("UPDATE season SET number = ?",
                     server::seasonAt(std::time(nullptr), catalog.ladders) - (settings.newSeason ? 1 : 0));
+    bench::addCrowd(database, settings.crowd);
     const int mailed = mailedPlayer(settings);
     SQLite::Transaction transaction = database.begin();
     database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", mailed,

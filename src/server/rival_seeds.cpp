@@ -8,6 +8,7 @@
 
 #include "server/json_text.h"
 #include "server/rivals.h"
+#include "server/standings.h"
 
 namespace server {
 namespace {
@@ -172,9 +173,12 @@ void seedRivals(Database& database, const Catalog& catalog, CodeMaker& codes) {
                         seed.level, snapshot["attack_power"].asDouble(), toText(snapshot), points);
         const auto rival = database.number("SELECT last_insert_rowid()");
         for (int ladder = 0; ladder < kLadderCount; ++ladder) {
-            database.change("INSERT INTO standing (rival, ladder, points) VALUES (?, ?, ?)", rival, ladder, points);
+            database.change(
+                "INSERT INTO standing (rival, ladder, points, season, fresh) SELECT ?1, ?2, ?3, number, ?3 FROM season",
+                rival, ladder, points);
         }
     }
+    keepStartPoints(database, rules);
     transaction.commit();
 }
 

@@ -1,6 +1,9 @@
 #include "server/standings.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "server/calendar.h"
 #include "server/mailbox.h"
@@ -29,22 +32,96 @@ bool needsOpponent(Ladder ladder) {
     return ladder != Ladder::Mirror;
 }
 
-void payRewards(Call& call, Ladder ladder) {
+/// A place on a ladder's list: whose standing, and its points and wins as they read.
+struct Place {
+    std::int64_t rival = 0;
+    int points = 0;
+    int wins = 0;
+    /// Written in the season of the list; else begun anew.
+    bool ofTheSeason = false;
+};
+
+bool isBefore(const Place& one, const Place& other) {
+    return std::tie(other.points, other.wins, one.rival) < std::tie(one.points, one.wins, other.rival);
+}
+
+/// A run of places in the ladder's order, read a row at a time off an index.
+class Run {
+public:
+    Run(Query rows, bool ofTheSeason) : rows_(std::move(rows)), ofTheSeason_(ofTheSeason) { next(); }
+    bool ended() const { return !place_; }
+    const Place& place() const { return *place_; }
+    void next() {
+        if (!rows_.executeStep()) {
+            place_.reset();
+            return;
+        }
+        place_ = Place{.rival = rows_.getColumn(0).getInt64(),
+                       .points = rows_.getColumn(1).getInt(),
+                       .wins = rows_.getColumn(2).getInt(),
+                       .ofTheSeason = ofTheSeason_};
+    }
+
+private:
+    Query rows_;
+    bool ofTheSeason_;
+    std::optional<Place> place_;
+};
+
+/// The first `count` of the ladder in the season `season`, best first: its own standings in their order, merged with
+/// those of each older season, which read as begun anew and so stand in the order of the points they begin with.
+std::vector<Place> firstOf(Call& call, Ladder ladder, std::int64_t season, int count) {
+    Database& database = call.database;
+    const int number = ladderNumber(ladder);
+    std::vector<Run> runs;
+    runs.emplace_back(database.query("SELECT rival, points, wins FROM standing INDEXED BY standing_order "
+                                     "WHERE ladder = ? AND season = ? ORDER BY points DESC, wins DESC, rival LIMIT ?",
+                                     number, season, count),
+                      true);
+    for (std::int64_t older = season;;) {
+        auto below = database.query("SELECT max(season) FROM standing WHERE ladder = ? AND season < ?", number, older);
+        if (!below.executeStep() || below.isColumnNull(0)) break;
+        older = below.getColumn(0).getInt64();
+        runs.emplace_back(database.query("SELECT rival, fresh, 0 FROM standing INDEXED BY standing_fresh_order "
+                                         "WHERE ladder = ? AND season = ? ORDER BY fresh DESC, rival LIMIT ?",
+                                         number, older, count),
+                          false);
+    }
+    std::vector<Place> places;
+    while (std::ssize(places) < count) {
+        Run* best = nullptr;
+        for (Run& run : runs) {
+            if (!run.ended() && (!best || isBefore(run.place(), best->place()))) best = &run;
+        }
+        if (!best) break;
+        places.push_back(best->place());
+        best->next();
+    }
+    return places;
+}
+
+void payRewards(Call& call, Ladder ladder, std::int64_t season) {
     const LadderRules& rules = call.catalog.ladders;
     const std::string& title = rules.rewardTitles[ladderNumber(ladder)];
     if (title.empty() || rules.seasonRewards.empty()) return;
-    auto rows = call.database.query(
-        "SELECT rival.account FROM standing JOIN rival ON rival.id = standing.rival WHERE ladder = ? "
-        "ORDER BY points DESC, wins DESC, rival LIMIT ?",
-        ladderNumber(ladder), rules.seasonRewards.back().bestRank);
     int rank = 0;
     auto band = rules.seasonRewards.begin();
-    while (rows.executeStep()) {
+    for (const Place& place : firstOf(call, ladder, season, rules.seasonRewards.back().bestRank)) {
         ++rank;
         while (band->bestRank < rank) ++band;
-        if (rows.isColumnNull(0)) continue;
-        sendGifts(call, Account{.id = rows.getColumn(0).getInt64()}, Mailbox::Gifts, title, band->gifts);
+        // A made rival has no account, and is paid nothing.
+        const auto account = call.database.number("SELECT account FROM rival WHERE id = ?", place.rival);
+        if (account != 0) sendGifts(call, Account{.id = account}, Mailbox::Gifts, title, band->gifts);
     }
+}
+
+/// A standing last written in an older season begins this one before its first write in it, at the points that it
+/// begins with; the tallies, which counted it so already, stay as they are.
+void beginAnew(Call& call, std::int64_t rival, int ladder) {
+    call.database.change(
+        "UPDATE standing SET points = fresh, wins = 0, losses = 0, streak = 0, best_streak = 0, "
+        "season = (SELECT number FROM season) WHERE rival = ? AND ladder = ? AND season != (SELECT number FROM season)",
+        rival, ladder);
 }
 
 /// The game refills the tickets at a moment of its own, no sooner than a day after the last refill, and adds those
@@ -75,22 +152,39 @@ void openSeason(Call& call) {
     const std::int64_t last = call.database.number("SELECT number FROM season");
     if (last >= season) return;
     if (last > 0) {
-        for (int ladder = 0; ladder < kLadderCount; ++ladder) payRewards(call, Ladder{ladder});
+        for (int ladder = 0; ladder < kLadderCount; ++ladder) payRewards(call, Ladder{ladder}, last);
     }
-    call.database.change(
-        "UPDATE standing SET wins = 0, losses = 0, streak = 0, best_streak = 0, points = coalesce("
-        "(SELECT seed_points FROM rival WHERE rival.id = standing.rival AND rival.account IS NULL), ?)",
-        call.catalog.ladders.startPoints);
-    call.database.change("UPDATE duel SET settled = 1");
-    call.database.change("UPDATE season SET number = ?", season);
+    // Every standing now reads as begun anew, and the tallies count them so.
+    Database& database = call.database;
+    database.change("DELETE FROM standing_by_points");
+    database.change("INSERT INTO standing_by_points SELECT ladder, points, standings FROM standing_by_fresh");
+    database.change("UPDATE duel SET settled = 1 WHERE settled = 0");
+    database.change("UPDATE season SET number = ?", season);
+}
+
+void keepStartPoints(Database& database, const LadderRules& rules) {
+    database.change(
+        "UPDATE standing SET fresh = (SELECT seed_points FROM rival WHERE rival.id = standing.rival) "
+        "WHERE rival IN (SELECT id FROM rival WHERE account IS NULL) "
+        "AND fresh IS NOT (SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
+    if (!database.exists("SELECT 1 FROM season WHERE start_points IS NOT ?", rules.startPoints)) return;
+    database.change(
+        "UPDATE standing SET fresh = ?1 WHERE rival IN (SELECT id FROM rival WHERE account IS NOT NULL) "
+        "AND fresh IS NOT ?1",
+        rules.startPoints);
+    database.change("UPDATE season SET start_points = ?", rules.startPoints);
 }
 
 Standing standingOf(Call& call, std::int64_t rival, Ladder ladder) {
-    call.database.change("INSERT OR IGNORE INTO standing (rival, ladder, points) VALUES (?, ?, ?)", rival,
-                         ladderNumber(ladder), call.catalog.ladders.startPoints);
+    call.database.change(
+        "INSERT OR IGNORE INTO standing (rival, ladder, points, season, fresh) SELECT ?1, ?2, ?3, number, "
+        "coalesce((SELECT seed_points FROM rival WHERE id = ?1 AND account IS NULL), ?3) FROM season",
+        rival, ladderNumber(ladder), call.catalog.ladders.startPoints);
     auto row = call.database.query(
-        "SELECT points, wins, losses, streak, best_streak FROM standing WHERE rival = ? AND ladder = ?", rival,
-        ladderNumber(ladder));
+        "SELECT iif(now, points, fresh), iif(now, wins, 0), iif(now, losses, 0), iif(now, streak, 0), "
+        "iif(now, best_streak, 0) FROM (SELECT *, standing.season = (SELECT number FROM season) AS now "
+        "FROM standing WHERE rival = ? AND ladder = ?)",
+        rival, ladderNumber(ladder));
     row.executeStep();
     return {row.getColumn(0).getInt(), row.getColumn(1).getInt(), row.getColumn(2).getInt(), row.getColumn(3).getInt(),
             row.getColumn(4).getInt()};
@@ -100,10 +194,12 @@ Json::Value ownStanding(Call& call, std::int64_t rival, Ladder ladder) {
     const Standing standing = standingOf(call, rival, ladder);
     Database& database = call.database;
     const int number = ladderNumber(ladder);
-    // Those of more points, then those of as many points and more wins: sums over the few tallies above the player.
+    // Those of more points, a sum over the few tallies above the player; then those of as many points and more wins,
+    // a short range of the season's order, since a standing of an older season has none.
     const auto better = database.number(
         "SELECT (SELECT coalesce(sum(standings), 0) FROM standing_by_points WHERE ladder = ?1 AND points > ?2) + "
-        "(SELECT coalesce(sum(standings), 0) FROM standing_by_wins WHERE ladder = ?1 AND points = ?2 AND wins > ?3)",
+        "(SELECT count(*) FROM standing INDEXED BY standing_order WHERE ladder = ?1 "
+        "AND season = (SELECT number FROM season) AND points = ?2 AND wins > ?3)",
         number, standing.points, standing.wins);
 
     Json::Value reply;
@@ -120,18 +216,22 @@ Json::Value ownStanding(Call& call, std::int64_t rival, Ladder ladder) {
 }
 
 Json::Value ladderTop(Call& call, Ladder ladder) {
-    auto rows = call.database.query(
-        "SELECT coalesce(account.name, rival.name), points, wins, losses FROM standing "
-        "JOIN rival ON rival.id = standing.rival LEFT JOIN account ON account.id = rival.account "
-        "WHERE ladder = ? ORDER BY points DESC, wins DESC, rival LIMIT ?",
-        ladderNumber(ladder), kListedStandings);
+    Database& database = call.database;
     Json::Value list(Json::arrayValue);
-    while (rows.executeStep()) {
+    for (const Place& place : firstOf(call, ladder, database.number("SELECT number FROM season"), kListedStandings)) {
+        auto name = database.query(
+            "SELECT coalesce(account.name, rival.name) FROM rival LEFT JOIN account ON account.id = rival.account "
+            "WHERE rival.id = ?",
+            place.rival);
+        name.executeStep();
         Json::Value& entry = list.append(Json::objectValue);
-        entry["user_name"] = rows.getColumn(0).getString();
-        entry["rank_point"] = rows.getColumn(1).getInt();
-        entry["win"] = rows.getColumn(2).getInt();
-        entry["lose"] = rows.getColumn(3).getInt();
+        entry["user_name"] = name.getColumn(0).getString();
+        entry["rank_point"] = place.points;
+        entry["win"] = place.wins;
+        entry["lose"] = place.ofTheSeason
+                            ? database.number("SELECT losses FROM standing WHERE rival = ? AND ladder = ?", place.rival,
+                                              ladderNumber(ladder))
+                            : 0;
     }
     return list;
 }
@@ -172,6 +272,7 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         "VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7) ON CONFLICT (rival, ladder) DO UPDATE SET started = ?3, "
         "points_before = ?4, streak_before = ?5, settled = 0, starts_today = ?6, start_day = ?7",
         rival, number, call.now, standing.points, standing.streak, startsToday + 1, today);
+    beginAnew(call, rival, number);
     call.database.change(
         "UPDATE standing SET points = max(0, points - ?), losses = losses + 1, streak = 0 "
         "WHERE rival = ? AND ladder = ?",
@@ -189,6 +290,7 @@ bool settleWin(Call& call, std::int64_t rival, Ladder ladder) {
     const int pointsBefore = duel.getColumn(0).getInt();
     const int streakBefore = duel.getColumn(1).getInt();
     const int gained = rules.winPoints + std::min(streakBefore, rules.mostStreakBonus) * rules.streakBonusPoints;
+    beginAnew(call, rival, number);
     call.database.change(
         "UPDATE standing SET points = ?1, wins = wins + 1, losses = losses - 1, streak = ?2, "
         "best_streak = max(best_streak, ?2) WHERE rival = ?3 AND ladder = ?4",

@@ -19,8 +19,13 @@ struct Standing {
 /// The season of a server time: a run of days from the server's first Monday.
 std::int64_t seasonAt(std::int64_t now, const LadderRules& rules);
 
-/// At the first ladder request of a new season: pays the last season's rewards and starts every standing anew.
+/// At the first ladder request of a new season: pays the last season's rewards and starts every standing anew. No
+/// standing is written: each reads as begun anew until its first write in the new season.
 void openSeason(Call& call);
+
+/// As the server starts: writes into the standings the points that each begins a season with, where the server's
+/// tables now give others than they hold.
+void keepStartPoints(Database& database, const LadderRules& rules);
 
 /// The record, begun at the ladder's starting points on the rival's first look at it.
 Standing standingOf(Call& call, std::int64_t rival, Ladder ladder);

@@ -133,10 +133,11 @@ std::span<const BattleEntry> battleEntries() {
 
 int winsOnServer(const std::string& saveDir, const std::string& name, int ladder) {
     server::Database database(std::filesystem::path(saveDir) / "server.sqlite");
-    return static_cast<int>(database.number(
-        "SELECT wins FROM standing JOIN rival ON rival.id = standing.rival JOIN account ON account.id = rival.account "
-        "WHERE account.name = ? AND standing.ladder = ?",
-        name, ladder));
+    return static_cast<int>(
+        database.number("SELECT iif(standing.season = (SELECT number FROM season), wins, 0) FROM standing "
+                        "JOIN rival ON rival.id = standing.rival JOIN account ON account.id = rival.account "
+                        "WHERE account.name = ? AND standing.ladder = ?",
+                        name, ladder));
 }
 
 int boardResultsOnServer(const std::string& saveDir, const std::string& name) {

@@ -379,8 +379,12 @@ TEST_F(DuelTest, EveryOwnRankIsTheCountOfThoseBeforeThePlayer) {
                  {std::pair{0, "my_pvp_ranking_info.php"}, std::pair{1, "my_pvp_infinity_ranking_info.php"},
                   std::pair{2, "my_pvp_mirror_ranking_info.php"}}) {
                 const Json::Value own = standing(player, script);
+                // A standing of an older season stands where it begins this one.
                 const std::string before = fmt::format(
-                    "SELECT count(*) FROM standing AS other JOIN standing AS own ON own.ladder = other.ladder "
+                    "WITH reading AS (SELECT rival, ladder, iif(now, points, fresh) AS points, iif(now, wins, 0) AS "
+                    "wins "
+                    "FROM (SELECT *, season = (SELECT number FROM season) AS now FROM standing)) "
+                    "SELECT count(*) FROM reading AS other JOIN reading AS own ON own.ladder = other.ladder "
                     "WHERE own.rival = {} AND own.ladder = {} AND (other.points > own.points OR "
                     "other.points = own.points AND other.wins > own.wins)",
                     rival, ladder);

@@ -1,12 +1,16 @@
 // The ladders across the turn of a season: what every reply says of the standings, the lists and the rewards.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "server/call.h"
 #include "server/catalog.h"
 #include "server/database.h"
+#include "server/standings.h"
 #include "server_fixture.h"
 
 namespace {
@@ -170,6 +174,184 @@ TEST_F(SeasonTest, EveryStandingListAndRewardAcrossTwoTurnsIsAsTheServerAlwaysAn
         }
         ADD_FAILURE() << "the replies given are in " << given;
     }
+}
+
+/// A database of the schema before the standings kept their season, in the season under way, keeps every standing
+/// as it was, ranks and sizes among them, and begins the next season from the points that each begins with.
+TEST_F(SeasonTest, AnUpgradedDatabaseKeepsItsStandingsAndBeginsTheNextSeasonFromThem) {
+    constexpr int kBeforeSeasonsKept = 12;
+    struct Kept {
+        int points, wins, losses, streak, bestStreak;
+    };
+    // Two of them tied on points and wins, and a made rival at the top who begins every season far above.
+    constexpr Kept kKept[] = {{1300, 9, 2, 3, 5}, {1300, 9, 4, 0, 2}, {980, 1, 6, 0, 1}, {1000, 0, 0, 0, 0}};
+    constexpr int kMadeRivalPoints = 2500, kMadeRivalSeed = 5000;
+    server.reset();
+    std::filesystem::remove(databaseFile);
+    {
+        server::Database older(databaseFile, server::builtInMigrations().first(kBeforeSeasonsKept));
+        older.change("UPDATE season SET number = ?", server::seasonAt(now, kCatalog.ladders));
+        for (int player = 1; player <= std::ssize(kKept); ++player) {
+            const Kept& kept = kKept[player - 1];
+            older.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", player,
+                         fmt::format("Kept{}", player), fmt::format("{:032x}", player));
+            older.change("INSERT INTO rival (id, account, level, power) VALUES (?1, ?1, 1, 1)", player);
+            for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
+                older.change(
+                    "INSERT INTO standing (rival, ladder, points, wins, losses, streak, best_streak) "
+                    "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                    player, ladder, kept.points + ladder, kept.wins, kept.losses, kept.streak, kept.bestStreak);
+            }
+        }
+        older.change("INSERT INTO rival (id, name, level, power, seed_points) VALUES (99, 'Keeper', 1, 1, ?)",
+                     kMadeRivalSeed);
+        for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
+            older.change("INSERT INTO standing (rival, ladder, points, wins) VALUES (99, ?, ?, 3)", ladder,
+                         kMadeRivalPoints);
+        }
+    }
+    start(kSeed);
+    const auto own = [&](int player, int ladder) {
+        return postForJson(kOwnStandings[ladder], fmt::format("user_name=Kept{}&user_uuid={:032x}", player, player));
+    };
+    const auto count = [&](const std::string& sql) { return server::Database(databaseFile).number(sql.c_str()); };
+    for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
+        for (int player = 1; player <= std::ssize(kKept); ++player) {
+            const Kept& kept = kKept[player - 1];
+            const Json::Value standing = own(player, ladder);
+            EXPECT_EQ(standing["rank_point"], kept.points + ladder) << player;
+            EXPECT_EQ(standing["win"], kept.wins) << player;
+            EXPECT_EQ(standing["lose"], kept.losses) << player;
+            EXPECT_EQ(standing["suc_win"], kept.streak) << player;
+            EXPECT_EQ(standing["suc_win_max"], kept.bestStreak) << player;
+            EXPECT_EQ(standing["my_pvp_rank"],
+                      1 + count(fmt::format("SELECT count(*) FROM standing WHERE ladder = {0} AND (points > {1} OR "
+                                            "points = {1} AND wins > {2})",
+                                            ladder, kept.points + ladder, kept.wins)))
+                << player;
+            EXPECT_EQ(standing["total_pvp_count"],
+                      count(fmt::format("SELECT count(*) FROM standing WHERE ladder = {}", ladder)));
+        }
+        const Json::Value top = postForJson(kLists[ladder], "user_name=Kept1&user_uuid=" + fmt::format("{:032x}", 1));
+        const Json::Value first = top.begin()->operator[](0);
+        EXPECT_EQ(first["user_name"], "Keeper");
+        EXPECT_EQ(first["rank_point"], kMadeRivalPoints);
+        EXPECT_EQ(first["win"], 3);
+    }
+
+    nextSeason();
+    for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
+        const Json::Value top = postForJson(kLists[ladder], "user_name=Kept1&user_uuid=" + fmt::format("{:032x}", 1));
+        const Json::Value first = top.begin()->operator[](0);
+        EXPECT_EQ(first["user_name"], "Keeper");
+        EXPECT_EQ(first["rank_point"], kMadeRivalSeed) << "a made rival begins at his seed";
+        EXPECT_EQ(first["win"], 0);
+        for (int player = 1; player <= std::ssize(kKept); ++player) {
+            const Json::Value standing = own(player, ladder);
+            EXPECT_EQ(standing["rank_point"], kCatalog.ladders.startPoints) << player;
+            EXPECT_EQ(standing["win"], 0) << player;
+            EXPECT_EQ(standing["lose"], 0) << player;
+            EXPECT_EQ(standing["suc_win_max"], 0) << player;
+        }
+    }
+    server::Database database(databaseFile);
+    for (int ladder = 1; ladder < server::kLadderCount; ++ladder) {
+        auto paidInTurn = database.query(
+            "SELECT group_concat(name) FROM (SELECT DISTINCT account.name FROM mail JOIN account ON account.id = "
+            "mail.account WHERE title = ? ORDER BY list_no)",
+            kCatalog.ladders.rewardTitles[ladder]);
+        ASSERT_TRUE(paidInTurn.executeStep());
+        EXPECT_EQ(paidInTurn.getColumn(0).getString(), "Kept1,Kept2,Kept4,Kept3")
+            << "the upgraded season is paid by its ranks, ties by who came first";
+    }
+}
+
+/// The turn of a season, killed at one statement after another, leaves the database as it was: the next request
+/// turns it whole and pays the season's rewards once.
+TEST_F(SeasonTest, ATurnKilledAtAnyStatementPaysItsRewardsOnceAfterwards) {
+    const Player first = playerAt(90), second = playerAt(90);
+    endless(first, 3);
+    mirror(second, 2);
+    nextSeason();
+    server.reset();
+    const std::string kRewards = "SELECT count(*) FROM mail WHERE title LIKE '%season reward'";
+    const auto count = [&](const std::string& sql) { return server::Database(databaseFile).number(sql.c_str()); };
+    const std::int64_t season = count("SELECT number FROM season");
+    ASSERT_EQ(count(kRewards), 0);
+
+    // Each connection that the turn opens counts its statements, and the process dies at the one chosen.
+    static int statementsLeft;
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* connection, const char**, const void*) {
+        sqlite3_trace_v2(
+            connection, SQLITE_TRACE_STMT,
+            [](unsigned, void*, void*, void*) {
+                if (--statementsLeft == 0) std::raise(SIGKILL);
+                return 0;
+            },
+            nullptr);
+        return SQLITE_OK;
+    }));
+    bool turned = false;
+    for (int killedAt = 1; !turned; killedAt += killedAt < 12 ? 1 : killedAt / 3) {
+        const pid_t turning = ::fork();
+        ASSERT_GE(turning, 0);
+        if (turning == 0) {
+            statementsLeft = 0;
+            server::Database database(databaseFile);
+            const server::Catalog catalog = server::Catalog::builtIn(ZARVOLUN_ASSETS_DIR);
+            server::CodeMaker codes(kSeed);
+            const server::Form form("");
+            server::Call call{
+                .form = form, .database = database, .catalog = catalog, .codes = codes, .now = now, .isPrivate = false};
+            statementsLeft = killedAt;
+            SQLite::Transaction transaction = database.begin();
+            server::openSeason(call);
+            transaction.commit();
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(turning, &status, 0), turning);
+        turned = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (turned) break;
+        ASSERT_TRUE(WIFSIGNALED(status)) << killedAt;
+        EXPECT_EQ(count("SELECT number FROM season"), season) << "killed at statement " << killedAt;
+        EXPECT_EQ(count(kRewards), 0) << "killed at statement " << killedAt;
+    }
+    sqlite3_reset_auto_extension();
+    const std::int64_t paid = count(kRewards);
+    EXPECT_EQ(count("SELECT number FROM season"), season + 1);
+    EXPECT_GT(paid, 0);
+    start(kSeed);
+    for (const Player& player : {first, second}) {
+        EXPECT_EQ(postForJson("my_pvp_infinity_ranking_info.php", player.form())["rank_point"],
+                  kCatalog.ladders.startPoints);
+    }
+    EXPECT_EQ(count(kRewards), paid) << "a season pays once";
+}
+
+/// A ladder script sent in nobody's name, or with a body that is no form of the game's, is refused as before, and
+/// turns no season.
+TEST_F(SeasonTest, AForgedOrGarbledLadderRequestIsRefusedAndTurnsNoSeason) {
+    const Player player = playerAt(30);
+    endless(player, 2);
+    nextSeason();
+    const std::string forged = "user_name=" + player.name + "&user_uuid=" + std::string(32, '0');
+    const std::string garbled = "user_name=%ZZ%&user_uuid=&&==&pvp_result=yes";
+    const std::tuple<const char*, std::string, const char*> refused[] = {
+        {"my_pvp_infinity_ranking_info.php", forged, "post_no_data"},
+        {"rank_list_pvp_infinity.php", forged, "post_no_data"},
+        {"rank_list_pvp_mirror.php", garbled, "HTTP 400"},
+        {"pvp_infinity_battle_start.php", forged + kLadderBody, "not_useing_name_uuid"},
+        {"pvp_infinity_battle_result.php", forged + kResultKey, "not_useing_name_uuid"},
+        {"pvp_infinity_battle_result.php", player.form() + "&result_key=forged", "Error(Not found key)"},
+        {"pvp_rank_update.php", garbled, "HTTP 400"},
+        {"get_pvp_infinity_user_info.php", garbled, "HTTP 400"},
+    };
+    const std::int64_t season = server::Database(databaseFile).number("SELECT number FROM season");
+    for (const auto& [script, body, refusal] : refused) EXPECT_EQ(post(script, body), refusal) << script << ' ' << body;
+    EXPECT_EQ(server::Database(databaseFile).number("SELECT number FROM season"), season);
+    EXPECT_EQ(postForJson("my_pvp_infinity_ranking_info.php", player.form())["win"], 0);
+    EXPECT_EQ(server::Database(databaseFile).number("SELECT number FROM season"), season + 1);
 }
 
 }  // namespace
