@@ -6,9 +6,11 @@
 #include <atomic>
 #include <deque>
 
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/device.h"
 #include "engine/net/http_client.h"
 #include "game/core/json_manager.h"
+#include "game/core/json_reader.h"
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
 #include "game/items/register_items.h"
@@ -97,15 +99,20 @@ protected:
         return texts;
     }
 
-    /// Without the spare that each write of a file leaves beside it, as the next write's temporary file.
+    /// Without the save's spare, the file before last that each of its writes leaves beside it, while the save is
+    /// there and the spare holds a whole save: any other file is one left behind.
     static Texts filesOnDevice() {
-        Texts names;
+        engine::files::awaitWrites();
         const std::filesystem::path folder = files::writablePath();
+        const std::string save = C_JSON_MGR::kUserFile;
+        const std::string spare = save + ".tmp";
+        const auto isSave = [&](const std::string& name) {
+            return JsonReader::parse(files::read((folder / name).string()).value_or("")).isObject();
+        };
+        Texts names;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            const std::filesystem::path name = file.path().filename();
-            if (name.extension() != ".tmp" || !std::filesystem::exists(folder / name.stem())) {
-                names.push_back(name.string());
-            }
+            const std::string name = file.path().filename().string();
+            if (name != spare || !isSave(save) || !isSave(spare)) names.push_back(name);
         }
         return names;
     }
