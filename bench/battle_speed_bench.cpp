@@ -31,7 +31,7 @@ bool inBattle() {
 /// at the screen, which walks the whole tree: that is not the game's work, and goes untimed.
 class BattleTime {
 public:
-    /// The run goes on for as long as no other work comes between frames.
+    /// The run goes on for as long as no other work comes between frames: the driver's glances end it.
     void step(Game& game) {
         play([&] { game.step(); });
     }
@@ -113,6 +113,11 @@ void backToBareHub(Game& game) {
 
 BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Scene* hub) {
     BattleTime time;
+    // What the driver does between frames, a few times a second, is not the game's work.
+    game.wrapGlances([&](const auto& glance) {
+        time.pause();
+        glance();
+    });
     approach(game, mode);
     game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     start(game, mode);
@@ -121,6 +126,7 @@ BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Sc
     game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     leaveFor(game, mode, hub);
     game.wrapFrames({});
+    game.wrapGlances({});
     return time;
 }
 

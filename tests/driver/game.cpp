@@ -29,8 +29,8 @@
 namespace driver {
 namespace {
 
-/// Frames between two looks at the atlases shown.
-constexpr std::int64_t kAtlasGlances = Game::kFramesPerSecond / 10;
+/// Frames between two of the driver's glances at the game.
+constexpr std::int64_t kGlances = Game::kFramesPerSecond / 10;
 
 std::int64_t framesIn(double seconds) {
     return std::llround(seconds * Game::kFramesPerSecond);
@@ -103,10 +103,18 @@ void Game::stepFrames(std::int64_t frames) {
     // As a window shows the frame: what it shows, and so what a test looks at, is on disk.
     engine::files::awaitWrites();
     if (options_.listScreens) framesByScreen_.count(screenInFront());
-    freedMemory_.afterFrame();
     checkContent();
     // Ten times a second: a drop's flight or an effect lasts longer.
-    if (frames_ / kAtlasGlances != (frames_ - frames) / kAtlasGlances) checkAtlases();
+    if (frames_ / kGlances == (frames_ - frames) / kGlances) return;
+    const auto glance = [this] {
+        freedMemory_.afterFrame();
+        checkAtlases();
+    };
+    if (wrapGlances_) {
+        wrapGlances_(glance);
+    } else {
+        glance();
+    }
 }
 
 void Game::checkAtlases() {

@@ -133,6 +133,10 @@ public:
     /// An empty one runs frames as they are.
     using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
     void wrapFrames(FrameWrapper wrapper) { wrapFrames_ = std::move(wrapper); }
+    /// Runs through `wrapper` the driver's own work between frames, a few times a second: the memory that the game's
+    /// loads freed is given back, as a window does, and the atlases shown are checked. For keeping it out of a timing
+    /// of the game's frames.
+    void wrapGlances(FrameWrapper wrapper) { wrapGlances_ = std::move(wrapper); }
     /// The frames shown of each screen, when the options ask for them.
     const ScreenList& framesByScreen() const { return framesByScreen_; }
 
@@ -152,6 +156,7 @@ private:
     std::vector<std::string> missing_;
     bool keepsRunning_ = false;
     FrameWrapper wrapFrames_;
+    FrameWrapper wrapGlances_;
     ScreenList framesByScreen_{"frames"};
     desktop::FreedMemory freedMemory_;
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 #include "engine/animation/skeleton.h"
 #include "engine/render/draw_list.h"
@@ -29,40 +32,81 @@ bool isModal(const Node& node) {
     return node.blocksWheel() && (dynamic_cast<const Custom_Pop*>(&node) || node.getParent() == director().overlay());
 }
 
-/// Where a picture's pixels are not clear, in its points; its whole size when nothing is stored. What is found is
-/// remembered for each frame of a picture read from a file, whose pixels are then given up again unless someone else
-/// had them decoded: a late player's screens show over 80 MB of pictures, which nothing else here keeps.
+/// Which pixels of a picture are not clear, one bit each: a thirty-second of its decoded pixels.
+class Opacity {
+public:
+    explicit Opacity(const Image& image)
+        : width_(image.width), height_(image.height), bits_(wordOf(width_ * height_) + 1) {
+        constexpr int kFaint = 16;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (image.at(x, y).a > kFaint) bits_[wordOf(y * width_ + x)] |= bitOf(y * width_ + x);
+            }
+        }
+    }
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool at(int x, int y) const { return (bits_[wordOf(y * width_ + x)] & bitOf(y * width_ + x)) != 0; }
+
+private:
+    static size_t wordOf(int pixel) { return static_cast<size_t>(pixel) / 64; }
+    static std::uint64_t bitOf(int pixel) { return std::uint64_t{1} << (pixel % 64); }
+
+    int width_;
+    int height_;
+    std::vector<std::uint64_t> bits_;
+};
+
+Opacity opacityOf(Texture& texture) {
+    const bool wasDecoded = texture.isDecoded();
+    Opacity opacity(texture.image());
+    if (!wasDecoded) texture.forgetImage();
+    return opacity;
+}
+
+/// Where a picture's pixels are not clear, in its points; its whole size when nothing is stored. A picture read from a
+/// file is decoded once, and what is kept of it is which pixels are not clear, for each of its frames to be measured
+/// by; its pixels are given up again unless someone else had them decoded: a late player's screens show over 80 MB of
+/// pictures, which nothing else here keeps.
 Rect opaquePart(const Sight::Picture& picture) {
-    constexpr int kFaint = 16;
     using Key = std::tuple<std::string, std::string, float, float>;
     static std::map<Key, Rect> known;
+    static std::map<std::string, Opacity, std::less<>> opacities;
     Texture& texture = *picture.texture;
     const Key key{texture.path(), picture.frame, picture.uv.minX(), picture.uv.minY()};
     const bool fromFile = !texture.path().empty();
     if (const auto found = known.find(key); fromFile && found != known.end()) return found->second;
 
-    const bool wasDecoded = texture.isDecoded();
-    const Image& image = texture.image();
-    const int left = static_cast<int>(picture.uv.minX() * image.width);
-    const int top = static_cast<int>(picture.uv.minY() * image.height);
-    const int width = std::min(static_cast<int>(std::lround(picture.uv.size.width * image.width)), image.width - left);
+    // A picture made in memory may be drawn on again.
+    std::optional<Opacity> unkept;
+    const Opacity* opacity = nullptr;
+    if (fromFile) {
+        auto found = opacities.find(texture.path());
+        if (found == opacities.end()) found = opacities.emplace(texture.path(), opacityOf(texture)).first;
+        opacity = &found->second;
+    } else {
+        opacity = &unkept.emplace(opacityOf(texture));
+    }
+    const int left = static_cast<int>(picture.uv.minX() * opacity->width());
+    const int top = static_cast<int>(picture.uv.minY() * opacity->height());
+    const int width =
+        std::min(static_cast<int>(std::lround(picture.uv.size.width * opacity->width())), opacity->width() - left);
     const int height =
-        std::min(static_cast<int>(std::lround(picture.uv.size.height * image.height)), image.height - top);
+        std::min(static_cast<int>(std::lround(picture.uv.size.height * opacity->height())), opacity->height() - top);
     int low = width, high = -1, first = height, last = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (image.at(left + x, top + y).a <= kFaint) continue;
+            if (!opacity->at(left + x, top + y)) continue;
             low = std::min(low, x), high = std::max(high, x), first = std::min(first, y), last = std::max(last, y);
         }
     }
-    if (!wasDecoded) texture.forgetImage();
     const Rect& stored = picture.stored;
     const float across = stored.size.width / std::max(width, 1);
     const float down = stored.size.height / std::max(height, 1);
     const Rect part = high < 0 ? Rect{stored.centre(), {}}
                                : Rect{stored.minX() + low * across, stored.maxY() - (last + 1) * down,
                                       (high + 1 - low) * across, (last + 1 - first) * down};
-    // A picture made in memory may be drawn on again.
     if (fromFile) known[key] = part;
     return part;
 }

@@ -37,7 +37,7 @@ struct Sight {
     std::string letters;
 
     /// The part of the box in which a picture has pixels that are not clear; the box for all else. The pixels are read
-    /// only when this is asked, and are not kept.
+    /// only when this is asked, and only which of them are clear is kept.
     engine::Rect drawn() const;
 };
 
