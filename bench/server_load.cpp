@@ -262,6 +262,27 @@ void reportLong(const Settings& settings, const std::vector<Served>& clients, co
     }
 }
 
+/// The server's own side of the same waits: whether a long one was the lock's, the workers' or the machine's.
+void reportServer(const server::LocalServer::Timings& timings) {
+    const auto& held = timings.longestHeld;
+    const auto& commit = timings.longestCommitting;
+    fmt::print(
+        "the server's longest turn with the lock: {:.1f} ms, {} (of it the commit {:.1f} ms; its thread ran {:.1f} ms, "
+        "was put aside {} times and waited {} times)\n",
+        held.milliseconds, held.what, held.committing, held.running, held.preempted, held.blocked);
+    fmt::print("its longest commit: {:.1f} ms, {} (its thread ran {:.1f} ms, put aside {}, waited {})\n",
+               commit.committing, commit.what, commit.running, commit.preempted, commit.blocked);
+    fmt::print("the log written back between two requests, to start anew: {} times\n", timings.writeBacksBetween);
+    fmt::print(
+        "its longest wait for the lock: {:.1f} ms, {}, behind {} turns of {:.1f} ms together, the longest "
+        "{:.1f} ms, {}\n",
+        timings.longestWaiting.milliseconds, timings.longestWaiting.what, timings.ahead.turns,
+        timings.ahead.milliseconds, timings.longestAhead.milliseconds, timings.longestAhead.what);
+    fmt::print("its longest wait for a thread to answer a request come whole: {:.1f} ms\n", timings.longestQueued);
+    fmt::print("its longest request from coming whole to answered under the lock: {:.1f} ms, {}\n",
+               timings.longestAnswered.milliseconds, timings.longestAnswered.what);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,6 +327,7 @@ int main(int argc, char** argv) {
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
+        reportServer(server.timings());
         for (const int socket : idle) ::close(socket);
 
         const std::vector<double> standings = timeStandings(url, settings);

@@ -189,6 +189,7 @@ void Connections::work() {
             if (stopping_) return;
             connection = std::move(ready_.front());
             ready_.pop_front();
+            longestQueued_ = std::max(longestQueued_, Clock::now() - connection->handedOver_);
         }
         const bool staysOpen = serve_(*connection);
         finish(std::move(connection), staysOpen);
@@ -201,6 +202,11 @@ void Connections::finish(std::unique_ptr<Connection> connection, bool staysOpen)
         (staysOpen ? returned_ : finished_).push_back(std::move(connection));
     }
     wake();
+}
+
+Connections::Clock::duration Connections::longestQueued() const {
+    const std::lock_guard lock(mutex_);
+    return longestQueued_;
 }
 
 void Connections::watch() {
@@ -305,9 +311,13 @@ void Connections::watchClosing(std::span<const pollfd> watched, Clock::time_poin
 
 void Connections::handOver(std::vector<std::unique_ptr<Connection>> ready) {
     if (ready.empty()) return;
+    const Clock::time_point now = Clock::now();
     {
         const std::lock_guard lock(mutex_);
-        for (auto& connection : ready) ready_.push_back(std::move(connection));
+        for (auto& connection : ready) {
+            connection->handedOver_ = now;
+            ready_.push_back(std::move(connection));
+        }
     }
     // One worker for each request: the rest, woken for nothing, would only queue for the lock.
     for (std::size_t woken = 0; woken < ready.size(); ++woken) readyChanged_.notify_one();

@@ -39,6 +39,8 @@ public:
     bool awaitWritable(Clock::time_point deadline);
 
     int socket() const { return socket_; }
+    /// When its request had come whole, or had taken too long to, and was put in line for a worker.
+    Clock::time_point handedOver() const { return handedOver_; }
 
 private:
     friend class Connections;
@@ -59,6 +61,7 @@ private:
     Clock::time_point waitingSince_;
     /// While a worker has it: when the rest of the request must have come.
     Clock::time_point requestDeadline_;
+    Clock::time_point handedOver_;
 };
 
 /// The open connections of a listening socket. A connection that waits costs no thread: one poll() watches them all
@@ -93,6 +96,9 @@ public:
     ~Connections();
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
+
+    /// The longest that a request has waited in line for a worker, from its coming whole.
+    Clock::duration longestQueued() const;
 
 private:
     struct Closing {
@@ -135,8 +141,9 @@ private:
     std::size_t gathered_ = 0;
     Clock::time_point acceptPausedUntil_;
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable readyChanged_;
+    Clock::duration longestQueued_{};
     bool stopping_ = false;
     std::deque<std::unique_ptr<Connection>> ready_;
     std::vector<std::unique_ptr<Connection>> returned_;

@@ -31,6 +31,8 @@ constexpr auto kStallTime = std::chrono::seconds(2);
 
 /// Set by the library's error hook, on the worker's own thread, while a refusal is written.
 thread_local bool refused = false;
+/// The request's on the worker's own thread, for the handler.
+thread_local Clock::time_point cameWhole;
 
 std::string withoutLeadingSlash(const std::string& path) {
     return path.starts_with('/') ? path.substr(1) : path;
@@ -124,6 +126,7 @@ public:
         RequestStream stream(connection);
         bool closed = false;
         refused = false;
+        cameWhole = connection.handedOver();
         const bool answered = process_request(stream, false, closed, nullptr);
         return answered && !closed && !refused;
     }
@@ -135,12 +138,13 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
     http_->set_pre_routing_handler(refuseOtherMethods);
     http_->set_error_handler(httplib::Server::HandlerWithResponse(closeAfterRefusal));
     http_->Get(".*", [handler](const httplib::Request& request, httplib::Response& response) {
-        send(handler({.isPost = false, .path = withoutLeadingSlash(request.path), .body = {}}), response);
+        send(handler({.isPost = false, .path = withoutLeadingSlash(request.path), .body = {}, .cameWhole = cameWhole}),
+             response);
     });
     // Reading the body here keeps the library from parsing it as a form, which it refuses above 8 KB.
     http_->Post(".*", [handler, bodyLimit](const httplib::Request& request, httplib::Response& response,
                                            const httplib::ContentReader& read) {
-        Request post{.isPost = true, .path = withoutLeadingSlash(request.path), .body = {}};
+        Request post{.isPost = true, .path = withoutLeadingSlash(request.path), .body = {}, .cameWhole = cameWhole};
         const auto append = [&](const char* bytes, std::size_t size) {
             post.body.append(bytes, size);
             return post.body.size() <= bodyLimit;
@@ -168,6 +172,10 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
 }
 
 Listener::~Listener() = default;
+
+std::chrono::steady_clock::duration Listener::longestQueued() const {
+    return connections_->longestQueued();
+}
 
 std::string Listener::url() const {
     return "http://" + std::string(kLoopback) + ':' + std::to_string(port_) + '/';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ public:
         /// Percent-decoded, without the leading slash and the query.
         std::string path;
         std::string body;
+        /// When it had come whole, to be put in line for a thread.
+        std::chrono::steady_clock::time_point cameWhole = {};
     };
     struct Response {
         int status = 200;
@@ -31,6 +34,9 @@ public:
     ~Listener();
 
     std::string url() const;
+
+    /// The longest that a request has waited for a thread from its coming whole, since the start.
+    std::chrono::steady_clock::duration longestQueued() const;
 
 private:
     class Http;

@@ -1,5 +1,8 @@
 #include "server/local_server.h"
 
+#include <sys/resource.h>
+
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <future>
@@ -32,6 +35,93 @@ constexpr int kFewPages = 128;
 /// The log starts anew only once it is this long (16 MB): each time, the next commit waits for the disk once more.
 constexpr int kLogPagesBeforeAnew = 4096;
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsOf(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+}  // namespace
+
+/// The turns with the requests' lock, kept under that lock: a request that has waited for it can tell whom it waited
+/// behind among the last few.
+class LockTurns {
+public:
+    using Turn = LocalServer::Timings::Turn;
+
+    /// Called once the lock is had; `asked` is when it was asked for.
+    void begin(Clock::time_point asked, const std::string& what) {
+        began_ = Clock::now();
+        ::getrusage(RUSAGE_THREAD, &beganUsage_);
+        const double waited = millisecondsOf(began_ - asked);
+        if (waited <= longestWaiting_.milliseconds) return;
+        longestWaiting_ = {.what = what, .milliseconds = waited};
+        longestAhead_ = {};
+        ahead_ = {};
+        for (std::size_t back = 1; back <= recent_.size(); ++back) {
+            const Past& past = recent_[(next_ + recent_.size() - back) % recent_.size()];
+            if (past.ended <= asked) break;
+            ++ahead_.turns;
+            ahead_.milliseconds += past.turn.milliseconds;
+            if (past.turn.milliseconds > longestAhead_.milliseconds) longestAhead_ = past.turn;
+        }
+    }
+    /// Called before the lock is let go; `committed` is when the commit began.
+    void end(const std::string& what, Clock::time_point committed) {
+        const Clock::time_point ended = Clock::now();
+        rusage usage{};
+        ::getrusage(RUSAGE_THREAD, &usage);
+        Past& past = recent_[next_];
+        next_ = (next_ + 1) % recent_.size();
+        past.ended = ended;
+        past.turn.what.assign(what);
+        past.turn.milliseconds = millisecondsOf(ended - began_);
+        past.turn.committing = millisecondsOf(ended - committed);
+        past.turn.running = millisecondsRun(usage) - millisecondsRun(beganUsage_);
+        past.turn.preempted = usage.ru_nivcsw - beganUsage_.ru_nivcsw;
+        past.turn.blocked = usage.ru_nvcsw - beganUsage_.ru_nvcsw;
+        if (past.turn.milliseconds > longestHeld_.milliseconds) longestHeld_ = past.turn;
+        if (past.turn.committing > longestCommitting_.committing) longestCommitting_ = past.turn;
+    }
+    void end(const std::string& what) { end(what, Clock::now()); }
+    /// Called, still under the lock, once a request's answer is ready.
+    void answered(const std::string& what, Clock::time_point cameWhole) {
+        const double took = millisecondsOf(Clock::now() - cameWhole);
+        if (took > longestAnswered_.milliseconds) longestAnswered_ = {.what = what, .milliseconds = took};
+    }
+
+    void into(LocalServer::Timings& timings) const {
+        timings.longestHeld = longestHeld_;
+        timings.longestCommitting = longestCommitting_;
+        timings.longestWaiting = longestWaiting_;
+        timings.longestAhead = longestAhead_;
+        timings.ahead = ahead_;
+        timings.longestAnswered = longestAnswered_;
+    }
+
+private:
+    struct Past {
+        Clock::time_point ended;
+        Turn turn;
+    };
+    static double millisecondsRun(const rusage& usage) {
+        const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+        return ms(usage.ru_utime) + ms(usage.ru_stime);
+    }
+
+    Clock::time_point began_;
+    rusage beganUsage_{};
+    std::array<Past, LocalServer::Timings::kTurnsKept> recent_;
+    std::size_t next_ = 0;
+    Turn longestHeld_, longestCommitting_, longestWaiting_, longestAhead_, longestAnswered_;
+    LocalServer::Timings::Ahead ahead_;
+};
+
+namespace {
+
+const std::string kWriteBack = "the log's write-back";
+const std::string kArchive = "a backup's archive";
+
 std::int64_t systemClock() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -52,6 +142,17 @@ public:
           listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
 
     std::string url() const { return listener_.url(); }
+
+    Timings timings() {
+        Timings timings;
+        {
+            const std::lock_guard lock(mutex_);
+            turns_.into(timings);
+            timings.writeBacksBetween = writeBacksBetween_;
+        }
+        timings.longestQueued = millisecondsOf(listener_.longestQueued());
+        return timings;
+    }
 
 private:
     static Database open(const Options& options) {
@@ -91,8 +192,12 @@ private:
         try {
             prepared_.get();
             if (request.isPost) return runScript(request);
+            const Clock::time_point asked = Clock::now();
             const std::lock_guard lock(mutex_);
-            return sendArchive(request.path);
+            turns_.begin(asked, kArchive);
+            Listener::Response archive = sendArchive(request.path);
+            turns_.end(kArchive);
+            return archive;
         } catch (const MalformedRequest& error) {
             return {kBadRequest, error.what()};
         } catch (const std::exception& error) {
@@ -111,7 +216,9 @@ private:
         const Form form(request.body);
         std::function<std::function<std::string()>(Database&)> afterwards;
         {
+            const Clock::time_point asked = Clock::now();
             const std::lock_guard lock(mutex_);
+            turns_.begin(asked, request.path);
             Call call{.form = form,
                       .database = database_,
                       .catalog = *catalog_,
@@ -120,8 +227,13 @@ private:
                       .isPrivate = isPrivate_};
             SQLite::Transaction transaction = database_.begin();
             std::string reply = script->run(call);
+            const Clock::time_point committed = Clock::now();
             transaction.commit();
-            if (!call.answerAfterwards) return {.body = std::move(reply)};
+            turns_.end(request.path, committed);
+            if (!call.answerAfterwards) {
+                turns_.answered(request.path, request.cameWhole);
+                return {.body = std::move(reply)};
+            }
             afterwards = std::move(call.answerAfterwards);
         }
         return {.body = readAside(afterwards)};
@@ -167,8 +279,12 @@ private:
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
                 if (!writeBackBeside(checkpointer)) continue;
+                const Clock::time_point asked = Clock::now();
                 const std::lock_guard requests(mutex_);
+                turns_.begin(asked, kWriteBack);
                 checkpointer.checkpoint();
+                turns_.end(kWriteBack);
+                ++writeBacksBetween_;
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
                 std::cerr << "server: " << error.what() << '\n';
@@ -206,6 +322,8 @@ private:
     std::filesystem::path databaseFile_;
     /// Held by every request that may change the database, for its whole transaction.
     std::mutex mutex_;
+    LockTurns turns_;  // Under the lock, as is the next.
+    int writeBacksBetween_ = 0;
     Database database_;
     CodeMaker codes_;
     std::optional<Catalog> catalog_;
@@ -224,6 +342,10 @@ LocalServer::~LocalServer() = default;
 
 std::string LocalServer::url() const {
     return impl_->url();
+}
+
+LocalServer::Timings LocalServer::timings() const {
+    return impl_->timings();
 }
 
 }  // namespace server

@@ -42,6 +42,44 @@ public:
     /// The server root, such as "http://127.0.0.1:40123/".
     std::string url() const;
 
+    /// Where the server's time went since it started, for the load tool to print beside what its clients saw.
+    struct Timings {
+        /// A turn with the lock that the requests take one at a time: a script's, named by its path, or the log's
+        /// write-back between two requests.
+        struct Turn {
+            std::string what;
+            double milliseconds = 0;
+            /// Of a script's turn, its commit.
+            double committing = 0;
+            /// Of the turn, what its thread ran; and how often the thread was put aside for another, or waited
+            /// itself, for the disk say.
+            double running = 0;
+            long preempted = 0;
+            long blocked = 0;
+        };
+        Turn longestHeld;
+        /// The turn whose commit took longest: one that waited for the disk.
+        Turn longestCommitting;
+        /// How often the log was written back between two requests, to start anew.
+        int writeBacksBetween = 0;
+        /// The request that waited longest for the lock, with how long it waited, and the longest of the turns that
+        /// it waited behind.
+        Turn longestWaiting;
+        Turn longestAhead;
+        /// How many turns it waited behind, among the last kTurnsKept, and their milliseconds together: the rest of
+        /// its wait the lock was free, and the thread yet to run.
+        static constexpr std::size_t kTurnsKept = 1024;
+        struct Ahead {
+            int turns = 0;
+            double milliseconds = 0;
+        } ahead;
+        /// The longest that a request waited for a thread to answer it, from its coming whole.
+        double longestQueued = 0;
+        /// The request that took longest from its coming whole to its answer, among those answered under the lock.
+        Turn longestAnswered;
+    };
+    Timings timings() const;
+
 private:
     class Impl;
     std::unique_ptr<Impl> impl_;
