@@ -13,7 +13,9 @@
 //
 // With --panel it presses the button and, on the hub, the options' button, and prints the milliseconds from the tap's
 // release to the first frame that shows the options over the middle of the window; then it closes them, waits two
-// minutes and a little more, as long as the window keeps a picture undrawn, and opens them again.
+// minutes and a little more, as long as the window keeps a picture undrawn, and opens them again. With each opening
+// goes the longest of the window's frames from the tap to a second after the options showed, and where it went, from
+// the game's account.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -242,17 +244,20 @@ std::string describe(const MapAccount& account) {
     return text + line;
 }
 
-/// The game writes its account to its standard error, which goes to `log`, at the frame after it is asked.
+/// The last line of the game's standard error, in `log`, that starts so.
+std::string lastLineOf(const std::string& log, const char* start) {
+    std::ifstream lines(log);
+    std::string last;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(start)) last = line;
+    }
+    return last;
+}
+
+/// The game writes its account to its standard error, which goes to `log`, at the frame after it is asked, and the
+/// account of its frames in the same write.
 std::string accountOfTheGame(pid_t game, const std::string& log) {
-    constexpr const char* kAccount = "memory account";
-    const auto lastAccount = [&log] {
-        std::ifstream lines(log);
-        std::string last;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.starts_with(kAccount)) last = line;
-        }
-        return last;
-    };
+    const auto lastAccount = [&log] { return lastLineOf(log, "memory account"); };
     // A build that does not catch the signal would be ended by it.
     const std::string signalsCaught = bench::statusLine("SigCgt", std::to_string(game));
     const unsigned long long caught = signalsCaught.empty() ? 0 : std::stoull(signalsCaught, nullptr, 16);
@@ -361,20 +366,28 @@ std::optional<double> panelShownAfter(Display* display, Window window, const std
 
 /// From the start button to the hub, where the options open, close, and open again after two minutes and a little
 /// more, when the window has let their pictures go.
-void printPanel(Display* display, Window window) {
+void printPanel(Display* display, Window window, pid_t game, const std::string& log) {
     constexpr Point kOptionsButton{247, 462};
     constexpr Point kCloseButton{245, 430};
     constexpr auto kAway = std::chrono::seconds(125);
     const Tapper tap = tapperOf(display, window);
     if (!tap) return;
     const auto at = [&](Point point, bool waitAfter = true) { return tap(point, waitAfter); };
-    const auto open = [&] { return panelShownAfter(display, window, [&] { return at(kOptionsButton, false); }); };
-    const auto print = [](const char* which, std::optional<double> milliseconds) {
-        if (milliseconds) {
-            std::printf("options shown %s: %.0f ms after the tap\n", which, *milliseconds);
+    const auto open = [&] {
+        // The frames counted from here.
+        accountOfTheGame(game, log);
+        const std::optional<double> shown = panelShownAfter(display, window, [&] { return at(kOptionsButton, false); });
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        accountOfTheGame(game, log);
+        return std::pair(shown, lastLineOf(log, "frames since the last account"));
+    };
+    const auto print = [](const char* which, const std::pair<std::optional<double>, std::string>& opening) {
+        if (opening.first) {
+            std::printf("options shown %s: %.0f ms after the tap\n", which, *opening.first);
         } else {
             std::printf("options shown %s: not within 3 s\n", which);
         }
+        std::printf("  %s\n", opening.second.c_str());
     };
     at(kStartScreenButton);
     std::this_thread::sleep_for(std::chrono::seconds(6));
@@ -425,9 +438,9 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(ignoreXErrors);
 
-    // With --memory the game's standard error goes to a file, where its accounts are read.
+    // With --memory or --panel the game's standard error goes to a file, where its accounts are read.
     std::string log;
-    if (memory) {
+    if (memory || panel) {
         char name[] = "/tmp/window-launch-XXXXXX";
         const int file = mkstemp(name);
         if (file < 0) {
@@ -467,7 +480,7 @@ int main(int argc, char** argv) {
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
     if (shownAfter && memory) printMemory(display, window, game, log, shot);
-    if (shownAfter && panel && !memory) printPanel(display, window);
+    if (shownAfter && panel && !memory) printPanel(display, window, game, log);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);

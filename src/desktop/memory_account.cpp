@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <utility>
 
 namespace desktop {
 
@@ -55,6 +56,26 @@ std::string memoryAccount(const Painter& painter) {
         share("pictures kept undrawn", textures.picturesKept), share("made in memory", textures.madeInMemory),
         share("grey copies", textures.greyCopies), share("a file's second copy", textures.sameFileAgain),
         share("pixels kept here after upload", textures.keptAfterUpload));
+}
+
+void FrameAccount::add(const Frame& frame) {
+    ++count_;
+    if (!longest_ || frame.end - frame.input > longest_->end - longest_->input) longest_ = frame;
+}
+
+std::string FrameAccount::takeAccount() {
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    std::string account = fmt::format("frames since the last account: {}", std::exchange(count_, 0));
+    if (const std::optional<Frame> frame = std::exchange(longest_, std::nullopt)) {
+        account += fmt::format(
+            ", the longest {:.1f} ms: input {:.1f}, the game's frame {:.1f}, painting {:.1f}, "
+            "drawing and showing {:.1f}",
+            ms(frame->input, frame->end), ms(frame->input, frame->frame), ms(frame->frame, frame->paint),
+            ms(frame->paint, frame->present), ms(frame->present, frame->end));
+    }
+    return account;
 }
 
 }  // namespace desktop

@@ -151,6 +151,7 @@ void Window::play(Host& host) {
             lastFrame = Clock::now();
             continue;
         }
+        const auto started = Clock::now();
         while (SDL_PollEvent(&event)) handle(event, host);
         reportTilt();
 
@@ -159,11 +160,16 @@ void Window::play(Host& host) {
             const files::FrameWrites writesWaitForThePresent;
             director().runFrame(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
         }
+        const auto ran = Clock::now();
         followTextFocus();
         director().paint(drawList_);
+        const auto painted = Clock::now();
         painter_.present(drawList_);
+        frames_.add({.input = started, .frame = now, .paint = ran, .present = painted, .end = Clock::now()});
         freedMemory.afterFrame(painter_.hasPreloads());
-        if (memoryAccountAsked()) std::fprintf(stderr, "%s\n", memoryAccount(painter_).c_str());
+        if (memoryAccountAsked()) {
+            std::fprintf(stderr, "%s\n%s\n", memoryAccount(painter_).c_str(), frames_.takeAccount().c_str());
+        }
         // A little short, so that where the display paces the frames this never makes one miss its turn.
         std::this_thread::sleep_until(now + Seconds(director().getAnimationInterval() * 0.95f));
     }

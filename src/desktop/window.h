@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "desktop/host.h"
+#include "desktop/memory_account.h"
 #include "desktop/painter.h"
 
 namespace desktop {
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_;
     Painter painter_;
     engine::DrawList drawList_;
+    FrameAccount frames_;
     bool tilted_ = false;
 };
 
