@@ -15,6 +15,9 @@ namespace {
 
 /// Two minutes. A night of battles passes through every landscape and monster, hundreds of megabytes in all.
 constexpr Uint64 kFramesKeptUndrawn = 2 * 60 * 60;
+/// Of a texture uploaded over several frames, what one frame uploads after the frame that makes its copy, which takes
+/// longest: the graphics driver takes the memory for the copy then. On the software renderer, 8 MB take 1 to 2 ms.
+constexpr std::size_t kBytesUploadedAFrame = 8 << 20;
 
 SDL_Rect snapped(const Rect& pixels) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -47,6 +50,55 @@ Rect Painter::placeOf(Size view) const {
 
 void Painter::preload(Texture& texture) {
     preloads_.push_back(texture.weak_from_this());
+}
+
+bool Painter::holds(const Texture& texture) const {
+    const auto known = uploads_.find({&texture, false});
+    return known != uploads_.end() && known->second.copy && !known->second.rest &&
+           known->second.revision == texture.revision();
+}
+
+void Painter::prepare(Texture& texture) {
+    if (holds(texture)) return;
+    Upload& known = uploads_[{&texture, false}];
+    known = {.source = texture.weak_from_this(), .lastDrawn = frame_};
+    known.rest = texture.takeImage();
+    if (premultiplies_) known.rest->premultiply();
+    known.revision = texture.revision();
+    prepared_.push_back(texture.weak_from_this());
+}
+
+void Painter::uploadNextBand() {
+    while (!prepared_.empty()) {
+        const std::shared_ptr<Texture> texture = prepared_.front().lock();
+        const auto known = texture ? uploads_.find({texture.get(), false}) : uploads_.end();
+        if (known == uploads_.end() || !known->second.rest) {
+            prepared_.pop_front();
+            continue;
+        }
+        if (!known->second.copy) return makeCopy(known->second, *known->second.rest);
+        const std::size_t rowBytes = static_cast<std::size_t>(known->second.rest->width) * sizeof(Color);
+        uploadRows(known->second, static_cast<int>(std::max<std::size_t>(1, kBytesUploadedAFrame / rowBytes)));
+        if (!known->second.rest) prepared_.pop_front();
+        return;
+    }
+}
+
+void Painter::makeCopy(Upload& known, const Image& image) {
+    if (known.copy) return;
+    known.copy.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                       image.height));
+    SDL_SetTextureScaleMode(known.copy.get(), SDL_ScaleModeLinear);
+}
+
+void Painter::uploadRows(Upload& known, int rows) {
+    const Image& image = *known.rest;
+    makeCopy(known, image);
+    const SDL_Rect band{0, known.nextRow, image.width, std::min(rows, image.height - known.nextRow)};
+    SDL_UpdateTexture(known.copy.get(), &band, image.pixels.data() + static_cast<std::size_t>(band.y) * image.width,
+                      image.width * static_cast<int>(sizeof(Color)));
+    known.nextRow += band.h;
+    if (known.nextRow >= image.height) known.rest.reset();
 }
 
 void Painter::uploadNextPreload() {
@@ -90,6 +142,7 @@ void Painter::present(const DrawList& list) {
     files::awaitWrites();
     SDL_RenderPresent(renderer_.get());
     uploadNextPreload();
+    uploadNextBand();
 }
 
 void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Transform& toScreen) {
@@ -127,6 +180,7 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     Upload& known = uploads_[{&texture, grey}];
     if (known.source.expired()) known = {.source = texture.weak_from_this()};
     known.lastDrawn = frame_;
+    if (known.rest && known.revision == texture.revision()) uploadRows(known, known.rest->height);
     if (known.copy && known.revision == texture.revision()) return known;
 
     Image image = texture.takeImage();
@@ -135,11 +189,7 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
         image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
     if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
     if (premultiplies_) image.premultiply();
-    if (!known.copy) {
-        known.copy.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image.width, image.height));
-        SDL_SetTextureScaleMode(known.copy.get(), SDL_ScaleModeLinear);
-    }
+    makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
     return known;

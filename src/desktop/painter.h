@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -52,6 +53,14 @@ public:
     /// texture a frame, so that what the frame draws comes first.
     void preload(engine::Texture& texture);
     bool hasPreloads() const { return !preloads_.empty(); }
+    /// Whether the graphics side has the texture's pixels as they are now, whole.
+    bool holds(const engine::Texture& texture) const;
+    /// Uploads the texture's decoded pixels a band of rows after each frame that has been shown, so that no frame waits
+    /// for all of a large picture; a frame that draws it before the last band uploads the rest then. It is freed as any
+    /// other picture is, once it has not been drawn for a while.
+    void prepare(engine::Texture& texture);
+    /// The form of the pixels that it is best handed.
+    engine::Alpha alpha() const { return premultiplies_ ? engine::Alpha::Premultiplied : engine::Alpha::Straight; }
     void present(const engine::DrawList& list);
     TextureAccount account() const;
     /// After the graphics device was lost.
@@ -65,11 +74,18 @@ private:
         Uint64 lastDrawn = 0;
         bool preloaded = false;
         bool drawn = false;
+        /// Of a texture uploaded a band at a time, the pixels and the rows still to go.
+        std::optional<engine::Image> rest;
+        int nextRow = 0;
     };
 
     Upload& upload(engine::Texture& texture, bool grey);
     void freeUnusedUploads();
     void uploadNextPreload();
+    void uploadNextBand();
+    /// Makes the copy, of the size of the pixels, when there is none.
+    void makeCopy(Upload& known, const engine::Image& image);
+    void uploadRows(Upload& known, int rows);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;
@@ -79,6 +95,7 @@ private:
     /// By texture, and whether the copy is the grey one.
     std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
     std::deque<std::weak_ptr<engine::Texture>> preloads_;
+    std::deque<std::weak_ptr<engine::Texture>> prepared_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
     /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.

@@ -129,6 +129,9 @@ Window::Window(const Video&, Size size, bool sizeWasAskedFor)
     showIcon(window_.get());
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
+    textures().setDrawer({.holds = [this](const Texture& texture) { return painter_.holds(texture); },
+                          .take = [this](Texture& texture) { painter_.prepare(texture); },
+                          .alpha = painter_.alpha()});
     passOverCardlessDrivers();
     if (!Audio::instance().openDevice()) logError("there is no sound device; playing silently");
 }
@@ -136,6 +139,7 @@ Window::Window(const Video&, Size size, bool sizeWasAskedFor)
 Window::~Window() {
     Audio::instance().closeDevice();
     textures().setPreloader({});
+    textures().setDrawer({});
 }
 
 void Window::play(Host& host) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/sprite_frames.h"
+#include "engine/render/pictures_shown.h"
 #include "engine/scene/director.h"
 #include "game/screens/startup/main_loading.h"
 #include "game/ui/custom_pop.h"
@@ -11,22 +11,6 @@
 
 namespace driver {
 namespace {
-
-using engine::Node;
-
-/// Every picture node names the frame that it shows.
-void collect(const Node& node, const std::vector<std::string>& decoded, std::set<std::string>& undecoded) {
-    // A popup's atlases are decoded as it first shows them.
-    if (!node.isVisible() || dynamic_cast<const Custom_Pop*>(&node)) return;
-    const engine::Description description = node.describe();
-    using Kind = engine::Description::Kind;
-    const bool shows = description.kind == Kind::Picture || description.kind == Kind::Button;
-    if (shows && engine::spriteFrames().has(description.text)) {
-        const engine::TextureRef& texture = engine::spriteFrames().get(description.text).texture;
-        if (texture && std::ranges::find(decoded, texture->path()) == decoded.end()) undecoded.insert(texture->path());
-    }
-    for (const auto& child : node.getChildren()) collect(*child, decoded, undecoded);
-}
 
 bool drawsAtOnce(SceneId scene) {
     return scene == SceneId::Hub || std::string_view(ui::sceneTitle(scene)).ends_with("Battle");
@@ -38,8 +22,16 @@ std::set<std::string> undecodedAtlasesShown() {
     std::set<std::string> undecoded;
     const auto scene = ui::shownSceneId();
     if (!scene || !drawsAtOnce(*scene)) return undecoded;
+    static const std::vector<std::string> atlases = C_MAINLOADING::filesShown();
     static const std::vector<std::string> decoded = C_MAINLOADING::picturesDecodedWhileLoading();
-    collect(*engine::director().shownScene(), decoded, undecoded);
+    // A popup's atlases are decoded as it first shows them.
+    const auto isPopup = [](const engine::Node& node) { return dynamic_cast<const Custom_Pop*>(&node) != nullptr; };
+    for (const engine::TextureRef& texture : engine::picturesShown(*engine::director().shownScene(), isPopup)) {
+        const std::string& path = texture->path();
+        if (std::ranges::find(atlases, path) != atlases.end() && std::ranges::find(decoded, path) == decoded.end()) {
+            undecoded.insert(path);
+        }
+    }
     return undecoded;
 }
 

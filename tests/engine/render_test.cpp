@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <set>
+#include <thread>
+
 #include "engine/render/nine_slice.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -225,6 +229,65 @@ TEST_F(RenderTest, LoadsAreUnderwayUntilReportedAndUntilEachPictureDecodedAheadI
     while (!reported) step();
     textures().setPreloader({});
     EXPECT_FALSE(textures().hasLoadsUnderway());
+}
+
+/// A drawer that holds a texture only once the test says that its upload is over, as a window's does some frames after
+/// it has taken the pixels.
+struct SlowDrawer {
+    SlowDrawer() {
+        textures().setDrawer({.holds = [this](const Texture& texture) { return held.contains(&texture); },
+                              .take =
+                                  [this](Texture& texture) {
+                                      taken.push_back(texture.path());
+                                      EXPECT_TRUE(texture.isDecoded());
+                                      EXPECT_TRUE(texture.image().premultiplied);
+                                      EXPECT_EQ(texture.image().at(0, 0), Color(100, 50, 25, 128));
+                                  },
+                              .alpha = Alpha::Premultiplied});
+    }
+    ~SlowDrawer() { textures().setDrawer({}); }
+
+    std::set<const Texture*> held;
+    std::vector<std::string> taken;
+};
+
+TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsThemAllDecodedElsewhereInItsForm) {
+    Image glass(80, 40, Color(200, 100, 50, 128));
+    ASSERT_TRUE(glass.save(pack / "glass.png"));
+    ASSERT_TRUE(glass.save(pack / "pane.png"));
+    ASSERT_TRUE(glass.save(pack / "held.png"));
+    const TextureRef held = textures().load("held.png");
+    const std::vector<TextureRef> pictures{textures().load("glass.png"), held, textures().load("pane.png")};
+    int ready = 0;
+    {
+        SlowDrawer drawer;
+        drawer.held.insert(held.get());
+        textures().whenDrawable(pictures, [&] { ++ready; });
+        EXPECT_TRUE(textures().hasLoadsUnderway());
+        // The decoding takes its own time, frames or none.
+        for (int frame = 0; frame < 5000 && drawer.taken.size() < 2; ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_THAT(drawer.taken, testing::UnorderedElementsAre("glass.png", "pane.png")) << "never the one it holds";
+        step(3);
+        EXPECT_EQ(ready, 0) << "taken, but not yet held";
+        drawer.held.insert(pictures[0].get());
+        step(3);
+        EXPECT_EQ(ready, 0) << "one still to go";
+        drawer.held.insert(pictures[2].get());
+        step();
+        EXPECT_EQ(ready, 1);
+        EXPECT_FALSE(textures().hasLoadsUnderway());
+
+        // Held already: at once.
+        textures().whenDrawable(pictures, [&] { ++ready; });
+        EXPECT_EQ(ready, 2);
+    }
+    // Nothing that draws: at once, and nothing is decoded for it.
+    textures().whenDrawable({textures().load("flag.png")}, [&] { ++ready; });
+    EXPECT_EQ(ready, 3);
+    EXPECT_FALSE(textures().find("flag.png")->isDecoded());
 }
 
 TEST_F(RenderTest, DecodingAheadCanBeCancelledHalfWay) {

@@ -77,6 +77,18 @@ struct TextureCache::Request {
     std::future<std::optional<Image>> decoding;
 };
 
+/// Textures that a drawer is to hold before `ready` is called; those that need it are decoded on other threads.
+struct TextureCache::Drawable {
+    struct Decoding {
+        TextureRef texture;
+        std::future<std::optional<Image>> pixels;
+    };
+
+    std::vector<TextureRef> textures;
+    std::vector<Decoding> decodings;
+    std::function<void()> ready;
+};
+
 TextureCache& textures() {
     static TextureCache cache;
     return cache;
@@ -141,7 +153,54 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
+void TextureCache::whenDrawable(const std::vector<TextureRef>& textures, std::function<void()> ready) {
+    Drawable drawable{.ready = std::move(ready)};
+    for (const TextureRef& texture : textures) {
+        // A texture made in memory keeps its pixels here, and is uploaded as it changes.
+        if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture)) continue;
+        drawable.textures.push_back(texture);
+        if (texture->isDecoded()) continue;
+        drawable.decodings.push_back(
+            {texture, std::async(std::launch::async, [path = texture->path(), alpha = drawer_.alpha] {
+                 std::optional<Image> image = Image::load(path);
+                 if (image && alpha == Alpha::Premultiplied) image->premultiply();
+                 return image;
+             })});
+    }
+    if (drawable.textures.empty()) return drawable.ready();
+    for (const TextureRef& texture : drawable.textures) {
+        if (texture->isDecoded()) drawer_.take(*texture);
+    }
+    drawables_.push_back(std::move(drawable));
+}
+
+void TextureCache::deliverDrawables() {
+    for (auto drawable = drawables_.begin(); drawable != drawables_.end();) {
+        std::erase_if(drawable->decodings, [this](Drawable::Decoding& decoding) {
+            if (decoding.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            std::optional<Image> pixels = decoding.pixels.get();
+            // Drawn meanwhile, it was decoded then.
+            if (drawer_.holds && drawer_.holds(*decoding.texture)) return true;
+            if (!decoding.texture->isDecoded()) decoding.texture->supply(std::move(pixels));
+            if (drawer_.take) drawer_.take(*decoding.texture);
+            return true;
+        });
+        const bool held = drawable->decodings.empty() && std::ranges::all_of(drawable->textures, [this](const auto& t) {
+                              return !drawer_.holds || drawer_.holds(*t);
+                          });
+        if (!held) {
+            ++drawable;
+            continue;
+        }
+        // What it calls may ask for more.
+        const std::function<void()> ready = std::move(drawable->ready);
+        drawable = drawables_.erase(drawable);
+        ready();
+    }
+}
+
 void TextureCache::deliverLoaded() {
+    deliverDrawables();
     // What a callback asks for waits for the next frame.
     for (size_t due = requests_.size(); due > 0 && !requests_.empty() && requests_.front().isReady(); --due) {
         Request request = std::move(requests_.front());
@@ -156,15 +215,17 @@ void TextureCache::deliverLoaded() {
 }
 
 bool TextureCache::hasLoadsUnderway() const {
-    return !requests_.empty() || !ahead_->decoding.empty();
+    return !requests_.empty() || !ahead_->decoding.empty() || !drawables_.empty();
 }
 
 void TextureCache::removeAll() {
+    drawables_.clear();
     textures_.clear();
     ahead_->stop();
 }
 
 void TextureCache::cancelLoads() {
+    drawables_.clear();
     requests_.clear();
     ahead_->stop();
 }

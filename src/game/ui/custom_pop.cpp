@@ -1,5 +1,7 @@
 #include "game/ui/custom_pop.h"
 
+#include "engine/render/pictures_shown.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
@@ -8,16 +10,53 @@ Custom_Pop::~Custom_Pop() {
     if (auto* manager = C_POPUP_MGR::getInstance()) manager->forget(this);
 }
 
+namespace {
+
+/// Stands over the screen while a popup waits for its pictures, so that a second tap meanwhile opens nothing more.
+class WaitingCover : public Layer {
+public:
+    bool onTouchBegan(const Touch&) override { return true; }
+};
+
+}  // namespace
+
 void Custom_Pop::showPopup(Node* parent) {
     addChild(ColorLayer::create(kBlack.withAlpha(150)), kBottomZ);
     parentLayer_ = parent;
     if (parent) parent->setTouchEnabled(false);
-    if (Node* host = parent ? parent : director().getRunningScene()) host->addChild(this, kTopZ);
+    Node* host = parent ? parent : director().getRunningScene();
+    if (!host) return enableInput();
+    // A picture that the window has still to decode or upload would hold up the frame that first draws it by as long
+    // as that takes, a tenth of a second for a large atlas: the popup comes on stage, and its opening begins, once the
+    // window has them all. Until then the screen beneath goes on, but takes no touch.
+    const int asked = ++showings_;
+    textures().whenDrawable(isPanel_ ? std::vector<TextureRef>{} : picturesShown(*this),
+                            [self = retain(this), host = Weak(host), asked] {
+                                if (self->cover_) self->cover_->removeFromParent();
+                                if (!host || self->showings_ != asked) return;
+                                host->addChild(self.get(), kTopZ);
+                                self->enableInput();
+                            });
+    if (getParent() || showings_ != asked) return;
+    auto* cover = make<WaitingCover>();
+    cover->setTouchEnabled(true);
+    host->addChild(cover, kTopZ);
+    cover_ = cover;
+}
+
+void Custom_Pop::showAsPanel(Node* parent) {
+    isPanel_ = true;
+    showPopup(parent);
+}
+
+void Custom_Pop::enableInput() {
     setTouchEnabled(true);
     setKeyboardEnabled(true);
 }
 
 void Custom_Pop::closePopup() {
+    ++showings_;
+    if (cover_) cover_->removeFromParent();
     setTouchEnabled(false);
     if (parentLayer_) parentLayer_->setTouchEnabled(true);
     removeAllChildren();

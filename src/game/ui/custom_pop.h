@@ -22,6 +22,9 @@ public:
     virtual void closePopup();
     /// Has the manager take the popup down and forget it. The object lives until the end of the frame.
     void close();
+    /// For the hub's panels, which are made with the hub and hidden at once: on stage without waiting for their
+    /// pictures, which a hidden panel does not draw.
+    void showAsPanel(Node* parent);
     /// For the hub's panels, which are shown once and never closed: out of sight and of input, and back again.
     void hide();
     void reveal();
@@ -61,9 +64,16 @@ protected:
     Node* parentLayer() const { return parentLayer_; }
 
 private:
+    void enableInput();
+
     Callback callback_;
     ResultCallback resultCallback_;
     Weak<Node> parentLayer_;
+    /// Over the screen while the popup waits to come on stage.
+    Weak<Node> cover_;
+    /// Counts the showings asked for and the closing, so that a showing that waits knows whether it still stands.
+    int showings_ = 0;
+    bool isPanel_ = false;
     std::shared_ptr<const void> backKeyHold_;
     int result_ = 0;
     bool locksBackKey_ = false;

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "engine/render/texture_cache.h"
+
 #include "game/ui/dialog.h"
 #include "game/ui/turns.h"
 #include "game/ui/wait_popup.h"
@@ -53,6 +59,63 @@ TEST_F(Popups, BothCallbacksRunInOrderThoughTheFirstDeletesThePopup) {
     tapOn("Go");
     EXPECT_THAT(heard, ElementsAre(-1, 42));
     EXPECT_FALSE(alive);
+}
+
+/// A board, as any popup shows.
+class Board : public Custom_Pop {
+protected:
+    void onInit() override { ui::sprite("popup_small_b.png").at({135, 240}).addTo(this); }
+};
+
+/// The window's painter still lacks a popup's board: it is decoded on another thread and uploaded over some frames.
+TEST_F(Popups, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneathTakesNoTouchMeanwhile) {
+    std::set<const Texture*> held;
+    textures().setDrawer({.holds = [&](const Texture& texture) { return held.contains(&texture); },
+                          .take = [&](Texture& texture) { held.insert(&texture); }});
+    int taps = 0;
+    auto* screen = add(Layer::create());
+    ui::button("button_short_on.png").at({40, 40}).onTap([&] { ++taps; }).addTo(screen);
+    ui::registerPopup<Board>(E_POPUPLIST::Unused4);
+    const auto untilHeld = [&] {
+        // The decoding takes its own time, frames or none.
+        for (int frame = 0; frame < 5000 && held.empty(); ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        step();
+    };
+
+    Custom_Pop* board = ui::openPopup(E_POPUPLIST::Unused4, screen);
+    EXPECT_FALSE(board->isRunning());
+    tap({40, 40});
+    EXPECT_EQ(taps, 0) << "a second tap while it waits opens nothing more";
+    untilHeld();
+    EXPECT_TRUE(board->isRunning());
+    tap({40, 40});
+    EXPECT_EQ(taps, 0);
+    board->close();
+    tap({40, 40});
+    EXPECT_EQ(taps, 1);
+
+    // Closed while it waits, it never comes, and the screen takes its touches again.
+    held.clear();
+    Custom_Pop* waiting = ui::openPopup(E_POPUPLIST::Unused4, screen);
+    const Weak<Node> closed = waiting;
+    ASSERT_EQ(waiting->getParent(), nullptr) << "it waits";
+    waiting->close();
+    untilHeld();
+    EXPECT_FALSE(closed);
+    tap({40, 40});
+    EXPECT_EQ(taps, 2);
+
+    // A hub's panel is hidden at once, so it does not wait for what it does not draw.
+    held.clear();
+    Custom_Pop* panel = popups().createPopup(E_POPUPLIST::Unused4);
+    panel->showAsPanel(screen);
+    EXPECT_TRUE(panel->isRunning());
+    EXPECT_TRUE(held.empty());
+    ui::registerPopupFactory(E_POPUPLIST::Unused4, {});
+    textures().setDrawer({});
 }
 
 TEST_F(Popups, TheHubsPanelsAreNeverTheLastPopup) {

@@ -61,7 +61,7 @@ void HubTabBar::createPanels(Node* layer) {
     std::ranges::transform(kTabs, ids.begin(), &TabEntry::panel);
     for (size_t index = 0; Custom_Pop * panel : popups().createPanels(ids)) {
         tabs_[index++].panel = panel;
-        if (panel) panel->showPopup(layer);
+        if (panel) panel->showAsPanel(layer);
     }
     viewPopupDefault();
 }

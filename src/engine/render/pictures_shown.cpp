@@ -1,0 +1,32 @@
+#include "engine/render/pictures_shown.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_frames.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+void collect(const Node& node, const std::function<bool(const Node&)>& passesBy, std::vector<TextureRef>& found) {
+    if (!node.isVisible() || (passesBy && passesBy(node))) return;
+    const Description description = node.describe();
+    if (description.kind == Description::Kind::Picture || description.kind == Description::Kind::Button) {
+        // A name is a frame of an atlas, or else the path of a picture of its own.
+        TextureRef texture = spriteFrames().has(description.text) ? spriteFrames().get(description.text).texture
+                                                                  : textures().find(description.text);
+        if (texture && std::ranges::find(found, texture) == found.end()) found.push_back(std::move(texture));
+    }
+    for (const auto& child : node.getChildren()) collect(*child, passesBy, found);
+}
+
+}  // namespace
+
+std::vector<TextureRef> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy) {
+    std::vector<TextureRef> found;
+    collect(root, passesBy, found);
+    return found;
+}
+
+}  // namespace engine

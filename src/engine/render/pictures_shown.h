@@ -1,0 +1,17 @@
+// What a part of the tree draws from: the textures of the pictures that its shown nodes name.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Node;
+
+/// Each texture once, in the order first met, from `root` and its shown descendants; `passesBy` leaves out a node and
+/// everything below it. Textures that a node makes for itself, as a label's letters, are not counted.
+std::vector<TextureRef> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy = {});
+
+}  // namespace engine
