@@ -16,6 +16,8 @@ const sources = {
 };
 
 const contents = (project) => bakedFiles(project.out).map((name) => [name, fs.readFileSync(project.file(name))]);
+/** The list of sizes but for the manifest's line: the manifest holds the times of each pack's own files. */
+const sizes = (project) => project.text('pack_sizes.txt').replace(/^.* \.baked\.json\n/m, '');
 
 test('two bakes with separate caches give the same bytes', async () => {
   assert.deepEqual(contents(await Project.baked(sources)), contents(await Project.baked(sources)));
@@ -56,7 +58,25 @@ test('the list of sizes reads again only the files that a bake wrote, and lists 
     .sort();
 
   assert.deepEqual(names, ['.baked.json', 'data/game_text/main.xml', 'sounds/a.mp3']);
-  // The manifest holds the times of each pack's own files.
-  const sizes = (baked) => baked.text('pack_sizes.txt').replace(/^.* \.baked\.json\n/m, '');
+  assert.equal(sizes(project), sizes(await Project.baked({ ...sources, ...changes })));
+});
+
+test('a bake that stops before its list of sizes leaves none whose lines the next would take', async () => {
+  const project = await Project.baked(sources);
+  // A text of the same size, whose end differs.
+  const changes = { 'text/a.yaml': 'main: { 1: Hallo }' };
+  project.edit(changes);
+  const rename = fs.renameSync;
+  const stopped = mock.method(fs, 'renameSync', (from, to) => {
+    if (path.basename(to) === 'pack_sizes.txt') throw new Error('stopped');
+    rename(from, to);
+  });
+  try {
+    await assert.rejects(project.bake(), /stopped/);
+  } finally {
+    stopped.mock.restore();
+  }
+
+  assert.equal((await project.bake()).written, 0);
   assert.equal(sizes(project), sizes(await Project.baked({ ...sources, ...changes })));
 });
