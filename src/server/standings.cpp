@@ -166,11 +166,11 @@ void keepStartPoints(Database& database, const LadderRules& rules) {
     database.change(
         "UPDATE standing SET fresh = (SELECT seed_points FROM rival WHERE rival.id = standing.rival) "
         "WHERE rival IN (SELECT id FROM rival WHERE account IS NULL) "
-        "AND fresh IS NOT (SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
-    if (!database.exists("SELECT 1 FROM season WHERE start_points IS NOT ?", rules.startPoints)) return;
+        "AND fresh != (SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
+    if (database.number("SELECT start_points FROM season") == rules.startPoints) return;
     database.change(
         "UPDATE standing SET fresh = ?1 WHERE rival IN (SELECT id FROM rival WHERE account IS NOT NULL) "
-        "AND fresh IS NOT ?1",
+        "AND fresh != ?1",
         rules.startPoints);
     database.change("UPDATE season SET start_points = ?", rules.startPoints);
 }

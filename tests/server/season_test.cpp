@@ -239,6 +239,14 @@ TEST_F(SeasonTest, AnUpgradedDatabaseKeepsItsStandingsAndBeginsTheNextSeasonFrom
         EXPECT_EQ(first["win"], 3);
     }
 
+    // Beginning points that the server's tables no longer give are written again as it starts.
+    server.reset();
+    {
+        server::Database database(databaseFile);
+        database.change("UPDATE season SET start_points = 900");
+        database.change("UPDATE standing SET fresh = 900 WHERE rival IN (SELECT id FROM rival WHERE account > 0)");
+    }
+    start(kSeed);
     nextSeason();
     for (int ladder = 0; ladder < server::kLadderCount; ++ladder) {
         const Json::Value top = postForJson(kLists[ladder], "user_name=Kept1&user_uuid=" + fmt::format("{:032x}", 1));

@@ -7,13 +7,14 @@ DROP TRIGGER standing_uncounted;
 DROP TRIGGER standing_moved;
 
 ALTER TABLE standing ADD COLUMN season INTEGER NOT NULL DEFAULT 0;
--- A made rival's seed points, or the ladders' start points for a player. The start points are the server's tables',
--- which it writes here as it starts; NULL until then.
-ALTER TABLE standing ADD COLUMN fresh INTEGER;
-UPDATE standing SET season = (SELECT number FROM season),
-    fresh = (SELECT seed_points FROM rival WHERE rival.id = standing.rival AND rival.account IS NULL);
--- The start points that the players' standings hold, so that the server writes them again only when its tables change.
-ALTER TABLE season ADD COLUMN start_points INTEGER;
+UPDATE standing SET season = (SELECT number FROM season);
+-- A made rival's seed points, or the ladders' start points for a player: those of the server's tables when this was
+-- written, which the server writes again as it starts if its tables give others.
+ALTER TABLE standing ADD COLUMN fresh INTEGER NOT NULL DEFAULT 1000;
+UPDATE standing SET fresh = (SELECT seed_points FROM rival WHERE rival.id = standing.rival)
+    WHERE rival IN (SELECT id FROM rival WHERE account IS NULL);
+-- The start points that the players' standings hold.
+ALTER TABLE season ADD COLUMN start_points INTEGER NOT NULL DEFAULT 1000;
 
 -- The season's order, and that of each older season's standings as they read now: both lists are the first few rows
 -- of an index.
@@ -28,7 +29,7 @@ CREATE TABLE standing_by_fresh (
     standings INTEGER NOT NULL,
     PRIMARY KEY (ladder, points)
 ) WITHOUT ROWID;
-INSERT INTO standing_by_fresh SELECT ladder, fresh, count(*) FROM standing WHERE fresh IS NOT NULL GROUP BY ladder, fresh;
+INSERT INTO standing_by_fresh SELECT ladder, fresh, count(*) FROM standing GROUP BY ladder, fresh;
 
 -- The tally of points counts every standing at its points as they read: its own in the season it was written in, else
 -- those it begins with. Among equal points, the season's own standings of more wins are a short range of its order, and
@@ -37,7 +38,7 @@ DROP TABLE standing_by_wins;
 CREATE TRIGGER standing_counted AFTER INSERT ON standing BEGIN
     INSERT INTO standing_by_points SELECT new.ladder, iif(new.season = number, new.points, new.fresh), 1 FROM season
         WHERE true ON CONFLICT (ladder, points) DO UPDATE SET standings = standings + 1;
-    INSERT INTO standing_by_fresh SELECT new.ladder, new.fresh, 1 WHERE new.fresh IS NOT NULL
+    INSERT INTO standing_by_fresh VALUES (new.ladder, new.fresh, 1)
         ON CONFLICT (ladder, points) DO UPDATE SET standings = standings + 1;
 END;
 CREATE TRIGGER standing_uncounted AFTER DELETE ON standing BEGIN
@@ -47,16 +48,16 @@ CREATE TRIGGER standing_uncounted AFTER DELETE ON standing BEGIN
 END;
 CREATE TRIGGER standing_moved AFTER UPDATE OF ladder, points, season, fresh ON standing
     WHEN old.ladder != new.ladder OR old.points != new.points OR old.season != new.season
-        OR old.fresh IS NOT new.fresh BEGIN
+        OR old.fresh != new.fresh BEGIN
     UPDATE standing_by_points SET standings = standings - 1 WHERE ladder = old.ladder
         AND points = (SELECT iif(old.season = number, old.points, old.fresh) FROM season);
     INSERT INTO standing_by_points SELECT new.ladder, iif(new.season = number, new.points, new.fresh), 1 FROM season
         WHERE true ON CONFLICT (ladder, points) DO UPDATE SET standings = standings + 1;
 END;
 CREATE TRIGGER standing_fresh_moved AFTER UPDATE OF ladder, fresh ON standing
-    WHEN old.ladder != new.ladder OR old.fresh IS NOT new.fresh BEGIN
+    WHEN old.ladder != new.ladder OR old.fresh != new.fresh BEGIN
     UPDATE standing_by_fresh SET standings = standings - 1 WHERE ladder = old.ladder AND points = old.fresh;
-    INSERT INTO standing_by_fresh SELECT new.ladder, new.fresh, 1 WHERE new.fresh IS NOT NULL
+    INSERT INTO standing_by_fresh VALUES (new.ladder, new.fresh, 1)
         ON CONFLICT (ladder, points) DO UPDATE SET standings = standings + 1;
 END;
 
