@@ -27,7 +27,7 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::function<void()> onEnded{};
     /// Where its words show; the hub when there is none, or once it has gone.
     Weak<Layer> layer{};
-    /// Runs on a reply which is none of its tokens, or none at all.
+    /// Runs on a reply which is none of its tokens nor a document that `onDocument` could read, or on none at all.
     std::function<void()> onUnanswered{};
     /// Runs on a reply which is one of its tokens, before that token's effect and in the same write of the save.
     std::function<void()> onAnswered{};

@@ -58,10 +58,13 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
         Layer* layer = request.layer ? request.layer.get() : hubLayer();
         if (actOnToken(reply, layer, request.tokens)) return;
-        if (request.onUnanswered && !request.onDocument) request.onUnanswered();
-        if (request.onDocument && (reply.empty() || request.onDocument(reply))) return;
+        if (request.onDocument && !reply.empty() && request.onDocument(reply)) return;
+        // Neither a token nor a document that could be read: the request ends as one that got no answer.
+        if (request.onUnanswered) request.onUnanswered();
+        // An empty answer to a request for a document changes nothing and says nothing.
+        if (request.unasked || (request.onDocument && reply.empty())) return;
         // Nothing changes, but the player hears that the answer to what he asked for could not be read.
-        if (!request.unasked) tellUnreadable(layer);
+        tellUnreadable(layer);
     };
     const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded,
                             onUnanswered = request.onUnanswered](const HttpResponse&) {

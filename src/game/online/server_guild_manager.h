@@ -115,10 +115,12 @@ public:
     }
     bool readJsonGuildRankList(std::string_view text) { return readAndShow(ranks_, text, "guild_rank"); }
 
-private:
+    /// A request as guild_request.h describes it: every guild request goes through here, and ends in the same words
+    /// and the same state whether or not it asks for a document.
     struct Request;
-
     void post(Request request);
+
+private:
     /// Also updates the popup that is registered for refresh. A list's reply must hold the list under `list`.
     static bool readAndShow(HeldReply& holder, std::string_view text, std::string_view list = {});
 

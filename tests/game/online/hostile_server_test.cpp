@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "game/online/guild_request.h"
 #include "game/player/battle_in_play.h"
 #include "support/misbehaving_server.h"
 #include "support/online_fixture.h"
@@ -260,6 +261,8 @@ protected:
 
 constexpr TextId kNoAnswer{"main", 193};
 constexpr TextId kUnreadable{"pop_pvp", 13};
+/// The words of the guild's box for a request that got no answer.
+constexpr TextId kGuildNoAnswer{"pop_guild", 145};
 
 /// What the player asks for himself, by a button of a screen.
 const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
@@ -364,6 +367,36 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
     }
     EXPECT_EQ(player().getDia(), dia);
     EXPECT_EQ(player().getGuildCoin(), coins);
+}
+
+TEST_P(MisbehaviourTest, AGuildRequestForADocumentThatGetsNoAnswerEndsAsAnyOther) {
+    struct Ending {
+        Texts words;
+        int ended = 0;
+        int unanswered = 0;
+    };
+    const auto postMemberList = [this](bool forDocument) {
+        Ending ending;
+        Guild::Request request{.script = "guild_member_list.php?", .name = "Member_List"};
+        if (forDocument) {
+            request.onDocument = [](const std::string& reply) { return guildServer().readJsonGuildMemberList(reply); };
+        }
+        request.onEnded = [&ending] { ++ending.ended; };
+        request.onUnanswered = [&ending] { ++ending.unanswered; };
+        guildServer().post(std::move(request));
+        settle();
+        wait(2.5f);
+        ending.words = said();
+        return ending;
+    };
+    const Ending withoutDocument = postMemberList(false);
+    EXPECT_EQ(withoutDocument.ended, 1);
+    EXPECT_EQ(withoutDocument.unanswered, 1);
+    EXPECT_THAT(withoutDocument.words, Contains(text(GetParam().fails ? kGuildNoAnswer : kUnreadable)));
+    const Ending withDocument = postMemberList(true);
+    EXPECT_EQ(withDocument.words, withoutDocument.words);
+    EXPECT_EQ(withDocument.ended, withoutDocument.ended);
+    EXPECT_EQ(withDocument.unanswered, withoutDocument.unanswered);
 }
 
 /// Every way into a ranked battle, each as its button asks. The duel's ticket is paid at the tap.
