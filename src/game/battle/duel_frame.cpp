@@ -84,17 +84,19 @@ void DuelFrame::setHero() {
     }
 }
 
-void DuelFrame::showDuellistsNames(bool shown) {
+void DuelFrame::eachDuellist(const std::function<void(Champion&)>& change) {
     for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
-        if (auto* champion = dynamic_cast<Champion*>(duellist)) champion->showNames(shown);
+        if (auto* champion = dynamic_cast<Champion*>(duellist)) change(*champion);
     }
+}
+
+void DuelFrame::showDuellistsNames(bool shown) {
+    eachDuellist([shown](Champion& duellist) { duellist.showNames(shown); });
 }
 
 void DuelFrame::sizeDuellistsNames() {
     const float factor = 1 / field().getScale();
-    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
-        if (auto* champion = dynamic_cast<Champion*>(duellist)) champion->sizeNames(factor);
-    }
+    eachDuellist([factor](Champion& duellist) { duellist.sizeNames(factor); });
 }
 
 void DuelFrame::sendOpponents() {

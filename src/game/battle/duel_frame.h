@@ -4,12 +4,14 @@
 // small class over this, which names its rules.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/battle/battle_frame.h"
 #include "game/player/families/quests.h"
 
 class C_SERVER_DATA_MANAGER;
+class Champion;
 
 /// The still landscape, and how the field comes closer while the fighters meet.
 struct DuelGround {
@@ -100,6 +102,8 @@ private:
     void setHero() override;
     void open() override;
     void onGameStart() override;
+    /// The hero and the opponent, where each is a champion, whose names stand over their heads.
+    void eachDuellist(const std::function<void(Champion&)>& change);
     void update2();
     void setWaveBoss();
 

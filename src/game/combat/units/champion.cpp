@@ -39,17 +39,19 @@ void Champion::makeNameLabel() {
         .addTo(m_pSprite);
 }
 
-void Champion::showNames(bool shown) {
+void Champion::eachName(const std::function<void(Node&)>& change) {
     for (const auto& child : m_pSprite->getChildren()) {
-        if (child->getTag() == kNameTag) child->setVisible(shown);
+        if (child->getTag() == kNameTag) change(*child);
     }
+}
+
+void Champion::showNames(bool shown) {
+    eachName([shown](Node& name) { name.setVisible(shown); });
 }
 
 void Champion::sizeNames(float factor) {
     const float change = factor / std::exchange(namesFactor_, factor);
-    for (const auto& child : m_pSprite->getChildren()) {
-        if (child->getTag() == kNameTag) child->setScale(child->getScaleX() * change, child->getScaleY() * change);
-    }
+    eachName([change](Node& name) { name.setScale(name.getScaleX() * change, name.getScaleY() * change); });
 }
 
 bool Champion::update1(float dt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/combat/units/hero_like.h"
 
 /// How a champion's casts differ from those of the hero in a stage battle.
@@ -49,6 +51,8 @@ protected:
     const char* skillVoice() const override;
 
 private:
+    /// The name's label and the guild's.
+    void eachName(const std::function<void(Node&)>& change);
     void spendMp(int skillIndex);
     void showOverlay(int skillIndex);
     void flyDragon();
