@@ -52,6 +52,8 @@ struct ResultReport {
     std::string_view script, tag, taken;
     /// The server's answer that it does not count the result, which no sending again can change.
     std::string_view refused;
+    /// What the player hears of that answer.
+    TextId toldRefused;
     /// Whether that answer may mean the server took the result already, from a report whose answer the game never
     /// heard: a ladder's result awaits its start, which is gone once taken.
     bool refusalMaySettle = false;
@@ -62,16 +64,16 @@ constexpr std::string_view kWrongResultKey = "Error(Not found key)";
 constexpr std::string_view kNothingToSettle = "no_battle_to_settle";
 constexpr std::array kResultReports{
     ResultReport{battle_in_play::Mode::Duel, "pvp_battle_result.php?", "onPostPvpResultUpdate",
-                 "pvp_battle_result_complete", kNothingToSettle, true},
+                 "pvp_battle_result_complete", kNothingToSettle, kWinRefused, true},
     ResultReport{battle_in_play::Mode::EndlessDuel, "pvp_infinity_battle_result.php?", "onPostPvpInfinityResultUpdate",
-                 "pvp_infinity_battle_result_complete", kNothingToSettle, true},
+                 "pvp_infinity_battle_result_complete", kNothingToSettle, kWinRefused, true},
     ResultReport{battle_in_play::Mode::Mirror, "pvp_mirror_battle_result.php?", "onPostPvpMirrorResultUpdate",
-                 "pvp_mirror_battle_result_complete", kNothingToSettle, true},
+                 "pvp_mirror_battle_result_complete", kNothingToSettle, kWinRefused, true},
     ResultReport{battle_in_play::Mode::Raid, "raid_battle_result.php?", "onPostRaidResultUpdate",
-                 "raid_battle_result_complete", kNothingToSettle},
+                 "raid_battle_result_complete", kNothingToSettle, kRaidRefused},
     // The day's tower results are all in.
     ResultReport{battle_in_play::Mode::Tower, "tower_battle_result.php?", "onPostTowerResultUpdate",
-                 "tower_battle_result_complete", "no_entries_left"},
+                 "tower_battle_result_complete", "no_entries_left", kTowerRefused},
 };
 
 /// What the server is told of a result owed.
@@ -326,8 +328,8 @@ void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed,
     if (report == kResultReports.end()) return;
     // Unless the caller tells of it, a refusal is told here.
     if (!heard) {
-        heard = [mode = owed.mode](ResultHeard outcome) {
-            if (outcome == ResultHeard::Settled || outcome == ResultHeard::Refused) toast(hubLayer(), refusalOf(mode));
+        heard = [told = report->toldRefused](ResultHeard outcome) {
+            if (outcome == ResultHeard::Settled || outcome == ResultHeard::Refused) toast(hubLayer(), told);
         };
     }
     const auto onReply = [owed, report = *report, heard](const std::string& reply) {
@@ -355,11 +357,8 @@ void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed,
 }
 
 TextId C_SERVER_DATA_MANAGER::refusalOf(battle_in_play::Mode mode) {
-    switch (mode) {
-        case battle_in_play::Mode::Raid: return kRaidRefused;
-        case battle_in_play::Mode::Tower: return kTowerRefused;
-        default: return kWinRefused;
-    }
+    const auto report = std::ranges::find(kResultReports, mode, &ResultReport::mode);
+    return report == kResultReports.end() ? kWinRefused : report->toldRefused;
 }
 
 battle_in_play::OwedResult C_SERVER_DATA_MANAGER::oweRaidResult() {

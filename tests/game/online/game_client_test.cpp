@@ -515,6 +515,37 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
     }
 }
 
+TEST_F(GameClientTest, AResultThatTheServerWillNotCountIsToldInTheWordsOfItsKindAndOwedNoMore) {
+    using battle_in_play::Mode;
+    struct Case {
+        const char* name;
+        std::function<void()> report;
+        const char* refusal;
+        TextId told;
+    };
+    const auto ladder = [this](Mode mode, void (Game::*report)(Layer*)) {
+        return [this, mode, report] {
+            battle_in_play::oweResult({.mode = mode});
+            (gameServer().*report)(hub.get());
+        };
+    };
+    constexpr TextId kWinRefused{"battle", 15};
+    const Case cases[] = {
+        {"duel", ladder(Mode::Duel, &Game::onPostPvpResultUpdate), "no_battle_to_settle", kWinRefused},
+        {"endless duel", ladder(Mode::EndlessDuel, &Game::onPostPvpInfinityResultUpdate), "no_battle_to_settle",
+         kWinRefused},
+        {"mirror", ladder(Mode::Mirror, &Game::onPostPvpMirrorResultUpdate), "no_battle_to_settle", kWinRefused},
+        {"raid", [this] { gameServer().onPostRaidResultUpdate(hub.get()); }, "no_battle_to_settle", {"battle", 23}},
+        {"tower", [this] { gameServer().onPostTowerResultUpdate(hub.get()); }, "no_entries_left", {"battle", 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exchange(c.report, c.refusal);
+        EXPECT_THAT(takeToasts(), ElementsAre(text(c.told)));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
 TEST_F(GameClientTest, EachRankingLandsInItsOwnPlace) {
     exchange(&Game::onPostMyPvpRankingInfo, R"({"win":1,"lose":4,"my_pvp_rank":7})");
     exchange(&Game::onPostMyPvpInfinityRankingInfo, R"({"win":2,"suc_win_max":5})");
