@@ -373,15 +373,24 @@ battle_in_play::OwedResult C_SERVER_DATA_MANAGER::oweTowerResult() {
         {.mode = battle_in_play::Mode::Tower, .number = player().getTowerNum(), .damage = player().getTowerDamage()});
 }
 
-void C_SERVER_DATA_MANAGER::reportOnceKept(const battle_in_play::OwedResult& owed, Layer* layer) {
-    saveStore().flush();
+void C_SERVER_DATA_MANAGER::reportOnceKept(battle_in_play::OwedResult (*owe)(), Layer* layer,
+                                           const std::function<void()>& settle) {
+    battle_in_play::OwedResult owed;
+    {
+        // What the battle's end writes and the result that it owes reach the save together, before the report
+        // leaves: a game closed meanwhile sends it again at its next opening, and pays nothing twice.
+        const C_JSON_MGR::OneWrite write;
+        if (settle) settle();
+        owed = owe();
+        saveStore().flush();
+    }
     reportResult(owed, layer);
 }
 
-void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer) {
-    reportOnceKept(oweRaidResult(), layer);
+void C_SERVER_DATA_MANAGER::onPostRaidResultUpdate(Layer* layer, const std::function<void()>& settle) {
+    reportOnceKept(&Self::oweRaidResult, layer, settle);
 }
 
-void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(Layer* layer) {
-    reportOnceKept(oweTowerResult(), layer);
+void C_SERVER_DATA_MANAGER::onPostTowerResultUpdate(Layer* layer, const std::function<void()>& settle) {
+    reportOnceKept(&Self::oweTowerResult, layer, settle);
 }

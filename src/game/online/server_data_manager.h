@@ -130,9 +130,10 @@ public:
     /// The raid's or the climb's result as the player state holds it, owed from the next write of the save.
     static battle_in_play::OwedResult oweRaidResult();
     static battle_in_play::OwedResult oweTowerResult();
-    /// Owes and reports it now.
-    void onPostRaidResultUpdate(Layer* layer);
-    void onPostTowerResultUpdate(Layer* layer);
+    /// Owes the result of the raid or the climb that has just ended and reports it, once the save holds it with what
+    /// `settle` writes of the battle's end, its payment and the end of its record, in the same write.
+    void onPostRaidResultUpdate(Layer* layer, const std::function<void()>& settle);
+    void onPostTowerResultUpdate(Layer* layer, const std::function<void()>& settle);
 
     // Rankings. Raid and tower types count from 1.
     void onPostRankListLevel(Layer* layer);
@@ -208,8 +209,8 @@ private:
     /// only while the player still waits in the hub; an answer that is not heeded runs `onUnheeded` instead, to give
     /// back what the player paid before asking.
     void sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded = {});
-    /// Reports a result just owed, once the save holds it.
-    void reportOnceKept(const battle_in_play::OwedResult& owed, Layer* layer);
+    /// Owes a result by `owe` in one write with `settle`, and reports it once the save holds them.
+    void reportOnceKept(battle_in_play::OwedResult (*owe)(), Layer* layer, const std::function<void()>& settle);
     /// A reply handler of this object; `carried` are the request's own values, which come before the reply.
     template <class Member, class... Values>
     auto handler(Member member, Values... carried) {

@@ -442,7 +442,7 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
         EXPECT_EQ(c.entries(), entries - 1);
         leaveBattle();
     }
-    exchange(&Game::onPostRaidResultUpdate, "");
+    exchange([&] { gameServer().onPostRaidResultUpdate(hub.get(), {}); }, "");
     EXPECT_THAT(bodies[0], testing::HasSubstr("&raid_type=1&raid_mon_id=12&damage=0&request_id="));
 
     exchange(&Game::onPostPvpInfinityUserInfo, kOpponentReply);
@@ -535,8 +535,8 @@ TEST_F(GameClientTest, AResultThatTheServerWillNotCountIsToldInTheWordsOfItsKind
         {"endless duel", ladder(Mode::EndlessDuel, &Game::onPostPvpInfinityResultUpdate), "no_battle_to_settle",
          kWinRefused},
         {"mirror", ladder(Mode::Mirror, &Game::onPostPvpMirrorResultUpdate), "no_battle_to_settle", kWinRefused},
-        {"raid", [this] { gameServer().onPostRaidResultUpdate(hub.get()); }, "no_battle_to_settle", {"battle", 23}},
-        {"tower", [this] { gameServer().onPostTowerResultUpdate(hub.get()); }, "no_entries_left", {"battle", 24}},
+        {"raid", [this] { gameServer().onPostRaidResultUpdate(hub.get(), {}); }, "no_battle_to_settle", {"battle", 23}},
+        {"tower", [this] { gameServer().onPostTowerResultUpdate(hub.get(), {}); }, "no_entries_left", {"battle", 24}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -43,8 +43,6 @@ void sendEveryGameRequest(Layer* layer) {
                                &Game::onPostPvpResultUpdate,
                                &Game::onPostPvpInfinityResultUpdate,
                                &Game::onPostPvpMirrorResultUpdate,
-                               &Game::onPostRaidResultUpdate,
-                               &Game::onPostTowerResultUpdate,
                                &Game::onPostRankListLevel,
                                &Game::onPostRankListPvp,
                                &Game::onPostRankListPvpInfinity,
@@ -55,6 +53,8 @@ void sendEveryGameRequest(Layer* layer) {
                                &Game::onPostMyPvpMirrorRankingInfo}) {
         (client.*request)(layer);
     }
+    client.onPostRaidResultUpdate(layer, {});
+    client.onPostTowerResultUpdate(layer, {});
     for (const auto request :
          {&Game::onPostNameCheck, &Game::onPostNameChange, &Game::onPostUserDataBackup, &Game::onPostCouponResult,
           &Game::onPostUserData, &Game::onPostRecommendCode_GetReward}) {

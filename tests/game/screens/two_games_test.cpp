@@ -351,7 +351,7 @@ TEST_F(TwoGamesForgeryTest, TheSecondGamesClientCannotChangeTheFirstPlayersDataN
         [&] { client().onPostPvpResultUpdate(hub()); },
         [&] { client().onPostPvpRank(E_PVP_RESULT::Lose); },
         [&] { client().onPostRaidStart(hub()); },
-        [&] { client().onPostRaidResultUpdate(hub()); },
+        [&] { client().onPostRaidResultUpdate(hub(), {}); },
         [&] { guild().onPost_Guild_Attendance(); },
         [&] { guild().onPost_Guild_BossEnter(); },
         [&] { guild().onPost_Guild_BossClear(guild().bossClear(1)); },

@@ -123,17 +123,12 @@ void RAID_SCENE::onBossFall() {
 void RAID_SCENE::onDecided(bool /*won*/) {
     if (m_bSettled) return;
     m_bSettled = true;
-    battle_in_play::OwedResult owed{.mode = battle_in_play::Mode::Raid};
-    {
-        // The payment, the end of the raid's record and its result owed to the server reach the save together,
-        // before a game closed beneath the banner loses them.
-        const C_JSON_MGR::OneWrite write;
+    // The payment, the end of the raid's record and its result owed to the server reach the save together, before a
+    // game closed beneath the banner loses them.
+    gameServer().onPostRaidResultUpdate(this, [this] {
         raid_reward::pay(hud());
         closeRecord();
-        owed = C_SERVER_DATA_MANAGER::oweRaidResult();
-        saveStore().flush();
-    }
-    gameServer().reportResult(owed, this);
+    });
 }
 
 ResultBox RAID_SCENE::resultBox(bool won) const {

@@ -199,16 +199,11 @@ void BOSS_TOWER_SCENE::setGroceryPop() {
     if (m_bClimbEnded) return;
     m_bClimbEnded = true;
     unschedule(&BOSS_TOWER_SCENE::autoTowerHeroPotion);
-    battle_in_play::OwedResult owed{.mode = battle_in_play::Mode::Tower};
-    {
-        // The rewards, the end of the climb's record and its result owed to the server reach the save together.
-        const C_JSON_MGR::OneWrite write;
+    // The rewards, the end of the climb's record and its result owed to the server reach the save together.
+    gameServer().onPostTowerResultUpdate(this, [this] {
         closeRecord();
         tower_reward::pay(hud());
-        owed = C_SERVER_DATA_MANAGER::oweTowerResult();
-        saveStore().flush();
-    }
-    gameServer().reportResult(owed, this);
+    });
 }
 
 Custom_Pop* BOSS_TOWER_SCENE::showPauseButtonBox() {
