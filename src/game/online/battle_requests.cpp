@@ -58,8 +58,6 @@ struct ResultReport {
     /// heard: a ladder's result awaits its start, which is gone once taken.
     bool refusalMaySettle = false;
 };
-/// The key is not the server's.
-constexpr std::string_view kWrongResultKey = "Error(Not found key)";
 /// The result awaits no start: the raid's is over, or the duel's taken already.
 constexpr std::string_view kNothingToSettle = "no_battle_to_settle";
 constexpr std::array kResultReports{
@@ -339,7 +337,7 @@ void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed,
         }
         const bool unknownAccount = reply == kUnknownAccount;
         const bool refused = reply == report.refused;
-        if (!unknownAccount && !refused && reply != kWrongResultKey) {
+        if (!unknownAccount && !refused && reply != kWrongKey) {
             // Such as a web page in place of the server: the result is sent again at the next opening.
             engine::log(fmt::format("a {}'s result had an answer that the game does not know: {}",
                                     battle_in_play::nameOf(owed.mode), excerpt(reply)));

@@ -24,6 +24,8 @@ inline constexpr std::string_view kNoData = "post_no_data";
 inline constexpr std::string_view kInvalidName = "Your name is invalid.";
 inline constexpr std::string_view kInvalidUuid = "Your uuid is invalid.";
 inline constexpr std::string_view kUnknownAccount = "not_useing_name_uuid";
+/// The key that a result or a claim carries is not the server's.
+inline constexpr std::string_view kWrongKey = "Error(Not found key)";
 
 // Texts that several handlers show.
 inline constexpr TextId kNoAccountDataText{"main", 149};

@@ -97,7 +97,7 @@ enum class MailedReward { Paid, Refused, Unknown };
 /// Shows what the server said of a reward that it mails; a reply that it does not know shows nothing here.
 MailedReward reportMailedReward(const std::string& reply, std::string_view completion) {
     if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return MailedReward::Refused;
-    if (reply == "Error(Not found key)") {
+    if (reply == kWrongKey) {
         tellUnreadable();
         return MailedReward::Refused;
     }
