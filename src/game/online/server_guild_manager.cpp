@@ -28,6 +28,17 @@ void payDia(int amount) {
     player().saveDia(kFlush);
 }
 
+/// The answer of a list's request: held once it has been read, and the list's rows built again from it.
+std::function<bool(const std::string&)> listRows(C_SERVER_GUILD_MANAGER& client,
+                                                 bool (C_SERVER_GUILD_MANAGER::*read)(std::string_view),
+                                                 void (GuildRows::*build)()) {
+    return [&client, read, build](const std::string& reply) {
+        if (!(client.*read)(reply)) return false;
+        (rows().*build)();
+        return true;
+    };
+}
+
 /// An empty document stands for no guild. One write keeps the three.
 void storePlayersGuild(const JsonReader& guild) {
     const C_JSON_MGR::OneWrite write;
@@ -196,11 +207,6 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
         onPost_Guild_Recommend_List();
         showGuildTab(kJoiningTab);
     };
-    const auto onDocument = [this](const std::string& reply) {
-        if (!readJsonGuildJoinList(reply)) return false;
-        rows().setGuildJoinSlot();
-        return true;
-    };
     post({.script = "guild_join_list.php?",
           .name = "Join_List",
           .body = playerForm(),
@@ -208,7 +214,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_List() {
                      // The page of the recommended guilds says so above them.
                      {"no_guild_join_list_data", {}, recommendInstead},
                      {"aleady_guild_member", {}, [this] { emptyApplications(); }}},
-          .onDocument = onDocument});
+          .onDocument = listRows(*this, &C_SERVER_GUILD_MANAGER::readJsonGuildJoinList, &GuildRows::setGuildJoinSlot)});
 }
 
 void C_SERVER_GUILD_MANAGER::emptyApplications() {
@@ -222,18 +228,14 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Join_Confirm_List() {
         applicants_.clear();
         rows().setGuildJoinConfirmSlot();
     };
-    const auto onDocument = [this](const std::string& reply) {
-        if (!readJsonGuildJoinConfirmList(reply)) return false;
-        rows().setGuildJoinConfirmSlot();
-        return true;
-    };
     post({.script = "guild_join_confirm_list.php?",
           .name = "Join_Confirm_List",
           .body = ownGuildForm(),
           .tokens = {{"no_user_data", kApplicantsUnavailable},
                      {"no_guild_master", kOnlyMasterSeesApplicants},
                      {"no_guild_join_confirm_list_data", {}, emptyApplicants}},
-          .onDocument = onDocument});
+          .onDocument = listRows(*this, &C_SERVER_GUILD_MANAGER::readJsonGuildJoinConfirmList,
+                                 &GuildRows::setGuildJoinConfirmSlot)});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Recommend_List() {
@@ -241,17 +243,13 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Recommend_List() {
         recommended_.clear();
         rows().setGuildRecommendSlot();
     };
-    const auto onDocument = [this](const std::string& reply) {
-        if (!readJsonGuildRecommendList(reply)) return false;
-        rows().setGuildRecommendSlot();
-        return true;
-    };
     post(
         {.script = "guild_recommend_list.php?",
          .name = "Recommend_List",
          .body = playerForm(),
          .tokens = {{"no_user_data", kNoGuild}, {"no_guild_recommend_list_data", kNoRecommendations, emptyRecommended}},
-         .onDocument = onDocument});
+         .onDocument =
+             listRows(*this, &C_SERVER_GUILD_MANAGER::readJsonGuildRecommendList, &GuildRows::setGuildRecommendSlot)});
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Ranking_List() {
