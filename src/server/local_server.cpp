@@ -16,6 +16,7 @@
 #include "server/backup_archive.h"
 #include "server/guilds.h"
 #include "server/listener.h"
+#include "server/lock_in_turn.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
 
@@ -26,6 +27,8 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 constexpr int kInternalError = 500;
+/// A request that has waited this long for the lock has it before any that asks later.
+constexpr auto kLockPatience = std::chrono::milliseconds(5);
 /// The log grows by some pages a request in the meantime.
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
 /// Passes beside the requests an interval, each writing back what the requests added during the one before.
@@ -146,7 +149,7 @@ public:
     Timings timings() {
         Timings timings;
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(lock_);
             turns_.into(timings);
             timings.writeBacksBetween = writeBacksBetween_;
         }
@@ -193,7 +196,7 @@ private:
             prepared_.get();
             if (request.isPost) return runScript(request);
             const Clock::time_point asked = Clock::now();
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(lock_);
             turns_.begin(asked, kArchive);
             Listener::Response archive = sendArchive(request.path);
             turns_.end(kArchive);
@@ -217,7 +220,7 @@ private:
         std::function<std::function<std::string()>(Database&)> afterwards;
         {
             const Clock::time_point asked = Clock::now();
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(lock_);
             turns_.begin(asked, request.path);
             Call call{.form = form,
                       .database = database_,
@@ -280,7 +283,7 @@ private:
                 // behind keeps it growing: the long answers read in a short transaction of their own.
                 if (!writeBackBeside(checkpointer)) continue;
                 const Clock::time_point asked = Clock::now();
-                const std::lock_guard requests(mutex_);
+                const std::lock_guard requests(lock_);
                 turns_.begin(asked, kWriteBack);
                 checkpointer.checkpoint();
                 turns_.end(kWriteBack);
@@ -321,7 +324,7 @@ private:
     bool isPrivate_;
     std::filesystem::path databaseFile_;
     /// Held by every request that may change the database, for its whole transaction.
-    std::mutex mutex_;
+    LockInTurn lock_{kLockPatience};
     LockTurns turns_;  // Under the lock, as is the next.
     int writeBacksBetween_ = 0;
     Database database_;

@@ -1,0 +1,68 @@
+#include "server/lock_in_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+void waitUntilWanting(const server::LockInTurn& lock, std::size_t count) {
+    while (lock.wanting() < count) std::this_thread::sleep_for(1ms);
+}
+
+// A worker lets the lock go and asks for it again at once, as one does between two requests: once those waiting have
+// waited past the patience, each has it first, in the order in which they asked, however long they take to wake.
+TEST(LockInTurn, ThoseWaitingLongHaveItInTheirOrderBeforeOneThatLetItGoAndAskedAgain) {
+    server::LockInTurn lock(20ms);
+    std::vector<std::string> order;
+    lock.lock();
+    std::vector<std::thread> waiting;
+    for (const char* name : {"first", "second", "third"}) {
+        waiting.emplace_back([&lock, &order, name] {
+            const std::lock_guard held(lock);
+            order.push_back(name);
+        });
+        waitUntilWanting(lock, waiting.size() + 1);
+    }
+    std::this_thread::sleep_for(30ms);
+    for (int again = 0; again < 3; ++again) {
+        lock.unlock();
+        lock.lock();
+        order.push_back("again");
+    }
+    lock.unlock();
+    for (std::thread& thread : waiting) thread.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third", "again", "again", "again"}));
+    EXPECT_EQ(lock.wanting(), 0u);
+}
+
+// Many threads taking it in turn as fast as they can: each has it alone, and every one of them has it.
+TEST(LockInTurn, EachHasItAloneWhetherHandedOverOrTaken) {
+    for (const std::chrono::milliseconds patience : {0ms, 1ms, 3600000ms}) {
+        server::LockInTurn lock(patience);
+        int holding = 0, most = 0;
+        std::vector<int> turns(8);
+        std::vector<std::thread> threads;
+        for (int& taken : turns) {
+            threads.emplace_back([&] {
+                for (int turn = 0; turn < 2000; ++turn) {
+                    const std::lock_guard held(lock);
+                    most = std::max(most, ++holding);
+                    ++taken;
+                    --holding;
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(most, 1) << patience.count();
+        EXPECT_EQ(turns, std::vector<int>(8, 2000)) << patience.count();
+        EXPECT_EQ(lock.wanting(), 0u) << patience.count();
+    }
+}
+
+}  // namespace
