@@ -35,8 +35,13 @@ constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
 constexpr int kMostPassesBeside = 4;
 /// What is left to write back between two requests: the disk's wait for these is short.
 constexpr int kFewPages = 128;
-/// The log starts anew only once it is this long (16 MB): each time, the next commit waits for the disk once more.
+/// The log starts anew only once it is this long (16 MB). Each time, the write-back between two requests and the commit
+/// after it wait for the disk three times, some milliseconds, and at times 50 to 90 on a disk that others share, while
+/// every request waits for them.
 constexpr int kLogPagesBeforeAnew = 4096;
+/// While requests want the lock, only once it is this long (128 MB), so that under a steady load they meet those waits
+/// a few times a minute rather than a few times a second. The log's file keeps the size that it reached.
+constexpr int kLogPagesBeforeAnewUnderLoad = 32768;
 
 using Clock = std::chrono::steady_clock;
 
@@ -281,7 +286,8 @@ private:
                 // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
-                if (!writeBackBeside(checkpointer)) continue;
+                const int pagesBeforeAnew = lock_.wanting() > 0 ? kLogPagesBeforeAnewUnderLoad : kLogPagesBeforeAnew;
+                if (!writeBackBeside(checkpointer, pagesBeforeAnew)) continue;
                 const Clock::time_point asked = Clock::now();
                 const std::lock_guard requests(lock_);
                 turns_.begin(asked, kWriteBack);
@@ -298,8 +304,8 @@ private:
     /// Writes the log back beside the requests, and waits for the disk to hold it, until a pass finds little more to
     /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
     /// longer than the disk takes for a few pages. False while a reader still needs some of the log, which cannot be
-    /// emptied then, and while the log is short enough to grow on.
-    static bool writeBackBeside(Database& checkpointer) {
+    /// emptied then, and while the log is shorter than `pagesBeforeAnew`.
+    static bool writeBackBeside(Database& checkpointer, int pagesBeforeAnew) {
         int writtenBefore = -1;
         for (int pass = 0; pass < kMostPassesBeside; ++pass) {
             const Database::WriteBack written = checkpointer.checkpoint();
@@ -307,7 +313,7 @@ private:
             if (written.left() > 0) return false;
             if (writtenBefore >= 0 && written.written >= writtenBefore &&
                 written.written - writtenBefore <= kFewPages) {
-                return written.logged >= kLogPagesBeforeAnew;
+                return written.logged >= pagesBeforeAnew;
             }
             writtenBefore = written.written;
         }
