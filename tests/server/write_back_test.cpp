@@ -1,0 +1,146 @@
+// The server killed while requests come and its log is written back beside them.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "online_settings.h"
+#include "server/database.h"
+#include "server/json_text.h"
+#include "server/local_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A server on `file` in a process of its own, until killed.
+class KilledServer {
+public:
+    explicit KilledServer(const std::filesystem::path& file) {
+        int ends[2];
+        if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+        process_ = ::fork();
+        if (process_ == 0) {
+            ::close(ends[0]);
+            try {
+                const server::LocalServer server({.databaseFile = file, .pack = ZARVOLUN_ASSETS_DIR});
+                const std::string url = server.url();
+                if (::write(ends[1], url.data(), url.size()) != static_cast<ssize_t>(url.size())) ::_exit(1);
+                ::close(ends[1]);
+                for (;;) ::pause();
+            } catch (...) {
+                ::_exit(1);
+            }
+        }
+        ::close(ends[1]);
+        char letter = 0;
+        while (::read(ends[0], &letter, 1) == 1) url_ += letter;
+        ::close(ends[0]);
+        if (url_.empty()) throw std::runtime_error("the server did not start");
+    }
+    ~KilledServer() { kill(); }
+
+    httplib::Client client() const {
+        httplib::Client client(url_.substr(0, url_.size() - 1));
+        client.set_keep_alive(true);
+        return client;
+    }
+    void kill() {
+        if (process_ <= 0) return;
+        ::kill(process_, SIGKILL);
+        ::waitpid(process_, nullptr, 0);
+        process_ = 0;
+    }
+
+private:
+    pid_t process_ = -1;
+    std::string url_;
+};
+
+struct Uploader {
+    std::string name, form;
+    std::atomic<int> answered = 0;
+};
+
+// Players upload their progress while one saves documents of half a megabyte, so that the log is written back beside
+// them, until the server is killed: each upload that was answered is in the database opened again, and the database is
+// whole.
+TEST(WriteBack, EveryAnsweredUploadOutlivesAKillAmongTheWriteBacks) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-write-back-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "server.db";
+    for (const auto killedAfter : {700ms, 1500ms, 2300ms}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        KilledServer server(file);
+        std::vector<Uploader> uploaders(4);
+        {
+            httplib::Client client = server.client();
+            for (Uploader& uploader : uploaders) {
+                const auto reply =
+                    client.Post("/user_name_first.php", std::string("secret_key=") + online_settings::kFirstRunKey,
+                                "application/x-www-form-urlencoded");
+                ASSERT_TRUE(reply && reply->status == 200);
+                const Json::Value account = server::parseJson(reply->body);
+                uploader.name = account["name"].asString();
+                uploader.form = "user_name=" + uploader.name + "&user_uuid=" + account["uuid"].asString();
+            }
+        }
+        std::atomic<bool> killed = false;
+        std::vector<std::thread> threads;
+        for (Uploader& uploader : uploaders) {
+            threads.emplace_back([&server, &uploader, &killed] {
+                httplib::Client client = server.client();
+                for (int sent = 1; !killed; ++sent) {
+                    const auto reply = client.Post("/user_data_update.php",
+                                                   uploader.form + "&user_level=2&user_exp=" + std::to_string(sent),
+                                                   "application/x-www-form-urlencoded");
+                    if (!reply || reply->status != 200) return;
+                    if (reply->body.find("user_data_update_complete") != std::string::npos) uploader.answered = sent;
+                    std::this_thread::sleep_for(2ms);
+                }
+            });
+        }
+        threads.emplace_back([&server, &uploaders, &killed] {
+            httplib::Client client = server.client();
+            for (int saved = 0; !killed; ++saved) {
+                const std::string notes(1 << 19, static_cast<char>('a' + saved % 26));
+                if (!client.Post("/user_data_save.php",
+                                 uploaders[0].form + R"(&user_data={"is_membership":false,"notes":")" + notes + R"("})",
+                                 "application/x-www-form-urlencoded")) {
+                    return;
+                }
+            }
+        });
+        std::this_thread::sleep_for(killedAfter);
+        server.kill();
+        killed = true;
+        for (std::thread& thread : threads) thread.join();
+
+        server::Database database(file);
+        auto check = database.query("PRAGMA quick_check");
+        ASSERT_TRUE(check.executeStep());
+        EXPECT_EQ(check.getColumn(0).getString(), "ok");
+        for (const Uploader& uploader : uploaders) {
+            auto row = database.query(
+                "SELECT document FROM report JOIN account ON account.id = report.account "
+                "WHERE account.name = ? AND kind = 'progress'",
+                uploader.name);
+            ASSERT_GT(uploader.answered, 0) << killedAfter.count();
+            ASSERT_TRUE(row.executeStep()) << killedAfter.count();
+            EXPECT_GE(server::parseJson(row.getColumn(0).getString())["user_exp"].asInt(), uploader.answered)
+                << killedAfter.count();
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
