@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "cost.h"
+#include "engine/net/http_client.h"
 #include "game/core/json_manager.h"
+#include "game/online/server_data_manager.h"
 #include "late_player.h"
 
 namespace {
@@ -110,5 +112,31 @@ BENCHMARK(saveFlush)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(200);
+
+/// The late player's save uploaded to the local server in the process, from the ask to the server's answer: the CPU of
+/// every thread of the process and the clock, medians, for one upload; the main thread's share of that CPU.
+void saveUpload(benchmark::State& state) {
+    driver::Game game(latePlayer());
+    Costs upload;
+    std::vector<double> mainCpu;
+    for (auto _ : state) {
+        const Cost main = costOf([&] {
+            upload.add(costOf(
+                [] {
+                    gameServer().onHttpPostUserDataAutoSave();
+                    engine::HttpClient::instance().waitUntilIdle();
+                },
+                CLOCK_PROCESS_CPUTIME_ID));
+        });
+        mainCpu.push_back(main.cpu);
+        // The answer, on the next frame.
+        game.step();
+    }
+    state.counters["KB"] = static_cast<double>(saveStore().getUserData(C_JSON_MGR::kUserFile).size()) / 1000;
+    state.counters["cpu"] = percentile(upload.cpu, 50);
+    state.counters["wall"] = percentile(upload.wall, 50);
+    state.counters["main_cpu"] = percentile(mainCpu, 50);
+}
+BENCHMARK(saveUpload)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace

@@ -191,6 +191,28 @@ std::optional<std::string> read(std::string_view path) {
     return content;
 }
 
+bool readOnto(std::string_view path, std::string& text) {
+    const int file = ::open(fullPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    const std::size_t start = text.size();
+    struct stat status {};
+    bool read = ::fstat(file, &status) == 0;
+    // Room for the whole file and a byte more, which only a file that has grown since fills.
+    std::size_t end = start;
+    text.resize(start + static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1);
+    while (read) {
+        if (end == text.size()) text.resize(text.size() * 2);
+        const ssize_t count = ::read(file, text.data() + end, text.size() - end);
+        if (count < 0 && errno == EINTR) continue;
+        read = count >= 0;
+        if (count <= 0) break;
+        end += static_cast<std::size_t>(count);
+    }
+    ::close(file);
+    text.resize(read ? end : start);
+    return read;
+}
+
 std::optional<std::string> readZipMember(std::string_view zipPath, std::string_view member) {
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
         zip_open(fullPath(zipPath).c_str(), ZIP_RDONLY, nullptr), &zip_discard);

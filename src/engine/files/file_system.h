@@ -27,6 +27,8 @@ bool exists(std::string_view path);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> read(std::string_view path);
+/// Adds the whole file to the end of `text`; false, with `text` as it was, when it cannot be read.
+bool readOnto(std::string_view path, std::string& text);
 /// One member of a zip archive, or nothing when it is absent, damaged or implausibly large.
 std::optional<std::string> readZipMember(std::string_view zipPath, std::string_view member);
 

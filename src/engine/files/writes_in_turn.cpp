@@ -48,7 +48,12 @@ public:
 
     std::uint64_t ask(std::string path, PiecedText content) { return ask({std::move(path), std::move(content)}); }
 
-    std::uint64_t askToRemoveSpare(std::string path) { return ask({std::move(path), {}, 0, true}); }
+    std::uint64_t askToRemoveSpare(std::string path) {
+        return ask({.path = std::move(path), .kind = Job::Kind::RemoveSpare});
+    }
+
+    std::uint64_t askFor(std::function<void()> task) { return ask({.kind = Job::Kind::Task, .task = std::move(task)}); }
+
     std::uint64_t asked() {
         const std::scoped_lock lock(mutex_);
         return asked_;
@@ -78,11 +83,13 @@ public:
 
 private:
     struct Job {
+        enum class Kind { Write, RemoveSpare, Task };
+
         std::string path;
         PiecedText content;
         std::uint64_t number = 0;
-        /// In place of a write.
-        bool removesSpare = false;
+        Kind kind = Kind::Write;
+        std::function<void()> task;
     };
 
     std::uint64_t ask(Job job) {
@@ -91,8 +98,8 @@ private:
         job.number = ++asked_;
         // The text asked for last holds all that the one before it held: a write still waiting gives way to it, unless
         // another file's write or a removal stands between them.
-        const bool givesWay =
-            !job.removesSpare && !queue_.empty() && !queue_.back().removesSpare && queue_.back().path == job.path;
+        const bool givesWay = job.kind == Job::Kind::Write && !queue_.empty() &&
+                              queue_.back().kind == Job::Kind::Write && queue_.back().path == job.path;
         if (givesWay) {
             queue_.back() = std::move(job);
         } else {
@@ -124,6 +131,21 @@ private:
         new (&changed_) std::condition_variable;
     }
 
+    bool carryOut(Job& job) {
+        switch (job.kind) {
+            case Job::Kind::Write:
+                if (rewriter_.write(job.path, std::move(job.content))) return true;
+                logError("could not write " + job.path);
+                return false;
+            case Job::Kind::RemoveSpare:
+                if (rewriter_.removeSpare(job.path)) return true;
+                logError("could not remove the spare of " + job.path);
+                return false;
+            case Job::Kind::Task: job.task(); return true;
+        }
+        return false;
+    }
+
     void run() {
         std::unique_lock lock(mutex_);
         while (true) {
@@ -133,13 +155,11 @@ private:
             queue_.pop_front();
             lock.unlock();
             const double cpuBefore = threadCpuMilliseconds();
-            const bool done =
-                job.removesSpare ? rewriter_.removeSpare(job.path) : rewriter_.write(job.path, std::move(job.content));
-            if (!done) logError((job.removesSpare ? "could not remove the spare of " : "could not write ") + job.path);
+            const bool done = carryOut(job);
             const double cpu = threadCpuMilliseconds() - cpuBefore;
             lock.lock();
             cpuMilliseconds_ += cpu;
-            if (!job.removesSpare) {
+            if (job.kind == Job::Kind::Write) {
                 Failures& failures = failures_[job.path];
                 failures.count += done ? 0 : 1;
                 failures.last = !done;
@@ -194,6 +214,10 @@ bool writeInTurn(std::string path, PiecedText content) {
 void removeSpareInTurn(std::string path) {
     const std::uint64_t number = writer().askToRemoveSpare(fullPath(path));
     if (framesBeingMade == 0) writer().await(number);
+}
+
+std::uint64_t inTurn(std::function<void()> task) {
+    return writer().askFor(std::move(task));
 }
 
 std::uint64_t writesAsked() {

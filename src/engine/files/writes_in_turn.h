@@ -21,6 +21,10 @@ bool writeInTurn(std::string path, std::string content);
 /// asked before and before any asked after. Within a frame it returns at once, otherwise once it is done. A failure is
 /// logged, and is no write's.
 void removeSpareInTurn(std::string path);
+/// Runs the task on the writing thread after every write asked before and before any asked after, such as a read of a
+/// file that those writes reach, and returns at once with its turn, which awaitWrites(turn) waits for. It may touch
+/// only what it owns.
+std::uint64_t inTurn(std::function<void()> task);
 /// How many writes have been asked for so far.
 std::uint64_t writesAsked();
 /// Returns once the first `count` writes asked for have ended, written or failed.

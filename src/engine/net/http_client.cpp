@@ -100,6 +100,7 @@ private:
             return;
         }
         files::awaitWrites(exchange.writesBefore);
+        if (exchange.request.completeBody) exchange.request.completeBody(exchange.request.body);
         HttpResponse response =
             connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
                 exchange.expected = expected;
@@ -146,6 +147,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onRepl
     pending_.push_back({id, exchange, std::move(onReply), std::move(onProgress)});
     if (responder_) {
         files::awaitWrites(exchange->writesBefore);
+        if (exchange->request.completeBody) exchange->request.completeBody(exchange->request.body);
         HttpResponse response = responder_(exchange->request);
         arrive(exchange->request, response);
         exchange->end(std::move(response));

@@ -17,6 +17,9 @@ struct HttpRequest {
     std::string url;
     /// Sent byte for byte.
     std::string body;
+    /// Completes the body off the main thread once the file writes asked for before the request have ended, as it
+    /// leaves: for a body that holds a file that those writes reach. It must touch nothing that the main thread uses.
+    std::function<void(std::string& body)> completeBody;
     /// Whole header lines.
     std::vector<std::string> headers;
     /// The sender's own name for the request; comes back in the response.

@@ -1,5 +1,6 @@
 // Uploading the save, and bringing it to another device: code, download, import, new identifier, restart.
 #include "engine/files/file_system.h"
+#include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
 #include "engine/net/downloader.h"
 #include "game/core/json_manager.h"
@@ -24,11 +25,21 @@ constexpr TextId kBackupMissing{"main", 192};
 
 Exchange saveUpload(std::function<void(const std::string&)> onReply = {},
                     std::function<void(const HttpResponse&)> onFailure = {}) {
+    // The file is read in its turn among the save's writes, after those asked before and before any other, and off
+    // the main thread: straight into the body, which the request takes as it leaves after that turn.
+    Form form = playerForm();
+    form.text("user_data", "");
+    auto body = std::make_shared<std::string>(std::move(form).take());
+    files::inTurn([body, file = files::writablePath() + C_JSON_MGR::kUserFile] {
+        const std::size_t value = body->size();
+        // A file that is not there goes as an empty value.
+        if (files::readOnto(file, *body)) escapeFormText(*body, value);
+    });
     return {.script = "user_data_save.php?",
-            .body = playerForm().text("user_data", saveStore().getUserData(C_JSON_MGR::kUserFile)),
             .tag = "POST save",
             .onReply = std::move(onReply),
-            .onFailure = std::move(onFailure)};
+            .onFailure = std::move(onFailure),
+            .completeBody = [body](std::string& sent) { sent = std::move(*body); }};
 }
 
 /// The save goes up as its file holds it, once every change made before the upload was asked for has reached it: a

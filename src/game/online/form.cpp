@@ -23,24 +23,38 @@ std::string escaped(char byte) {
     return fmt::format("%{:02x}", static_cast<unsigned char>(byte));
 }
 
-}  // namespace
-
-Form& Form::text(std::string_view key, std::string_view value) {
-    add(key, "");
-    // A whole save goes this way as one value: each of the three is found by a scan of its own, and the runs between
-    // them are copied whole, where a byte at a time took some 44 instructions a byte.
-    body_.reserve(body_.size() + value.size());
+/// A whole save goes this way as one value: each of the three is found by a scan of its own, and the runs between them
+/// are copied whole, where a byte at a time took some 44 instructions a byte.
+void appendEscaped(std::string& body, std::string_view value) {
+    body.reserve(body.size() + value.size());
     std::array<size_t, kMisread.size()> next{};
     for (size_t kind = 0; kind < next.size(); ++kind) next[kind] = value.find(kMisread[kind]);
     for (size_t run = 0;;) {
         const auto first = std::ranges::min_element(next);
-        body_.append(value.substr(run, *first - run));
+        body.append(value.substr(run, *first - run));
         if (*first == std::string_view::npos) break;
-        body_ += escaped(value[*first]);
+        body += escaped(value[*first]);
         run = *first + 1;
         *first = value.find(kMisread[static_cast<size_t>(first - next.begin())], run);
     }
+}
+
+}  // namespace
+
+Form& Form::text(std::string_view key, std::string_view value) {
+    add(key, "");
+    appendEscaped(body_, value);
     return *this;
+}
+
+void escapeFormText(std::string& body, std::size_t from) {
+    // Most values have nothing to escape, and stay where they are. A scan for each byte is a fast one, where a scan for
+    // any of the three looks at each byte three times.
+    if (std::ranges::all_of(kMisread, [&](char misread) { return body.find(misread, from) == std::string::npos; }))
+        return;
+    const std::string value = body.substr(from);
+    body.resize(from);
+    appendEscaped(body, value);
 }
 
 Form& Form::integer(std::string_view key, long long value) {

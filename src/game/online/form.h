@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class Form {
 public:
@@ -19,12 +20,16 @@ public:
     Form& trailingSeparator();
 
     const std::string& str() const { return body_; }
+    std::string take() && { return std::move(body_); }
 
 private:
     Form& add(std::string_view key, std::string_view value);
 
     std::string body_;
 };
+
+/// Escapes what the body holds from `from` on as Form::text escapes a value: for a value that was added in place.
+void escapeFormText(std::string& body, std::size_t from);
 
 /// Encodes an address: a blank becomes "+"; letters, digits and the separators of an address stay.
 std::string qURLencode(std::string_view text);

@@ -21,7 +21,8 @@ void logOutcome(const HttpResponse& response) {
 
 void ServerClient::send(Exchange exchange) {
     HttpRequest request{.url = serverRoot().append(folder_).append(exchange.script),
-                        .body = std::exchange(exchange.body, {}).str(),
+                        .body = std::move(exchange.body).take(),
+                        .completeBody = std::move(exchange.completeBody),
                         .headers = {},
                         .tag = exchange.tag};
     if (exchange.namesCharset) request.headers.emplace_back("charset=utf-8");

@@ -25,6 +25,9 @@ struct Exchange {
     /// Gets the whole reply, untrimmed.
     std::function<void(const std::string&)> onReply{};
     std::function<void(const HttpResponse&)> onFailure{};
+    /// Completes the body off the main thread, once the file writes asked for before have ended: for a body that holds
+    /// such a file. It may touch only what it owns.
+    std::function<void(std::string& body)> completeBody{};
     /// Runs off the main thread on a whole reply, before onReply, for reading a long one; it may touch only what it
     /// owns.
     std::function<void(const std::string&)> onArrival{};
