@@ -19,16 +19,26 @@ bool parseWhole(std::string_view text, Number& value, Base... base) {
 std::string decode(std::string_view text) {
     std::string decoded;
     decoded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            decoded += text[i] == '+' ? ' ' : text[i];
+    // A whole save comes as one value: the runs between escapes and blanks are copied whole, where a byte at a time
+    // was most of the server's reading of it. Each of the two is found by a scan of its own.
+    std::size_t percent = text.find('%');
+    std::size_t plus = text.find('+');
+    for (std::size_t run = 0;;) {
+        const std::size_t next = std::min(percent, plus);
+        decoded.append(text.substr(run, next - run));
+        if (next == std::string_view::npos) break;
+        if (next == plus) {
+            decoded += ' ';
+            run = next + 1;
+            plus = text.find('+', run);
             continue;
         }
         unsigned char byte = 0;
-        const std::string_view digits = text.substr(i + 1, 2);
+        const std::string_view digits = text.substr(next + 1, 2);
         if (digits.size() != 2 || !parseWhole(digits, byte, 16)) throw MalformedRequest("bad percent escape");
         decoded += static_cast<char>(byte);
-        i += digits.size();
+        run = next + 1 + digits.size();
+        percent = text.find('%', run);
     }
     if (decoded.find('\0') != std::string::npos) throw MalformedRequest("zero byte in a value");
     return decoded;
