@@ -22,10 +22,13 @@ std::string storeSave(Call& call, const Account& account) {
         isMember = save["is_membership"] == true;
     }
 
-    call.database.change(
+    auto store = call.database.query(
         "INSERT INTO backup (account, folder, document) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (account) DO UPDATE SET document = ?3",
-        account.id, std::to_string(calendar::dayNumber(call.now)), document);
+        account.id, std::to_string(calendar::dayNumber(call.now)));
+    // Bound where it lies, for the statement's run, rather than copied first: each use binds all three again.
+    static_cast<SQLite::Statement&>(store).bindNoCopy(3, document);
+    store.exec();
     call.database.change("UPDATE account SET is_member = ? WHERE id = ?", static_cast<int>(*isMember), account.id);
     return "user_data_save_complete";
 }
