@@ -133,9 +133,8 @@ public:
     /// An empty one runs frames as they are.
     using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
     void wrapFrames(FrameWrapper wrapper) { wrapFrames_ = std::move(wrapper); }
-    /// Runs through `wrapper` the driver's own work between frames, a few times a second: the memory that the game's
-    /// loads freed is given back, as a window does, and the atlases shown are checked. For keeping it out of a timing
-    /// of the game's frames.
+    /// Runs through `wrapper` the driver's own work between frames, a few times a second: the atlases shown are
+    /// checked. For keeping it out of a timing of the game's frames.
     void wrapGlances(FrameWrapper wrapper) { wrapGlances_ = std::move(wrapper); }
     /// The frames shown of each screen, when the options ask for them.
     const ScreenList& framesByScreen() const { return framesByScreen_; }
