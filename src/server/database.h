@@ -86,6 +86,12 @@ public:
     void sync();
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
+    /// A transaction that takes the file for writing at once, waiting for another connection's write as long as the
+    /// database's time allows: one that began by reading was refused at its first write, without a wait, while another
+    /// connection held the file for writing.
+    SQLite::Transaction beginWriting() {
+        return SQLite::Transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);
+    }
 
     /// The number of migrations that the file has had.
     int version();

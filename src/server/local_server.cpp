@@ -233,7 +233,7 @@ private:
                       .codes = codes_,
                       .now = clock_(),
                       .isPrivate = isPrivate_};
-            SQLite::Transaction transaction = database_.begin();
+            SQLite::Transaction transaction = database_.beginWriting();
             std::string reply = script->run(call);
             const Clock::time_point committed = Clock::now();
             transaction.commit();

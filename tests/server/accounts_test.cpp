@@ -48,6 +48,23 @@ TEST_F(ServerTest, TheLogOfChangesIsWrittenBackAsItGrows) {
     EXPECT_LT(log, 3 * firstBurst) << "the log held every burst";
 }
 
+// Another connection writes to the file for a moment, as a second server starting on it does: a request waits for it
+// as the database's own time allows, where its read would have found the file locked when it came to write.
+TEST_F(ServerTest, ARequestWaitsForAnotherConnectionsWriteInPlaceOfFailing) {
+    const Player player = newPlayer();
+    server::Database other(databaseFile);
+    SQLite::Transaction writing(other.begin());
+    other.change("UPDATE account SET days_seen = days_seen WHERE name = ?", player.name);
+    std::thread ending([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writing.commit();
+    });
+    now += 1;
+    EXPECT_THAT(post("user_data_update.php", player.form() + "&user_level=2&user_exp=5"),
+                testing::HasSubstr("user_data_update_complete"));
+    ending.join();
+}
+
 TEST_F(ServerTest, AnAccountNeedsTheKeyAndOutlivesARestart) {
     EXPECT_EQ(post("user_name_first.php", "secret_key=wrong"), "post_no_data");
     const Player player = newPlayer();
