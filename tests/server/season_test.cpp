@@ -2,8 +2,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -276,7 +278,7 @@ TEST_F(SeasonTest, AnUpgradedDatabaseKeepsItsStandingsAndBeginsTheNextSeasonFrom
 
 /// The turn of a season, killed at one statement after another, leaves the database as it was: the next request
 /// turns it whole and pays the season's rewards once.
-TEST_F(SeasonTest, ATurnKilledAtAnyStatementPaysItsRewardsOnceAfterwards) {
+TEST_F(SeasonTest, ATurnKilledBetweenItsStatementsPaysItsRewardsOnceAfterwards) {
     const Player first = playerAt(90), second = playerAt(90);
     endless(first, 3);
     mirror(second, 2);
@@ -288,44 +290,66 @@ TEST_F(SeasonTest, ATurnKilledAtAnyStatementPaysItsRewardsOnceAfterwards) {
     ASSERT_EQ(count(kRewards), 0);
 
     // Each connection that the turn opens counts its statements, and the process dies at the one chosen.
-    static int statementsLeft;
+    static int* statementsRun;
+    static int killedAt;
+    statementsRun =
+        static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(statementsRun, MAP_FAILED);
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* connection, const char**, const void*) {
         sqlite3_trace_v2(
             connection, SQLITE_TRACE_STMT,
             [](unsigned, void*, void*, void*) {
-                if (--statementsLeft == 0) std::raise(SIGKILL);
+                if (++*statementsRun == killedAt) std::raise(SIGKILL);
                 return 0;
             },
             nullptr);
         return SQLITE_OK;
     }));
-    bool turned = false;
-    for (int killedAt = 1; !turned; killedAt += killedAt < 12 ? 1 : killedAt / 3) {
+    const auto turn = [&](int at) {
         const pid_t turning = ::fork();
-        ASSERT_GE(turning, 0);
         if (turning == 0) {
-            statementsLeft = 0;
             server::Database database(databaseFile);
-            const server::Catalog catalog = server::Catalog::builtIn(ZARVOLUN_ASSETS_DIR);
             server::CodeMaker codes(kSeed);
             const server::Form form("");
-            server::Call call{
-                .form = form, .database = database, .catalog = catalog, .codes = codes, .now = now, .isPrivate = false};
-            statementsLeft = killedAt;
+            server::Call call{.form = form,
+                              .database = database,
+                              .catalog = kCatalog,
+                              .codes = codes,
+                              .now = now,
+                              .isPrivate = false};
+            *statementsRun = 0;
+            killedAt = at;
             SQLite::Transaction transaction = database.begin();
             server::openSeason(call);
             transaction.commit();
             std::_Exit(0);
         }
         int status = 0;
-        ASSERT_EQ(::waitpid(turning, &status, 0), turning);
-        turned = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (turned) break;
-        ASSERT_TRUE(WIFSIGNALED(status)) << killedAt;
-        EXPECT_EQ(count("SELECT number FROM season"), season) << "killed at statement " << killedAt;
-        EXPECT_EQ(count(kRewards), 0) << "killed at statement " << killedAt;
+        ::waitpid(turning, &status, 0);
+        return status;
+    };
+    // A copy of the database, turned whole, tells how many statements the turn takes.
+    const auto untouched = folder / "untouched.db";
+    ASSERT_FALSE(std::filesystem::exists(databaseFile.string() + "-wal")) << "the database is whole in its file";
+    std::filesystem::copy_file(databaseFile, untouched);
+    ASSERT_EQ(turn(0), 0);
+    const int statements = *statementsRun;
+    ASSERT_GT(statements, 10);
+    for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(databaseFile.string() + log);
+    std::filesystem::copy_file(untouched, databaseFile, std::filesystem::copy_options::overwrite_existing);
+    const std::string kTurned =
+        "SELECT (SELECT number FROM season) * 1000000 + (SELECT count(*) FROM mail WHERE title LIKE '%season reward')";
+    // A statement that made any of the turn last would show at every kill after it: each of the last statements, and
+    // some before them, are enough.
+    constexpr int kEveryLast = 32, kBetween = 16;
+    for (int at = 1; at <= statements; at += at < statements - kEveryLast ? kBetween : 1) {
+        const int status = turn(at);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the turn failed at statement " << at;
+        ASSERT_EQ(count(kTurned), season * 1000000) << "killed at statement " << at << " of " << statements;
     }
+    ASSERT_EQ(turn(statements + 1), 0);
     sqlite3_reset_auto_extension();
+    ::munmap(statementsRun, sizeof(int));
     const std::int64_t paid = count(kRewards);
     EXPECT_EQ(count("SELECT number FROM season"), season + 1);
     EXPECT_GT(paid, 0);
