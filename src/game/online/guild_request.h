@@ -14,8 +14,8 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::string_view name;
     Form body;
     std::vector<online::Token> tokens;
-    /// Gets a reply that is neither empty nor a token; false when it cannot be read, which is told as any other
-    /// reply that is none of the tokens.
+    /// Gets a reply that is none of the tokens, an empty one too; false when it cannot be read, which is told as any
+    /// other reply that is none of the tokens.
     std::function<bool(const std::string&)> onDocument{};
     /// Dia that the player pays when the server answers with `earnedBy`, and only then: a refusal costs nothing, and
     /// neither does a request that failed on the way, which the server may or may not have carried out.

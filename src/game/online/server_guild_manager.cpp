@@ -69,11 +69,10 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         if (!request.earnedBy.empty() && reply == request.earnedBy) payDia(request.price);
         Layer* layer = request.layer ? request.layer.get() : hubLayer();
         if (actOnToken(reply, layer, request.tokens)) return;
-        if (request.onDocument && !reply.empty() && request.onDocument(reply)) return;
+        if (request.onDocument && request.onDocument(reply)) return;
         // Neither a token nor a document that could be read: the request ends as one that got no answer.
         if (request.onUnanswered) request.onUnanswered();
-        // An empty answer to a request for a document changes nothing and says nothing.
-        if (request.unasked || (request.onDocument && reply.empty())) return;
+        if (request.unasked) return;
         // Nothing changes, but the player hears that the answer to what he asked for could not be read.
         tellUnreadable(layer);
     };
@@ -128,8 +127,11 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Info_01() {
     post({.script = "guild_info.php?",
           .name = "Info_01",
           .body = playerForm().trailingSeparator(),
-          // The lookup is the hub's own: a player who has not asked hears nothing of having no guild.
-          .tokens = {{"no_user_data", kPlayerUnknown}, {"no_guild_data", {}, [this] { readJsonGuildInfo_01(""); }}},
+          // The lookup is the hub's own: a player who has not asked hears nothing of having no guild. An empty page
+          // is no answer at all, and leaves the guild that he is shown as it was.
+          .tokens = {{"no_user_data", kPlayerUnknown},
+                     {"no_guild_data", {}, [this] { readJsonGuildInfo_01(""); }},
+                     {"", {}}},
           // Nor of an answer that cannot be read, which leaves him without one.
           .onDocument = [this](const std::string& reply) {
               readJsonGuildInfo_01(reply);

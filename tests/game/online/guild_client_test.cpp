@@ -1,4 +1,6 @@
 // The guild client against canned replies.
+#include <map>
+
 #include "game/online/replies.h"
 #include "game/player/battle_in_play.h"
 #include "online_settings.h"
@@ -18,6 +20,17 @@ const std::string kRecommended = "guild/guild_recommend_list.php?";
 std::string guildLedBy(const std::string& master) {
     return R"({"guild_name":"R&D","guild_id":7,"guild_mark_no":3,"guild_level":2,"guild_master":")" + master + "\"}";
 }
+
+/// The player's one pending application, as the server lists it.
+constexpr const char* kApplication = R"({"guild_join_list":[{"list_no":1,"guild_name":"G","guild_id":1}]})";
+
+/// What the server answers to the lists that a token reloads, and to those that follow them in turn: the player is a
+/// member of Bob's guild after a refresh.
+const std::map<std::string, Texts> kReloadAnswers = {
+    {kInfo, {guildLedBy("Bob"), R"({"guild_member_list":[{"list_no":1,"user_name":"Ann"}]})", "aleady_guild_member"}},
+    {kApplications, {kApplication}},
+    {kRecommended, {R"({"guild_recommend_list":[{"list_no":1,"guild_name":"G","guild_id":1}]})"}},
+    {kApplicants, {"no_guild_join_confirm_list_data"}}};
 
 struct RecordedRows : GuildRows {
     void setGuildMemberSlot() override { built.emplace_back("members"); }
@@ -60,14 +73,23 @@ TEST_F(GuildClientTest, TheLookupKeepsThePlayersGuildCurrent) {
                                         "master_uuid=id1"));
     }
 
-    // Nobody asked, so nobody is told.
+    // Nobody asked, so nobody is told. An empty page is no answer, and leaves his guild as it was.
+    exchange(lookUp, "");
+    EXPECT_EQ(player().getGuildName(), "R&D");
+    EXPECT_EQ(player().getGuildLevel(), 2);
+    EXPECT_EQ(takeToasts(), Texts{});
     exchange(lookUp, "no_guild_data");
     EXPECT_EQ(player().getGuildName(), "");
     EXPECT_EQ(player().getGuildLevel(), 0);
     EXPECT_EQ(takeToasts(), Texts{});
 
-    // Nor is the hub's own look-up said in a message: the members' page says it where it covers no row.
-    exchange([] { guildServer().onPost_Guild_Info(); }, "no_guild_data");
+    // Nor is the hub's own look-up said in a message: the members' page says it where it covers no row. The server
+    // answers the lists that follow for a player without a guild as it does.
+    forget();
+    for (const char* reply : {"no_guild_data", R"({"guild_member_list":[]})", kApplication}) willReply(reply);
+    guildServer().onPost_Guild_Info();
+    settle();
+    EXPECT_EQ(scripts, (Texts{kInfo, kMembers, kApplications}));
     EXPECT_EQ(takeToasts(), Texts{});
 }
 
@@ -148,9 +170,15 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
         {[&] { client.onPost_Guild_Ranking_List(); }, {{"", 119}, {R"({"guild_rank":})", 119}}}};
     for (const auto& [request, answers] : cases) {
         for (const Answer& answer : answers) {
-            exchange(request, answer.token);
+            forget();
+            willReply(answer.token);
+            const Texts reloaded = answer.followUp.empty() ? Texts{} : kReloadAnswers.at(answer.followUp);
+            for (const std::string& reply : reloaded) willReply(reply);
+            request();
+            settle();
             SCOPED_TRACE(scripts[0] + ' ' + answer.token);
             EXPECT_EQ(scripts.size() > 1 ? scripts[1] : "", answer.followUp);
+            EXPECT_EQ(scripts.size(), 1 + reloaded.size());
             const TextId told =
                 answer.message == kUnreadable ? online::kUnreadableText : TextId{"pop_guild", answer.message};
             EXPECT_EQ(takeToasts(), answer.message ? Texts{text(told)} : Texts{});

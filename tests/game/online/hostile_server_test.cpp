@@ -225,6 +225,17 @@ struct Misbehaviour {
     std::optional<std::string> answer;
     /// Whether the request fails, rather than bringing a reply that the game cannot use.
     bool fails;
+    /// Whether the reply is an empty page, which some requests tell in words of their own.
+    bool isEmpty = false;
+};
+
+/// A request that the player makes by a button of a screen.
+template <typename Send>
+struct Asked {
+    const char* name;
+    Send send;
+    /// Its own words for an empty page, where they are not that the answer could not be read.
+    std::optional<TextId> emptyPage{};
 };
 
 class MisbehaviourTest : public OnlineTest, public testing::WithParamInterface<Misbehaviour> {
@@ -265,23 +276,24 @@ constexpr TextId kUnreadable{"pop_pvp", 13};
 constexpr TextId kGuildNoAnswer{"pop_guild", 145};
 
 /// What the player asks for himself, by a button of a screen.
-const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
+const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"name change", [](Layer* layer) { gameServer().onPostNameChange(layer, "Rowan7"); }},
     {"name check", [](Layer* layer) { gameServer().onPostNameCheck(layer, "Rowan7"); }},
     {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
-    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }},
+    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }, kNoAnswer},
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
     {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
-    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
-    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }},
+    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }, kNoAnswer},
+    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }, kNoAnswer},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
-    {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }},
+    {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }, kNoAnswer},
     {"save upload", [](Layer* layer) { gameServer().onHttpPostUserDataSave(layer); }},
     {"opponent", [](Layer* layer) { gameServer().onPostPvpUserInfo(layer); }},
     {"gift claim",
      [](Layer* layer) {
          gameServer().onPostGiftBoxReward(layer, {1, GiftType::Gold, 5});
-     }},
+     },
+     online::kNoAccountDataText},
     {"level ranking", [](Layer* layer) { gameServer().onPostRankListLevel(layer); }},
     {"duel ranking", [](Layer* layer) { gameServer().onPostRankListPvp(layer); }},
     {"ladder ranking", [](Layer* layer) { gameServer().onPostRankListPvpInfinity(layer); }},
@@ -290,6 +302,13 @@ const std::pair<const char*, std::function<void(Layer*)>> kPlayersRequests[] = {
     {"tower ranking", [](Layer* layer) { gameServer().onPostRankListTower(layer, 1); }},
     {"own level standing", [](Layer* layer) { gameServer().onPostMyLevelRankingInfo(layer); }},
 };
+
+/// The words that a request of the player ends in, among others.
+template <typename Send>
+TextId toldOf(const Asked<Send>& request, const Misbehaviour& server, TextId noAnswer) {
+    if (server.fails) return noAnswer;
+    return server.isEmpty && request.emptyPage ? *request.emptyPage : kUnreadable;
+}
 
 /// Fails on words that are the server's own rather than the game's: a page, a stray object, bytes or a token.
 void expectOwnWords(const Texts& words) {
@@ -301,14 +320,14 @@ void expectOwnWords(const Texts& words) {
 TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     const double gold = player().getGold();
     const int potions = player().getVipPotionValue();
-    for (const auto& [name, request] : kPlayersRequests) {
-        SCOPED_TRACE(name);
-        request(hub.get());
+    for (const auto& request : kPlayersRequests) {
+        SCOPED_TRACE(request.name);
+        request.send(hub.get());
         settle();
         wait(1.5f);  // Some messages come after a moment.
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
-        EXPECT_THAT(words, Contains(text(GetParam().fails ? kNoAnswer : kUnreadable)));
+        EXPECT_THAT(words, Contains(text(toldOf(request, GetParam(), kNoAnswer))));
         expectOwnWords(words);
     }
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
@@ -324,8 +343,8 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
 }
 
 /// What the player asks of his guild by a button of its screens.
-const std::pair<const char*, std::function<void()>> kGuildRequests[] = {
-    {"founding", [] { guildServer().onPost_Guild_Make("Dawnguard"); }},
+const Asked<std::function<void()>> kGuildRequests[] = {
+    {"founding", [] { guildServer().onPost_Guild_Make("Dawnguard"); }, guild_text::kUnanswered},
     {"search", [] { guildServer().onPost_Guild_Search_Join("Dawnguard"); }},
     {"application", [] { guildServer().onPost_Guild_Join("Dawnguard", "g1"); }},
     {"withdrawal", [] { guildServer().onPost_Guild_Join_Cancel("Dawnguard", "g1"); }},
@@ -345,7 +364,7 @@ const std::pair<const char*, std::function<void()>> kGuildRequests[] = {
     {"applications", [] { guildServer().onPost_Guild_Join_List(); }},
     {"applicants", [] { guildServer().onPost_Guild_Join_Confirm_List(); }},
     {"recommended guilds", [] { guildServer().onPost_Guild_Recommend_List(); }},
-    {"ranking", [] { guildServer().onPost_Guild_Ranking_List(); }},
+    {"ranking", [] { guildServer().onPost_Guild_Ranking_List(); }, guild_text::kNoRanking},
 };
 
 TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing) {
@@ -353,15 +372,15 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
     player().addGuildCoin(500, false);
     const double dia = player().getDia();
     const double coins = player().getGuildCoin();
-    for (const auto& [name, request] : kGuildRequests) {
-        SCOPED_TRACE(name);
-        request();
+    for (const auto& request : kGuildRequests) {
+        SCOPED_TRACE(request.name);
+        request.send();
         settle();
         wait(2.5f);
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
         if (!GetParam().fails) {
-            EXPECT_THAT(words, Contains(text(kUnreadable)));
+            EXPECT_THAT(words, Contains(text(toldOf(request, GetParam(), kGuildNoAnswer))));
         }
         expectOwnWords(words);
     }
@@ -435,6 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
                     Misbehaviour{"ServerError", httpReply("500 Internal Server Error", "possible_name"), true},
                     Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
+                    Misbehaviour{"EmptyPage", httpReply("200 OK", ""), false, true},
                     Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
                     Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), false},
                     // A proxy's page in plain text, which begins with a number.
