@@ -15,7 +15,7 @@
 // release to the first frame that shows the options over the middle of the window; then it closes them, waits two
 // minutes and a little more, as long as the window keeps a picture undrawn, and opens them again. With each opening
 // goes the longest of the window's frames from the tap to a second after the options showed, and where it went, from
-// the game's account.
+// the game's account, after the longest of the hub's frames over the second before the tap.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dlfcn.h>
@@ -374,8 +374,11 @@ void printPanel(Display* display, Window window, pid_t game, const std::string& 
     if (!tap) return;
     const auto at = [&](Point point, bool waitAfter = true) { return tap(point, waitAfter); };
     const auto open = [&] {
-        // The frames counted from here.
+        // The hub's own frames over a second, and then those of the opening.
         accountOfTheGame(game, log);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        accountOfTheGame(game, log);
+        std::printf("  before the tap, %s\n", lastLineOf(log, "frames since the last account").c_str());
         const std::optional<double> shown = panelShownAfter(display, window, [&] { return at(kOptionsButton, false); });
         std::this_thread::sleep_for(std::chrono::seconds(1));
         accountOfTheGame(game, log);
@@ -387,7 +390,7 @@ void printPanel(Display* display, Window window, pid_t game, const std::string& 
         } else {
             std::printf("options shown %s: not within 3 s\n", which);
         }
-        std::printf("  %s\n", opening.second.c_str());
+        std::printf("  from the tap, %s\n", opening.second.c_str());
     };
     at(kStartScreenButton);
     std::this_thread::sleep_for(std::chrono::seconds(6));
