@@ -361,6 +361,39 @@ TEST_F(SeasonTest, ATurnKilledBetweenItsStatementsPaysItsRewardsOnceAfterwards) 
     EXPECT_EQ(count(kRewards), paid) << "a season pays once";
 }
 
+/// A server started mid-season with other start points, or a made rival's other seed, keeps this season's standings
+/// where the turn began them: only the next season begins at the new points.
+TEST_F(SeasonTest, StartPointsChangedMidSeasonBeginOnlyTheNextSeason) {
+    const Player player = playerAt(30);
+    endless(player, 2);
+    nextSeason();
+    ASSERT_EQ(postForJson("my_pvp_infinity_ranking_info.php", player.form())["rank_point"],
+              kCatalog.ladders.startPoints);
+    constexpr int kTurnedAt = 900, kMadeRivalTurnedAt = 987654;
+    server.reset();
+    std::int64_t madeRival = 0;
+    {
+        // As if the turn had been made by a server whose tables gave other points.
+        server::Database database(databaseFile);
+        database.change("UPDATE season SET start_points = ?", kTurnedAt);
+        database.change("UPDATE standing SET fresh = ? WHERE rival IN (SELECT id FROM rival WHERE account > 0)",
+                        kTurnedAt);
+        madeRival = database.number(
+            "SELECT rival FROM standing JOIN rival ON rival.id = standing.rival WHERE account IS NULL AND ladder = 1 "
+            "AND season < (SELECT number FROM season) LIMIT 1");
+        ASSERT_GT(madeRival, 0);
+        database.change("UPDATE standing SET fresh = ? WHERE rival = ? AND ladder = 1", kMadeRivalTurnedAt, madeRival);
+    }
+    start(kSeed);
+    const auto topOfList = [&] { return (*postForJson(kLists[1], player.form()).begin())[0]; };
+    EXPECT_EQ(postForJson("my_pvp_infinity_ranking_info.php", player.form())["rank_point"], kTurnedAt);
+    EXPECT_EQ(topOfList()["rank_point"], kMadeRivalTurnedAt);
+    nextSeason();
+    EXPECT_EQ(postForJson("my_pvp_infinity_ranking_info.php", player.form())["rank_point"],
+              kCatalog.ladders.startPoints);
+    EXPECT_LT(topOfList()["rank_point"].asInt(), kMadeRivalTurnedAt);
+}
+
 /// A ladder script sent in nobody's name, or with a body that is no form of the game's, is refused as before, and
 /// turns no season.
 TEST_F(SeasonTest, AForgedOrGarbledLadderRequestIsRefusedAndTurnsNoSeason) {
