@@ -32,7 +32,7 @@ void Custom_Pop::showPopup(Node* parent) {
     const int asked = ++showings_;
     textures().whenDrawable(isPanel_ ? std::vector<TextureRef>{} : picturesShown(*this),
                             [self = retain(this), host = Weak(host), asked] {
-                                if (self->cover_) self->cover_->removeFromParent();
+                                self->removeCover();
                                 if (!host || self->showings_ != asked) return;
                                 host->addChild(self.get(), kTopZ);
                                 self->enableInput();
@@ -42,6 +42,13 @@ void Custom_Pop::showPopup(Node* parent) {
     cover->setTouchEnabled(true);
     host->addChild(cover, kTopZ);
     cover_ = cover;
+    // Nor does the back key reach it: the screen's own popup or pause would open beneath the one to come.
+    coverHold_ = player().holdBackKey();
+}
+
+void Custom_Pop::removeCover() {
+    if (cover_) cover_->removeFromParent();
+    coverHold_.reset();
 }
 
 void Custom_Pop::showAsPanel(Node* parent) {
@@ -56,7 +63,7 @@ void Custom_Pop::enableInput() {
 
 void Custom_Pop::closePopup() {
     ++showings_;
-    if (cover_) cover_->removeFromParent();
+    removeCover();
     setTouchEnabled(false);
     if (parentLayer_) parentLayer_->setTouchEnabled(true);
     removeAllChildren();

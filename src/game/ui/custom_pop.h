@@ -65,12 +65,15 @@ protected:
 
 private:
     void enableInput();
+    void removeCover();
 
     Callback callback_;
     ResultCallback resultCallback_;
     Weak<Node> parentLayer_;
     /// Over the screen while the popup waits to come on stage.
     Weak<Node> cover_;
+    /// Keeps the back key from the screen beneath while the popup waits for its pictures.
+    std::shared_ptr<const void> coverHold_;
     /// Counts the showings asked for and the closing, so that a showing that waits knows whether it still stands.
     int showings_ = 0;
     bool isPanel_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/render/texture_cache.h"
 
+#include "game/player/data_manager.h"
 #include "game/ui/dialog.h"
 #include "game/ui/turns.h"
 #include "game/ui/wait_popup.h"
@@ -89,8 +90,10 @@ TEST_F(Popups, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneat
     EXPECT_FALSE(board->isRunning());
     tap({40, 40});
     EXPECT_EQ(taps, 0) << "a second tap while it waits opens nothing more";
+    EXPECT_TRUE(player().isBackKeyHeld()) << "nor does the back key reach the screen beneath";
     untilHeld();
     EXPECT_TRUE(board->isRunning());
+    EXPECT_FALSE(player().isBackKeyHeld());
     tap({40, 40});
     EXPECT_EQ(taps, 0);
     board->close();
@@ -103,6 +106,7 @@ TEST_F(Popups, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneat
     const Weak<Node> closed = waiting;
     ASSERT_EQ(waiting->getParent(), nullptr) << "it waits";
     waiting->close();
+    EXPECT_FALSE(player().isBackKeyHeld());
     untilHeld();
     EXPECT_FALSE(closed);
     tap({40, 40});
