@@ -14,8 +14,9 @@ void panelAtlas(benchmark::State& state, const char* name) {
     engine::files::setAssetRoot(ZARVOLUN_ASSETS_DIR);
     const std::string path = std::string("ui/plist/") + name + ".png";
     for (auto _ : state) {
-        const std::optional<engine::Image> image = engine::Image::load(path, engine::Alpha::Premultiplied);
+        std::optional<engine::Image> image = engine::Image::load(path);
         if (!image) return state.SkipWithError(("cannot decode " + path).c_str());
+        image->premultiply();
         benchmark::DoNotOptimize(image->pixels.data());
     }
 }

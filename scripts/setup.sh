@@ -4,8 +4,8 @@
 BUILD_NEEDS=(
     g++:g++ cmake:cmake ninja-build:ninja pkg-config:pkg-config ccache:ccache mold:mold nodejs:node npm:npm lame:lame
     ca-certificates fonts-nanum libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libjsoncpp-dev
-    libtinyxml2-dev libdeflate-dev zlib1g-dev libssl-dev libcurl4-openssl-dev libzip-dev libcpp-httplib-dev
-    libsqlitecpp-dev libsqlite3-dev libfmt-dev libcli11-dev libbenchmark-dev
+    libtinyxml2-dev libssl-dev libcurl4-openssl-dev libzip-dev libcpp-httplib-dev libsqlitecpp-dev libsqlite3-dev
+    libfmt-dev libcli11-dev libbenchmark-dev
 )
 
 is_installed() {

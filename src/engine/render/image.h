@@ -57,10 +57,10 @@ struct Image {
     Image() = default;
     Image(int w, int h, Color fill) : width(w), height(h), pixels(static_cast<size_t>(w) * h, fill) {}
 
-    /// Safe on any thread. Premultiplied while it is decoded when `alpha` asks for it.
-    static std::optional<Image> load(std::string_view path, Alpha alpha = Alpha::Straight);
+    /// Safe on any thread.
+    static std::optional<Image> load(std::string_view path);
     /// From the content of such a file.
-    static std::optional<Image> decode(std::string_view bytes, Alpha alpha = Alpha::Straight);
+    static std::optional<Image> decode(std::string_view bytes);
     /// The size in pixels, read from the file's header alone.
     static std::optional<Size> measure(std::string_view path);
     /// As JPEG when the name ends in ".jpg", otherwise as PNG.

@@ -32,7 +32,9 @@ struct AheadDecodes {
 
         void decodeTheRest() {
             for (size_t taken = next++; taken < pictures.size(); taken = next++) {
-                pictures[taken].decoded.set_value(Image::load(pictures[taken].path, alpha));
+                std::optional<Image> image = Image::load(pictures[taken].path);
+                if (image && alpha == Alpha::Premultiplied) image->premultiply();
+                pictures[taken].decoded.set_value(std::move(image));
             }
         }
         /// Those not yet begun are left undecoded.
@@ -160,7 +162,9 @@ void TextureCache::whenDrawable(const std::vector<TextureRef>& textures, std::fu
         if (texture->isDecoded()) continue;
         drawable.decodings.push_back(
             {texture, std::async(std::launch::async, [path = texture->path(), alpha = drawer_.alpha] {
-                 return Image::load(path, alpha);
+                 std::optional<Image> image = Image::load(path);
+                 if (image && alpha == Alpha::Premultiplied) image->premultiply();
+                 return image;
              })});
     }
     if (drawable.textures.empty()) return drawable.ready();
