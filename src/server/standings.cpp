@@ -33,13 +33,15 @@ bool needsOpponent(Ladder ladder) {
     return ladder != Ladder::Mirror;
 }
 
-/// A place on a ladder's list: whose standing, and its points and wins as they read.
+/// A place on a ladder's list: whose standing, its points, wins and losses as they read, and who stands there.
 struct Place {
     std::int64_t rival = 0;
     int points = 0;
     int wins = 0;
-    /// Written in the season of the list; else begun anew.
-    bool ofTheSeason = false;
+    int losses = 0;
+    std::string name;
+    /// None for a made rival.
+    std::int64_t account = 0;
 };
 
 bool isBefore(const Place& one, const Place& other) {
@@ -49,7 +51,7 @@ bool isBefore(const Place& one, const Place& other) {
 /// A run of places in the ladder's order, read a row at a time off an index.
 class Run {
 public:
-    Run(Query rows, bool ofTheSeason) : rows_(std::move(rows)), ofTheSeason_(ofTheSeason) { next(); }
+    explicit Run(Query rows) : rows_(std::move(rows)) { next(); }
     bool ended() const { return !place_; }
     const Place& place() const { return *place_; }
     void next() {
@@ -60,12 +62,13 @@ public:
         place_ = Place{.rival = rows_.getColumn(0).getInt64(),
                        .points = rows_.getColumn(1).getInt(),
                        .wins = rows_.getColumn(2).getInt(),
-                       .ofTheSeason = ofTheSeason_};
+                       .losses = rows_.getColumn(3).getInt(),
+                       .name = rows_.getColumn(4).getString(),
+                       .account = rows_.getColumn(5).getInt64()};
     }
 
 private:
     Query rows_;
-    bool ofTheSeason_;
     std::optional<Place> place_;
 };
 
@@ -74,19 +77,24 @@ private:
 std::vector<Place> firstOf(Call& call, Ladder ladder, std::int64_t season, int count) {
     Database& database = call.database;
     const int number = ladderNumber(ladder);
+    // Each run's few rows, read off its index, with the names and accounts of those who stand there.
     std::vector<Run> runs;
-    runs.emplace_back(database.query("SELECT rival, points, wins FROM standing INDEXED BY standing_order "
-                                     "WHERE ladder = ? AND season = ? ORDER BY points DESC, wins DESC, rival LIMIT ?",
-                                     number, season, count),
-                      true);
+    runs.emplace_back(database.query(
+        "SELECT place.rival, points, wins, losses, coalesce(account.name, rival.name), rival.account FROM "
+        "(SELECT rival, points, wins, losses FROM standing INDEXED BY standing_order WHERE ladder = ? AND season = ? "
+        "ORDER BY points DESC, wins DESC, rival LIMIT ?) AS place JOIN rival ON rival.id = place.rival "
+        "LEFT JOIN account ON account.id = rival.account ORDER BY points DESC, wins DESC, place.rival",
+        number, season, count));
     for (std::int64_t older = season;;) {
         auto below = database.query("SELECT max(season) FROM standing WHERE ladder = ? AND season < ?", number, older);
         if (!below.executeStep() || below.isColumnNull(0)) break;
         older = below.getColumn(0).getInt64();
-        runs.emplace_back(database.query("SELECT rival, fresh, 0 FROM standing INDEXED BY standing_fresh_order "
-                                         "WHERE ladder = ? AND season = ? ORDER BY fresh DESC, rival LIMIT ?",
-                                         number, older, count),
-                          false);
+        runs.emplace_back(database.query(
+            "SELECT place.rival, fresh, 0, 0, coalesce(account.name, rival.name), rival.account FROM "
+            "(SELECT rival, fresh FROM standing INDEXED BY standing_fresh_order WHERE ladder = ? AND season = ? "
+            "ORDER BY fresh DESC, rival LIMIT ?) AS place JOIN rival ON rival.id = place.rival "
+            "LEFT JOIN account ON account.id = rival.account ORDER BY fresh DESC, place.rival",
+            number, older, count));
     }
     std::vector<Place> places;
     while (std::ssize(places) < count) {
@@ -111,8 +119,7 @@ void payRewards(Call& call, Ladder ladder, std::int64_t season) {
         ++rank;
         while (band->bestRank < rank) ++band;
         // A made rival has no account, and is paid nothing.
-        const auto account = call.database.number("SELECT account FROM rival WHERE id = ?", place.rival);
-        if (account != 0) sendGifts(call, Account{.id = account}, Mailbox::Gifts, title, band->gifts);
+        if (place.account != 0) sendGifts(call, Account{.id = place.account}, Mailbox::Gifts, title, band->gifts);
     }
 }
 
@@ -226,19 +233,11 @@ Json::Value ladderTop(Call& call, Ladder ladder) {
     Database& database = call.database;
     Json::Value list(Json::arrayValue);
     for (const Place& place : firstOf(call, ladder, database.number("SELECT number FROM season"), kListedStandings)) {
-        auto name = database.query(
-            "SELECT coalesce(account.name, rival.name) FROM rival LEFT JOIN account ON account.id = rival.account "
-            "WHERE rival.id = ?",
-            place.rival);
-        name.executeStep();
         Json::Value& entry = list.append(Json::objectValue);
-        entry["user_name"] = name.getColumn(0).getString();
+        entry["user_name"] = place.name;
         entry["rank_point"] = place.points;
         entry["win"] = place.wins;
-        entry["lose"] = place.ofTheSeason
-                            ? database.number("SELECT losses FROM standing WHERE rival = ? AND ladder = ?", place.rival,
-                                              ladderNumber(ladder))
-                            : 0;
+        entry["lose"] = place.losses;
     }
     return list;
 }
