@@ -173,19 +173,25 @@ void openSeason(Call& call) {
 void keepStartPoints(Database& database, const LadderRules& rules) {
     // A standing not yet written this season began it at the points it held at the turn: it is begun in this season
     // at those before they change, and only the next season begins at the new ones.
-    const auto beginAnew = [&database](const std::string& whose, const std::string& points, auto... values) {
-        const std::string changed = whose + " AND fresh != " + points;
-        database.change(("UPDATE standing SET points = fresh, wins = 0, losses = 0, streak = 0, best_streak = 0, "
-                         "season = (SELECT number FROM season) WHERE season != (SELECT number FROM season) AND " +
-                         changed)
-                            .c_str(),
-                        values...);
-        database.change(("UPDATE standing SET fresh = " + points + " WHERE " + changed).c_str(), values...);
-    };
-    beginAnew("rival IN (SELECT id FROM rival WHERE account IS NULL)",
-              "(SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
+    database.change(
+        "UPDATE standing SET points = fresh, wins = 0, losses = 0, streak = 0, best_streak = 0, "
+        "season = (SELECT number FROM season) WHERE season != (SELECT number FROM season) "
+        "AND rival IN (SELECT id FROM rival WHERE account IS NULL) "
+        "AND fresh != (SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
+    database.change(
+        "UPDATE standing SET fresh = (SELECT seed_points FROM rival WHERE rival.id = standing.rival) "
+        "WHERE rival IN (SELECT id FROM rival WHERE account IS NULL) "
+        "AND fresh != (SELECT seed_points FROM rival WHERE rival.id = standing.rival)");
     if (database.number("SELECT start_points FROM season") == rules.startPoints) return;
-    beginAnew("rival IN (SELECT id FROM rival WHERE account IS NOT NULL)", "?1", rules.startPoints);
+    database.change(
+        "UPDATE standing SET points = fresh, wins = 0, losses = 0, streak = 0, best_streak = 0, "
+        "season = (SELECT number FROM season) WHERE season != (SELECT number FROM season) "
+        "AND rival IN (SELECT id FROM rival WHERE account IS NOT NULL) AND fresh != ?1",
+        rules.startPoints);
+    database.change(
+        "UPDATE standing SET fresh = ?1 WHERE rival IN (SELECT id FROM rival WHERE account IS NOT NULL) "
+        "AND fresh != ?1",
+        rules.startPoints);
     database.change("UPDATE season SET start_points = ?", rules.startPoints);
 }
 
