@@ -91,7 +91,6 @@ public:
         if (past.turn.milliseconds > longestHeld_.milliseconds) longestHeld_ = past.turn;
         if (past.turn.committing > longestCommitting_.committing) longestCommitting_ = past.turn;
     }
-    void end(const std::string& what) { end(what, Clock::now()); }
     /// Called, still under the lock, once a request's answer is ready.
     void answered(const std::string& what, Clock::time_point cameWhole) {
         const double took = millisecondsOf(Clock::now() - cameWhole);
@@ -123,6 +122,28 @@ private:
     std::size_t next_ = 0;
     Turn longestHeld_, longestCommitting_, longestWaiting_, longestAhead_, longestAnswered_;
     LocalServer::Timings::Ahead ahead_;
+};
+
+/// The requests' lock, had for one turn and counted among the turns from its asking to its letting go, whether what
+/// it was had for ends or throws.
+class HeldTurn {
+public:
+    HeldTurn(LockInTurn& lock, LockTurns& turns, const std::string& what)
+        : turns_(turns), what_(what), asked_(Clock::now()), held_(lock) {
+        turns_.begin(asked_, what_);
+    }
+    HeldTurn(const HeldTurn&) = delete;
+    HeldTurn& operator=(const HeldTurn&) = delete;
+    ~HeldTurn() { turns_.end(what_, committed_.value_or(Clock::now())); }
+    /// Called as the commit begins, which the turn tells apart.
+    void committing() { committed_ = Clock::now(); }
+
+private:
+    LockTurns& turns_;
+    const std::string& what_;
+    const Clock::time_point asked_;
+    const std::lock_guard<LockInTurn> held_;
+    std::optional<Clock::time_point> committed_;
 };
 
 namespace {
@@ -200,12 +221,8 @@ private:
         try {
             prepared_.get();
             if (request.isPost) return runScript(request);
-            const Clock::time_point asked = Clock::now();
-            const std::lock_guard lock(lock_);
-            turns_.begin(asked, kArchive);
-            Listener::Response archive = sendArchive(request.path);
-            turns_.end(kArchive);
-            return archive;
+            const HeldTurn turn(lock_, turns_, kArchive);
+            return sendArchive(request.path);
         } catch (const MalformedRequest& error) {
             return {kBadRequest, error.what()};
         } catch (const std::exception& error) {
@@ -224,9 +241,7 @@ private:
         const Form form(request.body);
         std::function<std::function<std::string()>(Database&)> afterwards;
         {
-            const Clock::time_point asked = Clock::now();
-            const std::lock_guard lock(lock_);
-            turns_.begin(asked, request.path);
+            HeldTurn turn(lock_, turns_, request.path);
             Call call{.form = form,
                       .database = database_,
                       .catalog = *catalog_,
@@ -235,9 +250,8 @@ private:
                       .isPrivate = isPrivate_};
             SQLite::Transaction transaction = database_.beginWriting();
             std::string reply = script->run(call);
-            const Clock::time_point committed = Clock::now();
+            turn.committing();
             transaction.commit();
-            turns_.end(request.path, committed);
             if (!call.answerAfterwards) {
                 turns_.answered(request.path, request.cameWhole);
                 return {.body = std::move(reply)};
@@ -288,11 +302,8 @@ private:
                 // behind keeps it growing: the long answers read in a short transaction of their own.
                 const int pagesBeforeAnew = lock_.wanting() > 0 ? kLogPagesBeforeAnewUnderLoad : kLogPagesBeforeAnew;
                 if (!writeBackBeside(checkpointer, pagesBeforeAnew)) continue;
-                const Clock::time_point asked = Clock::now();
-                const std::lock_guard requests(lock_);
-                turns_.begin(asked, kWriteBack);
+                const HeldTurn turn(lock_, turns_, kWriteBack);
                 checkpointer.checkpoint();
-                turns_.end(kWriteBack);
                 ++writeBacksBetween_;
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
