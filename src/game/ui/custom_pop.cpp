@@ -21,6 +21,10 @@ public:
 }  // namespace
 
 void Custom_Pop::showPopup(Node* parent) {
+    show(parent, true);
+}
+
+void Custom_Pop::show(Node* parent, bool waitsForPictures) {
     addChild(ColorLayer::create(kBlack.withAlpha(150)), kBottomZ);
     parentLayer_ = parent;
     if (parent) parent->setTouchEnabled(false);
@@ -30,7 +34,7 @@ void Custom_Pop::showPopup(Node* parent) {
     // as that takes, a tenth of a second for a large atlas: the popup comes on stage, and its opening begins, once the
     // window has them all. Until then the screen beneath goes on, but takes no touch.
     const int asked = ++showings_;
-    textures().whenDrawable(isPanel_ ? std::vector<TextureRef>{} : picturesShown(*this),
+    textures().whenDrawable(waitsForPictures ? picturesShown(*this) : std::vector<TextureRef>{},
                             [self = retain(this), host = Weak(host), asked] {
                                 self->removeCover();
                                 if (!host || self->showings_ != asked) return;
@@ -52,8 +56,7 @@ void Custom_Pop::removeCover() {
 }
 
 void Custom_Pop::showAsPanel(Node* parent) {
-    isPanel_ = true;
-    showPopup(parent);
+    show(parent, false);
 }
 
 void Custom_Pop::enableInput() {

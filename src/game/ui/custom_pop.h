@@ -64,6 +64,8 @@ protected:
     Node* parentLayer() const { return parentLayer_; }
 
 private:
+    /// On stage once the window holds its pictures, if `waitsForPictures`; at once else.
+    void show(Node* parent, bool waitsForPictures);
     void enableInput();
     void removeCover();
 
@@ -76,7 +78,6 @@ private:
     std::shared_ptr<const void> coverHold_;
     /// Counts the showings asked for and the closing, so that a showing that waits knows whether it still stands.
     int showings_ = 0;
-    bool isPanel_ = false;
     std::shared_ptr<const void> backKeyHold_;
     int result_ = 0;
     bool locksBackKey_ = false;
