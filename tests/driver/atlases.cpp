@@ -22,15 +22,19 @@ std::set<std::string> undecodedAtlasesShown() {
     std::set<std::string> undecoded;
     const auto scene = ui::shownSceneId();
     if (!scene || !drawsAtOnce(*scene)) return undecoded;
-    static const std::vector<std::string> atlases = C_MAINLOADING::filesShown();
-    static const std::vector<std::string> decoded = C_MAINLOADING::picturesDecodedWhileLoading();
+    // What the start screen shows and leaves to be decoded in the frame that first draws it.
+    static const std::set<std::string> leftUndecoded = [] {
+        const std::vector<std::string> decoded = C_MAINLOADING::picturesDecodedWhileLoading();
+        std::set<std::string> left;
+        for (const std::string& file : C_MAINLOADING::filesShown()) {
+            if (std::ranges::find(decoded, file) == decoded.end()) left.insert(file);
+        }
+        return left;
+    }();
     // A popup's atlases are decoded as it first shows them.
     const auto isPopup = [](const engine::Node& node) { return dynamic_cast<const Custom_Pop*>(&node) != nullptr; };
     for (const engine::TextureRef& texture : engine::picturesShown(*engine::director().shownScene(), isPopup)) {
-        const std::string& path = texture->path();
-        if (std::ranges::find(atlases, path) != atlases.end() && std::ranges::find(decoded, path) == decoded.end()) {
-            undecoded.insert(path);
-        }
+        if (leftUndecoded.contains(texture->path())) undecoded.insert(texture->path());
     }
     return undecoded;
 }
