@@ -18,6 +18,13 @@ constexpr size_t kMostDecodedAtOnce = 2;
 /// While the window opens, more decode at once; more still would slow the opening, whose thread needs memory too.
 constexpr unsigned kMostDecodedAhead = 4;
 
+/// A picture's file decoded, in the form that the drawer takes.
+std::optional<Image> decodedAs(const std::string& path, Alpha alpha) {
+    std::optional<Image> image = Image::load(path);
+    if (image && alpha == Alpha::Premultiplied) image->premultiply();
+    return image;
+}
+
 }  // namespace
 
 /// The pictures decoded ahead, by path, and the threads that decode them.
@@ -32,9 +39,7 @@ struct AheadDecodes {
 
         void decodeTheRest() {
             for (size_t taken = next++; taken < pictures.size(); taken = next++) {
-                std::optional<Image> image = Image::load(pictures[taken].path);
-                if (image && alpha == Alpha::Premultiplied) image->premultiply();
-                pictures[taken].decoded.set_value(std::move(image));
+                pictures[taken].decoded.set_value(decodedAs(pictures[taken].path, alpha));
             }
         }
         /// Those not yet begun are left undecoded.
@@ -161,11 +166,7 @@ void TextureCache::whenDrawable(const std::vector<TextureRef>& textures, std::fu
         drawable.textures.push_back(texture);
         if (texture->isDecoded()) continue;
         drawable.decodings.push_back(
-            {texture, std::async(std::launch::async, [path = texture->path(), alpha = drawer_.alpha] {
-                 std::optional<Image> image = Image::load(path);
-                 if (image && alpha == Alpha::Premultiplied) image->premultiply();
-                 return image;
-             })});
+            {texture, std::async(std::launch::async, decodedAs, texture->path(), drawer_.alpha)});
     }
     if (drawable.textures.empty()) return drawable.ready();
     for (const TextureRef& texture : drawable.textures) {
