@@ -108,20 +108,8 @@ private:
                 case 'r':
                 case 't': break;
                 case 'u': {
-                    if (end_ - at_ < 4) return false;
                     unsigned unit = 0;
-                    for (int i = 0; i < 4; ++i) {
-                        const char digit = *at_++;
-                        unit <<= 4;
-                        if (digit >= '0' && digit <= '9')
-                            unit |= digit - '0';
-                        else if (digit >= 'a' && digit <= 'f')
-                            unit |= digit - 'a' + 10;
-                        else if (digit >= 'A' && digit <= 'F')
-                            unit |= digit - 'A' + 10;
-                        else
-                            return false;
-                    }
+                    if (!hex(unit)) return false;
                     // Halves of a pair are the library's to join or refuse.
                     if (unit >= 0xD800 && unit <= 0xDFFF) return false;
                     break;

@@ -2,8 +2,10 @@
 // files, which the game reads, and the saves that the server is sent.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 
 namespace tables {
 
@@ -38,6 +40,15 @@ protected:
         const char* first = at_;
         while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
         return static_cast<int>(at_ - first);
+    }
+
+    /// Past the four hexadecimal digits of an escaped code unit here, and what they make.
+    bool hex(unsigned& unit) {
+        if (end_ - at_ < 4) return false;
+        const auto [next, error] = std::from_chars(at_, at_ + 4, unit, 16);
+        if (error != std::errc() || next != at_ + 4) return false;
+        at_ = next;
+        return true;
     }
 
     const char* at_;

@@ -110,14 +110,6 @@ private:
         }
     }
 
-    bool hex(unsigned& unit) {
-        if (end_ - at_ < 4) return false;
-        const auto [next, error] = std::from_chars(at_, at_ + 4, unit, 16);
-        if (error != std::errc() || next != at_ + 4) return false;
-        at_ = next;
-        return true;
-    }
-
     /// After "\u". A surrogate stands only in a pair.
     bool codePoint(std::string& decoded) {
         unsigned point = 0;
