@@ -73,6 +73,21 @@ Database::WriteBack Database::checkpoint() {
     return {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
 }
 
+bool Database::checkpointForAnew(int patienceMilliseconds) {
+    connection_.setBusyTimeout(patienceMilliseconds);
+    bool begunAnew = false;
+    try {
+        auto outcome = query("PRAGMA wal_checkpoint(RESTART)");
+        outcome.executeStep();
+        begunAnew = outcome.getColumn(0).getInt() == 0;
+    } catch (...) {
+        connection_.setBusyTimeout(kBusyMilliseconds);
+        throw;
+    }
+    connection_.setBusyTimeout(kBusyMilliseconds);
+    return begunAnew;
+}
+
 void Database::sync() {
     for (const int file : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
         sqlite3_file* opened = nullptr;

@@ -81,6 +81,10 @@ public:
     };
     /// Writes back what the log holds and no reader still needs, waiting for no one and holding up no one.
     WriteBack checkpoint();
+    /// Writes back the whole log, and waits up to `patience` for the readers that still read from it to leave it, so
+    /// that the next write begins it anew: one that stays keeps the log growing from where it ends. False then. Those
+    /// that begin meanwhile read from the file alone; no write may run beside this.
+    bool checkpointForAnew(int patienceMilliseconds);
     /// Waits for the disk to hold what has been written to the log and to the file, as a checkpoint that empties the
     /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for.
     void sync();

@@ -39,9 +39,11 @@ constexpr int kFewPages = 128;
 /// after it wait for the disk three times, some milliseconds, and at times 50 to 90 on a disk that others share, while
 /// every request waits for them.
 constexpr int kLogPagesBeforeAnew = 4096;
-/// While requests want the lock, only once it is this long (128 MB), so that under a steady load they meet those waits
-/// a few times a minute rather than a few times a second. The log's file keeps the size that it reached.
-constexpr int kLogPagesBeforeAnewUnderLoad = 32768;
+
+/// How long the write-back between two requests waits for the readers still in the log, while every write waits for
+/// it: those begun before it emptied the log would otherwise keep it from starting anew, and under a steady load of
+/// long answers some always are.
+constexpr int kReadersPatienceMilliseconds = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -164,6 +166,7 @@ public:
         : clock_(options.clock ? std::move(options.clock) : systemClock),
           isPrivate_(options.isPrivate),
           databaseFile_(options.databaseFile),
+          logPagesBeforeAnewUnderLoad_(options.logPagesBeforeAnewUnderLoad),
           database_(open(options)),
           codes_(options.seed),
           prepared_(prepare(options.pack, options.preparesWhileListening)),
@@ -300,10 +303,10 @@ private:
                 // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
-                const int pagesBeforeAnew = lock_.wanting() > 0 ? kLogPagesBeforeAnewUnderLoad : kLogPagesBeforeAnew;
+                const int pagesBeforeAnew = lock_.wanting() > 0 ? logPagesBeforeAnewUnderLoad_ : kLogPagesBeforeAnew;
                 if (!writeBackBeside(checkpointer, pagesBeforeAnew)) continue;
                 const HeldTurn turn(lock_, turns_, kWriteBack);
-                checkpointer.checkpoint();
+                checkpointer.checkpointForAnew(kReadersPatienceMilliseconds);
                 ++writeBacksBetween_;
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
@@ -314,21 +317,25 @@ private:
 
     /// Writes the log back beside the requests, and waits for the disk to hold it, until a pass finds little more to
     /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
-    /// longer than the disk takes for a few pages. False while a reader still needs some of the log, which cannot be
-    /// emptied then, and while the log is shorter than `pagesBeforeAnew`.
+    /// longer than the disk takes for a few pages. Where they add more in each pass than the next writes back, as long
+    /// saves one after another do, the log would grow for as long as they keep on: after the last pass, what they
+    /// added during it is written back between two of them, which then wait about as long as that pass took. False
+    /// while a reader still needs some of the log, which cannot be emptied then, and while the log is shorter than
+    /// `pagesBeforeAnew`.
     static bool writeBackBeside(Database& checkpointer, int pagesBeforeAnew) {
+        Database::WriteBack written;
         int writtenBefore = -1;
         for (int pass = 0; pass < kMostPassesBeside; ++pass) {
-            const Database::WriteBack written = checkpointer.checkpoint();
+            written = checkpointer.checkpoint();
             checkpointer.sync();
             if (written.left() > 0) return false;
             if (writtenBefore >= 0 && written.written >= writtenBefore &&
                 written.written - writtenBefore <= kFewPages) {
-                return written.logged >= pagesBeforeAnew;
+                break;
             }
             writtenBefore = written.written;
         }
-        return false;
+        return written.logged >= pagesBeforeAnew;
     }
 
     Listener::Response sendArchive(const std::string& path) {
@@ -340,6 +347,7 @@ private:
     std::function<std::int64_t()> clock_;
     bool isPrivate_;
     std::filesystem::path databaseFile_;
+    int logPagesBeforeAnewUnderLoad_;
     /// Held by every request that may change the database, for its whole transaction.
     LockInTurn lock_{kLockPatience};
     LockTurns turns_;  // Under the lock, as is the next.

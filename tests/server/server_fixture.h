@@ -40,7 +40,8 @@ protected:
                                                     .clock = [this] { return now.load(); },
                                                     .seed = seed,
                                                     .isPrivate = isPrivate,
-                                                    .preparesWhileListening = preparesWhileListening});
+                                                    .preparesWhileListening = preparesWhileListening,
+                                                    .logPagesBeforeAnewUnderLoad = logPagesBeforeAnewUnderLoad});
         const std::string root = server->url();
         client.emplace(root.substr(0, root.size() - 1));
         client->set_keep_alive(true);
@@ -78,6 +79,7 @@ protected:
     /// See LocalServer::Options; start() takes them.
     bool isPrivate = false;
     bool preparesWhileListening = false;
+    int logPagesBeforeAnewUnderLoad = server::LocalServer::Options{}.logPagesBeforeAnewUnderLoad;
     std::optional<server::LocalServer> server;
     std::optional<httplib::Client> client;
 
