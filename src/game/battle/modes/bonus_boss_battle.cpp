@@ -20,6 +20,8 @@ constexpr int kTakeBonus = kResultLeave;
 enum class BonusBossColumn { Landscape = 36 };
 constexpr int kRowsPerBonusBoss = 10;
 
+constexpr TextId kTooHeavy{"main", 41};
+
 int entriesLeft(const BonusBosses& list, int boss) {
     return (player().*list.entriesLeft)(boss);
 }
@@ -54,6 +56,16 @@ BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss) {
     if (!player().isBattleOk()) return BonusBossRefusal::TooHeavy;
     if (entriesLeft(list, boss) <= 0) return BonusBossRefusal::NoEntries;
     return BonusBossRefusal::None;
+}
+
+std::optional<TextId> refusalWords(BonusBossRefusal refusal, TextId unknown, TextId noEntries) {
+    switch (refusal) {
+        case BonusBossRefusal::None: return std::nullopt;
+        case BonusBossRefusal::Unknown: return unknown;
+        case BonusBossRefusal::NoEntries: return noEntries;
+        case BonusBossRefusal::TooHeavy: return kTooHeavy;
+    }
+    return std::nullopt;
 }
 
 bool canStartBonusBoss(const BonusBosses& list, int boss) {
@@ -150,6 +162,13 @@ bool BonusBossBattle::chargeRetry() {
 
 void BonusBossBattle::tellNoEntries() {
     ui::toast(this, line(Line::NoEntries));
+}
+
+bool BonusBossBattle::refuseRetry() {
+    // A boss or difficulty that the save was tampered to name has no entries to spend either.
+    const auto words = refusalWords(bonusBossRefusal(m_list, boss()), line(Line::NoEntries), line(Line::NoEntries));
+    if (words) ui::toast(this, *words);
+    return words.has_value();
 }
 
 std::optional<battle_in_play::Record> BonusBossBattle::inPlay() const {

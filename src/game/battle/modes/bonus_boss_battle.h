@@ -4,8 +4,11 @@
 // result box offers no retry but a bonus for a video, after a defeat as after a victory.
 #pragma once
 
+#include <optional>
+
 #include "game/battle/battle_frame.h"
 #include "game/core/table_names.h"
+#include "game/core/text.h"
 
 struct BossKind;
 
@@ -66,6 +69,11 @@ constexpr BattleMode bonusBossMode(SceneId scene) {
 /// Whether the player may fight boss `boss` (from 0) of the list now, at the difficulty kept for him. Spends nothing.
 BonusBossRefusal bonusBossRefusal(const BonusBosses& list, int boss);
 
+/// The words that tell the player why `refusal` keeps him from a bonus boss, or none when nothing does. Each place
+/// that refuses him words a boss he cannot have (`unknown`) and one with no entries left its own way; his potions are
+/// too heavy in the same words everywhere.
+std::optional<TextId> refusalWords(BonusBossRefusal refusal, TextId unknown, TextId noEntries);
+
 /// Whether boss `boss` of the list can be started now: `bonusBossRefusal` names no reason, and the battle is in the
 /// game.
 bool canStartBonusBoss(const BonusBosses& list, int boss);
@@ -100,6 +108,8 @@ protected:
     bool chargeRetry() override;
     /// That the boss has no entry left.
     void tellNoEntries();
+    /// Whether the start's reasons keep a retry from beginning, told over the box if so. Spends nothing.
+    bool refuseRetry();
     std::optional<battle_in_play::Record> inPlay() const override;
 
 private:

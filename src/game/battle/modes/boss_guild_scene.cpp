@@ -35,8 +35,6 @@ const BonusBosses kGuildBosses{.count = kGuildBossCount,
 /// The guild hub's tab of the guild bosses.
 constexpr int kGuildBossTab = 2;
 
-constexpr TextId kTooHeavy{"main", 41};
-
 }  // namespace
 
 BonusBossRefusal guildBossRefusal(int boss) {
@@ -92,13 +90,7 @@ bool BOSS_GUILD_SCENE::onResult(Custom_Pop* box, int result) {
 /// battle from the hub, is spent and fought only once the server has recorded its entry. The box stays meanwhile.
 void BOSS_GUILD_SCENE::retryOnceEntered(Custom_Pop* box) {
     // A retry is a start as the hub's is, refused for the same reasons before the guild hears of it.
-    switch (guildBossRefusal(boss())) {
-        case BonusBossRefusal::None: break;
-        case BonusBossRefusal::TooHeavy: return ui::toast(this, kTooHeavy);
-        // A boss or difficulty that the save was tampered to name has no entries to spend either.
-        case BonusBossRefusal::Unknown:
-        case BonusBossRefusal::NoEntries: return tellNoEntries();
-    }
+    if (refuseRetry()) return;
     const auto entered = [battle = Weak<BOSS_GUILD_SCENE>(this), box = Weak(box)] {
         if (battle && box && battle->isRunning()) battle->retry(box);
     };

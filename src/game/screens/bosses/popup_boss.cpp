@@ -223,11 +223,8 @@ void PopupBoss::enterBossStage() {
 
 void PopupBoss::enterWeeklyBoss() {
     const int boss = player().getBossWeekNum();
-    switch (weeklyBossRefusal(boss)) {
-        case BonusBossRefusal::None: break;
-        case BonusBossRefusal::Unknown: return refuse(kNoSuchWeeklyBoss);
-        case BonusBossRefusal::NoEntries: return refuse(kNoEntriesLeft);
-        case BonusBossRefusal::TooHeavy: return refuse(kTooHeavy);
+    if (const auto words = refusalWords(weeklyBossRefusal(boss), kNoSuchWeeklyBoss, kNoEntriesLeft)) {
+        return refuse(*words);
     }
     if (!doors::leadsTo(SceneId::WeeklyBossBattle, player().getMainSceneLayer())) return;
     leave();

@@ -18,7 +18,6 @@ constexpr TextId kBossRowFirstDescription{"pop_guild_boss", 6};
 constexpr TextId kBossRowEnterCaption{"pop_guild_boss", 15};
 constexpr TextId kBossRowRewardsCaption{"pop_guild_boss", 25};
 constexpr TextId kBossRowDifficultyCaption{"infinity_stage", 94};
-constexpr TextId kBossRowTooHeavy{"main", 41};
 constexpr TextId kBossRowNoEntriesLeft{"main", 115};
 
 constexpr int kBossRowEnterTag = 10;
@@ -105,8 +104,10 @@ void enterGuildBoss() {
     // Like a tap, an answer given again once the first has asked for the battle begins no second one.
     if (director().isChangingScene()) return;
     const int boss = player().getBossGuildNum();
-    if (!player().isBattleOk()) return toast(player().getMainSceneLayer(), kBossRowTooHeavy);
-    if (player().getBossGuildCount(boss) < 1) return toast(player().getMainSceneLayer(), kBossRowNoEntriesLeft);
+    // A boss that a tampered save names has no entries either.
+    if (const auto words = refusalWords(guildBossRefusal(boss), kBossRowNoEntriesLeft, kBossRowNoEntriesLeft)) {
+        return toast(player().getMainSceneLayer(), *words);
+    }
     // The guild hub stays until the guild server has recorded the entry: a refusal is told over it.
     startGuildBoss(boss, [] {
         if (Custom_Pop* guild = popups().getCheckPopup()) guild->close();
