@@ -11,6 +11,9 @@ namespace server {
 /// The document in `text`, or null when it is not JSON.
 Json::Value parseJson(std::string_view text);
 
+/// A list of plain numbers alone, as parseJson reads it; nothing for any other text, which is for parseJson to judge.
+std::optional<Json::Value> plainList(std::string_view text);
+
 /// For a document in plain JSON with an object at its root, whether the object's member `key` is `true`, without
 /// building the document; nothing for any other text (a comment, a byte-order mark, a number near the ends of a real's
 /// range, an escaped key at the root, nesting near the limit...), which is for parseJson to judge. Whatever this
