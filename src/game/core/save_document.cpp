@@ -119,6 +119,10 @@ void hash(const DigestContext& context, std::string_view text) {
 
 }  // namespace
 
+double savedReal(double real) {
+    return std::strtod(realText(real).c_str(), nullptr);
+}
+
 struct SaveDocument::Checkpoint {
     std::string key;
     DigestContext context;

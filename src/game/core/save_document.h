@@ -64,3 +64,6 @@ private:
     /// In key order. They hold for as long as no member up to theirs changes.
     std::vector<std::shared_ptr<const Checkpoint>> checkpoints_;
 };
+
+/// A real as the file keeps it and reads it back: to 16 significant digits.
+double savedReal(double real);

@@ -9,6 +9,7 @@
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
 #include "game/core/request_id.h"
+#include "game/core/save_document.h"
 #include "game/player/families/battle_settings.h"
 #include "game/player/families/entries.h"
 
@@ -145,7 +146,8 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
     if (kind->namesBoss) owed.token = integerOr0(stored["token"]);
     if (kind->battles > 0) {
         owed.number = integerOr0(stored["number"]);
-        owed.damage = soundDamage(stored["damage"]);
+        // To the digits that the file keeps, whether or not the save has been written since.
+        owed.damage = savedReal(soundDamage(stored["damage"]));
         if (owed.number < 0 || owed.number >= kind->battles) return std::nullopt;
     }
     return owed;
@@ -235,6 +237,8 @@ std::optional<Record> read() {
 OwedResult oweResult(OwedResult result) {
     auto owed = resultsOwed();
     if (result.key.empty()) result.key = newRequestId();
+    // As the save reads it back: what is sent is what is kept, and what its answer forgets.
+    result = owedIn(stored(result)).value_or(result);
     if (hasRoomFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
     return result;
@@ -260,11 +264,7 @@ bool forgetResult(Mode mode) {
 
 bool forgetResult(const OwedResult& answered) {
     auto owed = resultsOwed();
-    // A result with a key is that key's: the save keeps its damage to 16 digits, so the copy that was sent may differ
-    // from the one stored in its last.
-    const auto found = std::ranges::find_if(owed, [&answered](const OwedResult& result) {
-        return answered.key.empty() ? result == answered : result.mode == answered.mode && result.key == answered.key;
-    });
+    const auto found = std::ranges::find(owed, answered);
     if (found == owed.end()) return false;
     owed.erase(found);
     writeOwed(owed, kFlush);

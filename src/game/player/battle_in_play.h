@@ -71,7 +71,7 @@ enum class ResultHeard { Taken, Settled, Refused, Unanswered };
 /// Whether the mode is one of the duels' ladders, on which the server counts wins.
 bool isLadder(Mode mode);
 /// The result is won or paid: it is owed from the next write of the save, once for a ladder, and up to a day's
-/// entries of the others. Returns it with its key, as it is to be sent.
+/// entries of the others. Returns it with its key as the save keeps it: as it is to be sent, and forgotten.
 OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();

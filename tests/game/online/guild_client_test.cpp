@@ -246,12 +246,13 @@ TEST_F(GuildClientTest, AnOwedClearLeavesTheSaveOwingItOrPaidForIt) {
     }
 }
 
-/// The save keeps a real to 16 digits: a result whose damage needs 17 is still the one its answer names.
+/// The save keeps a real to 16 digits: a result whose damage needs 17 is sent as it is kept, and its answer forgets it.
 TEST_F(GuildClientTest, AnAnsweredResultIsOwedNoMoreWhateverTheSaveMadeOfItsDamage) {
     const battle_in_play::OwedResult sent =
         battle_in_play::oweResult({.mode = battle_in_play::Mode::Raid, .number = 1, .token = 3, .damage = 0.1 + 0.2});
     saveStore().flush();
     ASSERT_EQ(battle_in_play::resultsOwed().size(), 1u);
+    EXPECT_EQ(battle_in_play::resultsOwed().front(), sent);
     EXPECT_TRUE(battle_in_play::forgetResult(sent));
     EXPECT_TRUE(battle_in_play::resultsOwed().empty());
 }
