@@ -12,7 +12,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -181,13 +180,8 @@ bool exists(std::string_view path) {
 }
 
 std::optional<std::string> read(std::string_view path) {
-    const std::string full = fullPath(path);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(full, error);
-    std::ifstream file(full, std::ios::binary);
-    if (error || !file) return std::nullopt;
-    std::string content(size, '\0');
-    if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    std::string content;
+    if (!readOnto(path, content)) return std::nullopt;
     return content;
 }
 
