@@ -169,13 +169,15 @@ private:
             if (!higher->height_ || !lower->height_) return higher->height_ && !lower->height_;
             return *higher->height_ > *lower->height_;
         });
-        std::vector<Placed> placed;
+        std::vector<PlacedOn> screens;
         for (Flight* flight : shown) {
             const Node* screen = screenOf(flight->parts_.front().node);
+            auto on = std::ranges::find(screens, screen, &PlacedOn::screen);
+            if (on == screens.end()) on = screens.insert(on, {screen, {}});
             Rect box = flight->box();
-            flight->sinkBelow(box, placed, screen);
+            flight->sinkBelow(box, on->placed);
             flight->height_ = box.centre().y;
-            placed.push_back({screen, box, flight});
+            on->placed.push_back({box, flight});
         }
     }
 
@@ -189,23 +191,24 @@ private:
     }
 
     struct Placed {
-        const Node* screen;
         Rect box;
         Flight* flight;
     };
+    /// Labels on different screens never meet: each screen's are placed among themselves.
+    struct PlacedOn {
+        const Node* screen;
+        std::vector<Placed> placed;
+    };
 
-    /// The least it must sink to meet none of the labels above it, as far as it may; where that is not far enough, the
-    /// oldest of those that it would meet there goes, those of its own body first.
-    void sinkBelow(Rect& box, std::vector<Placed>& placed, const Node* screen) {
-        const auto meets = [&](const Rect& mine, const Placed& other) {
-            return other.screen == screen && mine.intersects(other.box);
-        };
+    /// The least it must sink to meet none of the labels placed above it on its screen, as far as it may; where that is
+    /// not far enough, the oldest of those that it would meet there goes, those of its own body first.
+    void sinkBelow(Rect& box, std::vector<Placed>& placed) {
         const auto meetsAny = [&](const Rect& mine) {
-            return std::ranges::any_of(placed, [&](const Placed& other) { return meets(mine, other); });
+            return std::ranges::any_of(placed, [&](const Placed& other) { return mine.intersects(other.box); });
         };
         float tallest = box.size.height;
         for (const Placed& other : placed) {
-            if (other.screen == screen && other.box.maxX() > box.minX() && other.box.minX() < box.maxX()) {
+            if (other.box.maxX() > box.minX() && other.box.minX() < box.maxX()) {
                 tallest = std::max(tallest, other.box.size.height);
             }
         }
@@ -213,9 +216,7 @@ private:
         while (meetsAny(box)) {
             std::vector<float> depths;
             for (const Placed& other : placed) {
-                if (other.screen == screen && other.box.minY() < box.maxY()) {
-                    depths.push_back(box.maxY() - other.box.minY() + kSlack);
-                }
+                if (other.box.minY() < box.maxY()) depths.push_back(box.maxY() - other.box.minY() + kSlack);
             }
             std::ranges::sort(depths);
             for (const float depth : depths) {
@@ -230,7 +231,7 @@ private:
             const Node* body = parts_.front().node->getParent();
             auto oldest = placed.end();
             for (auto other = placed.begin(); other != placed.end(); ++other) {
-                if (!meets(lowest, *other)) continue;
+                if (!lowest.intersects(other->box)) continue;
                 const auto rank = [&](const Placed& one) {
                     return std::pair{one.flight->parts_.front().node->getParent() != body, one.flight->launched_};
                 };
