@@ -85,6 +85,25 @@ Window findWindow(Display* display, Window under) {
     return found;
 }
 
+/// A part of the window, in its pixels from the top left.
+struct Area {
+    int left, top, width, height;
+};
+
+/// The window's pixels in `area`, row by row from its top left; none when the window cannot be read.
+std::vector<unsigned long> pixelsOf(Display* display, Window window, const Area& area) {
+    XImage* image = XGetImage(display, window, area.left, area.top, static_cast<unsigned>(area.width),
+                              static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<unsigned long> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width) * area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
 /// None when the window is gone: the game may make its window anew when it sets up its renderer.
 std::optional<int> goldPixels(Display* display, Window window) {
     XWindowAttributes attributes{};
@@ -95,38 +114,24 @@ std::optional<int> goldPixels(Display* display, Window window) {
     const int top = static_cast<int>(band.top * attributes.height);
     const int width = static_cast<int>((band.right - band.left) * attributes.width);
     const int height = static_cast<int>((band.bottom - band.top) * attributes.height);
-    XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
-    if (!image) return 0;
-    int gold = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) gold += isGold(XGetPixel(image, x, y));
-    }
-    XDestroyImage(image);
-    return gold;
+    return static_cast<int>(std::ranges::count_if(pixelsOf(display, window, {left, top, width, height}), isGold));
 }
 
 /// The whole window as a PPM, to see what the band was looking at.
 void saveShot(Display* display, Window window, const std::string& file) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return;
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (!image) return;
+    const std::vector<unsigned long> pixels = pixelsOf(display, window, {0, 0, attributes.width, attributes.height});
+    if (pixels.empty()) return;
     if (FILE* out = std::fopen(file.c_str(), "wb")) {
         std::fprintf(out, "P6\n%d %d\n255\n", attributes.width, attributes.height);
-        for (int y = 0; y < attributes.height; ++y) {
-            for (int x = 0; x < attributes.width; ++x) {
-                const unsigned long pixel = XGetPixel(image, x, y);
-                const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
-                                              static_cast<unsigned char>(pixel >> 8),
-                                              static_cast<unsigned char>(pixel)};
-                std::fwrite(rgb, 1, 3, out);
-            }
+        for (const unsigned long pixel : pixels) {
+            const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16),
+                                          static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel)};
+            std::fwrite(rgb, 1, 3, out);
         }
         std::fclose(out);
     }
-    XDestroyImage(image);
 }
 
 /// The X server's test extension moves the pointer and presses its buttons as a mouse would: a window may ignore
@@ -328,20 +333,8 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
 std::vector<unsigned long> middleOf(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return {};
-    const int left = attributes.width / 5;
-    const int top = attributes.height / 5;
-    const int width = attributes.width * 3 / 5;
-    const int height = attributes.height * 3 / 5;
-    XImage* image = XGetImage(display, window, left, top, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
-    if (!image) return {};
-    std::vector<unsigned long> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y));
-    }
-    XDestroyImage(image);
-    return pixels;
+    return pixelsOf(display, window,
+                    {attributes.width / 5, attributes.height / 5, attributes.width * 3 / 5, attributes.height * 3 / 5});
 }
 
 /// Milliseconds from the release of a tap to the frame that shows a panel over the middle of the window: when most of
