@@ -1,9 +1,13 @@
 // How many times faster than real time the driver plays each kind of battle: the frames that begin with a battle
 // running, by the CPU of every thread of the process and by the clock, from the tap that starts it to the hub running
-// again after it.
+// again after it. Each repetition plays at least two minutes of battle, in as many launches as that takes, and the
+// repetitions' median, least and most are printed: one short battle is a few milliseconds of CPU, which a single
+// wake-up of another thread moves by a tenth.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "battle_modes.h"
 #include "cost.h"
@@ -19,6 +23,9 @@ using driver::Game;
 /// Each kind whose battles end is played this many times from the hub in one launch: the fewest entries of a day that
 /// any of them has.
 constexpr int kRounds = 2;
+/// The least battle time of one repetition, in seconds of the game: launches follow each other until it is reached.
+constexpr double kLeastSeconds = 120;
+constexpr int kRepetitions = 5;
 
 bool inBattle() {
     const engine::Scene* scene = director().getRunningScene();
@@ -28,12 +35,17 @@ bool inBattle() {
 
 /// Times the frames that a battle runs in, a run of them at a time: a reading of the thread's clock is a call into the
 /// system, which would cost a tenth of a cheap frame if each frame were timed alone. Between the runs the driver looks
-/// at the screen, which walks the whole tree: that is not the game's work, and goes untimed.
+/// at the screen for the result, which walks the whole tree: that is not the game's work, and goes untimed. After each
+/// frame the thread that reads skeletons ahead is given the time that a frame lasts on a device, so that what it reads
+/// is read once, by it, and counted; the clock counts that wait as if the frame had read them.
 class BattleTime {
 public:
-    /// The run goes on for as long as no other work comes between frames: the driver's glances end it.
+    /// The run goes on for as long as no other work comes between frames: the driver's looks end it.
     void step(Game& game) {
-        play([&] { game.step(); });
+        play([&] {
+            game.step();
+            giveReadsAheadTheirFrame();
+        });
     }
     /// For the frames that a script plays, with the driver's work between them.
     void frame(const std::function<void()>& frame) {
@@ -41,6 +53,7 @@ public:
         play([&] {
             frame();
             engine::files::awaitWrites();
+            giveReadsAheadTheirFrame();
         });
         watch_.run(false);
     }
@@ -111,14 +124,19 @@ void backToBareHub(Game& game) {
     game.wait(1);
 }
 
+/// Untimed: the frames in the hub, where the battle's skeletons are read ahead as on a device.
+void playUntimed(Game& game, const std::function<void()>& play) {
+    game.wrapFrames([](const auto& frame) {
+        frame();
+        giveReadsAheadTheirFrame();
+    });
+    play();
+    game.wrapFrames({});
+}
+
 BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Scene* hub) {
     BattleTime time;
-    // What the driver does between frames, a few times a second, is not the game's work.
-    game.wrapGlances([&](const auto& glance) {
-        time.pause();
-        glance();
-    });
-    approach(game, mode);
+    playUntimed(game, [&] { approach(game, mode); });
     game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     start(game, mode);
     game.wrapFrames({});
@@ -126,42 +144,66 @@ BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Sc
     game.wrapFrames([&](const auto& frame) { time.frame(frame); });
     leaveFor(game, mode, hub);
     game.wrapFrames({});
-    game.wrapGlances({});
     return time;
 }
 
+/// One launch of the mode's player, who plays its rounds: `first` is the launch's first battle, `all` every one.
+void playLaunch(const bench::BattleMode& mode, BattleTime& first, BattleTime& all) {
+    Game game(optionsOf(mode));
+    // The driver's check of the atlases shown, ten times a second, walks the whole tree: it is not the game's work,
+    // and stopping the clocks around it would cost a tenth of a cheap battle's CPU in readings of them.
+    game.wrapGlances([](const auto&) {});
+    playUntimed(game, [&] { prepareFor(game, mode); });
+    const engine::Scene* hub = director().getRunningScene();
+    const BattleTime opening = playRound(game, mode, hub);
+    first += opening;
+    all += opening;
+    for (int round = 1; round < (mode.results.empty() ? 1 : kRounds); ++round) {
+        playUntimed(game, [&] { backToBareHub(game); });
+        all += playRound(game, mode, hub);
+    }
+}
+
 /// `times_cpu` counts the CPU of every thread of the process, `times_wall` the clock; `main_pct` and `writing_pct` are
-/// the main thread's and the save's writing thread's shares of that CPU, and `first_cpu` the first battle of the launch
-/// alone, by CPU.
+/// the main thread's and the save's writing thread's shares of that CPU, and `first_cpu` the first battle of each
+/// launch alone, by CPU.
 void battleSpeed(benchmark::State& state, const bench::BattleMode& mode) {
     for (auto _ : state) {
         try {
-            Game game(optionsOf(mode));
-            prepareFor(game, mode);
-            const engine::Scene* hub = director().getRunningScene();
-            const BattleTime first = playRound(game, mode, hub);
-            BattleTime all = first;
-            for (int round = 1; round < (mode.results.empty() ? 1 : kRounds); ++round) {
-                backToBareHub(game);
-                all += playRound(game, mode, hub);
-            }
+            BattleTime first;
+            BattleTime all;
+            int launches = 0;
+            for (; all.seconds() < kLeastSeconds; ++launches) playLaunch(mode, first, all);
             state.counters["times_cpu"] = all.byCpu();
             state.counters["times_wall"] = all.byClock();
             state.counters["main_pct"] = all.mainShare();
             state.counters["writing_pct"] = all.writingShare();
             state.counters["first_cpu"] = first.byCpu();
             state.counters["battle_s"] = all.seconds();
+            state.counters["launches"] = launches;
         } catch (const driver::Failure& failure) {
             return state.SkipWithError(failure.what());
         }
     }
 }
 
+double least(const std::vector<double>& values) {
+    return *std::ranges::min_element(values);
+}
+
+double most(const std::vector<double>& values) {
+    return *std::ranges::max_element(values);
+}
+
 [[maybe_unused]] const bool registered = [] {
     for (const bench::BattleMode& mode : battleModes()) {
         benchmark::RegisterBenchmark(("battleSpeed/" + nameOf(mode)).c_str(), battleSpeed, mode)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ComputeStatistics("least", least)
+            ->ComputeStatistics("most", most)
+            ->DisplayAggregatesOnly();
     }
     return true;
 }();
