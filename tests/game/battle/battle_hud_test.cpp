@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "game/battle/battle_fixture.h"
@@ -192,9 +193,23 @@ TEST_F(BattleHud, ACountdownReadsAsItsSecondsAtEveryValue) {
     for (float seconds = 12; seconds > -0.2f; seconds -= 1.f / 60) expectShown(seconds);
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     for (float seconds :
-         {0.25f, 0.2499999f, 0.25f, 0.2500001f, 0.05f, 0.15f, 0.1f,  0.f,       -0.f,          -0.04f, -0.05f,
-          0.f,   2.5f,       2.45f, 2.55f,      7.f,   1e20f, 1e20f, kInfinity, std::nanf(""), 3.35f,  3.349f}) {
+         {0.25f, 0.2499999f, 0.25f,  0.2500001f, 0.05f, 0.15f,   0.1f,     0.f,       -0.f,          -0.04f, -0.05f,
+          0.f,   2.5f,       2.45f,  2.55f,      7.f,   1e20f,   1e20f,    kInfinity, std::nanf(""), 3.35f,  3.349f,
+          -2.3f, -0.25f,     -0.75f, 0.75f,      1e10f, 4.5e13f, -4.5e13f, 6e13f,     1e-30f,        -1e-30f}) {
         expectShown(seconds);
+    }
+    // Every fortieth of a second and the floats on either side of it, going up, then values spread over many sizes.
+    for (int fortieths = -400; fortieths <= 800; ++fortieths) {
+        const float near = static_cast<float>(fortieths) / 40;
+        for (float seconds : {std::nextafter(near, -kInfinity), near, std::nextafter(near, kInfinity)}) {
+            expectShown(seconds);
+        }
+    }
+    std::uint32_t bits = 12345;
+    for (int value = 0; value < 20000; ++value) {
+        bits = bits * 1664525u + 1013904223u;
+        const float scale = std::ldexp(1.f, static_cast<int>(bits >> 27) - 8);
+        expectShown(scale * (static_cast<float>(bits & 0xffffff) / 0x1000000 - 0.25f));
     }
 }
 

@@ -3,34 +3,54 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "engine/text/label.h"
 #include "game/core/format.h"
 
 /// Shows seconds as "%.1f" writes them. A countdown is set every frame, but its text can change only where the value
-/// crosses a multiple of a twentieth of a second, where "%.1f" rounds, or stands on one: the text is made again only
-/// when the value has moved to another such span. The label must be set through nothing else.
+/// crosses an odd multiple of a twentieth of a second, where "%.1f" rounds, or stands on one: the text is made again
+/// only when the value has moved to another such span. Between two of those edges every value rounds to the same
+/// tenth, which is written here; on an edge, and for a value too large or not a number, "%.1f" writes it. The label
+/// must be set through nothing else.
 class TenthsText {
 public:
     void show(engine::Label& label, float seconds) {
-        const std::optional<std::int64_t> span = spanOf(seconds);
-        if (span && span == shown_) return;
+        const std::optional<Span> span = spanOf(seconds);
+        if (span && shown_ && span->id == shown_->id) return;
         shown_ = span;
-        label.setString(formatText("%.1f", seconds));
+        label.setString(span && span->tenths ? textOf(*span->tenths, std::signbit(seconds))
+                                             : formatText("%.1f", seconds));
     }
 
 private:
-    /// Each open span between two twentieths, each twentieth and each sign has its own number; none for a value too
-    /// large to be told apart so.
-    static std::optional<std::int64_t> spanOf(float seconds) {
+    struct Span {
+        std::int64_t id;
+        /// What every value of an open span rounds to; none on an edge, where a tie is rounded as "%.1f" rounds it.
+        std::optional<std::int64_t> tenths;
+    };
+
+    /// Each open span between two edges, each edge and each sign has its own number; none for a value too large to be
+    /// told apart so.
+    static std::optional<Span> spanOf(float seconds) {
         constexpr double kLargest = 1e15;
-        // A float times twenty is exact in a double.
+        // A float times twenty is exact in a double, and so are the steps below.
         const double twentieths = static_cast<double>(seconds) * 20;
         if (!(std::abs(twentieths) < kLargest)) return std::nullopt;
-        const double below = std::floor(twentieths);
-        return 4 * static_cast<std::int64_t>(below) + 2 * (twentieths == below) + std::signbit(seconds);
+        const std::int64_t sign = std::signbit(seconds);
+        const double below = std::floor((twentieths - 1) / 2);
+        const auto edge = static_cast<std::int64_t>(below);
+        // The edges are 2 * edge + 1 twentieths: the value stands on one, or lies strictly between it and the next.
+        if (twentieths == 2 * below + 1) return Span{4 * edge + 2 + sign, std::nullopt};
+        return Span{4 * (edge + 1) + sign, edge + 1};
     }
 
-    std::optional<std::int64_t> shown_;
+    static std::string textOf(std::int64_t tenths, bool negative) {
+        const std::int64_t size = std::llabs(tenths);
+        return (negative ? "-" : "") + std::to_string(size / 10) + '.' + static_cast<char>('0' + size % 10);
+    }
+
+    std::optional<Span> shown_;
 };
