@@ -71,15 +71,19 @@ void StatusBar::updateText() {
     shown_ = readings;
 }
 
+/// Each label is made again only when what it shows has changed: a kill changes the gold and the experience alone.
 void StatusBar::show(const Readings& readings) {
-    showAmount(gold_, withCommas(readings.gold), 66);
-    showAmount(diamonds_, withCommas(readings.diamonds), 30);
-    showAmount(enhanceRolls_, "x " + withCommas(readings.enhanceRolls), 45);
-    showAmount(soulStones_, "x " + withCommas(readings.soulStones), 82);
-    level_->setString(formatText("Lv.%d", readings.level));
-    experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(readings.experience),
-                                      withCommas(readings.nextLevelAt), readings.percent));
-    experienceBar_->setPercentage(readings.percent);
+    const auto changed = [&](auto Readings::*reading) { return !shown_ || (*shown_).*reading != readings.*reading; };
+    if (changed(&Readings::gold)) showAmount(gold_, withCommas(readings.gold), 66);
+    if (changed(&Readings::diamonds)) showAmount(diamonds_, withCommas(readings.diamonds), 30);
+    if (changed(&Readings::enhanceRolls)) showAmount(enhanceRolls_, "x " + withCommas(readings.enhanceRolls), 45);
+    if (changed(&Readings::soulStones)) showAmount(soulStones_, "x " + withCommas(readings.soulStones), 82);
+    if (changed(&Readings::level)) level_->setString(formatText("Lv.%d", readings.level));
+    if (changed(&Readings::experience) || changed(&Readings::nextLevelAt) || changed(&Readings::percent)) {
+        experience_->setString(formatText("%s / %s (%.2f%%)", withCommas(readings.experience),
+                                          withCommas(readings.nextLevelAt), readings.percent));
+        experienceBar_->setPercentage(readings.percent);
+    }
 }
 
 void StatusBar::onEnter() {

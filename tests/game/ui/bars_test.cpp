@@ -6,12 +6,24 @@
 #include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
 #include "game/ui/stat_grid.h"
+#include "game/ui/status_bar.h"
 #include "support/ui_fixture.h"
 
 namespace {
 
 using Bars = UiFixture;
 using Change = BoostCountdown::Change;
+
+/// Each text that a bar shows, with its size on the screen, in the order of the tree.
+std::vector<std::string> shownBy(const Node& node) {
+    std::vector<std::string> shown;
+    if (const Description described = node.describe(); !described.text.empty()) {
+        const Rect box = node.getWorldBox();
+        shown.push_back(described.text + " " + std::to_string(box.size.width) + "x" + std::to_string(box.size.height));
+    }
+    for (const auto& child : node.getChildren()) std::ranges::copy(shownBy(*child), std::back_inserter(shown));
+    return shown;
+}
 
 TEST_F(Bars, AShowerPaysExactlyItsAmountHoweverEarlyItIsClosed) {
     for (const double amount : {1.0, 1234.0}) {
@@ -190,6 +202,33 @@ TEST_F(Bars, ACoolDownBegunFarInTheFutureWaitsItsLongestRatherThanWrapping) {
                                                             .onOver = [] {},
                                                             .clock = CoolDown::Clock::LastKnown});
     EXPECT_EQ(coolDown->secondsLeft(), std::numeric_limits<int>::max());
+}
+
+/// The top bar, made once and told of one change after another, reads after each as a bar made anew does: each label
+/// is made again only when what it shows has changed.
+TEST_F(Bars, TheTopBarShowsEveryChangeAsABarMadeAnewDoes) {
+    auto* layer = add(Layer::create());
+    StatusBar* bar = StatusBar::addTo(layer, layer);
+    const std::vector<std::function<void()>> changes{
+        [] { player().addGold(1234567, false); },
+        [] { player().addDia(89, false); },
+        [] { player().addEnhanceRoll(12345, false); },
+        [] { player().addSoulStone(7, false); },
+        [] { player().AddExp(1); },
+        [] { player().AddExp(100); },
+        [] { player().minGold(1234000); },
+        [] {
+            player().addDia(1, false);
+            player().addSoulStone(1e6, false);
+        },
+    };
+    for (size_t change = 0; change < changes.size(); ++change) {
+        changes[change]();
+        bar->updateText();
+        StatusBar* anew = StatusBar::addTo(layer, layer);
+        EXPECT_EQ(shownBy(*bar), shownBy(*anew)) << change;
+        anew->removeFromParent();
+    }
 }
 
 }  // namespace
