@@ -33,27 +33,9 @@ protected:
     /// Past the number here. `real`, when given, tells whether it has a fraction or an exponent.
     bool number(bool* real = nullptr) {
         constexpr int kMostDigits = 18;
-        if (real) *real = false;
-        if (at_ != end_ && *at_ == '-') ++at_;
-        if (at_ == end_ || *at_ < '0' || *at_ > '9') return false;
-        const bool leadingZero = *at_ == '0';
-        int count = digits();
-        if (leadingZero && count > 1) return false;
-        if (at_ != end_ && *at_ == '.') {
-            ++at_;
-            const int fraction = digits();
-            if (fraction == 0) return false;
-            count += fraction;
-            if (real) *real = true;
-        }
-        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-            ++at_;
-            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-            const int exponent = digits();
-            if (exponent == 0 || exponent > 2) return false;
-            if (real) *real = true;
-        }
-        return count <= kMostDigits;
+        const auto number = scanNumber();
+        if (real) *real = number && number->real;
+        return number && number->digits <= kMostDigits && number->exponentDigits <= 2;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -35,11 +36,39 @@ protected:
         return true;
     }
 
-    /// Past the decimal digits here, and how many there were.
-    int digits() {
-        const char* first = at_;
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
-        return static_cast<int>(at_ - first);
+    /// What a number passed over is spelt with.
+    struct Number {
+        /// Where it begins, with its sign; it ends where the cursor stands.
+        const char* start;
+        /// Those of its whole part and its fraction.
+        int digits = 0;
+        int exponentDigits = 0;
+        /// With a point or an exponent.
+        bool real = false;
+    };
+
+    /// Past a number here, as JSON spells one; nothing when none is spelt here, the cursor then somewhere within it.
+    std::optional<Number> scanNumber() {
+        Number number{.start = at_};
+        if (at_ != end_ && *at_ == '-') ++at_;
+        const char* whole = at_;
+        number.digits = digits();
+        if (number.digits == 0 || (*whole == '0' && number.digits > 1)) return std::nullopt;
+        if (at_ != end_ && *at_ == '.') {
+            ++at_;
+            const int fraction = digits();
+            if (fraction == 0) return std::nullopt;
+            number.digits += fraction;
+            number.real = true;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+            number.exponentDigits = digits();
+            if (number.exponentDigits == 0) return std::nullopt;
+            number.real = true;
+        }
+        return number;
     }
 
     /// Past the four hexadecimal digits of an escaped code unit here, and what they make.
@@ -53,6 +82,14 @@ protected:
 
     const char* at_;
     const char* end_;
+
+private:
+    /// Past the decimal digits here, and how many there were.
+    int digits() {
+        const char* first = at_;
+        while (at_ != end_ && *at_ >= '0' && *at_ <= '9') ++at_;
+        return static_cast<int>(at_ - first);
+    }
 };
 
 }  // namespace tables

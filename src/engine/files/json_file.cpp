@@ -141,31 +141,17 @@ private:
 
     /// As the library reads it: a whole number as an integer, anything with a point or an exponent as a real.
     bool number(Json::Value& out) {
-        const char* start = at_;
-        if (at_ != end_ && *at_ == '-') ++at_;
-        const char* whole = at_;
-        if (digits() == 0 || (*whole == '0' && at_ - whole > 1)) return false;
-        bool real = false;
-        if (at_ != end_ && *at_ == '.') {
-            ++at_;
-            if (digits() == 0) return false;
-            real = true;
-        }
-        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-            ++at_;
-            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
-            if (digits() == 0) return false;
-            real = true;
-        }
-        if (real) {
+        const auto number = scanNumber();
+        if (!number) return false;
+        if (number->real) {
             double parsed = 0;
-            const auto [next, error] = std::from_chars(start, at_, parsed);
+            const auto [next, error] = std::from_chars(number->start, at_, parsed);
             if (error != std::errc() || next != at_) return false;
             out = parsed;
             return true;
         }
         std::int64_t parsed = 0;
-        const auto [next, error] = std::from_chars(start, at_, parsed);
+        const auto [next, error] = std::from_chars(number->start, at_, parsed);
         if (error != std::errc() || next != at_ || parsed == std::numeric_limits<std::int64_t>::min()) return false;
         out = Json::Value(static_cast<Json::Int64>(parsed));
         return true;
