@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -41,19 +42,31 @@ std::optional<std::string> readWhole(const fs::path& file) {
     return bytes;
 }
 
-/// The first and the last bytes of a file; short when the file is.
-std::pair<std::string, std::string> readEnds(const fs::path& file, std::size_t length) {
+/// The first `headLength` and the last `tailLength` bytes of a file of `size` bytes, in one opening, each the whole
+/// file when it is shorter; nothing when they cannot be read.
+struct Ends {
+    std::string head;
+    std::string tail;
+};
+std::optional<Ends> readEnds(const fs::path& file, std::uintmax_t size, std::size_t headLength,
+                             std::size_t tailLength) {
     std::ifstream in(file, std::ios::binary);
-    std::string head(length, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(length));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    in.clear();
-    std::string tail(length, '\0');
-    in.seekg(-static_cast<std::streamoff>(length), std::ios::end);
-    in.read(tail.data(), static_cast<std::streamsize>(length));
-    tail.resize(in ? length : 0);
-    return {head, tail};
+    const auto headPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, headLength));
+    const auto tailPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, tailLength));
+    Ends ends{std::string(headPart, '\0'), std::string(tailPart, '\0')};
+    if (!in.read(ends.head.data(), static_cast<std::streamsize>(headPart))) return std::nullopt;
+    if (headPart == size) {
+        ends.tail = ends.head.substr(headPart - tailPart);
+        return ends;
+    }
+    in.seekg(static_cast<std::streamoff>(size - tailPart));
+    if (!in.read(ends.tail.data(), static_cast<std::streamsize>(tailPart))) return std::nullopt;
+    return ends;
 }
+
+/// How much of a file's end its fingerprint covers: a write that was lost, or a tail left zeroed, changes its last
+/// page whatever else it spares. A picture's header is measured in as much of its beginning.
+constexpr std::size_t kEndLength = 4096;
 
 /// Why a property list does not parse; nothing when it does.
 std::optional<std::string> xmlFault(const fs::path& file) {
@@ -69,16 +82,38 @@ std::optional<std::string> xmlFault(const fs::path& file) {
 
 /// Whether a picture begins and ends as its format demands, which is what a truncated or overwritten file loses, and
 /// declares a size that a picture of the game can have: decoding the size that a damaged header may give would take
-/// all the memory there is. It costs a few small reads, where decoding every picture would hold up the start.
-std::optional<std::string> pictureFault(const fs::path& file, std::string_view signature, std::string_view end) {
-    const auto [head, tail] = readEnds(file, std::max(signature.size(), end.size()));
-    const std::optional<engine::Size> size = engine::Image::measure(fs::absolute(file).string());
-    if (!head.starts_with(signature) || !tail.ends_with(end) || !size) return "is not a whole picture";
+/// all the memory there is. It costs a read of each end, where decoding every picture would hold up the start.
+std::optional<std::string> pictureFault(const fs::path& file, const Ends& ends, std::string_view signature,
+                                        std::string_view end) {
+    std::istringstream header(ends.head);
+    std::optional<engine::Size> size = engine::Image::measure(header);
+    // A header may run past the first bytes read, behind a long leading segment of a JPEG file.
+    if (!size && ends.head.size() == kEndLength) size = engine::Image::measure(fs::absolute(file).string());
+    if (!ends.head.starts_with(signature) || !ends.tail.ends_with(end) || !size) return "is not a whole picture";
     if (size->width > kLargestPictureSide || size->height > kLargestPictureSide) {
         return fmt::format("declares {} by {} pixels, more than a picture of the game can have", size->width,
                            size->height);
     }
     return std::nullopt;
+}
+
+bool isPicture(std::string_view extension) {
+    return extension == ".png" || extension == ".jpg";
+}
+
+/// The same, for a picture of either format whose ends have been read.
+std::optional<std::string> pictureFault(const fs::path& file, const Ends& ends) {
+    using namespace std::string_view_literals;
+    if (file.extension() == ".png") return pictureFault(file, ends, "\x89PNG\r\n\x1a\n"sv, "IEND\xae\x42\x60\x82"sv);
+    return pictureFault(file, ends, "\xff\xd8\xff"sv, "\xff\xd9"sv);
+}
+
+std::optional<std::string> pictureFault(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    const std::optional<Ends> ends = error ? std::nullopt : readEnds(file, size, kEndLength, kEndLength);
+    if (!ends) return "is not a whole picture";
+    return pictureFault(file, *ends);
 }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
@@ -96,8 +131,9 @@ std::optional<std::string> fontFault(const fs::path& file) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     // The directory alone: the letters themselves are far larger, and read when they are drawn.
-    const std::string font = readEnds(file, kHeader + kMostTables * kEntry).first;
-    if (error || font.size() < kHeader) return "is not a whole font";
+    const std::optional<Ends> ends = error ? std::nullopt : readEnds(file, size, kHeader + kMostTables * kEntry, 0);
+    if (!ends || ends->head.size() < kHeader) return "is not a whole font";
+    const std::string& font = ends->head;
     const std::uint32_t version = bigEndian(font, 0, 4);
     constexpr std::uint32_t kTrueType = 0x00010000;
     constexpr std::uint32_t kOutlines = 0x4f54544f;  // "OTTO"
@@ -243,8 +279,7 @@ std::optional<std::string> faultOf(const fs::path& file) {
     const std::string extension = file.extension().string();
     // The tables are checked as the game reads them, which it does at start in any case.
     if (extension == ".plist") return xmlFault(file);
-    if (extension == ".png") return pictureFault(file, "\x89PNG\r\n\x1a\n"sv, "IEND\xae\x42\x60\x82"sv);
-    if (extension == ".jpg") return pictureFault(file, "\xff\xd8\xff"sv, "\xff\xd9"sv);
+    if (isPicture(extension)) return pictureFault(file);
     if (extension == ".ttf" || extension == ".otf") return fontFault(file);
     if (extension == ".json" || extension == ".ExportJson") return jsonFault(file);
     if (extension == ".atlas") return atlasFault(file);
@@ -272,18 +307,8 @@ struct Baked {
     std::uint32_t end = 0;
 };
 
-/// How much of a file's end its fingerprint covers: a write that was lost, or a tail left zeroed, changes its last
-/// page whatever else it spares.
-constexpr std::size_t kEndLength = 4096;
-
-/// FNV-1a of the last `kEndLength` bytes of a file of `size` bytes, or of all of them when it is shorter, as the bake
-/// computes it; nothing when they cannot be read.
-std::optional<std::uint32_t> endFingerprint(const fs::path& file, std::uintmax_t size) {
-    const std::size_t length = static_cast<std::size_t>(std::min<std::uintmax_t>(size, kEndLength));
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(size - length));
-    std::string end(length, '\0');
-    if (!in.read(end.data(), static_cast<std::streamsize>(length))) return std::nullopt;
+/// FNV-1a of a file's last `kEndLength` bytes, or of all of them when it is shorter, as the bake computes it.
+std::uint32_t endFingerprint(std::string_view end) {
     std::uint32_t hash = 2166136261U;
     for (const char byte : end) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
     return hash;
@@ -342,16 +367,20 @@ std::vector<ToCheck> filesToCheck(const fs::path& pack, const std::unordered_map
 }
 
 /// A file of the size that the bake listed is read whole only when its end is not what the bake wrote; pictures and
-/// fonts, whose checks take a few small reads, are checked in any case. Any other file is read whole.
+/// fonts, whose checks take a few small reads, are checked in any case, a picture in the same opening. Any other file
+/// is read whole.
 std::optional<std::string> faultOf(const ToCheck& file) {
     if (!file.asBaked) return faultOf(file.file);
-    if (endFingerprint(file.file, file.asBaked->size) != file.asBaked->end) {
+    const std::string extension = file.file.extension().string();
+    const bool picture = isPicture(extension);
+    const std::optional<Ends> ends = readEnds(file.file, file.asBaked->size, picture ? kEndLength : 0, kEndLength);
+    if (!ends || endFingerprint(ends->tail) != file.asBaked->end) {
         if (std::optional<std::string> fault = faultOf(file.file)) return fault;
         return "is damaged: its last bytes are not those that were baked";
     }
-    const std::string extension = file.file.extension().string();
-    const bool cheap = extension == ".png" || extension == ".jpg" || extension == ".ttf" || extension == ".otf";
-    return cheap ? faultOf(file.file) : std::nullopt;
+    if (picture) return pictureFault(file.file, *ends);
+    const bool font = extension == ".ttf" || extension == ".otf";
+    return font ? faultOf(file.file) : std::nullopt;
 }
 
 /// The files are shared among a few threads, and the first fault in the pack's order is told, whichever thread met it.

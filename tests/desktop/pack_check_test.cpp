@@ -1,9 +1,12 @@
 #include "desktop/pack_check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "support/temp_dir.h"
 
@@ -60,6 +63,72 @@ TEST(PackCheck, TheLaunchReadsWhatDiffersFromTheBakesList) {
             EXPECT_EQ(atLaunch, "") << test.what;
         }
         EXPECT_EQ(whole.empty(), test.skeleton == wholeSkeleton || test.skeleton == R"({"bones": {}})") << test.what;
+    }
+}
+
+/// FNV-1a of a file's last 4 KB, as the bake lists it.
+std::string endFingerprint(const std::string& bytes) {
+    std::uint32_t hash = 2166136261U;
+    for (const char byte : bytes.substr(bytes.size() - std::min<std::size_t>(bytes.size(), 4096))) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
+    }
+    return fmt::format("{:08x}", hash);
+}
+
+std::string bigEndian(unsigned value, int bytes) {
+    std::string text;
+    while (bytes-- > 0) text += static_cast<char>(value >> (8 * bytes) & 0xff);
+    return text;
+}
+
+/// A picture is measured from its header, which lies in its first bytes or, in a JPEG file behind a long leading
+/// segment, further on, and told when it is not whole or declares too large a size; listed by the bake or not.
+TEST(PackCheck, APictureIsMeasuredWhereverItsHeaderLies) {
+    const auto png = [](unsigned width, unsigned height, std::size_t body, std::string end) {
+        return "\x89PNG\r\n\x1a\n" + bigEndian(13, 4) + "IHDR" + bigEndian(width, 4) + bigEndian(height, 4) +
+               std::string(body, 'p') + end;
+    };
+    const auto jpeg = [](std::size_t leading, unsigned width, unsigned height) {
+        return "\xff\xd8" +
+               ("\xff\xe1" + bigEndian(static_cast<unsigned>(leading + 2), 2) + std::string(leading, 'j')) +
+               ("\xff\xc0" + bigEndian(17, 2) + "\x08" + bigEndian(height, 2) + bigEndian(width, 2)) +
+               std::string(6000, 'q') + "\xff\xd9";
+    };
+    const std::string pngEnd = "IEND\xae\x42\x60\x82";
+    const struct {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const char* refused;
+    } cases[] = {
+        {"a small PNG", "a.png", png(64, 32, 100, pngEnd), nullptr},
+        {"a large PNG", "a.png", png(64, 32, 9000, pngEnd), nullptr},
+        {"a PNG without its end", "a.png", png(64, 32, 9000, "IEND\0\0\0\0"), "is not a whole picture"},
+        {"a PNG of no width", "a.png", png(0, 32, 9000, pngEnd), "is not a whole picture"},
+        {"a PNG too wide", "a.png", png(9000, 32, 9000, pngEnd), "declares 9000 by 32 pixels"},
+        {"a JPEG", "b.jpg", jpeg(100, 640, 480), nullptr},
+        {"a JPEG behind a long segment", "b.jpg", jpeg(6000, 640, 480), nullptr},
+        {"a JPEG too tall behind a long segment", "b.jpg", jpeg(6000, 640, 9000), "declares 640 by 9000 pixels"},
+        {"a JPEG whose segments run past its end", "b.jpg", jpeg(6000, 640, 480).substr(0, 5000) + "\xff\xd9",
+         "is not a whole picture"},
+    };
+    for (const auto& test : cases) {
+        for (const bool listed : {false, true}) {
+            const TempDir pack;
+            std::ofstream(pack / test.file, std::ios::binary) << test.bytes;
+            if (listed) {
+                std::ofstream(pack / "pack_sizes.txt")
+                    << test.bytes.size() << ' ' << endFingerprint(test.bytes) << ' ' << test.file << '\n';
+            }
+            const auto [atLaunch, whole] = refusals(pack.path());
+            if (test.refused) {
+                EXPECT_THAT(atLaunch, testing::HasSubstr(std::string(test.file) + " " + test.refused))
+                    << test.what << (listed ? ", listed" : "");
+            } else {
+                EXPECT_EQ(atLaunch, "") << test.what << (listed ? ", listed" : "");
+            }
+            EXPECT_EQ(whole, atLaunch) << test.what << (listed ? ", listed" : "");
+        }
     }
 }
 

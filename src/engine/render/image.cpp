@@ -92,6 +92,10 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 std::optional<Size> Image::measure(std::string_view path) {
     std::ifstream file(files::fullPath(path), std::ios::binary);
+    return measure(file);
+}
+
+std::optional<Size> Image::measure(std::istream& file) {
     const unsigned signature = readBigEndian(file, 4);
     const Size size = signature == 0x89504e47     ? measurePng(file)
                       : signature >> 16 == 0xffd8 ? measureJpeg(file)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ struct Image {
     static std::optional<Image> decode(std::string_view bytes);
     /// The size in pixels, read from the file's header alone.
     static std::optional<Size> measure(std::string_view path);
+    /// The same, from a file's first bytes: nothing when its header is not whole in them.
+    static std::optional<Size> measure(std::istream& header);
     /// As JPEG when the name ends in ".jpg", otherwise as PNG.
     [[nodiscard]] bool save(const std::string& path) const;
     /// Each colour times its alpha. Once only.
