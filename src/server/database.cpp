@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <mutex>
 
 #include "server_migrations.h"
 
@@ -10,6 +11,22 @@ namespace server {
 namespace {
 
 constexpr int kBusyMilliseconds = 2000;
+
+/// Before the process's first connection. The database counts the memory that it takes, under one lock for every
+/// connection of the process around each allocation and release; an allocation that waited for the memory's own
+/// tidying held every other connection's, and so every request, for as long, up to 60 ms under load. The counts are
+/// never read here.
+void leaveMemoryUncounted() {
+    static std::once_flag once;
+    // Refused once the database has begun, by a connection that came some other way: it counts on then.
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+/// The file's name for a connection to open, once the memory is left uncounted.
+std::string openedAs(const std::filesystem::path& file) {
+    leaveMemoryUncounted();
+    return file.string();
+}
 
 bool isDamage(const SQLite::Exception& error) {
     return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
@@ -22,7 +39,7 @@ Migrations builtInMigrations() {
 }
 
 Database::Database(const std::filesystem::path& file, Migrations migrations) try
-    : connection_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : connection_(openedAs(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
     connection_.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     migrate(file, migrations);
 } catch (const SQLite::Exception& error) {
@@ -53,7 +70,7 @@ Query::Kept& Database::prepared(const char* sql) {
 }
 
 Database::Database(const std::filesystem::path& file, int openFlags)
-    : connection_(file.string(), openFlags, kBusyMilliseconds) {}
+    : connection_(openedAs(file), openFlags, kBusyMilliseconds) {}
 
 Database Database::reader(const std::filesystem::path& file) {
     return Database(file, SQLite::OPEN_READONLY);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <thread>
@@ -46,6 +47,15 @@ TEST_F(ServerTest, TheLogOfChangesIsWrittenBackAsItGrows) {
     }
     const auto log = std::filesystem::file_size(databaseFile.string() + "-wal");
     EXPECT_LT(log, 3 * firstBurst) << "the log held every burst";
+}
+
+/// The database counts no memory: its count took one lock of the whole process around every allocation of every
+/// connection, and an allocation that waited held every request behind it.
+TEST_F(ServerTest, TheDatabaseTakesItsMemoryUncounted) {
+    post("user_data_update.php", newPlayer().form() + "&user_level=2&user_exp=1");
+    sqlite3_int64 current = -1, highest = -1;
+    ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &current, &highest, 0), SQLITE_OK);
+    EXPECT_EQ(highest, 0);
 }
 
 // Another connection writes to the file for a moment, as a second server starting on it does: a request waits for it
