@@ -316,4 +316,24 @@ std::string toText(const Json::Value& value) {
     return Json::writeString(builder, value);
 }
 
+std::string toTextAsList(const std::string& key, std::size_t count,
+                         const std::function<void(std::size_t, Json::Value&)>& fill) {
+    std::string text = "{";
+    OneLine line(text);
+    line.write(Json::Value(key));
+    text += ":[";
+    Json::Value entry(Json::objectValue);
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index > 0) text += ',';
+        fill(index, entry);
+        const std::size_t before = text.size();
+        if (!line.write(entry)) {
+            text.resize(before);
+            text += toText(entry);
+        }
+    }
+    text += "]}";
+    return text;
+}
+
 }  // namespace server

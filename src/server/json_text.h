@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,5 +24,11 @@ std::optional<bool> plainMemberIsTrue(std::string_view text, std::string_view ke
 
 /// `value` on one line, without a line end.
 std::string toText(const Json::Value& value);
+
+/// What toText writes for an object whose one member `key` lists `count` entries, written an entry at a time as
+/// `fill` sets each in turn into the one value that it is given (its members of the last entry still set), so that a
+/// long list never stands whole in memory as values: one of 100,000 mails left millions of small pieces behind.
+std::string toTextAsList(const std::string& key, std::size_t count,
+                         const std::function<void(std::size_t, Json::Value&)>& fill);
 
 }  // namespace server

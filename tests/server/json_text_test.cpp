@@ -247,3 +247,38 @@ TEST(JsonText, AValueIsWrittenAsTheLibraryWritesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A long list is written an entry at a time, and must read byte for byte as the whole of it written at once: texts
+/// with every byte, escapes, text that is no UTF-8, a zero byte, numbers at their ends, and a list of one.
+TEST(JsonText, AListWrittenAnEntryAtATimeIsTheWholeWrittenAtOnce) {
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    const std::vector<std::vector<std::string>> lists = {
+        {"Day 1"},
+        {"", "Gift & more", "\"quoted\" \\ back/slash", std::string("zero\0byte", 9), everyByte},
+        {"é 한글 😀", "\xff\xfe broken \xc3", "\x7f\x1f\t\n\r\b\f", std::string(5000, 'x')},
+    };
+    for (const std::vector<std::string>& texts : lists) {
+        Json::Value whole;
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            Json::Value entry;
+            entry["list_no"] = static_cast<int>(index) - 1;
+            entry["post_title"] = texts[index];
+            entry["post_desc"] = texts[texts.size() - 1 - index];
+            entry["gift_value"] = index % 2 ? 2147483647 : -2147483647 - 1;
+            whole["post"].append(entry);
+        }
+        const std::string written =
+            server::toTextAsList("post", texts.size(), [&](std::size_t index, Json::Value& entry) {
+                entry["list_no"] = static_cast<int>(index) - 1;
+                entry["post_title"] = texts[index];
+                entry["post_desc"] = texts[texts.size() - 1 - index];
+                entry["gift_value"] = index % 2 ? 2147483647 : -2147483647 - 1;
+            });
+        EXPECT_EQ(written, server::toText(whole)) << texts.size();
+    }
+}
+
+}  // namespace

@@ -27,35 +27,49 @@ std::string listNotices(Call& call, const Account&) {
 }
 
 /// Built after the request, outside the lock: a box may hold as many mails as the season and the guilds have sent.
+/// The mails' texts are kept in one piece and the list is written a mail at a time: a value for every mail and a
+/// string for every text left some millions of small pieces of memory behind, and tidying them at a later allocation
+/// took up to 60 ms, during which every other request's allocations waited.
 std::string listMail(Call& call, const Account& account, Mailbox box) {
     call.answerAfterwards = [account = account.id, box](Database& database) {
         struct Mail {
             int listNo;
-            std::string title, description;
+            std::size_t titleEnd, descriptionEnd;  // In the texts, each after the one before.
             int giftType, giftValue;
         };
         std::vector<Mail> mails;
+        std::string texts;
         auto rows = database.query(
             "SELECT list_no, title, description, gift_type, gift_value FROM mail "
             "WHERE account = ? AND box = ? AND paid = 0 ORDER BY list_no",
             account, static_cast<int>(box));
+        const auto take = [&rows, &texts](int column) {
+            const SQLite::Column text = rows.getColumn(column);
+            // The bytes after the pointer, as the database asks, and as a text column is read elsewhere.
+            const char* bytes = static_cast<const char*>(text.getBlob());
+            if (bytes) texts.append(bytes, static_cast<std::size_t>(text.getBytes()));
+            return texts.size();
+        };
         while (rows.executeStep()) {
-            mails.push_back({rows.getColumn(0).getInt(), rows.getColumn(1).getString(), rows.getColumn(2).getString(),
-                             rows.getColumn(3).getInt(), rows.getColumn(4).getInt()});
+            Mail& mail = mails.emplace_back();
+            mail.listNo = rows.getColumn(0).getInt();
+            mail.titleEnd = take(1);
+            mail.descriptionEnd = take(2);
+            mail.giftType = rows.getColumn(3).getInt();
+            mail.giftValue = rows.getColumn(4).getInt();
         }
-        return [mails = std::move(mails)]() -> std::string {
+        return [mails = std::move(mails), texts = std::move(texts)]() -> std::string {
             if (mails.empty()) return replies::kNoData;
-            Json::Value reply;
-            for (const Mail& mail : mails) {
-                Json::Value entry;
+            return toTextAsList("post", mails.size(), [&](std::size_t index, Json::Value& entry) {
+                const Mail& mail = mails[index];
+                const std::size_t titleStart = index == 0 ? 0 : mails[index - 1].descriptionEnd;
+                const char* at = texts.data();
                 entry["list_no"] = mail.listNo;
-                entry["post_title"] = mail.title;
-                entry["post_desc"] = mail.description;
+                entry["post_title"] = Json::Value(at + titleStart, at + mail.titleEnd);
+                entry["post_desc"] = Json::Value(at + mail.titleEnd, at + mail.descriptionEnd);
                 entry["gift_type"] = mail.giftType;
                 entry["gift_value"] = mail.giftValue;
-                reply["post"].append(entry);
-            }
-            return toText(reply);
+            });
         };
     };
     return {};
