@@ -88,6 +88,24 @@ const Node* screenOf(const Node* node) {
     return node;
 }
 
+/// Where each body that carries labels stands on its screen, worked out once for a settling of them all: their moves
+/// move no body, and a body's place is the product of every node above it.
+class Bodies {
+public:
+    engine::Transform toWorld(const Node* body) {
+        const auto known = std::ranges::find(known_, body, &Known::body);
+        if (known != known_.end()) return known->toWorld;
+        return known_.emplace_back(Known{body, body->toWorld()}).toWorld;
+    }
+
+private:
+    struct Known {
+        const Node* body;
+        engine::Transform toWorld;
+    };
+    std::vector<Known> known_;
+};
+
 /// A hit's label on its way up, with the mark that rides on it. Each rises as its own motion says, unless that would
 /// bring it against a label that stands higher: then it rises beneath that one, as fast as it does, and what is
 /// beneath gives way in turn. So no label touches another, none overtakes one above it, and a later number, which
@@ -170,12 +188,13 @@ private:
             return *higher->height_ > *lower->height_;
         });
         std::vector<PlacedOn> screens;
+        Bodies bodies;
         for (Flight* flight : shown) {
             const Node* screen = screenOf(flight->parts_.front().node);
             auto on = std::ranges::find(screens, screen, &PlacedOn::screen);
             if (on == screens.end()) on = screens.insert(on, {screen, {}});
-            Rect box = flight->box();
-            flight->sinkBelow(box, on->placed);
+            Rect box = flight->box(bodies);
+            flight->sinkBelow(box, on->placed, bodies);
             flight->height_ = box.centre().y;
             on->placed.push_back({box, flight});
         }
@@ -202,7 +221,7 @@ private:
 
     /// The least it must sink to meet none of the labels placed above it on its screen, as far as it may; where that is
     /// not far enough, the oldest of those that it would meet there goes, those of its own body first.
-    void sinkBelow(Rect& box, std::vector<Placed>& placed) {
+    void sinkBelow(Rect& box, std::vector<Placed>& placed, Bodies& bodies) {
         const auto meetsAny = [&](const Rect& mine) {
             return std::ranges::any_of(placed, [&](const Placed& other) { return mine.intersects(other.box); });
         };
@@ -212,7 +231,7 @@ private:
                 tallest = std::max(tallest, other.box.size.height);
             }
         }
-        const float room = roomBelow(tallest);
+        const float room = roomBelow(tallest, bodies);
         while (meetsAny(box)) {
             std::vector<float> depths;
             for (const Placed& other : placed) {
@@ -223,7 +242,7 @@ private:
                 if (depth > room) break;
                 const Rect sunk{box.minX(), box.minY() - depth, box.size.width, box.size.height};
                 if (meetsAny(sunk)) continue;
-                sink(depth);
+                sink(depth, bodies);
                 box = sunk;
                 return;
             }
@@ -245,31 +264,31 @@ private:
 
     /// How far it may yet sink: a label's height below the place where it starts, of the tallest over or under it, so
     /// that there is always room beneath a label that has only just come.
-    float roomBelow(float height) const {
+    float roomBelow(float height, Bodies& bodies) const {
         const Node* label = parts_.front().node;
-        const Node* body = label->getParent();
-        const float start = body->convertToWorldSpace(parts_.front().start).y;
-        return body->convertToWorldSpace(label->getPosition()).y - start + height + 2 * kSlack;
+        const engine::Transform toWorld = bodies.toWorld(label->getParent());
+        const float start = toWorld.apply(parts_.front().start).y;
+        return toWorld.apply(label->getPosition()).y - start + height + 2 * kSlack;
     }
 
-    void sink(float depth) {
-        const Node* body = parts_.front().node->getParent();
-        const Vec2 at = body->convertToWorldSpace(parts_.front().node->getPosition());
-        const Vec2 lower = body->convertToNodeSpace(at - Vec2{0, depth});
+    void sink(float depth, Bodies& bodies) {
+        const engine::Transform toWorld = bodies.toWorld(parts_.front().node->getParent());
+        const Vec2 at = toWorld.apply(parts_.front().node->getPosition());
+        const Vec2 lower = toWorld.inverse().apply(at - Vec2{0, depth});
         given_ = given_ + (lower - parts_.front().node->getPosition());
         follow();
     }
 
     /// Of the largest that it will yet be drawn, padded: a pop still to come counts at its height.
-    Rect box() const {
+    Rect box(Bodies& bodies) const {
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
         for (const Part& part : parts_) {
             const Node* node = part.node;
             if (!node || !node->getParent()) continue;
             const Size size = node->getContentSize() * largestScale(part.motion);
             const Vec2 centre = node->getPosition();
-            const Rect drawn =
-                node->getParent()->toWorld().apply(Rect{{centre.x - size.width / 2, centre.y - size.height / 2}, size});
+            const Rect drawn = bodies.toWorld(node->getParent())
+                                   .apply(Rect{{centre.x - size.width / 2, centre.y - size.height / 2}, size});
             left = std::min(left, drawn.minX()), bottom = std::min(bottom, drawn.minY());
             right = std::max(right, drawn.maxX()), top = std::max(top, drawn.maxY());
         }
