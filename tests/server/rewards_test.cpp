@@ -100,6 +100,8 @@ TEST_F(RewardTest, ALongMailboxHoldsUpNoOtherPlayer) {
     std::thread lister([&] {
         const std::string root = server->url();
         httplib::Client client(root.substr(0, root.size() - 1));
+        // On a crowded machine the list takes longer than a client waits by default; what is timed is the other.
+        client.set_read_timeout(std::chrono::seconds(60));
         const auto asked = Clock::now();
         const auto reply = client.Post("/post_get_list.php", mailed.form(), "application/x-www-form-urlencoded");
         listing = Clock::now() - asked;
