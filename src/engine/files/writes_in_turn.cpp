@@ -10,6 +10,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
@@ -47,6 +48,10 @@ public:
     }
 
     std::uint64_t ask(std::string path, PiecedText content) { return ask({std::move(path), std::move(content)}); }
+
+    std::uint64_t ask(std::string path, TextMaking make) {
+        return ask({.path = std::move(path), .make = std::move(make)});
+    }
 
     std::uint64_t askToRemoveSpare(std::string path) {
         return ask({.path = std::move(path), .kind = Job::Kind::RemoveSpare});
@@ -87,6 +92,8 @@ private:
 
         std::string path;
         PiecedText content;
+        /// Makes the content, when the write is to make it.
+        TextMaking make;
         std::uint64_t number = 0;
         Kind kind = Kind::Write;
         std::function<void()> task;
@@ -134,6 +141,7 @@ private:
     bool carryOut(Job& job) {
         switch (job.kind) {
             case Job::Kind::Write:
+                if (job.make) job.content = std::exchange(job.make, {})();
                 if (rewriter_.write(job.path, std::move(job.content))) return true;
                 logError("could not write " + job.path);
                 return false;
@@ -202,13 +210,28 @@ bool writeInTurn(std::string path, std::string content) {
     return writeInTurn(std::move(path), PiecedText(std::move(content)));
 }
 
-bool writeInTurn(std::string path, PiecedText content) {
-    const std::string full = fullPath(path);
-    if (watch()) watch()(full, content.joined());
+namespace {
+
+template <typename Content>
+bool askInTurn(const std::string& full, Content content) {
     const std::uint64_t number = writer().ask(full, std::move(content));
     if (framesBeingMade > 0) return true;
     writer().await(number);
     return !writer().lastFailed(full);
+}
+
+}  // namespace
+
+bool writeInTurn(std::string path, PiecedText content) {
+    const std::string full = fullPath(path);
+    if (watch()) watch()(full, content.joined());
+    return askInTurn(full, std::move(content));
+}
+
+bool writeInTurn(std::string path, TextMaking make) {
+    const std::string full = fullPath(path);
+    if (watch()) return writeInTurn(std::move(path), make());
+    return askInTurn(full, std::move(make));
 }
 
 void removeSpareInTurn(std::string path) {

@@ -17,6 +17,11 @@ namespace engine::files {
 /// within a frame, whose failures lastWriteFailed tells later.
 bool writeInTurn(std::string path, PiecedText content);
 bool writeInTurn(std::string path, std::string content);
+/// A text that the writing thread makes in its turn, just before it writes it, from what the making holds alone: for
+/// one that costs time to make, such as one that holds its own digest. A write that gives way to a later one is never
+/// made; one that a watch is told of is made at once, on the thread that asks.
+using TextMaking = std::function<PiecedText()>;
+bool writeInTurn(std::string path, TextMaking make);
 /// Removes the file before last that the writes keep beside the file, as Rewriter::removeSpare does: after every write
 /// asked before and before any asked after. Within a frame it returns at once, otherwise once it is done. A failure is
 /// logged, and is no write's.
@@ -40,7 +45,8 @@ std::uint64_t failedWrites(std::string_view path);
 double writingCpuMilliseconds();
 
 /// Told of each write as it is asked for, on the thread that asks, with the path and the text that it leaves: what a
-/// kill after that write would leave of the file. None is told by default; an empty one ends the telling.
+/// kill after that write would leave of the file. A text to be made is made for it there. None is told by default; an
+/// empty one ends the telling.
 using WriteWatch = std::function<void(std::string_view path, std::string_view content)>;
 void watchWrites(WriteWatch watch);
 

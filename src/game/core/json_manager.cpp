@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
@@ -35,7 +36,8 @@ std::string readSaveFile(const std::string& fileName) {
 }
 
 /// Within a frame the write is left to its thread, and only a later look tells whether it failed.
-void writeSaveFile(const std::string& fileName, engine::files::PiecedText text) {
+template <typename Text>
+void writeSaveFile(const std::string& fileName, Text text) {
     [[maybe_unused]] const bool ended = engine::files::writeInTurn(pathOf(fileName), std::move(text));
 }
 
@@ -83,11 +85,18 @@ bool load(const std::string& fileName, SaveDocument& document, std::string& kept
     return false;
 }
 
-std::string digestOf(SaveDocument& document) {
-    const std::array<unsigned char, 16> bytes = document.digest();
+std::string digestOf(SaveDigest& digests, const SaveDocument::Lines& lines) {
+    const std::array<unsigned char, 16> bytes = digests.of(lines);
     std::string digest = fmt::format("{:02x}", fmt::join(bytes, ""));
     if (buildSettings::isTestMode()) engine::log(digest);
     return digest;
+}
+
+/// Whether two lists of lines make the same text.
+bool sameText(const SaveDocument::Lines& some, const SaveDocument::Lines& others) {
+    return some == others || std::ranges::equal(*some, *others, [](const auto& line, const auto& other) {
+               return line == other || *line == *other;
+           });
 }
 
 double numberOrZero(const Json::Value& value) {
@@ -101,7 +110,10 @@ Json::Value take(Json::Value& record) {
 
 }  // namespace
 
-C_JSON_MGR::C_JSON_MGR() : user_(std::make_unique<SaveDocument>()), time_(std::make_unique<SaveDocument>()) {}
+C_JSON_MGR::C_JSON_MGR()
+    : user_(std::make_unique<SaveDocument>()),
+      time_(std::make_unique<SaveDocument>()),
+      digests_(std::make_shared<SaveDigest>()) {}
 
 C_JSON_MGR::~C_JSON_MGR() = default;
 
@@ -140,16 +152,17 @@ void C_JSON_MGR::saveJson() {
     // The salt enters only through a read, so a new or imported document is written with a digest that won't match.
     writtenDigestMatches_ = user_->get(kSaltKey) == salt() && !user_->contains(kDigestKey);
     // The salt stays in memory, so that what is hashed again next time is only what has changed.
-    const std::string digest = digestOf(*user_);
-    // The same document gives the same text, which the file already holds: a battle's saves often change nothing.
-    if (digest != writtenDigest_) {
-        writeSaveFile(kUserFile, user_->styledPieces(kDigestKey, digest, kSaltKey));
-        sync_ = Sync::JustWritten;
-        writtenDigest_ = digest;
+    SaveDocument::Draft draft = user_->draft(kDigestKey, kSaltKey);
+    // The same lines make the same text, which the file already holds: a battle's saves often change nothing.
+    sync_ = Sync::JustWritten;
+    if (!writtenLines_ || !sameText(draft.lines, writtenLines_)) {
+        writtenLines_ = draft.lines;
+        // The digest is of the whole text, and is made with the text by the writing thread, outside the frame.
+        writeSaveFile(kUserFile, [digests = digests_, draft = std::move(draft)] {
+            return draft.finish(digestOf(*digests, draft.lines));
+        });
         // A write made at once has ended already.
         noticeFailedWrite();
-    } else {
-        sync_ = Sync::JustWritten;
     }
     addSalt();
     // A document written without the salt has a digest that won't match, which the next flush mends.
@@ -160,7 +173,7 @@ void C_JSON_MGR::noticeFailedWrite() {
     const std::uint64_t failures = engine::files::failedWrites(pathOf(kUserFile));
     if (std::exchange(noticedFailures_, failures) == failures || !lastWriteFailed(kUserFile)) return;
     sync_ = Sync::WriteFailed;
-    writtenDigest_.clear();
+    writtenLines_.reset();
     fileIsCurrent_ = false;
 }
 
@@ -177,12 +190,12 @@ void C_JSON_MGR::readJson(bool ignoreDigest) {
     bool digestMatches = writtenDigestMatches_;
     if (std::exchange(sync_, Sync::Unknown) != Sync::JustWritten) {
         // The file may no longer hold what was last written.
-        writtenDigest_.clear();
+        writtenLines_.reset();
         fileIsCurrent_ = false;
         if (!load(kUserFile, *user_, damagedSave_)) return;
         const std::string storedDigest = getStringForKey(kDigestKey, "");
         addSalt();
-        digestMatches = digestOf(*user_) == storedDigest;
+        digestMatches = digestOf(*digests_, user_->lines()) == storedDigest;
     }
     if (!digestMatches && !ignoreDigest && onDigestMismatch_) onDigestMismatch_();
 }

@@ -12,6 +12,7 @@
 
 #include "game/core/singleton.h"
 
+class SaveDigest;
 class SaveDocument;
 
 // Names for the `flush` argument of the store and the player state.
@@ -113,8 +114,10 @@ private:
     std::function<void()> onDigestMismatch_;
     std::string damagedSave_;
     Sync sync_ = Sync::Unknown;
-    /// Of the document that the file holds, as this game wrote it; empty when unknown.
-    std::string writtenDigest_;
+    /// Shared with the writes, which make the user file's digest.
+    std::shared_ptr<SaveDigest> digests_;
+    /// The lines of the document that the file holds, as this game wrote it; null when unknown.
+    std::shared_ptr<const std::vector<std::shared_ptr<const std::string>>> writtenLines_;
     bool writtenDigestMatches_ = false;
     /// Whether the file holds the document as memory has it, so that a flush has nothing to do: true from a write
     /// until the next change.

@@ -89,7 +89,7 @@ std::string lineOf(const std::string& key, Json::Value& value) {
     return fmt::format("\n{:{}}{} : {},", "", kIndentWidth, quoted(key), styleAndRound(value, 1));
 }
 
-using Line = std::shared_ptr<const std::string>;
+using Line = SaveDocument::Line;
 
 /// Each line ends in a comma, which the last one goes without.
 engine::files::PiecedText joined(const std::vector<const Line*>& lines) {
@@ -113,6 +113,12 @@ DigestContext newContext() {
     return {EVP_MD_CTX_new(), &EVP_MD_CTX_free};
 }
 
+/// Found once, where each digest begun with the library's own would look it up again.
+const EVP_MD* md5() {
+    static const EVP_MD* const kFound = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return kFound;
+}
+
 void hash(const DigestContext& context, std::string_view text) {
     EVP_DigestUpdate(context.get(), text.data(), text.size());
 }
@@ -123,8 +129,8 @@ double savedReal(double real) {
     return std::strtod(realText(real).c_str(), nullptr);
 }
 
-struct SaveDocument::Checkpoint {
-    std::string key;
+struct SaveDigest::Checkpoint {
+    std::size_t lines = 0;
     DigestContext context;
 };
 
@@ -141,7 +147,6 @@ const Json::Value& SaveDocument::get(std::string_view key) const {
 bool SaveDocument::set(std::string_view key, Json::Value value) {
     // The library's comparison tells an integer from a real, as the text does.
     if (const auto found = members_.find(key); found != members_.end() && found->second.value == value) return false;
-    changedFrom(key);
     members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
     unstyled_.emplace(key);
     return true;
@@ -150,7 +155,6 @@ bool SaveDocument::set(std::string_view key, Json::Value value) {
 bool SaveDocument::remove(std::string_view key) {
     const auto found = members_.find(key);
     if (found == members_.end()) return false;
-    changedFrom(key);
     members_.erase(found);
     if (const auto unstyled = unstyled_.find(key); unstyled != unstyled_.end()) unstyled_.erase(unstyled);
     return true;
@@ -164,11 +168,6 @@ std::uint64_t SaveDocument::revision(std::string_view key) const {
 void SaveDocument::clear() {
     members_.clear();
     unstyled_.clear();
-    checkpoints_.clear();
-}
-
-void SaveDocument::changedFrom(std::string_view key) {
-    while (!checkpoints_.empty() && checkpoints_.back()->key >= key) checkpoints_.pop_back();
 }
 
 void SaveDocument::styleLines() {
@@ -185,7 +184,7 @@ std::string SaveDocument::styledText() {
 }
 
 std::string SaveDocument::styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut) {
-    return styledPieces(addedKey, std::move(added), leftOut).joined();
+    return draft(addedKey, leftOut).finish(std::move(added)).joined();
 }
 
 engine::files::PiecedText SaveDocument::styledPieces() {
@@ -196,53 +195,84 @@ engine::files::PiecedText SaveDocument::styledPieces() {
     return joined(lines);
 }
 
-engine::files::PiecedText SaveDocument::styledPieces(std::string_view addedKey, Json::Value added,
-                                                     std::string_view leftOut) {
+SaveDocument::Lines SaveDocument::lines() {
     styleLines();
-    const Line addedLine = std::make_shared<const std::string>(lineOf(std::string(addedKey), added));
-    std::vector<const Line*> lines;
-    lines.reserve(members_.size() + 1);
-    bool placed = false;
-    for (const auto& [key, member] : members_) {
-        if (!placed && key >= addedKey) {
-            lines.push_back(&addedLine);
-            placed = true;
-            if (key == addedKey) continue;
-        }
-        if (key != leftOut) lines.push_back(&member.line);
-    }
-    if (!placed) lines.push_back(&addedLine);
-    return joined(lines);
+    auto lines = std::make_shared<std::vector<Line>>();
+    lines->reserve(members_.size());
+    for (const auto& [key, member] : members_) lines->push_back(member.line);
+    return lines;
 }
 
-std::array<unsigned char, 16> SaveDocument::digest() {
-    const DigestContext context = newContext();
-    std::array<unsigned char, 16> bytes{};
-    styleLines();
-    // The last line, which goes without its comma, may be another one now.
-    if (!members_.empty()) changedFrom(members_.rbegin()->first);
-    auto member = members_.begin();
-    if (checkpoints_.empty()) {
-        EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
-        hash(context, members_.empty() ? kEmpty : kOpening);
-    } else {
-        EVP_MD_CTX_copy_ex(context.get(), checkpoints_.back()->context.get());
-        member = members_.upper_bound(checkpoints_.back()->key);
+SaveDocument::Draft SaveDocument::draft(std::string_view addedKey, std::string_view leftOut) {
+    Draft draft{.lines = lines(), .addedKey = std::string(addedKey)};
+    const auto indexOf = [this](auto member) {
+        return static_cast<std::size_t>(std::distance(members_.begin(), member));
+    };
+    const auto added = members_.lower_bound(addedKey);
+    draft.addedAt = indexOf(added);
+    if (added != members_.end() && added->first == addedKey) draft.replaced = draft.addedAt;
+    if (const auto left = members_.find(leftOut); left != members_.end()) draft.leftOut = indexOf(left);
+    return draft;
+}
+
+engine::files::PiecedText SaveDocument::Draft::finish(Json::Value added) const {
+    const Line addedLine = std::make_shared<const std::string>(lineOf(addedKey, added));
+    std::vector<const Line*> text;
+    text.reserve(lines->size() + 1);
+    for (std::size_t line = 0; line <= lines->size(); ++line) {
+        if (line == addedAt) text.push_back(&addedLine);
+        if (line < lines->size() && line != replaced && line != leftOut) text.push_back(&(*lines)[line]);
     }
-    for (std::size_t sinceCheckpoint = 0; member != members_.end() && std::next(member) != members_.end(); ++member) {
-        hash(context, *member->second.line);
-        sinceCheckpoint += member->second.line->size();
+    return joined(text);
+}
+
+SaveDigest::SaveDigest() {
+    // Found on the thread that makes the digest's keeper: the library readies itself on the thread that first needs
+    // it, and keeps there what the writing thread, which ends after the library's own clean-up, would leave behind.
+    md5();
+}
+
+SaveDigest::~SaveDigest() = default;
+
+std::array<unsigned char, 16> SaveDigest::of(const SaveDocument::Lines& text) {
+    const std::scoped_lock lock(mutex_);
+    const std::vector<Line>& lines = *text;
+    std::size_t same = 0;
+    if (hashed_) {
+        const std::vector<Line>& before = *hashed_;
+        while (same < lines.size() && same < before.size() &&
+               (lines[same] == before[same] || *lines[same] == *before[same])) {
+            ++same;
+        }
+    }
+    // A checkpoint stands after a line that was not the last, which goes without its comma.
+    const std::size_t kept = lines.empty() ? 0 : std::min(same, lines.size() - 1);
+    while (!checkpoints_.empty() && checkpoints_.back().lines > kept) checkpoints_.pop_back();
+    hashed_ = text;
+
+    const DigestContext context = newContext();
+    std::size_t line = 0;
+    if (checkpoints_.empty()) {
+        EVP_DigestInit_ex(context.get(), md5(), nullptr);
+        hash(context, lines.empty() ? kEmpty : kOpening);
+    } else {
+        EVP_MD_CTX_copy_ex(context.get(), checkpoints_.back().context.get());
+        line = checkpoints_.back().lines;
+    }
+    for (std::size_t sinceCheckpoint = 0; line + 1 < lines.size(); ++line) {
+        hash(context, *lines[line]);
+        sinceCheckpoint += lines[line]->size();
         if (sinceCheckpoint < kCheckpointBytes) continue;
-        auto checkpoint = std::make_shared<Checkpoint>(Checkpoint{member->first, newContext()});
-        EVP_MD_CTX_copy_ex(checkpoint->context.get(), context.get());
-        checkpoints_.push_back(std::move(checkpoint));
+        Checkpoint& checkpoint = checkpoints_.emplace_back(Checkpoint{line + 1, newContext()});
+        EVP_MD_CTX_copy_ex(checkpoint.context.get(), context.get());
         sinceCheckpoint = 0;
     }
-    if (member != members_.end()) {
-        const std::string_view line = *member->second.line;
-        hash(context, line.substr(0, line.size() - 1));
+    if (line < lines.size()) {
+        const std::string_view last = *lines[line];
+        hash(context, last.substr(0, last.size() - 1));
         hash(context, kClosing);
     }
+    std::array<unsigned char, 16> bytes{};
     EVP_DigestFinal_ex(context.get(), bytes.data(), nullptr);
     return bytes;
 }

@@ -1,6 +1,6 @@
-// One JSON object in the format of the save files. Each member's text is kept between writes, and so is the digest of
-// the text up to the first member that has changed since, so that writing a large save costs little more than handing
-// over its members' texts, which are shared with the write and never changed.
+// One JSON object in the format of the save files. Each member's text is kept between writes, so that writing a large
+// save costs little more than handing over its members' lines, which are shared with the write and never changed; the
+// digest of such a text is kept up to the first line that changes, so that it hashes little more than what changed.
 #pragma once
 
 #include <json/value.h>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,6 +19,29 @@
 
 class SaveDocument {
 public:
+    /// A member's line of the text: a line break, the indent, its key and value and a comma, which the text's last line
+    /// goes without. Shared with whatever holds it, and never changed.
+    using Line = std::shared_ptr<const std::string>;
+    /// The lines of a text, in key order, shared as they are.
+    using Lines = std::shared_ptr<const std::vector<Line>>;
+
+    /// The text as it stands, to be finished later and perhaps on another thread with a member whose value is known
+    /// only then, such as the digest of that text: it holds whatever the document does afterwards.
+    struct Draft {
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+        /// The document's own lines: its text.
+        Lines lines;
+        std::string addedKey;
+        /// The added member stands before this line; that of its own key, and the one left out, are left out.
+        std::size_t addedAt = 0;
+        std::size_t replaced = kNone;
+        std::size_t leftOut = kNone;
+
+        /// The text with `added` in the place of any member of its key, and without the one left out.
+        engine::files::PiecedText finish(Json::Value added) const;
+    };
+
     /// Replaces the members with those of a JSON object.
     void assign(const Json::Value& object);
     void clear();
@@ -37,32 +61,50 @@ public:
     std::string styledText();
     /// The text as if `added` stood in the document, in the place of any member of its key, and `leftOut` did not.
     std::string styledText(std::string_view addedKey, Json::Value added, std::string_view leftOut);
-    /// Both as pieces, which hold whatever the document does afterwards.
+    /// The text as pieces, which hold whatever the document does afterwards.
     engine::files::PiecedText styledPieces();
-    engine::files::PiecedText styledPieces(std::string_view addedKey, Json::Value added, std::string_view leftOut);
-    /// The MD5 digest of styledText(), without building it.
-    std::array<unsigned char, 16> digest();
+    /// The lines of styledText().
+    Lines lines();
+    /// The text as it stands, to be finished with a member of `addedKey` in the place of any of that key, and without
+    /// `leftOut`.
+    Draft draft(std::string_view addedKey, std::string_view leftOut);
 
 private:
     struct Member {
         Json::Value value;
         std::uint64_t revision = 0;
         /// Null until the text has been styled with this value.
-        std::shared_ptr<const std::string> line;
+        Line line;
     };
-    /// The digest's state after the line of a member that was not the last.
-    struct Checkpoint;
 
     /// Styles the members that changed since the last time.
     void styleLines();
-    /// Forgets the digest from this member on.
-    void changedFrom(std::string_view key);
 
     std::map<std::string, Member, std::less<>> members_;
     /// Those whose line is empty: a write changes a few members of hundreds, and finds them here.
     std::set<std::string, std::less<>> unstyled_;
-    /// In key order. They hold for as long as no member up to theirs changes.
-    std::vector<std::shared_ptr<const Checkpoint>> checkpoints_;
+};
+
+/// The MD5 digest of a document's text from its lines. It keeps the digest's state every 16 KB of text, so that the
+/// next text is hashed again only from the first line in which it differs from the last one hashed. Any thread may use
+/// it, one at a time.
+class SaveDigest {
+public:
+    SaveDigest();
+    ~SaveDigest();
+    SaveDigest(const SaveDigest&) = delete;
+    SaveDigest& operator=(const SaveDigest&) = delete;
+
+    std::array<unsigned char, 16> of(const SaveDocument::Lines& lines);
+
+private:
+    /// The digest's state after the first `lines` lines, the last of which was not the text's last.
+    struct Checkpoint;
+
+    std::mutex mutex_;
+    /// The lines of the text hashed last, which the checkpoints were taken along.
+    SaveDocument::Lines hashed_;
+    std::vector<Checkpoint> checkpoints_;
 };
 
 /// A real as the file keeps it and reads it back: to 16 significant digits.

@@ -28,6 +28,8 @@ SaveDocument largeDocument() {
 
 TEST(SaveDocument, TheDigestIsThatOfTheWholeTextAfterAnyChange) {
     SaveDocument document = largeDocument();
+    SaveDigest digests;
+    const auto digest = [&] { return digests.of(document.lines()); };
     const struct {
         const char* change;
         std::function<void()> make;
@@ -43,18 +45,25 @@ TEST(SaveDocument, TheDigestIsThatOfTheWholeTextAfterAnyChange) {
          [&] {
              for (int member = 399; member >= 250; --member) {
                  document.remove(fmt::format("member_{}", member));
-                 ASSERT_EQ(document.digest(), md5Of(document.styledText())) << member;
+                 ASSERT_EQ(digest(), md5Of(document.styledText())) << member;
              }
          }},
         {"a real that the text rounds", [&] { document.set("member_200", 0.1 + 0.2); }},
+        {"a member changed and changed back, in a line of its own",
+         [&] {
+             document.set("member_150", "changed");
+             document.lines();
+             document.set("member_150", largeDocument().get("member_150"));
+         }},
         {"everything replaced", [&] { document.assign(Json::Value(Json::objectValue)); }},
         {"one member into nothing", [&] { document.set("only", true); }},
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
         make();
-        EXPECT_EQ(document.digest(), md5Of(document.styledText()));
-        EXPECT_EQ(document.digest(), md5Of(document.styledText())) << "a second time, from the checkpoints";
+        EXPECT_EQ(digest(), md5Of(document.styledText()));
+        EXPECT_EQ(digest(), md5Of(document.styledText())) << "a second time, from the checkpoints";
+        EXPECT_EQ(SaveDigest().of(document.lines()), md5Of(document.styledText())) << "hashed whole";
     }
 }
 
@@ -79,7 +88,7 @@ TEST(SaveDocument, TheTextOfAChangedDocumentIsThatOfOneMadeWithItsMembers) {
     EXPECT_NE(text.find("\"member_150\" : 2.5,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"member_300\" : \"again\","), std::string::npos);
     EXPECT_EQ(text.find("member_301"), std::string::npos);
-    EXPECT_EQ(document.digest(), made.digest());
+    EXPECT_EQ(SaveDigest().of(document.lines()), SaveDigest().of(made.lines()));
 }
 
 TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
@@ -100,17 +109,20 @@ TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
 
 }  // namespace
 
-// The pieces go to the writing thread, which writes them while the game goes on changing the document.
-TEST(SaveDocument, PiecesHandedOverHoldTheirTextWhateverTheDocumentDoesAfterwards) {
+// A draft goes to the writing thread, which finishes and writes it while the game goes on changing the document.
+TEST(SaveDocument, ADraftHandedOverHoldsItsTextWhateverTheDocumentDoesAfterwards) {
     SaveDocument document = largeDocument();
-    const engine::files::PiecedText pieces = document.styledPieces("MD5", "digest", "member_120");
+    const SaveDocument::Draft draft = document.draft("MD5", "member_120");
+    const engine::files::PiecedText pieces = document.styledPieces();
     const std::string text = document.styledText("MD5", "digest", "member_120");
+    const std::string whole = document.styledText();
 
     document.set("member_250", "changed");
     document.remove("member_399");
-    document.digest();
     document.styledText();
     document.assign(Json::Value(Json::objectValue));
     document.styledText();
-    EXPECT_EQ(pieces.joined(), text);
+    EXPECT_EQ(draft.finish("digest").joined(), text);
+    EXPECT_EQ(pieces.joined(), whole);
+    EXPECT_EQ(SaveDigest().of(draft.lines), md5Of(whole));
 }

@@ -199,6 +199,32 @@ TEST_F(SaveStore, AWriteThatFailsAfterItsFrameKeepsMemoryAndTheNextFlushRetries)
     EXPECT_EQ(savedFile()["dia"].asInt(), 4);
 }
 
+// The writing thread makes the digest as it writes, from the state it kept along the text of its last write.
+TEST_F(SaveStore, AWriteLeftToItsThreadHoldsTheDigestOfTheTextThatItLeaves) {
+    // Long enough for the digest to keep its state along it; "a" stands before it and "z" after it.
+    store().setStringForKey("padding", std::string(100'000, 'x'), kFlush);
+    store().flush();
+    const std::string saltLine = fmt::format(R"("PASSWORD" : "{}",)", buildSettings::saveSalt());
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        {
+            const engine::files::FrameWrites frame;
+            if (round % 3 != 1) store().setIntegerForKey("a", round, kFlush);
+            if (round % 3 != 2) store().setIntegerForKey("z", round, kFlush);
+        }
+        engine::files::awaitWrites();
+        std::string salted = savedText();
+        const std::string digest = savedFile()["MD5"].asString();
+        const std::string digestLine = fmt::format(R"("MD5" : "{}",)", digest);
+        ASSERT_NE(salted.find(digestLine), std::string::npos) << salted.substr(0, 200);
+        salted.replace(salted.find(digestLine), digestLine.size(), saltLine);
+        EXPECT_EQ(md5(salted), digest);
+        for (const char* key : {"a", "z"}) EXPECT_EQ(savedFile()[key].asInt(), store().getIntegerForKey(key)) << key;
+    }
+    launch();
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(SaveStore, EveryDamagedFileIsKeptWholeUnderANameOfItsOwn) {
     const std::vector<std::string> damages{R"({"first": true, "gold": 1)", "[1]", "\xff\x01",
                                            std::string(5000, '['),         "",    R"({"first": true, "gold": 1e400})"};
@@ -258,6 +284,10 @@ TEST_F(SaveStore, AFlushThatChangesNothingLeavesTheFileAsItIs) {
     const ino_t written = fileNumber("user_data.json");
     store().setIntegerForKey("gold", 1, kFlush);
     store().flush();
+    EXPECT_EQ(fileNumber("user_data.json"), written);
+    // Nor does one whose change was taken back before it.
+    store().setIntegerForKey("gold", 3, kNoFlush);
+    store().setIntegerForKey("gold", 1, kFlush);
     EXPECT_EQ(fileNumber("user_data.json"), written);
 
     store().setIntegerForKey("gold", 2, kFlush);
