@@ -1,7 +1,9 @@
 #include "desktop/pack_check.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <tinyxml2.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -50,17 +52,24 @@ struct Ends {
 };
 std::optional<Ends> readEnds(const fs::path& file, std::uintmax_t size, std::size_t headLength,
                              std::size_t tailLength) {
-    std::ifstream in(file, std::ios::binary);
+    // Each file of the pack is read here at every launch: a plain descriptor costs fewer calls than a stream.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const auto readAt = [descriptor](std::string& bytes, std::uintmax_t offset) {
+        return bytes.empty() || ::pread(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
+                                    static_cast<ssize_t>(bytes.size());
+    };
     const auto headPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, headLength));
     const auto tailPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, tailLength));
     Ends ends{std::string(headPart, '\0'), std::string(tailPart, '\0')};
-    if (!in.read(ends.head.data(), static_cast<std::streamsize>(headPart))) return std::nullopt;
-    if (headPart == size) {
+    bool read = readAt(ends.head, 0);
+    if (read && headPart == size) {
         ends.tail = ends.head.substr(headPart - tailPart);
-        return ends;
+    } else {
+        read = read && readAt(ends.tail, size - tailPart);
     }
-    in.seekg(static_cast<std::streamoff>(size - tailPart));
-    if (!in.read(ends.tail.data(), static_cast<std::streamsize>(tailPart))) return std::nullopt;
+    ::close(descriptor);
+    if (!read) return std::nullopt;
     return ends;
 }
 
