@@ -17,6 +17,7 @@ public:
     ~RowBuilder() { rows_.shrink_to_fit(); }
 
     void add(std::string cell) { cells_.push_back(std::move(cell)); }
+    void add(std::string_view cell) { cells_.emplace_back(cell); }
     void end() {
         rows_.emplace_back(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()));
         cells_.clear();
@@ -159,22 +160,25 @@ private:
             std::string_view cell;
             bool empty = false;
             if (!startTag(cell, empty)) return false;
+            std::string_view raw;
             std::string text;
-            if (!empty && (!readText(text) || !endTag(cell))) return false;
-            rows.add(std::move(text));
+            bool plain = true;
+            if (!empty && (!readText(raw, text, plain) || !endTag(cell))) return false;
+            // Most texts are plain, and are made where they are kept.
+            plain ? rows.add(raw) : rows.add(std::move(text));
         }
     }
 
-    /// The text up to the next tag. XML in general drops a text of white space alone, which is left to it.
-    bool readText(std::string& text) {
+    /// The text up to the next tag: in `raw` when it is `plain`, and in `text` when it holds an entity. XML in general
+    /// drops a text of white space alone, which is left to it.
+    bool readText(std::string_view& raw, std::string& text, bool& plain) {
         const char* const start = at_;
         while (at_ != end_ && !is(*at_, kEndsPlainText)) ++at_;
         if (at_ == end_) return false;
-        if (*at_ != '<') return readEntities(start, text);
-        const std::string_view raw(start, at_ - start);
-        if (!raw.empty() && std::ranges::all_of(raw, [](char c) { return is(c, kWhiteSpace); })) return false;
-        text.assign(raw);
-        return true;
+        plain = *at_ == '<';
+        if (!plain) return readEntities(start, text);
+        raw = std::string_view(start, at_ - start);
+        return raw.empty() || !std::ranges::all_of(raw, [](char c) { return is(c, kWhiteSpace); });
     }
 
     /// The rest of a text that holds an entity, or a byte that XML in general reads in its own way.
@@ -261,7 +265,7 @@ TableText readXmlTable(std::string_view xml) {
     RowBuilder rows(table.rows);
     for (const auto* row = root->FirstChildElement(); row; row = row->NextSiblingElement()) {
         for (const auto* cell = row->FirstChildElement(); cell; cell = cell->NextSiblingElement()) {
-            rows.add(cell->GetText() ? cell->GetText() : "");
+            rows.add(std::string_view(cell->GetText() ? cell->GetText() : ""));
         }
         rows.end();
     }
