@@ -90,11 +90,11 @@ Database::WriteBack Database::checkpoint() {
     return {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
 }
 
-bool Database::checkpointForAnew(int patienceMilliseconds) {
+bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     connection_.setBusyTimeout(patienceMilliseconds);
     bool begunAnew = false;
     try {
-        auto outcome = query("PRAGMA wal_checkpoint(RESTART)");
+        auto outcome = query(cutsTheFile ? "PRAGMA wal_checkpoint(TRUNCATE)" : "PRAGMA wal_checkpoint(RESTART)");
         outcome.executeStep();
         begunAnew = outcome.getColumn(0).getInt() == 0;
     } catch (...) {

@@ -83,8 +83,9 @@ public:
     WriteBack checkpoint();
     /// Writes back the whole log, and waits up to `patience` for the readers that still read from it to leave it, so
     /// that the next write begins it anew: one that stays keeps the log growing from where it ends. False then. Those
-    /// that begin meanwhile read from the file alone; no write may run beside this.
-    bool checkpointForAnew(int patienceMilliseconds);
+    /// that begin meanwhile read from the file alone; no write may run beside this. `cutsTheFile` empties the log's
+    /// file as well, which otherwise keeps the largest size that the log reached, to be written over.
+    bool checkpointForAnew(int patienceMilliseconds, bool cutsTheFile = false);
     /// Waits for the disk to hold what has been written to the log and to the file, as a checkpoint that empties the
     /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for.
     void sync();

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -39,6 +41,8 @@ constexpr int kFewPages = 128;
 /// after it wait for the disk three times, some milliseconds, and at times 50 to 90 on a disk that others share, while
 /// every request waits for them.
 constexpr int kLogPagesBeforeAnew = 4096;
+/// The log's file, once it has grown longer than this, is emptied when the server is quiet.
+constexpr std::uintmax_t kLogBytesKept = std::uintmax_t{kLogPagesBeforeAnew} * 4096;
 
 /// How long the write-back between two requests waits for the readers still in the log, while every write waits for
 /// it: those begun before it emptied the log would otherwise keep it from starting anew, and under a steady load of
@@ -221,6 +225,7 @@ private:
     }
 
     Listener::Response answer(const Listener::Request& request) {
+        ++requests_;
         try {
             prepared_.get();
             if (request.isPost) return runScript(request);
@@ -296,6 +301,7 @@ private:
         std::mutex mutex;
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
+        std::uint64_t requestsBefore = 0;
         for (;;) {
             stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
             if (stop.stop_requested()) return;
@@ -304,9 +310,18 @@ private:
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
                 const int pagesBeforeAnew = lock_.wanting() > 0 ? logPagesBeforeAnewUnderLoad_ : kLogPagesBeforeAnew;
-                if (!writeBackBeside(checkpointer, pagesBeforeAnew)) continue;
+                // Its file keeps the largest size that the log reached, up to 128 MB under load, and is emptied once
+                // no request came for a whole interval: emptying 128 MB takes 0.1 to 0.2 s, and cut back at each
+                // start anew under load, it held a commit and every request behind it some 160 ms.
+                const std::uint64_t requests = requests_;
+                const bool quiet = requests == requestsBefore && lock_.wanting() == 0;
+                requestsBefore = requests;
+                const std::optional<int> logged = writeBackBeside(checkpointer);
+                if (!logged) continue;
+                const bool cuts = quiet && logFileBytes() > kLogBytesKept;
+                if (*logged < pagesBeforeAnew && !cuts) continue;
                 const HeldTurn turn(lock_, turns_, kWriteBack);
-                checkpointer.checkpointForAnew(kReadersPatienceMilliseconds);
+                checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
                 ++writeBacksBetween_;
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
@@ -319,23 +334,28 @@ private:
     /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
     /// longer than the disk takes for a few pages. Where they add more in each pass than the next writes back, as long
     /// saves one after another do, the log would grow for as long as they keep on: after the last pass, what they
-    /// added during it is written back between two of them, which then wait about as long as that pass took. False
-    /// while a reader still needs some of the log, which cannot be emptied then, and while the log is shorter than
-    /// `pagesBeforeAnew`.
-    static bool writeBackBeside(Database& checkpointer, int pagesBeforeAnew) {
+    /// added during it is written back between two of them, which then wait about as long as that pass took. Gives
+    /// the pages in the log then; nothing while a reader still needs some of it, which cannot be emptied then.
+    static std::optional<int> writeBackBeside(Database& checkpointer) {
         Database::WriteBack written;
         int writtenBefore = -1;
         for (int pass = 0; pass < kMostPassesBeside; ++pass) {
             written = checkpointer.checkpoint();
             checkpointer.sync();
-            if (written.left() > 0) return false;
+            if (written.left() > 0) return std::nullopt;
             if (writtenBefore >= 0 && written.written >= writtenBefore &&
                 written.written - writtenBefore <= kFewPages) {
                 break;
             }
             writtenBefore = written.written;
         }
-        return written.logged >= pagesBeforeAnew;
+        return written.logged;
+    }
+
+    std::uintmax_t logFileBytes() const {
+        std::error_code missing;
+        const std::uintmax_t bytes = std::filesystem::file_size(databaseFile_.string() + "-wal", missing);
+        return missing ? 0 : bytes;
     }
 
     Listener::Response sendArchive(const std::string& path) {
@@ -352,6 +372,7 @@ private:
     LockInTurn lock_{kLockPatience};
     LockTurns turns_;  // Under the lock, as is the next.
     int writeBacksBetween_ = 0;
+    std::atomic<std::uint64_t> requests_ = 0;
     Database database_;
     CodeMaker codes_;
     std::optional<Catalog> catalog_;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "server/catalog.h"
@@ -47,6 +48,30 @@ TEST_F(ServerTest, TheLogOfChangesIsWrittenBackAsItGrows) {
     }
     const auto log = std::filesystem::file_size(databaseFile.string() + "-wal");
     EXPECT_LT(log, 3 * firstBurst) << "the log held every burst";
+}
+
+/// The log's file keeps the largest size that the log reached, up to 128 MB after a busy hour, to be written over; once
+/// no request comes for a while, it is emptied, on a player's own server as on a busy one.
+TEST_F(ServerTest, TheLogsFileIsEmptiedOnceTheServerIsQuiet) {
+    newPlayer();
+    const std::string log = databaseFile.string() + "-wal";
+    {
+        // Another connection logs 40 MB in one go, as a busy hour's saves do bit by bit.
+        server::Database other(databaseFile);
+        other.change("CREATE TABLE filler (bytes BLOB)");
+        SQLite::Transaction transaction = other.begin();
+        for (int megabyte = 0; megabyte < 40; ++megabyte) other.change("INSERT INTO filler VALUES (zeroblob(1 << 20))");
+        transaction.commit();
+        other.change("DROP TABLE filler");
+    }
+    const std::uintmax_t reached = std::filesystem::file_size(log);
+    ASSERT_GT(reached, std::uintmax_t{40} << 20);
+    std::uintmax_t size = reached;
+    for (int waited = 0; waited < 100 && size >= reached / 2; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        size = std::filesystem::file_size(log);
+    }
+    EXPECT_LT(size, reached / 2) << "the log's file kept the size it had reached";
 }
 
 /// The database counts no memory: its count took one lock of the whole process around every allocation of every
