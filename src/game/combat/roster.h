@@ -30,6 +30,14 @@ public:
         return living;
     }
 
+    /// Each member in turn, for a look that neither adds nor removes one: no copy of the list is made.
+    template <class Look>
+    void lookAtEach(Look look) const {
+        for (T* member : members_) {
+            if (member) look(*member);
+        }
+    }
+
     template <class Test>
     T* find(Test matches) const {
         for (T* member : members_) {

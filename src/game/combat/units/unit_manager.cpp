@@ -179,11 +179,12 @@ void C_UNITMGR::forEach(TypeFilter filter, Visit visit) const {
     }
 }
 
+/// Asked by every fighter of the hero's side at nearly every frame: a look, which copies no list.
 C_UNIT* C_UNITMGR::getNearMon() const {
     C_UNIT* nearest = nullptr;
     float bestX = kOutOfSight;
-    forEach(UnitType::isEnemy, [&](C_UNIT& unit) {
-        if (unit.bodyPosition().x >= bestX) return;
+    battleUnits_.lookAtEach([&](C_UNIT& unit) {
+        if (!UnitType::isEnemy(unit.getUnitType()) || !canBeReached(unit) || unit.bodyPosition().x >= bestX) return;
         nearest = &unit;
         bestX = std::trunc(unit.bodyPosition().x);
     });
