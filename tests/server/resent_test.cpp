@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "reward_forms.h"
 #include "server/database.h"
 #include "server_fixture.h"
 
@@ -96,6 +97,18 @@ protected:
         const auto listNo = server::Database(databaseFile).number("SELECT max(list_no) FROM mail WHERE box = ?", box);
         return {claim, fmt::format("&list_no={}", listNo), list};
     }
+
+    /// A reward that the server mails, once the player has been seen on `days` days; what counting it changes is his
+    /// claims on record.
+    Counted reward(const Player& player, const char* script, std::string body, int days = 1) {
+        server::Database(databaseFile).change("UPDATE account SET days_seen = ? WHERE name = ?", days, player.name);
+        return {script, std::move(body), [=, this] {
+                    return std::to_string(server::Database(databaseFile)
+                                              .number("SELECT count(*) FROM claim JOIN account ON account.id = "
+                                                      "claim.account WHERE account.name = ?",
+                                                      player.name));
+                }};
+    }
 };
 
 TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNeverCountedTwice) {
@@ -135,6 +148,28 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
          "already_paid"},
         {"members' gift claim", [this](const Player& p) { return mailClaim(p, 1, "membership_get_reward.php"); }, "500",
          "already_paid"},
+        {"check-in board", [this](const Player& p) { return reward(p, "attendance_reward.php", boardDay(1) + kKey); },
+         "attendance_reward_complete", "aleady reward"},
+        {"daily gifts",
+         [this](const Player& p) {
+             const int boardDone = static_cast<int>(kCatalog.boardGifts.size()) + 1;
+             return reward(p, "attendance_daily.php", kDailyTexts + kKey, boardDone);
+         },
+         "attendance_daily_complete", "aleady reward"},
+        {"level's gifts",
+         [this](const Player& p) {
+             post("user_data_update.php", p.form() + "&user_level=30&user_exp=1");
+             return reward(p, "level_achievement_reward.php", kLevelTexts + kKey);
+         },
+         "attendance_daily_complete", "not_yet_earned"},
+        {"thanks tier",
+         [this](const Player& p) {
+             post("user_data_save.php", p.form() + R"(&user_data={"purchase_count":10000})");
+             return reward(p, "thanks_point_reward.php", "&reward_type=1" + kThanksTexts);
+         },
+         "thanks_point_reward_complete", "aleady reward"},
+        {"coupon", [this](const Player& p) { return reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"); },
+         "success_get_coupon", "already_use_coupon"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,12 +138,13 @@ std::string redeemCoupon(Call& call, const Account& account) {
 }  // namespace
 
 void addRewardScripts(ScriptTable& scripts) {
-    scripts.forPlayer("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward));
-    scripts.forPlayer("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward));
+    // A claim that the game names is answered again as the first time, when its answer was lost on the way.
+    scripts.forPlayerOnce("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward));
+    scripts.forPlayerOnce("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward));
     scripts.forPlayer("attendance_update.php", kInvalidNameOrUuid, storeAttendance);
-    scripts.forPlayer("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward));
-    scripts.forPlayer("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward);
-    scripts.forPlayer("get_coupon_result.php", "no_user_data", redeemCoupon);
+    scripts.forPlayerOnce("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward));
+    scripts.forPlayerOnce("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward);
+    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon);
 }
 
 }  // namespace server
