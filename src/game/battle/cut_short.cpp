@@ -56,6 +56,13 @@ bool names(const Record& record) {
         case Mode::Duel:
         case Mode::EndlessDuel:
         case Mode::Mirror: return true;
+        // No battle is played for a claim.
+        case Mode::BoardGift:
+        case Mode::DailyGift:
+        case Mode::LevelGift:
+        case Mode::ThanksGift:
+        case Mode::Coupon:
+        case Mode::GuildCheckIn: return false;
     }
     return false;
 }
@@ -96,8 +103,8 @@ std::string settleRecord(const Record& record, Layer* hub) {
         case Mode::Mirror: return text(kMirrorLost);
         case Mode::Raid: return payRaid(record, hub);
         case Mode::Tower: return payTower(record, hub);
+        default: return {};
     }
-    return {};
 }
 
 void tell(Layer* hub, const std::string& told) {
@@ -107,6 +114,9 @@ void tell(Layer* hub, const std::string& told) {
 /// What the player hears of a result owed from before this opening, or nothing. A raid's or a climb's that the server
 /// counts needs no word: its board shows it.
 std::optional<TextId> toldOf(Mode mode, ResultHeard heard) {
+    // A claim's answer shows its own words, as when the player asked for it.
+    if (battle_in_play::isClaim(mode))
+        return heard == ResultHeard::Unanswered ? std::optional(kResultStillOwed) : std::nullopt;
     switch (mode) {
         case Mode::GuildBoss:
             switch (heard) {

@@ -218,25 +218,57 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& user
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
-    const auto payAndRefresh = [this] {
-        payCoins(kAttendanceCoins)();
-        onPost_Guild_Info();
+    constexpr int kSecondsPerDay = 86400;
+    battle_in_play::OwedResult checkIn;
+    {
+        // Asked again, as after a kill before the answer, it is the same check-in to the server, which may have
+        // counted it: on the same day, for the same guild.
+        const C_JSON_MGR::OneWrite write;
+        checkIn = battle_in_play::oweClaim({.mode = battle_in_play::Mode::GuildCheckIn,
+                                            .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
+                                            .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
+                                            .number = player().getServerTime() / kSecondsPerDay});
+        saveStore().flush();
+    }
+    sendCheckIn(checkIn);
+}
+
+void C_SERVER_GUILD_MANAGER::sendCheckIn(const battle_in_play::OwedResult& checkIn,
+                                         std::function<void(battle_in_play::ResultHeard)> heard) {
+    using battle_in_play::ResultHeard;
+    const auto told = [heard](ResultHeard outcome) {
+        return [heard, outcome] {
+            if (heard) heard(outcome);
+        };
     };
-    // Any answer ends the check-in; asked again after a failure, it is the same check-in to the server, which may
-    // have counted it.
-    constexpr const char* kCheckIn = "check-in";
-    const std::string name = checkIns_.sending(kCheckIn);
+    // Sent twice, as by a tap while the opening sent it again, only the first answer heard pays.
+    const auto first = std::make_shared<bool>(false);
+    const auto payAndRefresh = [this, first, pay = payCoins(kAttendanceCoins), told = told(ResultHeard::Taken)] {
+        if (!*first) return;
+        pay();
+        onPost_Guild_Info();
+        told();
+    };
+    const auto refusal = [&](Token token) {
+        token.effect = told(ResultHeard::Refused);
+        return token;
+    };
     post({.script = "guild_attendance.php?",
           .name = "Attendance",
-          .body = ownGuildForm().text(online_settings::kRequestIdField, name),
-          .tokens = {kUnknownPlayer,
-                     kUnknownGuild,
-                     kOutsider,
-                     {"aleady_guild_attendanced", kAlreadyAttended},
-                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
+          .body = inGuild(player().getUserName(), player().getUUID(), checkIn.guildName, checkIn.guildId)
+                      .text(online_settings::kRequestIdField, checkIn.key),
+          .tokens = {refusal(kUnknownPlayer),
+                     refusal(kUnknownGuild),
+                     refusal(kOutsider),
+                     refusal({"aleady_guild_attendanced", kAlreadyAttended}),
+                     refusal({"aleady_another_guild_attendanced", kAttendedElsewhere}),
                      {"guild_attendance_complate", kAttended, payAndRefresh}},
-          .onUnanswered = [this, name] { checkIns_.unanswered(kCheckIn, name); },
-          .onAnswered = [this, name] { checkIns_.answered(kCheckIn, name); }});
+          .unasked = static_cast<bool>(heard),
+          .onUnanswered = told(ResultHeard::Unanswered),
+          // Owed no more, in the write that pays its coins.
+          .onAnswered = [checkIn, first, kept = battle_in_play::isOwed(checkIn)] {
+              *first = battle_in_play::forgetResult(checkIn) || !kept;
+          }});
 }
 
 bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {

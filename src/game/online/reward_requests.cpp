@@ -1,11 +1,15 @@
 // Rewards that the server grants: by mail for attendance, thanks points and coupons, and at once for referrals.
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/host/log.h"
 #include "game/core/json_manager.h"
 #include "game/core/numbers.h"
 #include "game/core/tables.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
 #include "online_settings.h"
@@ -92,27 +96,27 @@ bool reportNotYetEarned(const std::string& reply, const std::string& title) {
     return true;
 }
 
-enum class MailedReward { Paid, Refused, Unknown };
+using battle_in_play::Mode;
+using battle_in_play::OwedResult;
+using ResultHeard = battle_in_play::ResultHeard;
 
-/// Shows what the server said of a reward that it mails; a reply that it does not know shows nothing here.
-MailedReward reportMailedReward(const std::string& reply, std::string_view completion) {
-    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return MailedReward::Refused;
+/// Shows what the server said of a reward that it mails: Taken once it has mailed it; Unanswered, showing nothing
+/// here, for a reply that it does not know.
+ResultHeard reportMailedReward(const std::string& reply, std::string_view completion) {
+    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return ResultHeard::Refused;
     if (reply == kWrongKey) {
         tellUnreadable();
-        return MailedReward::Refused;
+        return ResultHeard::Refused;
     }
-    // Sent on an earlier claim, whose reply was lost.
-    if (reply == kAlreadyMailed) return MailedReward::Paid;
-    if (reply != completion) return MailedReward::Unknown;
+    // Mailed on a claim of another name, whose answer was lost.
+    if (reply == kAlreadyMailed) return ResultHeard::Taken;
+    if (reply != completion) return ResultHeard::Unanswered;
     messageBox(text(kDailyMail), text(kSentToGiftBox));
-    return MailedReward::Paid;
+    return ResultHeard::Taken;
 }
 
-void onRequestAttendanceDaily(const std::string& reply) {
-    reportMailedReward(reply, "attendance_daily_complete");
-}
-
-void onRequestCouponResult(const std::string& reply) {
+ResultHeard onRequestCouponResult(const std::string& reply) {
+    bool accepted = false;
     const bool known = actOnToken(reply, hubLayer(),
                                   {{"no_user_data", kCouponNoAccount},
                                    {"coupon_number_is_incorrect", kCouponWrong},
@@ -120,9 +124,28 @@ void onRequestCouponResult(const std::string& reply) {
                                    {"using_coupon", kCouponUsed},
                                    {"not_useing_25level_over", kCouponWrong},
                                    {"already_use_coupon", kCouponUsed},
-                                   {"success_get_coupon", kCouponAccepted},
-                                   {"", kNoAnswerText}});
-    if (!known) tellUnreadable();
+                                   {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }}});
+    if (!known) return ResultHeard::Unanswered;
+    return accepted ? ResultHeard::Taken : ResultHeard::Refused;
+}
+
+/// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift.
+ResultHeard onRequestBoardGift(int day, const std::string& reply) {
+    const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete");
+    // Two boards, or a board and the opening's sending again, may have claimed the same day.
+    if (const int claimed = player().getAttendanceRewardValue(); said == ResultHeard::Taken && claimed < day) {
+        player().setAttendanceRewardValue(day - claimed);
+    }
+    return said;
+}
+
+/// Owes the claim in a write of its own before it leaves: a kill after the server counted it sends it again under
+/// the same name at the next opening.
+OwedResult keptClaim(OwedResult claim) {
+    const C_JSON_MGR::OneWrite write;
+    const OwedResult owed = battle_in_play::oweClaim(std::move(claim));
+    saveStore().flush();
+    return owed;
 }
 
 void grantVipPotions(int count) {
@@ -150,29 +173,14 @@ void onRequestRecommendCode_Insert(const std::string& reply) {
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid,
                                                    std::function<void()> onUnpaid) {
-    if (!onPaid) onPaid = [] {};
-    if (!onUnpaid) onUnpaid = [] {};
-    const TableRow row{Table::Attendance, day};
-    const std::string gift = text({"attendance", day}) + ' ' + row.text(AttendanceColumn::ShownAmount);
-    // Only the server's word that it has mailed the gift counts: anything else leaves it to be claimed again.
-    const auto onReply = [onPaid, onUnpaid](const std::string& reply) {
-        const MailedReward said = reportMailedReward(reply, "attendance_reward_complete");
-        if (said == MailedReward::Paid) return onPaid();
-        if (said == MailedReward::Unknown) tellUnreadable();
-        onUnpaid();
-    };
-    sendFor(layer, {.script = "attendance_reward.php?",
-                    .body = withRewardKey(rewardForm()
-                                              .integer("present_type", row.integer(AttendanceColumn::GiftType))
-                                              .integer("present_value", row.integer(AttendanceColumn::GiftValue))
-                                              .text("present_title", text(kBoardMailTitle, day))
-                                              .text("present_desc_01", gift)),
-                    .tag = kAttendanceTag,
-                    .onReply = onReply,
-                    .onFailure = [onUnpaid](const HttpResponse&) {
-                        onUnpaid();
-                        tellNoAnswer();
-                    }});
+    const OwedResult claim = keptClaim({.mode = Mode::BoardGift, .number = day - 1});
+    sendClaim(
+        claim, layer,
+        [onPaid = std::move(onPaid), onUnpaid = std::move(onUnpaid)](ResultHeard said) {
+            const auto& then = said == ResultHeard::Taken ? onPaid : onUnpaid;
+            if (then) then();
+        },
+        true);
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
@@ -185,52 +193,117 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(Layer* layer) {
-    sendFor(layer, {.script = "attendance_daily.php?",
-                    .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
-                    .tag = kAttendanceTag,
-                    .onReply = onRequestAttendanceDaily});
+    // For the day that the server's calendar has just named.
+    reportResult(keptClaim({.mode = Mode::DailyGift, .number = player().getAttendanceDate()}), layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostLevelAchievementReward(Layer* layer, int index) {
-    const TextId title = kFirstLevelMail + index * (kLevelGifts + 1);
-    sendFor(layer, {.script = "level_achievement_reward.php?",
-                    .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
-                    .tag = "POST LevelAchievementReward data update",
-                    .onReply = onRequestAttendanceDaily});
+    reportResult(keptClaim({.mode = Mode::LevelGift, .number = index}), layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
-    sendFor(layer, {.script = "thanks_point_reward.php?",
-                    .body = withMailTexts(rewardForm().integer("reward_type", index + 1), "", thanksMailTitle(index),
-                                          kThanksGifts),
-                    .tag = "POST ThanksPointReward data update",
-                    .onReply = handler(&Self::onRequestThanksPointReward, index),
-                    .onFailure = tellsFailure()});
-}
-
-void C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
-    if (reportAccountError(reply) || reportNotYetEarned(reply, text(thanksMailTitle(index)))) {
-        return;
-    }
-    if (reply == kAlreadyMailed) {
-        messageBox(text(kThanksAlreadyTitle), text(kAlreadyCollected));
-    } else if (reply == "thanks_point_reward_complete") {
-        player().setIsGetThanksPointGift(index + 1, true);
-        messageBox(text(kThanksSentTitle), text(kThanksSent));
-        onHttpPostUserDataAutoSave();
-    } else {
-        tellUnreadable();
-    }
+    reportResult(keptClaim({.mode = Mode::ThanksGift, .number = index}), layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& code) {
-    m_bName = false;
-    sendAndWait(layer, {.script = "get_coupon_result.php?",
-                        .body = playerForm().text("coupon_code", code),
+    reportResult(keptClaim({.mode = Mode::Coupon, .code = code}), layer);
+}
+
+void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
+                                      bool told) {
+    Exchange exchange;
+    std::function<ResultHeard(const std::string&)> read;
+    bool waits = false;
+    switch (claim.mode) {
+        case Mode::BoardGift: {
+            const int day = claim.number + 1;
+            const TableRow row{Table::Attendance, day};
+            const std::string gift = text({"attendance", day}) + ' ' + row.text(AttendanceColumn::ShownAmount);
+            exchange = {.script = "attendance_reward.php?",
+                        .body = withRewardKey(rewardForm()
+                                                  .integer("present_type", row.integer(AttendanceColumn::GiftType))
+                                                  .integer("present_value", row.integer(AttendanceColumn::GiftValue))
+                                                  .text("present_title", text(kBoardMailTitle, day))
+                                                  .text("present_desc_01", gift)),
+                        .tag = kAttendanceTag};
+            read = std::bind_front(onRequestBoardGift, day);
+            break;
+        }
+        case Mode::DailyGift:
+            exchange = {.script = "attendance_daily.php?",
+                        .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
+                        .tag = kAttendanceTag};
+            read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            break;
+        case Mode::LevelGift: {
+            const TextId title = kFirstLevelMail + claim.number * (kLevelGifts + 1);
+            exchange = {.script = "level_achievement_reward.php?",
+                        .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
+                        .tag = "POST LevelAchievementReward data update"};
+            read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            break;
+        }
+        case Mode::ThanksGift:
+            exchange = {.script = "thanks_point_reward.php?",
+                        .body = withMailTexts(rewardForm().integer("reward_type", claim.number + 1), "",
+                                              thanksMailTitle(claim.number), kThanksGifts),
+                        .tag = "POST ThanksPointReward data update"};
+            read = handler(&Self::onRequestThanksPointReward, claim.number);
+            break;
+        case Mode::Coupon:
+            m_bName = false;
+            exchange = {.script = "get_coupon_result.php?",
+                        .body = playerForm().text("coupon_code", claim.code),
                         .tag = kCodeTag,
-                        .namesCharset = true,
-                        .onReply = onRequestCouponResult,
-                        .onFailure = tellsFailure()});
+                        .namesCharset = true};
+            read = onRequestCouponResult;
+            waits = true;
+            break;
+        default: return;
+    }
+    exchange.body.text(online_settings::kRequestIdField, claim.key);
+    const auto unanswered = [heard, told] {
+        if (told) tellNoAnswer();
+        if (heard) heard(ResultHeard::Unanswered);
+    };
+    exchange.onReply = [claim, read, heard, told, unanswered,
+                        kept = battle_in_play::isOwed(claim)](const std::string& reply) {
+        // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's.
+        if (kept && !battle_in_play::isOwed(claim)) return;
+        if (reply.empty()) return unanswered();
+        ResultHeard said;
+        {
+            // What the answer gives, and the claim owed no more, in one write.
+            const C_JSON_MGR::OneWrite write;
+            said = read(reply);
+            if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
+        }
+        if (said == ResultHeard::Unanswered) {
+            // Such as a web page in place of the server: the claim is sent again at the next opening.
+            engine::log(fmt::format("a {} had an answer that the game does not know: {}",
+                                    battle_in_play::nameOf(claim.mode), excerpt(reply)));
+            if (told) tellUnreadable();
+        }
+        if (heard) heard(said);
+    };
+    exchange.onFailure = [unanswered](const HttpResponse&) { unanswered(); };
+    if (waits) return sendAndWait(layer, std::move(exchange));
+    sendFor(layer, std::move(exchange));
+}
+
+ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
+    if (reportAccountError(reply) || reportNotYetEarned(reply, text(thanksMailTitle(index)))) {
+        return ResultHeard::Refused;
+    }
+    if (reply == kAlreadyMailed) {
+        messageBox(text(kThanksAlreadyTitle), text(kAlreadyCollected));
+        return ResultHeard::Refused;
+    }
+    if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
+    player().setIsGetThanksPointGift(index + 1, true);
+    messageBox(text(kThanksSentTitle), text(kThanksSent));
+    onHttpPostUserDataAutoSave();
+    return ResultHeard::Taken;
 }
 
 void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& userName) {

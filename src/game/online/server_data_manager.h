@@ -71,9 +71,11 @@ public:
     void onPostPvpResetDate(Layer* layer);
     void onPostOfflineTimeCheck(Layer* layer);
 
-    // Rewards that arrive as mail
+    // Rewards that arrive as mail. Each claim is owed from the write that keeps it asked, and sent again under its
+    // name at each opening until the server answers it.
     /// Asks for the board's gift of that day, counted from 1. `onPaid` runs once the server has said that it has
-    /// mailed it, now or on an earlier claim; `onUnpaid` when the request fails or is refused.
+    /// mailed it, now or on an earlier claim, and the day counts as claimed; `onUnpaid` when the request fails or is
+    /// refused.
     void onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid = {},
                                 std::function<void()> onUnpaid = {});
     void onPostAttendanceUpdate(Layer* layer);
@@ -125,6 +127,10 @@ public:
     /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
     void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                       std::function<void(ResultHeard)> heard = {});
+    /// Sends a claim that the save owes, as `reportResult` does a result. Failures are told in the asking's words
+    /// unless `heard` is given and `told` is false.
+    void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
+                   bool told);
     /// What the player hears of a result that the server refuses.
     static TextId refusalOf(battle_in_play::Mode mode);
     /// The raid's or the climb's result as the player state holds it, owed from the next write of the save.
@@ -237,7 +243,7 @@ private:
     void onRequestAttendanceMonthly(const std::string& reply);
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
-    void onRequestThanksPointReward(int index, const std::string& reply);
+    ResultHeard onRequestThanksPointReward(int index, const std::string& reply);
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);

@@ -71,7 +71,12 @@ public:
     void onPost_Guild_Member_Release(const std::string& userName, const std::string& userUuid);
 
     // What pays guild coins
+    /// Checks in with the player's guild, as the save then owes until the server answers.
     void onPost_Guild_Attendance();
+    /// Sends a check-in that the save owes. Given `heard`, as for one sent again, it tells what came of a failure
+    /// there instead of in the replies' own words.
+    void sendCheckIn(const battle_in_play::OwedResult& checkIn,
+                     std::function<void(battle_in_play::ResultHeard)> heard = {});
     /// Records an entry into a guild boss battle. `onEntered` runs once the server has recorded it, and only then: a
     /// refusal or an answer that cannot be read is told on `layer`, or the hub's when there is none, and the battle
     /// neither begins nor costs an entry. Sends nothing, and returns false, while an entry is still awaited.
@@ -143,8 +148,6 @@ private:
 
     HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
     bool bossEntryAwaited_ = false;
-    /// Of the check-in.
-    RequestNames checkIns_;
 };
 
 inline C_SERVER_GUILD_MANAGER& guildServer() {

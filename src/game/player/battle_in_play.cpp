@@ -10,6 +10,7 @@
 #include "game/core/json_manager.h"
 #include "game/core/request_id.h"
 #include "game/core/save_document.h"
+#include "game/core/tables.h"
 #include "game/player/families/battle_settings.h"
 #include "game/player/families/entries.h"
 
@@ -27,8 +28,9 @@ constexpr std::string_view kFormerOwedKey = "battle_results_owed";
 /// Where an older game kept only a raid under way; read once and then written as a record.
 constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
 
-constexpr std::array kModeNames{"boss stage",   "weekly boss", "guild boss", "varesh", "duel",
-                                "endless duel", "mirror",      "raid",       "tower"};
+constexpr std::array kModeNames{"boss stage",   "weekly boss", "guild boss",  "varesh", "duel",
+                                "endless duel", "mirror",      "raid",        "tower",  "board gift",
+                                "daily gift",   "level gift",  "thanks gift", "coupon", "guild check-in"};
 
 /// The member, or where an earlier game kept it while it is absent.
 const Json::Value& storedUnder(std::string_view key, std::string_view formerKey) {
@@ -77,27 +79,49 @@ std::optional<Record> oldRaid() {
 /// What each kind of result owed names besides its mode and key, and how many of it may be owed at once. A ladder's
 /// win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry of its own
 /// on the guild server, which holds no more of them unsettled than a day's entries; the raids' and the towers'
-/// results are each a day's entry's.
+/// results are each a day's entry's. A claim is asked for once at a time, and asking again is the same claim, but a
+/// player may ask for several thanks tiers, levels' gifts or coupons before any answer comes.
 struct OwedKind {
     Mode mode;
-    /// The guild that it was fought for, as the guild hub named it then, and how hard the boss was.
+    /// The guild that it was fought or checked in for, as the guild hub named it then.
     bool namesGuild = false;
+    /// How hard the boss was.
+    bool namesDifficulty = false;
     /// The raid boss that the server's start named.
     bool namesBoss = false;
     /// How many raids or towers there are, of which it names one, with its damage; none for a result that names none.
     int battles = 0;
+    /// A claim that names a number: the day, the level's gifts or the tier; and how many there are to name, where the
+    /// game's tables tell.
+    bool numbered = false;
+    int (*choices)() = nullptr;
+    bool namesCode = false;
     int mostOwed = 1;
 };
+constexpr int kClaimsAskedAtOnce = 20;
 constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::Duel},
     OwedKind{.mode = Mode::EndlessDuel},
     OwedKind{.mode = Mode::Mirror},
-    OwedKind{.mode = Mode::GuildBoss, .namesGuild = true, .mostOwed = kGuildBossCount * family::Entries::kGuildEntries},
+    OwedKind{.mode = Mode::GuildBoss,
+             .namesGuild = true,
+             .namesDifficulty = true,
+             .mostOwed = kGuildBossCount * family::Entries::kGuildEntries},
     OwedKind{.mode = Mode::Raid,
              .namesBoss = true,
              .battles = kRaidCount,
              .mostOwed = kRaidCount * family::Entries::kRaidEntries},
     OwedKind{.mode = Mode::Tower, .battles = kTowerCount, .mostOwed = kTowerCount * family::Entries::kTowerEntries},
+    OwedKind{.mode = Mode::BoardGift, .numbered = true, .choices = [] { return rowCount(Table::Attendance); }},
+    // The daily gifts and the guild check-in name the server's day that they were asked on.
+    OwedKind{.mode = Mode::DailyGift, .numbered = true},
+    OwedKind{.mode = Mode::LevelGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
+    OwedKind{.mode = Mode::ThanksGift,
+             .numbered = true,
+             .choices = [] { return rowCount(Table::ThanksPoint); },
+             .mostOwed = kClaimsAskedAtOnce},
+    OwedKind{.mode = Mode::Coupon, .namesCode = true, .mostOwed = kClaimsAskedAtOnce},
+    OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true},
 };
 
 /// Nothing for a mode whose results are not owed.
@@ -118,13 +142,12 @@ Json::Value stored(const OwedResult& owed) {
     if (kind->namesGuild) {
         result["guild_id"] = owed.guildId;
         result["guild_name"] = owed.guildName;
-        result["difficulty"] = owed.difficulty;
     }
+    if (kind->namesDifficulty) result["difficulty"] = owed.difficulty;
     if (kind->namesBoss) result["token"] = owed.token;
-    if (kind->battles > 0) {
-        result["number"] = owed.number;
-        result["damage"] = owed.damage;
-    }
+    if (kind->battles > 0 || kind->numbered) result["number"] = owed.number;
+    if (kind->battles > 0) result["damage"] = owed.damage;
+    if (kind->namesCode) result["code"] = owed.code;
     return result;
 }
 
@@ -135,13 +158,13 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
     if (!kind) return std::nullopt;
     if (kind->namesGuild) {
         const Json::Value &guildId = stored["guild_id"], &guildName = stored["guild_name"];
-        owed.difficulty = integerOr0(stored["difficulty"]);
-        if (!guildId.isString() || guildId.asString().empty() || !guildName.isString() || owed.difficulty < 1 ||
-            owed.difficulty > family::BattleSettings::kTopBossDifficulty) {
-            return std::nullopt;
-        }
+        if (!guildId.isString() || guildId.asString().empty() || !guildName.isString()) return std::nullopt;
         owed.guildId = guildId.asString();
         owed.guildName = guildName.asString();
+    }
+    if (kind->namesDifficulty) {
+        owed.difficulty = integerOr0(stored["difficulty"]);
+        if (owed.difficulty < 1 || owed.difficulty > family::BattleSettings::kTopBossDifficulty) return std::nullopt;
     }
     if (kind->namesBoss) owed.token = integerOr0(stored["token"]);
     if (kind->battles > 0) {
@@ -149,6 +172,15 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
         // To the digits that the file keeps, whether or not the save has been written since.
         owed.damage = savedReal(soundDamage(stored["damage"]));
         if (owed.number < 0 || owed.number >= kind->battles) return std::nullopt;
+    }
+    if (kind->numbered) {
+        owed.number = integerOr0(stored["number"]);
+        if (owed.number < 0 || (kind->choices && owed.number >= kind->choices())) return std::nullopt;
+    }
+    if (kind->namesCode) {
+        const Json::Value& code = stored["code"];
+        if (!code.isString() || code.asString().empty()) return std::nullopt;
+        owed.code = code.asString();
     }
     return owed;
 }
@@ -185,6 +217,10 @@ bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
 
 bool isLadder(Mode mode) {
     return mode == Mode::Duel || mode == Mode::EndlessDuel || mode == Mode::Mirror;
+}
+
+bool isClaim(Mode mode) {
+    return mode >= Mode::BoardGift;
 }
 
 std::string_view nameOf(Mode mode) {
@@ -244,6 +280,16 @@ OwedResult oweResult(OwedResult result) {
     return result;
 }
 
+OwedResult oweClaim(OwedResult claim) {
+    claim.key.clear();
+    for (const OwedResult& owed : resultsOwed()) {
+        OwedResult asked = claim;
+        asked.key = owed.key;
+        if (asked == owed) return owed;
+    }
+    return oweResult(claim);
+}
+
 std::vector<OwedResult> resultsOwed() {
     const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
     std::vector<OwedResult> owed;
@@ -260,6 +306,11 @@ bool forgetResult(Mode mode) {
     if (std::erase_if(owed, [mode](const OwedResult& result) { return result.mode == mode; }) == 0) return false;
     writeOwed(owed, kFlush);
     return true;
+}
+
+bool isOwed(const OwedResult& result) {
+    const auto owed = resultsOwed();
+    return std::ranges::find(owed, result) != owed.end();
 }
 
 bool forgetResult(const OwedResult& answered) {

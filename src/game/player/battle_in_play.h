@@ -10,7 +10,25 @@
 
 namespace battle_in_play {
 
-enum class Mode { BossStage, WeeklyBoss, GuildBoss, Varesh, Duel, EndlessDuel, Mirror, Raid, Tower };
+/// The battles, and after them the claims that the server counts once: no battle is played for those, but what they
+/// ask for is owed as a battle's result is, until the server's answer.
+enum class Mode {
+    BossStage,
+    WeeklyBoss,
+    GuildBoss,
+    Varesh,
+    Duel,
+    EndlessDuel,
+    Mirror,
+    Raid,
+    Tower,
+    BoardGift,
+    DailyGift,
+    LevelGift,
+    ThanksGift,
+    Coupon,
+    GuildCheckIn
+};
 
 struct Record {
     Mode mode;
@@ -43,22 +61,26 @@ std::optional<Record> read();
 // A result is the player's only once the server has it, which may never come if the game closes first or the server
 // does not answer: a won duel, a guild boss's clear, a raid's or a tower climb's damage. The save owes that result
 // from the write that keeps what won or paid it to the write that follows the server's answer; each opening sends
-// again what is owed.
+// again what is owed. A claim is owed alike, from the write that keeps it asked: a check-in board's day, the daily
+// gifts, a level's or a thanks tier's gifts, a coupon, a guild check-in.
 
 /// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
 /// that it was fought for, as the guild hub named it then, and how hard the boss was; a raid its boss and its damage;
-/// a climb its tower and its damage. Each bears a key of its own, by which the server knows it again when it comes
+/// a climb its tower and its damage. A guild check-in names its guild; a board's day, a level's gifts and a thanks
+/// tier their number; a coupon its code. Each bears a key of its own, by which the server knows it again when it comes
 /// twice, and answers it as it did the first time.
 struct OwedResult {
     Mode mode;
     std::string guildId{};
     std::string guildName{};
     int difficulty = 0;
-    /// The raid or the tower, counted from 0.
+    /// The raid or the tower, the board's day, the level's gifts or the thanks tier, counted from 0.
     int number = 0;
     /// The raid boss that the server's start named.
     int token = 0;
     double damage = 0;
+    /// The coupon's code.
+    std::string code{};
     std::string key{};
 
     bool operator==(const OwedResult&) const = default;
@@ -70,15 +92,22 @@ enum class ResultHeard { Taken, Settled, Refused, Unanswered };
 
 /// Whether the mode is one of the duels' ladders, on which the server counts wins.
 bool isLadder(Mode mode);
+/// Whether the mode is a claim, for which no battle is played.
+bool isClaim(Mode mode);
 /// The result is won or paid: it is owed from the next write of the save, once for a ladder, and up to a day's
 /// entries of the others. Returns it with its key as the save keeps it: as it is to be sent, and forgotten.
 OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();
+/// The claim, as it is to be sent: the one owed already that asks the same, with its key, so that asking again is
+/// the same claim to the server, which may have counted the first; or else newly owed from the next write.
+OwedResult oweClaim(OwedResult claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
 bool forgetResult(Mode mode);
 /// The server has answered this result: it is owed no more, now. Tells whether it was owed.
 bool forgetResult(const OwedResult& answered);
+/// Whether the save owes this result still.
+bool isOwed(const OwedResult& result);
 
 }  // namespace battle_in_play

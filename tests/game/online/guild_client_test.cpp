@@ -266,6 +266,7 @@ std::string requestIdIn(const std::string& body) {
 }
 
 TEST_F(GuildClientTest, ACheckInAskedAgainAfterAFailureIsTheSameCheckInToTheServer) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
     forget();
     willFail();
     guildServer().onPost_Guild_Attendance();

@@ -131,9 +131,12 @@ TEST_F(LocalServerTest, AnAccountThatMayNotPlayHearsSoWhateverItAsksAndLosesNoth
     battle_in_play::oweResult({.mode = battle_in_play::Mode::Mirror});
     saveStore().flush();
 
+    // A claim asked meanwhile is owed from then on, to be sent again once the account may play.
     const auto held = [] {
+        auto owed = battle_in_play::resultsOwed();
+        std::erase_if(owed, [](const auto& result) { return battle_in_play::isClaim(result.mode); });
         return std::tuple(player().getPvpEnterCount(), player().getRaidCount(0), player().getDia(), player().getGold(),
-                          battle_in_play::read().has_value(), battle_in_play::resultsOwed());
+                          battle_in_play::read().has_value(), owed);
     };
     const auto before = held();
     const struct {
@@ -415,6 +418,84 @@ TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSen
     guildServer().onPost_Guild_Info_01();
     settle();
     EXPECT_EQ(guildServer().getJsonGuildInfoRoot()["guild_exp"].asInt(), 7 * 10) << "counted once";
+}
+
+}  // namespace
+
+namespace {
+
+/// The game is killed after the server has counted a claim and before its answer arrives; the next opening sends again
+/// what the save owes, and the server answers it as the claim that it counted: the player gets what he claimed, once,
+/// in the claim's own words.
+TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNextOpening) {
+    openAccount();
+    player().addDia(20000, false);
+    guildServer().onPost_Guild_Make("Lanterns");
+    gameServer().onPostAttendance(hub.get());
+    settle();
+    player().setPurchasePoint(10000, kFlush);
+    player().addLevel(29, kFlush);
+    gameServer().onHttpPostUserDataAutoSave();
+    gameServer().onPostUserDataUpdate(hub.get());
+    settle();
+    server::Database database(serverFolder / "server.db");
+    const auto claimsCounted = [&] { return database.number("SELECT count(*) FROM claim"); };
+    const std::string sentToGiftBox = text({"main", 263});
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::function<bool()> given;
+        std::string told;
+        int counted = 1;
+    } claims[] = {
+        {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); },
+         [] { return player().getAttendanceRewardValue() == 1; }, sentToGiftBox},
+        {"a thanks tier", [&] { gameServer().onPostThanksPointReward(hub.get(), 0); },
+         [] { return player().getIsGetThanksPointGift(1); }, text({"pop_thanks", 26})},
+        {"a level's gifts", [&] { gameServer().onPostLevelAchievementReward(hub.get(), 0); }, [] { return true; },
+         sentToGiftBox},
+        {"a coupon", [&] { gameServer().onPostCouponResult(hub.get(), "WELCOME"); }, [] { return true; },
+         text({"main", 297})},
+        {"the daily gifts",
+         [&] {
+             database.change("UPDATE account SET days_seen = 31");
+             gameServer().onPostAttendanceDaily(hub.get());
+         },
+         [] { return true; }, sentToGiftBox},
+        // From the player's row of the guild's members, which the guild's lookup shows.
+        {"a guild check-in", [&] { guildServer().onPost_Guild_Attendance(); },
+         [coins = player().getGuildCoin()] { return player().getGuildCoin() == coins + 20; }, text({"pop_guild", 111}),
+         0},
+    };
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.what);
+        guildServer().onPost_Guild_Info_01();
+        settle();
+        const auto countedBefore = claimsCounted();
+        HttpClient through;
+        loseEveryAnswer(through);
+        claim.ask();
+        settle();
+        ASSERT_EQ(claimsCounted(), countedBefore + claim.counted) << "the server has counted it";
+        HttpClient::instance().setResponder({});
+        restart();
+        boxes->texts.clear();
+        takeToasts();
+
+        std::vector<battle_in_play::ResultHeard> heard;
+        for (const auto& owed : battle_in_play::resultsOwed()) {
+            gameServer().reportResult(owed, hub.get(),
+                                      [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+        }
+        settle();
+        EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken));
+        EXPECT_TRUE(claim.given());
+        Texts told = takeToasts();
+        told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+        EXPECT_THAT(told, Contains(claim.told));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        EXPECT_EQ(claimsCounted(), countedBefore + claim.counted) << "counted once";
+    }
 }
 
 }  // namespace

@@ -100,18 +100,14 @@ void PopupAttendance::setSlotEffect() {
 }
 
 // The gift counts as claimed from the server's word that it has mailed it, in the write that follows that word: a game
-// closed before then claims it again at the next opening, which the server answers as mailed if it was.
+// closed before then sends the claim again under its name at the next opening, which the server answers as it did.
 void PopupAttendance::setReward() {
     setClosable(true);
     // A second board may have claimed it meanwhile.
     if (player().getAttendanceRewardValue() >= player().getAttendanceValue()) return showClaimedCount();
 
     const int day = player().getAttendanceRewardValue() + 1;
-    const auto paid = [day, board = Weak<PopupAttendance>(this)] {
-        // Two boards may have claimed the same day.
-        if (const int claimed = player().getAttendanceRewardValue(); claimed < day) {
-            player().setAttendanceRewardValue(day - claimed);
-        }
+    const auto paid = [board = Weak<PopupAttendance>(this)] {
         if (board) board->showClaimedCount();
         gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
     };
