@@ -6,6 +6,7 @@
 
 #include "reward_forms.h"
 #include "server/database.h"
+#include "server/guild_rules.h"
 #include "server_fixture.h"
 
 namespace {
@@ -78,6 +79,21 @@ protected:
         return {"guild/guild_attendance.php", ownGuild(player, "Lanterns"), guildExp(player)};
     }
 
+    /// The day's last guild boss entry; what counting it changes is the day's entries.
+    Counted bossEntry(const Player& player) {
+        const std::string guild = ownGuild(player, "Lampwick");
+        for (int entry = 1; entry < server::guild_rules::kBossEntriesADay; ++entry) {
+            EXPECT_EQ(post("guild/guild_boss_enter.php", player.form() + guild), "guild_boss_enter_complate");
+        }
+        return {"guild/guild_boss_enter.php", guild, [=, this] {
+                    return std::to_string(server::Database(databaseFile)
+                                              .number("SELECT entered FROM guild_boss_entry JOIN rival ON rival.id = "
+                                                      "guild_boss_entry.rival JOIN account ON account.id = "
+                                                      "rival.account WHERE account.name = ?",
+                                                      player.name));
+                }};
+    }
+
     Counted bossClear(const Player& player) {
         const std::string guild = ownGuild(player, "Lamplight");
         EXPECT_EQ(post("guild/guild_boss_enter.php", player.form() + guild), "guild_boss_enter_complate");
@@ -142,6 +158,8 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
          "no_entries_left"},
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate",
          "aleady_guild_attendanced"},
+        {"guild boss entry", [this](const Player& p) { return bossEntry(p); }, "guild_boss_enter_complate",
+         "no_guild_member"},
         {"guild boss clear", [this](const Player& p) { return bossClear(p); }, "guild_boss_clear_complate",
          "no_guild_member"},
         {"gift claim", [this](const Player& p) { return mailClaim(p, 0, "post_get_reward.php"); }, "500",

@@ -1,13 +1,41 @@
 #include "game/core/request_id.h"
 
 #include <fmt/format.h>
+#include <json/value.h>
+
+#include <algorithm>
+#include <cctype>
 
 #include "game/core/clock.h"
 #include "game/core/json_manager.h"
 
 namespace {
+
 constexpr std::string_view kNamesMade = "request_names_made";
+/// Each request's name by what it asks, as `RequestNames` keeps them.
+constexpr std::string_view kNamesKept = "request_names_kept";
+/// Longer than any name that `newRequestId` makes.
+constexpr std::size_t kLongestName = 40;
+
+/// The names kept; what another hand wrote in their place counts as none.
+Json::Value keptNames() {
+    const Json::Value& names = saveStore().peek(kNamesKept);
+    return names.isObject() ? names : Json::Value(Json::objectValue);
 }
+
+/// Nothing for a name that the game never makes, which the server would refuse at every sending.
+std::string keptName(const std::string& what) {
+    const Json::Value names = keptNames();
+    const Json::Value& name = names[what];
+    if (!name.isString()) return {};
+    std::string kept = name.asString();
+    const bool made = !kept.empty() && kept.size() <= kLongestName && std::ranges::all_of(kept, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-';
+    });
+    return made ? kept : std::string();
+}
+
+}  // namespace
 
 std::string newRequestId() {
     const int made = saveStore().getIntegerForKey(kNamesMade) + 1;
@@ -16,19 +44,25 @@ std::string newRequestId() {
 }
 
 std::string RequestNames::sending(const std::string& what) {
-    const auto found = kept_.find(what);
-    if (found == kept_.end()) return kept_.emplace(what, Kept{newRequestId(), true}).first->second.name;
-    if (found->second.onItsWay) return newRequestId();
-    found->second.onItsWay = true;
-    return found->second.name;
+    if (onItsWay_.contains(what)) return newRequestId();
+    onItsWay_.insert(what);
+    if (std::string kept = keptName(what); !kept.empty()) return kept;
+    Json::Value names = keptNames();
+    const std::string name = newRequestId();
+    names[what] = name;
+    saveStore().setArrayForKey(kNamesKept, names, kFlush);
+    return name;
 }
 
 void RequestNames::answered(const std::string& what, const std::string& name) {
-    const auto found = kept_.find(what);
-    if (found != kept_.end() && found->second.name == name) kept_.erase(found);
+    if (keptName(what) != name) return;
+    onItsWay_.erase(what);
+    Json::Value names = keptNames();
+    names.removeMember(what);
+    if (names.empty()) return saveStore().setRemoveForKey(kNamesKept, kFlush);
+    saveStore().setArrayForKey(kNamesKept, names, kFlush);
 }
 
 void RequestNames::unanswered(const std::string& what, const std::string& name) {
-    const auto found = kept_.find(what);
-    if (found != kept_.end() && found->second.name == name) found->second.onItsWay = false;
+    if (keptName(what) == name) onItsWay_.erase(what);
 }

@@ -2,7 +2,7 @@
 // request is answered as the first time, and counts nothing more.
 #pragma once
 
-#include <map>
+#include <set>
 #include <string>
 
 /// A name that no earlier request of this save bore: the second that it was made in and how many names the save has
@@ -10,12 +10,13 @@
 /// played again the same way names its requests the same way.
 std::string newRequestId();
 
-/// The names of requests kept from their first sending to their first answer, so that the player's asking again after
-/// a failure is the same request to the server, which may have carried out the first. Asked again while the first is
-/// on its way, as by a second tap, it is a request of its own, which the server counts or refuses as ever.
+/// The names of requests kept in the save from their first sending to their first answer, so that the player's asking
+/// again after a failure, or after a kill before the answer, is the same request to the server, which may have carried
+/// out the first. Asked again while the first is on its way, as by a second tap, it is a request of its own, which the
+/// server counts or refuses as ever.
 class RequestNames {
 public:
-    /// The name under which the request known as `what` leaves now.
+    /// The name under which the request known as `what` leaves now; one newly kept reaches the file before it leaves.
     std::string sending(const std::string& what);
     /// The server has answered the request sent under `name`.
     void answered(const std::string& what, const std::string& name);
@@ -23,9 +24,6 @@ public:
     void unanswered(const std::string& what, const std::string& name);
 
 private:
-    struct Kept {
-        std::string name;
-        bool onItsWay = false;
-    };
-    std::map<std::string, Kept, std::less<>> kept_;
+    /// Of the names kept, those on their way in this game.
+    std::set<std::string, std::less<>> onItsWay_;
 };

@@ -280,12 +280,18 @@ bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEnte
         pay();
         if (onEntered) onEntered();
     };
+    // Asked again after a failure, or after a kill before the answer, it is the same entry to the server, which may
+    // have counted it: the player spends none of the day's entries that he did not play.
+    const std::string what = "guild boss entry in " + getJsonGuildInfoRoot()["guild_id"].asString();
+    const std::string name = entries_.sending(what);
     post({.script = "guild_boss_enter.php?",
           .name = "BossEnter",
-          .body = ownGuildForm(),
+          .body = ownGuildForm().text(online_settings::kRequestIdField, name),
           .tokens = {kUnknownPlayer, kUnknownGuild, kOutsider, {"guild_boss_enter_complate", kBossEntered, entered}},
           .onEnded = [this] { bossEntryAwaited_ = false; },
-          .layer = Weak(layer)});
+          .layer = Weak(layer),
+          .onUnanswered = [this, what, name] { entries_.unanswered(what, name); },
+          .onAnswered = [this, what, name] { entries_.answered(what, name); }});
     ui::openPopup(E_POPUPLIST::GuildLoading, layer ? layer : hubLayer());
     return true;
 }

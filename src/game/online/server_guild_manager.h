@@ -148,6 +148,8 @@ private:
 
     HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
     bool bossEntryAwaited_ = false;
+    /// Of the guild boss entries.
+    RequestNames entries_;
 };
 
 inline C_SERVER_GUILD_MANAGER& guildServer() {

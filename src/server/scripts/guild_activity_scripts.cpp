@@ -124,7 +124,7 @@ void addGuildActivityScripts(ScriptTable& scripts) {
     scripts.forPlayer("guild/guild_setting_update.php", guild_reply::kUnknownPlayer, changeSettings);
     scripts.forPlayer("guild/guild_member_data_update.php", guild_reply::kUnknownPlayer, updateRecord);
     scripts.forPlayerOnce("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend);
-    scripts.forPlayer("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
+    scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }
 

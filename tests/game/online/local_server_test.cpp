@@ -499,3 +499,41 @@ TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNex
 }
 
 }  // namespace
+
+namespace {
+
+/// An entry that the server counted, whose answer a kill cut off, is the same entry when the player asks again: it
+/// spends none of the day's entries that he did not play.
+TEST_F(LocalServerTest, AGuildBossEntryWhoseAnswerWasLostIsTheSameEntryWhenAskedAgain) {
+    openAccount();
+    player().addDia(20000, false);
+    guildServer().onPost_Guild_Make("Lanterns");
+    settle();
+    server::Database database(serverFolder / "server.db");
+    const auto entriesSpent = [&] { return database.number("SELECT coalesce(sum(entered), 0) FROM guild_boss_entry"); };
+    int battles = 0;
+    const auto enter = [&] {
+        guildServer().onPost_Guild_Info_01();
+        settle();
+        guildServer().onPost_Guild_BossEnter([&] { ++battles; });
+        settle();
+    };
+    {
+        HttpClient through;
+        loseEveryAnswer(through);
+        enter();
+        ASSERT_EQ(entriesSpent(), 1) << "the server has counted it";
+        HttpClient::instance().setResponder({});
+    }
+    EXPECT_EQ(battles, 0);
+    restart();
+    const double coins = player().getGuildCoin();
+    enter();
+    EXPECT_EQ(battles, 1);
+    EXPECT_EQ(player().getGuildCoin(), coins + 5);
+    EXPECT_EQ(entriesSpent(), 1) << "the same entry";
+    enter();
+    EXPECT_EQ(entriesSpent(), 2) << "once answered, an entry of its own";
+}
+
+}  // namespace
