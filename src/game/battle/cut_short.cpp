@@ -62,7 +62,8 @@ bool names(const Record& record) {
         case Mode::LevelGift:
         case Mode::ThanksGift:
         case Mode::Coupon:
-        case Mode::GuildCheckIn: return false;
+        case Mode::GuildCheckIn:
+        case Mode::MailGift: return false;
     }
     return false;
 }

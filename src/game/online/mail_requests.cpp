@@ -4,6 +4,7 @@
 #include "engine/host/log.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/ui/button.h"
 #include "game/ui/style.h"
@@ -28,35 +29,6 @@ Form uuidForm() {
 std::string_view noticeLanguage() {
     constexpr int kOtherLanguage = 10;
     return languageWord(player().getLangType() == kOtherLanguage ? "ETC" : "");
-}
-
-/// A claim that the server answered under its name, though the game never heard it, is answered alike when the
-/// player claims the mail again.
-Exchange claim(Mailbox box, MailGift gift, std::function<void()> onPaid, RequestNames& names) {
-    const std::string what = fmt::format("{}/{}", static_cast<int>(box), gift.listNo);
-    const std::string name = names.sending(what);
-    const auto onReply = [=, &names](const std::string& reply) {
-        names.answered(what, name);
-        const bool refused =
-            actOnToken(reply, hubLayer(),
-                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
-        if (refused) return;
-        // The server answers with the amount, which the receipt shows. Anything else, such as a page in its place, may
-        // not come from a server that paid the mail: it pays nothing, and the mail stays to be claimed again.
-        if (!isWholeNumber(reply)) return tellUnreadable();
-        grantGift(box, gift, reply);
-        if (onPaid) onPaid();
-    };
-    const bool isGiftBox = box == Mailbox::Gifts;
-    return {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
-            .body = uuidForm().integer("list_no", gift.listNo).text(online_settings::kRequestIdField, name),
-            .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
-            .namesCharset = true,
-            .onReply = onReply,
-            .onFailure = [=, &names](const HttpResponse&) {
-                names.unanswered(what, name);
-                tellNoAnswer();
-            }};
 }
 
 void setMailBadge(bool on) {
@@ -119,11 +91,55 @@ bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& 
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    sendFor(layer, claim(Mailbox::Gifts, gift, std::move(onPaid), claims_));
+    claimMail(layer, Mailbox::Gifts, gift, std::move(onPaid));
 }
 
 void C_SERVER_DATA_MANAGER::onPostMembershipReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    sendFor(layer, claim(Mailbox::Membership, gift, std::move(onPaid), claims_));
+    claimMail(layer, Mailbox::Membership, gift, std::move(onPaid));
+}
+
+// The claim is owed, with the gift that the list showed, from a write before it leaves: a kill after the server paid
+// the mail, which its list then shows no more, sends it again under its name at the next opening, which the server
+// answers as it did, and the gift is paid.
+void C_SERVER_DATA_MANAGER::claimMail(Layer* layer, Mailbox box, MailGift gift, std::function<void()> onPaid) {
+    battle_in_play::OwedResult claim;
+    {
+        const C_JSON_MGR::OneWrite write;
+        claim = battle_in_play::oweClaim({.mode = battle_in_play::Mode::MailGift,
+                                          .number = gift.listNo,
+                                          .box = static_cast<int>(box),
+                                          .giftType = static_cast<int>(gift.type),
+                                          .amount = gift.value});
+        saveStore().flush();
+    }
+    sendClaim(
+        claim, layer,
+        [onPaid = std::move(onPaid)](ResultHeard said) {
+            if (said == ResultHeard::Taken && onPaid) onPaid();
+        },
+        true);
+}
+
+C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedResult& claim) {
+    const auto box = Mailbox(claim.box);
+    const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
+    const auto read = [box, gift](const std::string& reply) {
+        const bool refused =
+            actOnToken(reply, hubLayer(),
+                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
+        if (refused) return ResultHeard::Refused;
+        // The server answers with the amount, which the receipt shows. Anything else, such as a page in its place, may
+        // not come from a server that paid the mail: it pays nothing, and the claim is sent again.
+        if (!isWholeNumber(reply)) return ResultHeard::Unanswered;
+        grantGift(box, gift, reply);
+        return ResultHeard::Taken;
+    };
+    const bool isGiftBox = box == Mailbox::Gifts;
+    return {.exchange = {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
+                         .body = uuidForm().integer("list_no", gift.listNo),
+                         .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
+                         .namesCharset = true},
+            .read = read};
 }
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {

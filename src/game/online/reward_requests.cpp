@@ -124,7 +124,8 @@ ResultHeard onRequestCouponResult(const std::string& reply) {
                                    {"using_coupon", kCouponUsed},
                                    {"not_useing_25level_over", kCouponWrong},
                                    {"already_use_coupon", kCouponUsed},
-                                   {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }}});
+                                   {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }},
+                                   {"", kNoAnswerText}});
     if (!known) return ResultHeard::Unanswered;
     return accepted ? ResultHeard::Taken : ResultHeard::Refused;
 }
@@ -209,8 +210,7 @@ void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& 
     reportResult(keptClaim({.mode = Mode::Coupon, .code = code}), layer);
 }
 
-void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
-                                      bool told) {
+C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     Exchange exchange;
     std::function<ResultHeard(const std::string&)> read;
     bool waits = false;
@@ -259,26 +259,32 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             read = onRequestCouponResult;
             waits = true;
             break;
-        default: return;
+        case Mode::MailGift: return mailClaimSending(claim);
+        default: return {};
     }
+    return {std::move(exchange), std::move(read), waits};
+}
+
+void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
+                                      bool told) {
+    ClaimSending sending = claimSending(claim);
+    if (!sending.read) return;
+    Exchange& exchange = sending.exchange;
+    const auto read = std::move(sending.read);
     exchange.body.text(online_settings::kRequestIdField, claim.key);
-    const auto unanswered = [heard, told] {
-        if (told) tellNoAnswer();
-        if (heard) heard(ResultHeard::Unanswered);
-    };
-    exchange.onReply = [claim, read, heard, told, unanswered,
-                        kept = battle_in_play::isOwed(claim)](const std::string& reply) {
+    exchange.onReply = [claim, read, heard, told, kept = battle_in_play::isOwed(claim)](const std::string& reply) {
         // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's.
         if (kept && !battle_in_play::isOwed(claim)) return;
-        if (reply.empty()) return unanswered();
         ResultHeard said;
         {
             // What the answer gives, and the claim owed no more, in one write.
             const C_JSON_MGR::OneWrite write;
             said = read(reply);
+            // An empty answer, told in the claim's own words, is no server's: the claim is sent again.
+            if (reply.empty()) said = ResultHeard::Unanswered;
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
         }
-        if (said == ResultHeard::Unanswered) {
+        if (said == ResultHeard::Unanswered && !reply.empty()) {
             // Such as a web page in place of the server: the claim is sent again at the next opening.
             engine::log(fmt::format("a {} had an answer that the game does not know: {}",
                                     battle_in_play::nameOf(claim.mode), excerpt(reply)));
@@ -286,8 +292,11 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [unanswered](const HttpResponse&) { unanswered(); };
-    if (waits) return sendAndWait(layer, std::move(exchange));
+    exchange.onFailure = [heard, told](const HttpResponse&) {
+        if (told) tellNoAnswer();
+        if (heard) heard(ResultHeard::Unanswered);
+    };
+    if (sending.waits) return sendAndWait(layer, std::move(exchange));
     sendFor(layer, std::move(exchange));
 }
 

@@ -244,6 +244,16 @@ private:
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
     ResultHeard onRequestThanksPointReward(int index, const std::string& reply);
+    /// How a claim is sent, and what its replies do: each tells what the server said of it, Unanswered for a reply
+    /// that is none of the server's words.
+    struct ClaimSending {
+        Exchange exchange;
+        std::function<ResultHeard(const std::string&)> read;
+        bool waits = false;
+    };
+    ClaimSending claimSending(const battle_in_play::OwedResult& claim);
+    static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
+    void claimMail(Layer* layer, Mailbox box, MailGift gift, std::function<void()> onPaid);
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);
@@ -259,8 +269,6 @@ private:
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
     int battleStartsSent_ = 0;
-    /// Of the mails being claimed.
-    RequestNames claims_;
     HeldReply ownEndlessRanking_, ownMirrorRanking_;
     HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
 

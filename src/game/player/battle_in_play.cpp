@@ -28,9 +28,9 @@ constexpr std::string_view kFormerOwedKey = "battle_results_owed";
 /// Where an older game kept only a raid under way; read once and then written as a record.
 constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
 
-constexpr std::array kModeNames{"boss stage",   "weekly boss", "guild boss",  "varesh", "duel",
-                                "endless duel", "mirror",      "raid",        "tower",  "board gift",
-                                "daily gift",   "level gift",  "thanks gift", "coupon", "guild check-in"};
+constexpr std::array kModeNames{
+    "boss stage", "weekly boss", "guild boss", "varesh",      "duel",   "endless duel",   "mirror",   "raid", "tower",
+    "board gift", "daily gift",  "level gift", "thanks gift", "coupon", "guild check-in", "mail gift"};
 
 /// The member, or where an earlier game kept it while it is absent.
 const Json::Value& storedUnder(std::string_view key, std::string_view formerKey) {
@@ -96,6 +96,7 @@ struct OwedKind {
     bool numbered = false;
     int (*choices)() = nullptr;
     bool namesCode = false;
+    bool namesMail = false;
     int mostOwed = 1;
 };
 constexpr int kClaimsAskedAtOnce = 20;
@@ -122,6 +123,7 @@ constexpr std::array kOwedKinds{
              .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::Coupon, .namesCode = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true},
+    OwedKind{.mode = Mode::MailGift, .numbered = true, .namesMail = true, .mostOwed = kClaimsAskedAtOnce},
 };
 
 /// Nothing for a mode whose results are not owed.
@@ -148,6 +150,11 @@ Json::Value stored(const OwedResult& owed) {
     if (kind->battles > 0 || kind->numbered) result["number"] = owed.number;
     if (kind->battles > 0) result["damage"] = owed.damage;
     if (kind->namesCode) result["code"] = owed.code;
+    if (kind->namesMail) {
+        result["box"] = owed.box;
+        result["gift_type"] = owed.giftType;
+        result["amount"] = owed.amount;
+    }
     return result;
 }
 
@@ -181,6 +188,12 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
         const Json::Value& code = stored["code"];
         if (!code.isString() || code.asString().empty()) return std::nullopt;
         owed.code = code.asString();
+    }
+    if (kind->namesMail) {
+        owed.box = integerOr0(stored["box"]);
+        owed.giftType = integerOr0(stored["gift_type"]);
+        owed.amount = integerOr0(stored["amount"]);
+        if (owed.box < 0 || owed.box > 1) return std::nullopt;
     }
     return owed;
 }

@@ -27,7 +27,8 @@ enum class Mode {
     LevelGift,
     ThanksGift,
     Coupon,
-    GuildCheckIn
+    GuildCheckIn,
+    MailGift
 };
 
 struct Record {
@@ -62,25 +63,30 @@ std::optional<Record> read();
 // does not answer: a won duel, a guild boss's clear, a raid's or a tower climb's damage. The save owes that result
 // from the write that keeps what won or paid it to the write that follows the server's answer; each opening sends
 // again what is owed. A claim is owed alike, from the write that keeps it asked: a check-in board's day, the daily
-// gifts, a level's or a thanks tier's gifts, a coupon, a guild check-in.
+// gifts, a level's or a thanks tier's gifts, a coupon, a guild check-in, a mail's gift.
 
 /// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
 /// that it was fought for, as the guild hub named it then, and how hard the boss was; a raid its boss and its damage;
 /// a climb its tower and its damage. A guild check-in names its guild; a board's day, a level's gifts and a thanks
 /// tier their number; a coupon its code. Each bears a key of its own, by which the server knows it again when it comes
-/// twice, and answers it as it did the first time.
+/// twice, and answers it as it did the first time. A mail's claim names its box and number, and the gift that the
+/// list showed, which its answer pays.
 struct OwedResult {
     Mode mode;
     std::string guildId{};
     std::string guildName{};
     int difficulty = 0;
-    /// The raid or the tower, the board's day, the level's gifts or the thanks tier, counted from 0.
+    /// The raid or the tower, the board's day, the level's gifts or the thanks tier, counted from 0; the mail's number.
     int number = 0;
     /// The raid boss that the server's start named.
     int token = 0;
     double damage = 0;
     /// The coupon's code.
     std::string code{};
+    /// A mail's box, and its gift's kind and amount.
+    int box = 0;
+    int giftType = 0;
+    int amount = 0;
     std::string key{};
 
     bool operator==(const OwedResult&) const = default;

@@ -300,6 +300,7 @@ TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
         return body.substr(body.find(field) + field.size());
     };
     forget();
+    const double gold = player().getGold();
     willFail();
     gameServer().onPostGiftBoxReward(nullptr, {1, GiftType::Gold, 5});
     settle();
@@ -307,9 +308,9 @@ TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
     gameServer().onPostGiftBoxReward(nullptr, {1, GiftType::Gold, 5});
     willReply("5");
     gameServer().onPostGiftBoxReward(nullptr, {2, GiftType::Gold, 5});
-    // Tapped twice before an answer: the second claim is one of its own, which the server refuses as ever.
+    // Tapped twice before an answer: the same claim, which the server answers alike, and which pays once.
     willReply("5");
-    willReply("already_paid");
+    willReply("5");
     gameServer().onPostGiftBoxReward(nullptr, {3, GiftType::Gold, 5});
     gameServer().onPostGiftBoxReward(nullptr, {3, GiftType::Gold, 5});
     settle();
@@ -317,7 +318,8 @@ TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
     EXPECT_THAT(bodies[0], testing::HasSubstr(online_settings::kRequestIdField));
     EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
     EXPECT_NE(requestId(bodies[2]), requestId(bodies[0])) << "another mail's claim";
-    EXPECT_NE(requestId(bodies[4]), requestId(bodies[3]));
+    EXPECT_EQ(requestId(bodies[4]), requestId(bodies[3]));
+    EXPECT_EQ(player().getGold(), gold + 3 * 5);
 }
 
 TEST_F(GameClientTest, OnlyTheGiftBoxGrantsTheRarerGifts) {

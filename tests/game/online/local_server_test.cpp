@@ -441,12 +441,16 @@ TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNex
     server::Database database(serverFolder / "server.db");
     const auto claimsCounted = [&] { return database.number("SELECT count(*) FROM claim"); };
     const std::string sentToGiftBox = text({"main", 263});
+    MailGift mail;
+    double gold = 0;
     const struct {
         const char* what;
         std::function<void()> ask;
         std::function<bool()> given;
-        std::string told;
+        testing::Matcher<std::string> told;
         int counted = 1;
+        /// What the player sees before he asks.
+        std::function<void()> prepare{};
     } claims[] = {
         {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); },
          [] { return player().getAttendanceRewardValue() == 1; }, sentToGiftBox},
@@ -465,12 +469,32 @@ TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNex
         // From the player's row of the guild's members, which the guild's lookup shows.
         {"a guild check-in", [&] { guildServer().onPost_Guild_Attendance(); },
          [coins = player().getGuildCoin()] { return player().getGuildCoin() == coins + 20; }, text({"pop_guild", 111}),
-         0},
+         0,
+         [] {
+             guildServer().onPost_Guild_Info_01();
+             settle();
+         }},
+        // From the gift box's list, which the server's paying of it empties.
+        {"a mail's gift", [&] { gameServer().onPostGiftBoxReward(hub.get(), mail); },
+         [&] {
+             return player().getGold() == gold + 500 && std::ranges::none_of(waitingGifts(), [&](const MailGift& gift) {
+                        return gift.listNo == mail.listNo;
+                    });
+         },
+         HasSubstr("500"), 0,
+         [&] {
+             database.change(
+                 "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+                 "SELECT id, 0, 'Prize', 'Gold', 1, 500 FROM account");
+             for (const MailGift& gift : waitingGifts()) {
+                 if (gift.type == GiftType::Gold) mail = gift;
+             }
+             gold = player().getGold();
+         }},
     };
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.what);
-        guildServer().onPost_Guild_Info_01();
-        settle();
+        if (claim.prepare) claim.prepare();
         const auto countedBefore = claimsCounted();
         HttpClient through;
         loseEveryAnswer(through);
