@@ -1,4 +1,4 @@
-// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel] -- GAME [ARGUMENTS...]
+// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel [NAME]] -- GAME [ARGUMENTS...]
 //
 // Starts the game on the present X display and prints the milliseconds from starting its process to the first time
 // that its window's pixels show the start button's gold. The window is read every 2 ms, the way a player's eye would
@@ -11,9 +11,10 @@
 // account of the heaps and textures and prints it, with what the process's map holds resident by kind: the libraries
 // (the largest by name), other files, and memory of no file. A shot is then taken in the battle, and one on the hub.
 //
-// With --panel it presses the button and, on the hub, the options' button, and prints the milliseconds from the tap's
-// release to the first frame that shows the options over the middle of the window; then it closes them, waits two
-// minutes and a little more, as long as the window keeps a picture undrawn, and opens them again. With each opening
+// With --panel it presses the button and, on the hub, the options' button (or, with a NAME, the tab of that hub panel:
+// varesh, gear, forge, prepare, artifact or shop), and prints the milliseconds from the tap's release to the first
+// frame that shows the panel over the middle of the window; then it closes it, waits two minutes and a little more, as
+// long as the window keeps a picture undrawn, and opens it again. With each opening
 // goes the longest of the window's frames from the tap to a second after the options showed, and where it went, from
 // the game's account, after the longest of the hub's frames over the second before the tap.
 #include <X11/Xlib.h>
@@ -357,11 +358,31 @@ std::optional<double> panelShownAfter(Display* display, Window window, const std
     return std::nullopt;
 }
 
-/// From the start button to the hub, where the options open, close, and open again after two minutes and a little
-/// more, when the window has let their pictures go.
-void printPanel(Display* display, Window window, pid_t game, const std::string& log) {
-    constexpr Point kOptionsButton{247, 462};
-    constexpr Point kCloseButton{245, 430};
+/// What --panel opens from the hub, and where its cross closes it: the options, or one of the hub's own panels by its
+/// tab along the bottom edge.
+struct PanelDoor {
+    const char* name;
+    Point button;
+    Point close;
+};
+constexpr Point kHubPanelClose{245, 454};
+constexpr PanelDoor kPanelDoors[]{
+    {"options", {247, 462}, {245, 430}},    {"varesh", {23, 24}, kHubPanelClose},
+    {"gear", {68, 24}, kHubPanelClose},     {"forge", {113, 24}, kHubPanelClose},
+    {"prepare", {158, 24}, kHubPanelClose}, {"artifact", {203, 24}, kHubPanelClose},
+    {"shop", {248, 24}, kHubPanelClose},
+};
+
+const PanelDoor* doorNamed(const std::string& name) {
+    for (const PanelDoor& door : kPanelDoors) {
+        if (name == door.name) return &door;
+    }
+    return nullptr;
+}
+
+/// From the start button to the hub, where the panel opens, closes, and opens again after two minutes and a little
+/// more, when the window has let its pictures go.
+void printPanel(Display* display, Window window, pid_t game, const std::string& log, const PanelDoor& door) {
     constexpr auto kAway = std::chrono::seconds(125);
     const Tapper tap = tapperOf(display, window);
     if (!tap) return;
@@ -372,16 +393,16 @@ void printPanel(Display* display, Window window, pid_t game, const std::string& 
         std::this_thread::sleep_for(std::chrono::seconds(1));
         accountOfTheGame(game, log);
         std::printf("  before the tap, %s\n", lastLineOf(log, "frames since the last account").c_str());
-        const std::optional<double> shown = panelShownAfter(display, window, [&] { return at(kOptionsButton, false); });
+        const std::optional<double> shown = panelShownAfter(display, window, [&] { return at(door.button, false); });
         std::this_thread::sleep_for(std::chrono::seconds(1));
         accountOfTheGame(game, log);
         return std::pair(shown, lastLineOf(log, "frames since the last account"));
     };
-    const auto print = [](const char* which, const std::pair<std::optional<double>, std::string>& opening) {
+    const auto print = [&door](const char* which, const std::pair<std::optional<double>, std::string>& opening) {
         if (opening.first) {
-            std::printf("options shown %s: %.0f ms after the tap\n", which, *opening.first);
+            std::printf("%s shown %s: %.0f ms after the tap\n", door.name, which, *opening.first);
         } else {
-            std::printf("options shown %s: not within 3 s\n", which);
+            std::printf("%s shown %s: not within 3 s\n", door.name, which);
         }
         std::printf("  from the tap, %s\n", opening.second.c_str());
     };
@@ -389,7 +410,7 @@ void printPanel(Display* display, Window window, pid_t game, const std::string& 
     std::this_thread::sleep_for(std::chrono::seconds(6));
     print("first", open());
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    at(kCloseButton);
+    at(door.close);
     std::this_thread::sleep_for(kAway);
     print("after two minutes", open());
 }
@@ -405,7 +426,7 @@ int main(int argc, char** argv) {
     std::string shot;
     double timeoutSeconds = 20;
     bool memory = false;
-    bool panel = false;
+    const PanelDoor* panel = nullptr;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
         if (std::strcmp(argv[first], "--shot") == 0 && first + 1 < argc) {
@@ -415,10 +436,17 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[first], "--memory") == 0) {
             memory = true;
         } else if (std::strcmp(argv[first], "--panel") == 0) {
-            panel = true;
+            panel = first + 1 < argc ? doorNamed(argv[first + 1]) : nullptr;
+            if (panel) {
+                ++first;
+            } else {
+                panel = doorNamed("options");
+            }
         } else {
             std::fprintf(
-                stderr, "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel] -- GAME [ARGUMENTS...]\n",
+                stderr,
+                "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel [options | varesh | gear | forge "
+                "| prepare | artifact | shop]] -- GAME [ARGUMENTS...]\n",
                 argv[0]);
             return 2;
         }
@@ -476,7 +504,7 @@ int main(int argc, char** argv) {
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
     if (shownAfter && memory) printMemory(display, window, game, log, shot);
-    if (shownAfter && panel && !memory) printPanel(display, window, game, log);
+    if (shownAfter && panel && !memory) printPanel(display, window, game, log, *panel);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {
         kill(game, SIGTERM);

@@ -71,9 +71,10 @@ std::string FrameAccount::takeAccount() {
     if (const std::optional<Frame> frame = std::exchange(longest_, std::nullopt)) {
         account += fmt::format(
             ", the longest {:.1f} ms: input {:.1f}, the game's frame {:.1f}, painting {:.1f}, "
-            "drawing and showing {:.1f}",
+            "drawing and showing {:.1f}, of which decoding {} pictures {:.1f}",
             ms(frame->input, frame->end), ms(frame->input, frame->frame), ms(frame->frame, frame->paint),
-            ms(frame->paint, frame->present), ms(frame->present, frame->end));
+            ms(frame->paint, frame->present), ms(frame->present, frame->end), frame->decoded.pictures,
+            std::chrono::duration<double, std::milli>(frame->decoded.took).count());
     }
     return account;
 }

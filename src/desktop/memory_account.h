@@ -27,6 +27,8 @@ public:
     using Clock = std::chrono::steady_clock;
     struct Frame {
         Clock::time_point input, frame, paint, present, end;
+        /// Within the drawing.
+        Painter::Decoded decoded;
     };
 
     void add(const Frame& frame);

@@ -120,6 +120,7 @@ void Painter::freeUnusedUploads() {
 
 void Painter::present(const DrawList& list) {
     ++frame_;
+    decodedInFrame_ = {};
     freeUnusedUploads();
     const Rect place = placeOf(list.view().size);
     const float scale = place.size.width / list.view().size.width;
@@ -183,12 +184,18 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     if (known.rest && known.revision == texture.revision()) uploadRows(known, known.rest->height);
     if (known.copy && known.revision == texture.revision()) return known;
 
+    const bool decodes = !texture.isDecoded();
+    const auto began = std::chrono::steady_clock::now();
     Image image = texture.takeImage();
     // Pixels premultiplied while they were decoded suit only the plain copy, which most textures have alone.
     if (image.premultiplied && (grey || !premultiplies_))
         image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
     if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
     if (premultiplies_) image.premultiply();
+    if (decodes) {
+        ++decodedInFrame_.pictures;
+        decodedInFrame_.took += std::chrono::steady_clock::now() - began;
+    }
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();

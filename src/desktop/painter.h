@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -62,6 +63,12 @@ public:
     /// The form of the pixels that it is best handed.
     engine::Alpha alpha() const { return premultiplies_ ? engine::Alpha::Premultiplied : engine::Alpha::Straight; }
     void present(const engine::DrawList& list);
+    /// Of the last frame presented: the pictures that it decoded itself to draw them, and what that took.
+    struct Decoded {
+        int pictures = 0;
+        std::chrono::steady_clock::duration took{};
+    };
+    Decoded decodedInLastFrame() const { return decodedInFrame_; }
     TextureAccount account() const;
     /// After the graphics device was lost.
     void forgetTextures() { uploads_.clear(); }
@@ -98,6 +105,7 @@ private:
     std::deque<std::weak_ptr<engine::Texture>> prepared_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
+    Decoded decodedInFrame_;
     /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.
     bool premultiplies_ = true;
 };

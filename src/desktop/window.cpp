@@ -169,7 +169,12 @@ void Window::play(Host& host) {
         director().paint(drawList_);
         const auto painted = Clock::now();
         painter_.present(drawList_);
-        frames_.add({.input = started, .frame = now, .paint = ran, .present = painted, .end = Clock::now()});
+        frames_.add({.input = started,
+                     .frame = now,
+                     .paint = ran,
+                     .present = painted,
+                     .end = Clock::now(),
+                     .decoded = painter_.decodedInLastFrame()});
         freedMemory.afterFrame(painter_.hasPreloads());
         if (memoryAccountAsked()) {
             std::fprintf(stderr, "%s\n%s\n", memoryAccount(painter_).c_str(), frames_.takeAccount().c_str());
