@@ -49,7 +49,8 @@ Rect Painter::placeOf(Size view) const {
 }
 
 void Painter::preload(Texture& texture) {
-    preloads_.push_back(texture.weak_from_this());
+    prepare(texture);
+    uploads_[{&texture, false}].preloaded = true;
 }
 
 bool Painter::holds(const Texture& texture) const {
@@ -59,13 +60,18 @@ bool Painter::holds(const Texture& texture) const {
 }
 
 void Painter::prepare(Texture& texture) {
-    if (holds(texture)) return;
+    if (has(texture)) return;
     Upload& known = uploads_[{&texture, false}];
     known = {.source = texture.weak_from_this(), .lastDrawn = frame_};
-    known.rest = texture.takeImage();
-    if (premultiplies_) known.rest->premultiply();
+    known.rest = pixelsToUpload(texture, false);
     known.revision = texture.revision();
     prepared_.push_back(texture.weak_from_this());
+}
+
+bool Painter::has(const Texture& texture) const {
+    const auto known = uploads_.find({&texture, false});
+    return known != uploads_.end() && !known->second.source.expired() && known->second.revision == texture.revision() &&
+           (known->second.copy || known->second.rest);
 }
 
 void Painter::uploadNextBand() {
@@ -101,16 +107,6 @@ void Painter::uploadRows(Upload& known, int rows) {
     if (known.nextRow >= image.height) known.rest.reset();
 }
 
-void Painter::uploadNextPreload() {
-    while (!preloads_.empty()) {
-        const std::shared_ptr<Texture> texture = preloads_.front().lock();
-        preloads_.pop_front();
-        if (!texture) continue;
-        upload(*texture, false).preloaded = true;
-        return;
-    }
-}
-
 void Painter::freeUnusedUploads() {
     std::erase_if(uploads_, [this](const auto& entry) {
         const Upload& known = entry.second;
@@ -142,7 +138,6 @@ void Painter::present(const DrawList& list) {
     // What the frame shows is on disk before it is shown: its writes went on while it was drawn.
     files::awaitWrites();
     SDL_RenderPresent(renderer_.get());
-    uploadNextPreload();
     uploadNextBand();
 }
 
@@ -186,12 +181,7 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
 
     const bool decodes = !texture.isDecoded();
     const auto began = std::chrono::steady_clock::now();
-    Image image = texture.takeImage();
-    // Pixels premultiplied while they were decoded suit only the plain copy, which most textures have alone.
-    if (image.premultiplied && (grey || !premultiplies_))
-        image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
-    if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
-    if (premultiplies_) image.premultiply();
+    const Image image = pixelsToUpload(texture, grey);
     if (decodes) {
         ++decodedInFrame_.pictures;
         decodedInFrame_.took += std::chrono::steady_clock::now() - began;
@@ -200,6 +190,16 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
     return known;
+}
+
+Image Painter::pixelsToUpload(Texture& texture, bool grey) const {
+    Image image = texture.takeImage();
+    // Pixels premultiplied while they were decoded suit only the plain copy, which most textures have alone.
+    if (image.premultiplied && (grey || !premultiplies_))
+        image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
+    if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
+    if (premultiplies_) image.premultiply();
+    return image;
 }
 
 TextureAccount Painter::account() const {

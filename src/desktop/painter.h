@@ -49,17 +49,19 @@ public:
     /// Where a view lies in the output, in pixels from the top left: as large as fits, and centred.
     engine::Rect placeOf(engine::Size view) const;
 
-    /// The copy stays for as long as the texture does. Others are freed once they have not been drawn for a while.
-    /// It is made at the latest when the texture is first drawn, and otherwise after a frame that has been shown, one
-    /// texture a frame, so that what the frame draws comes first.
-    void preload(engine::Texture& texture);
-    bool hasPreloads() const { return !preloads_.empty(); }
-    /// Whether the graphics side has the texture's pixels as they are now, whole.
-    bool holds(const engine::Texture& texture) const;
     /// Uploads the texture's decoded pixels a band of rows after each frame that has been shown, so that no frame waits
     /// for all of a large picture; a frame that draws it before the last band uploads the rest then. It is freed as any
-    /// other picture is, once it has not been drawn for a while.
+    /// other picture is, once it has not been drawn for a while. A texture whole or on its way already is left as it
+    /// is.
     void prepare(engine::Texture& texture);
+    /// As `prepare`, in the same queue; but the copy stays for as long as the texture does.
+    void preload(engine::Texture& texture);
+    /// While textures are still being uploaded a band at a time.
+    bool hasUploadsUnderway() const { return !prepared_.empty(); }
+    /// Whether the graphics side has the texture's pixels as they are now, whole.
+    bool holds(const engine::Texture& texture) const;
+    /// Whether it holds them, or has them and is uploading them: nothing need decode them for it again.
+    bool has(const engine::Texture& texture) const;
     /// The form of the pixels that it is best handed.
     engine::Alpha alpha() const { return premultiplies_ ? engine::Alpha::Premultiplied : engine::Alpha::Straight; }
     void present(const engine::DrawList& list);
@@ -87,8 +89,9 @@ private:
     };
 
     Upload& upload(engine::Texture& texture, bool grey);
+    /// The texture's pixels, taken from it, in the form that its copy takes.
+    engine::Image pixelsToUpload(engine::Texture& texture, bool grey) const;
     void freeUnusedUploads();
-    void uploadNextPreload();
     void uploadNextBand();
     /// Makes the copy, of the size of the pixels, when there is none.
     void makeCopy(Upload& known, const engine::Image& image);
@@ -101,7 +104,6 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// By texture, and whether the copy is the grey one.
     std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
-    std::deque<std::weak_ptr<engine::Texture>> preloads_;
     std::deque<std::weak_ptr<engine::Texture>> prepared_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;

@@ -130,6 +130,7 @@ Window::Window(const Video&, Size size, bool sizeWasAskedFor)
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
     textures().setDrawer({.holds = [this](const Texture& texture) { return painter_.holds(texture); },
+                          .has = [this](const Texture& texture) { return painter_.has(texture); },
                           .take = [this](Texture& texture) { painter_.prepare(texture); },
                           .alpha = painter_.alpha()});
     passOverCardlessDrivers();
@@ -175,7 +176,7 @@ void Window::play(Host& host) {
                      .present = painted,
                      .end = Clock::now(),
                      .decoded = painter_.decodedInLastFrame()});
-        freedMemory.afterFrame(painter_.hasPreloads());
+        freedMemory.afterFrame(painter_.hasUploadsUnderway());
         if (memoryAccountAsked()) {
             std::fprintf(stderr, "%s\n%s\n", memoryAccount(painter_).c_str(), frames_.takeAccount().c_str());
         }

@@ -68,5 +68,25 @@ TEST_F(PainterTest, APictureUploadedABandAFrameDrawsAsOneUploadedWhole) {
     }
 }
 
+TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Painter painter(window);
+    const TextureRef prepared = Texture::of(striped());
+    const TextureRef preloaded = Texture::of(striped());
+    painter.prepare(*prepared);
+    painter.preload(*preloaded);
+    int frames = 0;
+    for (; frames < 100 && !painter.holds(*prepared); ++frames) {
+        shown(painter, nullptr);
+        EXPECT_FALSE(painter.holds(*preloaded)) << "after the one prepared first, on frame " << frames;
+    }
+    EXPECT_GT(frames, 1);
+    const int whole = frames;
+    for (; frames < 100 && !painter.holds(*preloaded); ++frames) shown(painter, nullptr);
+    EXPECT_GT(frames, whole + 1) << "a band a frame";
+    EXPECT_FALSE(painter.hasUploadsUnderway());
+    EXPECT_EQ(shown(painter, preloaded.get()), shown(painter, Texture::of(striped()).get()));
+}
+
 }  // namespace
 }  // namespace desktop

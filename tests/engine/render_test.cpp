@@ -232,16 +232,23 @@ TEST_F(RenderTest, LoadsAreUnderwayUntilReportedAndUntilEachPictureDecodedAheadI
 }
 
 /// A drawer that holds a texture only once the test says that its upload is over, as a window's does some frames after
-/// it has taken the pixels.
+/// it has taken the pixels, and has it from the moment it takes them.
 struct SlowDrawer {
     SlowDrawer() {
         textures().setDrawer({.holds = [this](const Texture& texture) { return held.contains(&texture); },
+                              .has =
+                                  [this](const Texture& texture) {
+                                      return held.contains(&texture) ||
+                                             std::ranges::find(taken, texture.path()) != taken.end();
+                                  },
                               .take =
                                   [this](Texture& texture) {
                                       taken.push_back(texture.path());
                                       EXPECT_TRUE(texture.isDecoded());
                                       EXPECT_TRUE(texture.image().premultiplied);
                                       EXPECT_EQ(texture.image().at(0, 0), Color(100, 50, 25, 128));
+                                      // Into the copy that it uploads.
+                                      texture.takeImage();
                                   },
                               .alpha = Alpha::Premultiplied});
     }
@@ -263,30 +270,36 @@ TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsThemAllDecodedElsewh
         SlowDrawer drawer;
         drawer.held.insert(held.get());
         textures().whenDrawable(pictures, [&] { ++ready; });
+        // Asked again while they are decoded, and once the drawer is uploading them: each is decoded once.
+        textures().whenDrawable(pictures, [&] { ++ready; });
         EXPECT_TRUE(textures().hasLoadsUnderway());
         // The decoding takes its own time, frames or none.
         for (int frame = 0; frame < 5000 && drawer.taken.size() < 2; ++frame) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        EXPECT_THAT(drawer.taken, testing::UnorderedElementsAre("glass.png", "pane.png")) << "never the one it holds";
+        textures().whenDrawable(pictures, [&] { ++ready; });
         step(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        step(3);
+        EXPECT_THAT(drawer.taken, testing::UnorderedElementsAre("glass.png", "pane.png")) << "never the one it holds";
+        EXPECT_FALSE(pictures[0]->isDecoded()) << "nor are pixels kept beside the drawer's";
         EXPECT_EQ(ready, 0) << "taken, but not yet held";
         drawer.held.insert(pictures[0].get());
         step(3);
         EXPECT_EQ(ready, 0) << "one still to go";
         drawer.held.insert(pictures[2].get());
         step();
-        EXPECT_EQ(ready, 1);
+        EXPECT_EQ(ready, 3);
         EXPECT_FALSE(textures().hasLoadsUnderway());
 
         // Held already: at once.
         textures().whenDrawable(pictures, [&] { ++ready; });
-        EXPECT_EQ(ready, 2);
+        EXPECT_EQ(ready, 4);
     }
     // Nothing that draws: at once, and nothing is decoded for it.
     textures().whenDrawable({textures().load("flag.png")}, [&] { ++ready; });
-    EXPECT_EQ(ready, 3);
+    EXPECT_EQ(ready, 5);
     EXPECT_FALSE(textures().find("flag.png")->isDecoded());
 }
 

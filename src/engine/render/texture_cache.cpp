@@ -164,15 +164,24 @@ void TextureCache::whenDrawable(const std::vector<TextureRef>& textures, std::fu
         // A texture made in memory keeps its pixels here, and is uploaded as it changes.
         if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture)) continue;
         drawable.textures.push_back(texture);
-        if (texture->isDecoded()) continue;
-        drawable.decodings.push_back(
-            {texture, std::async(std::launch::async, decodedAs, texture->path(), drawer_.alpha)});
+        if (drawer_.has && drawer_.has(*texture)) continue;
+        if (texture->isDecoded()) {
+            drawer_.take(*texture);
+        } else if (!isBeingDecoded(*texture)) {
+            drawable.decodings.push_back(
+                {texture, std::async(std::launch::async, decodedAs, texture->path(), drawer_.alpha)});
+        }
     }
     if (drawable.textures.empty()) return drawable.ready();
-    for (const TextureRef& texture : drawable.textures) {
-        if (texture->isDecoded()) drawer_.take(*texture);
-    }
     drawables_.push_back(std::move(drawable));
+}
+
+bool TextureCache::isBeingDecoded(const Texture& texture) const {
+    return std::ranges::any_of(drawables_, [&texture](const Drawable& drawable) {
+        return std::ranges::any_of(drawable.decodings, [&texture](const Drawable::Decoding& decoding) {
+            return decoding.texture.get() == &texture;
+        });
+    });
 }
 
 void TextureCache::deliverDrawables() {
