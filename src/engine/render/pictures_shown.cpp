@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-void collect(const Node& node, const std::function<bool(const Node&)>& passesBy, std::vector<TextureRef>& found) {
-    if (!node.isVisible() || (passesBy && passesBy(node))) return;
+void collect(const Node& node, const std::function<bool(const Node&)>& passesBy, std::vector<TextureRef>& found,
+             bool isRoot = false) {
+    if ((!isRoot && !node.isVisible()) || (passesBy && passesBy(node))) return;
     const Description description = node.describe();
     if (description.kind == Description::Kind::Picture || description.kind == Description::Kind::Button) {
         // A name is a frame of an atlas, or else the path of a picture of its own.
@@ -25,7 +26,7 @@ void collect(const Node& node, const std::function<bool(const Node&)>& passesBy,
 
 std::vector<TextureRef> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy) {
     std::vector<TextureRef> found;
-    collect(root, passesBy, found);
+    collect(root, passesBy, found, true);
     return found;
 }
 

@@ -10,8 +10,9 @@ namespace engine {
 
 class Node;
 
-/// Each texture once, in the order first met, from `root` and its shown descendants; `passesBy` leaves out a node and
-/// everything below it. Textures that a node makes for itself, as a label's letters, are not counted.
+/// Each texture once, in the order first met, from `root`, shown or hidden, and its shown descendants; `passesBy`
+/// leaves out a node and everything below it. Textures that a node makes for itself, as a label's letters, are not
+/// counted.
 std::vector<TextureRef> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy = {});
 
 }  // namespace engine

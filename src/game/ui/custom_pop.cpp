@@ -30,33 +30,52 @@ void Custom_Pop::show(Node* parent, bool waitsForPictures) {
     if (parent) parent->setTouchEnabled(false);
     Node* host = parent ? parent : director().getRunningScene();
     if (!host) return enableInput();
+    comeInSight(*host, waitsForPictures, [this, host = Weak(host)] {
+        if (!host) return;
+        host->addChild(this, kTopZ);
+        enableInput();
+    });
+}
+
+void Custom_Pop::comeInSight(Node& host, bool waitsForPictures, std::function<void()> inSight) {
     // A picture that the window has still to decode or upload would hold up the frame that first draws it by as long
-    // as that takes, a tenth of a second for a large atlas: the popup comes on stage, and its opening begins, once the
+    // as that takes, a tenth of a second for a large atlas: the popup comes in sight, and its opening begins, once the
     // window has them all. Until then the screen beneath goes on, but takes no touch.
+    removeCover();
     const int asked = ++showings_;
+    waiting_ = true;
     textures().whenDrawable(waitsForPictures ? picturesShown(*this) : std::vector<TextureRef>{},
-                            [self = retain(this), host = Weak(host), asked] {
+                            [self = retain(this), asked, inSight = std::move(inSight)] {
+                                if (self->showings_ != asked) return;
                                 self->removeCover();
-                                if (!host || self->showings_ != asked) return;
-                                host->addChild(self.get(), kTopZ);
-                                self->enableInput();
+                                inSight();
                             });
-    if (getParent() || showings_ != asked) return;
+    if (!waiting_) return;
     auto* cover = make<WaitingCover>();
     cover->setTouchEnabled(true);
-    host->addChild(cover, kTopZ);
+    host.addChild(cover, kTopZ);
     cover_ = cover;
     // Nor does the back key reach it: the screen's own popup or pause would open beneath the one to come.
     coverHold_ = player().holdBackKey();
 }
 
 void Custom_Pop::removeCover() {
+    waiting_ = false;
     if (cover_) cover_->removeFromParent();
     coverHold_.reset();
 }
 
+void Custom_Pop::stopWaiting() {
+    ++showings_;
+    removeCover();
+}
+
 void Custom_Pop::showAsPanel(Node* parent) {
     show(parent, false);
+}
+
+bool Custom_Pop::isInSight() const {
+    return waiting_ || (isRunning() && isVisibleInTree());
 }
 
 void Custom_Pop::enableInput() {
@@ -65,8 +84,7 @@ void Custom_Pop::enableInput() {
 }
 
 void Custom_Pop::closePopup() {
-    ++showings_;
-    removeCover();
+    stopWaiting();
     setTouchEnabled(false);
     if (parentLayer_) parentLayer_->setTouchEnabled(true);
     removeAllChildren();
@@ -78,6 +96,7 @@ void Custom_Pop::close() {
 }
 
 void Custom_Pop::hide() {
+    stopWaiting();
     setVisible(false);
     setTouchEnabled(false);
     setKeyboardEnabled(false);
@@ -85,9 +104,16 @@ void Custom_Pop::hide() {
 }
 
 void Custom_Pop::reveal() {
-    setVisible(true);
-    setTouchEnabled(true);
-    setKeyboardEnabled(true);
+    if (waiting_) return;
+    Node* host = getParent();
+    if (isVisible() || !host) {
+        setVisible(true);
+        return enableInput();
+    }
+    comeInSight(*host, true, [this] {
+        setVisible(true);
+        enableInput();
+    });
 }
 
 void Custom_Pop::lockBackKey(bool locked) {

@@ -25,9 +25,13 @@ public:
     /// For the hub's panels, which are made with the hub and hidden at once: on stage without waiting for their
     /// pictures, which a hidden panel does not draw.
     void showAsPanel(Node* parent);
-    /// For the hub's panels, which are shown once and never closed: out of sight and of input, and back again.
+    /// For the hub's panels, which are shown once and never closed: out of sight and of input, and back again. A panel
+    /// comes back in sight as a popup comes on stage, once the window holds its pictures.
     void hide();
     void reveal();
+    /// In sight, or on its way there while the window readies its pictures: what "a popup is open" means to the back
+    /// key, the messages and whatever else asks.
+    bool isInSight() const;
 
     // Results
     void setCallBackFunc(Callback callback) { callback_ = std::move(callback); }
@@ -66,8 +70,13 @@ protected:
 private:
     /// On stage once the window holds its pictures, if `waitsForPictures`; at once else.
     void show(Node* parent, bool waitsForPictures);
+    /// Calls `inSight` once the window holds the pictures that the popup shows, or at once if it is not to wait;
+    /// meanwhile a cover over `host` takes the touches and the back key. A showing, hiding or closing after it voids
+    /// it.
+    void comeInSight(Node& host, bool waitsForPictures, std::function<void()> inSight);
     void enableInput();
     void removeCover();
+    void stopWaiting();
 
     Callback callback_;
     ResultCallback resultCallback_;
@@ -78,6 +87,7 @@ private:
     std::shared_ptr<const void> coverHold_;
     /// Counts the showings asked for and the closing, so that a showing that waits knows whether it still stands.
     int showings_ = 0;
+    bool waiting_ = false;
     std::shared_ptr<const void> backKeyHold_;
     int result_ = 0;
     bool locksBackKey_ = false;

@@ -66,8 +66,7 @@ void C_POPUP_MGR::closeFrom(size_t position) {
 }
 
 bool C_POPUP_MGR::isAnyInSight() const {
-    return std::ranges::any_of(
-        stack_, [](const Custom_Pop* popup) { return popup && popup->isRunning() && popup->isVisibleInTree(); });
+    return std::ranges::any_of(stack_, [](const Custom_Pop* popup) { return popup && popup->isInSight(); });
 }
 
 void C_POPUP_MGR::forget(const Custom_Pop* popup) {

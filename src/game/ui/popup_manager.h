@@ -40,7 +40,7 @@ public:
     size_t getPopupNowCount() const { return stack_.size(); }
     /// From the bottom of the stack; null for a number without a class.
     Custom_Pop* popupAt(size_t position) const { return stack_.at(position); }
-    /// Whether a popup or one of the hub's panels is in sight.
+    /// Whether a popup or one of the hub's panels is in sight, or waiting for its pictures to come in sight.
     bool isAnyInSight() const;
 
     // The popup that server replies refresh; null again once it is closed.

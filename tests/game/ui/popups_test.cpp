@@ -8,6 +8,7 @@
 
 #include "game/player/data_manager.h"
 #include "game/ui/dialog.h"
+#include "game/ui/message.h"
 #include "game/ui/turns.h"
 #include "game/ui/wait_popup.h"
 #include "support/ui_fixture.h"
@@ -69,22 +70,35 @@ protected:
 };
 
 /// The window's painter still lacks a popup's board: it is decoded on another thread and uploaded over some frames.
-TEST_F(Popups, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneathTakesNoTouchMeanwhile) {
-    std::set<const Texture*> held;
-    textures().setDrawer({.holds = [&](const Texture& texture) { return held.contains(&texture); },
-                          .take = [&](Texture& texture) { held.insert(&texture); }});
-    int taps = 0;
-    auto* screen = add(Layer::create());
-    ui::button("button_short_on.png").at({40, 40}).onTap([&] { ++taps; }).addTo(screen);
-    ui::registerPopup<Board>(E_POPUPLIST::Unused4);
-    const auto untilHeld = [&] {
+class PopupsInAWindow : public Popups {
+protected:
+    PopupsInAWindow() {
+        textures().setDrawer({.holds = [this](const Texture& texture) { return held.contains(&texture); },
+                              .take = [this](Texture& texture) { held.insert(&texture); }});
+        ui::registerPopup<Board>(E_POPUPLIST::Unused4);
+    }
+    ~PopupsInAWindow() override {
+        ui::registerPopupFactory(E_POPUPLIST::Unused4, {});
+        textures().setDrawer({});
+    }
+
+    /// Until the window holds a picture and a frame after it.
+    void untilHeld() {
         // The decoding takes its own time, frames or none.
         for (int frame = 0; frame < 5000 && held.empty(); ++frame) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         step();
-    };
+    }
+
+    std::set<const Texture*> held;
+};
+
+TEST_F(PopupsInAWindow, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneathTakesNoTouchMeanwhile) {
+    int taps = 0;
+    auto* screen = add(Layer::create());
+    ui::button("button_short_on.png").at({40, 40}).onTap([&] { ++taps; }).addTo(screen);
 
     Custom_Pop* board = ui::openPopup(E_POPUPLIST::Unused4, screen);
     EXPECT_FALSE(board->isRunning());
@@ -118,8 +132,34 @@ TEST_F(Popups, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneat
     panel->showAsPanel(screen);
     EXPECT_TRUE(panel->isRunning());
     EXPECT_TRUE(held.empty());
-    ui::registerPopupFactory(E_POPUPLIST::Unused4, {});
-    textures().setDrawer({});
+}
+
+/// A hub's panel comes back in sight as a popup comes on stage; and while either waits, it is open to whatever asks,
+/// as the news does, which would show over the hub and be taken away as the popup came.
+TEST_F(PopupsInAWindow, APopupOrPanelThatWaitsForItsPicturesIsOpenMeanwhile) {
+    auto* screen = add(Layer::create());
+    Custom_Pop* panel = popups().createPopup(E_POPUPLIST::Unused4);
+    panel->showAsPanel(screen);
+    panel->hide();
+    for (const bool isPanel : {false, true}) {
+        SCOPED_TRACE(isPanel ? "a panel" : "a popup");
+        held.clear();
+        Custom_Pop* waiting = panel;
+        isPanel ? panel->reveal() : void(waiting = ui::openPopup(E_POPUPLIST::Unused4, screen));
+        EXPECT_FALSE(waiting->isRunning() && waiting->isVisibleInTree()) << "it waits";
+        EXPECT_TRUE(popups().isAnyInSight());
+        EXPECT_TRUE(player().isBackKeyHeld());
+        ui::toast(nullptr, "News", {.isNews = true});
+        untilHeld();
+        EXPECT_TRUE(waiting->isRunning() && waiting->isVisibleInTree());
+        wait(0.5f);
+        EXPECT_FALSE(sees("News"));
+        isPanel ? panel->hide() : waiting->close();
+        EXPECT_FALSE(popups().isAnyInSight());
+        step(2);
+        EXPECT_TRUE(sees("News")) << "once it has gone";
+        wait(5);
+    }
 }
 
 TEST_F(Popups, TheHubsPanelsAreNeverTheLastPopup) {

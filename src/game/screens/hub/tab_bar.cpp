@@ -87,6 +87,8 @@ void HubTabBar::viewPopup(HubPanel panel, int page, bool selectPage) {
     chosen.panel->setUpdate();
     inventory().removeComposeAll();
     player().setStatChange(true);
+    // Last, so that it waits for the pictures of the page chosen.
+    chosen.panel->reveal();
 }
 
 void HubTabBar::viewPopupDefault() {
@@ -108,5 +110,5 @@ bool HubTabBar::showsDialog() const {
 void HubTabBar::setLook(Tab& tab, Look look) {
     for (Node* part : tab.face) part->setOpacity(look == Look::Dimmed ? 100 : 255);
     tab.mark->setVisible(look == Look::Chosen);
-    if (tab.panel) look == Look::Chosen ? tab.panel->reveal() : tab.panel->hide();
+    if (tab.panel && look != Look::Chosen) tab.panel->hide();
 }
