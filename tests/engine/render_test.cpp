@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -132,6 +133,19 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
 
     EXPECT_THAT(loaded, ElementsAre("flag.png", "none", "flag.jpg"));
     EXPECT_THAT(missing, ElementsAre("picture broken.png"));
+}
+
+/// The window uploads what it preloads in bands after its frames: its own thread does no more than that.
+TEST_F(RenderTest, APreloadIsDecodedInTheFormThatTheDrawerTakes) {
+    textures().setDrawer({.holds = [](const Texture&) { return false; }, .alpha = Alpha::Premultiplied});
+    std::optional<bool> premultiplied;
+    textures().setPreloader([&](Texture& texture) { premultiplied = texture.image().premultiplied; });
+    bool reported = false;
+    textures().loadAsync("flag.png", [&](const TextureRef&) { reported = true; });
+    while (!reported) step();
+    textures().setPreloader({});
+    textures().setDrawer({});
+    EXPECT_EQ(premultiplied, true);
 }
 
 /// A panel's atlas is loaded with the start screen, but its pixels are decoded only when it is first drawn: until

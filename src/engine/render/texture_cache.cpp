@@ -69,7 +69,7 @@ struct AheadDecodes {
 struct TextureCache::Request {
     void start() {
         if (!needsDecoding || decoding.valid()) return;
-        decoding = std::async(std::launch::async, [path = texture->path()] { return Image::load(path); });
+        decoding = std::async(std::launch::async, decodedAs, texture->path(), alpha);
     }
     bool isReady() const {
         if (!needsDecoding) return true;
@@ -78,6 +78,8 @@ struct TextureCache::Request {
 
     TextureRef texture;
     Loaded onLoaded;
+    /// The drawer's, so that its thread is spared the premultiplying.
+    Alpha alpha = Alpha::Straight;
     bool needsDecoding = false;
     std::future<std::optional<Image>> decoding;
 };
@@ -114,7 +116,7 @@ TextureRef TextureCache::load(const std::string& path, std::optional<Size> measu
 void TextureCache::loadAsync(const std::string& path, Loaded onLoaded, Decode decode) {
     const bool known = textures_.contains(path);
     auto ahead = ahead_->decoding.extract(path);
-    Request request{.texture = load(path), .onLoaded = std::move(onLoaded)};
+    Request request{.texture = load(path), .onLoaded = std::move(onLoaded), .alpha = drawer_.alpha};
     if (ahead && request.texture) {
         request.needsDecoding = true;
         request.decoding = std::move(ahead.mapped());
