@@ -130,13 +130,12 @@ private:
     LocalServer::Timings::Ahead ahead_;
 };
 
-/// The requests' lock, had for one turn and counted among the turns from its asking to its letting go, whether what
-/// it was had for ends or throws.
+/// A turn with the requests' lock, counted among the turns from its asking to its letting go, whether it ends or
+/// throws.
 class HeldTurn {
 public:
-    HeldTurn(LockInTurn& lock, LockTurns& turns, const std::string& what)
-        : turns_(turns), what_(what), asked_(Clock::now()), held_(lock) {
-        turns_.begin(asked_, what_);
+    HeldTurn(LockTurns& turns, const std::string& what, Clock::time_point asked) : turns_(turns), what_(what) {
+        turns_.begin(asked, what_);
     }
     HeldTurn(const HeldTurn&) = delete;
     HeldTurn& operator=(const HeldTurn&) = delete;
@@ -147,10 +146,17 @@ public:
 private:
     LockTurns& turns_;
     const std::string& what_;
-    const Clock::time_point asked_;
-    const std::lock_guard<LockInTurn> held_;
     std::optional<Clock::time_point> committed_;
 };
+
+/// Runs `job` in a turn with the lock: on this thread, or on the one that holds the lock while this one waits.
+void inTurn(LockInTurn& lock, LockTurns& turns, const std::string& what, const std::function<void(HeldTurn&)>& job) {
+    const Clock::time_point asked = Clock::now();
+    lock.run([&] {
+        HeldTurn turn(turns, what, asked);
+        job(turn);
+    });
+}
 
 namespace {
 
@@ -229,8 +235,9 @@ private:
         try {
             prepared_.get();
             if (request.isPost) return runScript(request);
-            const HeldTurn turn(lock_, turns_, kArchive);
-            return sendArchive(request.path);
+            Listener::Response archive;
+            inTurn(lock_, turns_, kArchive, [&](HeldTurn&) { archive = sendArchive(request.path); });
+            return archive;
         } catch (const MalformedRequest& error) {
             return {kBadRequest, error.what()};
         } catch (const std::exception& error) {
@@ -247,9 +254,9 @@ private:
         if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
 
         const Form form(request.body);
+        std::optional<Listener::Response> answered;
         std::function<std::function<std::string()>(Database&)> afterwards;
-        {
-            HeldTurn turn(lock_, turns_, request.path);
+        inTurn(lock_, turns_, request.path, [&](HeldTurn& turn) {
             Call call{.form = form,
                       .database = database_,
                       .catalog = *catalog_,
@@ -262,10 +269,12 @@ private:
             transaction.commit();
             if (!call.answerAfterwards) {
                 turns_.answered(request.path, request.cameWhole);
-                return {.body = std::move(reply)};
+                answered = Listener::Response{.body = std::move(reply)};
+                return;
             }
             afterwards = std::move(call.answerAfterwards);
-        }
+        });
+        if (answered) return std::move(*answered);
         return {.body = readAside(afterwards)};
     }
 
@@ -320,9 +329,10 @@ private:
                 if (!logged) continue;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;
                 if (*logged < pagesBeforeAnew && !cuts) continue;
-                const HeldTurn turn(lock_, turns_, kWriteBack);
-                checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
-                ++writeBacksBetween_;
+                inTurn(lock_, turns_, kWriteBack, [&](HeldTurn&) {
+                    checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
+                    ++writeBacksBetween_;
+                });
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
                 std::cerr << "server: " << error.what() << '\n';

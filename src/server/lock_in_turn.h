@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
 
 namespace server {
@@ -22,26 +24,93 @@ public:
 
     void lock() {
         std::unique_lock guard(mutex_);
+        take(guard, nullptr);
+    }
+
+    void unlock() {
+        std::unique_lock guard(mutex_);
+        letGo(guard);
+    }
+
+    /// Runs `job` with the lock held, and throws what it throws. While the lock is handed over in order, the one who
+    /// holds it runs the jobs of those waiting, in their order, before he lets it go: handed to each, it lay unused
+    /// while each next thread woke, which on a busy machine took longer than the jobs, so that every request waited
+    /// for the wake-ups of all those before it.
+    void run(const std::function<void()>& job) {
+        std::unique_lock guard(mutex_);
+        std::exception_ptr failure;
+        if (!take(guard, &job, &failure)) {
+            if (failure) std::rethrow_exception(failure);
+            return;
+        }
+        guard.unlock();
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        guard.lock();
+        // The jobs of those who have waited past the patience, a few at most, since his own answer waits meanwhile.
+        for (int served = 0; served < kMostServed && someoneIsLate(Clock::now()) && waiting_.front()->job; ++served) {
+            Waiter& late = *waiting_.front();
+            waiting_.pop_front();
+            guard.unlock();
+            try {
+                (*late.job)();
+            } catch (...) {
+                *late.failure = std::current_exception();
+            }
+            guard.lock();
+            late.done = true;
+            late.woken.notify_one();
+        }
+        letGo(guard);
+        guard.unlock();
+        if (failure) std::rethrow_exception(failure);
+    }
+
+    /// How many hold it or wait for it.
+    std::size_t wanting() const {
+        const std::lock_guard guard(mutex_);
+        return waiting_.size() + (held_ ? 1 : 0);
+    }
+
+private:
+    static constexpr int kMostServed = 32;
+
+    struct Waiter {
+        Clock::time_point asked;
+        /// What another may run for him; and what it threw.
+        const std::function<void()>* job = nullptr;
+        std::exception_ptr* failure = nullptr;
+        bool handedOver = false;
+        bool done = false;
+        std::condition_variable woken;
+    };
+
+    /// Under the mutex: true once the lock is held; false when the one who held it ran `job` meanwhile.
+    bool take(std::unique_lock<std::mutex>& guard, const std::function<void()>* job,
+              std::exception_ptr* failure = nullptr) {
         const Clock::time_point asked = Clock::now();
         if (!held_ && !someoneIsLate(asked)) {
             held_ = true;
-            return;
+            return true;
         }
-        Waiter waiter{.asked = asked};
+        Waiter waiter{.asked = asked, .job = job, .failure = failure};
         waiting_.push_back(&waiter);
         for (;;) {
             waiter.woken.wait(guard);
-            if (waiter.handedOver) return;
+            if (waiter.done) return false;
+            if (waiter.handedOver) return true;
             if (!held_ && waiting_.front() == &waiter) {
                 held_ = true;
                 waiting_.pop_front();
-                return;
+                return true;
             }
         }
     }
 
-    void unlock() {
-        const std::lock_guard guard(mutex_);
+    void letGo(std::unique_lock<std::mutex>&) {
         if (waiting_.empty()) {
             held_ = false;
             return;
@@ -56,19 +125,6 @@ public:
         // Under the mutex, so that the waiter cannot have gone before it is told.
         first.woken.notify_one();
     }
-
-    /// How many hold it or wait for it.
-    std::size_t wanting() const {
-        const std::lock_guard guard(mutex_);
-        return waiting_.size() + (held_ ? 1 : 0);
-    }
-
-private:
-    struct Waiter {
-        Clock::time_point asked;
-        bool handedOver = false;
-        std::condition_variable woken;
-    };
 
     bool someoneIsLate(Clock::time_point now) const {
         return !waiting_.empty() && now - waiting_.front()->asked >= patience_;

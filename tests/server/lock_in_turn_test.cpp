@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,20 +42,29 @@ TEST(LockInTurn, ThoseWaitingLongHaveItInTheirOrderBeforeOneThatLetItGoAndAskedA
     EXPECT_EQ(lock.wanting(), 0u);
 }
 
-// Many threads taking it in turn as fast as they can: each has it alone, and every one of them has it.
-TEST(LockInTurn, EachHasItAloneWhetherHandedOverOrTaken) {
+// Many threads taking it in turn as fast as they can, by holding it or by a job that it runs, some both: each has it
+// alone, and every one of them has it.
+TEST(LockInTurn, EachHasItAloneWhetherHandedOverOrTakenOrRunForIt) {
     for (const std::chrono::milliseconds patience : {0ms, 1ms, 3600000ms}) {
         server::LockInTurn lock(patience);
         int holding = 0, most = 0;
         std::vector<int> turns(8);
         std::vector<std::thread> threads;
-        for (int& taken : turns) {
-            threads.emplace_back([&] {
-                for (int turn = 0; turn < 2000; ++turn) {
-                    const std::lock_guard held(lock);
+        for (std::size_t thread = 0; thread < turns.size(); ++thread) {
+            threads.emplace_back([&, thread] {
+                int& taken = turns[thread];
+                const auto turn = [&] {
                     most = std::max(most, ++holding);
                     ++taken;
                     --holding;
+                };
+                for (int asked = 0; asked < 2000; ++asked) {
+                    if (thread % 2 == 0 || asked % 3 == 0) {
+                        lock.run(turn);
+                    } else {
+                        const std::lock_guard held(lock);
+                        turn();
+                    }
                 }
             });
         }
@@ -63,6 +73,39 @@ TEST(LockInTurn, EachHasItAloneWhetherHandedOverOrTaken) {
         EXPECT_EQ(turns, std::vector<int>(8, 2000)) << patience.count();
         EXPECT_EQ(lock.wanting(), 0u) << patience.count();
     }
+}
+
+// Those who have waited past the patience have their jobs run by the one who holds the lock, in their order, before he
+// lets it go, where each waited to be woken for it; what a job throws reaches the one who asked for it.
+TEST(LockInTurn, TheHolderRunsTheJobsOfThoseWaitingLongInTheirOrder) {
+    server::LockInTurn lock(20ms);
+    std::vector<std::string> order;
+    std::vector<std::thread::id> ranOn;
+    std::vector<std::thread> waiting;
+    std::string thrown;
+    const std::thread::id holder = std::this_thread::get_id();
+    lock.run([&] {
+        for (const char* name : {"first", "second", "throws", "third"}) {
+            waiting.emplace_back([&lock, &order, &ranOn, &thrown, name] {
+                try {
+                    lock.run([&] {
+                        order.push_back(name);
+                        ranOn.push_back(std::this_thread::get_id());
+                        if (std::string(name) == "throws") throw std::runtime_error(name);
+                    });
+                } catch (const std::runtime_error& error) {
+                    thrown = error.what();
+                }
+            });
+            waitUntilWanting(lock, waiting.size() + 1);
+        }
+        std::this_thread::sleep_for(30ms);
+    });
+    for (std::thread& thread : waiting) thread.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "throws", "third"}));
+    EXPECT_EQ(ranOn, std::vector<std::thread::id>(4, holder));
+    EXPECT_EQ(thrown, "throws");
+    EXPECT_EQ(lock.wanting(), 0u);
 }
 
 }  // namespace
