@@ -139,15 +139,26 @@ void SaveDocument::assign(const Json::Value& object) {
     for (auto member = object.begin(); member != object.end(); ++member) set(member.name(), *member);
 }
 
+SaveDocument::Member* SaveDocument::find(std::string_view key) const {
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : found->second;
+}
+
 const Json::Value& SaveDocument::get(std::string_view key) const {
-    const auto found = members_.find(key);
-    return found == members_.end() ? Json::Value::nullSingleton() : found->second.value;
+    const Member* member = find(key);
+    return member ? member->value : Json::Value::nullSingleton();
 }
 
 bool SaveDocument::set(std::string_view key, Json::Value value) {
     // The library's comparison tells an integer from a real, as the text does.
-    if (const auto found = members_.find(key); found != members_.end() && found->second.value == value) return false;
-    members_.insert_or_assign(std::string(key), Member{std::move(value), ++lastRevision, {}});
+    Member* member = find(key);
+    if (member && member->value == value) return false;
+    if (member) {
+        *member = Member{std::move(value), ++lastRevision, {}};
+    } else {
+        const auto [added, _] = members_.emplace(std::string(key), Member{std::move(value), ++lastRevision, {}});
+        index_.emplace(added->first, &added->second);
+    }
     unstyled_.emplace(key);
     return true;
 }
@@ -155,24 +166,26 @@ bool SaveDocument::set(std::string_view key, Json::Value value) {
 bool SaveDocument::remove(std::string_view key) {
     const auto found = members_.find(key);
     if (found == members_.end()) return false;
+    index_.erase(found->first);
     members_.erase(found);
     if (const auto unstyled = unstyled_.find(key); unstyled != unstyled_.end()) unstyled_.erase(unstyled);
     return true;
 }
 
 std::uint64_t SaveDocument::revision(std::string_view key) const {
-    const auto found = members_.find(key);
-    return found == members_.end() ? 0 : found->second.revision;
+    const Member* member = find(key);
+    return member ? member->revision : 0;
 }
 
 void SaveDocument::clear() {
+    index_.clear();
     members_.clear();
     unstyled_.clear();
 }
 
 void SaveDocument::styleLines() {
     for (const std::string& key : unstyled_) {
-        Member& member = members_.find(key)->second;
+        Member& member = *find(key);
         member.line = std::make_shared<const std::string>(lineOf(key, member.value));
         member.revision = ++lastRevision;  // The rounding may have changed the value.
     }

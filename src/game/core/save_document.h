@@ -13,12 +13,20 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/files/pieced_text.h"
 
 class SaveDocument {
 public:
+    SaveDocument() = default;
+    /// The index of its members points into the document's own.
+    SaveDocument(const SaveDocument&) = delete;
+    SaveDocument& operator=(const SaveDocument&) = delete;
+    SaveDocument(SaveDocument&&) = default;
+    SaveDocument& operator=(SaveDocument&&) = default;
+
     /// A member's line of the text: a line break, the indent, its key and value and a comma, which the text's last line
     /// goes without. Shared with whatever holds it, and never changed.
     using Line = std::shared_ptr<const std::string>;
@@ -48,7 +56,7 @@ public:
 
     /// Null (the JSON value) when absent.
     const Json::Value& get(std::string_view key) const;
-    bool contains(std::string_view key) const { return members_.contains(key); }
+    bool contains(std::string_view key) const { return index_.contains(key); }
     /// Both tell whether the document has changed: setting the value that a member holds already changes nothing.
     bool set(std::string_view key, Json::Value value);
     bool remove(std::string_view key);
@@ -80,7 +88,13 @@ private:
     /// Styles the members that changed since the last time.
     void styleLines();
 
+    /// Found by key through the index, which is quicker than the ordered map for the keys that a save has, many of
+    /// them alike up to their last digits.
+    Member* find(std::string_view key) const;
+
     std::map<std::string, Member, std::less<>> members_;
+    /// Each member by its key, which the map holds.
+    std::unordered_map<std::string_view, Member*> index_;
     /// Those whose line is empty: a write changes a few members of hundreds, and finds them here.
     std::set<std::string, std::less<>> unstyled_;
 };

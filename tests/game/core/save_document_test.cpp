@@ -88,7 +88,16 @@ TEST(SaveDocument, TheTextOfAChangedDocumentIsThatOfOneMadeWithItsMembers) {
     EXPECT_NE(text.find("\"member_150\" : 2.5,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"member_300\" : \"again\","), std::string::npos);
     EXPECT_EQ(text.find("member_301"), std::string::npos);
-    EXPECT_EQ(SaveDigest().of(document.lines()), SaveDigest().of(made.lines()));
+    // Members are found by key apart from the text.
+    EXPECT_EQ(document.get("member_300"), "again");
+    EXPECT_EQ(document.get("member_150"), 2.5);
+    EXPECT_FALSE(document.contains("member_301"));
+    EXPECT_EQ(document.revision("member_301"), 0u);
+    EXPECT_TRUE(document.get("member_301").isNull());
+    SaveDocument moved = std::move(document);
+    EXPECT_EQ(moved.get("member_300"), "again") << "after a move";
+    EXPECT_EQ(moved.styledText(), text);
+    EXPECT_EQ(SaveDigest().of(moved.lines()), SaveDigest().of(made.lines()));
 }
 
 TEST(SaveDocument, ATextWithAMemberAddedAndOneLeftOutIsThatOfSuchADocument) {
