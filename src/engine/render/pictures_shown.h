@@ -14,5 +14,8 @@ class Node;
 /// leaves out a node and everything below it. Textures that a node makes for itself, as a label's letters, are not
 /// counted.
 std::vector<TextureRef> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy = {});
+/// The same, but for what only nodes drawn in grey show: a window makes a grey copy from the file in the frame that
+/// first draws it, whatever it holds of the picture in its colours.
+std::vector<TextureRef> picturesShownInColour(const Node& root);
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void Custom_Pop::comeInSight(Node& host, bool waitsForPictures, std::function<vo
     removeCover();
     const int asked = ++showings_;
     waiting_ = true;
-    textures().whenDrawable(waitsForPictures ? picturesShown(*this) : std::vector<TextureRef>{},
+    textures().whenDrawable(waitsForPictures ? picturesShownInColour(*this) : std::vector<TextureRef>{},
                             [self = retain(this), asked, inSight = std::move(inSight)] {
                                 if (self->showings_ != asked) return;
                                 self->removeCover();

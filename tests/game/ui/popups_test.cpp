@@ -134,6 +134,21 @@ TEST_F(PopupsInAWindow, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScr
     EXPECT_TRUE(held.empty());
 }
 
+/// A board that shows its picture in grey alone, as a locked cell does.
+class GreyBoard : public Custom_Pop {
+protected:
+    void onInit() override { ui::sprite("popup_small_b.png").at({135, 240}).addTo(this)->setGrey(true); }
+};
+
+/// The window makes a grey copy from the file in the frame that draws it, so a popup that waited for the picture in its
+/// colours would only come later, after the window had uploaded what it never draws.
+TEST_F(PopupsInAWindow, APopupComesAtOnceForAPictureThatItShowsInGreyAlone) {
+    ui::registerPopup<GreyBoard>(E_POPUPLIST::Unused4);
+    Custom_Pop* board = ui::openPopup(E_POPUPLIST::Unused4, nullptr);
+    EXPECT_TRUE(board->isRunning());
+    EXPECT_TRUE(held.empty());
+}
+
 /// A hub's panel comes back in sight as a popup comes on stage; and while either waits, it is open to whatever asks,
 /// as the news does, which would show over the hub and be taken away as the popup came.
 TEST_F(PopupsInAWindow, APopupOrPanelThatWaitsForItsPicturesIsOpenMeanwhile) {
