@@ -41,8 +41,10 @@ constexpr int kFewPages = 128;
 /// after it wait for the disk three times, some milliseconds, and at times 50 to 90 on a disk that others share, while
 /// every request waits for them.
 constexpr int kLogPagesBeforeAnew = 4096;
-/// The log's file, once it has grown longer than this, is emptied when the server is quiet.
+/// The log's file, once it has grown longer than this, is emptied when the server is quiet: when no request has come
+/// for this many intervals (5 s).
 constexpr std::uintmax_t kLogBytesKept = std::uintmax_t{kLogPagesBeforeAnew} * 4096;
+constexpr int kQuietIntervalsBeforeCut = 25;
 
 /// How long the write-back between two requests waits for the readers still in the log, while every write waits for
 /// it: those begun before it emptied the log would otherwise keep it from starting anew, and under a steady load of
@@ -311,6 +313,7 @@ private:
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
         std::uint64_t requestsBefore = 0;
+        int quietIntervals = 0;
         for (;;) {
             stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
             if (stop.stop_requested()) return;
@@ -319,11 +322,13 @@ private:
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
                 const int pagesBeforeAnew = lock_.wanting() > 0 ? logPagesBeforeAnewUnderLoad_ : kLogPagesBeforeAnew;
-                // Its file keeps the largest size that the log reached, up to 128 MB under load, and is emptied once
-                // no request came for a whole interval: emptying 128 MB takes 0.1 to 0.2 s, and cut back at each
-                // start anew under load, it held a commit and every request behind it some 160 ms.
+                // Its file keeps the largest size that the log reached, 128 MB and more under load, and is emptied
+                // once no request has come for some seconds: emptying it took 0.1 to 0.9 s after a busy minute, which a
+                // request that came then would wait, and cut back at each start anew under load, it held a commit and
+                // every request behind it some 160 ms.
                 const std::uint64_t requests = requests_;
-                const bool quiet = requests == requestsBefore && lock_.wanting() == 0;
+                quietIntervals = requests == requestsBefore && lock_.wanting() == 0 ? quietIntervals + 1 : 0;
+                const bool quiet = quietIntervals >= kQuietIntervalsBeforeCut;
                 requestsBefore = requests;
                 const std::optional<int> logged = writeBackBeside(checkpointer);
                 if (!logged) continue;
