@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -55,9 +56,17 @@ std::optional<Ends> readEnds(const fs::path& file, std::uintmax_t size, std::siz
     // Each file of the pack is read here at every launch: a plain descriptor costs fewer calls than a stream.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
+    // A read may give fewer bytes than asked, or be interrupted, and go on where it stopped.
     const auto readAt = [descriptor](std::string& bytes, std::uintmax_t offset) {
-        return bytes.empty() || ::pread(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset)) ==
-                                    static_cast<ssize_t>(bytes.size());
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t read =
+                ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(offset + got));
+            if (read < 0 && errno == EINTR) continue;
+            if (read <= 0) return false;
+            got += static_cast<std::size_t>(read);
+        }
+        return true;
     };
     const auto headPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, headLength));
     const auto tailPart = static_cast<std::size_t>(std::min<std::uintmax_t>(size, tailLength));

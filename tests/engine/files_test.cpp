@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -304,6 +305,25 @@ TEST(Files, ASpareRemovedInTurnGoesWithItsFileAfterTheWritesBeforeItAndComesNotB
     }
     EXPECT_EQ(spare(), "later");
     EXPECT_THAT(openWithoutAName(folder.path().string()), testing::IsEmpty());
+}
+
+// A text made on the writing thread, such as the save with its digest, may fail to be made: the write fails, as one
+// that the disk refused does, the file keeps what it held, and the next write is made as ever.
+TEST(Files, AWriteWhoseTextCannotBeMadeFailsAndLeavesTheFileAsItWas) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const std::string target = folder / "save.json";
+    ASSERT_TRUE(engine::files::writeInTurn(target, std::string("kept")));
+    {
+        const engine::files::FrameWrites inAFrame;
+        engine::files::writeInTurn(
+            target, engine::files::TextMaking([]() -> engine::files::PiecedText { throw std::bad_alloc(); }));
+    }
+    engine::files::awaitWrites();
+    EXPECT_TRUE(engine::files::lastWriteFailed(target));
+    EXPECT_EQ(engine::files::read(target), "kept");
+    ASSERT_TRUE(engine::files::writeInTurn(target, std::string("next")));
+    EXPECT_EQ(engine::files::read(target), "next");
+    EXPECT_FALSE(engine::files::lastWriteFailed(target));
 }
 
 // The battle benches add this to the main thread's CPU: writes that it left out would pass for work saved.

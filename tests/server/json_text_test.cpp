@@ -277,7 +277,11 @@ TEST(JsonText, AListWrittenAnEntryAtATimeIsTheWholeWrittenAtOnce) {
                 entry["post_desc"] = texts[texts.size() - 1 - index];
                 entry["gift_value"] = index % 2 ? 2147483647 : -2147483647 - 1;
             });
-        EXPECT_EQ(written, server::toText(whole)) << texts.size();
+        // As the library writes the whole list, not as our own writer does, which the list shares.
+        Json::StreamWriterBuilder library;
+        library["indentation"] = "";
+        library["emitUTF8"] = true;
+        EXPECT_EQ(written, Json::writeString(library, whole)) << texts.size();
     }
 }
 

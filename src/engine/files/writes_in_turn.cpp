@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -141,7 +142,16 @@ private:
     bool carryOut(Job& job) {
         switch (job.kind) {
             case Job::Kind::Write:
-                if (job.make) job.content = std::exchange(job.make, {})();
+                if (job.make) {
+                    // Made on this thread, where nothing else would catch what it throws: a write that fails, which
+                    // the next flush makes again.
+                    try {
+                        job.content = std::exchange(job.make, {})();
+                    } catch (const std::exception& error) {
+                        logError("could not make " + job.path + ": " + error.what());
+                        return false;
+                    }
+                }
                 if (rewriter_.write(job.path, std::move(job.content))) return true;
                 logError("could not write " + job.path);
                 return false;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <utility>
@@ -94,9 +93,7 @@ std::string digestOf(SaveDigest& digests, const SaveDocument::Lines& lines) {
 
 /// Whether two lists of lines make the same text.
 bool sameText(const SaveDocument::Lines& some, const SaveDocument::Lines& others) {
-    return some == others || std::ranges::equal(*some, *others, [](const auto& line, const auto& other) {
-               return line == other || *line == *other;
-           });
+    return some == others || (some->size() == others->size() && sameLinesAtStart(*some, *others) == some->size());
 }
 
 double numberOrZero(const Json::Value& value) {

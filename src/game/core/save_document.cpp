@@ -247,17 +247,19 @@ SaveDigest::SaveDigest() {
 
 SaveDigest::~SaveDigest() = default;
 
+std::size_t sameLinesAtStart(const std::vector<SaveDocument::Line>& some,
+                             const std::vector<SaveDocument::Line>& others) {
+    std::size_t same = 0;
+    while (same < some.size() && same < others.size() && (some[same] == others[same] || *some[same] == *others[same])) {
+        ++same;
+    }
+    return same;
+}
+
 std::array<unsigned char, 16> SaveDigest::of(const SaveDocument::Lines& text) {
     const std::scoped_lock lock(mutex_);
     const std::vector<Line>& lines = *text;
-    std::size_t same = 0;
-    if (hashed_) {
-        const std::vector<Line>& before = *hashed_;
-        while (same < lines.size() && same < before.size() &&
-               (lines[same] == before[same] || *lines[same] == *before[same])) {
-            ++same;
-        }
-    }
+    const std::size_t same = hashed_ ? sameLinesAtStart(lines, *hashed_) : 0;
     // A checkpoint stands after a line that was not the last, which goes without its comma.
     const std::size_t kept = lines.empty() ? 0 : std::min(same, lines.size() - 1);
     while (!checkpoints_.empty() && checkpoints_.back().lines > kept) checkpoints_.pop_back();

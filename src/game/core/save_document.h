@@ -121,5 +121,9 @@ private:
     std::vector<Checkpoint> checkpoints_;
 };
 
+/// How many lines two texts have alike from their start, held in common or spelt the same.
+std::size_t sameLinesAtStart(const std::vector<SaveDocument::Line>& some,
+                             const std::vector<SaveDocument::Line>& others);
+
 /// A real as the file keeps it and reads it back: to 16 significant digits.
 double savedReal(double real);
