@@ -193,13 +193,15 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
                     .tag = kAttendanceTag});
 }
 
+// The daily and the level gifts say nothing of a failure or of an answer that the game does not know: the daily
+// claim goes out by itself at a new day's opening, and stays owed to be sent again at the next.
 void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(Layer* layer) {
     // For the day that the server's calendar has just named.
-    reportResult(keptClaim({.mode = Mode::DailyGift, .number = player().getAttendanceDate()}), layer);
+    sendClaim(keptClaim({.mode = Mode::DailyGift, .number = player().getAttendanceDate()}), layer, {}, false);
 }
 
 void C_SERVER_DATA_MANAGER::onPostLevelAchievementReward(Layer* layer, int index) {
-    reportResult(keptClaim({.mode = Mode::LevelGift, .number = index}), layer);
+    sendClaim(keptClaim({.mode = Mode::LevelGift, .number = index}), layer, {}, false);
 }
 
 void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {

@@ -127,8 +127,8 @@ public:
     /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
     void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                       std::function<void(ResultHeard)> heard = {});
-    /// Sends a claim that the save owes, as `reportResult` does a result. Failures are told in the asking's words
-    /// unless `heard` is given and `told` is false.
+    /// Sends a claim that the save owes, as `reportResult` does a result. A failure, or an answer that the game does
+    /// not know, is told unless `told` is false; the claim's own answers are told in its words.
     void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
                    bool told);
     /// What the player hears of a result that the server refuses.

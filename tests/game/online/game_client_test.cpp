@@ -264,6 +264,46 @@ TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     EXPECT_THAT(boxes->texts, ElementsAre(notYet));
 }
 
+/// The daily gifts go out by themselves at a new day's opening: a failure, or an answer that the game does not know,
+/// says nothing and leaves the claim owed; only an empty answer has its own message.
+TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed) {
+    using battle_in_play::Mode;
+    const struct {
+        const char* what;
+        Mode mode;
+        std::function<void()> ask;
+    } claims[] = {
+        {"the daily gifts", Mode::DailyGift, [&] { gameServer().onPostAttendanceDaily(hub.get()); }},
+        {"a level's gifts", Mode::LevelGift, [&] { gameServer().onPostLevelAchievementReward(hub.get(), 2); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        Texts told;
+    } answers[] = {
+        {"no answer", [&] { willFail(); }, {}},
+        {"a page", [&] { willReply("<html>Bad gateway</html>"); }, {}},
+        {"an empty answer", [&] { willReply(""); }, {text(online::kNoAnswerText)}},
+    };
+    for (const auto& claim : claims) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(claim.what) + ", " + answer.what);
+            forget();
+            answer.answer();
+            claim.ask();
+            settle();
+            wait(1.5f);
+            Texts told = takeToasts();
+            told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+            EXPECT_EQ(told, answer.told);
+            restart();
+            EXPECT_THAT(battle_in_play::resultsOwed(),
+                        Contains(testing::Field(&battle_in_play::OwedResult::mode, claim.mode)));
+            battle_in_play::forgetResult(claim.mode);
+        }
+    }
+}
+
 TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
     const std::pair<int, std::function<double()>> gifts[] = {{1, [] { return player().getGold(); }},
                                                              {2, [] { return player().getDia(); }},
