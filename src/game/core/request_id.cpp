@@ -55,8 +55,10 @@ std::string RequestNames::sending(const std::string& what) {
 }
 
 void RequestNames::answered(const std::string& what, const std::string& name) {
-    if (keptName(what) != name) return;
-    onItsWay_.erase(what);
+    const std::string kept = keptName(what);
+    // A save that holds the name no more, as one written over meanwhile, keeps the next sending's.
+    if (kept == name || kept.empty()) onItsWay_.erase(what);
+    if (kept != name) return;
     Json::Value names = keptNames();
     names.removeMember(what);
     if (names.empty()) return saveStore().setRemoveForKey(kNamesKept, kFlush);
@@ -64,5 +66,5 @@ void RequestNames::answered(const std::string& what, const std::string& name) {
 }
 
 void RequestNames::unanswered(const std::string& what, const std::string& name) {
-    if (keptName(what) == name) onItsWay_.erase(what);
+    if (const std::string kept = keptName(what); kept == name || kept.empty()) onItsWay_.erase(what);
 }

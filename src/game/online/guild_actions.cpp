@@ -1,4 +1,6 @@
 // What a player does in and to a guild. Every reply is a token.
+#include <fmt/format.h>
+
 #include "engine/host/service.h"
 #include "game/core/json_manager.h"
 #include "game/online/guild_request.h"
@@ -43,6 +45,12 @@ std::function<void()> payCoins(int coins) {
         player().addGuildCoin(coins, false);
         player().saveGuildCoin(kFlush);
     };
+}
+
+/// The day of the server's calendar, on which a guild counts its check-ins and its boss entries.
+int serverDay() {
+    constexpr int kSecondsPerDay = 86400;
+    return player().getServerTime() / kSecondsPerDay;
 }
 
 }  // namespace
@@ -218,7 +226,6 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& user
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
-    constexpr int kSecondsPerDay = 86400;
     battle_in_play::OwedResult checkIn;
     {
         // Asked again, as after a kill before the answer, it is the same check-in to the server, which may have
@@ -227,7 +234,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
         checkIn = battle_in_play::oweClaim({.mode = battle_in_play::Mode::GuildCheckIn,
                                             .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
                                             .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
-                                            .number = player().getServerTime() / kSecondsPerDay});
+                                            .number = serverDay()});
         saveStore().flush();
     }
     sendCheckIn(checkIn);
@@ -281,8 +288,10 @@ bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEnte
         if (onEntered) onEntered();
     };
     // Asked again after a failure, or after a kill before the answer, it is the same entry to the server, which may
-    // have counted it: the player spends none of the day's entries that he did not play.
-    const std::string what = "guild boss entry in " + getJsonGuildInfoRoot()["guild_id"].asString();
+    // have counted it: the player spends none of the day's entries that he did not play. On another day, or for
+    // another guild, it is an entry of its own.
+    const std::string what =
+        fmt::format("guild boss entry in {} on day {}", getJsonGuildInfoRoot()["guild_id"].asString(), serverDay());
     const std::string name = entries_.sending(what);
     post({.script = "guild_boss_enter.php?",
           .name = "BossEnter",

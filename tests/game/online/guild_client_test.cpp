@@ -284,6 +284,39 @@ TEST_F(GuildClientTest, ACheckInAskedAgainAfterAFailureIsTheSameCheckInToTheServ
     EXPECT_NE(requestIdIn(bodies.back()), requestIdIn(bodies[0])) << "once answered, a check-in of its own";
 }
 
+/// An entry left unanswered is the same entry when asked again on its day only: another day's is one of its own. A
+/// save that lost the name while the entry was on its way, as one written over meanwhile, keeps the next entry's.
+TEST_F(GuildClientTest, ABossEntryIsTheSameEntryOnlyOnItsDayAndKeepsItsNameAfterTheSaveLostOne) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
+    constexpr int kDay = 86400;
+    player().setServerTime(20 * kDay + 3600);
+    forget();
+    const auto enter = [&](const std::function<void()>& answer, const std::function<void()>& meanwhile = {}) {
+        answer();
+        guildServer().onPost_Guild_BossEnter();
+        if (meanwhile) meanwhile();
+        settle();
+        dropUnusedReplies();
+        for (std::size_t i = scripts.size(); i-- > 0;) {
+            if (scripts[i] == "guild/guild_boss_enter.php?") return requestIdIn(bodies[i]);
+        }
+        return std::string();
+    };
+    const auto fails = [&] { willFail(); };
+    const std::string yesterdays = enter(fails);
+    player().setServerTime(21 * kDay + 60);
+    const std::string todays = enter(fails);
+    EXPECT_FALSE(yesterdays.empty());
+    EXPECT_NE(todays, yesterdays) << "yesterday's entry is not today's";
+    EXPECT_EQ(enter(fails), todays);
+
+    enter([&] { willReply("guild_boss_enter_complate"); },
+          [] { saveStore().setRemoveForKey("request_names_kept", kFlush); });
+    const std::string next = enter(fails);
+    EXPECT_NE(next, todays);
+    EXPECT_EQ(enter(fails), next) << "kept again";
+}
+
 TEST_F(GuildClientTest, AFailureRaisesAMessageBoxAndKeepsWhatIsHeld) {
     exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
     willFail();

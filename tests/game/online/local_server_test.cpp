@@ -551,6 +551,8 @@ TEST_F(LocalServerTest, AGuildBossEntryWhoseAnswerWasLostIsTheSameEntryWhenAsked
     }
     EXPECT_EQ(battles, 0);
     restart();
+    // The opening asks the server's clock, whose day the entry is of.
+    gameServer().onHttpPost();
     const double coins = player().getGuildCoin();
     enter();
     EXPECT_EQ(battles, 1);
