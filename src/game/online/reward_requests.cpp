@@ -130,12 +130,14 @@ ResultHeard onRequestCouponResult(const std::string& reply) {
     return accepted ? ResultHeard::Taken : ResultHeard::Refused;
 }
 
-/// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift.
+/// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift, and the
+/// server hears the new counts, whichever sending of the claim the answer came to.
 ResultHeard onRequestBoardGift(int day, const std::string& reply) {
     const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete");
     // Two boards, or a board and the opening's sending again, may have claimed the same day.
     if (const int claimed = player().getAttendanceRewardValue(); said == ResultHeard::Taken && claimed < day) {
         player().setAttendanceRewardValue(day - claimed);
+        gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
     }
     return said;
 }
@@ -178,7 +180,8 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::f
     sendClaim(
         claim, layer,
         [onPaid = std::move(onPaid), onUnpaid = std::move(onUnpaid)](ResultHeard said) {
-            const auto& then = said == ResultHeard::Taken ? onPaid : onUnpaid;
+            // Settled by another sending of the same claim, whose answer has moved the count as it should.
+            const auto& then = said == ResultHeard::Taken || said == ResultHeard::Settled ? onPaid : onUnpaid;
             if (then) then();
         },
         true);
@@ -275,8 +278,12 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     const auto read = std::move(sending.read);
     exchange.body.text(online_settings::kRequestIdField, claim.key);
     exchange.onReply = [claim, read, heard, told, kept = battle_in_play::isOwed(claim)](const std::string& reply) {
-        // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's.
-        if (kept && !battle_in_play::isOwed(claim)) return;
+        // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the
+        // second only tells its asker that the claim is settled.
+        if (kept && !battle_in_play::isOwed(claim)) {
+            if (heard) heard(ResultHeard::Settled);
+            return;
+        }
         ResultHeard said;
         {
             // What the answer gives, and the claim owed no more, in one write.

@@ -74,8 +74,8 @@ public:
     // Rewards that arrive as mail. Each claim is owed from the write that keeps it asked, and sent again under its
     // name at each opening until the server answers it.
     /// Asks for the board's gift of that day, counted from 1. `onPaid` runs once the server has said that it has
-    /// mailed it, now or on an earlier claim, and the day counts as claimed; `onUnpaid` when the request fails or is
-    /// refused.
+    /// mailed it, now or on an earlier claim, or another sending of the same claim has been answered; `onUnpaid` when
+    /// the request fails or is refused.
     void onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid = {},
                                 std::function<void()> onUnpaid = {});
     void onPostAttendanceUpdate(Layer* layer);

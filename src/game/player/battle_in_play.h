@@ -93,7 +93,7 @@ struct OwedResult {
 };
 
 /// What became of a result's report. Settled: the server holds no duel of that ladder still open, for it has taken
-/// this win already.
+/// this win already; or, of a claim sent twice, the other sending's answer has settled it.
 enum class ResultHeard { Taken, Settled, Refused, Unanswered };
 
 /// Whether the mode is one of the duels' ladders, on which the server counts wins.

@@ -255,6 +255,39 @@ TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     EXPECT_EQ(unpaid, 6);
 }
 
+/// A board's day owed from a claim that failed is sent again at the opening while the board claims it anew under the
+/// same name: whichever answer comes first pays the day once, sends the server the new counts once, and the board
+/// shows its count either way.
+TEST_F(GameClientTest, ABoardDayClaimedByTheBoardAndTheOpeningAtOncePaysOnceAndTellsTheServerOnce) {
+    const auto count = [&](const std::string& script) { return std::ranges::count(scripts, script); };
+    for (const bool openingFirst : {true, false}) {
+        SCOPED_TRACE(openingFirst ? "the opening's first" : "the board's first");
+        player().setAttendanceValue(1 - player().getAttendanceValue());
+        player().setAttendanceRewardValue(-player().getAttendanceRewardValue());
+        willFail();
+        gameServer().onPostAttendanceReward(hub.get(), 1);
+        settle();
+        const auto owed = battle_in_play::resultsOwed();
+        ASSERT_EQ(owed.size(), 1u);
+        forget();
+        int shown = 0;
+        const auto fromTheOpening = [&] {
+            gameServer().reportResult(owed.front(), hub.get(), [](battle_in_play::ResultHeard) {});
+        };
+        const auto fromTheBoard = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, [&] { ++shown; }); };
+        willReply("attendance_reward_complete");
+        willReply("attendance_reward_complete");
+        openingFirst ? fromTheOpening() : fromTheBoard();
+        openingFirst ? fromTheBoard() : fromTheOpening();
+        settle();
+        EXPECT_EQ(player().getAttendanceRewardValue(), 1);
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(count("attendance_reward.php?"), 2);
+        EXPECT_EQ(count("attendance_update.php?"), 1);
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");

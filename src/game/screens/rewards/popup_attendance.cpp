@@ -107,9 +107,9 @@ void PopupAttendance::setReward() {
     if (player().getAttendanceRewardValue() >= player().getAttendanceValue()) return showClaimedCount();
 
     const int day = player().getAttendanceRewardValue() + 1;
+    // The claim's answer sends the server the new counts.
     const auto paid = [board = Weak<PopupAttendance>(this)] {
         if (board) board->showClaimedCount();
-        gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
     };
     gameServer().onPostAttendanceReward(player().getMainSceneLayer(), day, paid);
 }
