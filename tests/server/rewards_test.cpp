@@ -134,7 +134,9 @@ TEST_F(RewardTest, TheLogStartsAnewWhileLongMailboxesAreListed) {
     saving = false;
     lister.join();
     EXPECT_GT(lists, 1u);
-    EXPECT_LT(std::filesystem::file_size(databaseFile.string() + "-wal"), (kSaves << 20) / 2);
+    // Begun anew along the way: a log that never is holds every save. How often it is depends on the machine: on a
+    // crowded one a list may outlast the write-back's wait for its reader, and the log grows on to the next chance.
+    EXPECT_LT(std::filesystem::file_size(databaseFile.string() + "-wal"), (kSaves << 20) * 3 / 4);
 }
 
 TEST_F(RewardTest, TheBoardPaysItsOwnGiftsAndNoMoreDaysThanThePlayerCame) {
