@@ -17,18 +17,18 @@ constexpr std::string_view kNamesKept = "request_names_kept";
 /// Longer than any name that `newRequestId` makes.
 constexpr std::size_t kLongestName = 40;
 
-/// The names kept; what another hand wrote in their place counts as none.
-Json::Value keptNames() {
+/// The names kept, as the save holds them; what another hand wrote in their place counts as none.
+const Json::Value& keptNames() {
+    static const Json::Value kNone(Json::objectValue);
     const Json::Value& names = saveStore().peek(kNamesKept);
-    return names.isObject() ? names : Json::Value(Json::objectValue);
+    return names.isObject() ? names : kNone;
 }
 
 /// Nothing for a name that the game never makes, which the server would refuse at every sending.
 std::string keptName(const std::string& what) {
-    const Json::Value names = keptNames();
-    const Json::Value& name = names[what];
-    if (!name.isString()) return {};
-    std::string kept = name.asString();
+    const Json::Value* name = keptNames().find(what.data(), what.data() + what.size());
+    if (!name || !name->isString()) return {};
+    std::string kept = name->asString();
     const bool made = !kept.empty() && kept.size() <= kLongestName && std::ranges::all_of(kept, [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) || c == '-';
     });

@@ -41,8 +41,8 @@ void Custom_Pop::comeInSight(Node& host, bool waitsForPictures, std::function<vo
     // A picture that the window has still to decode or upload would hold up the frame that first draws it by as long
     // as that takes, a tenth of a second for a large atlas: the popup comes in sight, and its opening begins, once the
     // window has them all. Until then the screen beneath goes on, but takes no touch.
-    removeCover();
-    const int asked = ++showings_;
+    stopWaiting();
+    const int asked = showings_;
     waiting_ = true;
     textures().whenDrawable(waitsForPictures ? picturesShownInColour(*this) : std::vector<TextureRef>{},
                             [self = retain(this), asked, inSight = std::move(inSight)] {
