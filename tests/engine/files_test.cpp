@@ -326,6 +326,23 @@ TEST(Files, AWriteWhoseTextCannotBeMadeFailsAndLeavesTheFileAsItWas) {
     EXPECT_FALSE(engine::files::lastWriteFailed(target));
 }
 
+// A read in its turn among the writes, as the save's upload makes, finds what the writes asked before it left and none
+// of those asked after, and its answer comes back to the thread that takes it.
+TEST(Files, ATaskInItsTurnAnswersWithWhatTheWritesAskedBeforeItLeft) {
+    const TempDir folder(std::filesystem::temp_directory_path());
+    const std::string target = folder / "save.json";
+    auto read = [&] {
+        const engine::files::FrameWrites inAFrame;
+        for (const char* text : {"played", "uploaded"}) engine::files::writeInTurn(target, std::string(text));
+        auto turn = engine::files::inTurn([target] { return engine::files::read(target); });
+        engine::files::writeInTurn(target, std::string("played on"));
+        return turn;
+    }();
+    EXPECT_EQ(read.take(), "uploaded");
+    engine::files::awaitWrites();
+    EXPECT_EQ(engine::files::read(target), "played on");
+}
+
 // The battle benches add this to the main thread's CPU: writes that it left out would pass for work saved.
 TEST(Files, TheWritingThreadCountsTheCpuOfTheWritesThatHaveEnded) {
     const TempDir folder(std::filesystem::temp_directory_path());

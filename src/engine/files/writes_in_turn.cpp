@@ -249,7 +249,7 @@ void removeSpareInTurn(std::string path) {
     if (framesBeingMade == 0) writer().await(number);
 }
 
-std::uint64_t inTurn(std::function<void()> task) {
+std::uint64_t detail::runInTurn(std::function<void()> task) {
     return writer().askFor(std::move(task));
 }
 

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/files/pieced_text.h"
 
@@ -26,16 +29,47 @@ bool writeInTurn(std::string path, TextMaking make);
 /// asked before and before any asked after. Within a frame it returns at once, otherwise once it is done. A failure is
 /// logged, and is no write's.
 void removeSpareInTurn(std::string path);
-/// Runs the task on the writing thread after every write asked before and before any asked after, such as a read of a
-/// file that those writes reach, and returns at once with its turn, which awaitWrites(turn) waits for. It may touch
-/// only what it owns.
-std::uint64_t inTurn(std::function<void()> task);
 /// How many writes have been asked for so far.
 std::uint64_t writesAsked();
 /// Returns once the first `count` writes asked for have ended, written or failed.
 void awaitWrites(std::uint64_t count);
 /// Returns once every write asked for so far has ended.
 void awaitWrites();
+
+/// What a task run in its turn hands back, once that turn has ended.
+template <typename Answer>
+class Turn {
+public:
+    Turn(std::uint64_t number, std::shared_ptr<std::optional<Answer>> answer)
+        : number_(number), answer_(std::move(answer)) {}
+
+    /// Its place among the writes, which awaitWrites(number) waits for.
+    std::uint64_t number() const { return number_; }
+    /// Waits for the turn to end, and hands over the task's answer: once, and never on the writing thread.
+    Answer take() {
+        awaitWrites(number_);
+        return std::move(**answer_);
+    }
+
+private:
+    std::uint64_t number_;
+    std::shared_ptr<std::optional<Answer>> answer_;
+};
+
+namespace detail {
+std::uint64_t runInTurn(std::function<void()> task);
+}
+
+/// Runs the task on the writing thread after every write asked before and before any asked after, such as a read of a
+/// file that those writes reach, and returns at once with its turn. It may touch only what it owns.
+template <typename Task>
+Turn<std::invoke_result_t<Task&>> inTurn(Task task) {
+    auto answer = std::make_shared<std::optional<std::invoke_result_t<Task&>>>();
+    const std::uint64_t number =
+        detail::runInTurn([answer, task = std::move(task)]() mutable { answer->emplace(task()); });
+    return {number, std::move(answer)};
+}
+
 /// Whether the last write of the file to have ended failed. Neither waits for the writes still to come.
 bool lastWriteFailed(std::string_view path);
 /// How many writes of the file have failed so far. Each failure is logged as it happens.

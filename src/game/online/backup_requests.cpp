@@ -29,17 +29,18 @@ Exchange saveUpload(std::function<void(const std::string&)> onReply = {},
     // the main thread: straight into the body, which the request takes as it leaves after that turn.
     Form form = playerForm();
     form.text("user_data", "");
-    auto body = std::make_shared<std::string>(std::move(form).take());
-    files::inTurn([body, file = files::writablePath() + C_JSON_MGR::kUserFile] {
-        const std::size_t value = body->size();
-        // A file that is not there goes as an empty value.
-        if (files::readOnto(file, *body)) escapeFormText(*body, value);
-    });
+    auto read =
+        files::inTurn([body = std::move(form).take(), file = files::writablePath() + C_JSON_MGR::kUserFile]() mutable {
+            const std::size_t value = body.size();
+            // A file that is not there goes as an empty value.
+            if (files::readOnto(file, body)) escapeFormText(body, value);
+            return std::move(body);
+        });
     return {.script = "user_data_save.php?",
             .tag = "POST save",
             .onReply = std::move(onReply),
             .onFailure = std::move(onFailure),
-            .completeBody = [body](std::string& sent) { sent = std::move(*body); }};
+            .completeBody = [read](std::string& sent) mutable { sent = read.take(); }};
 }
 
 /// The save goes up as its file holds it, once every change made before the upload was asked for has reached it: a
