@@ -23,11 +23,17 @@ bool isRequestId(std::string_view id) {
 
 }  // namespace
 
+std::string requestName(const Call& call) {
+    if (!call.form.fields().contains(online_settings::kRequestIdField)) return {};
+    std::string id = call.form.text(online_settings::kRequestIdField);
+    if (!isRequestId(id)) throw MalformedRequest("a request id that the game never makes");
+    return id;
+}
+
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run) {
     return [script = std::move(script), run = std::move(run)](Call& call, const Account& account) -> std::string {
-        if (!call.form.fields().contains(online_settings::kRequestIdField)) return run(call, account);
-        const std::string& id = call.form.text(online_settings::kRequestIdField);
-        if (!isRequestId(id)) throw MalformedRequest("a request id that the game never makes");
+        const std::string id = requestName(call);
+        if (id.empty()) return run(call, account);
         auto answered =
             call.database.query("SELECT reply FROM answered_request WHERE account = ? AND script = ? AND request = ?",
                                 account.id, script, id);

@@ -1,6 +1,27 @@
 #include "server/mailbox.h"
 
+#include "server/answered_once.h"
+
 namespace server {
+
+std::string payMail(Call& call, const Account& account, Mailbox box) {
+    const int listNo = call.form.integer("list_no");
+    const std::string claim = requestName(call);
+    // Paid at this time, by which the duel tickets that it holds count.
+    const int paid = call.database.change(
+        "UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND account = ? AND box = ? AND paid = 0",
+        call.now, claim, listNo, account.id, static_cast<int>(box));
+    if (paid == 0) {
+        // The answer kept for the claim's name goes after a while; the mail keeps that name for as long as it is kept.
+        if (claim.empty()) return "already_paid";
+        auto paidBefore = call.database.query(
+            "SELECT gift_value FROM mail WHERE list_no = ? AND account = ? AND box = ? AND paid != 0 AND claimed_as = "
+            "?",
+            listNo, account.id, static_cast<int>(box), claim);
+        return paidBefore.executeStep() ? std::to_string(paidBefore.getColumn(0).getInt64()) : "already_paid";
+    }
+    return std::to_string(call.database.number("SELECT gift_value FROM mail WHERE list_no = ?", listNo));
+}
 
 void sendMail(Call& call, const Account& to, Mailbox box, const std::string& title, const Gift& gift) {
     call.database.change(

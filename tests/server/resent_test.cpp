@@ -221,6 +221,48 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
     }
 }
 
+/// The answer kept for a mail's claim goes after a month, or after 500 later named requests; the mail is kept longer,
+/// and knows the name that claimed it.
+TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstTime) {
+    for (const auto& [box, script] : {std::pair{0, "post_get_reward.php"}, std::pair{1, "membership_get_reward.php"}}) {
+        SCOPED_TRACE(script);
+        const Player player = playerAt(120), impostor = playerAt(120);
+        const Counted first = mailClaim(player, box, script);
+        const Counted second = mailClaim(player, box, script);
+        const std::string unpaid = first.count();
+        ASSERT_EQ(post(script, player.form() + first.body + named("1735500000-1")), "500");
+        // The second mail claimed with no name at all, as an older game does.
+        ASSERT_EQ(post(script, player.form() + second.body), "500");
+        const std::string paid = first.count();
+        ASSERT_NE(paid, unpaid);
+
+        now += 31 * kDay;
+        // Another named request of the day takes the old answers away.
+        post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-9"));
+        ASSERT_EQ(server::Database(databaseFile)
+                      .number("SELECT count(*) FROM answered_request JOIN account ON account.id = "
+                              "answered_request.account WHERE request = '1735500000-1' AND account.name = ?",
+                              player.name),
+                  0);
+        // The mail claimed with no name answers no name; nor does another player's claim, nor one of the other box.
+        EXPECT_EQ(post(script, player.form() + second.body + named("1735500000-3")), "already_paid");
+        EXPECT_EQ(post(script, impostor.form() + first.body + named("1735500000-1")), "already_paid");
+        const char* otherBox = box == 0 ? "membership_get_reward.php" : "post_get_reward.php";
+        EXPECT_EQ(post(otherBox, player.form() + first.body + named("1735500000-1")), "already_paid");
+        const Player forged{player.name, "00000000-0000-4000-8000-000000000000"};
+        EXPECT_EQ(post(script, forged.form() + first.body + named("1735500000-1")), "uuid error");
+        for (const std::string& garbage : {std::string(41, '7'), std::string("1735500000-1' OR '1'='1")}) {
+            EXPECT_EQ(post(script, player.form() + first.body + named(garbage)), "HTTP 400") << garbage;
+        }
+        EXPECT_EQ(post(script, player.form() + "&list_no=1'--" + named("1735500000-4")), "HTTP 400");
+        EXPECT_EQ(post(script, player.form() + first.body + named("1735500000-2")), "already_paid");
+        EXPECT_EQ(post(script, player.form() + first.body), "already_paid");
+        // The game that never heard the answer sends the claim again under its name.
+        EXPECT_EQ(post(script, player.form() + first.body + named("1735500000-1")), "500");
+        EXPECT_EQ(first.count(), paid);
+    }
+}
+
 /// A player's answers are kept for his last 500 named requests, and for none older than 30 days; the rest go at his
 /// first named request of a day.
 TEST_F(ResentTest, APlayersAnswersAreKeptForHisLastRequestsOfAMonth) {

@@ -75,17 +75,6 @@ std::string listMail(Call& call, const Account& account, Mailbox box) {
     return {};
 }
 
-/// Answers with the amount, which the game shows in its receipt.
-std::string payMail(Call& call, const Account& account, Mailbox box) {
-    const int listNo = call.form.integer("list_no");
-    // Paid at this time, by which the duel tickets that it holds count.
-    const int paid = call.database.change(
-        "UPDATE mail SET paid = max(?, 1) WHERE list_no = ? AND account = ? AND box = ? AND paid = 0", call.now, listNo,
-        account.id, static_cast<int>(box));
-    if (paid == 0) return "already_paid";
-    return std::to_string(call.database.number("SELECT gift_value FROM mail WHERE list_no = ?", listNo));
-}
-
 void sendTodaysMemberGifts(Call& call, const Account& account) {
     if (!call.database.number("SELECT is_member FROM account WHERE id = ?", account.id)) return;
     if (!claimOnce(call, account, "membership", std::to_string(calendar::dayNumber(call.now)))) return;
