@@ -47,7 +47,12 @@ std::string RequestNames::sending(const std::string& what) {
     if (onItsWay_.contains(what)) return newRequestId();
     onItsWay_.insert(what);
     if (std::string kept = keptName(what); !kept.empty()) return kept;
-    Json::Value names = keptNames();
+    Json::Value names(Json::objectValue);
+    const Json::Value& kept = keptNames();
+    for (auto at = kept.begin(); at != kept.end(); ++at) {
+        const std::string other = at.name();
+        if (!other.starts_with(family_) || onItsWay_.contains(other)) names[other] = *at;
+    }
     const std::string name = newRequestId();
     names[what] = name;
     saveStore().setArrayForKey(kNamesKept, names, kFlush);

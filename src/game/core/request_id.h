@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 /// A name that no earlier request of this save bore: the second that it was made in and how many names the save has
 /// made before, which goes with the save's next write. A clock set back does not bring an old name back, and a game
@@ -16,7 +17,12 @@ std::string newRequestId();
 /// server counts or refuses as ever.
 class RequestNames {
 public:
-    /// The name under which the request known as `what` leaves now; one newly kept reaches the file before it leaves.
+    /// Of the requests whose `what` begins with `family`: one kept for another `what` is asked no more once a request
+    /// of the family leaves for a new one, such as the entry of an earlier day or another guild.
+    explicit RequestNames(std::string family) : family_(std::move(family)) {}
+
+    /// The name under which the request known as `what` leaves now; one newly kept reaches the file before it leaves,
+    /// with the names kept for the family's other requests gone, but for those still on their way.
     std::string sending(const std::string& what);
     /// The server has answered the request sent under `name`.
     void answered(const std::string& what, const std::string& name);
@@ -24,6 +30,7 @@ public:
     void unanswered(const std::string& what, const std::string& name);
 
 private:
+    std::string family_;
     /// Of the names kept, those on their way in this game.
     std::set<std::string, std::less<>> onItsWay_;
 };

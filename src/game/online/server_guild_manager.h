@@ -148,8 +148,8 @@ private:
 
     HeldReply info_, members_, memberSheet_, recommended_, applications_, applicants_, ranks_;
     bool bossEntryAwaited_ = false;
-    /// Of the guild boss entries.
-    RequestNames entries_;
+    /// Of the guild boss entries: each for its guild and the server's day.
+    RequestNames entries_{"guild boss entry"};
 };
 
 inline C_SERVER_GUILD_MANAGER& guildServer() {

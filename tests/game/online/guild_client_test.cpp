@@ -317,6 +317,36 @@ TEST_F(GuildClientTest, ABossEntryIsTheSameEntryOnlyOnItsDayAndKeepsItsNameAfter
     EXPECT_EQ(enter(fails), next) << "kept again";
 }
 
+/// The names that the save keeps for entries of an earlier day, or of a guild that the player has left, go as the next
+/// entry leaves; the entry still unanswered keeps its own.
+TEST_F(GuildClientTest, ABossEntrysNameLeavesTheSaveOnceTheDayOrTheGuildHasMovedOn) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
+    constexpr int kDay = 86400;
+    forget();
+    const auto enterUnanswered = [&] {
+        willFail();
+        guildServer().onPost_Guild_BossEnter();
+        settle();
+        dropUnusedReplies();
+        return requestIdIn(bodies.back());
+    };
+    const auto kept = [] { return saveStore().peek("request_names_kept").getMemberNames(); };
+    for (int day = 20; day < 23; ++day) {
+        player().setServerTime(day * kDay + 3600);
+        enterUnanswered();
+    }
+    EXPECT_THAT(kept(), ElementsAre("guild boss entry in 7 on day 22"));
+    const std::string todays = enterUnanswered();
+    EXPECT_EQ(enterUnanswered(), todays) << "still owed";
+
+    exchange([] { guildServer().onPost_Guild_Info_01(); },
+             R"({"guild_name":"Kiln","guild_id":8,"guild_mark_no":1,"guild_level":1,"guild_master":"Cy"})");
+    const std::string inTheNewGuild = enterUnanswered();
+    EXPECT_NE(inTheNewGuild, todays);
+    EXPECT_THAT(kept(), ElementsAre("guild boss entry in 8 on day 22"));
+    EXPECT_EQ(enterUnanswered(), inTheNewGuild);
+}
+
 TEST_F(GuildClientTest, AFailureRaisesAMessageBoxAndKeepsWhatIsHeld) {
     exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
     willFail();
