@@ -226,56 +226,41 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Member_Release(const std::string& user
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
-    battle_in_play::OwedResult checkIn;
-    {
-        // Asked again, as after a kill before the answer, it is the same check-in to the server, which may have
-        // counted it: on the same day, for the same guild.
-        const C_JSON_MGR::OneWrite write;
-        checkIn = battle_in_play::oweClaim({.mode = battle_in_play::Mode::GuildCheckIn,
-                                            .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
-                                            .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
-                                            .number = serverDay()});
-        saveStore().flush();
-    }
-    sendCheckIn(checkIn);
+    // Asked again, as after a kill before the answer, it is the same check-in to the server, which may have counted
+    // it: on the same day, for the same guild.
+    gameServer().askClaim({.mode = battle_in_play::Mode::GuildCheckIn,
+                           .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
+                           .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
+                           .number = serverDay()},
+                          nullptr);
 }
 
-void C_SERVER_GUILD_MANAGER::sendCheckIn(const battle_in_play::OwedResult& checkIn,
-                                         std::function<void(battle_in_play::ResultHeard)> heard) {
+ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedResult& checkIn) {
     using battle_in_play::ResultHeard;
-    const auto told = [heard](ResultHeard outcome) {
-        return [heard, outcome] {
-            if (heard) heard(outcome);
-        };
-    };
-    // Sent twice, as by a tap while the opening sent it again, only the first answer heard pays.
-    const auto first = std::make_shared<bool>(false);
-    const auto payAndRefresh = [this, first, pay = payCoins(kAttendanceCoins), told = told(ResultHeard::Taken)] {
-        if (!*first) return;
-        pay();
+    const auto read = [this](const std::string& reply) {
+        bool taken = false;
+        const bool known = actOnToken(reply, hubLayer(),
+                                      {{"", kUnanswered},
+                                       kUnknownPlayer,
+                                       kUnknownGuild,
+                                       kOutsider,
+                                       {"aleady_guild_attendanced", kAlreadyAttended},
+                                       {"aleady_another_guild_attendanced", kAttendedElsewhere},
+                                       {"guild_attendance_complate", kAttended, [&taken] { taken = true; }}});
+        if (!known) return ResultHeard::Unanswered;
+        if (!taken) return ResultHeard::Refused;
+        payCoins(kAttendanceCoins)();
         onPost_Guild_Info();
-        told();
+        return ResultHeard::Taken;
     };
-    const auto refusal = [&](Token token) {
-        token.effect = told(ResultHeard::Refused);
-        return token;
-    };
-    post({.script = "guild_attendance.php?",
-          .name = "Attendance",
-          .body = inGuild(player().getUserName(), player().getUUID(), checkIn.guildName, checkIn.guildId)
-                      .text(online_settings::kRequestIdField, checkIn.key),
-          .tokens = {refusal(kUnknownPlayer),
-                     refusal(kUnknownGuild),
-                     refusal(kOutsider),
-                     refusal({"aleady_guild_attendanced", kAlreadyAttended}),
-                     refusal({"aleady_another_guild_attendanced", kAttendedElsewhere}),
-                     {"guild_attendance_complate", kAttended, payAndRefresh}},
-          .unasked = static_cast<bool>(heard),
-          .onUnanswered = told(ResultHeard::Unanswered),
-          // Owed no more, in the write that pays its coins.
-          .onAnswered = [checkIn, first, kept = battle_in_play::isOwed(checkIn)] {
-              *first = battle_in_play::forgetResult(checkIn) || !kept;
-          }});
+    return {
+        .exchange = {.script = "guild_attendance.php?",
+                     .body = inGuild(player().getUserName(), player().getUUID(), checkIn.guildName, checkIn.guildId),
+                     .tag = "onRequest_Guild_Attendance"},
+        .read = read,
+        .tellNoAnswer = tellNoGuildAnswer,
+        // The guild's screens wait for the guild's requests.
+        .sendBy = [this](Exchange exchange) { send(std::move(exchange)); }};
 }
 
 bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEntered, Layer* layer) {

@@ -40,6 +40,9 @@ constexpr TextId row(int id) {
 }
 
 inline constexpr TextId kUnanswered = row(70);
+/// The box of a request that got no answer at all.
+inline constexpr TextId kNetErrorTitle = row(144);
+inline constexpr TextId kNetErrorText = row(145);
 inline constexpr TextId kNameMalformed = row(71);
 inline constexpr TextId kAlreadyInAGuild = row(72);
 inline constexpr TextId kNameTaken = row(73);
@@ -89,6 +92,9 @@ inline constexpr TextId kNoRanking = row(119);
 inline constexpr TextId kAttendedElsewhere = row(120);
 
 }  // namespace guild_text
+
+/// What the player hears of a guild request that he asked for and that got no answer at all.
+void tellNoGuildAnswer();
 
 /// Turns the guild popup to a tab, if it is still open.
 void showGuildTab(int tab);

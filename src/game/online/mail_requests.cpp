@@ -35,6 +35,22 @@ void setMailBadge(bool on) {
     if (C_Button* button = player().getPostBtnPointer()) button->setIsNotify(on);
 }
 
+/// The claim names the gift that the list showed, which its answer pays: the server's paying of a mail takes it from
+/// the list, so a kill before the answer, whose claim the next opening sends again, still knows what it pays.
+battle_in_play::OwedResult mailClaim(Mailbox box, const MailGift& gift) {
+    return {.mode = battle_in_play::Mode::MailGift,
+            .number = gift.listNo,
+            .box = static_cast<int>(box),
+            .giftType = static_cast<int>(gift.type),
+            .amount = gift.value};
+}
+
+std::function<void(battle_in_play::ResultHeard)> whenPaid(std::function<void()> onPaid) {
+    return [onPaid = std::move(onPaid)](battle_in_play::ResultHeard said) {
+        if (said == battle_in_play::ResultHeard::Taken && onPaid) onPaid();
+    };
+}
+
 }  // namespace
 
 JsonReader C_SERVER_DATA_MANAGER::getJsonPostCopy(int list) const {
@@ -91,36 +107,14 @@ bool C_SERVER_DATA_MANAGER::onRequestPostList(PostList list, const std::string& 
 }
 
 void C_SERVER_DATA_MANAGER::onPostGiftBoxReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    claimMail(layer, Mailbox::Gifts, gift, std::move(onPaid));
+    askClaim(mailClaim(Mailbox::Gifts, gift), layer, whenPaid(std::move(onPaid)));
 }
 
 void C_SERVER_DATA_MANAGER::onPostMembershipReward(Layer* layer, MailGift gift, std::function<void()> onPaid) {
-    claimMail(layer, Mailbox::Membership, gift, std::move(onPaid));
+    askClaim(mailClaim(Mailbox::Membership, gift), layer, whenPaid(std::move(onPaid)));
 }
 
-// The claim is owed, with the gift that the list showed, from a write before it leaves: a kill after the server paid
-// the mail, which its list then shows no more, sends it again under its name at the next opening, which the server
-// answers as it did, and the gift is paid.
-void C_SERVER_DATA_MANAGER::claimMail(Layer* layer, Mailbox box, MailGift gift, std::function<void()> onPaid) {
-    battle_in_play::OwedResult claim;
-    {
-        const C_JSON_MGR::OneWrite write;
-        claim = battle_in_play::oweClaim({.mode = battle_in_play::Mode::MailGift,
-                                          .number = gift.listNo,
-                                          .box = static_cast<int>(box),
-                                          .giftType = static_cast<int>(gift.type),
-                                          .amount = gift.value});
-        saveStore().flush();
-    }
-    sendClaim(
-        claim, layer,
-        [onPaid = std::move(onPaid)](ResultHeard said) {
-            if (said == ResultHeard::Taken && onPaid) onPaid();
-        },
-        true);
-}
-
-C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedResult& claim) {
+ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedResult& claim) {
     const auto box = Mailbox(claim.box);
     const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
     const auto read = [box, gift](const std::string& reply) {

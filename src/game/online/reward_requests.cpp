@@ -9,6 +9,7 @@
 #include "game/core/tables.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/server_guild_manager.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
@@ -142,15 +143,6 @@ ResultHeard onRequestBoardGift(int day, const std::string& reply) {
     return said;
 }
 
-/// Owes the claim in a write of its own before it leaves: a kill after the server counted it sends it again under
-/// the same name at the next opening.
-OwedResult keptClaim(OwedResult claim) {
-    const C_JSON_MGR::OneWrite write;
-    const OwedResult owed = battle_in_play::oweClaim(std::move(claim));
-    saveStore().flush();
-    return owed;
-}
-
 void grantVipPotions(int count) {
     player().addVipPotionValue(count);
     player().setIsVipPurchase(true);
@@ -176,15 +168,12 @@ void onRequestRecommendCode_Insert(const std::string& reply) {
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid,
                                                    std::function<void()> onUnpaid) {
-    const OwedResult claim = keptClaim({.mode = Mode::BoardGift, .number = day - 1});
-    sendClaim(
-        claim, layer,
-        [onPaid = std::move(onPaid), onUnpaid = std::move(onUnpaid)](ResultHeard said) {
-            // Settled by another sending of the same claim, whose answer has moved the count as it should.
-            const auto& then = said == ResultHeard::Taken || said == ResultHeard::Settled ? onPaid : onUnpaid;
-            if (then) then();
-        },
-        true);
+    askClaim({.mode = Mode::BoardGift, .number = day - 1}, layer,
+             [onPaid = std::move(onPaid), onUnpaid = std::move(onUnpaid)](ResultHeard said) {
+                 // Settled by another sending of the same claim, whose answer has moved the count as it should.
+                 const auto& then = said == ResultHeard::Taken || said == ResultHeard::Settled ? onPaid : onUnpaid;
+                 if (then) then();
+             });
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
@@ -196,29 +185,29 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
                     .tag = kAttendanceTag});
 }
 
-// The daily and the level gifts say nothing of a failure or of an answer that the game does not know: the daily
-// claim goes out by itself at a new day's opening, and stays owed to be sent again at the next.
 void C_SERVER_DATA_MANAGER::onPostAttendanceDaily(Layer* layer) {
     // For the day that the server's calendar has just named.
-    sendClaim(keptClaim({.mode = Mode::DailyGift, .number = player().getAttendanceDate()}), layer, {}, false);
+    askClaim({.mode = Mode::DailyGift, .number = player().getAttendanceDate()}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostLevelAchievementReward(Layer* layer, int index) {
-    sendClaim(keptClaim({.mode = Mode::LevelGift, .number = index}), layer, {}, false);
+    askClaim({.mode = Mode::LevelGift, .number = index}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostThanksPointReward(Layer* layer, int index) {
-    reportResult(keptClaim({.mode = Mode::ThanksGift, .number = index}), layer);
+    askClaim({.mode = Mode::ThanksGift, .number = index}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& code) {
-    reportResult(keptClaim({.mode = Mode::Coupon, .code = code}), layer);
+    askClaim({.mode = Mode::Coupon, .code = code}, layer);
 }
 
-C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
+ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     Exchange exchange;
     std::function<ResultHeard(const std::string&)> read;
     bool waits = false;
+    // The daily and the level gifts say nothing of a failure or of an answer that the game does not know.
+    bool quiet = false;
     switch (claim.mode) {
         case Mode::BoardGift: {
             const int day = claim.number + 1;
@@ -239,6 +228,7 @@ C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::claimSending(const Ow
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
                         .tag = kAttendanceTag};
             read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            quiet = true;
             break;
         case Mode::LevelGift: {
             const TextId title = kFirstLevelMail + claim.number * (kLevelGifts + 1);
@@ -246,6 +236,7 @@ C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::claimSending(const Ow
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
                         .tag = "POST LevelAchievementReward data update"};
             read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            quiet = true;
             break;
         }
         case Mode::ThanksGift:
@@ -265,22 +256,36 @@ C_SERVER_DATA_MANAGER::ClaimSending C_SERVER_DATA_MANAGER::claimSending(const Ow
             waits = true;
             break;
         case Mode::MailGift: return mailClaimSending(claim);
+        case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
         default: return {};
     }
-    return {std::move(exchange), std::move(read), waits};
+    return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
+}
+
+void C_SERVER_DATA_MANAGER::askClaim(OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard) {
+    {
+        const C_JSON_MGR::OneWrite write;
+        claim = battle_in_play::oweClaim(std::move(claim));
+        saveStore().flush();
+    }
+    sendClaim(claim, layer, std::move(heard), false);
 }
 
 void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
-                                      bool told) {
+                                      bool again) {
     ClaimSending sending = claimSending(claim);
     if (!sending.read) return;
     Exchange& exchange = sending.exchange;
-    const auto read = std::move(sending.read);
     exchange.body.text(online_settings::kRequestIdField, claim.key);
-    exchange.onReply = [claim, read, heard, told, kept = battle_in_play::isOwed(claim)](const std::string& reply) {
-        // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the
-        // second only tells its asker that the claim is settled.
-        if (kept && !battle_in_play::isOwed(claim)) {
+    const bool told = !again && !sending.quiet;
+    // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other
+    // only tells its asker that the claim is settled.
+    const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
+        return kept && !battle_in_play::isOwed(claim);
+    };
+    exchange.onReply = [claim, read = std::move(sending.read), heard, told,
+                        settledMeanwhile](const std::string& reply) {
+        if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
         }
@@ -301,10 +306,16 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [heard, told](const HttpResponse&) {
-        if (told) tellNoAnswer();
+    exchange.onFailure = [claim, heard, told, settledMeanwhile,
+                          tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse&) {
+        if (settledMeanwhile()) {
+            if (heard) heard(ResultHeard::Settled);
+            return;
+        }
+        if (told) tellFailure ? tellFailure() : tellNoAnswer();
         if (heard) heard(ResultHeard::Unanswered);
     };
+    if (sending.sendBy) return sending.sendBy(std::move(exchange));
     if (sending.waits) return sendAndWait(layer, std::move(exchange));
     sendFor(layer, std::move(exchange));
 }

@@ -13,6 +13,7 @@
 #include "game/core/request_id.h"
 #include "game/core/singleton.h"
 #include "game/core/text.h"
+#include "game/online/claim_sending.h"
 #include "game/online/held_reply.h"
 #include "game/online/mail_gift.h"
 #include "game/online/server_client.h"
@@ -124,13 +125,17 @@ public:
     void onPostPvpMirrorResultUpdate(Layer* layer);
     using ResultHeard = battle_in_play::ResultHeard;
     /// Reports a result that the save owes until the server answers: a refusal owes it no more, and is told here
-    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed.
+    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again.
     void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                       std::function<void(ResultHeard)> heard = {});
-    /// Sends a claim that the save owes, as `reportResult` does a result. A failure, or an answer that the game does
-    /// not know, is told unless `told` is false; the claim's own answers are told in its words.
+    /// Asks for a claim: it is owed in a write of its own before it leaves, under the name of the one owed already that
+    /// asks the same, so that a kill after the server counted it sends it again under that name at the next opening.
+    void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {});
+    /// Sends a claim that the save owes. Its answers are told in its own words; a failure, or an answer that the game
+    /// does not know, leaves it owed, and is told to the player who asked, not of one sent `again`. Of a claim sent
+    /// twice, the first answer heard is the claim's, and the other sending hears that it is Settled.
     void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
-                   bool told);
+                   bool again);
     /// What the player hears of a result that the server refuses.
     static TextId refusalOf(battle_in_play::Mode mode);
     /// The raid's or the climb's result as the player state holds it, owed from the next write of the save.
@@ -244,16 +249,9 @@ private:
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
     ResultHeard onRequestThanksPointReward(int index, const std::string& reply);
-    /// How a claim is sent, and what its replies do: each tells what the server said of it, Unanswered for a reply
-    /// that is none of the server's words.
-    struct ClaimSending {
-        Exchange exchange;
-        std::function<ResultHeard(const std::string&)> read;
-        bool waits = false;
-    };
+    /// How a claim of its kind is sent, and what its replies do; nothing to send for a mode that is no claim.
     ClaimSending claimSending(const battle_in_play::OwedResult& claim);
     static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
-    void claimMail(Layer* layer, Mailbox box, MailGift gift, std::function<void()> onPaid);
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);

@@ -14,9 +14,6 @@ using namespace guild_text;
 namespace {
 
 constexpr int kJoiningTab = 1;
-/// The box of a request that got no answer at all.
-constexpr TextId kNetErrorTitle = row(144);
-constexpr TextId kNetErrorText = row(145);
 
 GuildRows& rows() {
     return service<GuildRows>();
@@ -54,6 +51,10 @@ void showGuildTab(int tab) {
     if (Custom_Pop* popup = popups().getCheckPopup()) popup->setTab(tab);
 }
 
+void tellNoGuildAnswer() {
+    if (!playIsStopped()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
+}
+
 void C_SERVER_GUILD_MANAGER::post(Request request) {
     if (request.onAnswered) {
         for (Token& token : request.tokens) {
@@ -80,7 +81,7 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
                             onUnanswered = request.onUnanswered](const HttpResponse&) {
         if (onEnded) onEnded();
         if (onUnanswered) onUnanswered();
-        if (!unasked && !playIsStopped()) messageBox(text(kNetErrorTitle), text(kNetErrorText));
+        if (!unasked) tellNoGuildAnswer();
     };
     const std::string tag = std::string("onRequest_Guild_").append(request.name);
     send({.script = request.script, .body = request.body, .tag = tag, .onReply = onReply, .onFailure = onFailure});

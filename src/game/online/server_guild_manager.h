@@ -7,6 +7,7 @@
 
 #include "game/core/request_id.h"
 #include "game/core/singleton.h"
+#include "game/online/claim_sending.h"
 #include "game/online/held_reply.h"
 #include "game/online/server_client.h"
 #include "game/player/battle_in_play.h"
@@ -73,10 +74,8 @@ public:
     // What pays guild coins
     /// Checks in with the player's guild, as the save then owes until the server answers.
     void onPost_Guild_Attendance();
-    /// Sends a check-in that the save owes. Given `heard`, as for one sent again, it tells what came of a failure
-    /// there instead of in the replies' own words.
-    void sendCheckIn(const battle_in_play::OwedResult& checkIn,
-                     std::function<void(battle_in_play::ResultHeard)> heard = {});
+    /// How a check-in that the save owes goes to the server, as the game server's client sends every claim.
+    ClaimSending checkInSending(const battle_in_play::OwedResult& checkIn);
     /// Records an entry into a guild boss battle. `onEntered` runs once the server has recorded it, and only then: a
     /// refusal or an answer that cannot be read is told on `layer`, or the hub's when there is none, and the battle
     /// neither begins nor costs an entry. Sends nothing, and returns false, while an entry is still awaited.

@@ -288,6 +288,79 @@ TEST_F(GameClientTest, ABoardDayClaimedByTheBoardAndTheOpeningAtOncePaysOnceAndT
     }
 }
 
+/// Every kind of claim, as the player asks for it, with the answer that pays it and the words that it is told in.
+struct ClaimAsked {
+    const char* what;
+    std::function<void(Layer*)> ask;
+    std::string taken;
+    testing::Matcher<std::string> told;
+};
+
+/// The guild that the player checks in with, as the guild's lookup holds it; a check-in's refresh may have left none.
+void holdGuild() {
+    guildServer().readJsonGuildInfo_01(
+        R"({"guild_name":"R&D","guild_id":7,"guild_mark_no":3,"guild_level":2,"guild_master":"Bob"})");
+}
+
+std::vector<ClaimAsked> everyClaim() {
+    const std::string sentToGiftBox = text({"main", 263});
+    return {
+        {"a board's day", [](Layer* hub) { gameServer().onPostAttendanceReward(hub, 1); }, "attendance_reward_complete",
+         sentToGiftBox},
+        {"the daily gifts", [](Layer* hub) { gameServer().onPostAttendanceDaily(hub); }, "attendance_daily_complete",
+         sentToGiftBox},
+        {"a level's gifts", [](Layer* hub) { gameServer().onPostLevelAchievementReward(hub, 2); },
+         "attendance_daily_complete", sentToGiftBox},
+        {"a thanks tier", [](Layer* hub) { gameServer().onPostThanksPointReward(hub, 2); },
+         "thanks_point_reward_complete", text({"pop_thanks", 26})},
+        {"a coupon", [](Layer* hub) { gameServer().onPostCouponResult(hub, "WELCOME"); }, "success_get_coupon",
+         text({"main", 297})},
+        {"a mail's gift",
+         [](Layer* hub) { gameServer().onPostGiftBoxReward(hub, {.listNo = 3, .type = GiftType::Gold, .value = 500}); },
+         "500", testing::HasSubstr("500")},
+        {"a guild check-in", [](Layer*) { guildServer().onPost_Guild_Attendance(); }, "guild_attendance_complate",
+         text({"pop_guild", 111})},
+    };
+}
+
+/// A claim owed from a failure is sent again at the opening while the player asks for it anew under the same name:
+/// whichever answer comes first pays it, in its own words, once, and the other sending hears that it is settled.
+TEST_F(GameClientTest, EveryClaimAskedWhileTheOpeningSendsItAgainIsPaidAndToldOnce) {
+    for (const ClaimAsked& claim : everyClaim()) {
+        for (const bool openingFirst : {true, false}) {
+            SCOPED_TRACE(std::string(claim.what) + (openingFirst ? ", the opening's first" : ", the player's first"));
+            holdGuild();
+            forget();
+            willFail();
+            claim.ask(hub.get());
+            settle();
+            const auto owed = battle_in_play::resultsOwed();
+            ASSERT_EQ(owed.size(), 1u);
+            forget();
+            const double coins = player().getGuildCoin(), gold = player().getGold();
+            std::vector<battle_in_play::ResultHeard> heard;
+            const auto fromTheOpening = [&] {
+                gameServer().reportResult(owed.front(), hub.get(),
+                                          [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+            };
+            willReply(claim.taken);
+            willReply(claim.taken);
+            openingFirst ? fromTheOpening() : claim.ask(hub.get());
+            openingFirst ? claim.ask(hub.get()) : fromTheOpening();
+            settle();
+            wait(2.5f);
+            Texts told = takeToasts();
+            told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+            EXPECT_THAT(told, Contains(claim.told).Times(1));
+            EXPECT_THAT(heard, ElementsAre(openingFirst ? battle_in_play::ResultHeard::Taken
+                                                        : battle_in_play::ResultHeard::Settled));
+            EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+            EXPECT_LE(player().getGuildCoin() - coins, 20);
+            EXPECT_LE(player().getGold() - gold, 500);
+        }
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");

@@ -354,7 +354,7 @@ const Asked<std::function<void()>> kGuildRequests[] = {
     {"expulsion", [] { guildServer().onPost_Guild_Member_Release("Bob", "id2"); }},
     {"leaving", [] { guildServer().onPost_Guild_Member_Drop(); }},
     {"disbanding", [] { guildServer().onPost_Guild_Drop(); }},
-    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }},
+    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }, guild_text::kUnanswered},
     {"mark", [] { guildServer().onPost_Guild_Mark_Update(7); }},
     {"notice", [] { guildServer().onPost_Guild_Notice_Update("Raids at nine"); }},
     {"join settings", [] { guildServer().onPost_Guild_Setting_Update(true, false); }},
