@@ -202,6 +202,8 @@ protected:
     void willFail(HttpResponse::Outcome outcome = HttpResponse::Outcome::Unreachable) {
         replies_.push_back({outcome, outcome == HttpResponse::Outcome::Failed ? 500 : -1, {}, {}, {}});
     }
+    /// The server answers with this status, which is no success.
+    void willFailWith(int status) { replies_.push_back({HttpResponse::Outcome::Failed, status, {}, {}, {}}); }
 
     /// Sends a request, answers it and settles. The records then hold this exchange and its follow-ups only.
     void exchange(const std::function<void()>& request, std::string reply) {

@@ -88,6 +88,13 @@ void tellUnreadable(Layer* layer, ToastStyle style) {
     toast(layer ? layer : hubLayer(), kUnreadableText, style);
 }
 
+bool isRefusalForGood(const HttpResponse& response) {
+    constexpr int kBadRequest = 400, kTimeout = 408, kTooEarly = 425, kTooMany = 429, kServerError = 500;
+    const int status = response.status;
+    return response.outcome == HttpResponse::Outcome::Failed && status >= kBadRequest && status < kServerError &&
+           status != kTimeout && status != kTooEarly && status != kTooMany;
+}
+
 void dropConnection(const HttpResponse& response) {
     if (response.outcome == HttpResponse::Outcome::NoResponse) return;
     player().setServerTime(0);

@@ -38,6 +38,8 @@ constexpr TextId kThanksSentTitle{"pop_thanks", 25};
 constexpr TextId kThanksSent{"pop_thanks", 26};
 constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kBoardMailTitle{"attendance", 41};
+/// A claim that the server refuses for good, such as one that its tables no longer hold.
+constexpr TextId kClaimRefused{"battle", 26};
 
 constexpr TextId kCouponNoAccount{"main", 293};
 constexpr TextId kCouponWrong{"main", 294};
@@ -307,9 +309,19 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         if (heard) heard(said);
     };
     exchange.onFailure = [claim, heard, told, settledMeanwhile,
-                          tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse&) {
+                          tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse& response) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
+            return;
+        }
+        if (isRefusalForGood(response)) {
+            // Such as a claim that the server's tables no longer hold: sent again, it would be refused at every
+            // opening. The player hears of it once.
+            engine::log(fmt::format("dropped a {} that the server refuses with status {}",
+                                    battle_in_play::nameOf(claim.mode), response.status));
+            battle_in_play::forgetResult(claim);
+            toast(hubLayer(), kClaimRefused);
+            if (heard) heard(ResultHeard::Refused);
             return;
         }
         if (told) tellFailure ? tellFailure() : tellNoAnswer();

@@ -132,8 +132,9 @@ public:
     /// asks the same, so that a kill after the server counted it sends it again under that name at the next opening.
     void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {});
     /// Sends a claim that the save owes. Its answers are told in its own words; a failure, or an answer that the game
-    /// does not know, leaves it owed, and is told to the player who asked, not of one sent `again`. Of a claim sent
-    /// twice, the first answer heard is the claim's, and the other sending hears that it is Settled.
+    /// does not know, leaves it owed, and is told to the player who asked, not of one sent `again`. A refusal for
+    /// good, which no sending again can change, owes it no more and is told. Of a claim sent twice, the first answer
+    /// heard is the claim's, and the other sending hears that it is Settled.
     void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
                    bool again);
     /// What the player hears of a result that the server refuses.

@@ -361,6 +361,69 @@ TEST_F(GameClientTest, EveryClaimAskedWhileTheOpeningSendsItAgainIsPaidAndToldOn
     }
 }
 
+/// A claim that the server refuses for good, as after a change of its tables, is owed no more and told once in words
+/// of the game's own, whether the player asked for it or the opening sent it again; a failure that may pass leaves it
+/// owed, and says nothing of it at the opening.
+TEST_F(GameClientTest, AClaimRefusedForGoodIsToldOnceAndDroppedWhereAFailureThatMayPassKeepsIt) {
+    const std::string refused = text({"battle", 26});
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        bool forGood;
+    } answers[] = {
+        {"a 400", [&] { willFailWith(400); }, true},
+        {"a 404", [&] { willFailWith(404); }, true},
+        {"a 500", [&] { willFailWith(500); }, false},
+        {"a 503", [&] { willFailWith(503); }, false},
+        {"too many requests", [&] { willFailWith(429); }, false},
+        {"no connection", [&] { willFail(); }, false},
+        {"a page", [&] { willReply("<html>Bad gateway</html>"); }, false},
+    };
+    const auto toldNow = [&] {
+        wait(2.5f);
+        Texts told = takeToasts();
+        told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+        boxes->texts.clear();
+        return told;
+    };
+    for (const ClaimAsked& claim : everyClaim()) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(claim.what) + ", " + answer.what);
+            // Asked by the player.
+            holdGuild();
+            forget();
+            answer.answer();
+            claim.ask(hub.get());
+            settle();
+            const Texts told = toldNow();
+            EXPECT_EQ(std::ranges::count(told, refused), answer.forGood ? 1 : 0);
+            EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.forGood ? 0u : 1u);
+
+            // Sent again at the opening.
+            if (answer.forGood) {
+                willFail();
+                claim.ask(hub.get());
+                settle();
+            }
+            ASSERT_EQ(battle_in_play::resultsOwed().size(), 1u);
+            restart();
+            holdGuild();
+            forget();
+            answer.answer();
+            std::vector<battle_in_play::ResultHeard> heard;
+            gameServer().reportResult(battle_in_play::resultsOwed().front(), hub.get(),
+                                      [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+            settle();
+            EXPECT_EQ(toldNow(), answer.forGood ? Texts{refused} : Texts{});
+            EXPECT_THAT(heard, ElementsAre(answer.forGood ? battle_in_play::ResultHeard::Refused
+                                                          : battle_in_play::ResultHeard::Unanswered));
+            EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.forGood ? 0u : 1u);
+            while (!battle_in_play::resultsOwed().empty())
+                battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+        }
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");
