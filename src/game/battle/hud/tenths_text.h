@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -18,33 +19,39 @@
 class TenthsText {
 public:
     void show(engine::Label& label, float seconds) {
-        const std::optional<Span> span = spanOf(seconds);
-        if (span && shown_ && span->id == shown_->id) return;
+        const std::int64_t span = spanOf(seconds);
+        if (span != kNoSpan && span == shown_) return;
         shown_ = span;
-        label.setString(span && span->tenths ? textOf(*span->tenths, std::signbit(seconds))
-                                             : formatText("%.1f", seconds));
+        const std::optional<std::int64_t> tenths = tenthsOf(span);
+        label.setString(tenths ? textOf(*tenths, std::signbit(seconds)) : formatText("%.1f", seconds));
     }
 
 private:
-    struct Span {
-        std::int64_t id;
-        /// What every value of an open span rounds to; none on an edge, where a tie is rounded as "%.1f" rounds it.
-        std::optional<std::int64_t> tenths;
-    };
+    /// That of a value too large to be told apart so, and of none shown yet.
+    static constexpr std::int64_t kNoSpan = std::numeric_limits<std::int64_t>::min();
 
-    /// Each open span between two edges, each edge and each sign has its own number; none for a value too large to be
-    /// told apart so.
-    static std::optional<Span> spanOf(float seconds) {
+    /// Each open span between two edges, each edge and each sign has its own number: an open span's is four times
+    /// what its values round to, an edge's four times the tenths below it and two; the sign adds one.
+    static std::int64_t spanOf(float seconds) {
         constexpr double kLargest = 1e15;
         // A float times twenty is exact in a double, and so are the steps below.
         const double twentieths = static_cast<double>(seconds) * 20;
-        if (!(std::abs(twentieths) < kLargest)) return std::nullopt;
+        if (!(std::abs(twentieths) < kLargest)) return kNoSpan;
         const std::int64_t sign = std::signbit(seconds);
         const double below = std::floor((twentieths - 1) / 2);
         const auto edge = static_cast<std::int64_t>(below);
         // The edges are 2 * edge + 1 twentieths: the value stands on one, or lies strictly between it and the next.
-        if (twentieths == 2 * below + 1) return Span{4 * edge + 2 + sign, std::nullopt};
-        return Span{4 * (edge + 1) + sign, edge + 1};
+        if (twentieths == 2 * below + 1) return 4 * edge + 2 + sign;
+        return 4 * (edge + 1) + sign;
+    }
+
+    /// What every value of an open span rounds to; none on an edge, where a tie is rounded as "%.1f" rounds it.
+    static std::optional<std::int64_t> tenthsOf(std::int64_t span) {
+        if (span == kNoSpan) return std::nullopt;
+        // Divided by four with the rest from 0 to 3, whatever the sign.
+        const std::int64_t quarter = span / 4 - (span % 4 < 0);
+        if (span - 4 * quarter >= 2) return std::nullopt;
+        return quarter;
     }
 
     static std::string textOf(std::int64_t tenths, bool negative) {
@@ -52,5 +59,5 @@ private:
         return (negative ? "-" : "") + std::to_string(size / 10) + '.' + static_cast<char>('0' + size % 10);
     }
 
-    std::optional<Span> shown_;
+    std::int64_t shown_ = kNoSpan;
 };
