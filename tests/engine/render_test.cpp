@@ -119,6 +119,48 @@ TEST_F(RenderTest, OpacityCascadesOnlyWhereSwitchedOnAndClippingCuts) {
     EXPECT_EQ(colorAt({61, 50}), kBlack);
 }
 
+/// Two figures side by side, each with a name over it, in a field that draws its raised nodes on top, beneath a bar.
+TEST_F(RenderTest, ARaisedNodeIsDrawnOverItsFieldWhereItsParentsPlaceAndClipIt) {
+    constexpr Color kGreen{0, 255, 0};
+    constexpr Color kGrey{128, 128, 128};
+    Layer* field = add(Layer::create());
+    field->setRaisedOnTop(true);
+    ColorLayer* left = ColorLayer::create(kRed, {60, 60});
+    ColorLayer* right = ColorLayer::create(kBlue, {60, 60});
+    right->setPosition(40, 0);
+    ColorLayer* name = ColorLayer::create(kWhite, {30, 10});
+    name->setPosition(30, 20);
+    name->setRaised(true);
+    left->addChild(name);
+    ColorLayer* rightsName = ColorLayer::create(kGreen, {30, 10});
+    rightsName->setPosition(-20, 25);
+    rightsName->setRaised(true);
+    right->addChild(rightsName);
+    field->addChild(left);
+    field->addChild(right);
+    add(ColorLayer::create(kGrey, {270, 10}))->setPosition(0, 63);
+
+    // Over the figure drawn after its own, and among the raised in the order in which they would have been drawn.
+    EXPECT_EQ(colorAt({45, 15}), kBlue);
+    EXPECT_EQ(colorAt({55, 22}), kWhite);
+    EXPECT_EQ(colorAt({35, 27}), kGreen);
+    // Where its figure takes it, and beneath what lies over the field.
+    left->setPosition(10, 0);
+    name->setPositionY(55);
+    EXPECT_EQ(colorAt({65, 57}), kWhite);
+    EXPECT_EQ(colorAt({65, 61}), kWhite);
+    EXPECT_EQ(colorAt({65, 67}), kGrey);
+    // Cut where a node between it and the field clips.
+    left->setClipsChildren(true);
+    EXPECT_EQ(colorAt({65, 57}), kWhite);
+    EXPECT_EQ(colorAt({65, 61}), kBlack);
+    left->setClipsChildren(false);
+    // In a field that does not raise them, each is drawn in its turn.
+    field->setRaisedOnTop(false);
+    EXPECT_EQ(colorAt({65, 57}), kBlue);
+    EXPECT_EQ(colorAt({35, 27}), kGreen);
+}
+
 TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     ASSERT_TRUE(files::writeAtomically(pack / "broken.png", "not a picture"));
     textures().setPreloader([](Texture&) {});

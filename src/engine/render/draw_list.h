@@ -56,6 +56,7 @@ public:
     bool canShow(const Rect& box) const;
     void pushClip(Rect box) { clips_.push_back(clips_.back().intersection(box)); }
     void popClip() { clips_.pop_back(); }
+    Rect clip() const { return clips_.back(); }
 
     Rect view() const { return clips_.front(); }
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -39,6 +39,18 @@ void forEachChildAsItWas(const std::vector<Ref<Node>>& children, const Visit& vi
     waitingChildren.resize(first);
 }
 
+/// Raised nodes that the walk of painting has come to, each with what it would have been drawn with then, until the
+/// node above them that draws them on top has drawn the rest.
+struct RaisedNode {
+    Node* node;
+    Appearance inherited;
+    Rect clip;
+};
+std::vector<RaisedNode> raisedWaiting;
+/// Of the nodes that the walk of painting is in, those that draw raised nodes on top; within a raised node, only those
+/// below it.
+int raisersPainting = 0;
+
 }  // namespace
 
 std::uint64_t stageChanges() {
@@ -277,8 +289,29 @@ void Node::drawTree() {
     });
 }
 
-void Node::paintTree(DrawList& list, const Appearance& inherited) {
-    if (!visible_) return;
+void Node::paintRaising(DrawList& list, const Appearance& inherited) {
+    if (raised_ && raisersPainting > 0) {
+        raisedWaiting.push_back({this, inherited, list.clip()});
+        return;
+    }
+    if (!raisedOnTop_) return paintInTurn(list, inherited);
+
+    const size_t first = raisedWaiting.size();
+    ++raisersPainting;
+    paintInTurn(list, inherited);
+    // What lies below a raised node is drawn with it, raised or not.
+    const int outer = std::exchange(raisersPainting, 0);
+    for (size_t i = first; i < raisedWaiting.size(); ++i) {
+        const RaisedNode raised = raisedWaiting[i];
+        list.pushClip(raised.clip);
+        raised.node->paintInTurn(list, raised.inherited);
+        list.popClip();
+    }
+    raisedWaiting.resize(first);
+    raisersPainting = outer - 1;
+}
+
+void Node::paintInTurn(DrawList& list, const Appearance& inherited) {
     const Appearance own{inherited.toWorld * toParent(), inherited.tint * tint_};
     const Color handedDown = (cascadesColor_ ? own.tint : kWhite).withAlpha(cascadesOpacity_ ? own.tint.a : 255);
 

@@ -159,6 +159,13 @@ public:
     /// Cuts the drawing and the touches of all descendants to this node's rectangle.
     void setClipsChildren(bool on) { clipsChildren_ = on; }
     bool clipsChildren() const { return clipsChildren_; }
+    /// A raised node is drawn, with all below it, over everything else that the nearest node above it that draws raised
+    /// nodes on top holds, as a name over a figure that another figure may cross; among themselves in the order that
+    /// they would have been drawn. Its place, look and clipping are still those that its parents give it. With no such
+    /// node above it, it is drawn in its turn.
+    void setRaised(bool on) { raised_ = on; }
+    bool isRaised() const { return raised_; }
+    void setRaisedOnTop(bool on) { raisedOnTop_ = on; }
 
     // Actions (see actions/actions.h). One starts with the next frame that finds the node on stage.
     void runAction(const Action& action, int tag = kNoTag);
@@ -258,7 +265,13 @@ public:
     void leaveStageForGood();
     void cancelTimedWork();
     void drawTree();
-    void paintTree(DrawList& list, const Appearance& inherited);
+    void paintTree(DrawList& list, const Appearance& inherited) {
+        if (!visible_) return;
+        if (raised_ || raisedOnTop_) [[unlikely]] {
+            return paintRaising(list, inherited);
+        }
+        paintInTurn(list, inherited);
+    }
 
 private:
     template <class T, class... Args>
@@ -269,6 +282,10 @@ private:
         return {reinterpret_cast<const char*>(&member), sizeof member};
     }
 
+    /// This node and its children, where the walk has come to it.
+    void paintInTurn(DrawList& list, const Appearance& inherited);
+    /// Holds a raised node back, or draws those held back below this node after the rest of it.
+    void paintRaising(DrawList& list, const Appearance& inherited);
     void insertChild(Ref<Node> child);
     Ref<Node> detachChild(Node* child);
     Timer* findTimer(std::string_view key) const;
@@ -289,6 +306,9 @@ private:
     bool stageDeferred_ = false;
     bool visible_ = true;
     bool drawsItself_ = true;
+    // The walk of painting reads these beside `visible_`.
+    bool raised_ = false;
+    bool raisedOnTop_ = false;
     /// Of the nodes in this subtree, this one included, those whose `draw` may do something.
     std::size_t drawers_ = 1;
     std::vector<Ref<Node>> children_;
