@@ -24,6 +24,8 @@ Battlefield::Battlefield()
         layer->setContentSize(world);
         addChild(layer);
     }
+    // A unit's name and the numbers that rise from it stand over every body and pet, which cross each other's places.
+    m_pUnitLayer->setRaisedOnTop(true);
 }
 
 void Battlefield::setScrollingLandscape(const std::string& picture, int opacity, Color tint) {

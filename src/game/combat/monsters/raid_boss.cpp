@@ -141,6 +141,7 @@ void RaidBoss::labelGauge() {
     ui::label(formatText("Lv.?? %s", text(row_.name)), FontSize::Huge)
         .color(kNameColor)
         .outlined()
+        .raised()
         .at(onBody(kNameAbove))
         .addTo(m_pSprite);
 }

@@ -22,8 +22,12 @@ void Champion::makeDuelHpBar() {
 
 void Champion::makeGuildLabel() {
     if (sheet_.guildMark <= 0) return;
-    Label* label =
-        ui::label(sheet_.guildName, FontSize::Medium).outlined().tag(kNameTag).at(onBody({0, 91})).addTo(m_pSprite);
+    Label* label = ui::label(sheet_.guildName, FontSize::Medium)
+                       .outlined()
+                       .raised()
+                       .tag(kNameTag)
+                       .at(onBody({0, 91}))
+                       .addTo(m_pSprite);
     // Another player's snapshot may name a mark that this pack does not have.
     const std::string mark = formatText("guildmark_%03d.png", sheet_.guildMark);
     if (spriteFrames().has(mark)) ui::sprite(mark).at(ui::left(-7, 0)).scale(0.5f).addTo(label);
@@ -34,6 +38,7 @@ void Champion::makeNameLabel() {
     ui::label(formatText("Lv.%d %s", sheet_.level, sheet_.name), FontSize::Medium)
         .color({0, 240, 255})
         .outlined()
+        .raised()
         .tag(kNameTag)
         .at(onBody({0, 80}))
         .addTo(m_pSprite);

@@ -324,6 +324,7 @@ Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(part.start);
     label->setScale(0);
+    label->setRaised(true);
     body->addChild(label, z);
     return part;
 }

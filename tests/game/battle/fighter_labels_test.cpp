@@ -1,0 +1,150 @@
+// The names over the fighters and the numbers that rise from them, in every kind of battle, stand over the pets that
+// hover about the fighters: a pet that comes near never hides whose name it is or what a blow took.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/battle_entries.h"
+#include "driver/game.h"
+#include "driver/script.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/director.h"
+#include "engine/text/label.h"
+#include "game/battle/battlefield.h"
+#include "game/core/tables.h"
+#include "game/player/table_columns.h"
+
+namespace {
+
+using engine::Node;
+
+/// Tells when the painting of the frame comes to it: as the last child of a node, when all of that node is drawn.
+struct Probe final : Node {
+    void paint(engine::DrawList&, const engine::Appearance&) override { painted.push_back(this); }
+    static inline std::vector<const Node*> painted;
+};
+
+const Node* probe(Node* on) {
+    Node* probe = engine::make<Probe>();
+    on->addChild(probe, engine::kTopZ);
+    return probe;
+}
+
+template <class T>
+T* find(Node* within) {
+    if (auto* found = dynamic_cast<T*>(within)) return found;
+    for (const auto& child : within->getChildren()) {
+        if (T* found = find<T>(child.get())) return found;
+    }
+    return nullptr;
+}
+
+/// The bodies on the field, and what stands on them.
+struct Field {
+    std::vector<Node*> pets;
+    std::vector<Node*> names;
+    std::vector<Node*> numbers;
+};
+
+Field lookAtField() {
+    static const std::set<std::string> petFigures = [] {
+        std::set<std::string> files;
+        for (int row = 1; row <= rowCount(Table::Pet); ++row) {
+            files.insert(TableRow{Table::Pet, row}.text(PetColumn::SkeletonData));
+        }
+        return files;
+    }();
+    Field field;
+    const Battlefield* battlefield = find<Battlefield>(engine::director().shownScene());
+    if (!battlefield) return field;
+    for (const auto& body : battlefield->unitLayer()->getChildren()) {
+        if (!body->isVisible()) continue;
+        const auto* figure = find<engine::Skeleton>(body.get());
+        if (figure && petFigures.contains(figure->describe().text)) {
+            field.pets.push_back(body.get());
+            continue;
+        }
+        for (const auto& child : body->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child.get());
+            if (!label || !label->isVisible() || label->getOpacity() == 0) continue;
+            const bool number = label->describe().letters == "ui/battle/font_number_02.png";
+            (number ? field.numbers : field.names).push_back(child.get());
+        }
+    }
+    return field;
+}
+
+struct Battle {
+    std::string_view name;
+    /// Whether names stand over its fighters.
+    bool named;
+};
+
+void PrintTo(const Battle& battle, std::ostream* out) {
+    *out << battle.name;
+}
+
+class FighterLabels : public testing::TestWithParam<Battle> {};
+
+TEST_P(FighterLabels, NamesAndRisingNumbersAreDrawnOverEveryPet) {
+    const auto& entries = driver::battleEntries();
+    const auto entry = std::ranges::find(entries, GetParam().name, &driver::BattleEntry::name);
+    ASSERT_NE(entry, entries.end());
+    // The late player has pets to take along.
+    driver::Options options{.player = driver::Player::Late};
+    if (entry->clock) options.clock = *entry->clock;
+    driver::Game game(options);
+    std::ostringstream ignored;
+    const std::string road = R"(tap "main_start_btn.png"
+wait 0.5
+tap "Start"
+)";
+    driver::runScript(game, std::string(entry->join) + (entry->entry.empty() ? road : std::string(entry->entry)),
+                      ignored);
+
+    Field field;
+    game.until(
+        [&] {
+            field = lookAtField();
+            return !field.pets.empty() && !field.numbers.empty() && (!GetParam().named || !field.names.empty());
+        },
+        60, "a number over a fighter beside the pets");
+
+    std::vector<const Node*> pets, labels;
+    for (Node* pet : field.pets) pets.push_back(probe(pet));
+    for (const auto& kind : {field.names, field.numbers}) {
+        for (Node* label : kind) labels.push_back(probe(label));
+    }
+    Probe::painted.clear();
+    engine::DrawList list;
+    engine::director().paint(list);
+    const auto paintedAt = [](const Node* node) {
+        return std::ranges::find(Probe::painted, node) - Probe::painted.begin();
+    };
+    for (const Node* pet : pets) ASSERT_LT(paintedAt(pet), std::ssize(Probe::painted)) << "a pet not drawn";
+    const auto lastPet = std::ranges::max(pets, {}, paintedAt);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Node* label = labels[i];
+        ASSERT_LT(paintedAt(label), std::ssize(Probe::painted)) << "a label not drawn";
+        EXPECT_GT(paintedAt(label), paintedAt(lastPet))
+            << (i < field.names.size() ? "the name " : "the number ") << label->getParent()->describe().text
+            << " is drawn beneath a pet";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SomeKinds, FighterLabels,
+                         testing::Values(Battle{"road", false}, Battle{"duel", true}, Battle{"endless duel", true},
+                                         Battle{"mirror", true}, Battle{"raid", true}),
+                         [](const testing::TestParamInfo<Battle>& info) {
+                             std::string name(info.param.name);
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+}  // namespace
