@@ -89,10 +89,8 @@ void tellUnreadable(Layer* layer, ToastStyle style) {
 }
 
 bool isRefusalForGood(const HttpResponse& response) {
-    constexpr int kBadRequest = 400, kTimeout = 408, kTooEarly = 425, kTooMany = 429, kServerError = 500;
-    const int status = response.status;
-    return response.outcome == HttpResponse::Outcome::Failed && status >= kBadRequest && status < kServerError &&
-           status != kTimeout && status != kTooEarly && status != kTooMany;
+    constexpr int kBadRequest = 400;
+    return response.outcome == HttpResponse::Outcome::Failed && response.status == kBadRequest;
 }
 
 void dropConnection(const HttpResponse& response) {

@@ -94,8 +94,8 @@ std::function<void(const HttpResponse&)> tellsFailure(Layer* layer = nullptr);
 void tellUnreadable(Layer* layer = nullptr, ToastStyle style = {});
 
 /// Whether the server has refused the request as one that it will never carry out, such as a claim that its tables no
-/// longer hold (status 400 and the like): sending it again cannot change that. A failure that may pass, such as no
-/// connection, a time-out, a busy or broken server (5xx) or a cut reply, is none.
+/// longer hold (status 400): sending it again cannot change that. A failure that may pass, such as no connection, a
+/// time-out, a script that the server does not have yet (404), a busy or broken server (5xx) or a cut reply, is none.
 bool isRefusalForGood(const HttpResponse& response);
 
 /// A failure handler for the requests that the server clock depends on.

@@ -372,7 +372,7 @@ TEST_F(GameClientTest, AClaimRefusedForGoodIsToldOnceAndDroppedWhereAFailureThat
         bool forGood;
     } answers[] = {
         {"a 400", [&] { willFailWith(400); }, true},
-        {"a 404", [&] { willFailWith(404); }, true},
+        {"a 404", [&] { willFailWith(404); }, false},
         {"a 500", [&] { willFailWith(500); }, false},
         {"a 503", [&] { willFailWith(503); }, false},
         {"too many requests", [&] { willFailWith(429); }, false},
