@@ -754,6 +754,20 @@ TEST_F(GameClientTest, AResultThatTheServerWillNotCountIsToldInTheWordsOfItsKind
         exchange(c.report, c.refusal);
         EXPECT_THAT(takeToasts(), ElementsAre(text(c.told)));
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        // A 400 is a refusal for good, which no sending again changes; a 500 may pass.
+        forget();
+        willFailWith(500);
+        c.report();
+        settle();
+        EXPECT_THAT(takeToasts(), IsEmpty());
+        EXPECT_EQ(battle_in_play::resultsOwed().size(), 1u);
+        battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+        forget();
+        willFailWith(400);
+        c.report();
+        settle();
+        EXPECT_THAT(takeToasts(), ElementsAre(text(c.told)));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     }
 }
 
