@@ -7,6 +7,7 @@
 #include "game/online/replies.h"
 #include "game/ui/button.h"
 #include "online_settings.h"
+#include "support/kill_points.h"
 #include "support/online_fixture.h"
 
 namespace {
@@ -358,6 +359,42 @@ TEST_F(GameClientTest, EveryClaimAskedWhileTheOpeningSendsItAgainIsPaidAndToldOn
             EXPECT_LE(player().getGuildCoin() - coins, 20);
             EXPECT_LE(player().getGold() - gold, 500);
         }
+    }
+}
+
+/// A kill after any write of a claim that the server pays leaves it owed and unpaid, which the next opening sends
+/// again, or paid and owed no more: the claims whose pay the save holds.
+TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::string taken;
+        const char* paidIn;
+        double pays;
+    } claims[] = {
+        {"a guild check-in", [] { guildServer().onPost_Guild_Attendance(); }, "guild_attendance_complate", "guild_coin",
+         20},
+        {"a mail's gift",
+         [this] { gameServer().onPostGiftBoxReward(hub.get(), {.listNo = 3, .type = GiftType::Gold, .value = 500}); },
+         "500", "gold", 500},
+    };
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.what);
+        holdGuild();
+        saveStore().flush();
+        const double before = player().getGuildCoin() + player().getGold();
+        const KillPoints kills;
+        exchange(claim.ask, claim.taken);
+        ASSERT_EQ(player().getGuildCoin() + player().getGold(), before + claim.pays);
+        bool owedAtSome = false;
+        for (const KillPoints::Left& kill : kills.left()) {
+            const bool owed = kill.save["owed_battle_results"].size() > 0;
+            const double paid = kill.save["guild_coin"].asDouble() + kill.save["gold"].asDouble() - before;
+            owedAtSome = owedAtSome || owed;
+            EXPECT_EQ(paid, owed ? 0 : claim.pays) << kill.save["owed_battle_results"].toStyledString();
+        }
+        EXPECT_TRUE(owedAtSome) << "owed before it leaves";
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     }
 }
 
