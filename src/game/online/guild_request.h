@@ -31,6 +31,9 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::function<void()> onUnanswered{};
     /// Runs on a reply which is one of its tokens, before that token's effect and in the same write of the save.
     std::function<void()> onAnswered{};
+    /// Runs in place of `onUnanswered`, and of the words of a failure, when the server refuses the request for good
+    /// (a 400), which no sending again changes.
+    std::function<void()> onRefusedForGood{};
 };
 
 namespace guild_text {

@@ -77,9 +77,10 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         // Nothing changes, but the player hears that the answer to what he asked for could not be read.
         tellUnreadable(layer);
     };
-    const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded,
-                            onUnanswered = request.onUnanswered](const HttpResponse&) {
+    const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded, onUnanswered = request.onUnanswered,
+                            onRefusedForGood = request.onRefusedForGood](const HttpResponse& response) {
         if (onEnded) onEnded();
+        if (onRefusedForGood && isRefusalForGood(response)) return onRefusedForGood();
         if (onUnanswered) onUnanswered();
         if (!unasked) tellNoGuildAnswer();
     };

@@ -1,4 +1,6 @@
 // The guild client against canned replies.
+#include <fmt/format.h>
+
 #include <map>
 
 #include "game/online/replies.h"
@@ -243,6 +245,38 @@ TEST_F(GuildClientTest, AnOwedClearLeavesTheSaveOwingItOrPaidForIt) {
     for (const KillPoints::Left& kill : kills.left()) {
         const bool owed = kill.save["owed_battle_results"].size() > 0;
         EXPECT_EQ(kill.save["guild_coin"].asDouble(), owed ? 0 : 7) << kill.save.toStyledString();
+    }
+}
+
+/// A clear that the server refuses for good (a 400) is owed no more, and told in the words of a refused clear when
+/// the battle reports it; the opening, sending it again, hears that it was refused. A failure that may pass keeps it.
+TEST_F(GuildClientTest, AClearRefusedForGoodIsOwedNoMoreWhereAFailureThatMayPassKeepsIt) {
+    exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
+    using battle_in_play::ResultHeard;
+    const std::string refused = text({"battle", 22});
+    for (const int status : {400, 500}) {
+        for (const bool sentAgain : {false, true}) {
+            SCOPED_TRACE(fmt::format("status {}{}", status, sentAgain ? ", sent again" : ""));
+            const battle_in_play::OwedResult clear = battle_in_play::oweResult(guildServer().bossClear(7));
+            saveStore().flush();
+            forget();
+            std::vector<ResultHeard> heard;
+            willFailWith(status);
+            if (sentAgain) {
+                guildServer().onPost_Guild_BossClear(clear, [&](ResultHeard what) { heard.push_back(what); });
+            } else {
+                guildServer().onPost_Guild_BossClear(clear);
+            }
+            settle();
+            wait(2.5f);
+            const bool forGood = status == 400;
+            EXPECT_EQ(battle_in_play::resultsOwed().size(), forGood ? 0u : 1u);
+            const std::vector<ResultHeard> toldTheOpening{forGood ? ResultHeard::Refused : ResultHeard::Unanswered};
+            EXPECT_EQ(heard, sentAgain ? toldTheOpening : std::vector<ResultHeard>());
+            EXPECT_EQ(std::ranges::count(takeToasts(), refused), forGood && !sentAgain ? 1 : 0);
+            EXPECT_EQ(player().getGuildCoin(), 0);
+            battle_in_play::forgetResult(clear);
+        }
     }
 }
 
