@@ -124,26 +124,31 @@ void backToBareHub(Game& game) {
     game.wait(1);
 }
 
-/// Untimed: the frames in the hub, where the battle's skeletons are read ahead as on a device.
-void playUntimed(Game& game, const std::function<void()>& play) {
-    game.wrapFrames([](const auto& frame) {
-        frame();
-        giveReadsAheadTheirFrame();
-    });
+/// Plays with each frame that a script plays run through `wrapper`, and then leaves the frames as they were.
+void playWrapped(Game& game, const Game::FrameWrapper& wrapper, const std::function<void()>& play) {
+    game.wrapFrames(wrapper);
     play();
     game.wrapFrames({});
 }
 
+/// Untimed: the frames in the hub, where the battle's skeletons are read ahead as on a device.
+void playUntimed(Game& game, const std::function<void()>& play) {
+    playWrapped(
+        game,
+        [](const auto& frame) {
+            frame();
+            giveReadsAheadTheirFrame();
+        },
+        play);
+}
+
 BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Scene* hub) {
     BattleTime time;
+    const auto timed = [&](const auto& frame) { time.frame(frame); };
     playUntimed(game, [&] { approach(game, mode); });
-    game.wrapFrames([&](const auto& frame) { time.frame(frame); });
-    start(game, mode);
-    game.wrapFrames({});
+    playWrapped(game, timed, [&] { start(game, mode); });
     playToResult(game, mode, time);
-    game.wrapFrames([&](const auto& frame) { time.frame(frame); });
-    leaveFor(game, mode, hub);
-    game.wrapFrames({});
+    playWrapped(game, timed, [&] { leaveFor(game, mode, hub); });
     return time;
 }
 
