@@ -21,6 +21,11 @@ bool canBeReached(const C_UNIT& unit) {
     return !unit.isDie() && !unit.isGod() && unit.getSprite();
 }
 
+/// Of the filter's kinds, and one that a blow or a search may reach.
+bool isReachable(bool (*filter)(int unitType), const C_UNIT& unit) {
+    return filter(unit.getUnitType()) && canBeReached(unit);
+}
+
 bool covers(const C_UNIT& unit, Vec2 point) {
     return unit.getSprite() && unit.getSprite()->getBoundingBox().contains(point);
 }
@@ -160,14 +165,13 @@ void C_UNITMGR::deleteAll() {
 }
 
 C_UNIT* C_UNITMGR::first(TypeFilter filter) const {
-    return battleUnits_.find([filter](const C_UNIT& unit) { return filter(unit.getUnitType()) && canBeReached(unit); });
+    return battleUnits_.find([filter](const C_UNIT& unit) { return isReachable(filter, unit); });
 }
 
 C_UNIT* C_UNITMGR::firstNear(TypeFilter filter, Sprite* bullet, float radius) const {
     const Rect box = bullet->getBoundingBox();
     return battleUnits_.find([&](const C_UNIT& unit) {
-        return filter(unit.getUnitType()) && canBeReached(unit) &&
-               CircleIntersectsRect(unit.bodyPosition(), radius, box);
+        return isReachable(filter, unit) && CircleIntersectsRect(unit.bodyPosition(), radius, box);
     });
 }
 
@@ -175,16 +179,23 @@ C_UNIT* C_UNITMGR::firstNear(TypeFilter filter, Sprite* bullet, float radius) co
 template <class Visit>
 void C_UNITMGR::forEach(TypeFilter filter, Visit visit) const {
     for (C_UNIT* unit : battleUnits_.all()) {
-        if (filter(unit->getUnitType()) && canBeReached(*unit)) visit(*unit);
+        if (isReachable(filter, *unit)) visit(*unit);
     }
+}
+
+template <C_UNITMGR::TypeFilter filter, class Look>
+void C_UNITMGR::lookAtEach(Look look) const {
+    battleUnits_.lookAtEach([&](C_UNIT& unit) {
+        if (isReachable(filter, unit)) look(unit);
+    });
 }
 
 /// Asked by every fighter of the hero's side at nearly every frame: a look, which copies no list.
 C_UNIT* C_UNITMGR::getNearMon() const {
     C_UNIT* nearest = nullptr;
     float bestX = kOutOfSight;
-    battleUnits_.lookAtEach([&](C_UNIT& unit) {
-        if (!UnitType::isEnemy(unit.getUnitType()) || !canBeReached(unit) || unit.bodyPosition().x >= bestX) return;
+    lookAtEach<UnitType::isEnemy>([&](C_UNIT& unit) {
+        if (unit.bodyPosition().x >= bestX) return;
         nearest = &unit;
         bestX = std::trunc(unit.bodyPosition().x);
     });

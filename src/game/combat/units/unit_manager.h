@@ -124,6 +124,10 @@ private:
     C_UNIT* firstNear(TypeFilter filter, Sprite* bullet, float radius) const;
     template <class Visit>
     void forEach(TypeFilter filter, Visit visit) const;
+    /// As forEach, for a look that neither adds nor removes a unit: no copy of the list is made, and the kinds, named
+    /// where the look is written, are told in place.
+    template <TypeFilter filter, class Look>
+    void lookAtEach(Look look) const;
     void killAll(TypeFilter filter);
     void strikeAll(TypeFilter filter, Sprite* skill, double damage, int skillIndex, float stunTime);
 
