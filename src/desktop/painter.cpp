@@ -49,35 +49,42 @@ Rect Painter::placeOf(Size view) const {
 }
 
 void Painter::preload(Texture& texture) {
-    prepare(texture);
+    if (!has(texture)) prepare(texture, false, texture.takeImage());
     uploads_[{&texture, false}].preloaded = true;
 }
 
-bool Painter::holds(const Texture& texture) const {
-    const auto known = uploads_.find({&texture, false});
+bool Painter::holds(const Texture& texture, bool grey) const {
+    const auto known = uploads_.find({&texture, grey});
     return known != uploads_.end() && known->second.copy && !known->second.rest &&
            known->second.revision == texture.revision();
 }
 
-void Painter::prepare(Texture& texture) {
-    if (has(texture)) return;
-    Upload& known = uploads_[{&texture, false}];
+void Painter::prepare(Texture& texture, bool grey, Image pixels) {
+    if (has(texture, grey)) return;
+    Upload& known = uploads_[{&texture, grey}];
     known = {.source = texture.weak_from_this(), .lastDrawn = frame_};
-    known.rest = pixelsToUpload(texture, false);
+    known.rest = inItsForm(std::move(pixels), texture, grey);
     known.revision = texture.revision();
-    prepared_.push_back(texture.weak_from_this());
+    prepared_.emplace_back(texture.weak_from_this(), grey);
 }
 
-bool Painter::has(const Texture& texture) const {
-    const auto known = uploads_.find({&texture, false});
+bool Painter::has(const Texture& texture, bool grey) const {
+    const auto known = uploads_.find({&texture, grey});
     return known != uploads_.end() && !known->second.source.expired() && known->second.revision == texture.revision() &&
            (known->second.copy || known->second.rest);
 }
 
+TextureCache::Drawer Painter::asDrawer() {
+    return {.holds = [this](const Texture& texture, bool grey) { return holds(texture, grey); },
+            .has = [this](const Texture& texture, bool grey) { return has(texture, grey); },
+            .take = [this](Texture& texture, bool grey, Image pixels) { prepare(texture, grey, std::move(pixels)); },
+            .alpha = alpha()};
+}
+
 void Painter::uploadNextBand() {
     while (!prepared_.empty()) {
-        const std::shared_ptr<Texture> texture = prepared_.front().lock();
-        const auto known = texture ? uploads_.find({texture.get(), false}) : uploads_.end();
+        const std::shared_ptr<Texture> texture = prepared_.front().first.lock();
+        const auto known = texture ? uploads_.find({texture.get(), prepared_.front().second}) : uploads_.end();
         if (known == uploads_.end() || !known->second.rest) {
             prepared_.pop_front();
             continue;
@@ -179,27 +186,36 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     if (known.rest && known.revision == texture.revision()) uploadRows(known, known.rest->height);
     if (known.copy && known.revision == texture.revision()) return known;
 
-    const bool decodes = !texture.isDecoded();
-    const auto began = std::chrono::steady_clock::now();
     const Image image = pixelsToUpload(texture, grey);
-    if (decodes) {
-        ++decodedInFrame_.pictures;
-        decodedInFrame_.took += std::chrono::steady_clock::now() - began;
-    }
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
     return known;
 }
 
-Image Painter::pixelsToUpload(Texture& texture, bool grey) const {
-    Image image = texture.takeImage();
-    // Pixels premultiplied while they were decoded suit only the plain copy, which most textures have alone.
-    if (image.premultiplied && (grey || !premultiplies_))
-        image = Image::load(texture.path()).value_or(Image(1, 1, kBlack.withAlpha(0)));
-    if (grey) std::ranges::transform(image.pixels, image.pixels.begin(), greyOf);
-    if (premultiplies_) image.premultiply();
+Image Painter::pixelsToUpload(Texture& texture, bool grey) {
+    const auto began = std::chrono::steady_clock::now();
+    // A grey copy is read from the file, so that the texture's pixels stay for its colours.
+    const bool fromFile = grey && !texture.path().empty();
+    const bool decodes = fromFile || !texture.isDecoded();
+    Image image =
+        fromFile ? orClearPixel(decodedFor(texture.path(), alpha(), true), texture.path()) : texture.takeImage();
+    if (grey && !fromFile) image.turnGrey();
+    image = inItsForm(std::move(image), texture, grey);
+    if (decodes) {
+        ++decodedInFrame_.pictures;
+        decodedInFrame_.took += std::chrono::steady_clock::now() - began;
+    }
     return image;
+}
+
+Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey) const {
+    // Pixels premultiplied while they were decoded do not suit a renderer that cannot blend them.
+    if (pixels.premultiplied && !premultiplies_) {
+        pixels = orClearPixel(decodedFor(texture.path(), alpha(), grey), texture.path());
+    }
+    if (premultiplies_) pixels.premultiply();
+    return pixels;
 }
 
 TextureAccount Painter::account() const {

@@ -13,6 +13,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 
 namespace desktop {
 
@@ -49,21 +50,24 @@ public:
     /// Where a view lies in the output, in pixels from the top left: as large as fits, and centred.
     engine::Rect placeOf(engine::Size view) const;
 
-    /// Uploads the texture's decoded pixels a band of rows after each frame that has been shown, so that no frame waits
-    /// for all of a large picture; a frame that draws it before the last band uploads the rest then. It is freed as any
-    /// other picture is, once it has not been drawn for a while. A texture whole or on its way already is left as it
-    /// is.
-    void prepare(engine::Texture& texture);
-    /// As `prepare`, in the same queue; but the copy stays for as long as the texture does.
+    /// Uploads the pixels of the texture's copy in its colours or in grey, decoded elsewhere (a grey copy's grey
+    /// already), a band of rows after each frame that has been shown, so that no frame waits for all of a large
+    /// picture; a frame that draws it before the last band uploads the rest then. It is freed as any other picture is,
+    /// once it has not been drawn for a while. A copy whole or on its way already is left as it is.
+    void prepare(engine::Texture& texture, bool grey, engine::Image pixels);
+    /// As `prepare` with the texture's own pixels, in the same queue; but the copy stays for as long as the texture
+    /// does.
     void preload(engine::Texture& texture);
     /// While textures are still being uploaded a band at a time.
     bool hasUploadsUnderway() const { return !prepared_.empty(); }
-    /// Whether the graphics side has the texture's pixels as they are now, whole.
-    bool holds(const engine::Texture& texture) const;
+    /// Whether the graphics side has the pixels of the texture's copy as they are now, whole.
+    bool holds(const engine::Texture& texture, bool grey = false) const;
     /// Whether it holds them, or has them and is uploading them: nothing need decode them for it again.
-    bool has(const engine::Texture& texture) const;
+    bool has(const engine::Texture& texture, bool grey = false) const;
     /// The form of the pixels that it is best handed.
     engine::Alpha alpha() const { return premultiplies_ ? engine::Alpha::Premultiplied : engine::Alpha::Straight; }
+    /// The painter as the texture cache's drawer, for as long as it lives.
+    engine::TextureCache::Drawer asDrawer();
     void present(const engine::DrawList& list);
     /// Of the last frame presented: the pictures that it decoded itself to draw them, and what that took.
     struct Decoded {
@@ -89,8 +93,11 @@ private:
     };
 
     Upload& upload(engine::Texture& texture, bool grey);
-    /// The texture's pixels, taken from it, in the form that its copy takes.
-    engine::Image pixelsToUpload(engine::Texture& texture, bool grey) const;
+    /// The pixels of a copy that a frame draws before they were prepared, in the form that the copy takes: the
+    /// texture's own, or a grey copy's read from its file. What it decodes counts in the frame's figure.
+    engine::Image pixelsToUpload(engine::Texture& texture, bool grey);
+    /// Pixels for a copy, in the form that it takes.
+    engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, bool grey) const;
     void freeUnusedUploads();
     void uploadNextBand();
     /// Makes the copy, of the size of the pixels, when there is none.
@@ -104,7 +111,8 @@ private:
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// By texture, and whether the copy is the grey one.
     std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
-    std::deque<std::weak_ptr<engine::Texture>> prepared_;
+    /// The copies to upload a band at a time, in turn: by texture, and whether the copy is the grey one.
+    std::deque<std::pair<std::weak_ptr<engine::Texture>, bool>> prepared_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
     Decoded decodedInFrame_;

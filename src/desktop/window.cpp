@@ -129,10 +129,7 @@ Window::Window(const Video&, Size size, bool sizeWasAskedFor)
     showIcon(window_.get());
     installDeviceServices();
     textures().setPreloader([this](Texture& texture) { painter_.preload(texture); });
-    textures().setDrawer({.holds = [this](const Texture& texture) { return painter_.holds(texture); },
-                          .has = [this](const Texture& texture) { return painter_.has(texture); },
-                          .take = [this](Texture& texture) { painter_.prepare(texture); },
-                          .alpha = painter_.alpha()});
+    textures().setDrawer(painter_.asDrawer());
     passOverCardlessDrivers();
     if (!Audio::instance().openDevice()) logError("there is no sound device; playing silently");
 }

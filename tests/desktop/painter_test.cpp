@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include "engine/files/file_system.h"
+#include "engine/render/texture_cache.h"
+#include "support/temp_dir.h"
 
 namespace desktop {
 namespace {
@@ -22,11 +28,11 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    /// The window after a frame that shows the whole of the texture, or nothing.
-    std::vector<Uint32> shown(Painter& painter, Texture* texture) const {
+    /// The window after a frame that shows the whole of the texture, in colour or in grey, or nothing.
+    std::vector<Uint32> shown(Painter& painter, Texture* texture, bool grey = false) const {
         DrawList list;
         list.begin({{}, {100, 100}});
-        if (texture) list.addQuad({.texture = texture}, {}, {{}, {100, 100}}, {0, 0, 1, 1}, kWhite);
+        if (texture) list.addQuad({.texture = texture, .grey = grey}, {}, {{}, {100, 100}}, {0, 0, 1, 1}, kWhite);
         painter.present(list);
         const SDL_Surface* surface = SDL_GetWindowSurface(window);
         const auto* pixels = static_cast<const Uint32*>(surface->pixels);
@@ -56,7 +62,7 @@ TEST_F(PainterTest, APictureUploadedABandAFrameDrawsAsOneUploadedWhole) {
     for (const int framesBefore : {0, 1, 100}) {
         SCOPED_TRACE(framesBefore);
         const TextureRef banded = Texture::of(striped());
-        painter.prepare(*banded);
+        painter.prepare(*banded, false, banded->takeImage());
         int frames = 0;
         for (; frames < framesBefore && !painter.holds(*banded); ++frames) shown(painter, nullptr);
         if (framesBefore == 100) {
@@ -73,7 +79,7 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
     Painter painter(window);
     const TextureRef prepared = Texture::of(striped());
     const TextureRef preloaded = Texture::of(striped());
-    painter.prepare(*prepared);
+    painter.prepare(*prepared, false, prepared->takeImage());
     painter.preload(*preloaded);
     int frames = 0;
     for (; frames < 100 && !painter.holds(*prepared); ++frames) {
@@ -86,6 +92,41 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
     EXPECT_GT(frames, whole + 1) << "a band a frame";
     EXPECT_FALSE(painter.hasUploadsUnderway());
     EXPECT_EQ(shown(painter, preloaded.get()), shown(painter, Texture::of(striped()).get()));
+}
+
+/// A panel waits for the pictures that it shows through the texture cache, which has them decoded elsewhere; one that
+/// shows a picture in grey alone waits for that copy, so the frame that first draws it decodes nothing.
+TEST_F(PainterTest, AGreyCopyWaitedForIsDrawnAsOneDecodedInItsFrameWithNothingDecodedThen) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    const TempDir pack;
+    files::setAssetRoot(pack.path().string());
+    Image picture = striped();
+    for (int x = 0; x < picture.width; ++x) picture.at(x, 0) = kWhite.withAlpha(x);
+    ASSERT_TRUE(picture.save(pack / "striped.png"));
+    Painter painter(window);
+    textures().setDrawer(painter.asDrawer());
+
+    const TextureRef drawnAtOnce = Texture::open("striped.png");
+    const std::vector<Uint32> expected = shown(painter, drawnAtOnce.get(), true);
+    EXPECT_EQ(painter.decodedInLastFrame().pictures, 1) << "a grey copy decoded in the frame counts";
+    EXPECT_NE(expected, shown(painter, drawnAtOnce.get())) << "in its colours";
+
+    const TextureRef waited = textures().load("striped.png");
+    bool ready = false;
+    textures().whenDrawable({{waited, true}}, [&] { ready = true; });
+    for (int frame = 0; frame < 5000 && !ready; ++frame) {
+        textures().deliverLoaded();
+        shown(painter, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ready);
+    EXPECT_TRUE(painter.holds(*waited, true));
+    EXPECT_FALSE(painter.has(*waited)) << "nor its colours, which nothing showed";
+    EXPECT_FALSE(waited->isDecoded());
+    EXPECT_EQ(shown(painter, waited.get(), true), expected);
+    EXPECT_EQ(painter.decodedInLastFrame().pictures, 0);
+    textures().setDrawer({});
+    textures().removeAll();
 }
 
 }  // namespace

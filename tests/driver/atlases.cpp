@@ -33,8 +33,8 @@ std::set<std::string> undecodedAtlasesShown() {
     }();
     // A popup's atlases are decoded as it first shows them.
     const auto isPopup = [](const engine::Node& node) { return dynamic_cast<const Custom_Pop*>(&node) != nullptr; };
-    for (const engine::TextureRef& texture : engine::picturesShown(*engine::director().shownScene(), isPopup)) {
-        if (leftUndecoded.contains(texture->path())) undecoded.insert(texture->path());
+    for (const engine::DrawnTexture& drawn : engine::picturesShown(*engine::director().shownScene(), isPopup)) {
+        if (leftUndecoded.contains(drawn.texture->path())) undecoded.insert(drawn.texture->path());
     }
     return undecoded;
 }

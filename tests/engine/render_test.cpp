@@ -179,7 +179,7 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
 
 /// The window uploads what it preloads in bands after its frames: its own thread does no more than that.
 TEST_F(RenderTest, APreloadIsDecodedInTheFormThatTheDrawerTakes) {
-    textures().setDrawer({.holds = [](const Texture&) { return false; }, .alpha = Alpha::Premultiplied});
+    textures().setDrawer({.holds = [](const Texture&, bool) { return false; }, .alpha = Alpha::Premultiplied});
     std::optional<bool> premultiplied;
     textures().setPreloader([&](Texture& texture) { premultiplied = texture.image().premultiplied; });
     bool reported = false;
@@ -287,50 +287,60 @@ TEST_F(RenderTest, LoadsAreUnderwayUntilReportedAndUntilEachPictureDecodedAheadI
     EXPECT_FALSE(textures().hasLoadsUnderway());
 }
 
-/// A drawer that holds a texture only once the test says that its upload is over, as a window's does some frames after
-/// it has taken the pixels, and has it from the moment it takes them.
+/// A drawer that holds a copy of a texture, in colour or in grey, only once the test says that its upload is over, as a
+/// window's does some frames after it has taken the pixels, and has it from the moment it takes them.
 struct SlowDrawer {
+    using Copy = std::pair<const Texture*, bool>;
+
     SlowDrawer() {
-        textures().setDrawer({.holds = [this](const Texture& texture) { return held.contains(&texture); },
+        textures().setDrawer({.holds =
+                                  [this](const Texture& texture, bool grey) {
+                                      return held.contains({&texture, grey});
+                                  },
                               .has =
-                                  [this](const Texture& texture) {
-                                      return held.contains(&texture) ||
-                                             std::ranges::find(taken, texture.path()) != taken.end();
+                                  [this](const Texture& texture, bool grey) {
+                                      return held.contains({&texture, grey}) ||
+                                             std::ranges::find(taken, named(texture, grey)) != taken.end();
                                   },
                               .take =
-                                  [this](Texture& texture) {
-                                      taken.push_back(texture.path());
-                                      EXPECT_TRUE(texture.isDecoded());
-                                      EXPECT_TRUE(texture.image().premultiplied);
-                                      EXPECT_EQ(texture.image().at(0, 0), Color(100, 50, 25, 128));
-                                      // Into the copy that it uploads.
-                                      texture.takeImage();
+                                  [this](Texture& texture, bool grey, Image pixels) {
+                                      taken.push_back(named(texture, grey));
+                                      EXPECT_TRUE(pixels.premultiplied);
+                                      Image expected(1, 1, Color(200, 100, 50, 128));
+                                      if (grey) expected.turnGrey();
+                                      expected.premultiply();
+                                      EXPECT_EQ(pixels.at(0, 0), expected.at(0, 0)) << taken.back();
                                   },
                               .alpha = Alpha::Premultiplied});
     }
     ~SlowDrawer() { textures().setDrawer({}); }
 
-    std::set<const Texture*> held;
+    static std::string named(const Texture& texture, bool grey) { return texture.path() + (grey ? " in grey" : ""); }
+
+    std::set<Copy> held;
     std::vector<std::string> taken;
 };
 
-TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsThemAllDecodedElsewhereInItsForm) {
+TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsEachCopyDecodedElsewhereInItsForm) {
     Image glass(80, 40, Color(200, 100, 50, 128));
     ASSERT_TRUE(glass.save(pack / "glass.png"));
     ASSERT_TRUE(glass.save(pack / "pane.png"));
     ASSERT_TRUE(glass.save(pack / "held.png"));
     const TextureRef held = textures().load("held.png");
-    const std::vector<TextureRef> pictures{textures().load("glass.png"), held, textures().load("pane.png")};
+    const TextureRef glassy = textures().load("glass.png");
+    const TextureRef pane = textures().load("pane.png");
+    // The one held in colour is still to be made in grey; the grey one never spares the colours.
+    const std::vector<DrawnTexture> pictures{{glassy}, {held}, {pane}, {held, true}, {glassy, true}};
     int ready = 0;
     {
         SlowDrawer drawer;
-        drawer.held.insert(held.get());
+        drawer.held.insert({held.get(), false});
         textures().whenDrawable(pictures, [&] { ++ready; });
         // Asked again while they are decoded, and once the drawer is uploading them: each is decoded once.
         textures().whenDrawable(pictures, [&] { ++ready; });
         EXPECT_TRUE(textures().hasLoadsUnderway());
         // The decoding takes its own time, frames or none.
-        for (int frame = 0; frame < 5000 && drawer.taken.size() < 2; ++frame) {
+        for (int frame = 0; frame < 5000 && drawer.taken.size() < 4; ++frame) {
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -338,13 +348,19 @@ TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsThemAllDecodedElsewh
         step(3);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         step(3);
-        EXPECT_THAT(drawer.taken, testing::UnorderedElementsAre("glass.png", "pane.png")) << "never the one it holds";
-        EXPECT_FALSE(pictures[0]->isDecoded()) << "nor are pixels kept beside the drawer's";
+        EXPECT_THAT(drawer.taken,
+                    testing::UnorderedElementsAre("glass.png", "pane.png", "held.png in grey", "glass.png in grey"))
+            << "never the one it holds";
+        EXPECT_FALSE(glassy->isDecoded()) << "nor are pixels kept beside the drawer's";
+        EXPECT_FALSE(held->isDecoded());
         EXPECT_EQ(ready, 0) << "taken, but not yet held";
-        drawer.held.insert(pictures[0].get());
+        for (const auto& copy :
+             std::vector<SlowDrawer::Copy>{{glassy.get(), false}, {pane.get(), false}, {glassy.get(), true}}) {
+            drawer.held.insert(copy);
+        }
         step(3);
-        EXPECT_EQ(ready, 0) << "one still to go";
-        drawer.held.insert(pictures[2].get());
+        EXPECT_EQ(ready, 0) << "one grey copy still to go";
+        drawer.held.insert({held.get(), true});
         step();
         EXPECT_EQ(ready, 3);
         EXPECT_FALSE(textures().hasLoadsUnderway());
@@ -354,7 +370,7 @@ TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsThemAllDecodedElsewh
         EXPECT_EQ(ready, 4);
     }
     // Nothing that draws: at once, and nothing is decoded for it.
-    textures().whenDrawable({textures().load("flag.png")}, [&] { ++ready; });
+    textures().whenDrawable({{textures().load("flag.png")}, {textures().load("flag.png"), true}}, [&] { ++ready; });
     EXPECT_EQ(ready, 5);
     EXPECT_FALSE(textures().find("flag.png")->isDecoded());
 }

@@ -70,6 +70,8 @@ struct Image {
     [[nodiscard]] bool save(const std::string& path) const;
     /// Each colour times its alpha. Once only.
     void premultiply();
+    /// Each colour its grey, as a picture drawn in grey shows it: before premultiplying, so that the two agree.
+    void turnGrey();
 
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -83,6 +85,10 @@ struct Image {
 constexpr Color greyOf(Color color) {
     const int level = (color.r * 54 + color.g * 183 + color.b * 19) / 256;
     return {level, level, level, color.a};
+}
+
+inline void Image::turnGrey() {
+    for (Color& pixel : pixels) pixel = greyOf(pixel);
 }
 
 }  // namespace engine

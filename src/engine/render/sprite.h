@@ -29,10 +29,11 @@ public:
     /// For this sprite alone, not for the others on its atlas.
     void setSampling(Sampling sampling) { sampling_ = sampling; }
     void setGrey(bool on) { grey_ = on; }
-    bool isGrey() const { return grey_; }
 
     void paint(DrawList& list, const Appearance& look) override;
-    Description describe() const override { return {Description::Kind::Picture, frame_.name}; }
+    Description describe() const override {
+        return {.kind = Description::Kind::Picture, .text = frame_.name, .grey = grey_};
+    }
 
 private:
     SpriteFrame frame_;

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey) {
+    std::optional<Image> image = Image::load(path);
+    if (image && grey) image->turnGrey();
+    if (image && alpha == Alpha::Premultiplied) image->premultiply();
+    return image;
+}
+
 TextureRef Texture::open(const std::string& path) {
     if (const auto size = Image::measure(path)) return std::make_shared<Texture>(path, *size);
     reportMissing("picture", path);
@@ -28,9 +35,14 @@ Image& Texture::edit() {
     return *image_;
 }
 
+Image orClearPixel(std::optional<Image> decoded, const std::string& path) {
+    if (decoded) return std::move(*decoded);
+    reportMissing("picture", path);
+    return {1, 1, kBlack.withAlpha(0)};
+}
+
 void Texture::supply(std::optional<Image> decoded) {
-    if (!decoded) reportMissing("picture", path_);
-    image_ = decoded ? std::move(*decoded) : Image(1, 1, kBlack.withAlpha(0));
+    image_ = orClearPixel(std::move(decoded), path_);
 }
 
 Image Texture::takeImage() {

@@ -12,6 +12,19 @@ namespace engine {
 class Texture;
 using TextureRef = std::shared_ptr<Texture>;
 
+/// A texture as nodes draw it: in its own colours, or in grey, of which a drawer makes a copy of its own.
+struct DrawnTexture {
+    bool operator==(const DrawnTexture&) const = default;
+
+    TextureRef texture;
+    bool grey = false;
+};
+
+/// A picture's file decoded in the form that a drawer's copy of it takes. Safe on any thread.
+std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey = false);
+/// The pixels decoded from the file at `path`; when it failed to decode, reported, a clear pixel.
+Image orClearPixel(std::optional<Image> decoded, const std::string& path);
+
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// Null, and reported, when the file is missing or no picture.

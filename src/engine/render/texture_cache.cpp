@@ -18,13 +18,6 @@ constexpr size_t kMostDecodedAtOnce = 2;
 /// While the window opens, more decode at once; more still would slow the opening, whose thread needs memory too.
 constexpr unsigned kMostDecodedAhead = 4;
 
-/// A picture's file decoded, in the form that the drawer takes.
-std::optional<Image> decodedAs(const std::string& path, Alpha alpha) {
-    std::optional<Image> image = Image::load(path);
-    if (image && alpha == Alpha::Premultiplied) image->premultiply();
-    return image;
-}
-
 }  // namespace
 
 /// The pictures decoded ahead, by path, and the threads that decode them.
@@ -39,7 +32,7 @@ struct AheadDecodes {
 
         void decodeTheRest() {
             for (size_t taken = next++; taken < pictures.size(); taken = next++) {
-                pictures[taken].decoded.set_value(decodedAs(pictures[taken].path, alpha));
+                pictures[taken].decoded.set_value(decodedFor(pictures[taken].path, alpha));
             }
         }
         /// Those not yet begun are left undecoded.
@@ -69,7 +62,7 @@ struct AheadDecodes {
 struct TextureCache::Request {
     void start() {
         if (!needsDecoding || decoding.valid()) return;
-        decoding = std::async(std::launch::async, decodedAs, texture->path(), alpha);
+        decoding = std::async(std::launch::async, decodedFor, texture->path(), alpha, false);
     }
     bool isReady() const {
         if (!needsDecoding) return true;
@@ -87,11 +80,11 @@ struct TextureCache::Request {
 /// Textures that a drawer is to hold before `ready` is called; those that need it are decoded on other threads.
 struct TextureCache::Drawable {
     struct Decoding {
-        TextureRef texture;
+        DrawnTexture drawn;
         std::future<std::optional<Image>> pixels;
     };
 
-    std::vector<TextureRef> textures;
+    std::vector<DrawnTexture> textures;
     std::vector<Decoding> decodings;
     std::function<void()> ready;
 };
@@ -160,29 +153,29 @@ void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-void TextureCache::whenDrawable(const std::vector<TextureRef>& textures, std::function<void()> ready) {
+void TextureCache::whenDrawable(const std::vector<DrawnTexture>& textures, std::function<void()> ready) {
     Drawable drawable{.ready = std::move(ready)};
-    for (const TextureRef& texture : textures) {
+    for (const DrawnTexture& drawn : textures) {
+        Texture* texture = drawn.texture.get();
         // A texture made in memory keeps its pixels here, and is uploaded as it changes.
-        if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture)) continue;
-        drawable.textures.push_back(texture);
-        if (drawer_.has && drawer_.has(*texture)) continue;
-        if (texture->isDecoded()) {
-            drawer_.take(*texture);
-        } else if (!isBeingDecoded(*texture)) {
+        if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture, drawn.grey)) continue;
+        drawable.textures.push_back(drawn);
+        if (drawer_.has && drawer_.has(*texture, drawn.grey)) continue;
+        if (!drawn.grey && texture->isDecoded()) {
+            drawer_.take(*texture, false, texture->takeImage());
+        } else if (!isBeingDecoded(drawn)) {
             drawable.decodings.push_back(
-                {texture, std::async(std::launch::async, decodedAs, texture->path(), drawer_.alpha)});
+                {drawn, std::async(std::launch::async, decodedFor, texture->path(), drawer_.alpha, drawn.grey)});
         }
     }
     if (drawable.textures.empty()) return drawable.ready();
     drawables_.push_back(std::move(drawable));
 }
 
-bool TextureCache::isBeingDecoded(const Texture& texture) const {
-    return std::ranges::any_of(drawables_, [&texture](const Drawable& drawable) {
-        return std::ranges::any_of(drawable.decodings, [&texture](const Drawable::Decoding& decoding) {
-            return decoding.texture.get() == &texture;
-        });
+bool TextureCache::isBeingDecoded(const DrawnTexture& drawn) const {
+    return std::ranges::any_of(drawables_, [&drawn](const Drawable& drawable) {
+        return std::ranges::any_of(drawable.decodings,
+                                   [&drawn](const Drawable::Decoding& decoding) { return decoding.drawn == drawn; });
     });
 }
 
@@ -191,15 +184,20 @@ void TextureCache::deliverDrawables() {
         std::erase_if(drawable->decodings, [this](Drawable::Decoding& decoding) {
             if (decoding.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
             std::optional<Image> pixels = decoding.pixels.get();
+            Texture& texture = *decoding.drawn.texture;
+            const bool grey = decoding.drawn.grey;
             // Drawn meanwhile, it was decoded then.
-            if (drawer_.holds && drawer_.holds(*decoding.texture)) return true;
-            if (!decoding.texture->isDecoded()) decoding.texture->supply(std::move(pixels));
-            if (drawer_.take) drawer_.take(*decoding.texture);
+            if (drawer_.holds && drawer_.holds(texture, grey)) return true;
+            if (!grey && !texture.isDecoded()) texture.supply(std::move(pixels));
+            if (!drawer_.take) return true;
+            // A grey copy's pixels are its own, and the texture's stay for its colours.
+            drawer_.take(texture, grey, grey ? orClearPixel(std::move(pixels), texture.path()) : texture.takeImage());
             return true;
         });
-        const bool held = drawable->decodings.empty() && std::ranges::all_of(drawable->textures, [this](const auto& t) {
-                              return !drawer_.holds || drawer_.holds(*t);
-                          });
+        const bool held =
+            drawable->decodings.empty() && std::ranges::all_of(drawable->textures, [this](const DrawnTexture& drawn) {
+                return !drawer_.holds || drawer_.holds(*drawn.texture, drawn.grey);
+            });
         if (!held) {
             ++drawable;
             continue;

@@ -46,21 +46,22 @@ public:
     /// With a preloader, asynchronous loads that decode do so on other threads, and pass through it before they are
     /// reported.
     void setPreloader(std::function<void(Texture&)> preloader) { preloader_ = std::move(preloader); }
-    /// A host that draws: whether it draws a texture without decoding or uploading it in the frame that draws it,
-    /// whether it has its pixels already, held or still uploading them, and how it takes a texture whose pixels were
-    /// decoded elsewhere, in the form that it draws, to make it so.
+    /// A host that draws, of its copy of a texture in colour or in grey: whether it draws it without decoding or
+    /// uploading it in the frame that draws it, whether it has its pixels already, held or still uploading them, and
+    /// how it takes the copy's pixels decoded elsewhere, in the form that it draws, to make it so.
     struct Drawer {
-        std::function<bool(const Texture&)> holds;
-        std::function<bool(const Texture&)> has;
-        std::function<void(Texture&)> take;
+        std::function<bool(const Texture&, bool grey)> holds;
+        std::function<bool(const Texture&, bool grey)> has;
+        std::function<void(Texture&, bool grey, Image pixels)> take;
         Alpha alpha = Alpha::Straight;
     };
     void setDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
-    /// Calls `ready` once the drawer can draw every one of these textures without decoding or uploading it then: at
-    /// once without a drawer or when it holds them all, otherwise in a later frame, once those still to be decoded
-    /// have been decoded on other threads and the drawer has taken them. A texture that the drawer has already, or
-    /// that is being decoded for it, is not decoded again.
-    void whenDrawable(const std::vector<TextureRef>& textures, std::function<void()> ready);
+    /// Calls `ready` once the drawer can draw every one of these textures as they are drawn, in colour or in grey,
+    /// without decoding or uploading them then: at once without a drawer or when it holds them all, otherwise in a
+    /// later frame, once those still to be decoded have been decoded on other threads and the drawer has taken them.
+    /// A copy that the drawer has already, or that is being decoded for it, is not decoded again; a grey one is always
+    /// decoded from the file, so that the texture's own pixels stay for its colours.
+    void whenDrawable(const std::vector<DrawnTexture>& textures, std::function<void()> ready);
     void deliverLoaded();
     /// While a load is still to be reported, or a picture decoded ahead is still to be loaded.
     bool hasLoadsUnderway() const;
@@ -72,7 +73,7 @@ private:
 
     std::map<std::string, TextureRef> textures_;
     void deliverDrawables();
-    bool isBeingDecoded(const Texture& texture) const;
+    bool isBeingDecoded(const DrawnTexture& drawn) const;
 
     std::list<Request> requests_;
     std::unique_ptr<AheadDecodes> ahead_;

@@ -69,6 +69,8 @@ struct Description {
     std::string text;
     /// Of a label drawn in the letters of a picture, that picture.
     std::string letters;
+    /// Of a picture, whether it is drawn in grey, which a drawer holds as a copy of its own.
+    bool grey = false;
 };
 
 class Node : public std::enable_shared_from_this<Node> {

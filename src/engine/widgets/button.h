@@ -26,7 +26,9 @@ public:
     void setContentSize(Size size) override;
     void paint(DrawList& list, const Appearance& look) override;
     void draw() override;
-    Description describe() const override { return {Description::Kind::Button, getPicture()}; }
+    Description describe() const override {
+        return {.kind = Description::Kind::Button, .text = getPicture(), .grey = isGrey()};
+    }
 
 private:
     SpriteFrame pressedFrame_;

@@ -55,15 +55,17 @@ public:
     const std::string& getPicture() const { return frame_.name; }
     /// Changes only the look of the widget's own picture.
     void setGrey(bool on) { grey_ = on; }
-    bool isGrey() const { return grey_; }
 
     void paint(DrawList& list, const Appearance& look) override { paintFrame(list, look, frame_, 1); }
-    Description describe() const override { return {Description::Kind::Picture, frame_.name}; }
+    Description describe() const override {
+        return {.kind = Description::Kind::Picture, .text = frame_.name, .grey = grey_};
+    }
 
 protected:
     /// Fills the widget's rectangle, enlarged by `zoom` about its centre.
     void paintFrame(DrawList& list, const Appearance& look, const SpriteFrame& frame, float zoom) const;
     const SpriteFrame& frame() const { return frame_; }
+    bool isGrey() const { return grey_; }
 
 private:
     SpriteFrame frame_;

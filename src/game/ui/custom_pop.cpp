@@ -44,7 +44,7 @@ void Custom_Pop::comeInSight(Node& host, bool waitsForPictures, std::function<vo
     stopWaiting();
     const int asked = showings_;
     waiting_ = true;
-    textures().whenDrawable(waitsForPictures ? picturesShownInColour(*this) : std::vector<TextureRef>{},
+    textures().whenDrawable(waitsForPictures ? picturesShown(*this) : std::vector<DrawnTexture>{},
                             [self = retain(this), asked, inSight = std::move(inSight)] {
                                 if (self->showings_ != asked) return;
                                 self->removeCover();

@@ -73,8 +73,14 @@ protected:
 class PopupsInAWindow : public Popups {
 protected:
     PopupsInAWindow() {
-        textures().setDrawer({.holds = [this](const Texture& texture) { return held.contains(&texture); },
-                              .take = [this](Texture& texture) { held.insert(&texture); }});
+        textures().setDrawer({.holds =
+                                  [this](const Texture& texture, bool grey) {
+                                      return held.contains({&texture, grey});
+                                  },
+                              .take =
+                                  [this](Texture& texture, bool grey, Image) {
+                                      held.insert({&texture, grey});
+                                  }});
         ui::registerPopup<Board>(E_POPUPLIST::Unused4);
     }
     ~PopupsInAWindow() override {
@@ -92,7 +98,8 @@ protected:
         step();
     }
 
-    std::set<const Texture*> held;
+    /// By texture, and whether the copy is the grey one.
+    std::set<std::pair<const Texture*, bool>> held;
 };
 
 TEST_F(PopupsInAWindow, APopupComesOnStageOnceTheWindowHoldsItsPicturesAndTheScreenBeneathTakesNoTouchMeanwhile) {
@@ -140,13 +147,16 @@ protected:
     void onInit() override { ui::sprite("popup_small_b.png").at({135, 240}).addTo(this)->setGrey(true); }
 };
 
-/// The window makes a grey copy from the file in the frame that draws it, so a popup that waited for the picture in its
-/// colours would only come later, after the window had uploaded what it never draws.
-TEST_F(PopupsInAWindow, APopupComesAtOnceForAPictureThatItShowsInGreyAlone) {
+/// The window would decode a grey copy in the frame that first draws it, so a popup waits for it as for any other
+/// picture; and for that copy alone, not for the picture in colours that it never draws.
+TEST_F(PopupsInAWindow, APopupWaitsForTheGreyCopyOfAPictureThatItShowsInGreyAlone) {
     ui::registerPopup<GreyBoard>(E_POPUPLIST::Unused4);
     Custom_Pop* board = ui::openPopup(E_POPUPLIST::Unused4, nullptr);
+    EXPECT_FALSE(board->isRunning());
+    untilHeld();
     EXPECT_TRUE(board->isRunning());
-    EXPECT_TRUE(held.empty());
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_TRUE(held.begin()->second) << "in grey";
 }
 
 /// A hub's panel comes back in sight as a popup comes on stage; and while either waits, it is open to whatever asks,
