@@ -339,6 +339,8 @@ TEST(Files, ATaskInItsTurnAnswersWithWhatTheWritesAskedBeforeItLeft) {
         return turn;
     }();
     EXPECT_EQ(read.take(), "uploaded");
+    // Taken twice, it would hand an upload what the first take left of it: an empty save.
+    EXPECT_THROW(read.take(), std::bad_optional_access);
     engine::files::awaitWrites();
     EXPECT_EQ(engine::files::read(target), "played on");
 }

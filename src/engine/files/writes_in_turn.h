@@ -43,12 +43,13 @@ public:
     Turn(std::uint64_t number, std::shared_ptr<std::optional<Answer>> answer)
         : number_(number), answer_(std::move(answer)) {}
 
-    /// Its place among the writes, which awaitWrites(number) waits for.
-    std::uint64_t number() const { return number_; }
-    /// Waits for the turn to end, and hands over the task's answer: once, and never on the writing thread.
+    /// Waits for the turn to end, and hands over the task's answer: once (a second take throws, where it would hand
+    /// over what the first left), and never on the writing thread.
     Answer take() {
         awaitWrites(number_);
-        return std::move(**answer_);
+        Answer taken = std::move(answer_->value());
+        answer_->reset();
+        return taken;
     }
 
 private:
