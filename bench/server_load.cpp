@@ -272,7 +272,10 @@ void reportServer(const server::LocalServer::Timings& timings) {
         held.milliseconds, held.what, held.committing, held.running, held.preempted, held.blocked);
     fmt::print("its longest commit: {:.1f} ms, {} (its thread ran {:.1f} ms, put aside {}, waited {})\n",
                commit.committing, commit.what, commit.running, commit.preempted, commit.blocked);
-    fmt::print("the log written back between two requests, to start anew: {} times\n", timings.writeBacksBetween);
+    fmt::print(
+        "the log written back between two requests, to start anew: {} times; the requests let go on before its end: {} "
+        "times\n",
+        timings.writeBacksBetween, timings.writeBacksLetGo);
     fmt::print(
         "its longest wait for the lock: {:.1f} ms, {}, behind {} turns of {:.1f} ms together, the longest "
         "{:.1f} ms, {}\n",

@@ -50,6 +50,9 @@ constexpr int kQuietIntervalsBeforeCut = 25;
 /// it: those begun before it emptied the log would otherwise keep it from starting anew, and under a steady load of
 /// long answers some always are.
 constexpr int kReadersPatienceMilliseconds = 10;
+/// How long the requests are held for what they added during the last pass beside them to be written back, before
+/// they go on and it ends beside them.
+constexpr auto kWriteBackSlice = std::chrono::milliseconds(15);
 
 using Clock = std::chrono::steady_clock;
 
@@ -193,6 +196,7 @@ public:
             const std::lock_guard lock(lock_);
             turns_.into(timings);
             timings.writeBacksBetween = writeBacksBetween_;
+            timings.writeBacksLetGo = writeBacksLetGo_;
         }
         timings.longestQueued = millisecondsOf(listener_.longestQueued());
         return timings;
@@ -334,10 +338,21 @@ private:
                 if (!logged) continue;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;
                 if (*logged < pagesBeforeAnew && !cuts) continue;
-                inTurn(lock_, turns_, kWriteBack, [&](HeldTurn&) {
-                    checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
-                    ++writeBacksBetween_;
-                });
+                // What the requests added during the last pass is written back with them held, on a thread of its
+                // own, for a slice at most: under a steady load of long saves, or a disk that others keep busy, it
+                // held every request for as long as the disk took, 64 to 159 ms, where the slice lets them go on
+                // while it ends beside them, and the log begins anew at a later interval.
+                const bool ended = runWithinSlice<Database::WriteBack>(
+                    [&](const std::function<void()>& job) {
+                        inTurn(lock_, turns_, kWriteBack, [&](HeldTurn&) { job(); });
+                    },
+                    kWriteBackSlice, [&] { return checkpointer.checkpoint(); },
+                    [&](const Database::WriteBack& written) {
+                        if (written.left() > 0) return;  // A reader still needs some of it.
+                        checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
+                        ++writeBacksBetween_;
+                    });
+                if (!ended) ++writeBacksLetGo_;
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
                 std::cerr << "server: " << error.what() << '\n';
@@ -349,8 +364,8 @@ private:
     /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
     /// longer than the disk takes for a few pages. Where they add more in each pass than the next writes back, as long
     /// saves one after another do, the log would grow for as long as they keep on: after the last pass, what they
-    /// added during it is written back between two of them, which then wait about as long as that pass took. Gives
-    /// the pages in the log then; nothing while a reader still needs some of it, which cannot be emptied then.
+    /// added during it is written back with them held, for a slice at most. Gives the pages in the log then; nothing
+    /// while a reader still needs some of it, which cannot be emptied then.
     static std::optional<int> writeBackBeside(Database& checkpointer) {
         Database::WriteBack written;
         int writtenBefore = -1;
@@ -387,6 +402,7 @@ private:
     LockInTurn lock_{kLockPatience};
     LockTurns turns_;  // Under the lock, as is the next.
     int writeBacksBetween_ = 0;
+    std::atomic<int> writeBacksLetGo_ = 0;
     std::atomic<std::uint64_t> requests_ = 0;
     Database database_;
     CodeMaker codes_;

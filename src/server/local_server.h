@@ -67,6 +67,9 @@ public:
         Turn longestCommitting;
         /// How often the log was written back between two requests, to start anew.
         int writeBacksBetween = 0;
+        /// How often the requests, held for the last of the log's write-back, went on at the slice's end before it
+        /// ended.
+        int writeBacksLetGo = 0;
         /// The request that waited longest for the lock, with how long it waited, and the longest of the turns that
         /// it waited behind.
         Turn longestWaiting;

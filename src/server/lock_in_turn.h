@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
 #include <mutex>
 
 namespace server {
@@ -135,5 +136,26 @@ private:
     bool held_ = false;
     std::deque<Waiter*> waiting_;  // In the order in which they asked.
 };
+
+/// Runs `work` on a thread of its own while `underLock` holds a lock, which it does for the job that it is given, for
+/// `slice` at most: if `work` ends within it, `then` runs with what it gave, the lock still held, and true is returned.
+/// Otherwise the lock is let go at the slice's end, `work` ends beside whoever has the lock next, and false is
+/// returned: `work` must need nothing that the lock keeps, and whatever waits for the lock waits no longer than the
+/// slice and `then`, however long `work` takes. What either throws is thrown, once `work` has ended.
+template <class Result>
+bool runWithinSlice(const std::function<void(const std::function<void()>&)>& underLock,
+                    std::chrono::steady_clock::duration slice, const std::function<Result()>& work,
+                    const std::function<void(const Result&)>& then) {
+    std::future<Result> working;
+    bool ended = false;
+    underLock([&] {
+        working = std::async(std::launch::async, work);
+        if (working.wait_for(slice) != std::future_status::ready) return;
+        ended = true;
+        then(working.get());
+    });
+    if (!ended) working.get();
+    return ended;
+}
 
 }  // namespace server

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -105,6 +107,44 @@ TEST(LockInTurn, TheHolderRunsTheJobsOfThoseWaitingLongInTheirOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "throws", "third"}));
     EXPECT_EQ(ranOn, std::vector<std::thread::id>(4, holder));
     EXPECT_EQ(thrown, "throws");
+    EXPECT_EQ(lock.wanting(), 0u);
+}
+
+// Work that outlasts its slice lets the lock go at the slice's end and ends beside the next to have it, with nothing
+// run after it under the lock; work that ends within its slice has what follows run with its result, and what it
+// throws is thrown.
+TEST(LockInTurn, WorkThatOutlastsItsSliceLetsTheLockGoAndEndsBeside) {
+    server::LockInTurn lock(20ms);
+    const auto underLock = [&lock](const std::function<void()>& job) { lock.run(job); };
+    std::atomic<bool> otherHadIt = false;
+    std::atomic<int> thenGot = 0;
+    std::promise<void> had;
+    std::thread other;
+    const bool outlasting = server::runWithinSlice<int>(
+        underLock, 5ms,
+        [&] {
+            other = std::thread([&] {
+                lock.run([&] { otherHadIt = true; });
+                had.set_value();
+            });
+            // Held to its end, the lock would keep the other out until this gave up.
+            had.get_future().wait_for(10s);
+            return 1;
+        },
+        [&](const int& got) { thenGot = got; });
+    other.join();
+    EXPECT_FALSE(outlasting);
+    EXPECT_TRUE(otherHadIt);
+    EXPECT_EQ(thenGot, 0);
+
+    EXPECT_TRUE(server::runWithinSlice<int>(
+        underLock, 10s, [] { return 7; }, [&](const int& got) { thenGot = got; }));
+    EXPECT_EQ(thenGot, 7);
+    for (const auto slice : {0ms, 10000ms}) {
+        EXPECT_THROW(server::runWithinSlice<int>(
+                         underLock, slice, []() -> int { throw std::runtime_error("work"); }, [](const int&) {}),
+                     std::runtime_error);
+    }
     EXPECT_EQ(lock.wanting(), 0u);
 }
 
