@@ -331,6 +331,9 @@ int main(int argc, char** argv) {
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
         reportServer(server.timings());
+        std::error_code missing;
+        const auto logBytes = std::filesystem::file_size(folder / "server.db-wal", missing);
+        fmt::print("the log's file after the load: {:.1f} MB\n", missing ? 0.0 : static_cast<double>(logBytes) / 1e6);
         for (const int socket : idle) ::close(socket);
 
         const std::vector<double> standings = timeStandings(url, settings);
