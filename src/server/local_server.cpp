@@ -33,13 +33,16 @@ constexpr int kInternalError = 500;
 constexpr auto kLockPatience = std::chrono::milliseconds(5);
 /// The log grows by some pages a request in the meantime.
 constexpr auto kCheckpointInterval = std::chrono::milliseconds(200);
+/// The same for a log past its length that could not begin anew.
+constexpr auto kAgainInterval = std::chrono::milliseconds(20);
 /// Passes beside the requests an interval, each writing back what the requests added during the one before.
 constexpr int kMostPassesBeside = 4;
 /// What is left to write back between two requests: the disk's wait for these is short.
 constexpr int kFewPages = 128;
-/// The log starts anew only once it is this long (16 MB). Each time, the write-back between two requests and the commit
-/// after it wait for the disk three times, some milliseconds, and at times 50 to 90 on a disk that others share, while
-/// every request waits for them.
+/// The log starts anew only once it is this long (16 MB), busy or not. Each time, the write-back between two requests
+/// and the commit after it wait for the disk, some milliseconds: the requests are held no longer than a slice for it.
+/// Waiting for 128 MB while busy, the log's file still reached 200 to 500 MB in a busy minute, whenever readers kept it
+/// from starting anew for some seconds.
 constexpr int kLogPagesBeforeAnew = 4096;
 /// The log's file, once it has grown longer than this, is emptied when the server is quiet: when no request has come
 /// for this many intervals (5 s).
@@ -181,7 +184,6 @@ public:
         : clock_(options.clock ? std::move(options.clock) : systemClock),
           isPrivate_(options.isPrivate),
           databaseFile_(options.databaseFile),
-          logPagesBeforeAnewUnderLoad_(options.logPagesBeforeAnewUnderLoad),
           database_(open(options)),
           codes_(options.seed),
           prepared_(prepare(options.pack, options.preparesWhileListening)),
@@ -318,15 +320,16 @@ private:
         std::unique_lock lock(mutex);
         std::uint64_t requestsBefore = 0;
         int quietIntervals = 0;
+        bool again = false;
         for (;;) {
-            stopped.wait_for(lock, stop, kCheckpointInterval, [] { return false; });
+            stopped.wait_for(lock, stop, again ? kAgainInterval : kCheckpointInterval, [] { return false; });
             if (stop.stop_requested()) return;
+            again = false;
             try {
                 // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
-                const int pagesBeforeAnew = lock_.wanting() > 0 ? logPagesBeforeAnewUnderLoad_ : kLogPagesBeforeAnew;
-                // Its file keeps the largest size that the log reached, 128 MB and more under load, and is emptied
+                // Its file keeps the largest size that the log reached, and is emptied
                 // once no request has come for some seconds: emptying it took 0.1 to 0.9 s after a busy minute, which a
                 // request that came then would wait, and cut back at each start anew under load, it held a commit and
                 // every request behind it some 160 ms.
@@ -334,10 +337,14 @@ private:
                 quietIntervals = requests == requestsBefore && lock_.wanting() == 0 ? quietIntervals + 1 : 0;
                 const bool quiet = quietIntervals >= kQuietIntervalsBeforeCut;
                 requestsBefore = requests;
-                const std::optional<int> logged = writeBackBeside(checkpointer);
-                if (!logged) continue;
+                const Database::WriteBack beside = writeBackBeside(checkpointer);
+                // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
+                // is tried again soon: under load it grew 60 to 90 MB a second, by every interval of waiting.
+                const bool isLong = beside.logged >= kLogPagesBeforeAnew;
+                again = isLong && !quiet;
+                if (beside.left() > 0) continue;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;
-                if (*logged < pagesBeforeAnew && !cuts) continue;
+                if (!isLong && !cuts) continue;
                 // What the requests added during the last pass is written back with them held, on a thread of its
                 // own, for a slice at most: under a steady load of long saves, or a disk that others keep busy, it
                 // held every request for as long as the disk took, 64 to 159 ms, where the slice lets them go on
@@ -349,7 +356,8 @@ private:
                     kWriteBackSlice, [&] { return checkpointer.checkpoint(); },
                     [&](const Database::WriteBack& written) {
                         if (written.left() > 0) return;  // A reader still needs some of it.
-                        checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts);
+                        if (!checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts)) return;
+                        again = false;
                         ++writeBacksBetween_;
                     });
                 if (!ended) ++writeBacksLetGo_;
@@ -364,22 +372,22 @@ private:
     /// write: the requests then add little meanwhile, and writing that back between two of them holds them up no
     /// longer than the disk takes for a few pages. Where they add more in each pass than the next writes back, as long
     /// saves one after another do, the log would grow for as long as they keep on: after the last pass, what they
-    /// added during it is written back with them held, for a slice at most. Gives the pages in the log then; nothing
-    /// while a reader still needs some of it, which cannot be emptied then.
-    static std::optional<int> writeBackBeside(Database& checkpointer) {
+    /// added during it is written back with them held, for a slice at most. Gives what the last pass found: pages
+    /// left while a reader still needs some of the log, which cannot be emptied then.
+    static Database::WriteBack writeBackBeside(Database& checkpointer) {
         Database::WriteBack written;
         int writtenBefore = -1;
         for (int pass = 0; pass < kMostPassesBeside; ++pass) {
             written = checkpointer.checkpoint();
             checkpointer.sync();
-            if (written.left() > 0) return std::nullopt;
+            if (written.left() > 0) return written;
             if (writtenBefore >= 0 && written.written >= writtenBefore &&
                 written.written - writtenBefore <= kFewPages) {
                 break;
             }
             writtenBefore = written.written;
         }
-        return written.logged;
+        return written;
     }
 
     std::uintmax_t logFileBytes() const {
@@ -397,7 +405,6 @@ private:
     std::function<std::int64_t()> clock_;
     bool isPrivate_;
     std::filesystem::path databaseFile_;
-    int logPagesBeforeAnewUnderLoad_;
     /// Held by every request that may change the database, for its whole transaction.
     LockInTurn lock_{kLockPatience};
     LockTurns turns_;  // Under the lock, as is the next.

@@ -29,11 +29,6 @@ public:
         /// construction, which then returns once it listens. Requests wait for that; if it fails, each is refused as
         /// an internal error, and the failure is written to standard error.
         bool preparesWhileListening = false;
-        /// While requests want the lock, the log starts anew only once it holds this many pages of 4 KB (128 MB), so
-        /// that under a steady load they meet the disk's waits of each start a few times a minute rather than a few
-        /// times a second; when none does, at 16 MB. The log's file keeps the size that it reached until no request
-        /// has come for a while.
-        int logPagesBeforeAnewUnderLoad = 32768;
     };
 
     /// Throws std::runtime_error when the database cannot be read or the port is taken, and, unless it prepares while

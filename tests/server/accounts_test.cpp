@@ -50,8 +50,8 @@ TEST_F(ServerTest, TheLogOfChangesIsWrittenBackAsItGrows) {
     EXPECT_LT(log, 3 * firstBurst) << "the log held every burst";
 }
 
-/// The log's file keeps the largest size that the log reached, up to 128 MB after a busy hour, to be written over; once
-/// no request comes for a while, it is emptied, on a player's own server as on a busy one.
+/// The log's file keeps the largest size that the log reached, some tens of MB after a busy hour, to be written over;
+/// once no request comes for a while, it is emptied, on a player's own server as on a busy one.
 TEST_F(ServerTest, TheLogsFileIsEmptiedOnceTheServerIsQuiet) {
     newPlayer();
     const std::string log = databaseFile.string() + "-wal";

@@ -104,10 +104,6 @@ TEST_F(RewardTest, ALongMailboxHoldsUpNoOtherPlayer) {
 /// stayed in the log for the whole of each list, and so always in it, kept the log from ever starting anew: it grew by
 /// every page written, a gigabyte in 40 s under load, and writing it back held up every request for up to 0.8 s.
 TEST_F(RewardTest, TheLogStartsAnewWhileLongMailboxesAreListed) {
-    // The lister's and the saver's requests often want the lock at once: the log then grows to its length under load
-    // before it starts anew, which is made the same as without, lest this write a gigabyte to show it.
-    logPagesBeforeAnewUnderLoad = 4096;
-    start();
     const Player mailed = newPlayer();
     const Player saver = newPlayer();
     fillMailbox(mailed, 20'000);

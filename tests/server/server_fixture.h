@@ -40,8 +40,7 @@ protected:
                                                     .clock = [this] { return now.load(); },
                                                     .seed = seed,
                                                     .isPrivate = isPrivate,
-                                                    .preparesWhileListening = preparesWhileListening,
-                                                    .logPagesBeforeAnewUnderLoad = logPagesBeforeAnewUnderLoad});
+                                                    .preparesWhileListening = preparesWhileListening});
         const std::string root = server->url();
         client.emplace(root.substr(0, root.size() - 1));
         client->set_keep_alive(true);
@@ -79,7 +78,6 @@ protected:
     /// See LocalServer::Options; start() takes them.
     bool isPrivate = false;
     bool preparesWhileListening = false;
-    int logPagesBeforeAnewUnderLoad = server::LocalServer::Options{}.logPagesBeforeAnewUnderLoad;
     std::optional<server::LocalServer> server;
     std::optional<httplib::Client> client;
 
