@@ -295,11 +295,16 @@ OwedResult oweResult(OwedResult result) {
 
 OwedResult oweClaim(OwedResult claim) {
     claim.key.clear();
-    for (const OwedResult& owed : resultsOwed()) {
+    const auto owed = resultsOwed();
+    for (const OwedResult& earlier : owed) {
         OwedResult asked = claim;
-        asked.key = owed.key;
-        if (asked == owed) return owed;
+        asked.key = earlier.key;
+        if (asked == earlier) return earlier;
     }
+    // A kind owed as often as it may be, as a check-in of an earlier day that no server has answered: the earliest
+    // goes in its place. Sent unowed, a claim whose answer was lost would be lost with it, and the server, which
+    // counts it by the day that it hears it on, would refuse the next as done.
+    if (!hasRoomFor(owed, claim.mode)) return *std::ranges::find(owed, claim.mode, &OwedResult::mode);
     return oweResult(claim);
 }
 

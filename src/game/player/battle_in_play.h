@@ -106,7 +106,8 @@ OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();
 /// The claim, as it is to be sent: the one owed already that asks the same, with its key, so that asking again is
-/// the same claim to the server, which may have counted the first; or else newly owed from the next write.
+/// the same claim to the server, which may have counted the first; or else newly owed from the next write; or, when
+/// its kind is owed as often as it may be, the earliest of it owed.
 OwedResult oweClaim(OwedResult claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.

@@ -398,6 +398,52 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth)
     }
 }
 
+/// A claim of a kind owed once at a time, asked while an earlier one is still owed, as a check-in of a day that the
+/// server was down on: what leaves is the owed one, under its name, so that a lost answer leaves it owed and the
+/// opening's sending hears the server's first answer again and pays it.
+TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAndALostAnswerKeepsIt) {
+    const struct {
+        const char* what;
+        battle_in_play::OwedResult earlier;
+        std::function<void()> ask;
+        std::string taken;
+        double coins;
+    } claims[] = {
+        {"a guild check-in",
+         {.mode = battle_in_play::Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1},
+         [] { guildServer().onPost_Guild_Attendance(); },
+         "guild_attendance_complate",
+         20},
+        {"the daily gifts",
+         {.mode = battle_in_play::Mode::DailyGift, .number = 1},
+         [this] { gameServer().onPostAttendanceDaily(hub.get()); },
+         "attendance_daily_complete",
+         0},
+    };
+    const std::string field = std::string(online_settings::kRequestIdField) + "=";
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.what);
+        holdGuild();
+        const auto earlier = battle_in_play::oweClaim(claim.earlier);
+        const double coins = player().getGuildCoin();
+        forget();
+        willFail();
+        claim.ask();
+        settle();
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_THAT(bodies[0], testing::EndsWith(field + earlier.key));
+        EXPECT_THAT(battle_in_play::resultsOwed(), ElementsAre(earlier));
+
+        restart();
+        holdGuild();
+        willReply(claim.taken);
+        gameServer().reportResult(earlier, hub.get());
+        settle();
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        EXPECT_EQ(player().getGuildCoin(), coins + claim.coins);
+    }
+}
+
 /// A claim that the server refuses for good, as after a change of its tables, is owed no more and told once in words
 /// of the game's own, whether the player asked for it or the opening sent it again; a failure that may pass leaves it
 /// owed, and says nothing of it at the opening.
