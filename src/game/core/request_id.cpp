@@ -29,13 +29,15 @@ std::string keptName(const std::string& what) {
     const Json::Value* name = keptNames().find(what.data(), what.data() + what.size());
     if (!name || !name->isString()) return {};
     std::string kept = name->asString();
-    const bool made = !kept.empty() && kept.size() <= kLongestName && std::ranges::all_of(kept, [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '-';
-    });
-    return made ? kept : std::string();
+    return isMadeRequestId(kept) ? kept : std::string();
 }
 
 }  // namespace
+
+bool isMadeRequestId(std::string_view name) {
+    return !name.empty() && name.size() <= kLongestName &&
+           std::ranges::all_of(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '-'; });
+}
 
 std::string newRequestId() {
     const int made = saveStore().getIntegerForKey(kNamesMade) + 1;

@@ -4,12 +4,15 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 /// A name that no earlier request of this save bore: the second that it was made in and how many names the save has
 /// made before, which goes with the save's next write. A clock set back does not bring an old name back, and a game
 /// played again the same way names its requests the same way.
 std::string newRequestId();
+/// Whether `newRequestId` could have made the name: the server refuses any other, at every sending.
+bool isMadeRequestId(std::string_view name);
 
 /// The names of requests kept in the save from their first sending to their first answer, so that the player's asking
 /// again after a failure, or after a kill before the answer, is the same request to the server, which may have carried

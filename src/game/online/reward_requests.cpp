@@ -278,7 +278,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     ClaimSending sending = claimSending(claim);
     if (!sending.read) return;
     Exchange& exchange = sending.exchange;
-    exchange.body.text(online_settings::kRequestIdField, claim.key);
+    // A claim owed by an earlier game, or under a key that the save no longer holds whole, has none.
+    if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;
     // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other
     // only tells its asker that the claim is settled.

@@ -209,8 +209,11 @@ std::optional<OwedResult> owedIn(const Json::Value& stored) {
     if (!stored.isObject()) return std::nullopt;
     const auto mode = modeNamed(stored["mode"]);
     if (!mode) return std::nullopt;
+    // A key that the game never makes, which the server would refuse at every sending, counts as none: the result
+    // goes unnamed, as an earlier game's.
     const Json::Value& key = stored["key"];
-    return completed({.mode = *mode, .key = key.isString() ? key.asString() : std::string()}, stored);
+    const bool made = key.isString() && isMadeRequestId(key.asString());
+    return completed({.mode = *mode, .key = made ? key.asString() : std::string()}, stored);
 }
 
 void writeOwed(const std::vector<OwedResult>& owed, bool flush) {

@@ -444,6 +444,33 @@ TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAn
     }
 }
 
+/// A claim owed in the save under a key that the game never makes, which the server refuses, goes unnamed, as an
+/// earlier game's, and is paid.
+TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsSentUnnamedAndPaid) {
+    const std::string keys[] = {"", "1700000000-1 OR 1", std::string(41, '7'), "abc"};
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        holdGuild();
+        Json::Value owed(Json::arrayValue);
+        owed.append(Json::Value(Json::objectValue));
+        owed[0]["mode"] = "guild check-in";
+        owed[0]["key"] = key;
+        owed[0]["guild_id"] = "7";
+        owed[0]["guild_name"] = "R&D";
+        owed[0]["number"] = 1;
+        saveStore().setArrayForKey("owed_battle_results", owed, kFlush);
+        const double coins = player().getGuildCoin();
+        forget();
+        willReply("guild_attendance_complate");
+        gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get());
+        settle();
+        ASSERT_FALSE(bodies.empty());
+        EXPECT_THAT(bodies[0], Not(testing::HasSubstr(online_settings::kRequestIdField)));
+        EXPECT_EQ(player().getGuildCoin(), coins + 20);
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
 /// A claim that the server refuses for good, as after a change of its tables, is owed no more and told once in words
 /// of the game's own, whether the player asked for it or the opening sent it again; a failure that may pass leaves it
 /// owed, and says nothing of it at the opening.
