@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "engine/files/writes_in_turn.h"
 #include "engine/net/http_connection.h"
@@ -33,6 +34,12 @@ struct HttpClient::Exchange {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// A body is completed once, as the request leaves: one passed on from there, as a stand-in server in a test passes it
+/// to another client, goes with the body it has.
+void completeBodyOnce(HttpRequest& request) {
+    if (auto complete = std::exchange(request.completeBody, nullptr)) complete(request.body);
+}
 
 void arrive(const HttpRequest& request, const HttpResponse& response) {
     if (request.onArrival && response.succeeded()) request.onArrival(response);
@@ -100,7 +107,7 @@ private:
             return;
         }
         files::awaitWrites(exchange.writesBefore);
-        if (exchange.request.completeBody) exchange.request.completeBody(exchange.request.body);
+        completeBodyOnce(exchange.request);
         HttpResponse response =
             connection_.perform(exchange.request, [&](std::int64_t received, std::int64_t expected) {
                 exchange.expected = expected;
@@ -147,7 +154,7 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, ReplyCallback onRepl
     pending_.push_back({id, exchange, std::move(onReply), std::move(onProgress)});
     if (responder_) {
         files::awaitWrites(exchange->writesBefore);
-        if (exchange->request.completeBody) exchange->request.completeBody(exchange->request.body);
+        completeBodyOnce(exchange->request);
         HttpResponse response = responder_(exchange->request);
         arrive(exchange->request, response);
         exchange->end(std::move(response));

@@ -19,6 +19,7 @@ struct HttpRequest {
     std::string body;
     /// Completes the body off the main thread once the file writes asked for before the request have ended, as it
     /// leaves: for a body that holds a file that those writes reach. It must touch nothing that the main thread uses.
+    /// It runs once; the request then holds its whole body.
     std::function<void(std::string& body)> completeBody;
     /// Whole header lines.
     std::vector<std::string> headers;
