@@ -9,6 +9,7 @@
 #include "game/battle/rules/tower_rules.h"
 #include "game/battle/tower_reward.h"
 #include "game/core/text.h"
+#include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
@@ -40,7 +41,6 @@ constexpr TextId kWinCounted{"battle", 12};
 constexpr TextId kWinCountedBefore{"battle", 13};
 constexpr TextId kResultStillOwed{"battle", 14};
 constexpr TextId kWinRefused{"battle", 16};
-constexpr TextId kClearRefused{"battle", 22};
 constexpr TextId kClearCounted{"battle", 25};
 
 /// Whether the record names a battle that there is. A forged one may name any number.
@@ -123,7 +123,7 @@ std::optional<TextId> toldOf(Mode mode, ResultHeard heard) {
             switch (heard) {
                 case ResultHeard::Taken: return kClearCounted;
                 case ResultHeard::Unanswered: return kResultStillOwed;
-                default: return kClearRefused;
+                default: return online::kClearRefusedText;
             }
         case Mode::Raid:
         case Mode::Tower:

@@ -353,12 +353,7 @@ void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed,
                     .tag = std::string(report->tag),
                     .onReply = onReply,
                     .onFailure = [owed, heard](const HttpResponse& response) {
-                        // Refused for good, it would be sent again and refused at every opening.
-                        if (!isRefusalForGood(response)) return heard(ResultHeard::Unanswered);
-                        engine::log(fmt::format("dropped a {}'s result that the server refuses with status {}",
-                                                battle_in_play::nameOf(owed.mode), response.status));
-                        battle_in_play::forgetResult(owed);
-                        heard(ResultHeard::Refused);
+                        heard(forgetRefusedForGood(owed, response) ? ResultHeard::Refused : ResultHeard::Unanswered);
                     }});
 }
 

@@ -17,8 +17,6 @@ namespace {
 constexpr int kOwnGuildTab = 0;
 constexpr int kAttendanceCoins = 20;
 constexpr int kBossEntryCoins = 5;
-/// A clear that the server refuses for good.
-constexpr TextId kClearRefused{"battle", 22};
 
 const Token kUnknownPlayer{"no_user_data", kPlayerUnknown};
 const Token kUnknownGuild{"no_guild_data", kNoGuild};
@@ -329,11 +327,10 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedRe
           .onUnanswered = told(ResultHeard::Unanswered),
           // The clear owed no more and the coins that it paid go in one write.
           .onAnswered = [clear] { battle_in_play::forgetResult(clear); },
-          // Sent again, it would be refused at every opening.
+          .owed = clear,
           .onRefusedForGood =
-              [clear, sentAgain, told = told(ResultHeard::Refused)] {
-                  battle_in_play::forgetResult(clear);
-                  if (!sentAgain) toast(hubLayer(), kClearRefused);
+              [sentAgain, told = told(ResultHeard::Refused)] {
+                  if (!sentAgain) toast(hubLayer(), kClearRefusedText);
                   told();
               }});
 }

@@ -1,6 +1,7 @@
 // How the guild client describes a request, and the texts that its replies show.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/weak.h"
@@ -31,8 +32,9 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::function<void()> onUnanswered{};
     /// Runs on a reply which is one of its tokens, before that token's effect and in the same write of the save.
     std::function<void()> onAnswered{};
-    /// Runs in place of `onUnanswered`, and of the words of a failure, when the server refuses the request for good
-    /// (a 400), which no sending again changes.
+    /// The owed result that it sends, owed no more when the server refuses it for good (a 400), which no sending again
+    /// changes; `onRefusedForGood` then runs in place of `onUnanswered` and of the words of a failure.
+    std::optional<battle_in_play::OwedResult> owed{};
     std::function<void()> onRefusedForGood{};
 };
 

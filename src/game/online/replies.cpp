@@ -1,9 +1,12 @@
 #include "game/online/replies.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/host/device.h"
+#include "engine/host/log.h"
 #include "engine/net/http_message.h"
 #include "engine/scene/director.h"
 #include "engine/scene/weak.h"
@@ -91,6 +94,14 @@ void tellUnreadable(Layer* layer, ToastStyle style) {
 bool isRefusalForGood(const HttpResponse& response) {
     constexpr int kBadRequest = 400;
     return response.outcome == HttpResponse::Outcome::Failed && response.status == kBadRequest;
+}
+
+bool forgetRefusedForGood(const battle_in_play::OwedResult& owed, const HttpResponse& response) {
+    if (!isRefusalForGood(response)) return false;
+    engine::log(fmt::format("dropped an owed {} that the server refuses with status {}",
+                            battle_in_play::nameOf(owed.mode), response.status));
+    battle_in_play::forgetResult(owed);
+    return true;
 }
 
 void dropConnection(const HttpResponse& response) {

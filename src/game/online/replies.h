@@ -12,6 +12,7 @@
 #include "game/core/engine_names.h"
 #include "game/core/text.h"
 #include "game/online/form.h"
+#include "game/player/battle_in_play.h"
 
 namespace engine {
 struct HttpResponse;
@@ -35,6 +36,8 @@ inline constexpr TextId kUnreadableText{"pop_pvp", 13};
 /// For kInvalidName and kInvalidUuid.
 inline constexpr TextId kUnknownNameText{"main", 194};
 inline constexpr TextId kUnknownUuidText{"main", 195};
+/// A guild boss's clear that the server refuses for good.
+inline constexpr TextId kClearRefusedText{"battle", 22};
 
 /// What one reply text means.
 struct Token {
@@ -97,6 +100,9 @@ void tellUnreadable(Layer* layer = nullptr, ToastStyle style = {});
 /// longer hold (status 400): sending it again cannot change that. A failure that may pass, such as no connection, a
 /// time-out, a script that the server does not have yet (404), a busy or broken server (5xx) or a cut reply, is none.
 bool isRefusalForGood(const HttpResponse& response);
+/// Whether the server refuses the owed result or claim for good; if so it is owed no more, and the log says so: sent
+/// again, it would be refused at every opening.
+bool forgetRefusedForGood(const battle_in_play::OwedResult& owed, const HttpResponse& response);
 
 /// A failure handler for the requests that the server clock depends on.
 void dropConnection(const HttpResponse& response);

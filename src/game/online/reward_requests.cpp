@@ -315,12 +315,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             if (heard) heard(ResultHeard::Settled);
             return;
         }
-        if (isRefusalForGood(response)) {
-            // Such as a claim that the server's tables no longer hold: sent again, it would be refused at every
-            // opening. The player hears of it once.
-            engine::log(fmt::format("dropped a {} that the server refuses with status {}",
-                                    battle_in_play::nameOf(claim.mode), response.status));
-            battle_in_play::forgetResult(claim);
+        if (forgetRefusedForGood(claim, response)) {
+            // Such as a claim that the server's tables no longer hold. The player hears of it once.
             toast(hubLayer(), kClaimRefused);
             if (heard) heard(ResultHeard::Refused);
             return;

@@ -78,9 +78,13 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         tellUnreadable(layer);
     };
     const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded, onUnanswered = request.onUnanswered,
+                            owed = request.owed,
                             onRefusedForGood = request.onRefusedForGood](const HttpResponse& response) {
         if (onEnded) onEnded();
-        if (onRefusedForGood && isRefusalForGood(response)) return onRefusedForGood();
+        if (owed && forgetRefusedForGood(*owed, response)) {
+            if (onRefusedForGood) onRefusedForGood();
+            return;
+        }
         if (onUnanswered) onUnanswered();
         if (!unasked) tellNoGuildAnswer();
     };

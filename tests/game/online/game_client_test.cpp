@@ -534,6 +534,43 @@ TEST_F(GameClientTest, AClaimRefusedForGoodIsToldOnceAndDroppedWhereAFailureThat
     }
 }
 
+/// A claim, a battle's result and a guild boss's clear that the server refuses for good are each owed no more, with a
+/// line in the log that tells which, and the opening that sent them hears that they were refused.
+TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
+    using battle_in_play::Mode;
+    const struct {
+        Mode mode;
+        std::function<battle_in_play::OwedResult()> owed;
+    } kinds[] = {
+        {Mode::GuildCheckIn,
+         [] {
+             return battle_in_play::oweClaim(
+                 {.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
+         }},
+        {Mode::Raid, [] { return battle_in_play::oweResult({.mode = Mode::Raid, .token = 12, .damage = 100}); }},
+        {Mode::GuildBoss, [] { return battle_in_play::oweResult(guildServer().bossClear(7)); }},
+    };
+    for (const auto& kind : kinds) {
+        const std::string name(battle_in_play::nameOf(kind.mode));
+        SCOPED_TRACE(name);
+        holdGuild();
+        const battle_in_play::OwedResult owed = kind.owed();
+        saveStore().flush();
+        forget();
+        std::vector<battle_in_play::ResultHeard> heard;
+        willFailWith(400);
+        setVerboseLog(true);
+        testing::internal::CaptureStderr();
+        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+        settle();
+        const std::string logged = testing::internal::GetCapturedStderr();
+        setVerboseLog(false);
+        EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Refused));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        EXPECT_THAT(logged, HasSubstr("dropped an owed " + name + " that the server refuses with status 400"));
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");
