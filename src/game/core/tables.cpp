@@ -12,7 +12,7 @@ int cellInt(Table table, int row, Column column) {
 }
 
 double cellReal(Table table, int row, Column column) {
-    return parseReal(xmlManager().cell(table, row, column.number));
+    return xmlManager().real(table, row, column.number);
 }
 
 int rowCount(Table table) {

@@ -13,6 +13,7 @@
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
+#include "game/core/numbers.h"
 #include "game/core/table_parts.h"
 #include "tables/table_text.h"
 
@@ -160,6 +161,7 @@ bool C_XML_MGR::loadXmlDataAll() {
         files.push_back({pathOf(kTextFolder, kTextGroupNames[i]), &texts_[i]});
     }
     files.push_back({pathOf(kSoundFolder, kSoundList), &sounds_});
+    reals_.clear();
     readAll(files);
 
     const auto faulty = std::ranges::find_if(files, [](const TableFile& file) { return !file.fault.empty(); });
@@ -177,6 +179,20 @@ std::vector<std::string> C_XML_MGR::files() {
 
 const std::string& C_XML_MGR::cell(Table table, int row, int column) const {
     return cellOrReport(rows(table), "table cell", tableName(table), row, column);
+}
+
+double C_XML_MGR::real(Table table, int row, int column) const {
+    const std::string* found = findCell(rows(table), row, column);
+    if (!found) return parseReal(cell(table, row, column));
+    // As findCell reads the position, in 20 bits for the column, 24 for the row and the rest for the table.
+    constexpr std::uint64_t kColumns = 1 << 20, kRows = 1 << 24;
+    const auto rowIndex = static_cast<std::uint64_t>(std::max(row, 1) - 1);
+    const auto columnIndex = static_cast<std::uint64_t>(std::max(column, 0));
+    if (rowIndex >= kRows || columnIndex >= kColumns) return parseReal(*found);
+    const std::uint64_t key = (static_cast<std::uint64_t>(table) * kRows + rowIndex) * kColumns + columnIndex;
+    const auto [at, added] = reals_.try_emplace(key, 0.0);
+    if (added) at->second = parseReal(*found);
+    return at->second;
 }
 
 const std::string& C_XML_MGR::getXmlGameData(std::string_view name, int row, int column) const {
@@ -215,6 +231,7 @@ Rows C_XML_MGR::parse(std::string_view xml) {
 }
 
 void C_XML_MGR::setTable(Table table, Rows rows) {
+    reals_.clear();
     tables_[static_cast<std::size_t>(table)] = std::move(rows);
 }
 

@@ -1,8 +1,10 @@
 // The read-only game tables, texts and sound list, parsed once and then read by position in constant time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/core/singleton.h"
@@ -24,6 +26,8 @@ public:
 
     // Lookups
     const std::string& cell(Table table, int row, int column) const;
+    /// The cell's number, read from its text the first time that it is asked for.
+    double real(Table table, int row, int column) const;
     const std::string& getXmlGameData(std::string_view name, int row, int column) const;
     /// A text that lacks the language is given in the pack's first language.
     const std::string& getXmlGameText(std::string_view group, int id, int language) const;
@@ -46,6 +50,8 @@ private:
     std::array<Rows, kTextGroupNames.size()> texts_;
     Rows sounds_;
     std::string fault_;
+    /// By the cell's position: a battle's setting up reads the same few hundred numbers again each time.
+    mutable std::unordered_map<std::uint64_t, double> reals_;
 };
 
 inline C_XML_MGR& xmlManager() {

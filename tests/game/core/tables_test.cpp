@@ -44,6 +44,17 @@ TEST_F(Tables, CellsAreFoundByPositionAndKeepTheirText) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+// A number is read from its cell's text once and kept, until the table is set anew.
+TEST_F(Tables, ATableSetAnewReadsItsOwnNumbers) {
+    for (const char* number : {"1.5", "2", "-3.25", "4", "5e2", "6"}) {
+        xmlManager().setTable(Table::Shop, {{"first", number}});
+        EXPECT_EQ(cellReal(Table::Shop, 1, 1), std::stod(number));
+        EXPECT_EQ(cellReal(Table::Shop, 1, 1), std::stod(number)) << "read a second time";
+    }
+    EXPECT_EQ(cellReal(Table::Shop, 1, 3), 0) << "beyond the row";
+    EXPECT_THAT(missing, SizeIs(1));
+}
+
 TEST_F(Tables, WhatThePackLacksReadsEmptyAndIsReported) {
     xmlManager().setTable(Table::Shop, {{"1", ""}});
     EXPECT_EQ(cellText(Table::Shop, 2, 0), "");
