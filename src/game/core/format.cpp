@@ -3,6 +3,8 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -45,7 +47,28 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
     return Placeholder{layout, kind, at + 1};
 }
 
+/// The whole numbers of most placeholders, "%d", "%3d" and "%02d", as printf writes them but without its parsing of
+/// the layout: the numbered keys of the save alone come through here some seventy times as a battle is set up.
+std::optional<std::string> plainInteger(const Placeholder& place, long long integer) {
+    if (place.kind != 'd' && place.kind != 'i' && place.kind != 's') return std::nullopt;
+    std::string_view width = place.layout.substr(1);
+    const bool zeros = width.starts_with('0');
+    if (zeros) width.remove_prefix(1);
+    if (width.find_first_not_of(kDigits) != std::string_view::npos) return std::nullopt;
+    std::size_t columns = 0;
+    std::from_chars(width.data(), width.data() + width.size(), columns);
+
+    std::array<char, 24> digits{};
+    const std::string_view number(digits.data(),
+                                  std::to_chars(digits.data(), digits.data() + digits.size(), integer).ptr);
+    if (number.size() >= columns) return std::string(number);
+    if (!zeros) return std::string(columns - number.size(), ' ').append(number);
+    const bool negative = integer < 0;
+    return std::string(negative ? "-" : "").append(columns - number.size(), '0').append(number.substr(negative));
+}
+
 std::string render(const Placeholder& place, long long integer) {
+    if (auto plain = plainInteger(place, integer)) return *std::move(plain);
     const std::string layout(place.layout);
     if (isOneOf(place.kind, kRealKinds)) return fmt::sprintf(layout + place.kind, static_cast<double>(integer));
     return fmt::sprintf(layout + "ll" + (place.kind == 's' ? 'd' : place.kind), integer);
@@ -78,8 +101,10 @@ std::string formatArgs(std::string_view format, std::initializer_list<FormatArg>
         const std::string_view rest = format.substr(at);
         const auto place = rest.front() == '%' ? readPlaceholder(rest) : std::nullopt;
         if (!place) {
-            result += rest.front();
-            at += rest.starts_with("%%") ? 2 : 1;
+            // Up to the next percent sign, which may start a placeholder.
+            const std::size_t prose = rest.starts_with('%') ? 1 : std::min(rest.find('%'), rest.size());
+            result += rest.substr(0, prose);
+            at += rest.starts_with("%%") ? 2 : prose;
             continue;
         }
         at += place->length;

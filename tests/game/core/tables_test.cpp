@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cstdio>
+
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
 #include "game/core/name_info.h"
@@ -188,6 +191,20 @@ TEST_F(Tables, FormatsConvertTheirArguments) {
         {formatText("%n %*d %99999999d", 1), "%n %*d %99999999d"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(Tables, WholeNumbersArePaddedAsPrintfPadsThem) {
+    for (const char* layout : {"%", "%3", "%03", "%0", "%00", "%12", "%020", "%-4", "%+3", "%.3", "%05.2"}) {
+        for (const char kind : {'d', 'i', 's'}) {
+            for (const long long value : {0LL, 7LL, -7LL, 42LL, -42LL, 123456LL, -123456LL, LLONG_MAX, LLONG_MIN}) {
+                char expected[64];
+                std::snprintf(expected, sizeof expected, (std::string(layout) + "lld").c_str(), value);
+                EXPECT_EQ(formatText(std::string("<") + layout + kind + ">", value), std::string("<") + expected + ">")
+                    << layout << kind << " of " << value;
+            }
+        }
+    }
     EXPECT_THAT(missing, IsEmpty());
 }
 
