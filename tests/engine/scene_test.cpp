@@ -72,6 +72,28 @@ TEST_F(SceneTest, AHandlerMayRemoveItsOwnNodeWhichLivesUntilTheFrameEnds) {
     EXPECT_THAT(log, ElementsAre("popup enter", "popup began", "popup exit"));
 }
 
+// A frame that brings a scene on has built it, which is work enough for one frame: what it let go, as the popup over
+// the screen beneath, goes with the next frame's leftovers, and no later.
+TEST_F(SceneTest, WhatAFrameThatBringsASceneOnLetsGoIsFreedWithTheNextFrame) {
+    Probe* hub = stage.add(probe("hub"));
+    const Weak<Probe> popup = probe("popup");
+    hub->addChild(popup);
+    popup->removeFromParent();
+    director().pushScene(Scene::around(probe("battle")));
+    stage.step();
+    EXPECT_TRUE(popup);
+    const Weak<Probe> banner = probe("banner");
+    stage.step();
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(banner) << "the next frame's own leftovers";
+
+    const Weak<Probe> shown = probe("shown");
+    director().popScene();
+    stage.step();
+    director().reset();
+    EXPECT_FALSE(shown) << "a reset frees what a frame held over";
+}
+
 TEST_F(SceneTest, TouchesGoFrontToBackOverTheWholeRangeOfZ) {
     Probe* top = stage.add(probe("top"), kTopZ);
     stage.add(probe("bottom"), kBottomZ);

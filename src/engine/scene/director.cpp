@@ -90,6 +90,7 @@ void Director::post(std::function<void()> task) {
 void Director::runFrame(float seconds) {
     if (!animating_ || ended_) return;
     ++frames_;
+    const Scene* const before = running_.get();
     // What input asked for since the last frame.
     switchScene();
     runPostedTasks();
@@ -104,6 +105,11 @@ void Director::runFrame(float seconds) {
 
     if (Scene* shown = shownScene(); shown && shown->isVisible()) shown->drawTree();
     overlay()->drawTree();
+    // A frame that brings a scene on has built it already, so what it let go, such as the screens beneath, is freed
+    // with the next frame's leftovers.
+    std::vector<Ref<Node>> heldOver = std::exchange(heldOver_, {});
+    if (running_.get() != before) heldOver_ = std::exchange(keptForFrame_, {});
+    heldOver.clear();
     freeNodes();
 }
 
@@ -182,6 +188,7 @@ void Director::reset() {
     HttpClient::instance().cancelAll();
     Audio::instance().stopAll();
     mailbox_->takeAll();
+    heldOver_.clear();
     freeNodes();
     scheduler_ = std::make_unique<Scheduler>();
     input_ = std::make_unique<Input>();

@@ -100,6 +100,8 @@ private:
     std::unique_ptr<Input> input_;
     std::unique_ptr<Mailbox> mailbox_;
     std::vector<Ref<Node>> keptForFrame_;
+    /// What the last frame let go as it brought a scene on.
+    std::vector<Ref<Node>> heldOver_;
     std::vector<Ref<Scene>> stack_;
     Ref<Scene> running_;
     Ref<Scene> outgoing_;
