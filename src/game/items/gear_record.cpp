@@ -120,9 +120,13 @@ public:
 
     std::unique_ptr<Record> read(int recordNumber) {
         Parsed& parsed = at(recordNumber);
-        const Json::Value& member = saveStore().record(parsed.key);
-        if (const std::uint64_t revision = saveStore().revision(parsed.key); revision != parsed.revision) {
-            parsed = {std::move(parsed.key), revision, parse<Record>(member)};
+        // A member that is there as it was parsed is looked up once, not three times: a battle's setting up reads
+        // every place of the inventory.
+        if (const std::uint64_t known = saveStore().revision(parsed.key); known == 0 || known != parsed.revision) {
+            const Json::Value& member = saveStore().record(parsed.key);
+            if (const std::uint64_t revision = saveStore().revision(parsed.key); revision != parsed.revision) {
+                parsed = {std::move(parsed.key), revision, parse<Record>(member)};
+            }
         }
         return parsed.record ? std::make_unique<Record>(*parsed.record) : nullptr;
     }
