@@ -44,7 +44,8 @@ public:
 
 private:
     static SaveKey<bool> ownedKey(int pet) { return {"pet_%02d_payment", pet}; }
-    static SaveKey<bool> fightsKey(int pet) { return {"pet_select_btn_%02d", pet}; }
+    /// Written out once for each pet: a battle's setting up asks of every pet whether it fights, again and again.
+    static SaveKey<bool> fightsKey(int pet);
 
     Quests& quests_;
     StoredArray<int> levels_{"pet_level_%02d", NAMEINFO::kPetCount, kNoFlush};
