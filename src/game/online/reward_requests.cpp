@@ -286,10 +286,16 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
-    exchange.onReply = [claim, read = std::move(sending.read), heard, told,
+    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again,
                         settledMeanwhile](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
+            return;
+        }
+        // An empty answer is no server's: the claim is sent again. Sent again at the opening, it is told there as
+        // still owed, and not in the claim's own words, which tell the player who asked.
+        if (reply.empty() && again) {
+            if (heard) heard(ResultHeard::Unanswered);
             return;
         }
         ResultHeard said;

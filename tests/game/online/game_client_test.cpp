@@ -25,6 +25,9 @@ protected:
         ASSERT_TRUE(hub->isRunning());
     }
 
+    /// What the save owes once the claim, asked by the player, got no answer.
+    std::vector<battle_in_play::OwedResult> owedAfterAFailure(const std::function<void(Layer*)>& ask);
+
 protected:
     using CannedServerTest::exchange;
     void exchange(void (Game::*request)(Layer*), std::string reply) {
@@ -303,6 +306,15 @@ void holdGuild() {
         R"({"guild_name":"R&D","guild_id":7,"guild_mark_no":3,"guild_level":2,"guild_master":"Bob"})");
 }
 
+std::vector<battle_in_play::OwedResult> GameClientTest::owedAfterAFailure(const std::function<void(Layer*)>& ask) {
+    holdGuild();
+    forget();
+    willFail();
+    ask(hub.get());
+    settle();
+    return battle_in_play::resultsOwed();
+}
+
 std::vector<ClaimAsked> everyClaim() {
     const std::string sentToGiftBox = text({"main", 263});
     return {
@@ -330,12 +342,7 @@ TEST_F(GameClientTest, EveryClaimAskedWhileTheOpeningSendsItAgainIsPaidAndToldOn
     for (const ClaimAsked& claim : everyClaim()) {
         for (const bool openingFirst : {true, false}) {
             SCOPED_TRACE(std::string(claim.what) + (openingFirst ? ", the opening's first" : ", the player's first"));
-            holdGuild();
-            forget();
-            willFail();
-            claim.ask(hub.get());
-            settle();
-            const auto owed = battle_in_play::resultsOwed();
+            const auto owed = owedAfterAFailure(claim.ask);
             ASSERT_EQ(owed.size(), 1u);
             forget();
             const double coins = player().getGuildCoin(), gold = player().getGold();
@@ -468,6 +475,30 @@ TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsSentUnnamedAndPaid) {
         EXPECT_THAT(bodies[0], Not(testing::HasSubstr(online_settings::kRequestIdField)));
         EXPECT_EQ(player().getGuildCoin(), coins + 20);
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
+/// An empty answer to a claim that the opening sends again leaves it owed and says nothing of it: the opening tells
+/// it as still owed.
+TEST_F(GameClientTest, AnEmptyAnswerToAClaimSentAgainAtTheOpeningLeavesItOwedAndQuiet) {
+    for (const ClaimAsked& claim : everyClaim()) {
+        SCOPED_TRACE(claim.what);
+        const auto owed = owedAfterAFailure(claim.ask);
+        ASSERT_EQ(owed.size(), 1u);
+        restart();
+        holdGuild();
+        forget();
+        willReply("");
+        std::vector<battle_in_play::ResultHeard> heard;
+        gameServer().reportResult(owed.front(), hub.get(),
+                                  [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+        settle();
+        wait(2.5f);
+        EXPECT_THAT(takeToasts(), IsEmpty());
+        EXPECT_THAT(boxes->texts, IsEmpty());
+        EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Unanswered));
+        EXPECT_EQ(battle_in_play::resultsOwed(), owed);
+        battle_in_play::forgetResult(owed.front());
     }
 }
 
