@@ -155,6 +155,14 @@ TEST_F(RenderTest, ARaisedNodeIsDrawnOverItsFieldWhereItsParentsPlaceAndClipIt) 
     EXPECT_EQ(colorAt({65, 57}), kWhite);
     EXPECT_EQ(colorAt({65, 61}), kBlack);
     left->setClipsChildren(false);
+    // A raised node that raises its own: a mark raised over the name's plate drawn after it.
+    name->setRaisedOnTop(true);
+    ColorLayer* mark = ColorLayer::create(kRed, {4, 4});
+    mark->setRaised(true);
+    name->addChild(mark);
+    name->addChild(ColorLayer::create(kGrey, {8, 8}));
+    EXPECT_EQ(colorAt({42, 57}), kRed);
+    EXPECT_EQ(colorAt({46, 57}), kGrey);
     // In a field that does not raise them, each is drawn in its turn.
     field->setRaisedOnTop(false);
     EXPECT_EQ(colorAt({65, 57}), kBlue);

@@ -304,7 +304,7 @@ void Node::paintRaising(DrawList& list, const Appearance& inherited) {
     for (size_t i = first; i < raisedWaiting.size(); ++i) {
         const RaisedNode raised = raisedWaiting[i];
         list.pushClip(raised.clip);
-        raised.node->paintInTurn(list, raised.inherited);
+        raised.node->paintRaising(list, raised.inherited);
         list.popClip();
     }
     raisedWaiting.resize(first);

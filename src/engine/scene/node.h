@@ -166,7 +166,6 @@ public:
     /// they would have been drawn. Its place, look and clipping are still those that its parents give it. With no such
     /// node above it, it is drawn in its turn.
     void setRaised(bool on) { raised_ = on; }
-    bool isRaised() const { return raised_; }
     void setRaisedOnTop(bool on) { raisedOnTop_ = on; }
 
     // Actions (see actions/actions.h). One starts with the next frame that finds the node on stage.
