@@ -25,6 +25,7 @@ Skeleton* show(const Clip& clip, Node* parent, Vec2 position, float facing) {
         .color(clip.color)
         .at(position)
         .z(clip.z)
+        .raised(covers(clip.z))
         .addTo(parent);
 }
 
@@ -47,7 +48,7 @@ void emit(const Burst& burst, Node* parent, Vec2 position) {
     auto particles = ui::particles(burst.file);
     if (burst.speed) particles.speed(*burst.speed);
     particles.duration(burst.seconds).scale(burst.scale).rotation(burst.rotation).color(burst.color);
-    particles.at(position).z(burst.z).addUnlessSavingBattery(parent);
+    particles.at(position).z(burst.z).raised(covers(burst.z)).addUnlessSavingBattery(parent);
 }
 
 }  // namespace effects

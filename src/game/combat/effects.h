@@ -12,6 +12,12 @@ class Skeleton;
 /// The animations and particle bursts of a battle, as records that the units and skills declare.
 namespace effects {
 
+/// Whether an effect at `z` covers all of a battle's field: at the two top orders it stands over every body, and so
+/// over the names and numbers raised over them too.
+constexpr bool covers(int z) {
+    return z >= kTopZ - 1;
+}
+
 /// A skeletal animation that plays once.
 struct Clip {
     const char* skeleton = nullptr;  ///< the path of its two files, without their endings
@@ -19,7 +25,7 @@ struct Clip {
     const char* animation = "animation";
     float timeScale = 1;
     Color color = kWhite;
-    int z = kTopZ;
+    int z = kTopZ;  ///< see `covers`
 };
 
 inline constexpr const char* kSmoke = "images/skill/effect_smoke/skeleton";

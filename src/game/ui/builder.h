@@ -32,7 +32,7 @@ public:
     Self& visible(bool shown) { node_->setVisible(shown); return self(); }
     Self& hidden() { return visible(false); }
     /// Over every other figure of the layer that draws raised nodes on top, wherever it stands in it.
-    Self& raised() { node_->setRaised(true); return self(); }
+    Self& raised(bool on = true) { node_->setRaised(on); return self(); }
 
     Self& tag(int number) { node_->setTag(number); return self(); }
     Self& run(const Action& action) { node_->runAction(action); return self(); }

@@ -1,8 +1,10 @@
 // The names over the fighters and the numbers that rise from them, in every kind of battle, stand over the pets that
-// hover about the fighters: a pet that comes near never hides whose name it is or what a blow took.
+// hover about the fighters: a pet that comes near never hides whose name it is or what a blow took. The effects that
+// cover the whole field, as the spark of a blow on a fighter, still cover them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -50,6 +52,12 @@ struct Field {
     std::vector<Node*> pets;
     std::vector<Node*> names;
     std::vector<Node*> numbers;
+    /// A fighter's spark of a blow, and the fighter's own names and numbers, which it is drawn over.
+    struct Spark {
+        Node* spark = nullptr;
+        std::vector<Node*> covered;
+    };
+    std::vector<Spark> sparks;
 };
 
 Field lookAtField() {
@@ -70,12 +78,19 @@ Field lookAtField() {
             field.pets.push_back(body.get());
             continue;
         }
+        Field::Spark spark;
         for (const auto& child : body->getChildren()) {
+            const auto* skeleton = dynamic_cast<const engine::Skeleton*>(child.get());
+            if (skeleton && skeleton->describe().text.starts_with("images/effects/effect_hit_basic/")) {
+                spark.spark = child.get();
+            }
             const auto* label = dynamic_cast<const engine::Label*>(child.get());
             if (!label || !label->isVisible() || label->getOpacity() == 0) continue;
             const bool number = label->describe().letters == "ui/battle/font_number_02.png";
             (number ? field.numbers : field.names).push_back(child.get());
+            spark.covered.push_back(child.get());
         }
+        if (spark.spark && !spark.covered.empty()) field.sparks.push_back(spark);
     }
     return field;
 }
@@ -92,7 +107,7 @@ void PrintTo(const Battle& battle, std::ostream* out) {
 
 class FighterLabels : public testing::TestWithParam<Battle> {};
 
-TEST_P(FighterLabels, NamesAndRisingNumbersAreDrawnOverEveryPet) {
+TEST_P(FighterLabels, NamesAndRisingNumbersAreDrawnOverEveryPetAndBeneathTheSparksOfBlows) {
     const auto& entries = driver::battleEntries();
     const auto entry = std::ranges::find(entries, GetParam().name, &driver::BattleEntry::name);
     ASSERT_NE(entry, entries.end());
@@ -112,14 +127,21 @@ tap "Start"
     game.until(
         [&] {
             field = lookAtField();
-            return !field.pets.empty() && !field.numbers.empty() && (!GetParam().named || !field.names.empty());
+            return !field.pets.empty() && !field.numbers.empty() && (!GetParam().named || !field.names.empty()) &&
+                   !field.sparks.empty();
         },
         60, "a number over a fighter beside the pets");
 
     std::vector<const Node*> pets, labels;
+    std::map<const Node*, const Node*> probeOf;
     for (Node* pet : field.pets) pets.push_back(probe(pet));
     for (const auto& kind : {field.names, field.numbers}) {
-        for (Node* label : kind) labels.push_back(probe(label));
+        for (Node* label : kind) labels.push_back(probeOf[label] = probe(label));
+    }
+    // Shown between blows or not, a spark is drawn where it stands.
+    for (const auto& spark : field.sparks) {
+        spark.spark->setVisible(true);
+        probeOf[spark.spark] = probe(spark.spark);
     }
     Probe::painted.clear();
     engine::DrawList list;
@@ -135,6 +157,12 @@ tap "Start"
         EXPECT_GT(paintedAt(label), paintedAt(lastPet))
             << (i < field.names.size() ? "the name " : "the number ") << label->getParent()->describe().text
             << " is drawn beneath a pet";
+    }
+    for (const auto& [spark, covered] : field.sparks) {
+        for (const Node* label : covered) {
+            EXPECT_GT(paintedAt(probeOf[spark]), paintedAt(probeOf[label]))
+                << "the spark of a blow on " << spark->getParent()->describe().text << " is drawn beneath its label";
+        }
     }
 }
 

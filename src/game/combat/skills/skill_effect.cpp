@@ -50,6 +50,7 @@ void SkillEffect::makeCarrier() {
     m_pSprite->setColor(carrier.color);
     m_pSprite->setSampling(carrier.sampling);
     if (!carrier.seen) m_pSprite->setOpacity(0);
+    m_pSprite->setRaised(effects::covers(carrier.z));
     m_pBgLayer->addChild(m_pSprite, carrier.z);
     if (carrier.trail) effects::emit(*carrier.trail, m_pSprite, {m_pSprite->getContentSize().width / 2, 0});
 }

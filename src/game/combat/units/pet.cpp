@@ -5,6 +5,7 @@
 #include "engine/host/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
+#include "game/combat/effects.h"
 #include "game/combat/units/bullet_manager.h"
 #include "game/combat/units/hero_sheet.h"
 #include "game/core/numbers.h"
@@ -95,6 +96,7 @@ void Pet::strike(C_UNIT& target) {
 
     Sprite* shot = bullets().createBullet(kind, attack, m_nProp)->getSprite();
     shot->setPosition(bodyPosition() + Vec2{6 * facing(), 15});
+    shot->setRaised(effects::covers(kTopZ));
     m_pBgLayer->addChild(shot, kTopZ);
     shot->runAction(act::jumpTo(0.65f, target.bodyPosition() - Vec2{0, 30}, 50, 1));
 }
