@@ -304,10 +304,20 @@ OwedResult oweClaim(OwedResult claim) {
         asked.key = earlier.key;
         if (asked == earlier) return earlier;
     }
-    // A kind owed as often as it may be, as a check-in of an earlier day that no server has answered: the earliest
-    // goes in its place. Sent unowed, a claim whose answer was lost would be lost with it, and the server, which
-    // counts it by the day that it hears it on, would refuse the next as done.
-    if (!hasRoomFor(owed, claim.mode)) return *std::ranges::find(owed, claim.mode, &OwedResult::mode);
+    // A kind owed once at a time, as a check-in of an earlier day that no server has answered: the earlier claim,
+    // which differs by its day alone, goes in its place. Sent unowed, a claim whose answer was lost would be lost with
+    // it, and the server, which counts it by the day that it hears it on, would refuse the next as done. Another mail,
+    // code or guild is no earlier claim of the same.
+    const OwedKind* kind = kindOf(claim.mode);
+    if (kind && kind->mostOwed == 1 && !hasRoomFor(owed, claim.mode)) {
+        const auto earlier = std::ranges::find_if(owed, [&claim](const OwedResult& result) {
+            OwedResult asked = claim;
+            asked.number = result.number;
+            asked.key = result.key;
+            return asked == result;
+        });
+        if (earlier != owed.end()) return *earlier;
+    }
     return oweResult(claim);
 }
 

@@ -451,6 +451,23 @@ TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAn
     }
 }
 
+/// Only a claim that differs from the one owed by its day alone goes in its place: another mail, when the most that
+/// may be owed are, or a check-in in another guild is a claim of its own.
+TEST_F(GameClientTest, AClaimOfAnotherMailOrGuildIsNeverSentAsAnOwedOne) {
+    using battle_in_play::Mode;
+    const auto mail = [](int number) {
+        return battle_in_play::OwedResult{.mode = Mode::MailGift, .number = number, .giftType = 1, .amount = 5};
+    };
+    for (int number = 0; number < 20; ++number) battle_in_play::oweClaim(mail(number));
+    EXPECT_EQ(battle_in_play::oweClaim(mail(20)).number, 20);
+    const auto owed =
+        battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
+    const auto elsewhere =
+        battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2});
+    EXPECT_EQ(elsewhere.guildId, "8");
+    EXPECT_NE(elsewhere.key, owed.key);
+}
+
 /// A claim owed in the save under a key that the game never makes, which the server refuses, goes unnamed, as an
 /// earlier game's, and is paid.
 TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsSentUnnamedAndPaid) {
