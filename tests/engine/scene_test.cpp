@@ -92,6 +92,13 @@ TEST_F(SceneTest, WhatAFrameThatBringsASceneOnLetsGoIsFreedWithTheNextFrame) {
     stage.step();
     director().reset();
     EXPECT_FALSE(shown) << "a reset frees what a frame held over";
+
+    const Weak<Probe> away = probe("away");
+    director().pushScene(Scene::around(probe("hub")));
+    stage.step();
+    director().stopAnimation();
+    EXPECT_FALSE(away) << "a game sent away frees what a frame held over";
+    director().startAnimation();
 }
 
 TEST_F(SceneTest, TouchesGoFrontToBackOverTheWholeRangeOfZ) {

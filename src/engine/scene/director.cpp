@@ -172,6 +172,12 @@ void Director::paint(DrawList& list) {
     overlay()->paintTree(list, {});
 }
 
+void Director::stopAnimation() {
+    animating_ = false;
+    heldOver_.clear();
+    freeNodes();
+}
+
 void Director::freeNodes() {
     // A destructor may remove further nodes.
     while (!keptForFrame_.empty()) std::exchange(keptForFrame_, {});

@@ -64,7 +64,8 @@ public:
     float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
     /// While stopped, frames do nothing, and their time is never made up for.
-    void stopAnimation() { animating_ = false; }
+    /// Sent away, the game keeps nothing that a frame let go for the next frame to free.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     /// Asks the host to end the program after this frame.
