@@ -123,10 +123,10 @@ public:
         // A member that is there as it was parsed is looked up once, not three times: a battle's setting up reads
         // every place of the inventory.
         if (const std::uint64_t known = saveStore().revision(parsed.key); known == 0 || known != parsed.revision) {
+            // Read, a member that was not there is made, under a revision of its own.
             const Json::Value& member = saveStore().record(parsed.key);
-            if (const std::uint64_t revision = saveStore().revision(parsed.key); revision != parsed.revision) {
-                parsed = {std::move(parsed.key), revision, parse<Record>(member)};
-            }
+            const std::uint64_t revision = saveStore().revision(parsed.key);
+            parsed = {std::move(parsed.key), revision, parse<Record>(member)};
         }
         return parsed.record ? std::make_unique<Record>(*parsed.record) : nullptr;
     }
