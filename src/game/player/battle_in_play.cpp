@@ -299,24 +299,23 @@ OwedResult oweResult(OwedResult result) {
 OwedResult oweClaim(OwedResult claim) {
     claim.key.clear();
     const auto owed = resultsOwed();
-    for (const OwedResult& earlier : owed) {
-        OwedResult asked = claim;
-        asked.key = earlier.key;
-        if (asked == earlier) return earlier;
-    }
+    // The owed claim that this one is, but for its key, and for its day where `anyDay`.
+    const auto owedAs = [&claim, &owed](bool anyDay) {
+        return std::ranges::find_if(owed, [&claim, anyDay](const OwedResult& earlier) {
+            OwedResult asked = claim;
+            asked.key = earlier.key;
+            if (anyDay) asked.number = earlier.number;
+            return asked == earlier;
+        });
+    };
+    if (const auto same = owedAs(false); same != owed.end()) return *same;
     // A kind owed once at a time, as a check-in of an earlier day that no server has answered: the earlier claim,
     // which differs by its day alone, goes in its place. Sent unowed, a claim whose answer was lost would be lost with
     // it, and the server, which counts it by the day that it hears it on, would refuse the next as done. Another mail,
     // code or guild is no earlier claim of the same.
     const OwedKind* kind = kindOf(claim.mode);
     if (kind && kind->mostOwed == 1 && !hasRoomFor(owed, claim.mode)) {
-        const auto earlier = std::ranges::find_if(owed, [&claim](const OwedResult& result) {
-            OwedResult asked = claim;
-            asked.number = result.number;
-            asked.key = result.key;
-            return asked == result;
-        });
-        if (earlier != owed.end()) return *earlier;
+        if (const auto earlier = owedAs(true); earlier != owed.end()) return *earlier;
     }
     return oweResult(claim);
 }
