@@ -21,8 +21,6 @@ bool isRequestId(std::string_view id) {
     });
 }
 
-}  // namespace
-
 std::string requestName(const Call& call) {
     if (!call.form.fields().contains(online_settings::kRequestIdField)) return {};
     std::string id = call.form.text(online_settings::kRequestIdField);
@@ -30,9 +28,12 @@ std::string requestName(const Call& call) {
     return id;
 }
 
+}  // namespace
+
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run) {
     return [script = std::move(script), run = std::move(run)](Call& call, const Account& account) -> std::string {
-        const std::string id = requestName(call);
+        call.requestName = requestName(call);
+        const std::string& id = call.requestName;
         if (id.empty()) return run(call, account);
         auto answered =
             call.database.query("SELECT reply FROM answered_request WHERE account = ? AND script = ? AND request = ?",

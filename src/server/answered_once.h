@@ -8,11 +8,8 @@
 namespace server {
 
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
-/// to a named one for the sender and the script; the same name again gets that answer.
+/// to a named one for the sender and the script; the same name again gets that answer. `run` finds the name in
+/// Call::requestName.
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run);
-
-/// The name that the request bears, for a script that `answeredOnce` runs, which has found it one that the game makes;
-/// empty for a request that names nothing.
-std::string requestName(const Call& call);
 
 }  // namespace server

@@ -24,6 +24,9 @@ struct Call {
     /// requests take, so that no one waits for it. It only reads what the answer holds, and gives what writes the
     /// answer out from that once its reading has ended: the log can start anew only when no reader is behind.
     std::function<std::function<std::string()>(Database&)> answerAfterwards = {};
+    /// The name that a request which counts something once bears, as the game makes it: see answeredOnce. Empty for
+    /// one that names nothing, and for every other script.
+    std::string requestName = {};
 
     /// A random code for which `takenSql`, a query with one parameter, finds no row.
     std::string unusedCode(std::size_t length, std::string_view alphabet, const char* takenSql) {

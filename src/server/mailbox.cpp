@@ -1,12 +1,10 @@
 #include "server/mailbox.h"
 
-#include "server/answered_once.h"
-
 namespace server {
 
 std::string payMail(Call& call, const Account& account, Mailbox box) {
     const int listNo = call.form.integer("list_no");
-    const std::string claim = requestName(call);
+    const std::string& claim = call.requestName;
     // Paid at this time, by which the duel tickets that it holds count.
     const int paid = call.database.change(
         "UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND account = ? AND box = ? AND paid = 0",

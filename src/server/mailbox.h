@@ -12,7 +12,7 @@ void sendMail(Call& call, const Account& to, Mailbox box, const std::string& tit
 
 /// Pays the player's mail of that box that the request's list_no names, and answers with its amount, which the game
 /// shows in its receipt; "already_paid" for a mail paid before, unless it was paid to a claim of the same name as
-/// this one, which is answered as it was.
+/// this one, which is answered as it was. Run through answeredOnce, which gives that name.
 std::string payMail(Call& call, const Account& account, Mailbox box);
 
 /// Posts one mail a gift, with the amount after its text, since the game's mail row does not show amounts.
