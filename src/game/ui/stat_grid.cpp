@@ -68,11 +68,13 @@ constexpr double kLongPower = 10'000'000;
 
 }  // namespace
 
-StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat, Names names)
+StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackFormat, Names names,
+                   const char* bareAccuracy)
     : screen_(screen),
       attackFormat_(attackFormat),
       names_(names),
       powerScale_(stats.attackPower > kLongPower ? 0.75f : 0.9f),
+      bareAccuracy_(bareAccuracy),
       stats_(stats) {
     setPicture("main_ab_bg.png");
     for (const Cell& cell : Cell::kAll) addCell(cell);
@@ -82,12 +84,6 @@ StatGrid::StatGrid(Node* screen, const GridStats& stats, const char* attackForma
 void StatGrid::show(const GridStats& stats) {
     const bool wasBare = std::exchange(bareAccuracy_, nullptr) != nullptr;
     if (std::exchange(stats_, stats) != stats || wasBare) writeValues();
-}
-
-void StatGrid::dropPercentSigns(const char* accuracyFormat, const char* rateFormat) {
-    bareAccuracy_ = accuracyFormat;
-    bareRate_ = rateFormat;
-    writeValues();
 }
 
 void StatGrid::addCell(const Cell& cell) {
@@ -151,7 +147,7 @@ void StatGrid::writeValues() {
             case Cell::kAttack: label->setString(formatText(attackFormat_, value, stats_.maxAttack)); break;
             case Cell::kWhole: label->setString(formatText("%.0f", value)); break;
             case Cell::kAccuracy: label->setString(formatText(bareAccuracy_ ? bareAccuracy_ : "%.1f%%", value)); break;
-            case Cell::kRate: label->setString(formatText(bareAccuracy_ ? bareRate_ : "%.1f%%", value)); break;
+            case Cell::kRate: label->setString(formatText(bareAccuracy_ ? "%.1f" : "%.1f%%", value)); break;
             case Cell::kPercentage: label->setString(formatText("%.1f%%", value)); break;
         }
         ui::keepWithin(label, roomBeside(*label, cell.kind == Cell::kAttack), cell.widest());

@@ -40,15 +40,13 @@ public:
     /// or all alike, as on the equipment's sheet.
     enum class Names { DodgeKeepsItsWidth, AllNarrowed };
 
-    /// The explanations appear on `screen`.
+    /// The explanations appear on `screen`. With `bareAccuracy`, the accuracy's format, the chances and defences
+    /// stand as bare numbers until the first `show`, but for the instant kill and the defences against blows.
     StatGrid(Node* screen, const GridStats& stats, const char* attackFormat = kAttackRange,
-             Names names = Names::DodgeKeepsItsWidth);
+             Names names = Names::DodgeKeepsItsWidth, const char* bareAccuracy = nullptr);
 
-    /// Cheap enough for every frame.
+    /// Cheap enough for every frame. The percent signs show from then on.
     void show(const GridStats& stats);
-    /// Until the next `show`, the chances and defences stand as bare numbers, but for the instant kill and the
-    /// defences against blows.
-    void dropPercentSigns(const char* accuracyFormat, const char* rateFormat = "%.1f");
 
 private:
     struct Cell;
@@ -65,7 +63,6 @@ private:
     float powerScale_;
     /// Null while the percent signs show.
     const char* bareAccuracy_ = nullptr;
-    const char* bareRate_ = nullptr;
     GridStats stats_;
     std::vector<Label*> values_;
 };

@@ -129,6 +129,23 @@ TEST_F(Bars, ThePowersWidthIsTheOneThatTheGridWasBuiltWith) {
     }
 }
 
+TEST_F(Bars, ABattlesGridStartsWithBareChancesUntilItsFirstShow) {
+    GridStats stats;
+    stats.accuracy = 91.26;
+    stats.dodge = 8.04;
+    stats.instantKill = 2.5;
+    stats.criticalChanceDefence = 3.4;
+    auto* grid = make<StatGrid>(scene(), stats, StatGrid::kAttackRange, StatGrid::Names::DodgeKeepsItsWidth, "%.0f");
+    const auto shows = [&](const char* text) { return !findAll(text, grid).empty(); };
+    // The instant kill and the defences against blows keep their signs; the accuracy takes the format it was given.
+    for (const char* shown : {"91", "8.0", "2.5%", "3.4%"}) EXPECT_TRUE(shows(shown)) << shown;
+    for (const char* hidden : {"91.3%", "8.0%"}) EXPECT_FALSE(shows(hidden)) << hidden;
+    // Even unchanged stats bring the signs back.
+    grid->show(stats);
+    for (const char* shown : {"91.3%", "8.0%", "2.5%"}) EXPECT_TRUE(shows(shown)) << shown;
+    EXPECT_FALSE(shows("91"));
+}
+
 TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     player().setIsServerConnect(true);
     player().setServerTime(1000);

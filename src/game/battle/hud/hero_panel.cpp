@@ -8,8 +8,10 @@ HeroPanel::HeroPanel(Node* screen, const Party& party, const char* openingAccura
                      std::function<void()> onAutoModeChange)
     : m_party(party) {
     ui::addBand(this, ui::kBottomBand);
-    m_pStatPanel = ui::place(make<StatGrid>(screen, GridStats::ofPlayer())).at(ui::bottom(0, 94)).addTo(this);
-    m_pStatPanel->dropPercentSigns(openingAccuracy);
+    m_pStatPanel = ui::place(make<StatGrid>(screen, GridStats::ofPlayer(), StatGrid::kAttackRange,
+                                            StatGrid::Names::DodgeKeepsItsWidth, openingAccuracy))
+                       .at(ui::bottom(0, 94))
+                       .addTo(this);
     m_pVitals = ui::place(make<VitalsBar>()).at(ui::bottom(0, 148)).addTo(this);
     m_pAutoBtn = ui::place(make<AutoButton>(screen, std::move(onAutoModeChange))).at(ui::centre()).addTo(m_pVitals);
 }
