@@ -184,13 +184,7 @@ const std::string& C_XML_MGR::cell(Table table, int row, int column) const {
 double C_XML_MGR::real(Table table, int row, int column) const {
     const std::string* found = findCell(rows(table), row, column);
     if (!found) return parseReal(cell(table, row, column));
-    // As findCell reads the position, in 20 bits for the column, 24 for the row and the rest for the table.
-    constexpr std::uint64_t kColumns = 1 << 20, kRows = 1 << 24;
-    const auto rowIndex = static_cast<std::uint64_t>(std::max(row, 1) - 1);
-    const auto columnIndex = static_cast<std::uint64_t>(std::max(column, 0));
-    if (rowIndex >= kRows || columnIndex >= kColumns) return parseReal(*found);
-    const std::uint64_t key = (static_cast<std::uint64_t>(table) * kRows + rowIndex) * kColumns + columnIndex;
-    const auto [at, added] = reals_.try_emplace(key, 0.0);
+    const auto [at, added] = reals_.try_emplace(found, 0.0);
     if (added) at->second = parseReal(*found);
     return at->second;
 }

@@ -1,7 +1,6 @@
 // The read-only game tables, texts and sound list, parsed once and then read by position in constant time.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,8 +49,9 @@ private:
     std::array<Rows, kTextGroupNames.size()> texts_;
     Rows sounds_;
     std::string fault_;
-    /// By the cell's position: a battle's setting up reads the same few hundred numbers again each time.
-    mutable std::unordered_map<std::uint64_t, double> reals_;
+    /// By the cell, which stays where it is until its table is set anew: a battle's setting up reads the same few
+    /// hundred numbers again each time.
+    mutable std::unordered_map<const std::string*, double> reals_;
 };
 
 inline C_XML_MGR& xmlManager() {
