@@ -174,16 +174,13 @@ std::optional<OwedResult> completed(OwedResult owed, const Json::Value& stored) 
         if (owed.difficulty < 1 || owed.difficulty > family::BattleSettings::kTopBossDifficulty) return std::nullopt;
     }
     if (kind->namesBoss) owed.token = integerOr0(stored["token"]);
+    if (kind->battles > 0 || kind->numbered) owed.number = integerOr0(stored["number"]);
     if (kind->battles > 0) {
-        owed.number = integerOr0(stored["number"]);
         // To the digits that the file keeps, whether or not the save has been written since.
         owed.damage = savedReal(soundDamage(stored["damage"]));
         if (owed.number < 0 || owed.number >= kind->battles) return std::nullopt;
     }
-    if (kind->numbered) {
-        owed.number = integerOr0(stored["number"]);
-        if (owed.number < 0 || (kind->choices && owed.number >= kind->choices())) return std::nullopt;
-    }
+    if (kind->numbered && (owed.number < 0 || (kind->choices && owed.number >= kind->choices()))) return std::nullopt;
     if (kind->namesCode) {
         const Json::Value& code = stored["code"];
         if (!code.isString() || code.asString().empty()) return std::nullopt;
