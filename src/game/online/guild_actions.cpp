@@ -327,10 +327,12 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_BossClear(const battle_in_play::OwedRe
           .onUnanswered = told(ResultHeard::Unanswered),
           // The clear owed no more and the coins that it paid go in one write.
           .onAnswered = [clear] { battle_in_play::forgetResult(clear); },
-          .owed = clear,
-          .onRefusedForGood =
-              [sentAgain, told = told(ResultHeard::Refused)] {
+          // Refused for good (a 400), it is owed no more, which no sending again changes.
+          .onFailed =
+              [clear, sentAgain, told = told(ResultHeard::Refused)](const HttpResponse& response) {
+                  if (!forgetRefusedForGood(clear, response)) return false;
                   if (!sentAgain) toast(hubLayer(), kClearRefusedText);
                   told();
+                  return true;
               }});
 }

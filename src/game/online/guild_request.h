@@ -1,7 +1,6 @@
 // How the guild client describes a request, and the texts that its replies show.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/scene/weak.h"
@@ -32,10 +31,9 @@ struct C_SERVER_GUILD_MANAGER::Request {
     std::function<void()> onUnanswered{};
     /// Runs on a reply which is one of its tokens, before that token's effect and in the same write of the save.
     std::function<void()> onAnswered{};
-    /// The owed result that it sends, owed no more when the server refuses it for good (a 400), which no sending again
-    /// changes; `onRefusedForGood` then runs in place of `onUnanswered` and of the words of a failure.
-    std::optional<battle_in_play::OwedResult> owed{};
-    std::function<void()> onRefusedForGood{};
+    /// Runs first on a failure, after `onEnded`: true when it has dealt with the failure, such as an owed result that
+    /// the server refuses for good, and then neither `onUnanswered` nor the words of a failure follow.
+    std::function<bool(const HttpResponse&)> onFailed{};
 };
 
 namespace guild_text {

@@ -78,13 +78,9 @@ void C_SERVER_GUILD_MANAGER::post(Request request) {
         tellUnreadable(layer);
     };
     const auto onFailure = [unasked = request.unasked, onEnded = request.onEnded, onUnanswered = request.onUnanswered,
-                            owed = request.owed,
-                            onRefusedForGood = request.onRefusedForGood](const HttpResponse& response) {
+                            onFailed = request.onFailed](const HttpResponse& response) {
         if (onEnded) onEnded();
-        if (owed && forgetRefusedForGood(*owed, response)) {
-            if (onRefusedForGood) onRefusedForGood();
-            return;
-        }
+        if (onFailed && onFailed(response)) return;
         if (onUnanswered) onUnanswered();
         if (!unasked) tellNoGuildAnswer();
     };
