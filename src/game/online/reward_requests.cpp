@@ -40,6 +40,8 @@ constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 /// A claim that the server refuses for good, such as one that its tables no longer hold.
 constexpr TextId kClaimRefused{"battle", 26};
+/// A claim tapped while as many of its kind as may be owed wait for the server's answer.
+constexpr TextId kTooManyClaimsOwed{"battle", 27};
 
 constexpr TextId kCouponNoAccount{"main", 293};
 constexpr TextId kCouponWrong{"main", 294};
@@ -264,19 +266,27 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
 }
 
-void C_SERVER_DATA_MANAGER::askClaim(OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard) {
+void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::function<void(ResultHeard)> heard) {
+    std::optional<OwedResult> claim;
     {
         const C_JSON_MGR::OneWrite write;
-        claim = battle_in_play::oweClaim(std::move(claim));
+        claim = battle_in_play::oweClaim(std::move(asked));
         saveStore().flush();
     }
-    sendClaim(claim, layer, std::move(heard), false);
+    if (!claim) {
+        // As many of its kind wait for the server's answer as may: it is not sent, and what it asks stays to claim.
+        toast(layer ? layer : hubLayer(), kTooManyClaimsOwed);
+        if (heard) heard(ResultHeard::Unanswered);
+        return;
+    }
+    sendClaim(*claim, layer, std::move(heard), false);
 }
 
-void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
+void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std::function<void(ResultHeard)> heard,
                                       bool again) {
-    ClaimSending sending = claimSending(claim);
+    ClaimSending sending = claimSending(owed);
     if (!sending.read) return;
+    const OwedResult& claim = owed;
     Exchange& exchange = sending.exchange;
     // A claim owed by an earlier game, or under a key that the save no longer holds whole, has none.
     if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);

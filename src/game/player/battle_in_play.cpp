@@ -293,7 +293,7 @@ OwedResult oweResult(OwedResult result) {
     return result;
 }
 
-OwedResult oweClaim(OwedResult claim) {
+std::optional<OwedResult> oweClaim(OwedResult claim) {
     claim.key.clear();
     const auto owed = resultsOwed();
     // The owed claim that this one is, but for its key, and for its day where `anyDay`.
@@ -314,6 +314,9 @@ OwedResult oweClaim(OwedResult claim) {
     if (kind && kind->mostOwed == 1 && !hasRoomFor(owed, claim.mode)) {
         if (const auto earlier = owedAs(true); earlier != owed.end()) return *earlier;
     }
+    // Of a kind that may be asked several times before any answer, as many as may be are owed: sent unowed, it would
+    // be lost with a lost answer.
+    if (kind && kind->mostOwed > 1 && !hasRoomFor(owed, claim.mode)) return std::nullopt;
     return oweResult(claim);
 }
 

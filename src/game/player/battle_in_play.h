@@ -106,9 +106,10 @@ OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first.
 std::vector<OwedResult> resultsOwed();
 /// The claim, as it is to be sent: the one owed already that asks the same, with its key, so that asking again is
-/// the same claim to the server, which may have counted the first; or else newly owed from the next write; or, when
-/// its kind is owed as often as it may be, the earliest of it owed.
-OwedResult oweClaim(OwedResult claim);
+/// the same claim to the server, which may have counted the first; or else newly owed from the next write; or, of a
+/// kind owed once at a time that is owed already, the earlier one. Nothing when its kind, which may be asked several
+/// times before any answer, is owed as often as it may be: it is not to be sent, for a lost answer would lose it.
+std::optional<OwedResult> oweClaim(OwedResult claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
 bool forgetResult(Mode mode);

@@ -431,7 +431,7 @@ TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAn
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.what);
         holdGuild();
-        const auto earlier = battle_in_play::oweClaim(claim.earlier);
+        const auto earlier = battle_in_play::oweClaim(claim.earlier).value();
         const double coins = player().getGuildCoin();
         forget();
         willFail();
@@ -452,20 +452,59 @@ TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAn
 }
 
 /// Only a claim that differs from the one owed by its day alone goes in its place: another mail, when the most that
-/// may be owed are, or a check-in in another guild is a claim of its own.
+/// may be owed are, is not sent as an earlier one, nor a check-in in another guild.
 TEST_F(GameClientTest, AClaimOfAnotherMailOrGuildIsNeverSentAsAnOwedOne) {
     using battle_in_play::Mode;
     const auto mail = [](int number) {
         return battle_in_play::OwedResult{.mode = Mode::MailGift, .number = number, .giftType = 1, .amount = 5};
     };
     for (int number = 0; number < 20; ++number) battle_in_play::oweClaim(mail(number));
-    EXPECT_EQ(battle_in_play::oweClaim(mail(20)).number, 20);
+    EXPECT_EQ(battle_in_play::oweClaim(mail(20)), std::nullopt);
     const auto owed =
         battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
     const auto elsewhere =
         battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2});
-    EXPECT_EQ(elsewhere.guildId, "8");
-    EXPECT_NE(elsewhere.key, owed.key);
+    EXPECT_EQ(elsewhere.value().guildId, "8");
+    EXPECT_NE(elsewhere.value().key, owed.value().key);
+}
+
+/// A claim tapped while the most of its kind that the save keeps owed wait for their answers is not sent, and the
+/// player reads why: sent unowed, a lost answer would have lost its gift. What the owed ones ask is kept.
+TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsAndNotSent) {
+    using battle_in_play::Mode;
+    const struct {
+        const char* what;
+        std::function<void(int)> ask;
+    } kinds[] = {
+        {"a mail's gift",
+         [this](int n) {
+             gameServer().onPostGiftBoxReward(hub.get(), {.listNo = n, .type = GiftType::Gold, .value = 5});
+         }},
+        {"a level's gifts", [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
+        {"a coupon", [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
+    };
+    const std::string tooMany = text({"battle", 27});
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        for (int n = 0; n < 20; ++n) {
+            willFail();
+            kind.ask(n);
+            settle();
+        }
+        const auto owed = battle_in_play::resultsOwed();
+        ASSERT_EQ(owed.size(), 20u);
+        forget();
+        willFail();
+        kind.ask(20);
+        settle();
+        dropUnusedReplies();
+        wait(1.5f);
+        EXPECT_THAT(bodies, IsEmpty()) << "sent unowed";
+        EXPECT_THAT(takeToasts(), ElementsAre(tooMany));
+        EXPECT_EQ(battle_in_play::resultsOwed(), owed);
+        while (!battle_in_play::resultsOwed().empty())
+            battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+    }
 }
 
 /// A claim owed in the save under a key that the game never makes, which the server refuses, goes unnamed, as an
@@ -593,7 +632,8 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
         {Mode::GuildCheckIn,
          [] {
              return battle_in_play::oweClaim(
-                 {.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
+                        {.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1})
+                 .value();
          }},
         {Mode::Raid, [] { return battle_in_play::oweResult({.mode = Mode::Raid, .token = 12, .damage = 100}); }},
         {Mode::GuildBoss, [] { return battle_in_play::oweResult(guildServer().bossClear(7)); }},
