@@ -286,9 +286,15 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std:
                                       bool again) {
     ClaimSending sending = claimSending(owed);
     if (!sending.read) return;
-    const OwedResult& claim = owed;
+    OwedResult claim = owed;
+    if (claim.key.empty()) {
+        // Owed by an earlier game, or under a key that the save no longer holds whole: its new name reaches the file
+        // before it leaves, so that a lost answer's sending again is the same claim.
+        const C_JSON_MGR::OneWrite write;
+        claim = battle_in_play::named(claim);
+        saveStore().flush();
+    }
     Exchange& exchange = sending.exchange;
-    // A claim owed by an earlier game, or under a key that the save no longer holds whole, has none.
     if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;
     // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other

@@ -320,6 +320,16 @@ std::optional<OwedResult> oweClaim(OwedResult claim) {
     return oweResult(claim);
 }
 
+OwedResult named(const OwedResult& claim) {
+    if (!claim.key.empty()) return claim;
+    auto owed = resultsOwed();
+    const auto found = std::ranges::find(owed, claim);
+    if (found == owed.end()) return claim;
+    found->key = newRequestId();
+    writeOwed(owed, kNoFlush);
+    return *found;
+}
+
 std::vector<OwedResult> resultsOwed() {
     const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
     std::vector<OwedResult> owed;

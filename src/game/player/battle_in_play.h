@@ -110,6 +110,10 @@ std::vector<OwedResult> resultsOwed();
 /// kind owed once at a time that is owed already, the earlier one. Nothing when its kind, which may be asked several
 /// times before any answer, is owed as often as it may be: it is not to be sent, for a lost answer would lose it.
 std::optional<OwedResult> oweClaim(OwedResult claim);
+/// The owed claim under a key of its own: one that the save holds without a key, as an earlier game's or one whose
+/// key was damaged, is given a new one from the next write, so that each sending of it is the same claim to the
+/// server, which takes a claim that names nothing for a new one each time.
+OwedResult named(const OwedResult& claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.
 bool forgetResult(Mode mode);

@@ -3,6 +3,7 @@
 
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
+#include "game/core/request_id.h"
 #include "game/online/online.h"
 #include "game/online/replies.h"
 #include "game/ui/button.h"
@@ -507,10 +508,16 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
     }
 }
 
-/// A claim owed in the save under a key that the game never makes, which the server refuses, goes unnamed, as an
-/// earlier game's, and is paid.
-TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsSentUnnamedAndPaid) {
+/// A claim owed in the save under a key that the game never makes, which the server would refuse, is given a name of
+/// its own, kept in the save before it leaves: after a lost answer and a kill, its sending again is the same claim,
+/// which the server answers as the first, where unnamed it was a new claim each time, paid twice or told as done.
+TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnderThatName) {
     const std::string keys[] = {"", "1700000000-1 OR 1", std::string(41, '7'), "abc"};
+    const auto requestId = [](const std::string& body) {
+        const std::string field = std::string(online_settings::kRequestIdField) + "=";
+        const auto at = body.find(field);
+        return at == std::string::npos ? std::string() : body.substr(at + field.size());
+    };
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         holdGuild();
@@ -524,11 +531,18 @@ TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsSentUnnamedAndPaid) {
         saveStore().setArrayForKey("owed_battle_results", owed, kFlush);
         const double coins = player().getGuildCoin();
         forget();
+        willFail();
+        gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get());
+        settle();
+        restart();
+        holdGuild();
         willReply("guild_attendance_complate");
         gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get());
         settle();
-        ASSERT_FALSE(bodies.empty());
-        EXPECT_THAT(bodies[0], Not(testing::HasSubstr(online_settings::kRequestIdField)));
+        // The second is the check-in's refresh of the guild.
+        ASSERT_GE(bodies.size(), 2u);
+        EXPECT_TRUE(isMadeRequestId(requestId(bodies[0]))) << bodies[0];
+        EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
         EXPECT_EQ(player().getGuildCoin(), coins + 20);
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     }
