@@ -90,7 +90,8 @@ void markSeen(Call& call, const Account& account) {
 }
 
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item) {
-    return call.database.change("INSERT OR IGNORE INTO claim VALUES (?, ?, ?)", account.id, kind, item) == 1;
+    return call.database.change("INSERT OR IGNORE INTO claim (account, kind, item, claimed_as) VALUES (?, ?, ?, ?)",
+                                account.id, kind, item, call.requestName) == 1;
 }
 
 int reportedLevel(const Form& form, const Catalog& catalog) {

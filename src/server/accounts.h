@@ -46,7 +46,7 @@ std::string replaceUuid(Call& call, const Account& account);
 /// day seen.
 void markSeen(Call& call, const Account& account);
 
-/// Records a once-only reward; false when the account has had it.
+/// Records a once-only reward, with the name of the request that claims it; false when the account has had it.
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item);
 
 /// The hero level that a request reports, one of the game's: from 1 to the level table's last. Throws

@@ -30,8 +30,10 @@ std::string requestName(const Call& call) {
 
 }  // namespace
 
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run) {
-    return [script = std::move(script), run = std::move(run)](Call& call, const Account& account) -> std::string {
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run,
+                                       std::optional<NameKept> kept) {
+    return [script = std::move(script), run = std::move(run), kept = std::move(kept)](
+               Call& call, const Account& account) -> std::string {
         call.requestName = requestName(call);
         const std::string& id = call.requestName;
         if (id.empty()) return run(call, account);
@@ -40,7 +42,9 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
                                 account.id, script, id);
         if (answered.executeStep()) return answered.getColumn(0).getString();
 
-        std::string reply = run(call, account);
+        // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
+        const bool madeBefore = kept && call.database.exists(kept->madeBy.c_str(), account.id, id);
+        std::string reply = madeBefore ? kept->taken : run(call, account);
         // The old answers go once a day, at the player's first named request of it: looking through all that he
         // keeps at every one held up the requests behind it.
         const bool firstToday = !call.database.exists("SELECT 1 FROM answered_request WHERE account = ? AND at >= ?",

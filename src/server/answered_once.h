@@ -8,8 +8,9 @@
 namespace server {
 
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
-/// to a named one for the sender and the script; the same name again gets that answer. `run` finds the name in
-/// Call::requestName.
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run);
+/// to a named one for the sender and the script; the same name again gets that answer, and once it has gone, the
+/// answer that `kept` knows the name by, if any. `run` finds the name in Call::requestName.
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run,
+                                       std::optional<NameKept> kept = std::nullopt);
 
 }  // namespace server

@@ -74,8 +74,9 @@ ScriptTable allScripts() {
     return scripts;
 }
 
-void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run) {
-    forPlayer(path, refusal, answeredOnce(path, std::move(run)));
+void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run,
+                                std::optional<NameKept> kept) {
+    forPlayer(path, refusal, answeredOnce(path, std::move(run), std::move(kept)));
 }
 
 void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run) {

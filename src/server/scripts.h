@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ struct Sender {
     const char* uuidKey = "user_uuid";
 };
 
+/// How a counted request is known again once the answer kept for its name has gone: the row that counting it made
+/// keeps that name. `madeBy` finds such a row of the account (?1) under the name (?2); the script answered `taken`,
+/// which is its one answer that counts, and answers it again.
+struct NameKept {
+    std::string madeBy;
+    const char* taken;
+};
+
 /// The server's scripts by path. How a script is added says how its caller is identified.
 class ScriptTable {
 public:
@@ -61,8 +70,9 @@ public:
     /// For the scripts to which the game sends only "user_uuid"; not for a closed or blocked account either.
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
     /// As forPlayer and forUuid, for a script that counts something once for a request: the same request name sent
-    /// again gets the first answer, kept under this path.
-    void forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run);
+    /// again gets the first answer, kept under this path, and after that answer has gone the one that `kept` knows.
+    void forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run,
+                       std::optional<NameKept> kept = std::nullopt);
     void forUuidOnce(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;

@@ -114,6 +114,17 @@ protected:
         return {claim, fmt::format("&list_no={}", listNo), list};
     }
 
+    /// A month passes, and another named request of the day takes the player's old answers away.
+    void letTheKeptAnswersGo(const Player& player) {
+        now += 31 * kDay;
+        post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-9"));
+        ASSERT_EQ(server::Database(databaseFile)
+                      .number("SELECT count(*) FROM answered_request JOIN account ON account.id = "
+                              "answered_request.account WHERE request = '1735500000-1' AND account.name = ?",
+                              player.name),
+                  0);
+    }
+
     /// A reward that the server mails, once the player has been seen on `days` days; what counting it changes is his
     /// claims on record.
     Counted reward(const Player& player, const char* script, std::string body, int days = 1) {
@@ -221,6 +232,63 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
     }
 }
 
+/// The answer kept for a check-in or a reward's claim goes after a month, or after 500 later named requests; the row
+/// that counting it made is kept longer, and knows the name that made it: the game that never heard the answer is
+/// answered as the first time, and nothing is counted again, where it was told that it was done, or paid anew.
+TEST_F(ResentTest, AClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstTime) {
+    const struct {
+        const char* name;
+        std::function<Counted(const Player&)> make;
+        const char* counted;
+    } cases[] = {
+        {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate"},
+        {"check-in board", [this](const Player& p) { return reward(p, "attendance_reward.php", boardDay(1) + kKey); },
+         "attendance_reward_complete"},
+        {"daily gifts",
+         [this](const Player& p) {
+             const int boardDone = static_cast<int>(kCatalog.boardGifts.size()) + 1;
+             return reward(p, "attendance_daily.php", kDailyTexts + kKey, boardDone);
+         },
+         "attendance_daily_complete"},
+        {"level's gifts",
+         [this](const Player& p) {
+             post("user_data_update.php", p.form() + "&user_level=30&user_exp=1");
+             return reward(p, "level_achievement_reward.php", kLevelTexts + kKey);
+         },
+         "attendance_daily_complete"},
+        {"thanks tier",
+         [this](const Player& p) {
+             post("user_data_save.php", p.form() + R"(&user_data={"purchase_count":10000})");
+             return reward(p, "thanks_point_reward.php", "&reward_type=1" + kThanksTexts);
+         },
+         "thanks_point_reward_complete"},
+        {"coupon", [this](const Player& p) { return reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"); },
+         "success_get_coupon"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Player player = playerAt(120), impostor = playerAt(120);
+        const Counted request = c.make(player);
+        const std::string sent = player.form() + request.body;
+        ASSERT_EQ(post(request.script, sent + named("1735500000-1")), c.counted);
+        const std::string counted = request.count();
+
+        ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
+        const Player forged{player.name, impostor.uuid};
+        EXPECT_THAT(post(request.script, forged.form() + request.body + named("1735500000-1")),
+                    testing::Not(c.counted));
+        for (const std::string& garbage : {std::string(41, '7'), std::string("1735500000-1' OR '1'='1")}) {
+            EXPECT_EQ(post(request.script, sent + named(garbage)), "HTTP 400") << garbage;
+        }
+        // Another player's claim under the name is his own.
+        EXPECT_NE(post(request.script, impostor.form() + request.body + named("1735500000-1")), "HTTP 400");
+        EXPECT_EQ(request.count(), counted);
+        EXPECT_EQ(post(request.script, sent + named("1735500000-1")), c.counted);
+        EXPECT_EQ(request.count(), counted);
+        now += kDay;
+    }
+}
+
 /// The answer kept for a mail's claim goes after a month, or after 500 later named requests; the mail is kept longer,
 /// and knows the name that claimed it.
 TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstTime) {
@@ -236,14 +304,7 @@ TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFi
         const std::string paid = first.count();
         ASSERT_NE(paid, unpaid);
 
-        now += 31 * kDay;
-        // Another named request of the day takes the old answers away.
-        post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-9"));
-        ASSERT_EQ(server::Database(databaseFile)
-                      .number("SELECT count(*) FROM answered_request JOIN account ON account.id = "
-                              "answered_request.account WHERE request = '1735500000-1' AND account.name = ?",
-                              player.name),
-                  0);
+        ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
         // The mail claimed with no name answers no name; nor does another player's claim, nor one of the other box.
         EXPECT_EQ(post(script, player.form() + second.body + named("1735500000-3")), "already_paid");
         EXPECT_EQ(post(script, impostor.form() + first.body + named("1735500000-1")), "already_paid");

@@ -78,8 +78,9 @@ std::string attend(Call& call, const Account& account) {
         return last.getColumn(0).getInt64() == member->guild ? "aleady_guild_attendanced"
                                                              : "aleady_another_guild_attendanced";
     }
-    call.database.change("INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at) VALUES (?, ?, ?, ?)",
-                         member->rival, member->guild, today, call.now);
+    call.database.change(
+        "INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at, claimed_as) VALUES (?, ?, ?, ?, ?)",
+        member->rival, member->guild, today, call.now, call.requestName);
     earn(call.database, *member, guild_rules::kAttendancePoints);
     return "guild_attendance_complate";
 }
@@ -123,7 +124,11 @@ void addGuildActivityScripts(ScriptTable& scripts) {
     scripts.forPlayer("guild/guild_notice_update.php", guild_reply::kUnknownPlayer, changeNotice);
     scripts.forPlayer("guild/guild_setting_update.php", guild_reply::kUnknownPlayer, changeSettings);
     scripts.forPlayer("guild/guild_member_data_update.php", guild_reply::kUnknownPlayer, updateRecord);
-    scripts.forPlayerOnce("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend);
+    // The player's last check-in keeps the name of the request that made it.
+    scripts.forPlayerOnce("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend,
+                          NameKept{"SELECT 1 FROM guild_attendance JOIN rival ON rival.id = guild_attendance.rival "
+                                   "WHERE rival.account = ?1 AND guild_attendance.claimed_as = ?2",
+                                   "guild_attendance_complate"});
     scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }

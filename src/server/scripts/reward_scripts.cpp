@@ -4,6 +4,8 @@
 // which he was heard from, the level and the purchase points that he last reported. The game names the reward and
 // words the mail in the player's language; the amounts are never the game's.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "online_settings.h"
@@ -135,16 +137,26 @@ std::string redeemCoupon(Call& call, const Account& account) {
     return "success_get_coupon";
 }
 
+/// The claim of that kind keeps the name of the request that made it.
+NameKept claimNamed(const char* kind, const char* taken) {
+    return {fmt::format("SELECT 1 FROM claim WHERE account = ?1 AND kind = '{}' AND claimed_as = ?2", kind), taken};
+}
+
 }  // namespace
 
 void addRewardScripts(ScriptTable& scripts) {
     // A claim that the game names is answered again as the first time, when its answer was lost on the way.
-    scripts.forPlayerOnce("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward));
-    scripts.forPlayerOnce("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward));
+    scripts.forPlayerOnce("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward),
+                          claimNamed("board", "attendance_reward_complete"));
+    scripts.forPlayerOnce("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward),
+                          claimNamed("daily", "attendance_daily_complete"));
     scripts.forPlayer("attendance_update.php", kInvalidNameOrUuid, storeAttendance);
-    scripts.forPlayerOnce("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward));
-    scripts.forPlayerOnce("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward);
-    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon);
+    scripts.forPlayerOnce("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward),
+                          claimNamed("level", "attendance_daily_complete"));
+    scripts.forPlayerOnce("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward,
+                          claimNamed("thanks", "thanks_point_reward_complete"));
+    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon,
+                          claimNamed("coupon", "success_get_coupon"));
 }
 
 }  // namespace server
