@@ -270,8 +270,10 @@ void reportServer(const server::LocalServer::Timings& timings) {
         "the server's longest turn with the lock: {:.1f} ms, {} (of it the commit {:.1f} ms; its thread ran {:.1f} ms, "
         "was put aside {} times and waited {} times)\n",
         held.milliseconds, held.what, held.committing, held.running, held.preempted, held.blocked);
-    fmt::print("its longest commit: {:.1f} ms, {} (its thread ran {:.1f} ms, put aside {}, waited {})\n",
-               commit.committing, commit.what, commit.running, commit.preempted, commit.blocked);
+    fmt::print(
+        "its longest commit: {:.1f} ms, {} (its thread ran {:.1f} ms, put aside {}, waited {}); {} over {:.0f} ms\n",
+        commit.committing, commit.what, commit.running, commit.preempted, commit.blocked, timings.slowCommits,
+        server::LocalServer::Timings::kSlowCommitMilliseconds);
     fmt::print(
         "the log written back between two requests, to start anew: {} times; the requests let go on before its end: {} "
         "times\n",

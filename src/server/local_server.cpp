@@ -104,6 +104,7 @@ public:
         past.turn.blocked = usage.ru_nvcsw - beganUsage_.ru_nvcsw;
         if (past.turn.milliseconds > longestHeld_.milliseconds) longestHeld_ = past.turn;
         if (past.turn.committing > longestCommitting_.committing) longestCommitting_ = past.turn;
+        if (past.turn.committing > LocalServer::Timings::kSlowCommitMilliseconds) ++slowCommits_;
     }
     /// Called, still under the lock, once a request's answer is ready.
     void answered(const std::string& what, Clock::time_point cameWhole) {
@@ -114,6 +115,7 @@ public:
     void into(LocalServer::Timings& timings) const {
         timings.longestHeld = longestHeld_;
         timings.longestCommitting = longestCommitting_;
+        timings.slowCommits = slowCommits_;
         timings.longestWaiting = longestWaiting_;
         timings.longestAhead = longestAhead_;
         timings.ahead = ahead_;
@@ -135,6 +137,7 @@ private:
     std::array<Past, LocalServer::Timings::kTurnsKept> recent_;
     std::size_t next_ = 0;
     Turn longestHeld_, longestCommitting_, longestWaiting_, longestAhead_, longestAnswered_;
+    int slowCommits_ = 0;
     LocalServer::Timings::Ahead ahead_;
 };
 

@@ -60,6 +60,9 @@ public:
         Turn longestHeld;
         /// The turn whose commit took longest: one that waited for the disk.
         Turn longestCommitting;
+        /// How many commits took longer than this.
+        static constexpr double kSlowCommitMilliseconds = 20;
+        int slowCommits = 0;
         /// How often the log was written back between two requests, to start anew.
         int writeBacksBetween = 0;
         /// How often the requests, held for the last of the log's write-back, went on at the slice's end before it
