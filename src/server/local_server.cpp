@@ -19,6 +19,7 @@
 #include "server/guilds.h"
 #include "server/listener.h"
 #include "server/lock_in_turn.h"
+#include "server/log_read_ahead.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
 
@@ -318,6 +319,8 @@ private:
     /// back all of it.
     void checkpointNow(const std::stop_token& stop) {
         Database checkpointer = Database::checkpointer(databaseFile_);
+        LogReadAhead ahead(databaseFile_.string() + "-wal", static_cast<int>(checkpointer.number("PRAGMA page_size")),
+                           kLogPagesBeforeAnew);
         std::mutex mutex;
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
@@ -341,6 +344,8 @@ private:
                 const bool quiet = quietIntervals >= kQuietIntervalsBeforeCut;
                 requestsBefore = requests;
                 const Database::WriteBack beside = writeBackBeside(checkpointer);
+                // What the commits write next, and the log's start where it may begin anew, read beside them.
+                ahead.follow(beside.logged, beside.left() == 0);
                 // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
                 // is tried again soon: under load it grew 60 to 90 MB a second, by every interval of waiting.
                 const bool isLong = beside.logged >= kLogPagesBeforeAnew;

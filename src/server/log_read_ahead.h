@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+
+namespace server {
+
+/// Keeps in memory the pages of the log's file that its next writes will reach, read on the write-back's thread,
+/// beside the requests. Each of the log's frames is a page and a short header, so that a commit's writes begin and end
+/// inside pages of the file; where the system had let such a page go, as it does with pages that no one has used for
+/// a while, the commit's write read it from the disk first, under the requests' lock, behind the write-back's syncs:
+/// up to 17 ms in a minute's load here, up to 285 ms on a busier disk. The log's file is written over from its start
+/// each time the log begins anew, and further only where readers kept it from beginning anew, so the pages that its
+/// writes reach are the ones written longest ago.
+class LogReadAhead {
+public:
+    /// `framesAhead` of the log's frames, of `pageBytes` each, are kept read ahead of its end.
+    LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead);
+    ~LogReadAhead();
+    LogReadAhead(const LogReadAhead&) = delete;
+    LogReadAhead& operator=(const LogReadAhead&) = delete;
+
+    /// Called after a write-back that found `logged` frames in the log: reads what lies ahead of its end, and, when
+    /// the next write may begin the log anew (`mayBeginAnew`: all of it is written back), its start.
+    void follow(int logged, bool mayBeginAnew);
+
+    /// What it has read from the file since it was made, in bytes; the reads stop at the file's end.
+    std::int64_t bytesRead() const { return bytesRead_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::int64_t offsetOf(std::int64_t frame) const;
+    /// The number that the log's header gives each beginning anew; 0 while the file cannot be read.
+    std::uint32_t beginning();
+    void read(std::int64_t from, std::int64_t to);
+    bool startReadLately(Clock::time_point now) const;
+
+    std::filesystem::path logFile_;
+    int file_ = -1;
+    std::int64_t frameBytes_;
+    std::int64_t bytesAhead_;
+    std::uint32_t beginning_ = 0;
+    /// How far the file is read since the log last began anew.
+    std::int64_t readTo_ = 0;
+    Clock::time_point startRead_;
+    std::int64_t bytesRead_ = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,121 @@
+#include "server/log_read_ahead.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kPageBytes = 4096;
+constexpr std::int64_t kFrameBytes = kPageBytes + 24;
+constexpr int kFramesAhead = 64;
+constexpr int kFrames = 1024;
+
+/// A log's file of frames whose pages the system has let go, as it does with pages that no one has read for a while.
+class LogReadAheadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        file = std::filesystem::temp_directory_path() / ("zarvolun-log-ahead-" + std::to_string(::getpid()));
+        descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_GE(descriptor, 0);
+        const std::string bytes(32 + kFrames * kFrameBytes, 'f');
+        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+        beginAnew(1);
+        ::fdatasync(descriptor);
+    }
+    void TearDown() override {
+        ::close(descriptor);
+        std::filesystem::remove(file);
+    }
+
+    /// Writes the number of the log's beginnings into its header.
+    void beginAnew(std::uint32_t beginning) {
+        const std::array<unsigned char, 4> bytes{
+            static_cast<unsigned char>(beginning >> 24), static_cast<unsigned char>(beginning >> 16),
+            static_cast<unsigned char>(beginning >> 8), static_cast<unsigned char>(beginning)};
+        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 12), 4);
+    }
+    void letGo() {
+        ::fdatasync(descriptor);
+        ASSERT_EQ(::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED), 0);
+    }
+    /// Which of the file's pages are in memory.
+    std::vector<bool> inMemory() const {
+        const auto bytes = static_cast<std::size_t>(std::filesystem::file_size(file));
+        void* mapped = ::mmap(nullptr, bytes, PROT_READ, MAP_SHARED, descriptor, 0);
+        std::vector<unsigned char> pages((bytes + kPageBytes - 1) / kPageBytes);
+        const bool found = mapped != MAP_FAILED && ::mincore(mapped, bytes, pages.data()) == 0;
+        if (mapped != MAP_FAILED) ::munmap(mapped, bytes);
+        EXPECT_TRUE(found);
+        std::vector<bool> resident;
+        for (const unsigned char page : pages) resident.push_back((page & 1) != 0);
+        return resident;
+    }
+    /// Whether every page that holds a byte of frames [from, to) is in memory.
+    bool framesInMemory(int from, int to) const {
+        const std::vector<bool> resident = inMemory();
+        for (std::int64_t page = (32 + from * kFrameBytes) / kPageBytes; page <= (31 + to * kFrameBytes) / kPageBytes;
+             ++page) {
+            if (!resident[static_cast<std::size_t>(page)]) return false;
+        }
+        return true;
+    }
+
+    std::filesystem::path file;
+    int descriptor = -1;
+};
+
+// Ahead of the log's end, and at its start once it may begin anew, every page that a frame's writes reach is in
+// memory again, the first and the last that a frame straddles among them; and each part is read once, not at every
+// write-back.
+TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
+    server::LogReadAhead ahead(file, kPageBytes, kFramesAhead);
+    letGo();
+    if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
+
+    ahead.follow(100, false);
+    EXPECT_TRUE(framesInMemory(100, 100 + kFramesAhead));
+    EXPECT_FALSE(framesInMemory(0, kFramesAhead));
+    EXPECT_FALSE(framesInMemory(600, 601));
+    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
+
+    ahead.follow(100, false);
+    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
+    ahead.follow(104, false);
+    EXPECT_EQ(ahead.bytesRead(), (kFramesAhead + 4) * kFrameBytes);
+
+    ahead.follow(110, true);
+    EXPECT_TRUE(framesInMemory(0, kFramesAhead));
+    EXPECT_TRUE(framesInMemory(110, 110 + kFramesAhead));
+    const std::int64_t read = ahead.bytesRead();
+
+    // Begun anew: its start was read just before, so only what lies after it is read as the log grows.
+    beginAnew(2);
+    ahead.follow(3, false);
+    EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kFrameBytes);
+    EXPECT_TRUE(framesInMemory(3, 3 + kFramesAhead));
+
+    // Near the file's end: a write beyond it takes new blocks and reads nothing.
+    letGo();
+    ahead.follow(kFrames - 2, false);
+    EXPECT_TRUE(framesInMemory(kFrames - 2, kFrames));
+}
+
+// A log that is not there yet, as before a new database's first write, is read once it is.
+TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
+    server::LogReadAhead missing(file.string() + "-none", kPageBytes, kFramesAhead);
+    missing.follow(0, true);
+    EXPECT_EQ(missing.bytesRead(), 0);
+    std::filesystem::copy_file(file, file.string() + "-none");
+    missing.follow(0, true);
+    EXPECT_GT(missing.bytesRead(), 0);
+    std::filesystem::remove(file.string() + "-none");
+}
+
+}  // namespace
