@@ -236,6 +236,23 @@ TEST_F(RenderTest, ACopyOfADecodedPictureIsItsOwn) {
     EXPECT_EQ(copy.at(0, 0), kBlue);
 }
 
+TEST(ImageTest, TurningGreyAndPremultiplyingInOnePassGivesWhatTheTwoInTurnGive) {
+    // Every alpha across, and down colours whose grey and channels each take many levels.
+    Image straight(256, 256, kBlack);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) straight.at(x, y) = Color(y, (y * 97 + 31) % 256, 255 - y, x);
+    }
+    Image inTurn = straight;
+    inTurn.turnGrey();
+    inTurn.premultiply();
+    Image inOne = straight;
+    inOne.turnGreyAndPremultiply();
+    EXPECT_TRUE(inOne.premultiplied);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) ASSERT_EQ(inOne.at(x, y), inTurn.at(x, y)) << x << ", " << y;
+    }
+}
+
 TEST_F(RenderTest, PicturesDecodedAheadReachTheirLoadsWholeAndInOrder) {
     ASSERT_TRUE(files::writeAtomically(pack / "broken.png", "not a picture"));
     Image large(300, 200, kBlue);

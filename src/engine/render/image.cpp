@@ -122,4 +122,14 @@ void Image::premultiply() {
     premultiplied = true;
 }
 
+void Image::turnGreyAndPremultiply() {
+    if (premultiplied) return turnGrey();
+    static const PremultiplyTable table;
+    for (Color& pixel : pixels) {
+        const std::uint8_t level = table.scaled[pixel.a][greyOf(pixel).r];
+        pixel = {level, level, level, pixel.a};
+    }
+    premultiplied = true;
+}
+
 }  // namespace engine

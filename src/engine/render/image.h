@@ -72,6 +72,8 @@ struct Image {
     void premultiply();
     /// Each colour its grey, as a picture drawn in grey shows it: before premultiplying, so that the two agree.
     void turnGrey();
+    /// The two in one pass over the pixels, as a grey copy is drawn.
+    void turnGreyAndPremultiply();
 
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -8,8 +8,15 @@ namespace engine {
 
 std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey) {
     std::optional<Image> image = Image::load(path);
-    if (image && grey) image->turnGrey();
-    if (image && alpha == Alpha::Premultiplied) image->premultiply();
+    if (!image) return image;
+    const bool premultiplies = alpha == Alpha::Premultiplied;
+    if (grey && premultiplies) {
+        image->turnGreyAndPremultiply();
+    } else if (grey) {
+        image->turnGrey();
+    } else if (premultiplies) {
+        image->premultiply();
+    }
     return image;
 }
 
