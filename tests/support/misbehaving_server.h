@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,10 +46,12 @@ class MisbehavingServer {
 public:
     enum class AfterAnswer { HangUp, Hold, HangUpOnNext };
 
-    /// Without an answer it takes every connection and never says a word, as a server that hangs.
+    /// Without an answer it takes every connection and never says a word, as a server that hangs. `beforeAnswer` runs
+    /// on its thread once a request is read, before the answer: one that waits there holds the answer back, as a slow
+    /// network does.
     explicit MisbehavingServer(std::optional<std::string> answer = std::nullopt,
-                               AfterAnswer afterAnswer = AfterAnswer::HangUp)
-        : answer_(std::move(answer)), afterAnswer_(afterAnswer) {
+                               AfterAnswer afterAnswer = AfterAnswer::HangUp, std::function<void()> beforeAnswer = {})
+        : answer_(std::move(answer)), afterAnswer_(afterAnswer), beforeAnswer_(std::move(beforeAnswer)) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -101,6 +104,7 @@ private:
     /// Reads the request whole first, so that the client is not cut off while it is still sending.
     void reply(int connection) {
         readRequest(connection);
+        if (beforeAnswer_) beforeAnswer_();
         ::send(connection, answer_->data(), answer_->size(), MSG_NOSIGNAL);
     }
 
@@ -123,6 +127,7 @@ private:
 
     std::optional<std::string> answer_;
     AfterAnswer afterAnswer_;
+    std::function<void()> beforeAnswer_;
     int socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
     std::vector<int> held_;

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
@@ -297,13 +298,23 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std:
     Exchange& exchange = sending.exchange;
     if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;
+    std::shared_ptr<ClaimsSentAgain> lot;
+    if (again) {
+        if (!claimsSentAgain_ || claimsSentAgain_->awaited == 0) claimsSentAgain_ = std::make_shared<ClaimsSentAgain>();
+        lot = claimsSentAgain_;
+        ++lot->awaited;
+    }
+    const auto answered = [lot] {
+        if (lot) --lot->awaited;
+    };
     // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other
     // only tells its asker that the claim is settled.
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
-    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again,
-                        settledMeanwhile](const std::string& reply) {
+    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again, settledMeanwhile,
+                        answered](const std::string& reply) {
+        answered();
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
@@ -331,15 +342,17 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std:
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [claim, heard, told, settledMeanwhile,
+    exchange.onFailure = [claim, heard, told, settledMeanwhile, answered, lot,
                           tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse& response) {
+        answered();
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
         }
         if (forgetRefusedForGood(claim, response)) {
-            // Such as a claim that the server's tables no longer hold. The player hears of it once.
-            toast(hubLayer(), kClaimRefused);
+            // Such as a claim that the server's tables no longer hold. The player hears of it once, and once for
+            // the claims that an opening sends again, whose answers may come further apart than the words stay.
+            if (!lot || !std::exchange(lot->refusalTold, true)) toast(hubLayer(), kClaimRefused);
             if (heard) heard(ResultHeard::Refused);
             return;
         }

@@ -133,7 +133,8 @@ public:
     void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {});
     /// Sends a claim that the save owes. Its answers are told in its own words; a failure, or an answer that the game
     /// does not know, leaves it owed, and is told to the player who asked, not of one sent `again`. A refusal for
-    /// good, which no sending again can change, owes it no more and is told. Of a claim sent twice, the first answer
+    /// good, which no sending again can change, owes it no more and is told, once for all the claims sent again
+    /// together, as at an opening, however far apart their answers come. Of a claim sent twice, the first answer
     /// heard is the claim's, and the other sending hears that it is Settled.
     void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
                    bool again);
@@ -263,6 +264,14 @@ private:
     void onRequestPvpInfinityUserInfo(const std::string& reply);
     void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
+
+    /// The claims sent again together, until the last of them has its answer, and whether a refusal for good of one of
+    /// them has been told.
+    struct ClaimsSentAgain {
+        int awaited = 0;
+        bool refusalTold = false;
+    };
+    std::shared_ptr<ClaimsSentAgain> claimsSentAgain_;
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;

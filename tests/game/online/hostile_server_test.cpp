@@ -2,10 +2,12 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <semaphore>
 #include <thread>
 
 #include "game/online/guild_request.h"
 #include "game/player/battle_in_play.h"
+#include "game/ui/message_queue.h"
 #include "support/misbehaving_server.h"
 #include "support/online_fixture.h"
 
@@ -447,6 +449,68 @@ TEST_P(MisbehaviourTest, NoBattleStartsOrCostsAnEntryAndThePlayerReadsWhyNotTheR
         EXPECT_FALSE(battle_in_play::read());
     }
     EXPECT_THAT(scenes, IsEmpty());
+}
+
+class SlowServerTest : public OnlineTest {
+protected:
+    SlowServerTest() {
+        player().setUserName("Ann");
+        player().setUUID("id1");
+        setServerRoot(server.url());
+    }
+
+    /// The server answers a request once the test lets it.
+    std::counting_semaphore<> answers{0};
+    MisbehavingServer server{httpReply("400 Bad Request", ""), MisbehavingServer::AfterAnswer::HangUp,
+                             [this] { answers.acquire(); }};
+    /// Lets every answer go, before the server stops.
+    struct LetAllGo {
+        std::counting_semaphore<>& answers;
+        ~LetAllGo() { answers.release(1000); }
+    } letAllGo{answers};
+};
+
+/// The claims that an opening sends again, which the server refuses for good, answered further apart than the words
+/// stay: the player reads once that the server no longer accepts them, where he read it for each, one after another.
+TEST_F(SlowServerTest, ClaimsSentAgainAndRefusedForGoodAreToldOnceHoweverFarApartTheirAnswersCome) {
+    for (int number = 1; number <= 3; ++number) {
+        battle_in_play::oweClaim(
+            {.mode = battle_in_play::Mode::MailGift, .number = number, .giftType = 1, .amount = 5});
+    }
+    saveStore().flush();
+    std::vector<battle_in_play::ResultHeard> heard;
+    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
+        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+    }
+    const std::string refused = text({"battle", 26});
+    int timesShown = 0;
+    bool showing = false;
+    const auto look = [&] {
+        const bool now = std::ranges::any_of(hub->getChildren(), [&](const auto& child) {
+            const auto* box = dynamic_cast<const ui::MessageBox*>(child.get());
+            return box && box->isVisible() && box->words() == refused;
+        });
+        timesShown += now && !showing;
+        showing = now;
+    };
+    for (std::size_t answer = 1; answer <= 3; ++answer) {
+        answers.release();
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (heard.size() < answer && std::chrono::steady_clock::now() < patience) {
+            step();
+            look();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(heard.size(), answer);
+        // The next answer comes after these words would have gone.
+        for (int quarter = 0; quarter < 12; ++quarter) {
+            wait(0.25f);
+            look();
+        }
+    }
+    EXPECT_THAT(heard, testing::Each(battle_in_play::ResultHeard::Refused));
+    EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    EXPECT_EQ(timesShown, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
