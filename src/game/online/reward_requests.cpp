@@ -298,23 +298,19 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std:
     Exchange& exchange = sending.exchange;
     if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;
+    // Held by the exchange, which goes once it has its answer, or once it is given up.
     std::shared_ptr<ClaimsSentAgain> lot;
     if (again) {
-        if (!claimsSentAgain_ || claimsSentAgain_->awaited == 0) claimsSentAgain_ = std::make_shared<ClaimsSentAgain>();
-        lot = claimsSentAgain_;
-        ++lot->awaited;
+        lot = claimsSentAgain_.lock();
+        if (!lot) claimsSentAgain_ = lot = std::make_shared<ClaimsSentAgain>();
     }
-    const auto answered = [lot] {
-        if (lot) --lot->awaited;
-    };
     // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other
     // only tells its asker that the claim is settled.
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
-    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again, settledMeanwhile,
-                        answered](const std::string& reply) {
-        answered();
+    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again,
+                        settledMeanwhile](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
@@ -342,9 +338,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std:
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [claim, heard, told, settledMeanwhile, answered, lot,
+    exchange.onFailure = [claim, heard, told, settledMeanwhile, lot,
                           tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse& response) {
-        answered();
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;

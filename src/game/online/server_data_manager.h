@@ -265,13 +265,12 @@ private:
     void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
-    /// The claims sent again together, until the last of them has its answer, and whether a refusal for good of one of
-    /// them has been told.
+    /// Of the claims sent again together, whether a refusal for good of one of them has been told. Each of them that
+    /// awaits its answer holds it; it goes with the last.
     struct ClaimsSentAgain {
-        int awaited = 0;
         bool refusalTold = false;
     };
-    std::shared_ptr<ClaimsSentAgain> claimsSentAgain_;
+    std::weak_ptr<ClaimsSentAgain> claimsSentAgain_;
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;
