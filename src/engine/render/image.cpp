@@ -57,6 +57,12 @@ struct PremultiplyTable {
     std::array<std::array<std::uint8_t, 256>, 256> scaled{};
 };
 
+/// Made once for every decoding thread, in colour or in grey.
+const PremultiplyTable& premultiplyTable() {
+    static const PremultiplyTable table;
+    return table;
+}
+
 }  // namespace
 
 std::optional<Image> Image::load(std::string_view path) {
@@ -114,7 +120,7 @@ bool Image::save(const std::string& path) const {
 
 void Image::premultiply() {
     if (premultiplied) return;
-    static const PremultiplyTable table;
+    const PremultiplyTable& table = premultiplyTable();
     for (Color& pixel : pixels) {
         const auto& row = table.scaled[pixel.a];
         pixel = {row[pixel.r], row[pixel.g], row[pixel.b], pixel.a};
@@ -124,7 +130,7 @@ void Image::premultiply() {
 
 void Image::turnGreyAndPremultiply() {
     if (premultiplied) return turnGrey();
-    static const PremultiplyTable table;
+    const PremultiplyTable& table = premultiplyTable();
     for (Color& pixel : pixels) {
         const std::uint8_t level = table.scaled[pixel.a][greyOf(pixel).r];
         pixel = {level, level, level, pixel.a};
