@@ -130,6 +130,37 @@ TEST_F(Labels, TextSurvivesTheGlyphCacheStartingAfresh) {
     EXPECT_EQ(colorAt({5, 470}), kBlack);
 }
 
+TEST_F(Labels, FramesWithNothingElseToDoDrawTheDigitsOfACountAhead) {
+    while (drawLetterAhead()) {
+    }
+    // A size of its own, which no other test shows. Its outline and its body are two strikes of eight digits to come.
+    Label* count = place(Label::create("50", kFont, 18.5f), {135, 240});
+    count->enableOutline(kRed, 2);
+    step();
+    painted();
+    // A frame that shows new letters of its own draws none ahead, nor one that makes a node.
+    place(Label::create("AB", kFont, 18.5f), {135, 100})->enableOutline(kRed, 2);
+    step();
+    auto drawn = lettersDrawn();
+    painted();
+    EXPECT_EQ(lettersDrawn(), drawn + 4);
+    step();
+    add(Node::create());
+    painted();
+    EXPECT_EQ(lettersDrawn(), drawn + 4);
+    for (int frame = 1; frame <= 17; ++frame) {
+        drawn = lettersDrawn();
+        step();
+        painted();
+        EXPECT_EQ(lettersDrawn(), drawn + (frame <= 16 ? 1 : 0)) << frame;
+    }
+    drawn = lettersDrawn();
+    step();
+    count->setString("49 / 1,237,860");
+    painted();
+    EXPECT_EQ(lettersDrawn(), drawn + 4) << "only the comma and the slash are new, outlined";
+}
+
 TEST_F(Labels, ACharacterMapSkipsWhatItLacks) {
     writePicture("digits.png", 60, 30, {kRed, kGreen, kBlue});
     Label* label = place(Label::createWithCharMap("-2.x09", "digits.png", {20, 30}, '0'), {100, 100});

@@ -10,6 +10,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scheduler.h"
+#include "engine/text/typeface.h"
 
 namespace engine {
 
@@ -91,6 +92,7 @@ void Director::runFrame(float seconds) {
     if (!animating_ || ended_) return;
     ++frames_;
     const Scene* const before = running_.get();
+    atStart_ = {lettersDrawn(), Node::liveCount()};
     // What input asked for since the last frame.
     switchScene();
     runPostedTasks();
@@ -108,7 +110,8 @@ void Director::runFrame(float seconds) {
     // A frame that brings a scene on has built it already, so what it let go, such as the screens beneath, is freed
     // with the next frame's leftovers.
     std::vector<Ref<Node>> heldOver = std::exchange(heldOver_, {});
-    if (running_.get() != before) heldOver_ = std::exchange(keptForFrame_, {});
+    broughtSceneOn_ = running_.get() != before;
+    if (broughtSceneOn_) heldOver_ = std::exchange(keptForFrame_, {});
     heldOver.clear();
     freeNodes();
 }
@@ -170,6 +173,8 @@ void Director::paint(DrawList& list) {
         list.addQuad({}, {}, {{}, winSize_}, {}, fade_.color.withAlpha(static_cast<int>(cover * 255)));
     }
     overlay()->paintTree(list, {});
+    // A frame that has brought a scene on, made or let go of nodes, or drawn letters of its own, has done enough.
+    if (!broughtSceneOn_ && atStart_ == FrameStart{lettersDrawn(), Node::liveCount()}) drawLetterAhead();
 }
 
 void Director::stopAnimation() {

@@ -116,6 +116,15 @@ private:
     float animationInterval_ = 1.f / 60;
     float timeScale_ = 1;
     std::uint64_t frames_ = 0;
+    /// What the running frame found as it began, and whether it brought a scene on: a frame that did nothing else
+    /// draws a letter ahead as it is painted.
+    struct FrameStart {
+        bool operator==(const FrameStart&) const = default;
+
+        std::uint64_t letters = 0;
+        size_t nodes = 0;
+    } atStart_;
+    bool broughtSceneOn_ = false;
     bool displaysStats_ = false;
     bool animating_ = true;
     bool ended_ = false;

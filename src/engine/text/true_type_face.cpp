@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// Text is measured at this one size, so that it wraps alike in every window.
 constexpr int kMeasuringPixels = 512;
+
+std::uint64_t lettersDrawnSoFar = 0;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -91,11 +94,29 @@ public:
 
     Glyph glyph(char32_t character, Strike strike) override {
         if (const Glyph* known = cache_.find({strike, character})) return *known;
-        return isLoaded() ? render(character, strike) : Glyph{};
+        if (!isLoaded()) return {};
+        if (isDigit(character) && numberStrikes_.insert(strike).second) {
+            for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+                if (digit != character) ahead_.push_back({strike, digit});
+            }
+        }
+        return render(character, strike);
+    }
+
+    bool drawAhead() {
+        while (!ahead_.empty()) {
+            const auto [strike, character] = ahead_.back();
+            ahead_.pop_back();
+            if (cache_.find({strike, character})) continue;
+            render(character, strike);
+            return true;
+        }
+        return false;
     }
 
 private:
     static float inEms(int pixels) { return static_cast<float>(pixels) / kMeasuringPixels; }
+    static bool isDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
 
     FontHandle open(int hinting) const {
         SDL_RWops* reader = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
@@ -114,6 +135,7 @@ private:
         // The rendered cell starts at the pen and the ascent, unless the glyph sticks out; an outline widens it.
         const Vec2 topLeft{std::min(left, 0) - strike.outline, std::max(top, TTF_FontAscent(plain)) + strike.outline};
 
+        ++lettersDrawnSoFar;
         TTF_Font* font = strike.outline > 0 ? outliner_.at(strike, strike.outline) : plain;
         const Surface surface{TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface};
         return cache_.add({strike, character}, surface ? coverageOf(*surface) : Image{}, topLeft);
@@ -126,7 +148,16 @@ private:
     Brush outliner_;
     std::unordered_map<char32_t, float> advances_;
     GlyphCache cache_;
+    /// The strikes that have shown a digit, and the letters to draw ahead, the last strike's first: the count on
+    /// the screen that was opened last is the likeliest to change.
+    std::set<Strike> numberStrikes_;
+    std::vector<std::pair<Strike, char32_t>> ahead_;
 };
+
+std::map<std::string, std::shared_ptr<TrueTypeFace>>& faces() {
+    static std::map<std::string, std::shared_ptr<TrueTypeFace>> byPath;
+    return byPath;
+}
 
 std::string systemFont() {
     // Every button's caption starts in it: the folder is listed once for each pack, not at every label.
@@ -145,11 +176,18 @@ std::string systemFont() {
 
 TypefaceRef trueTypeFace(const std::string& font) {
     if (!font.ends_with(".ttf")) return trueTypeFace(systemFont());
-    static std::map<std::string, std::shared_ptr<TrueTypeFace>> faces;
-    auto& face = faces[files::fullPath(font)];
+    auto& face = faces()[files::fullPath(font)];
     if (!face) face = std::make_shared<TrueTypeFace>(font);
     if (!face->isLoaded()) reportMissing("font", font);
     return face;
+}
+
+std::uint64_t lettersDrawn() {
+    return lettersDrawnSoFar;
+}
+
+bool drawLetterAhead() {
+    return std::ranges::any_of(faces(), [](const auto& face) { return face.second->drawAhead(); });
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,13 @@ public:
 };
 
 using TypefaceRef = std::shared_ptr<Typeface>;
+
+/// Letters that the scalable faces have drawn so far, as they were first shown or ahead of it.
+std::uint64_t lettersDrawn();
+/// Draws one letter that is likely to be shown soon, and says whether there was one: the digits of each size and
+/// outline that has shown a digit, since a count that changes shows new ones. A letter is drawn in the frame that first
+/// shows it, an outlined one in up to a tenth of a millisecond, so a frame that has nothing else to do draws one ahead.
+bool drawLetterAhead();
 
 /// A name that is not a .ttf file asks for the system's font, for which the pack's first one in "fonts/" stands in.
 TypefaceRef trueTypeFace(const std::string& font);
