@@ -45,22 +45,15 @@ public:
             return;
         }
         guard.unlock();
-        try {
-            job();
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        runKeeping(job, failure);
         guard.lock();
         // The jobs of those who have waited past the patience, a few at most, since his own answer waits meanwhile.
+        // One who took the lock himself, with lock(), has it in his turn and runs what he holds it for on his own.
         for (int served = 0; served < kMostServed && someoneIsLate(Clock::now()) && waiting_.front()->job; ++served) {
             Waiter& late = *waiting_.front();
             waiting_.pop_front();
             guard.unlock();
-            try {
-                (*late.job)();
-            } catch (...) {
-                *late.failure = std::current_exception();
-            }
+            runKeeping(*late.job, *late.failure);
             guard.lock();
             late.done = true;
             late.woken.notify_one();
@@ -88,6 +81,15 @@ private:
         bool done = false;
         std::condition_variable woken;
     };
+
+    /// Runs `job`, keeping what it throws for the one whose job it is.
+    static void runKeeping(const std::function<void()>& job, std::exception_ptr& failure) {
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
 
     /// Under the mutex: true once the lock is held; false when the one who held it ran `job` meanwhile.
     bool take(std::unique_lock<std::mutex>& guard, const std::function<void()>* job,
