@@ -170,6 +170,15 @@ void inTurn(LockInTurn& lock, LockTurns& turns, const std::string& what, const s
     });
 }
 
+/// The same on this thread alone, which takes the lock itself, for a turn that waits long with it, as the log's
+/// write-back for its slice: run for it by a request's thread, that request's answer waited for the slice too.
+void inOwnTurn(LockInTurn& lock, LockTurns& turns, const std::string& what, const std::function<void()>& job) {
+    const Clock::time_point asked = Clock::now();
+    const std::lock_guard held(lock);
+    const HeldTurn turn(turns, what, asked);
+    job();
+}
+
 namespace {
 
 const std::string kWriteBack = "the log's write-back";
@@ -358,9 +367,7 @@ private:
                 // held every request for as long as the disk took, 64 to 159 ms, where the slice lets them go on
                 // while it ends beside them, and the log begins anew at a later interval.
                 const bool ended = runWithinSlice<Database::WriteBack>(
-                    [&](const std::function<void()>& job) {
-                        inTurn(lock_, turns_, kWriteBack, [&](HeldTurn&) { job(); });
-                    },
+                    [&](const std::function<void()>& job) { inOwnTurn(lock_, turns_, kWriteBack, job); },
                     kWriteBackSlice, [&] { return checkpointer.checkpoint(); },
                     [&](const Database::WriteBack& written) {
                         if (written.left() > 0) return;  // A reader still needs some of it.

@@ -110,6 +110,40 @@ TEST(LockInTurn, TheHolderRunsTheJobsOfThoseWaitingLongInTheirOrder) {
     EXPECT_EQ(lock.wanting(), 0u);
 }
 
+// One who took the lock himself, as the log's write-back does for its slice, is passed over by the holder who runs the
+// late jobs: the holder stops there, his own answer waiting no longer, and each after him has it on his own thread.
+TEST(LockInTurn, OneWhoTookItHimselfHasItOnHisOwnThreadAmongThoseRunForByTheHolder) {
+    server::LockInTurn lock(20ms);
+    std::vector<std::string> order;
+    std::vector<std::thread::id> ranOn, askedOn(3);
+    std::vector<std::thread> waiting;
+    const std::thread::id holder = std::this_thread::get_id();
+    const auto turn = [&](const char* name) {
+        order.push_back(name);
+        ranOn.push_back(std::this_thread::get_id());
+    };
+    lock.run([&] {
+        for (const char* name : {"run for", "took it", "after"}) {
+            const std::size_t index = waiting.size();
+            waiting.emplace_back([&, name, index] {
+                askedOn[index] = std::this_thread::get_id();
+                if (index == 1) {
+                    const std::lock_guard held(lock);
+                    turn(name);
+                } else {
+                    lock.run([&] { turn(name); });
+                }
+            });
+            waitUntilWanting(lock, waiting.size() + 1);
+        }
+        std::this_thread::sleep_for(30ms);
+    });
+    for (std::thread& thread : waiting) thread.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"run for", "took it", "after"}));
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>{holder, askedOn[1], askedOn[2]}));
+    EXPECT_EQ(lock.wanting(), 0u);
+}
+
 // Work that outlasts its slice lets the lock go at the slice's end and ends beside the next to have it, with nothing
 // run after it under the lock; work that ends within its slice has what follows run with its result, and what it
 // throws is thrown.
