@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <mutex>
+#include <utility>
 
 #include "server_migrations.h"
 
@@ -87,7 +88,8 @@ void Database::leaveCheckpoints() {
 Database::WriteBack Database::checkpoint() {
     auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
     pages.executeStep();
-    return {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
+    checkpointed_ = {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
+    return checkpointed_;
 }
 
 bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
@@ -106,15 +108,19 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
 }
 
 void Database::sync() {
-    for (const int file : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+    const std::pair<int, bool> files[] = {{SQLITE_FCNTL_JOURNAL_POINTER, checkpointed_.logged != synced_.logged},
+                                          {SQLITE_FCNTL_FILE_POINTER, checkpointed_.written != synced_.written}};
+    for (const auto& [file, changed] : files) {
         sqlite3_file* opened = nullptr;
-        if (sqlite3_file_control(connection_.getHandle(), "main", file, &opened) != SQLITE_OK || !opened ||
+        if (!changed || sqlite3_file_control(connection_.getHandle(), "main", file, &opened) != SQLITE_OK || !opened ||
             !opened->pMethods) {
             continue;  // No log is open before the first checkpoint.
         }
         const int result = opened->pMethods->xSync(opened, SQLITE_SYNC_NORMAL);
         if (result != SQLITE_OK) throw SQLite::Exception("the database's files cannot be synced", result);
+        ++filesSynced_;
     }
+    synced_ = checkpointed_;
 }
 
 int Database::version() {

@@ -87,8 +87,13 @@ public:
     /// file as well, which otherwise keeps the largest size that the log reached, to be written over.
     bool checkpointForAnew(int patienceMilliseconds, bool cutsTheFile = false);
     /// Waits for the disk to hold what has been written to the log and to the file, as a checkpoint that empties the
-    /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for.
+    /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for. Each only when
+    /// this connection's last checkpoint() found something new in it since the last sync, the log more frames or the
+    /// file more pages written back: the write-back tried again every 20 ms while a reader kept a long log, and each
+    /// sync of a file with nothing new still waited for the disk to flush.
     void sync();
+    /// How many times sync() has waited for one of the files.
+    int filesSynced() const { return filesSynced_; }
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
     /// A transaction that takes the file for writing at once, waiting for another connection's write as long as the
@@ -135,6 +140,8 @@ private:
     Query::Kept& prepared(const char* sql);
 
     SQLite::Database connection_;
+    WriteBack checkpointed_, synced_;
+    int filesSynced_ = 0;
     // After the connection, so that the statements are finished before it closes.
     std::unordered_map<std::string, std::vector<std::unique_ptr<Query::Kept>>> prepared_;
 };

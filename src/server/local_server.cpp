@@ -212,6 +212,7 @@ public:
             turns_.into(timings);
             timings.writeBacksBetween = writeBacksBetween_;
             timings.writeBacksLetGo = writeBacksLetGo_;
+            timings.filesSynced = filesSynced_;
         }
         timings.longestQueued = millisecondsOf(listener_.longestQueued());
         return timings;
@@ -353,6 +354,7 @@ private:
                 const bool quiet = quietIntervals >= kQuietIntervalsBeforeCut;
                 requestsBefore = requests;
                 const Database::WriteBack beside = writeBackBeside(checkpointer);
+                filesSynced_ = checkpointer.filesSynced();
                 // What the commits write next, and the log's start where it may begin anew, read beside them.
                 ahead.follow(beside.logged, beside.left() == 0);
                 // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
@@ -425,6 +427,7 @@ private:
     LockTurns turns_;  // Under the lock, as is the next.
     int writeBacksBetween_ = 0;
     std::atomic<int> writeBacksLetGo_ = 0;
+    std::atomic<int> filesSynced_ = 0;
     std::atomic<std::uint64_t> requests_ = 0;
     Database database_;
     CodeMaker codes_;

@@ -68,6 +68,8 @@ public:
         /// How often the requests, held for the last of the log's write-back, went on at the slice's end before it
         /// ended.
         int writeBacksLetGo = 0;
+        /// How often the write-back beside the requests waited for the disk to hold one of the files.
+        int filesSynced = 0;
         /// The request that waited longest for the lock, with how long it waited, and the longest of the turns that
         /// it waited behind.
         Turn longestWaiting;

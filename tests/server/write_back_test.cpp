@@ -144,3 +144,52 @@ TEST(WriteBack, EveryAnsweredUploadOutlivesAKillAmongTheWriteBacks) {
 }
 
 }  // namespace
+
+// The write-back's sync waits only for a file that has something new since the last: tried again every 20 ms while a
+// reader kept a long log from beginning anew, it waited for the disk's flush of both files each time, with nothing to
+// write. The log's new frames are synced, and the file once pages are written back into it.
+TEST(WriteBack, ASyncWaitsOnlyForTheFilesThatHaveSomethingNew) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-sync-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "server.db";
+    {
+        server::Database writer(file);
+        writer.leaveCheckpoints();
+        const auto addAccount = [&writer](int id) {
+            writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
+                          "P" + std::to_string(id), std::to_string(id));
+        };
+        addAccount(1);
+        server::Database checkpointer = server::Database::checkpointer(file);
+        server::Database reader = server::Database::reader(file);
+        const auto writeBack = [&checkpointer] {
+            const server::Database::WriteBack written = checkpointer.checkpoint();
+            checkpointer.sync();
+            return written;
+        };
+        server::Database::WriteBack first;
+        {
+            // A reader in the log keeps it from beginning anew, and what is logged after him from being written back.
+            SQLite::Transaction reading = reader.begin();
+            EXPECT_EQ(reader.number("SELECT count(*) FROM account"), 1);
+            first = writeBack();
+            EXPECT_GT(first.written, 0);
+            EXPECT_EQ(checkpointer.filesSynced(), 2);
+            writeBack();
+            EXPECT_EQ(checkpointer.filesSynced(), 2);
+
+            addAccount(2);
+            const server::Database::WriteBack held = writeBack();
+            EXPECT_GT(held.logged, first.logged);
+            EXPECT_EQ(held.written, first.written);
+            EXPECT_EQ(checkpointer.filesSynced(), 3);
+            for (int again = 0; again < 3; ++again) writeBack();
+            EXPECT_EQ(checkpointer.filesSynced(), 3);
+            reading.commit();
+        }
+        EXPECT_GT(writeBack().written, first.written);
+        EXPECT_EQ(checkpointer.filesSynced(), 4);
+    }
+    std::filesystem::remove_all(folder);
+}
