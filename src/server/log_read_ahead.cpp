@@ -15,16 +15,15 @@ constexpr std::int64_t kLogHeaderBytes = 32;
 constexpr std::int64_t kFrameHeaderBytes = 24;
 /// Where the log's header keeps the number of its beginnings, big-endian.
 constexpr off_t kBeginningAt = 12;
-/// The start is read again after this long: the system lets go of pages that no one has read for a minute or so.
-constexpr auto kStartReadFor = std::chrono::seconds(1);
 constexpr std::size_t kReadBytes = std::size_t{1} << 18;
 
 }  // namespace
 
-LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead)
+LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead, Clock::duration startReadFor)
     : logFile_(std::move(logFile)),
       frameBytes_(kFrameHeaderBytes + pageBytes),
-      bytesAhead_(std::int64_t{framesAhead} * frameBytes_) {}
+      bytesAhead_(std::int64_t{framesAhead} * frameBytes_),
+      startReadFor_(startReadFor) {}
 
 LogReadAhead::~LogReadAhead() {
     if (file_ >= 0) ::close(file_);
@@ -60,7 +59,7 @@ void LogReadAhead::read(std::int64_t from, std::int64_t to) {
 }
 
 bool LogReadAhead::startReadLately(Clock::time_point now) const {
-    return startRead_ != Clock::time_point{} && now - startRead_ < kStartReadFor;
+    return startRead_ != Clock::time_point{} && now - startRead_ < startReadFor_;
 }
 
 void LogReadAhead::follow(int logged, bool mayBeginAnew) {
@@ -77,9 +76,11 @@ void LogReadAhead::follow(int logged, bool mayBeginAnew) {
     readTo_ = std::max(readTo_, end);
     read(readTo_, end + bytesAhead_);
     readTo_ = std::max(readTo_, end + bytesAhead_);
-    if (mayBeginAnew && !startReadLately(now)) {
+    const std::pair<std::uint32_t, int> at{beginning_, logged};
+    if (mayBeginAnew && !startReadLately(now) && at != startReadAt_) {
         read(0, bytesAhead_);
         startRead_ = now;
+        startReadAt_ = at;
     }
 }
 

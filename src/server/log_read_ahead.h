@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 
 namespace server {
 
@@ -15,8 +16,13 @@ namespace server {
 /// writes reach are the ones written longest ago.
 class LogReadAhead {
 public:
-    /// `framesAhead` of the log's frames, of `pageBytes` each, are kept read ahead of its end.
-    LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead);
+    using Clock = std::chrono::steady_clock;
+
+    /// `framesAhead` of the log's frames, of `pageBytes` each, are kept read ahead of its end. The start is read again
+    /// after `startReadFor`, if the log has grown meanwhile: the system lets go of pages that no one has used for
+    /// some seconds or a minute, and a quiet server's log would be read again for nothing.
+    LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead,
+                 Clock::duration startReadFor = std::chrono::seconds(1));
     ~LogReadAhead();
     LogReadAhead(const LogReadAhead&) = delete;
     LogReadAhead& operator=(const LogReadAhead&) = delete;
@@ -29,8 +35,6 @@ public:
     std::int64_t bytesRead() const { return bytesRead_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     std::int64_t offsetOf(std::int64_t frame) const;
     /// The number that the log's header gives each beginning anew; 0 while the file cannot be read.
     std::uint32_t beginning();
@@ -44,7 +48,10 @@ private:
     std::uint32_t beginning_ = 0;
     /// How far the file is read since the log last began anew.
     std::int64_t readTo_ = 0;
+    const Clock::duration startReadFor_;
+    /// When the start was read last, and the log's beginning and length then.
     Clock::time_point startRead_;
+    std::pair<std::uint32_t, int> startReadAt_{0, -1};
     std::int64_t bytesRead_ = 0;
 };
 

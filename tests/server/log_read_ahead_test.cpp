@@ -107,6 +107,18 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
     EXPECT_TRUE(framesInMemory(kFrames - 2, kFrames));
 }
 
+// Its start is read again while the log grows, and not while it stays as it is, as a quiet server's does.
+TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
+    server::LogReadAhead ahead(file, kPageBytes, kFramesAhead, std::chrono::seconds(0));
+    ahead.follow(100, true);
+    const std::int64_t read = ahead.bytesRead();
+    EXPECT_EQ(read, 2 * kFramesAhead * kFrameBytes);
+    ahead.follow(100, true);
+    EXPECT_EQ(ahead.bytesRead(), read);
+    ahead.follow(101, true);
+    EXPECT_EQ(ahead.bytesRead(), read + kFrameBytes + kFramesAhead * kFrameBytes);
+}
+
 // A log that is not there yet, as before a new database's first write, is read once it is.
 TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
     server::LogReadAhead missing(file.string() + "-none", kPageBytes, kFramesAhead);
