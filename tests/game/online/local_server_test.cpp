@@ -424,10 +424,14 @@ TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSen
 
 namespace {
 
+/// Whether the answers that the server keeps for the requests' names have gone by the next opening, as a month or 500
+/// later requests take them.
+class LostAnswerTest : public LocalServerTest, public testing::WithParamInterface<bool> {};
+
 /// The game is killed after the server has counted a claim and before its answer arrives; the next opening sends again
-/// what the save owes, and the server answers it as the claim that it counted: the player gets what he claimed, once,
-/// in the claim's own words.
-TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNextOpening) {
+/// what the save owes, and the server answers it as the claim that it counted, whether or not it still keeps that
+/// answer: the player gets what he claimed, once, in the claim's own words.
+TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNextOpening) {
     openAccount();
     player().addDia(20000, false);
     guildServer().onPost_Guild_Make("Lanterns");
@@ -502,6 +506,7 @@ TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNex
         settle();
         ASSERT_EQ(claimsCounted(), countedBefore + claim.counted) << "the server has counted it";
         HttpClient::instance().setResponder({});
+        if (GetParam()) database.change("DELETE FROM answered_request");
         restart();
         boxes->texts.clear();
         takeToasts();
@@ -521,6 +526,9 @@ TEST_F(LocalServerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNex
         EXPECT_EQ(claimsCounted(), countedBefore + claim.counted) << "counted once";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptAnswers, LostAnswerTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gone" : "Kept"; });
 
 }  // namespace
 
