@@ -185,12 +185,32 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     known.lastDrawn = frame_;
     if (known.rest && known.revision == texture.revision()) uploadRows(known, known.rest->height);
     if (known.copy && known.revision == texture.revision()) return known;
+    if (known.copy && !known.rest && texture.path().empty()) {
+        uploadChangedRows(known, texture, grey);
+        return known;
+    }
 
+    known.rest.reset();
     const Image image = pixelsToUpload(texture, grey);
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
     return known;
+}
+
+void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
+    const Texture::Rows rows = texture.changedSince(known.revision);
+    known.revision = texture.revision();
+    if (rows.count == 0) return;
+    const Image& whole = texture.image();
+    const Color* from = whole.pixels.data() + static_cast<std::size_t>(rows.first) * whole.width;
+    Image band(whole.width, rows.count, kWhite);
+    std::copy(from, from + band.pixels.size(), band.pixels.begin());
+    band.premultiplied = whole.premultiplied;
+    if (grey) band.turnGrey();
+    band = inItsForm(std::move(band), texture, grey);
+    const SDL_Rect changed{0, rows.first, band.width, band.height};
+    SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
 
 Image Painter::pixelsToUpload(Texture& texture, bool grey) {

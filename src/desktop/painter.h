@@ -103,6 +103,8 @@ private:
     /// Makes the copy, of the size of the pixels, when there is none.
     void makeCopy(Upload& known, const engine::Image& image);
     void uploadRows(Upload& known, int rows);
+    /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form.
+    void uploadChangedRows(Upload& known, engine::Texture& texture, bool grey);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;

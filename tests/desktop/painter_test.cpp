@@ -94,6 +94,36 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
     EXPECT_EQ(shown(painter, preloaded.get()), shown(painter, Texture::of(striped()).get()));
 }
 
+/// A texture made in memory and edited in place, as a page of letters is, shows as one made whole of the same pixels,
+/// in its colours and in grey, after edits of rows far apart; of what the window had, only the rows that the edits
+/// name are sent again.
+TEST_F(PainterTest, ATextureEditedInPlaceShowsAsOneMadeWholeWithOnlyItsChangedRowsSent) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    Painter painter(window);
+    const auto paint = [](Image& image, int firstRow, int rows, int shade) {
+        for (int y = firstRow; y < firstRow + rows; ++y) {
+            for (int x = 0; x < image.width; ++x) image.at(x, y) = Color(shade, x * 2, y * 2, 60 + x);
+        }
+    };
+    for (const bool grey : {false, true}) {
+        SCOPED_TRACE(grey ? "in grey" : "in its colours");
+        const TextureRef page = Texture::of(Image(100, 100, kWhite.withAlpha(0)));
+        paint(page->edit(), 0, 100, 10);
+        shown(painter, page.get(), grey);
+        paint(page->edit({12, 5}), 12, 5, 200);
+        paint(page->edit({70, 3}), 70, 3, 90);
+        EXPECT_EQ(shown(painter, page.get(), grey), shown(painter, Texture::of(page->image()).get(), grey));
+
+        // An edit that names row 30 and writes row 88 too: the window keeps row 88 as it was.
+        Image sent = page->image();
+        paint(sent, 30, 1, 250);
+        Image& pixels = page->edit({30, 1});
+        paint(pixels, 30, 1, 250);
+        paint(pixels, 88, 1, 250);
+        EXPECT_EQ(shown(painter, page.get(), grey), shown(painter, Texture::of(sent).get(), grey));
+    }
+}
+
 /// A panel waits for the pictures that it shows through the texture cache, which has them decoded elsewhere; one that
 /// shows a picture in grey alone waits for that copy, so the frame that first draws it decodes nothing.
 TEST_F(PainterTest, AGreyCopyWaitedForIsDrawnAsOneDecodedInItsFrameWithNothingDecodedThen) {

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "engine/text/glyph_cache.h"
 #include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 #include "support/scratch_pack.h"
@@ -159,6 +160,56 @@ TEST_F(Labels, FramesWithNothingElseToDoDrawTheDigitsOfACountAhead) {
     count->setString("49 / 1,237,860");
     painted();
     EXPECT_EQ(lettersDrawn(), drawn + 4) << "only the comma and the slash are new, outlined";
+}
+
+/// A painter sends a page again only from the first to the last of the rows that its edits say they changed, so
+/// each letter's must be the rows where its ink landed: whether it shares a shelf, starts the next, or comes with
+/// others since the painter's copy.
+TEST(GlyphCache, APageSaysWhichRowsItsLettersChanged) {
+    const auto letter = [](int width, int height) {
+        Image image(width + 6, height + 4, kWhite.withAlpha(0));
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) image.at(x + 3, y + 1).a = static_cast<std::uint8_t>(40 + (x + y) % 200);
+        }
+        return image;
+    };
+    const auto rowsThatDiffer = [](const Image& before, const Image& after) {
+        Texture::Rows rows;
+        for (int y = 0; y < after.height; ++y) {
+            const auto row = static_cast<std::ptrdiff_t>(y) * after.width;
+            if (std::equal(after.pixels.begin() + row, after.pixels.begin() + row + after.width,
+                           before.pixels.begin() + row)) {
+                continue;
+            }
+            if (rows.count == 0) rows.first = y;
+            rows.count = y + 1 - rows.first;
+        }
+        return rows;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> letters;
+    } cases[] = {
+        {"the page's first", {{30, 40}}},
+        {"a shorter one on its shelf", {{20, 10}}},
+        {"one that starts the next shelf", {{470, 50}}},
+        {"two on two shelves at once", {{200, 12}, {400, 30}}},
+    };
+    GlyphCache cache;
+    TextureRef page;
+    char32_t character = U'a';
+    for (const auto& [what, letters] : cases) {
+        SCOPED_TRACE(what);
+        const Image before = page ? page->image() : Image(512, 512, kWhite.withAlpha(0));
+        const int revision = page ? page->revision() : 0;
+        for (const auto& [width, height] : letters) {
+            const Glyph glyph = cache.add({Strike{}, character++}, letter(width, height), {});
+            ASSERT_TRUE(!page || glyph.texture == page) << "one page for them all";
+            page = glyph.texture;
+        }
+        EXPECT_EQ(page->changedSince(revision), rowsThatDiffer(before, page->image()));
+        EXPECT_EQ(page->changedSince(page->revision()), Texture::Rows{});
+    }
 }
 
 TEST_F(Labels, ACharacterMapSkipsWhatItLacks) {

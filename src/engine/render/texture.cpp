@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/host/log.h"
@@ -38,8 +39,25 @@ const Image& Texture::image() {
 }
 
 Image& Texture::edit() {
+    return edit({0, image_->height});
+}
+
+Image& Texture::edit(Rows changed) {
     ++revision_;
+    rowRevisions_.resize(static_cast<std::size_t>(image_->height));
+    const int first = std::clamp(changed.first, 0, image_->height);
+    const int end = std::clamp(changed.first + changed.count, first, image_->height);
+    std::fill(rowRevisions_.begin() + first, rowRevisions_.begin() + end, revision_);
     return *image_;
+}
+
+Texture::Rows Texture::changedSince(int revision) const {
+    if (revision >= revision_) return {};
+    const auto newer = [revision](int row) { return row > revision; };
+    const auto first = std::ranges::find_if(rowRevisions_, newer);
+    if (first == rowRevisions_.end()) return {};
+    const auto end = std::ranges::find_if(rowRevisions_.rbegin(), rowRevisions_.rend(), newer).base();
+    return {static_cast<int>(first - rowRevisions_.begin()), static_cast<int>(end - first)};
 }
 
 Image orClearPixel(std::optional<Image> decoded, const std::string& path) {

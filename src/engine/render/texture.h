@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -27,6 +28,14 @@ Image orClearPixel(std::optional<Image> decoded, const std::string& path);
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    /// Rows of its pixels, from the top: the first and how many.
+    struct Rows {
+        bool operator==(const Rows&) const = default;
+
+        int first = 0;
+        int count = 0;
+    };
+
     /// Null, and reported, when the file is missing or no picture.
     static TextureRef open(const std::string& path);
     static TextureRef of(Image image);
@@ -40,10 +49,14 @@ public:
     /// A file that fails to decode is reported and gives a clear picture.
     const Image& image();
     bool isDecoded() const { return image_.has_value(); }
-    /// The pixels for changing, at their present size. Only for a texture made in memory.
+    /// The pixels for changing, at their present size, all of them. Only for a texture made in memory.
     Image& edit();
+    /// The same, where only the rows `changed` change: a painter sends only the rows that changed since its copy.
+    Image& edit(Rows changed);
     /// Rises with every edit, so that a painter knows when its copy is stale.
     int revision() const { return revision_; }
+    /// From the first to the last of the rows that the edits after `revision` changed; none when nothing did.
+    Rows changedSince(int revision) const;
 
     /// Takes the result of decoding the file elsewhere.
     void supply(std::optional<Image> decoded);
@@ -57,6 +70,8 @@ private:
     Size size_;
     std::optional<Image> image_;
     int revision_ = 0;
+    /// By row, the revision of its last edit; empty until the first.
+    std::vector<int> rowRevisions_;
 };
 
 }  // namespace engine

@@ -43,7 +43,7 @@ Glyph GlyphCache::add(const Key& key, const Image& image, Vec2 topLeft) {
     if (ink.width() <= 0 || std::max(width, height) > kPageSide) return glyphs_[key] = {};
 
     const auto [left, top] = reserve(width, height);
-    Image& page = page_->edit();
+    Image& page = page_->edit({top + kMargin, ink.height()});
     for (int y = 0; y < ink.height(); ++y) {
         for (int x = 0; x < ink.width(); ++x) {
             page.at(left + kMargin + x, top + kMargin + y).a = image.at(ink.left + x, ink.top + y).a;
