@@ -355,11 +355,12 @@ private:
                 requestsBefore = requests;
                 const Database::WriteBack beside = writeBackBeside(checkpointer);
                 filesSynced_ = checkpointer.filesSynced();
-                // What the commits write next, and the log's start where it may begin anew, read beside them.
-                ahead.follow(beside.logged, beside.left() == 0);
                 // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
                 // is tried again soon: under load it grew 60 to 90 MB a second, by every interval of waiting.
                 const bool isLong = beside.logged >= kLogPagesBeforeAnew;
+                // What the commits write next, and the log's start once it is long enough to begin anew there, read
+                // beside them: a short log read its start every second for nothing.
+                ahead.follow(beside.logged, isLong && beside.left() == 0);
                 again = isLong && !quiet;
                 if (beside.left() > 0) continue;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;
