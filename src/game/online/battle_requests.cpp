@@ -160,7 +160,7 @@ Form resultBody(const battle_in_play::OwedResult& owed) {
             break;
         default: body = resultForm(online_settings::kPvpResultKey);
     }
-    // A result owed by an earlier game has none.
+    // Only a duel's win owed by an earlier game has none.
     return owed.key.empty() ? body : body.text(online_settings::kRequestIdField, owed.key);
 }
 

@@ -283,18 +283,10 @@ void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::functi
     sendClaim(*claim, layer, std::move(heard), false);
 }
 
-void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& owed, Layer* layer, std::function<void(ResultHeard)> heard,
+void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
                                       bool again) {
-    ClaimSending sending = claimSending(owed);
+    ClaimSending sending = claimSending(claim);
     if (!sending.read) return;
-    OwedResult claim = owed;
-    if (claim.key.empty()) {
-        // Owed by an earlier game, or under a key that the save no longer holds whole: its new name reaches the file
-        // before it leaves, so that a lost answer's sending again is the same claim.
-        const C_JSON_MGR::OneWrite write;
-        claim = battle_in_play::named(claim);
-        saveStore().flush();
-    }
     Exchange& exchange = sending.exchange;
     if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;

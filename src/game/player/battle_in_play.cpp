@@ -206,8 +206,8 @@ std::optional<OwedResult> owedIn(const Json::Value& stored) {
     if (!stored.isObject()) return std::nullopt;
     const auto mode = modeNamed(stored["mode"]);
     if (!mode) return std::nullopt;
-    // A key that the game never makes, which the server would refuse at every sending, counts as none: the result
-    // goes unnamed, as an earlier game's.
+    // A key that the game never makes, which the server would refuse at every sending, counts as none: the result is
+    // named anew, as an earlier game's.
     const Json::Value& key = stored["key"];
     const bool made = key.isString() && isMadeRequestId(key.asString());
     return completed({.mode = *mode, .key = made ? key.asString() : std::string()}, stored);
@@ -320,16 +320,6 @@ std::optional<OwedResult> oweClaim(OwedResult claim) {
     return oweResult(claim);
 }
 
-OwedResult named(const OwedResult& claim) {
-    if (!claim.key.empty()) return claim;
-    auto owed = resultsOwed();
-    const auto found = std::ranges::find(owed, claim);
-    if (found == owed.end()) return claim;
-    found->key = newRequestId();
-    writeOwed(owed, kNoFlush);
-    return *found;
-}
-
 std::vector<OwedResult> resultsOwed() {
     const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
     std::vector<OwedResult> owed;
@@ -338,6 +328,17 @@ std::vector<OwedResult> resultsOwed() {
         const auto result = owedIn(stored);
         if (result && hasRoomFor(owed, result->mode)) owed.push_back(*result);
     }
+    // One held without a whole key, as an earlier game's or one whose key was damaged, is named now, and all of them
+    // reach the file in one write before any is sent: the server takes a request that names nothing for a new one at
+    // each sending, and would count a raid's damage or pay a boss's clear again. A duel's win stays as it was kept:
+    // the server settles it by the duel still open on its ladder, which the first report closes.
+    bool namedNow = false;
+    for (OwedResult& result : owed) {
+        if (!result.key.empty() || isLadder(result.mode)) continue;
+        result.key = newRequestId();
+        namedNow = true;
+    }
+    if (namedNow) writeOwed(owed, kFlush);
     return owed;
 }
 

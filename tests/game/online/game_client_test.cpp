@@ -508,43 +508,57 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
     }
 }
 
-/// A claim owed in the save under a key that the game never makes, which the server would refuse, is given a name of
-/// its own, kept in the save before it leaves: after a lost answer and a kill, its sending again is the same claim,
-/// which the server answers as the first, where unnamed it was a new claim each time, paid twice or told as done.
-TEST_F(GameClientTest, AClaimOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnderThatName) {
+/// A claim, a raid's damage or a guild boss's clear owed in the save without a key, as an earlier game's, or under one
+/// that the game never makes, which the server would refuse, is given a name of its own as the opening reads what is
+/// owed, kept in the save before it leaves: after a lost answer and a kill, its sending again is the same request,
+/// which the server answers as the first, where unnamed it was a new one each time, paid or counted twice.
+TEST_F(GameClientTest, AResultOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnderThatName) {
     const std::string keys[] = {"", "1700000000-1 OR 1", std::string(41, '7'), "abc"};
     const auto requestId = [](const std::string& body) {
         const std::string field = std::string(online_settings::kRequestIdField) + "=";
         const auto at = body.find(field);
-        return at == std::string::npos ? std::string() : body.substr(at + field.size());
+        if (at == std::string::npos) return std::string();
+        const auto from = at + field.size();
+        return body.substr(from, body.find('&', from) - from);
     };
-    for (const std::string& key : keys) {
-        SCOPED_TRACE(key);
-        holdGuild();
-        Json::Value owed(Json::arrayValue);
-        owed.append(Json::Value(Json::objectValue));
-        owed[0]["mode"] = "guild check-in";
-        owed[0]["key"] = key;
-        owed[0]["guild_id"] = "7";
-        owed[0]["guild_name"] = "R&D";
-        owed[0]["number"] = 1;
-        saveStore().setArrayForKey("owed_battle_results", owed, kFlush);
-        const double coins = player().getGuildCoin();
-        forget();
-        willFail();
-        gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get());
-        settle();
-        restart();
-        holdGuild();
-        willReply("guild_attendance_complate");
-        gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get());
-        settle();
-        // The second is the check-in's refresh of the guild.
-        ASSERT_GE(bodies.size(), 2u);
-        EXPECT_TRUE(isMadeRequestId(requestId(bodies[0]))) << bodies[0];
-        EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
-        EXPECT_EQ(player().getGuildCoin(), coins + 20);
-        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    const struct {
+        const char* mode;
+        const char* fields;
+        const char* taken;
+        double coins;
+    } kinds[] = {
+        {"guild check-in", R"({"guild_id":"7","guild_name":"R&D","number":1})", "guild_attendance_complate", 20},
+        {"raid", R"({"number":0,"token":12,"damage":100})", "raid_battle_result_complete", 0},
+        {"guild boss", R"({"guild_id":"7","guild_name":"R&D","difficulty":3})", "guild_boss_clear_complate", 3},
+    };
+    for (const auto& kind : kinds) {
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(std::string(kind.mode) + ", key " + key);
+            holdGuild();
+            Json::Value owed(Json::arrayValue);
+            Json::Value entry = JsonReader::parse(kind.fields).value();
+            entry["mode"] = kind.mode;
+            entry["key"] = key;
+            owed.append(entry);
+            saveStore().setArrayForKey("owed_battle_results", owed, kFlush);
+            const double coins = player().getGuildCoin();
+            forget();
+            // Sent again at an opening, and its answer lost.
+            willFail();
+            gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get(), [](auto) {});
+            settle();
+            restart();
+            holdGuild();
+            willReply(kind.taken);
+            gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get(), [](auto) {});
+            settle();
+            // A check-in's or a clear's answer is followed by a refresh of the guild, which names nothing.
+            ASSERT_GE(bodies.size(), 2u);
+            EXPECT_TRUE(isMadeRequestId(requestId(bodies[0]))) << bodies[0];
+            EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
+            EXPECT_EQ(player().getGuildCoin(), coins + kind.coins);
+            EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        }
     }
 }
 
