@@ -221,6 +221,13 @@ void writeOwed(const std::vector<OwedResult>& owed, bool flush) {
     saveStore().setArrayForKey(kOwedKey, list, flush);
 }
 
+/// The result under a key of its own, as the save reads it back: what is sent is what is kept, and what its answer
+/// forgets.
+OwedResult keptAs(OwedResult result) {
+    if (result.key.empty()) result.key = newRequestId();
+    return owedIn(stored(result)).value_or(result);
+}
+
 bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
     const OwedKind* kind = kindOf(mode);
     return std::ranges::count(owed, mode, &OwedResult::mode) < (kind ? kind->mostOwed : 1);
@@ -285,9 +292,10 @@ std::optional<Record> read() {
 
 OwedResult oweResult(OwedResult result) {
     auto owed = resultsOwed();
-    if (result.key.empty()) result.key = newRequestId();
-    // As the save reads it back: what is sent is what is kept, and what its answer forgets.
-    result = owedIn(stored(result)).value_or(result);
+    result = keptAs(std::move(result));
+    // A result is won or paid before it is owed, and its battle is over: with as many of its kind owed as there are a
+    // day's entries, as when an earlier day's wait for the server, it still goes, unowed. Its board counts it if the
+    // answer comes; held back, it would never count.
     if (hasRoomFor(owed, result.mode)) owed.push_back(result);
     writeOwed(owed, kNoFlush);
     return result;
@@ -295,7 +303,7 @@ OwedResult oweResult(OwedResult result) {
 
 std::optional<OwedResult> oweClaim(OwedResult claim) {
     claim.key.clear();
-    const auto owed = resultsOwed();
+    auto owed = resultsOwed();
     // The owed claim that this one is, but for its key, and for its day where `anyDay`.
     const auto owedAs = [&claim, &owed](bool anyDay) {
         return std::ranges::find_if(owed, [&claim, anyDay](const OwedResult& earlier) {
@@ -306,18 +314,19 @@ std::optional<OwedResult> oweClaim(OwedResult claim) {
         });
     };
     if (const auto same = owedAs(false); same != owed.end()) return *same;
-    // A kind owed once at a time, as a check-in of an earlier day that no server has answered: the earlier claim,
-    // which differs by its day alone, goes in its place. Sent unowed, a claim whose answer was lost would be lost with
-    // it, and the server, which counts it by the day that it hears it on, would refuse the next as done. Another mail,
-    // code or guild is no earlier claim of the same.
-    const OwedKind* kind = kindOf(claim.mode);
-    if (kind && kind->mostOwed == 1 && !hasRoomFor(owed, claim.mode)) {
-        if (const auto earlier = owedAs(true); earlier != owed.end()) return *earlier;
+    if (!hasRoomFor(owed, claim.mode)) {
+        // A kind owed once at a time, as a check-in of an earlier day that no server has answered: the earlier claim,
+        // which differs by its day alone, goes in its place. The server counts it by the day that it hears it on, and
+        // would refuse the next as done. Another mail, code or guild is no earlier claim of the same.
+        const OwedKind* kind = kindOf(claim.mode);
+        if (const auto earlier = owedAs(true); kind && kind->mostOwed == 1 && earlier != owed.end()) return *earlier;
+        // No claim goes unowed: a lost answer would lose what it asks.
+        return std::nullopt;
     }
-    // Of a kind that may be asked several times before any answer, as many as may be are owed: sent unowed, it would
-    // be lost with a lost answer.
-    if (kind && kind->mostOwed > 1 && !hasRoomFor(owed, claim.mode)) return std::nullopt;
-    return oweResult(claim);
+    claim = keptAs(std::move(claim));
+    owed.push_back(claim);
+    writeOwed(owed, kNoFlush);
+    return claim;
 }
 
 std::vector<OwedResult> resultsOwed() {

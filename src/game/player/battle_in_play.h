@@ -101,7 +101,8 @@ bool isLadder(Mode mode);
 /// Whether the mode is a claim, for which no battle is played.
 bool isClaim(Mode mode);
 /// The result is won or paid: it is owed from the next write of the save, once for a ladder, and up to a day's
-/// entries of the others. Returns it with its key as the save keeps it: as it is to be sent, and forgotten.
+/// entries of the others; beyond them it is still to be sent, unowed, for its battle is over. Returns it with its key
+/// as the save keeps it: as it is to be sent, and forgotten.
 OwedResult oweResult(OwedResult result);
 /// The results that the servers have not yet answered, oldest first, each under a key of its own but an earlier
 /// game's duel win. One that the save holds without a key, as an earlier game's or one whose key was damaged, is
@@ -109,9 +110,9 @@ OwedResult oweResult(OwedResult result);
 /// the same to the server, which takes a request that names nothing for a new one each time.
 std::vector<OwedResult> resultsOwed();
 /// The claim, as it is to be sent: the one owed already that asks the same, with its key, so that asking again is
-/// the same claim to the server, which may have counted the first; or else newly owed from the next write; or, of a
-/// kind owed once at a time that is owed already, the earlier one. Nothing when its kind, which may be asked several
-/// times before any answer, is owed as often as it may be: it is not to be sent, for a lost answer would lose it.
+/// the same claim to the server, which may have counted the first; or, of a kind owed once at a time that is owed
+/// already, the earlier one that differs by its day alone; or else newly owed from the next write. Nothing when as
+/// many of its kind are owed as may be: it is not to be sent, for a lost answer would lose it.
 std::optional<OwedResult> oweClaim(OwedResult claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.

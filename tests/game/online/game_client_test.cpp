@@ -463,40 +463,52 @@ TEST_F(GameClientTest, AClaimOfAnotherMailOrGuildIsNeverSentAsAnOwedOne) {
     EXPECT_EQ(battle_in_play::oweClaim(mail(20)), std::nullopt);
     const auto owed =
         battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
-    const auto elsewhere =
-        battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2});
-    EXPECT_EQ(elsewhere.value().guildId, "8");
-    EXPECT_NE(elsewhere.value().key, owed.value().key);
+    ASSERT_TRUE(owed);
+    EXPECT_EQ(battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2}),
+              std::nullopt);
+    EXPECT_EQ(battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 2}),
+              owed);
 }
 
 /// A claim tapped while the most of its kind that the save keeps owed wait for their answers is not sent, and the
-/// player reads why: sent unowed, a lost answer would have lost its gift. What the owed ones ask is kept.
+/// player reads why: sent unowed, a lost answer would have lost its gift. What the owed ones ask is kept. A guild
+/// check-in is owed once at a time: one tapped in a new guild while the former guild's is owed is its own claim.
 TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsAndNotSent) {
     using battle_in_play::Mode;
     const struct {
         const char* what;
+        int most;
         std::function<void(int)> ask;
     } kinds[] = {
-        {"a mail's gift",
+        {"a mail's gift", 20,
          [this](int n) {
              gameServer().onPostGiftBoxReward(hub.get(), {.listNo = n, .type = GiftType::Gold, .value = 5});
          }},
-        {"a level's gifts", [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
-        {"a coupon", [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
+        {"a level's gifts", 20, [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
+        {"a coupon", 20, [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
+        {"a guild check-in", 1,
+         [](int n) {
+             if (n == 0)
+                 guildServer().readJsonGuildInfo_01(
+                     R"({"guild_name":"Dawn","guild_id":8,"guild_mark_no":1,"guild_level":1,"guild_master":"Ann"})");
+             else
+                 holdGuild();
+             guildServer().onPost_Guild_Attendance();
+         }},
     };
     const std::string tooMany = text({"battle", 27});
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
-        for (int n = 0; n < 20; ++n) {
+        for (int n = 0; n < kind.most; ++n) {
             willFail();
             kind.ask(n);
             settle();
         }
         const auto owed = battle_in_play::resultsOwed();
-        ASSERT_EQ(owed.size(), 20u);
+        ASSERT_EQ(owed.size(), std::size_t(kind.most));
         forget();
         willFail();
-        kind.ask(20);
+        kind.ask(kind.most);
         settle();
         dropUnusedReplies();
         wait(1.5f);
