@@ -80,7 +80,8 @@ std::optional<Record> oldRaid() {
 /// win is owed once: a later start on it makes the earlier stale. Each guild boss's clear settles an entry of its own
 /// on the guild server, which holds no more of them unsettled than a day's entries; the raids' and the towers'
 /// results are each a day's entry's. A claim is asked for once at a time, and asking again is the same claim, but a
-/// player may ask for several thanks tiers, levels' gifts or coupons before any answer comes.
+/// player may ask for several thanks tiers, levels' gifts or coupons before any answer comes, and a day's claim while
+/// an earlier day's awaits its answer.
 struct OwedKind {
     Mode mode;
     /// The guild that it was fought or checked in for, as the guild hub named it then.
@@ -100,6 +101,9 @@ struct OwedKind {
     int mostOwed = 1;
 };
 constexpr int kClaimsAskedAtOnce = 20;
+/// A claim that the server counts by the day that it hears it on is owed for the earlier day, whose answer was lost or
+/// never came, and for the new one: each is its own claim, which the server answers as itself.
+constexpr int kDaysOwed = 2;
 constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::Duel},
     OwedKind{.mode = Mode::EndlessDuel},
@@ -115,14 +119,14 @@ constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::Tower, .battles = kTowerCount, .mostOwed = kTowerCount * family::Entries::kTowerEntries},
     OwedKind{.mode = Mode::BoardGift, .numbered = true, .choices = [] { return rowCount(Table::Attendance); }},
     // The daily gifts and the guild check-in name the server's day that they were asked on.
-    OwedKind{.mode = Mode::DailyGift, .numbered = true},
+    OwedKind{.mode = Mode::DailyGift, .numbered = true, .mostOwed = kDaysOwed},
     OwedKind{.mode = Mode::LevelGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::ThanksGift,
              .numbered = true,
              .choices = [] { return rowCount(Table::ThanksPoint); },
              .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::Coupon, .namesCode = true, .mostOwed = kClaimsAskedAtOnce},
-    OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true},
+    OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true, .mostOwed = kDaysOwed},
     OwedKind{.mode = Mode::MailGift, .numbered = true, .namesMail = true, .mostOwed = kClaimsAskedAtOnce},
 };
 
@@ -304,25 +308,16 @@ OwedResult oweResult(OwedResult result) {
 std::optional<OwedResult> oweClaim(OwedResult claim) {
     claim.key.clear();
     auto owed = resultsOwed();
-    // The owed claim that this one is, but for its key, and for its day where `anyDay`.
-    const auto owedAs = [&claim, &owed](bool anyDay) {
-        return std::ranges::find_if(owed, [&claim, anyDay](const OwedResult& earlier) {
-            OwedResult asked = claim;
-            asked.key = earlier.key;
-            if (anyDay) asked.number = earlier.number;
-            return asked == earlier;
-        });
-    };
-    if (const auto same = owedAs(false); same != owed.end()) return *same;
-    if (!hasRoomFor(owed, claim.mode)) {
-        // A kind owed once at a time, as a check-in of an earlier day that no server has answered: the earlier claim,
-        // which differs by its day alone, goes in its place. The server counts it by the day that it hears it on, and
-        // would refuse the next as done. Another mail, code or guild is no earlier claim of the same.
-        const OwedKind* kind = kindOf(claim.mode);
-        if (const auto earlier = owedAs(true); kind && kind->mostOwed == 1 && earlier != owed.end()) return *earlier;
-        // No claim goes unowed: a lost answer would lose what it asks.
-        return std::nullopt;
-    }
+    // The owed claim that this one is, but for its key. A claim of another day is not: the server answers the earlier
+    // one under its name as the day that it counted, and would never count the new one.
+    const auto same = std::ranges::find_if(owed, [&claim](const OwedResult& earlier) {
+        OwedResult asked = claim;
+        asked.key = earlier.key;
+        return asked == earlier;
+    });
+    if (same != owed.end()) return *same;
+    // No claim goes unowed: a lost answer would lose what it asks.
+    if (!hasRoomFor(owed, claim.mode)) return std::nullopt;
     claim = keptAs(std::move(claim));
     owed.push_back(claim);
     writeOwed(owed, kNoFlush);

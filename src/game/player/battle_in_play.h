@@ -110,9 +110,9 @@ OwedResult oweResult(OwedResult result);
 /// the same to the server, which takes a request that names nothing for a new one each time.
 std::vector<OwedResult> resultsOwed();
 /// The claim, as it is to be sent: the one owed already that asks the same, with its key, so that asking again is
-/// the same claim to the server, which may have counted the first; or, of a kind owed once at a time that is owed
-/// already, the earlier one that differs by its day alone; or else newly owed from the next write. Nothing when as
-/// many of its kind are owed as may be: it is not to be sent, for a lost answer would lose it.
+/// the same claim to the server, which may have counted the first; or else newly owed from the next write, a claim of a
+/// new day beside the earlier day's. Nothing when as many of its kind are owed as may be: it is not to be sent, for a
+/// lost answer would lose it.
 std::optional<OwedResult> oweClaim(OwedResult claim);
 /// The server has answered, or a later start on the same ladder has made the result stale: it is owed no more, now.
 /// Tells whether it was owed.

@@ -406,73 +406,42 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth)
     }
 }
 
-/// A claim of a kind owed once at a time, asked while an earlier one is still owed, as a check-in of a day that the
-/// server was down on: what leaves is the owed one, under its name, so that a lost answer leaves it owed and the
-/// opening's sending hears the server's first answer again and pays it.
-TEST_F(GameClientTest, AClaimAskedWhileAnEarlierOfItsKindIsOwedSendsTheOwedOneAndALostAnswerKeepsIt) {
-    const struct {
-        const char* what;
-        battle_in_play::OwedResult earlier;
-        std::function<void()> ask;
-        std::string taken;
-        double coins;
-    } claims[] = {
-        {"a guild check-in",
-         {.mode = battle_in_play::Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1},
-         [] { guildServer().onPost_Guild_Attendance(); },
-         "guild_attendance_complate",
-         20},
-        {"the daily gifts",
-         {.mode = battle_in_play::Mode::DailyGift, .number = 1},
-         [this] { gameServer().onPostAttendanceDaily(hub.get()); },
-         "attendance_daily_complete",
-         0},
-    };
-    const std::string field = std::string(online_settings::kRequestIdField) + "=";
-    for (const auto& claim : claims) {
-        SCOPED_TRACE(claim.what);
-        holdGuild();
-        const auto earlier = battle_in_play::oweClaim(claim.earlier).value();
-        const double coins = player().getGuildCoin();
-        forget();
-        willFail();
-        claim.ask();
-        settle();
-        ASSERT_EQ(bodies.size(), 1u);
-        EXPECT_THAT(bodies[0], testing::EndsWith(field + earlier.key));
-        EXPECT_THAT(battle_in_play::resultsOwed(), ElementsAre(earlier));
-
-        restart();
-        holdGuild();
-        willReply(claim.taken);
-        gameServer().reportResult(earlier, hub.get());
-        settle();
-        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
-        EXPECT_EQ(player().getGuildCoin(), coins + claim.coins);
-    }
-}
-
-/// Only a claim that differs from the one owed by its day alone goes in its place: another mail, when the most that
-/// may be owed are, is not sent as an earlier one, nor a check-in in another guild.
-TEST_F(GameClientTest, AClaimOfAnotherMailOrGuildIsNeverSentAsAnOwedOne) {
+/// No claim goes as an owed one that differs from it: another mail, when the most that may be owed are, is not sent as
+/// an earlier one, nor a check-in in another guild, nor a day's check-in or daily gifts as an earlier day's, which the
+/// server would answer as the day that it counted, never counting the new one.
+TEST_F(GameClientTest, AClaimOfAnotherMailGuildOrDayIsNeverSentAsAnOwedOne) {
     using battle_in_play::Mode;
+    using battle_in_play::OwedResult;
     const auto mail = [](int number) {
-        return battle_in_play::OwedResult{.mode = Mode::MailGift, .number = number, .giftType = 1, .amount = 5};
+        return OwedResult{.mode = Mode::MailGift, .number = number, .giftType = 1, .amount = 5};
     };
     for (int number = 0; number < 20; ++number) battle_in_play::oweClaim(mail(number));
     EXPECT_EQ(battle_in_play::oweClaim(mail(20)), std::nullopt);
-    const auto owed =
-        battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1});
-    ASSERT_TRUE(owed);
-    EXPECT_EQ(battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2}),
-              std::nullopt);
-    EXPECT_EQ(battle_in_play::oweClaim({.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 2}),
-              owed);
+    while (!battle_in_play::resultsOwed().empty()) battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+
+    const OwedResult checkIn{.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1};
+    const std::pair<OwedResult, OwedResult> claims[] = {
+        {checkIn, {.mode = Mode::GuildCheckIn, .guildId = "8", .guildName = "Dawn", .number = 2}},
+        {checkIn, {.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 2}},
+        {{.mode = Mode::DailyGift, .number = 1}, {.mode = Mode::DailyGift, .number = 2}},
+    };
+    for (const auto& [earlier, later] : claims) {
+        SCOPED_TRACE(later.guildId);
+        const auto owed = battle_in_play::oweClaim(earlier).value();
+        const auto asked = battle_in_play::oweClaim(later).value();
+        EXPECT_EQ(asked.guildId, later.guildId);
+        EXPECT_EQ(asked.number, later.number);
+        EXPECT_NE(asked.key, owed.key);
+        EXPECT_THAT(battle_in_play::resultsOwed(), ElementsAre(owed, asked)) << "both owed";
+        while (!battle_in_play::resultsOwed().empty())
+            battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+    }
 }
 
 /// A claim tapped while the most of its kind that the save keeps owed wait for their answers is not sent, and the
-/// player reads why: sent unowed, a lost answer would have lost its gift. What the owed ones ask is kept. A guild
-/// check-in is owed once at a time: one tapped in a new guild while the former guild's is owed is its own claim.
+/// player reads why: sent unowed, a lost answer would have lost its gift. What the owed ones ask is kept. A day's claim
+/// is owed beside the earlier day's: a guild check-in tapped on a new day, or in a new guild, while the former's is
+/// owed is its own claim.
 TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsAndNotSent) {
     using battle_in_play::Mode;
     const struct {
@@ -486,8 +455,14 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
          }},
         {"a level's gifts", 20, [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
         {"a coupon", 20, [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
-        {"a guild check-in", 1,
+        {"the daily gifts", 2,
+         [this](int n) {
+             player().setAttendanceDate(n + 1);
+             gameServer().onPostAttendanceDaily(hub.get());
+         }},
+        {"a guild check-in", 2,
          [](int n) {
+             player().setServerTime((n + 1) * 86400);
              if (n == 0)
                  guildServer().readJsonGuildInfo_01(
                      R"({"guild_name":"Dawn","guild_id":8,"guild_mark_no":1,"guild_level":1,"guild_master":"Ann"})");

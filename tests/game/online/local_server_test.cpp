@@ -527,6 +527,114 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
     }
 }
 
+/// The requests reach the server one by one, in the order sent, and are answered; those to `cutScript` end as a closed
+/// connection, after the server has carried them out where `heard`, and before it has them otherwise.
+void answerInTurn(HttpClient& through, std::string cutScript = {}, bool heard = true) {
+    HttpClient::instance().setResponder(
+        [&through, cutScript = std::move(cutScript), heard](const HttpRequest& request) {
+            const bool cut = !cutScript.empty() && request.url.find(cutScript) != std::string::npos;
+            HttpResponse answer{.outcome = HttpResponse::Outcome::Unreachable, .error = "closed"};
+            if (cut && !heard) return answer;
+            through.send(request, [&answer, cut](const HttpResponse& response) {
+                if (!cut) answer = response;
+            });
+            through.waitUntilIdle();
+            through.deliverReplies();
+            return answer;
+        });
+}
+
+/// A claim that the server counts by the day that it hears it on, owed from yesterday, and today's claim of its kind,
+/// asked before yesterday's is answered: the daily gifts, which today's opening asks for as its day request is
+/// answered, and a guild check-in tapped while the opening sends yesterday's again. Each is a claim of its own: the
+/// player is paid for both days, yesterday's in its own words as the claim that the server counted, whether or not
+/// it keeps that answer. Where yesterday's never reached the server, the server counts it today and tells today's
+/// that it is done: paid once, and nothing owed.
+TEST_P(LostAnswerTest, TodaysClaimAskedWhileYesterdaysIsOwedIsItsOwnAndEachDayIsPaid) {
+    openAccount();
+    player().addDia(20000, false);
+    guildServer().onPost_Guild_Make("Lanterns");
+    settle();
+    // The board is done: each day brings the daily gifts.
+    player().setAttendanceValue(30);
+    saveStore().flush();
+    server::Database database(serverFolder / "server.db");
+    database.change("UPDATE account SET days_seen = 31");
+    const auto mails = [&] { return static_cast<int>(database.number("SELECT count(*) FROM mail")); };
+    const struct {
+        const char* what;
+        const char* script;
+        /// What the opening asks first, and what the player taps once it has sent the owed claims again.
+        std::function<void()> greet;
+        std::function<void()> tap;
+        /// What the player has been given, and what each day gives.
+        std::function<int()> paid;
+        int perDay;
+        testing::Matcher<std::string> told;
+    } kinds[] = {
+        {"the daily gifts",
+         "attendance_daily.php",
+         [this] {
+             gameServer().onHttpPost();
+             gameServer().onPostAttendance(hub.get());
+         },
+         {},
+         mails,
+         3,
+         text({"main", 263})},
+        {"a guild check-in", "guild_attendance.php",
+         [] {
+             gameServer().onHttpPost();
+             guildServer().onPost_Guild_Info_01();
+             settle();
+         },
+         [] { guildServer().onPost_Guild_Attendance(); }, [] { return static_cast<int>(player().getGuildCoin()); }, 20,
+         text({"pop_guild", 111})},
+    };
+    for (const auto& kind : kinds) {
+        for (const bool heardYesterday : {true, false}) {
+            SCOPED_TRACE(std::string(kind.what) + (heardYesterday ? ", yesterday's counted" : ", yesterday's unheard"));
+            serverTime += kDay;
+            const int paidBefore = kind.paid();
+            HttpClient through;
+            answerInTurn(through, kind.script, heardYesterday);
+            kind.greet();
+            if (kind.tap) kind.tap();
+            settle();
+            const auto yesterdays = battle_in_play::resultsOwed();
+            ASSERT_EQ(yesterdays.size(), 1u);
+
+            // Today's opening.
+            if (GetParam()) database.change("DELETE FROM answered_request");
+            restart();
+            boxes->texts.clear();
+            takeToasts();
+            serverTime += kDay;
+            answerInTurn(through);
+            kind.greet();
+            std::vector<battle_in_play::ResultHeard> heard;
+            for (const auto& owed : battle_in_play::resultsOwed()) {
+                gameServer().reportResult(owed, hub.get(),
+                                          [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+            }
+            if (kind.tap) kind.tap();
+            settle();
+            HttpClient::instance().setResponder({});
+
+            EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken)) << "yesterday's answered as itself";
+            const int days = heardYesterday ? 2 : 1;
+            EXPECT_EQ(kind.paid(), paidBefore + days * kind.perDay);
+            Texts told = takeToasts();
+            told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+            // The same words shown twice at once show once.
+            EXPECT_THAT(told, Contains(kind.told));
+            EXPECT_THAT(told, testing::Not(Contains(testing::AnyOf(text({"battle", 26}), text({"battle", 27})))))
+                << "no word of a refusal or of claims awaiting the server";
+            EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(KeptAnswers, LostAnswerTest, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Gone" : "Kept"; });
 
