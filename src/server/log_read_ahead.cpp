@@ -48,10 +48,10 @@ void LogReadAhead::read(std::int64_t from, std::int64_t to) {
     if (from >= to) return;
     // Every page that is missing is asked for at once, then waited for; a page in memory is only copied.
     ::posix_fadvise(file_, from, to - from, POSIX_FADV_WILLNEED);
-    static thread_local std::array<char, kReadBytes> buffer;
+    if (buffer_.empty()) buffer_.resize(kReadBytes);
     while (from < to) {
-        const auto length = static_cast<std::size_t>(std::min<std::int64_t>(to - from, buffer.size()));
-        const ssize_t read = ::pread(file_, buffer.data(), length, from);
+        const auto length = static_cast<std::size_t>(std::min<std::int64_t>(to - from, buffer_.size()));
+        const ssize_t read = ::pread(file_, buffer_.data(), length, from);
         if (read <= 0) return;  // The file's end: beyond it, a write takes new blocks and reads nothing.
         from += read;
         bytesRead_ += read;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace server {
 
@@ -53,6 +54,9 @@ private:
     Clock::time_point startRead_;
     std::pair<std::uint32_t, int> startReadAt_{0, -1};
     std::int64_t bytesRead_ = 0;
+    /// What the reads go through, made at the first: a buffer kept by each thread instead was made and cleared for
+    /// every thread of the process that runs the server, the game's included, some 15 MB in all.
+    std::vector<char> buffer_;
 };
 
 }  // namespace server
