@@ -100,10 +100,10 @@ struct OwedKind {
     bool namesMail = false;
     int mostOwed = 1;
 };
+/// A claim that the server counts by the day that it hears it on is owed for each earlier day whose answer was lost or
+/// never came, beside the new day's: each is its own claim, which the server answers as itself. Kept to two days, an
+/// opening on a third day lost its gift, for the day is stored before it is asked for.
 constexpr int kClaimsAskedAtOnce = 20;
-/// A claim that the server counts by the day that it hears it on is owed for the earlier day, whose answer was lost or
-/// never came, and for the new one: each is its own claim, which the server answers as itself.
-constexpr int kDaysOwed = 2;
 constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::Duel},
     OwedKind{.mode = Mode::EndlessDuel},
@@ -119,14 +119,14 @@ constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::Tower, .battles = kTowerCount, .mostOwed = kTowerCount * family::Entries::kTowerEntries},
     OwedKind{.mode = Mode::BoardGift, .numbered = true, .choices = [] { return rowCount(Table::Attendance); }},
     // The daily gifts and the guild check-in name the server's day that they were asked on.
-    OwedKind{.mode = Mode::DailyGift, .numbered = true, .mostOwed = kDaysOwed},
+    OwedKind{.mode = Mode::DailyGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::LevelGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::ThanksGift,
              .numbered = true,
              .choices = [] { return rowCount(Table::ThanksPoint); },
              .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::Coupon, .namesCode = true, .mostOwed = kClaimsAskedAtOnce},
-    OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true, .mostOwed = kDaysOwed},
+    OwedKind{.mode = Mode::GuildCheckIn, .namesGuild = true, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::MailGift, .numbered = true, .namesMail = true, .mostOwed = kClaimsAskedAtOnce},
 };
 

@@ -455,12 +455,12 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
          }},
         {"a level's gifts", 20, [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
         {"a coupon", 20, [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
-        {"the daily gifts", 2,
+        {"the daily gifts", 20,
          [this](int n) {
              player().setAttendanceDate(n + 1);
              gameServer().onPostAttendanceDaily(hub.get());
          }},
-        {"a guild check-in", 2,
+        {"a guild check-in", 20,
          [](int n) {
              player().setServerTime((n + 1) * 86400);
              if (n == 0)
