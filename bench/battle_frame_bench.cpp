@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <string>
@@ -28,10 +29,12 @@ public:
 
     void time(const std::function<void()>& frame) {
         const Sight before = sight();
+        const Faults faultsBefore = faults();
         const Cost cost = costOf([&] {
             frame();
             director().paint(list_);
         });
+        const Faults faultsIn = faults() - faultsBefore;
         const Sight after = sight();
         // Where a window would show the frame, it waits for the frame's writes, which went on while it was painted.
         waited_ = std::max(waited_, costOf([] { engine::files::awaitWrites(); }).wall);
@@ -39,6 +42,7 @@ public:
         const char* part = leaving_ ? "back to the hub" : entered_ ? "in battle" : first_ ? "entering" : "before it";
         if (inBattle && !first_) {
             first_ = cost.cpu;
+            firstFaults_ = faultsIn;
             part = "the battle's first";
         }
         if (!entered_) entering_ = std::max(entering_, cost.cpu);
@@ -47,7 +51,9 @@ public:
         if (cpu_.empty() || cost.cpu > cpu_[worst_]) {
             worst_ = cpu_.size();
             worstDid_ = whatItDid(before, after, part);
+            worstFaults_ = faultsIn;
         }
+        mostMinor_ = std::max(mostMinor_, faultsIn.minor);
         cpu_.push_back(cost.cpu);
         giveReadsAheadTheirFrame();
     }
@@ -63,6 +69,11 @@ public:
         state.counters["cpu_in"] = entering_;
         state.counters["cpu_out"] = leaving_.value_or(0);
         state.counters["wait_max"] = waited_;
+        state.counters["max_minflt"] = static_cast<double>(worstFaults_.minor);
+        state.counters["max_majflt"] = static_cast<double>(worstFaults_.major);
+        state.counters["max_nivcsw"] = static_cast<double>(worstFaults_.switches);
+        state.counters["first_minflt"] = static_cast<double>(firstFaults_.minor);
+        state.counters["most_minflt"] = static_cast<double>(mostMinor_);
         state.SetLabel(fmt::format("worst: frame {}, {}", worst_ + 1, worstDid_));
     }
 
@@ -74,6 +85,21 @@ private:
         std::uint64_t writes;
         size_t nodes;
     };
+    /// The main thread's page faults, minor (memory touched for the first time, or given back and taken again) and
+    /// major (read from the disk), and the times it was put off its core for another.
+    struct Faults {
+        long minor = 0;
+        long major = 0;
+        long switches = 0;
+        Faults operator-(const Faults& other) const {
+            return {minor - other.minor, major - other.major, switches - other.switches};
+        }
+    };
+    static Faults faults() {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return {usage.ru_minflt, usage.ru_majflt, usage.ru_nivcsw};
+    }
     static Sight sight() {
         return {director().getRunningScene(), engine::HttpClient::instance().hasPendingRequests(),
                 engine::files::writesAsked(), engine::Node::liveCount()};
@@ -101,12 +127,17 @@ private:
     /// Which frame was the worst, counted from 0, and what it did.
     size_t worst_ = 0;
     std::string worstDid_;
+    Faults worstFaults_;
+    Faults firstFaults_;
+    long mostMinor_ = 0;
 };
 
 /// `cpu_first` is the battle's first frame, `cpu_in` the worst of those until it runs without a fade, `cpu_out` the
 /// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start, and
 /// `wait_max` is the longest that a frame, once painted, waited by the clock for the writes that it had asked for. The
-/// label tells the worst frame: its number from the start, where the battle stood, and what it did.
+/// label tells the worst frame: its number from the start, where the battle stood, and what it did. `max_minflt`,
+/// `max_majflt` and `max_nivcsw` are the worst frame's page faults and the times it lost its core, `first_minflt` the
+/// first frame's faults and `most_minflt` the most that any frame took.
 void battleFrames(benchmark::State& state, const BattleMode& mode) {
     try {
         Game game(optionsOf(mode));
