@@ -1,13 +1,13 @@
 #include "engine/animation/armature_store.h"
 
 #include <algorithm>
-#include <future>
 #include <ranges>
 
 #include "engine/files/file_system.h"
 #include "engine/files/json_file.h"
 #include "engine/files/property_list.h"
 #include "engine/host/log.h"
+#include "engine/host/work_aside.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
@@ -116,11 +116,11 @@ struct ArmatureStore::Ahead {
         std::optional<PropertyList> atlas;
         Described described;
     };
-    std::map<std::string, std::future<Read>> reads;
+    std::map<std::string, WorkAside<Read>> reads;
 };
 
 ArmatureStore::ArmatureStore() : ahead_(std::make_unique<Ahead>()) {}
-// Waits for the reads still running.
+// Waits for the reads under way.
 ArmatureStore::~ArmatureStore() = default;
 
 void ArmatureStore::clear() {
@@ -152,7 +152,7 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
 void ArmatureStore::readAhead(const std::string& description, const std::string& picture, const std::string& sheet) {
     const std::string full = files::fullPath(description);
     if (descriptions_.contains(full) || ahead_->reads.contains(full)) return;
-    ahead_->reads[full] = std::async(std::launch::async, [description, picture, sheet] {
+    ahead_->reads.try_emplace(full, [description, picture, sheet] {
         Ahead::Read read{
             .picture = picture, .sheet = sheet, .described = describe(description, json::load(description))};
         if (!picture.empty()) read.pictureSize = Image::measure(picture);

@@ -84,7 +84,8 @@ public:
     /// Whether the name has been registered; asks without reporting.
     bool has(const std::string& name) const { return armatures_.contains(name); }
     /// Forgets every armature and description, once the sheets that they drew from are gone: the next reads ahead
-    /// read them again, sheets and all, as at a first launch. Waits for the reads still running.
+    /// read them again, sheets and all, as at a first launch. Waits for the reads under way, and forgets those not
+    /// begun.
     void clear();
 
     struct Described;

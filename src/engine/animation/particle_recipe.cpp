@@ -1,13 +1,13 @@
 #include "engine/animation/particle_recipe.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <optional>
 
 #include "engine/files/file_system.h"
 #include "engine/files/property_list.h"
 #include "engine/host/log.h"
+#include "engine/host/work_aside.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -48,14 +48,14 @@ ParticleRecipe read(const PropertyList& list, const std::string& path) {
             .endColor = colorsOf(list, "finishColor")};
 }
 
-/// By full path. Both are this thread's alone; what crosses to another thread is a read ahead's future.
+/// By full path. Both are this thread's alone; what crosses to another thread is a read ahead's result.
 std::map<std::string, ParticleRecipe>& loaded() {
     static std::map<std::string, ParticleRecipe> recipes;
     return recipes;
 }
 
-std::map<std::string, std::future<std::optional<PropertyList>>>& readsAhead() {
-    static std::map<std::string, std::future<std::optional<PropertyList>>> reads;
+std::map<std::string, WorkAside<std::optional<PropertyList>>>& readsAhead() {
+    static std::map<std::string, WorkAside<std::optional<PropertyList>>> reads;
     return reads;
 }
 
@@ -76,7 +76,7 @@ ParticleRecipe ParticleRecipe::load(const std::string& path) {
 void ParticleRecipe::readAhead(const std::string& path) {
     const std::string full = files::fullPath(path);
     if (loaded().contains(full) || readsAhead().contains(full)) return;
-    readsAhead()[full] = std::async(std::launch::async, [path] { return PropertyList::load(path); });
+    readsAhead().try_emplace(full, [path] { return PropertyList::load(path); });
 }
 
 ParticleRecipe ParticleRecipe::flower(const std::string& picture) {

@@ -1,0 +1,77 @@
+#include "engine/host/work_aside.h"
+
+#include <deque>
+#include <thread>
+#include <vector>
+
+namespace engine::aside {
+namespace {
+
+/// A thread is started only while every kept one is busy, so that a long read does not hold up those after it, as
+/// far as this many.
+constexpr unsigned kMostThreads = 16;
+
+class KeptThreads {
+public:
+    ~KeptThreads() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        threads_.clear();
+    }
+
+    void hand(std::function<void()> job) {
+        {
+            const std::scoped_lock lock(mutex_);
+            jobs_.push_back(std::move(job));
+            if (idle_ < jobs_.size() && threads_.size() < most_) threads_.emplace_back([this] { serve(); });
+        }
+        wake_.notify_one();
+    }
+
+    unsigned most() const { return most_; }
+
+private:
+    void serve() {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            ++idle_;
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+        }
+    }
+
+    const unsigned most_ = kMostThreads;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+KeptThreads& keptThreads() {
+    static KeptThreads threads;
+    return threads;
+}
+
+}  // namespace
+
+void hand(std::function<void()> job) {
+    keptThreads().hand(std::move(job));
+}
+
+unsigned threadsKept() {
+    return keptThreads().most();
+}
+
+}  // namespace engine::aside
