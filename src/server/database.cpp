@@ -1,5 +1,7 @@
 #include "server/database.h"
 
+#include <limits>
+
 #include <sqlite3.h>
 
 #include <iostream>
@@ -92,6 +94,9 @@ Database::WriteBack Database::checkpoint() {
     return checkpointed_;
 }
 
+/// No count that a checkpoint gives, nor the one it gives when another ran meanwhile.
+constexpr int kNeverCounted = std::numeric_limits<int>::min();
+
 bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     connection_.setBusyTimeout(patienceMilliseconds);
     bool begunAnew = false;
@@ -104,6 +109,8 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
         throw;
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
+    // The new log counts its frames from none again, so that the counts last synced tell nothing of it.
+    if (begunAnew) synced_ = {.logged = kNeverCounted, .written = kNeverCounted};
     return begunAnew;
 }
 

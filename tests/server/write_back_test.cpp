@@ -193,3 +193,32 @@ TEST(WriteBack, ASyncWaitsOnlyForTheFilesThatHaveSomethingNew) {
     }
     std::filesystem::remove_all(folder);
 }
+
+// The log begun anew counts its frames from none again: a write that brings it to the counts of the last sync is synced
+// all the same.
+TEST(WriteBack, ASyncAfterTheLogBeganAnewWaitsForItsNewFrames) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-anew-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "server.db";
+    {
+        server::Database writer(file);
+        writer.leaveCheckpoints();
+        server::Database checkpointer = server::Database::checkpointer(file);
+        const auto addAccountAndWriteBack = [&](int id) {
+            writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
+                          "P" + std::to_string(id), std::to_string(id));
+            const server::Database::WriteBack written = checkpointer.checkpoint();
+            checkpointer.sync();
+            EXPECT_TRUE(checkpointer.checkpointForAnew(0, false));
+            return written;
+        };
+        ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
+        const server::Database::WriteBack first = addAccountAndWriteBack(1);
+        const int syncedFirst = checkpointer.filesSynced();
+        const server::Database::WriteBack second = addAccountAndWriteBack(2);
+        ASSERT_EQ(second.logged, first.logged) << "the two logs are alike";
+        EXPECT_EQ(checkpointer.filesSynced(), syncedFirst + 2);
+    }
+    std::filesystem::remove_all(folder);
+}
