@@ -288,6 +288,7 @@ void reportServer(const server::LocalServer::Timings& timings) {
     fmt::print("its longest wait for a thread to answer a request come whole: {:.1f} ms\n", timings.longestQueued);
     fmt::print("its longest request from coming whole to answered under the lock: {:.1f} ms, {}\n",
                timings.longestAnswered.milliseconds, timings.longestAnswered.what);
+    fmt::print("the log's file after the load: {:.1f} MB\n", static_cast<double>(timings.logFileBytes) / 1e6);
 }
 
 }  // namespace
@@ -335,9 +336,6 @@ int main(int argc, char** argv) {
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
         reportServer(server.timings());
-        std::error_code missing;
-        const auto logBytes = std::filesystem::file_size(folder / "server.db-wal", missing);
-        fmt::print("the log's file after the load: {:.1f} MB\n", missing ? 0.0 : static_cast<double>(logBytes) / 1e6);
         for (const int socket : idle) ::close(socket);
 
         const std::vector<double> standings = timeStandings(url, settings);

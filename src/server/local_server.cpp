@@ -215,6 +215,7 @@ public:
             timings.filesSynced = filesSynced_;
         }
         timings.longestQueued = millisecondsOf(listener_.longestQueued());
+        timings.logFileBytes = logFileBytes();
         return timings;
     }
 

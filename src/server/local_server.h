@@ -70,6 +70,8 @@ public:
         int writeBacksLetGo = 0;
         /// How often the write-back beside the requests waited for the disk to hold one of the files.
         int filesSynced = 0;
+        /// The size of the log's file now, which keeps the largest length that the log reached until it is emptied.
+        std::uintmax_t logFileBytes = 0;
         /// The request that waited longest for the lock, with how long it waited, and the longest of the turns that
         /// it waited behind.
         Turn longestWaiting;
