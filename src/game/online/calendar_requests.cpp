@@ -44,6 +44,8 @@ void onRequestPvpResetDate(const std::string& reply) {
     const auto resetTime = static_cast<unsigned>(parseInt(reply));
     if (reply == "File not found." || resetTime < state.getPvpNextResetTime()) return;
 
+    // The day seen and its refills in one write: a kill after the day alone lost its tickets and entries.
+    const C_JSON_MGR::OneWrite write;
     state.setPvpNextResetTime(resetTime + kSecondsPerDay);
     state.setPvpResetTime(resetTime);
     state.setPvpEnterCount(C_DATA_MANAGER::kMostPvpTickets);
@@ -64,6 +66,8 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
     const int month = parseInt(reply);
     if (month <= player().getAttendanceMonth()) return;
+    // The month seen and its restock in one write: a kill after the month alone left its packages sold out.
+    const C_JSON_MGR::OneWrite write;
     player().setAttendanceMonth(month);
     player().setIsPurchaseBoostPack(false);
     player().resetPackagePurchaseCountAll();
@@ -80,6 +84,8 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     const int day = parseInt(reply);
     if (day <= state.getAttendanceDate()) return;
 
+    // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
+    const C_JSON_MGR::OneWrite write;
     state.setAttendanceDate(day);
     // The board, the gold ticket and the pay for the absence come together, and take turns.
     if (state.getAttendanceValue() >= kAttendanceBoardDays) {

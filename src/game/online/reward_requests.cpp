@@ -280,7 +280,11 @@ void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::functi
         if (heard) heard(ResultHeard::Unanswered);
         return;
     }
-    sendClaim(*claim, layer, std::move(heard), false);
+    // It leaves once the write that owes it has reached the file, that of a caller's change that asked it included: a
+    // kill after it left, before that write, lost what the server counted.
+    saveStore().afterOneWrite([this, claim = *claim, layer, heard = std::move(heard)]() mutable {
+        sendClaim(claim, layer, std::move(heard), false);
+    });
 }
 
 void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,

@@ -406,6 +406,68 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth)
     }
 }
 
+/// A new day, month or duel day that the server's calendar names is seen in the one write that does what it brings: a
+/// kill after any write leaves it unseen, which the next opening sees again, or seen with all it brings, never seen
+/// with the day's gifts lost, the month's packages not restocked or the day's duel tickets not refilled. The day's
+/// gifts are owed before their claim leaves.
+TEST_F(GameClientTest, AKillAfterAnyWriteOfANewDayLeavesItUnseenOrSeenWithAllItBrings) {
+    const auto dailySent = [this] { return Json::Value(int(std::ranges::count(scripts, "attendance_daily.php?"))); };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        const char* reply;
+        std::function<bool(const Json::Value&)> seen, brought;
+    } days[] = {
+        {"a new day, the board done",
+         [this] {
+             player().setAttendanceValue(30 - player().getAttendanceValue());
+             player().setAttendanceDate(4);
+             gameServer().onPostAttendance(hub.get());
+         },
+         "5", [](const Json::Value& save) { return save["attendance_date"] == 5; },
+         [](const Json::Value& save) {
+             const bool counted = save["attendance_total_value"] == player().getAttendanceTotalValue();
+             return counted && std::ranges::any_of(save["owed_battle_results"], [](const Json::Value& owed) {
+                        return owed["mode"] == "daily gift" && owed["number"] == 5;
+                    });
+         }},
+        {"a new month",
+         [this] {
+             player().setAttendanceMonth(3);
+             player().setPackagePurchaseCount(0, 1);
+             gameServer().onPostAttendanceMonthly(hub.get());
+         },
+         "4", [](const Json::Value& save) { return save["attendance_month"] == 4; },
+         [](const Json::Value& save) {
+             return save["package_purchase_count_00"] == player().getPackagePurchaseCount(0);
+         }},
+        {"a new duel day",
+         [this] {
+             player().setPvpNextResetTime(5000);
+             player().setPvpEnterCount(-player().getPvpEnterCount());
+             gameServer().onPostPvpResetDate(hub.get());
+         },
+         "5000", [](const Json::Value& save) { return save["pvp_next_reset_time"] == 5000 + 86400; },
+         [](const Json::Value& save) { return save["pvp_enter_count"] == 10; }},
+    };
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.what);
+        forget();
+        const KillPoints kills(dailySent);
+        willReply(day.reply);
+        willFail();
+        day.ask();
+        settle();
+        ASSERT_FALSE(kills.left().empty());
+        ASSERT_TRUE(day.seen(kills.left().back().save) && day.brought(kills.left().back().save));
+        for (const KillPoints::Left& kill : kills.left()) {
+            EXPECT_TRUE(!day.seen(kill.save) || day.brought(kill.save)) << "seen without what it brings";
+        }
+        const auto first = std::ranges::find_if(kills.left(), [&](const auto& kill) { return day.brought(kill.save); });
+        EXPECT_EQ(first->beside, 0) << "the day's gifts claimed before the write that owes them";
+    }
+}
+
 /// No claim goes as an owed one that differs from it: another mail, when the most that may be owed are, is not sent as
 /// an earlier one, nor a check-in in another guild, nor a day's check-in or daily gifts as an earlier day's, which the
 /// server would answer as the day that it counted, never counting the new one.
