@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "support/every_thread_held.h"
 
 namespace engine {
 namespace {
@@ -18,36 +22,6 @@ using namespace std::chrono_literals;
 size_t threadsOfTheProcess() {
     return static_cast<size_t>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task")));
 }
-
-/// Holds every kept thread until it is let go, so that the work handed after it is not begun.
-class EveryThreadHeld {
-public:
-    EveryThreadHeld() {
-        for (unsigned i = 0; i < aside::threadsKept(); ++i) {
-            held_.emplace_back([this] {
-                ++holding_;
-                // Let go in the end even so, so that a faulty wait fails its test rather than hangs it.
-                const auto patience = std::chrono::steady_clock::now() + 5s;
-                while (!released_ && std::chrono::steady_clock::now() < patience) std::this_thread::sleep_for(1ms);
-                return 0;
-            });
-        }
-        const auto patience = std::chrono::steady_clock::now() + 20s;
-        while (holding_ < aside::threadsKept() && std::chrono::steady_clock::now() < patience)
-            std::this_thread::sleep_for(1ms);
-    }
-    ~EveryThreadHeld() { release(); }
-    void release() {
-        released_ = true;
-        held_.clear();
-    }
-    bool holdsAll() const { return holding_ == aside::threadsKept(); }
-
-private:
-    std::atomic<unsigned> holding_ = 0;
-    std::atomic<bool> released_ = false;
-    std::vector<WorkAside<int>> held_;
-};
 
 TEST(WorkAsideTest, ManyReadsAheadStartNoThreadOfTheirOwn) {
     WorkAside<int>(([] { return 0; })).get();
@@ -102,6 +76,36 @@ TEST(WorkAsideTest, LettingGoForgetsWorkNotBegunAndWaitsForWorkUnderWay) {
         while (!begun) std::this_thread::sleep_for(1ms);
     }
     EXPECT_TRUE(finished);
+}
+
+TEST(WorkAsideTest, WorkNotBegunIsDoneByItsWaiter) {
+    EveryThreadHeld held;
+    ASSERT_TRUE(held.holdsAll());
+    WorkAside<std::thread::id> queued([] { return std::this_thread::get_id(); });
+    EXPECT_EQ(queued.get(), std::this_thread::get_id());
+}
+
+// The game ends without the reads that no one waits for, however many are queued, once those under way are done.
+TEST(WorkAsideDeathTest, WorkNotBegunIsDroppedAtTheEnd) {
+    // A process of its own, whose kept threads are its own.
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_EXIT(
+        {
+            // As the game's reads ahead are, kept until its end.
+            static std::vector<WorkAside<int>> reads;
+            std::atomic<unsigned> begun = 0;
+            for (unsigned i = 0; i < aside::threadsKept(); ++i) {
+                reads.emplace_back([&begun] {
+                    ++begun;
+                    std::this_thread::sleep_for(100ms);
+                    return 0;
+                });
+            }
+            while (begun < aside::threadsKept()) std::this_thread::sleep_for(1ms);
+            for (int i = 0; i < 3; ++i) reads.emplace_back([] { return std::fputs("read at the end\n", stderr); });
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::Not(testing::HasSubstr("read at the end")));
 }
 
 }  // namespace

@@ -14,9 +14,11 @@ constexpr unsigned kMostThreads = 16;
 class KeptThreads {
 public:
     ~KeptThreads() {
+        std::deque<std::function<void()>> notBegun;
         {
             const std::scoped_lock lock(mutex_);
             stopping_ = true;
+            notBegun.swap(jobs_);
         }
         wake_.notify_all();
         threads_.clear();
@@ -40,7 +42,7 @@ private:
             ++idle_;
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             --idle_;
-            if (jobs_.empty()) return;
+            if (stopping_) return;
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();

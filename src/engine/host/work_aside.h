@@ -15,14 +15,15 @@ namespace engine {
 
 namespace aside {
 /// Hands a job to the kept threads, which run the jobs in the order handed; a thread is started only while every kept
-/// one is busy. Those left when the game ends are run before it ends.
+/// one is busy. Those not begun when the game ends are dropped, and those under way are waited for.
 void hand(std::function<void()> job);
 /// How many threads are kept, at most.
 unsigned threadsKept();
 }  // namespace aside
 
-/// What `work` gives, worked out on a kept thread. Letting it go forgets work not begun and waits for work under way,
-/// so that nothing it reads is still being read once it is gone.
+/// What `work` gives, worked out on a kept thread, or by the one who asks for it first if no kept thread has begun it.
+/// Letting it go forgets work not begun and waits for work under way, so that nothing it reads is still being read once
+/// it is gone.
 template <class T>
 class WorkAside {
 public:
@@ -41,9 +42,14 @@ public:
     }
     ~WorkAside() { letGo(); }
 
-    /// Once only, waiting for the work if it is under way or not yet begun; what the work threw is thrown again here.
+    /// Once only, waiting for the work if it is under way and doing it here if it is not yet begun, so that no one
+    /// waits for a job behind others, or for one dropped as the game ends; what the work threw is thrown again here.
     T get() {
-        state_->wait();
+        if (state_->claim()) {
+            state_->run();
+        } else {
+            state_->wait();
+        }
         if (state_->failure) std::rethrow_exception(state_->failure);
         return std::move(*state_->value);
     }
