@@ -6,9 +6,11 @@
 
 #include "engine/animation/armature.h"
 #include "engine/animation/armature_store.h"
+#include "engine/animation/particle_recipe.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/skeleton_data.h"
+#include "support/every_thread_held.h"
 #include "support/scratch_pack.h"
 
 namespace engine {
@@ -451,6 +453,33 @@ TEST_F(Armatures, APictureReadAheadWithItsDescriptionTakesThePixelsDecodedAheadF
     store.add("ghoul0.png", "ghoul0.plist", "ghoul.ExportJson");
     EXPECT_FALSE(textures().hasLoadsUnderway()) << "the pixels decoded ahead went to the picture";
     EXPECT_EQ(textures().find("ghoul0.png")->image().at(0, 0), kRed);
+    EXPECT_THAT(missing, testing::IsEmpty());
+    spriteFrames().clear();
+    textures().removeAll();
+}
+
+// As a test's pack is set while reads ahead that the test before it asked for are still queued.
+TEST_F(Armatures, ReadsAheadReadThePackTheyWereAskedIn) {
+    writePicture("ghoul0.png", 8, 4, {kRed});
+    write("ghoul0.plist", "<plist><dict><key>frames</key><dict></dict></dict></plist>");
+    write("ghoul.ExportJson", R"({"armature_data": [{"name": "ghoul", "bone_data": [{"name": "head"}]}]})");
+    write("spark.plist",
+          "<plist><dict><key>maxParticles</key><real>60</real>"
+          "<key>textureFileName</key><string>ghoul0.png</string></dict></plist>");
+    const std::string pack = folder.path().string() + "/";
+    ArmatureStore store;
+    {
+        const EveryThreadHeld held;
+        ASSERT_TRUE(held.holdsAll());
+        store.readAhead("ghoul.ExportJson", "ghoul0.png", "ghoul0.plist");
+        ParticleRecipe::readAhead("spark.plist");
+        const TempDir another;
+        files::setAssetRoot(another.path().string());
+        store.add(pack + "ghoul0.png", pack + "ghoul0.plist", pack + "ghoul.ExportJson");
+        EXPECT_EQ(ParticleRecipe::load(pack + "spark.plist").maxParticles, 60);
+        files::setAssetRoot(pack);
+    }
+    EXPECT_TRUE(store.has("ghoul"));
     EXPECT_THAT(missing, testing::IsEmpty());
     spriteFrames().clear();
     textures().removeAll();

@@ -152,11 +152,12 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
 void ArmatureStore::readAhead(const std::string& description, const std::string& picture, const std::string& sheet) {
     const std::string full = files::fullPath(description);
     if (descriptions_.contains(full) || ahead_->reads.contains(full)) return;
-    ahead_->reads.try_emplace(full, [description, picture, sheet] {
-        Ahead::Read read{
-            .picture = picture, .sheet = sheet, .described = describe(description, json::load(description))};
-        if (!picture.empty()) read.pictureSize = Image::measure(picture);
-        if (!sheet.empty()) read.atlas = PropertyList::load(sheet);
+    // The paths are the pack's now: another may be set before the read begins.
+    ahead_->reads.try_emplace(full, [full, description, picture, sheet, fullPicture = files::fullPath(picture),
+                                     fullSheet = files::fullPath(sheet)] {
+        Ahead::Read read{.picture = picture, .sheet = sheet, .described = describe(description, json::load(full))};
+        if (!picture.empty()) read.pictureSize = Image::measure(fullPicture);
+        if (!sheet.empty()) read.atlas = PropertyList::load(fullSheet);
         return read;
     });
 }

@@ -76,7 +76,8 @@ ParticleRecipe ParticleRecipe::load(const std::string& path) {
 void ParticleRecipe::readAhead(const std::string& path) {
     const std::string full = files::fullPath(path);
     if (loaded().contains(full) || readsAhead().contains(full)) return;
-    readsAhead().try_emplace(full, [path] { return PropertyList::load(path); });
+    // The full path, for another pack may be set before the read begins.
+    readsAhead().try_emplace(full, [full] { return PropertyList::load(full); });
 }
 
 ParticleRecipe ParticleRecipe::flower(const std::string& picture) {
