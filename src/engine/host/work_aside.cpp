@@ -11,6 +11,9 @@ namespace {
 /// far as this many.
 constexpr unsigned kMostThreads = 16;
 
+/// A process forked from one that has these threads has none of them, though it would count them as its own. None is
+/// forked that reads ahead: the game forks nothing, the kill tool forks its games before it has read anything ahead
+/// itself, and the tests' forked children write files or serve, and end without their exit's clean-up.
 class KeptThreads {
 public:
     ~KeptThreads() {
