@@ -289,6 +289,47 @@ TEST_F(ResentTest, AClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstT
     }
 }
 
+/// Each day's check-in keeps its name: yesterday's, sent again by a game that never heard its answer after today's was
+/// counted and yesterday's answer has gone, is answered as the first time, where the name of the latest alone told
+/// it that it was done and its coins were lost; nor is either counted again. Another player's, a forged and an
+/// oversized name are refused as before; so are the names that a server before this one kept on the player's last
+/// check-in, which reach the names of each day as it starts.
+TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
+    const Player player = playerAt(120), impostor = playerAt(120);
+    const Counted checkIn = this->checkIn(player);
+    const std::string sent = player.form() + checkIn.body;
+    ASSERT_EQ(post(checkIn.script, sent + named("1735500000-1")), "guild_attendance_complate");
+    now += kDay;
+    ASSERT_EQ(post(checkIn.script, sent + named("1735500000-2")), "guild_attendance_complate");
+    const std::string counted = checkIn.count();
+    ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
+
+    const Player forged{player.name, impostor.uuid};
+    EXPECT_NE(post(checkIn.script, forged.form() + checkIn.body + named("1735500000-1")), "guild_attendance_complate");
+    EXPECT_NE(post(checkIn.script, impostor.form() + checkIn.body + named("1735500000-1")),
+              "guild_attendance_complate");
+    EXPECT_EQ(post(checkIn.script, sent + named(std::string(41, '1'))), "HTTP 400");
+    for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-1"}) {
+        EXPECT_EQ(post(checkIn.script, sent + named(name)), "guild_attendance_complate") << name;
+    }
+    EXPECT_EQ(checkIn.count(), counted);
+
+    // The day's check-in, named as the server before this one kept it.
+    ASSERT_EQ(post(checkIn.script, sent + named("1735500000-3")), "guild_attendance_complate");
+    server.reset();
+    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "ALTER TABLE guild_attendance ADD COLUMN claimed_as TEXT NOT NULL DEFAULT '';"
+            "UPDATE guild_attendance SET claimed_as = '1735500000-3'; DROP TABLE guild_check_in_name;"
+            "PRAGMA user_version = 15");
+    start();
+    now += 31 * kDay;
+    post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
+    const std::string countedSince = checkIn.count();
+    EXPECT_EQ(post(checkIn.script, sent + named("1735500000-3")), "guild_attendance_complate");
+    EXPECT_EQ(checkIn.count(), countedSince);
+}
+
 /// The answer kept for a mail's claim goes after a month, or after 500 later named requests; the mail is kept longer,
 /// and knows the name that claimed it.
 TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstTime) {

@@ -68,6 +68,10 @@ std::string updateRecord(Call& call, const Account& account) {
     return isHis ? "guild_member_data_update_complate" : guild_reply::kNoGuild;
 }
 
+/// A player's check-ins keep their names for two months of days: longer than the answers kept for them, and as long
+/// as a game that never heard an answer may take to send it again.
+constexpr std::int64_t kCheckInNamesKeptForDays = 60;
+
 std::string attend(Call& call, const Account& account) {
     const auto member = membershipInNamedGuild(call, rivalOf(call, account));
     if (!member) return outsiderRefusal(call);
@@ -78,9 +82,15 @@ std::string attend(Call& call, const Account& account) {
         return last.getColumn(0).getInt64() == member->guild ? "aleady_guild_attendanced"
                                                              : "aleady_another_guild_attendanced";
     }
-    call.database.change(
-        "INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at, claimed_as) VALUES (?, ?, ?, ?, ?)",
-        member->rival, member->guild, today, call.now, call.requestName);
+    call.database.change("INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at) VALUES (?, ?, ?, ?)",
+                         member->rival, member->guild, today, call.now);
+    // Each day's under its own name: the latest alone told a game that sent yesterday's again that it was done.
+    if (!call.requestName.empty()) {
+        call.database.change("INSERT OR REPLACE INTO guild_check_in_name (rival, day, claimed_as) VALUES (?, ?, ?)",
+                             member->rival, today, call.requestName);
+        call.database.change("DELETE FROM guild_check_in_name WHERE rival = ? AND day <= ?", member->rival,
+                             today - kCheckInNamesKeptForDays);
+    }
     earn(call.database, *member, guild_rules::kAttendancePoints);
     return "guild_attendance_complate";
 }
@@ -124,11 +134,12 @@ void addGuildActivityScripts(ScriptTable& scripts) {
     scripts.forPlayer("guild/guild_notice_update.php", guild_reply::kUnknownPlayer, changeNotice);
     scripts.forPlayer("guild/guild_setting_update.php", guild_reply::kUnknownPlayer, changeSettings);
     scripts.forPlayer("guild/guild_member_data_update.php", guild_reply::kUnknownPlayer, updateRecord);
-    // The player's last check-in keeps the name of the request that made it.
-    scripts.forPlayerOnce("guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend,
-                          NameKept{"SELECT 1 FROM guild_attendance JOIN rival ON rival.id = guild_attendance.rival "
-                                   "WHERE rival.account = ?1 AND guild_attendance.claimed_as = ?2",
-                                   "guild_attendance_complate"});
+    // The player's check-ins keep the names of the requests that made them.
+    scripts.forPlayerOnce(
+        "guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend,
+        NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
+                 "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
+                 "guild_attendance_complate"});
     scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }
