@@ -278,7 +278,7 @@ void reportServer(const server::LocalServer::Timings& timings) {
         "the log written back between two requests, to start anew: {} times; the requests let go on before its end: {} "
         "times\n",
         timings.writeBacksBetween, timings.writeBacksLetGo);
-    fmt::print("the write-back beside the requests waited for the disk to hold a file: {} times\n",
+    fmt::print("the write-back waited for the disk to hold a file: {} times, its checkpoints' own waits among them\n",
                timings.filesSynced);
     fmt::print(
         "its longest wait for the lock: {:.1f} ms, {}, behind {} turns of {:.1f} ms together, the longest "

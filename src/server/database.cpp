@@ -1,5 +1,6 @@
 #include "server/database.h"
 
+#include <array>
 #include <limits>
 
 #include <sqlite3.h>
@@ -29,6 +30,144 @@ void leaveMemoryUncounted() {
 std::string openedAs(const std::filesystem::path& file) {
     leaveMemoryUncounted();
     return file.string();
+}
+
+/// A file opened through the counting files below: the system's own file, which follows it in memory, and how often
+/// the database has waited for the disk to hold it.
+struct CountedFile {
+    sqlite3_file base;
+    int syncs;
+    sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+CountedFile& counted(sqlite3_file* file) {
+    return *reinterpret_cast<CountedFile*>(file);
+}
+sqlite3_file* real(sqlite3_file* file) {
+    return counted(file).real();
+}
+const sqlite3_io_methods& realMethods(sqlite3_file* file) {
+    return *real(file)->pMethods;
+}
+
+/// Each call is the system's file's own; a sync is counted as well.
+const sqlite3_io_methods kCountedMethods = {
+    .iVersion = 3,
+    .xClose = [](sqlite3_file* file) { return realMethods(file).xClose(real(file)); },
+    .xRead = [](sqlite3_file* file, void* into, int amount,
+                sqlite3_int64 offset) { return realMethods(file).xRead(real(file), into, amount, offset); },
+    .xWrite = [](sqlite3_file* file, const void* from, int amount,
+                 sqlite3_int64 offset) { return realMethods(file).xWrite(real(file), from, amount, offset); },
+    .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) { return realMethods(file).xTruncate(real(file), size); },
+    .xSync =
+        [](sqlite3_file* file, int flags) {
+            ++counted(file).syncs;
+            return realMethods(file).xSync(real(file), flags);
+        },
+    .xFileSize = [](sqlite3_file* file, sqlite3_int64* size) { return realMethods(file).xFileSize(real(file), size); },
+    .xLock = [](sqlite3_file* file, int lock) { return realMethods(file).xLock(real(file), lock); },
+    .xUnlock = [](sqlite3_file* file, int lock) { return realMethods(file).xUnlock(real(file), lock); },
+    .xCheckReservedLock = [](sqlite3_file* file,
+                             int* out) { return realMethods(file).xCheckReservedLock(real(file), out); },
+    .xFileControl = [](sqlite3_file* file, int operation,
+                       void* argument) { return realMethods(file).xFileControl(real(file), operation, argument); },
+    .xSectorSize = [](sqlite3_file* file) { return realMethods(file).xSectorSize(real(file)); },
+    .xDeviceCharacteristics = [](sqlite3_file* file) { return realMethods(file).xDeviceCharacteristics(real(file)); },
+    .xShmMap =
+        [](sqlite3_file* file, int page, int pageBytes, int extend, void volatile** mapped) {
+            return realMethods(file).xShmMap(real(file), page, pageBytes, extend, mapped);
+        },
+    .xShmLock = [](sqlite3_file* file, int offset, int count,
+                   int flags) { return realMethods(file).xShmLock(real(file), offset, count, flags); },
+    .xShmBarrier = [](sqlite3_file* file) { realMethods(file).xShmBarrier(real(file)); },
+    .xShmUnmap = [](sqlite3_file* file, int remove) { return realMethods(file).xShmUnmap(real(file), remove); },
+    .xFetch = [](sqlite3_file* file, sqlite3_int64 offset, int amount,
+                 void** mapped) { return realMethods(file).xFetch(real(file), offset, amount, mapped); },
+    .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
+                   void* mapped) { return realMethods(file).xUnfetch(real(file), offset, mapped); },
+};
+
+sqlite3_vfs& systemFiles(sqlite3_vfs* counting) {
+    return *static_cast<sqlite3_vfs*>(counting->pAppData);
+}
+
+/// The name of the system's files as they are, but counting their syncs: the write-back's connection opens its files
+/// so, to tell which of them its last checkpoint synced itself.
+std::string countingFiles() {
+    static sqlite3_vfs vfs;
+    static std::once_flag once;
+    leaveMemoryUncounted();
+    std::call_once(once, [] {
+        sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+        if (!system || system->iVersion < 3) throw std::runtime_error("the database's files cannot be opened");
+        vfs = {
+            .iVersion = 3,
+            .szOsFile = static_cast<int>(sizeof(CountedFile)) + system->szOsFile,
+            .mxPathname = system->mxPathname,
+            .zName = "zarvolun-counted-syncs",
+            .pAppData = system,
+            .xOpen =
+                [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+                    CountedFile& opened = counted(file);
+                    opened.base.pMethods = nullptr;
+                    opened.syncs = 0;
+                    const int result =
+                        systemFiles(self).xOpen(&systemFiles(self), name, opened.real(), flags, outFlags);
+                    // Closed through it even where the opening failed, if the system's file says so.
+                    if (opened.real()->pMethods) {
+                        if (opened.real()->pMethods->iVersion < 3) {
+                            opened.real()->pMethods->xClose(opened.real());
+                            return SQLITE_CANTOPEN;
+                        }
+                        opened.base.pMethods = &kCountedMethods;
+                    }
+                    return result;
+                },
+            .xDelete = [](sqlite3_vfs* self, const char* name,
+                          int syncFolder) { return systemFiles(self).xDelete(&systemFiles(self), name, syncFolder); },
+            .xAccess = [](sqlite3_vfs* self, const char* name, int flags,
+                          int* out) { return systemFiles(self).xAccess(&systemFiles(self), name, flags, out); },
+            .xFullPathname =
+                [](sqlite3_vfs* self, const char* name, int bytes, char* out) {
+                    return systemFiles(self).xFullPathname(&systemFiles(self), name, bytes, out);
+                },
+            .xDlOpen = [](sqlite3_vfs* self,
+                          const char* name) { return systemFiles(self).xDlOpen(&systemFiles(self), name); },
+            .xDlError = [](sqlite3_vfs* self, int bytes,
+                           char* out) { systemFiles(self).xDlError(&systemFiles(self), bytes, out); },
+            .xDlSym = [](sqlite3_vfs* self, void* library,
+                         const char* symbol) { return systemFiles(self).xDlSym(&systemFiles(self), library, symbol); },
+            .xDlClose = [](sqlite3_vfs* self,
+                           void* library) { systemFiles(self).xDlClose(&systemFiles(self), library); },
+            .xRandomness = [](sqlite3_vfs* self, int bytes,
+                              char* out) { return systemFiles(self).xRandomness(&systemFiles(self), bytes, out); },
+            .xSleep = [](sqlite3_vfs* self,
+                         int microseconds) { return systemFiles(self).xSleep(&systemFiles(self), microseconds); },
+            .xCurrentTime = [](sqlite3_vfs* self,
+                               double* now) { return systemFiles(self).xCurrentTime(&systemFiles(self), now); },
+            .xGetLastError = [](sqlite3_vfs* self, int bytes,
+                                char* out) { return systemFiles(self).xGetLastError(&systemFiles(self), bytes, out); },
+            .xCurrentTimeInt64 =
+                [](sqlite3_vfs* self, sqlite3_int64* now) {
+                    return systemFiles(self).xCurrentTimeInt64(&systemFiles(self), now);
+                },
+            .xSetSystemCall =
+                [](sqlite3_vfs* self, const char* name, sqlite3_syscall_ptr call) {
+                    return systemFiles(self).xSetSystemCall(&systemFiles(self), name, call);
+                },
+            .xGetSystemCall =
+                [](sqlite3_vfs* self, const char* name) {
+                    return systemFiles(self).xGetSystemCall(&systemFiles(self), name);
+                },
+            .xNextSystemCall =
+                [](sqlite3_vfs* self, const char* name) {
+                    return systemFiles(self).xNextSystemCall(&systemFiles(self), name);
+                },
+        };
+        if (sqlite3_vfs_register(&vfs, 0) != SQLITE_OK)
+            throw std::runtime_error("the database's files cannot be opened");
+    });
+    return vfs.zName;
 }
 
 bool isDamage(const SQLite::Exception& error) {
@@ -72,25 +211,54 @@ Query::Kept& Database::prepared(const char* sql) {
     return *kept.back();
 }
 
-Database::Database(const std::filesystem::path& file, int openFlags)
-    : connection_(openedAs(file), openFlags, kBusyMilliseconds) {}
+Database::Database(const std::filesystem::path& file, int openFlags, const std::string& files)
+    : connection_(openedAs(file), openFlags, kBusyMilliseconds, files) {}
 
 Database Database::reader(const std::filesystem::path& file) {
     return Database(file, SQLite::OPEN_READONLY);
 }
 
 Database Database::checkpointer(const std::filesystem::path& file) {
-    return Database(file, SQLite::OPEN_READWRITE);
+    return Database(file, SQLite::OPEN_READWRITE, countingFiles());
 }
 
 void Database::leaveCheckpoints() {
     connection_.exec("PRAGMA wal_autocheckpoint = 0");
 }
 
+/// The log's file and the database's, in this order.
+constexpr std::array<int, 2> kFiles = {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER};
+
+sqlite3_file* Database::opened(int file) {
+    sqlite3_file* opened = nullptr;
+    if (sqlite3_file_control(connection_.getHandle(), "main", file, &opened) != SQLITE_OK || !opened ||
+        !opened->pMethods) {
+        return nullptr;  // No log is open before the first checkpoint.
+    }
+    return opened;
+}
+
+std::array<bool, 2> Database::syncedSinceLastLook() {
+    std::array<bool, 2> synced{};
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        sqlite3_file* file = opened(kFiles[index]);
+        if (!file || file->pMethods != &kCountedMethods) continue;
+        SyncsSeen& seen = syncsSeen_[index];
+        const int syncs = counted(file).syncs;
+        const int since = seen.file == file ? syncs - seen.syncs : syncs;
+        synced[index] = since > 0;
+        filesSynced_ += since;
+        seen = {.file = file, .syncs = syncs};
+    }
+    return synced;
+}
+
 Database::WriteBack Database::checkpoint() {
+    syncedSinceLastLook();
     auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
     pages.executeStep();
     checkpointed_ = {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
+    syncedByCheckpoint_ = syncedSinceLastLook();
     return checkpointed_;
 }
 
@@ -98,6 +266,7 @@ Database::WriteBack Database::checkpoint() {
 constexpr int kNeverCounted = std::numeric_limits<int>::min();
 
 bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
+    syncedSinceLastLook();
     connection_.setBusyTimeout(patienceMilliseconds);
     bool begunAnew = false;
     try {
@@ -109,24 +278,27 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
         throw;
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
+    syncedSinceLastLook();
     // The new log counts its frames from none again, so that the counts last synced tell nothing of it.
     if (begunAnew) synced_ = {.logged = kNeverCounted, .written = kNeverCounted};
     return begunAnew;
 }
 
 void Database::sync() {
-    const std::pair<int, bool> files[] = {{SQLITE_FCNTL_JOURNAL_POINTER, checkpointed_.logged != synced_.logged},
-                                          {SQLITE_FCNTL_FILE_POINTER, checkpointed_.written != synced_.written}};
-    for (const auto& [file, changed] : files) {
-        sqlite3_file* opened = nullptr;
-        if (!changed || sqlite3_file_control(connection_.getHandle(), "main", file, &opened) != SQLITE_OK || !opened ||
-            !opened->pMethods) {
-            continue;  // No log is open before the first checkpoint.
-        }
-        const int result = opened->pMethods->xSync(opened, SQLITE_SYNC_NORMAL);
+    const std::array<bool, 2> changed = {checkpointed_.logged != synced_.logged,
+                                         checkpointed_.written != synced_.written};
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        // A checkpoint that writes pages back syncs the log before, and the file after, where it writes back all
+        // that the log holds: what it counted in the file it synced is on the disk already.
+        if (!changed[index] || syncedByCheckpoint_[index]) continue;
+        sqlite3_file* file = opened(kFiles[index]);
+        if (!file) continue;
+        const int result = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
         if (result != SQLITE_OK) throw SQLite::Exception("the database's files cannot be synced", result);
-        ++filesSynced_;
+        if (file->pMethods != &kCountedMethods) ++filesSynced_;
     }
+    syncedSinceLastLook();
+    syncedByCheckpoint_ = {};
     synced_ = checkpointed_;
 }
 

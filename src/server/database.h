@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -12,6 +13,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+struct sqlite3_file;
 
 namespace server {
 
@@ -90,9 +93,12 @@ public:
     /// log does before it ends: done beforehand, that checkpoint has only the last pages to wait for. Each only when
     /// this connection's last checkpoint() found something new in it since the last sync, the log more frames or the
     /// file more pages written back: the write-back tried again every 20 ms while a reader kept a long log, and each
-    /// sync of a file with nothing new still waited for the disk to flush.
+    /// sync of a file with nothing new still waited for the disk to flush. Nor where that checkpoint synced the file
+    /// itself, as it does with the log before it writes pages back: the write-back's connection tells so, and waited
+    /// for most files twice in a row.
     void sync();
-    /// How many times sync() has waited for one of the files.
+    /// How many times this connection has waited for the disk to hold one of the files: its checkpoints' own waits
+    /// (counted by the write-back's connection alone) and sync()'s.
     int filesSynced() const { return filesSynced_; }
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
@@ -133,15 +139,28 @@ public:
     }
 
 private:
-    Database(const std::filesystem::path& file, int openFlags);
+    Database(const std::filesystem::path& file, int openFlags, const std::string& files = "");
     void migrate(const std::filesystem::path& file, Migrations migrations);
     /// A kept statement of this text that is not in use, prepared now if there is none: a statement may be asked for
     /// again while its rows are still being read.
     Query::Kept& prepared(const char* sql);
 
+    /// The log's file or the database's (a file control's name), once it is open.
+    sqlite3_file* opened(int file);
+    /// Which of the log and the file have been synced since this was asked last, counted where the connection counts
+    /// its files' syncs; each is added to filesSynced_.
+    std::array<bool, 2> syncedSinceLastLook();
+
     SQLite::Database connection_;
     WriteBack checkpointed_, synced_;
     int filesSynced_ = 0;
+    struct SyncsSeen {
+        const sqlite3_file* file = nullptr;
+        int syncs = 0;
+    };
+    std::array<SyncsSeen, 2> syncsSeen_;
+    /// Of the log and the file, those that the last checkpoint() synced itself.
+    std::array<bool, 2> syncedByCheckpoint_{};
     // After the connection, so that the statements are finished before it closes.
     std::unordered_map<std::string, std::vector<std::unique_ptr<Query::Kept>>> prepared_;
 };

@@ -68,7 +68,8 @@ public:
         /// How often the requests, held for the last of the log's write-back, went on at the slice's end before it
         /// ended.
         int writeBacksLetGo = 0;
-        /// How often the write-back beside the requests waited for the disk to hold one of the files.
+        /// How often the write-back waited for the disk to hold one of the files, its checkpoints' own waits among
+        /// them.
         int filesSynced = 0;
         /// The size of the log's file now, which keeps the largest length that the log reached until it is emptied.
         std::uintmax_t logFileBytes = 0;

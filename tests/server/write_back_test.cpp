@@ -1,6 +1,8 @@
 // The server killed while requests come and its log is written back beside them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,37 +191,115 @@ TEST(WriteBack, ASyncWaitsOnlyForTheFilesThatHaveSomethingNew) {
             EXPECT_EQ(checkpointer.filesSynced(), 3);
             reading.commit();
         }
+        // The checkpoint syncs the log before it writes back, and the file once all is written back.
         EXPECT_GT(writeBack().written, first.written);
-        EXPECT_EQ(checkpointer.filesSynced(), 4);
+        EXPECT_EQ(checkpointer.filesSynced(), 5);
     }
     std::filesystem::remove_all(folder);
 }
 
-// The log begun anew counts its frames from none again: a write that brings it to the counts of the last sync is synced
-// all the same.
-TEST(WriteBack, ASyncAfterTheLogBeganAnewWaitsForItsNewFrames) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-anew-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "server.db";
-    {
+namespace {
+
+/// How many of a file's pages in memory are yet to reach the disk, by the system's own count; -1 where it cannot tell.
+std::int64_t pagesNotOnTheDisk(const std::filesystem::path& file) {
+    constexpr long kCacheStat = 451;
+    struct {
+        std::uint64_t offset = 0, length = 0;
+    } whole;
+    struct {
+        std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+    } pages{};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    const long result = ::syscall(kCacheStat, descriptor, &whole, &pages, 0);
+    ::close(descriptor);
+    return result == 0 ? static_cast<std::int64_t>(pages.dirty + pages.writeback) : -1;
+}
+
+}  // namespace
+
+// After a write-back's pass, the log's new frames and the file's new pages are on the disk, each file waited for once
+// at most: whether the checkpoint synced a file itself (before writing pages back, the log; after writing all of them
+// back, the file) or left it to the pass. A log begun anew counts its frames from none again, so that one which reaches
+// the counts of the last sync is synced all the same.
+TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-pass-" + std::to_string(::getpid()));
+    const std::filesystem::path file = folder / "server.db", log = folder / "server.db-wal";
+    struct Case {
+        const char* what;
+        /// Before the pass: adds accounts through `add`, with `read` beginning a reader that stays in the log.
+        std::function<void(const std::function<void(int)>& add, const std::function<void()>& read,
+                           server::Database& checkpointer, server::Database& writer)>
+            before;
+        int syncs;
+    };
+    const auto pass = [](server::Database& checkpointer) {
+        const server::Database::WriteBack written = checkpointer.checkpoint();
+        checkpointer.sync();
+        return written;
+    };
+    const Case cases[] = {
+        {"all of it written back", [](auto& add, auto&, auto&, auto&) { add(2); }, 2},
+        // The first pass after the log began anew waits for both files: the counts last synced tell nothing of it.
+        {"a reader keeps the new frames in the log",
+         [](auto& add, auto& read, auto&, auto&) {
+             read();
+             add(2);
+         },
+         2},
+        // The account's pages are written back, but not the mail's after the reader's: the file is left to the pass.
+        {"a reader keeps the later frames in the log",
+         [](auto& add, auto& read, auto&, server::Database& writer) {
+             add(2);
+             read();
+             writer.change(
+                 "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
+                 "VALUES (2, 0, 'Gift', 'Gold x1', 1, 1)");
+         },
+         2},
+        {"the new log reaches the old one's counts",
+         [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
+             add(2);
+             const int logged = pass(checkpointer).logged;
+             ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
+             read();
+             add(3);
+             ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
+         },
+         2},
+    };
+    for (const Case& each : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
         server::Database writer(file);
         writer.leaveCheckpoints();
-        server::Database checkpointer = server::Database::checkpointer(file);
-        const auto addAccountAndWriteBack = [&](int id) {
+        const auto add = [&writer](int id) {
             writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
                           "P" + std::to_string(id), std::to_string(id));
-            const server::Database::WriteBack written = checkpointer.checkpoint();
-            checkpointer.sync();
-            EXPECT_TRUE(checkpointer.checkpointForAnew(0, false));
-            return written;
         };
+        server::Database checkpointer = server::Database::checkpointer(file);
+        add(1);
+        pass(checkpointer);
         ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
-        const server::Database::WriteBack first = addAccountAndWriteBack(1);
-        const int syncedFirst = checkpointer.filesSynced();
-        const server::Database::WriteBack second = addAccountAndWriteBack(2);
-        ASSERT_EQ(second.logged, first.logged) << "the two logs are alike";
-        EXPECT_EQ(checkpointer.filesSynced(), syncedFirst + 2);
+        if (pagesNotOnTheDisk(log) < 0) GTEST_SKIP() << "this system does not tell which pages are on the disk";
+        ASSERT_EQ(pagesNotOnTheDisk(file), 0) << each.what;
+
+        server::Database reader = server::Database::reader(file);
+        bool reading = false;
+        const auto read = [&] {
+            reader.change("BEGIN");
+            reader.number("SELECT count(*) FROM account");
+            reading = true;
+        };
+        each.before(add, read, checkpointer, writer);
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_GT(pagesNotOnTheDisk(log), 0) << each.what;
+        const int syncedBefore = checkpointer.filesSynced();
+        pass(checkpointer);
+        EXPECT_EQ(pagesNotOnTheDisk(log), 0) << each.what;
+        EXPECT_EQ(pagesNotOnTheDisk(file), 0) << each.what;
+        EXPECT_EQ(checkpointer.filesSynced() - syncedBefore, each.syncs) << each.what;
+        if (reading) reader.change("COMMIT");
     }
     std::filesystem::remove_all(folder);
 }
