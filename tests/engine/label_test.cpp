@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <numeric>
 
 #include "engine/text/glyph_cache.h"
@@ -162,17 +164,19 @@ TEST_F(Labels, FramesWithNothingElseToDoDrawTheDigitsOfACountAhead) {
     EXPECT_EQ(lettersDrawn(), drawn + 4) << "only the comma and the slash are new, outlined";
 }
 
+/// A letter's picture whose ink is `width` by `height`, in a clear border.
+Image letter(int width, int height) {
+    Image image(width + 6, height + 4, kWhite.withAlpha(0));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.at(x + 3, y + 1).a = static_cast<std::uint8_t>(40 + (x + y) % 200);
+    }
+    return image;
+}
+
 /// A painter sends a page again only from the first to the last of the rows that its edits say they changed, so
 /// each letter's must be the rows where its ink landed: whether it shares a shelf, starts the next, or comes with
 /// others since the painter's copy.
 TEST(GlyphCache, APageSaysWhichRowsItsLettersChanged) {
-    const auto letter = [](int width, int height) {
-        Image image(width + 6, height + 4, kWhite.withAlpha(0));
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) image.at(x + 3, y + 1).a = static_cast<std::uint8_t>(40 + (x + y) % 200);
-        }
-        return image;
-    };
     const auto rowsThatDiffer = [](const Image& before, const Image& after) {
         Texture::Rows rows;
         for (int y = 0; y < after.height; ++y) {
@@ -209,6 +213,42 @@ TEST(GlyphCache, APageSaysWhichRowsItsLettersChanged) {
         }
         EXPECT_EQ(page->changedSince(revision), rowsThatDiffer(before, page->image()));
         EXPECT_EQ(page->changedSince(page->revision()), Texture::Rows{});
+    }
+}
+
+/// A new page is a megabyte touched for the first time. Made aside from the frames once the page is nearly full, it
+/// is the page that the letter which overflows lands on, and that letter's frame touches only the rows of its ink; a
+/// page with room makes none ahead, as it might never be needed.
+TEST(GlyphCache, ANearlyFullPageHasTheNextMadeAheadOfTheLetterThatOverflowsIt) {
+    const auto minorFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const struct {
+        const char* what;
+        int shelf;
+        bool madeAhead;
+    } cases[] = {
+        {"an eighth of the page left", 448, false},
+        {"less than an eighth left", 449, true},
+    };
+    char32_t character = U'a';
+    for (const auto& [what, shelf, madeAhead] : cases) {
+        SCOPED_TRACE(what);
+        GlyphCache cache;
+        const TextureRef first = cache.add({Strike{}, character++}, letter(40, shelf - 2), {}).texture;
+        ASSERT_EQ(cache.hasPageAhead(), madeAhead);
+        const Image overflowing = letter(470, 100);
+        const long before = minorFaults();
+        const Glyph glyph = cache.add({Strike{}, character++}, overflowing, {});
+        const long faults = minorFaults() - before;
+        ASSERT_NE(glyph.texture, first);
+        if (madeAhead) {
+            EXPECT_LT(faults, 64) << "the new page's memory was touched in the letter's frame";
+        }
+        EXPECT_EQ(glyph.texture->image().at(1, 1).a, overflowing.at(3, 1).a);
+        EXPECT_FALSE(cache.hasPageAhead()) << "the new page has room";
     }
 }
 

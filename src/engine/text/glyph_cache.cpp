@@ -18,6 +18,10 @@ struct Ink {
     int left, top, right, bottom;
 };
 
+Image blankPage() {
+    return {kPageSide, kPageSide, kWhite.withAlpha(0)};
+}
+
 Ink inkOf(const Image& image) {
     Ink ink{image.width, image.height, 0, 0};
     for (int y = 0; y < image.height; ++y) {
@@ -49,10 +53,16 @@ Glyph GlyphCache::add(const Key& key, const Image& image, Vec2 topLeft) {
             page.at(left + kMargin + x, top + kMargin + y).a = image.at(ink.left + x, ink.top + y).a;
         }
     }
+    makePageAheadWhenNearlyFull();
     const Size size{width, height};
     return glyphs_[key] = {.texture = page_,
                            .uv = {Vec2{left, top} / kPageSide, size / kPageSide},
                            .box = {topLeft + Vec2{ink.left - kMargin, -ink.bottom - kMargin}, size}};
+}
+
+void GlyphCache::makePageAheadWhenNearlyFull() {
+    if (nextPage_ || kPageSide - (shelfTop_ + shelfHeight_) >= kPageSide / 8) return;
+    nextPage_.emplace(blankPage);
 }
 
 std::pair<int, int> GlyphCache::reserve(int width, int height) {
@@ -71,7 +81,8 @@ void GlyphCache::turnPage() {
         glyphs_.clear();
         pageCount_ = 1;
     }
-    page_ = Texture::of(Image(kPageSide, kPageSide, kWhite.withAlpha(0)));
+    page_ = Texture::of(nextPage_ ? nextPage_->get() : blankPage());
+    nextPage_.reset();
     shelfTop_ = shelfHeight_ = shelfUsed_ = 0;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "engine/host/work_aside.h"
 #include "engine/text/typeface.h"
 
 namespace engine {
@@ -14,14 +16,21 @@ public:
     const Glyph* find(const Key& key) const;
     /// Stores the part of `image` that has ink. `topLeft` is where its corner lies from the pen, in pixels.
     Glyph add(const Key& key, const Image& image, Vec2 topLeft);
+    /// Whether the page that comes next is made, or being made, ahead of the letter that will open it.
+    bool hasPageAhead() const { return nextPage_.has_value(); }
 
 private:
     /// The top left corner of a free area on the current page.
     std::pair<int, int> reserve(int width, int height);
     void turnPage();
+    /// Once less than an eighth of the page is left below its shelf, the next page is made aside from the frames: a
+    /// page is a megabyte touched for the first time, some 250 faults of the memory's pages, which the frame whose
+    /// letter opened it took. A page with more room makes none, as it might never be needed.
+    void makePageAheadWhenNearlyFull();
 
     std::map<Key, Glyph> glyphs_;
     TextureRef page_;
+    std::optional<WorkAside<Image>> nextPage_;
     int pageCount_ = 0;
     int shelfTop_ = 0;
     int shelfHeight_ = 0;
