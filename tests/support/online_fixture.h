@@ -35,8 +35,11 @@ using Texts = std::vector<std::string>;
 class OnlineTest : public testing::Test, public Stage, public PlayerFixture {
 protected:
     struct RecordedBoxes : MessageBoxes {
-        void show(const std::string&, const std::string& text) override { texts.push_back(text); }
-        Texts texts;
+        void show(const std::string& title, const std::string& text) override {
+            titles.push_back(title);
+            texts.push_back(text);
+        }
+        Texts titles, texts;
     };
 
     OnlineTest() {
@@ -218,6 +221,7 @@ protected:
         bodies.clear();
         opened.clear();
         scenes.clear();
+        boxes->titles.clear();
         boxes->texts.clear();
         takeToasts();
     }

@@ -14,6 +14,9 @@ struct ClaimSending {
     /// it; Unanswered for a reply that is none of the server's words. It runs in the write that owes the claim no
     /// more.
     std::function<battle_in_play::ResultHeard(const std::string&)> read;
+    /// An empty reply is the server's own answer, which `read` reads: a membership mail's claim, which it pays. For the
+    /// other kinds it is no server's, and the claim is sent again.
+    bool emptyAnswers = false;
     /// Under the loading popup.
     bool waits = false;
     /// Says nothing of a failure, nor of an answer that the game does not know, even to the player who asked: the daily

@@ -67,7 +67,9 @@ void grantMaterial(int kind, int amount) {
     ui::iconToast(hubLayer(), icon, message, {.box = {150, 30}, .delay = 0.5f});
 }
 
-const Stock* stockOf(GiftType type) {
+const Stock* stockOf(Mailbox box, GiftType type) {
+    // The members' box pays no EXP potions.
+    if (box == Mailbox::Membership && type == GiftType::ExpPotion) return nullptr;
     const Stock* stock = std::ranges::find(kStocks, type, &Stock::type);
     return stock != std::end(kStocks) ? stock : nullptr;
 }
@@ -95,7 +97,7 @@ MailGift giftOf(const JsonReader& entry) {
 }
 
 bool paysSomething(Mailbox box, const MailGift& gift) {
-    const bool counted = stockOf(gift.type) || materialKindOf(gift.type) != 0;
+    const bool counted = stockOf(box, gift.type) || materialKindOf(gift.type) != 0;
     if (!counted && !isProduct(box, gift.type) && !isFavour(box, gift.type)) return false;
     // A product, a name change or a restock is the same whatever the amount; the rest is so much of something.
     return gift.value > 0 || !(counted || gift.type == GiftType::PurchasePoints);
@@ -103,7 +105,7 @@ bool paysSomething(Mailbox box, const MailGift& gift) {
 
 void grantGift(Mailbox box, const MailGift& gift, const std::string& receipt) {
     if (!paysSomething(box, gift)) return;
-    if (const Stock* stock = stockOf(gift.type)) {
+    if (const Stock* stock = stockOf(box, gift.type)) {
         stock->add(player(), gift.value);
         if (box == Mailbox::Gifts || gift.type == GiftType::GuildCoin) {
             messageBox(text(kReceiptTitle), text({"pop_post", stock->receiptText}, receipt));

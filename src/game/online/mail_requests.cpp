@@ -117,23 +117,26 @@ void C_SERVER_DATA_MANAGER::onPostMembershipReward(Layer* layer, MailGift gift, 
 ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedResult& claim) {
     const auto box = Mailbox(claim.box);
     const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
-    const auto read = [box, gift](const std::string& reply) {
+    const bool isGiftBox = box == Mailbox::Gifts;
+    const auto read = [box, gift, isGiftBox](const std::string& reply) {
+        // The members' box pays on an empty answer, as on its amount; the gift box refuses it.
         const bool refused =
-            actOnToken(reply, hubLayer(),
-                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}});
+            actOnToken(reply, hubLayer(), {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}}) ||
+            (isGiftBox && actOnToken(reply, hubLayer(), {{"", kNoAccountDataText}}));
         if (refused) return ResultHeard::Refused;
-        // The server answers with the amount, which the receipt shows. Anything else, such as a page in its place, may
-        // not come from a server that paid the mail: it pays nothing, and the claim is sent again.
-        if (!isWholeNumber(reply)) return ResultHeard::Unanswered;
-        grantGift(box, gift, reply);
+        // The server answers with the amount, which the receipt shows, the mail's own where the answer is empty.
+        // Anything else, such as a page in its place, may not come from a server that paid the mail: it pays nothing,
+        // and the claim is sent again.
+        if (!reply.empty() && !isWholeNumber(reply)) return ResultHeard::Unanswered;
+        grantGift(box, gift, reply.empty() ? std::to_string(gift.value) : reply);
         return ResultHeard::Taken;
     };
-    const bool isGiftBox = box == Mailbox::Gifts;
     return {.exchange = {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
                          .body = uuidForm().integer("list_no", gift.listNo),
                          .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
                          .namesCharset = true},
-            .read = read};
+            .read = read,
+            .emptyAnswers = !isGiftBox};
 }
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {

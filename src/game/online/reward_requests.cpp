@@ -33,10 +33,6 @@ constexpr TextId thanksMailTitle(int index) {
 }
 
 constexpr TextId kSentToGiftBox{"main", 263};
-constexpr TextId kAlreadyCollected{"main", 64};
-constexpr TextId kThanksAlreadyTitle{"pop_thanks", 24};
-constexpr TextId kThanksSentTitle{"pop_thanks", 25};
-constexpr TextId kThanksSent{"pop_thanks", 26};
 constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 /// A claim that the server refuses for good, such as one that its tables no longer hold.
@@ -305,15 +301,17 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
-    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again,
-                        settledMeanwhile](const std::string& reply) {
+    const bool noAnswer = !sending.emptyAnswers;
+    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again, settledMeanwhile,
+                        noAnswer](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
         }
+        const bool unanswered = reply.empty() && noAnswer;
         // An empty answer is no server's: the claim is sent again. Sent again at the opening, it is told there as
         // still owed, and not in the claim's own words, which tell the player who asked.
-        if (reply.empty() && again) {
+        if (unanswered && again) {
             if (heard) heard(ResultHeard::Unanswered);
             return;
         }
@@ -323,7 +321,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             const C_JSON_MGR::OneWrite write;
             said = read(reply);
             // An empty answer, told in the claim's own words, is no server's: the claim is sent again.
-            if (reply.empty()) said = ResultHeard::Unanswered;
+            if (unanswered) said = ResultHeard::Unanswered;
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
         }
         if (said == ResultHeard::Unanswered && !reply.empty()) {
@@ -356,16 +354,23 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 }
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
-    if (reportAccountError(reply) || reportNotYetEarned(reply, text(thanksMailTitle(index)))) {
+    // The thanks tiers' boxes keep their own words, whatever the player's language.
+    if (reply.empty()) {
+        messageBox("Error", "Do not connect network or server!");
+        return ResultHeard::Unanswered;
+    }
+    if (reply == kInvalidName || reply == kInvalidUuid) {
+        messageBox("Error", reply);
         return ResultHeard::Refused;
     }
+    if (reportNotYetEarned(reply, text(thanksMailTitle(index)))) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
-        messageBox(text(kThanksAlreadyTitle), text(kAlreadyCollected));
+        messageBox("중복지급!", "이미 지급된 보상입니다.");
         return ResultHeard::Refused;
     }
     if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
     player().setIsGetThanksPointGift(index + 1, true);
-    messageBox(text(kThanksSentTitle), text(kThanksSent));
+    messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

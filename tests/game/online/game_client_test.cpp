@@ -326,7 +326,7 @@ std::vector<ClaimAsked> everyClaim() {
         {"a level's gifts", [](Layer* hub) { gameServer().onPostLevelAchievementReward(hub, 2); },
          "attendance_daily_complete", sentToGiftBox},
         {"a thanks tier", [](Layer* hub) { gameServer().onPostThanksPointReward(hub, 2); },
-         "thanks_point_reward_complete", text({"pop_thanks", 26})},
+         "thanks_point_reward_complete", "보상이 선물함으로 지급되었습니다."},
         {"a coupon", [](Layer* hub) { gameServer().onPostCouponResult(hub, "WELCOME"); }, "success_get_coupon",
          text({"main", 297})},
         {"a mail's gift",
@@ -736,6 +736,33 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
     }
 }
 
+/// A thanks tier's claim is answered in the boxes' own words, as they stand whatever the language; only the answer that
+/// mails the gift marks the tier received, and an empty one leaves it owed.
+TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheirOwnWords) {
+    const struct {
+        const char* reply;
+        std::string title, told;
+        bool received, owed;
+    } answers[] = {
+        {"", "Error", "Do not connect network or server!", false, true},
+        {"Your name is invalid.", "Error", "Your name is invalid.", false, false},
+        {"Your uuid is invalid.", "Error", "Your uuid is invalid.", false, false},
+        {"aleady reward", "중복지급!", "이미 지급된 보상입니다.", false, false},
+        {"thanks_point_reward_complete", "선물지급완료", "보상이 선물함으로 지급되었습니다.", true, false},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.reply);
+        player().setIsGetThanksPointGift(3, false);
+        exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, answer.reply);
+        EXPECT_THAT(boxes->titles, ElementsAre(answer.title));
+        EXPECT_THAT(boxes->texts, ElementsAre(answer.told));
+        EXPECT_THAT(takeToasts(), IsEmpty());
+        EXPECT_EQ(player().getIsGetThanksPointGift(3), answer.received);
+        EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.owed ? 1u : 0u);
+        battle_in_play::forgetResult(battle_in_play::Mode::ThanksGift);
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");
@@ -785,6 +812,8 @@ TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed)
     }
 }
 
+/// The members' box pays on its amount and on an empty answer alike, but nothing for EXP potions, which the gift box
+/// pays.
 TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
     const std::pair<int, std::function<double()>> gifts[] = {{1, [] { return player().getGold(); }},
                                                              {2, [] { return player().getDia(); }},
@@ -797,8 +826,8 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
                                                              {9, [] { return player().getExpPotionValue(); }},
                                                              {10, [] { return player().getGuildCoin(); }},
                                                              {324, [] { return player().getGroceryValue(24); }}};
-    player().setPvpEnterCount(-5);
-    player().minPowerRoll(5);
+    player().setPvpEnterCount(-8);
+    player().minPowerRoll(8);
     for (const auto& [type, held] : gifts) {
         SCOPED_TRACE(type);
         const double before = held();
@@ -810,9 +839,10 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
         gameServer().onPostMembershipReward(nullptr, {3, GiftType(type), 4});
         settle();
         restart();
-        EXPECT_EQ(held(), before + 3);
+        EXPECT_EQ(held(), before + 1 + (type == 9 ? 0 : 2 + 4));
     }
-    EXPECT_EQ(boxes->texts.size(), 10u + 1u) << "the membership box has a receipt for guild coins only";
+    EXPECT_EQ(boxes->texts.size(), 10u + 2u) << "the membership box has a receipt for guild coins only";
+    EXPECT_THAT(boxes->texts, Contains(text({"pop_post", 86}, "4")));
 }
 
 TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {

@@ -238,6 +238,8 @@ struct Asked {
     Send send;
     /// Its own words for an empty page, where they are not that the answer could not be read.
     std::optional<TextId> emptyPage{};
+    /// Or its words as they stand, in no table.
+    const char* emptyPageAsItStands = nullptr;
 };
 
 class MisbehaviourTest : public OnlineTest, public testing::WithParamInterface<Misbehaviour> {
@@ -285,7 +287,10 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }, kNoAnswer},
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
     {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
-    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }, kNoAnswer},
+    {"thanks gift",
+     [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); },
+     {},
+     "Do not connect network or server!"},
     {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }, kNoAnswer},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
     {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }, kNoAnswer},
@@ -307,9 +312,10 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
 
 /// The words that a request of the player ends in, among others.
 template <typename Send>
-TextId toldOf(const Asked<Send>& request, const Misbehaviour& server, TextId noAnswer) {
-    if (server.fails) return noAnswer;
-    return server.isEmpty && request.emptyPage ? *request.emptyPage : kUnreadable;
+std::string toldOf(const Asked<Send>& request, const Misbehaviour& server, TextId noAnswer) {
+    if (server.fails) return text(noAnswer);
+    if (server.isEmpty && request.emptyPageAsItStands) return request.emptyPageAsItStands;
+    return text(server.isEmpty && request.emptyPage ? *request.emptyPage : kUnreadable);
 }
 
 /// Fails on words that are the server's own rather than the game's: a page, a stray object, bytes or a token.
@@ -329,7 +335,7 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
         wait(1.5f);  // Some messages come after a moment.
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
-        EXPECT_THAT(words, Contains(text(toldOf(request, GetParam(), kNoAnswer))));
+        EXPECT_THAT(words, Contains(toldOf(request, GetParam(), kNoAnswer)));
         expectOwnWords(words);
     }
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
@@ -382,7 +388,7 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
         if (!GetParam().fails) {
-            EXPECT_THAT(words, Contains(text(toldOf(request, GetParam(), kGuildNoAnswer))));
+            EXPECT_THAT(words, Contains(toldOf(request, GetParam(), kGuildNoAnswer)));
         }
         expectOwnWords(words);
     }

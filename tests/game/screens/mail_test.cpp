@@ -80,7 +80,7 @@ TEST_F(MailTest, QuickClaimsPayTheirOwnGiftsEvenAfterClosing) {
 }
 
 TEST_F(MailTest, ARefusedClaimKeepsItsRowAndAMembersClaimGoesToItsOwnScript) {
-    openWith(giftsOf({1}), giftsOf({9}));
+    openWith(giftsOf({1}), giftsOf({8}));
     willReply("already_paid");
     press(kRowButton);
     letAnswer();
@@ -91,7 +91,7 @@ TEST_F(MailTest, ARefusedClaimKeepsItsRowAndAMembersClaimGoesToItsOwnScript) {
     press(kRowButton);
     letAnswer();
     EXPECT_THAT(scripts, ElementsAre("post_get_reward.php?", "membership_get_reward.php?"));
-    EXPECT_FALSE(sees("Gift 9"));
+    EXPECT_FALSE(sees("Gift 8"));
 }
 
 TEST_F(MailTest, AListWhoseRequestFailedOffersNothingFromAnEarlierOpening) {
