@@ -12,6 +12,8 @@ namespace server {
 namespace {
 
 constexpr const char* kNotAMember = "no_guild_member";
+/// The check-in's answer that counts it, which its kept name answers again.
+constexpr const char* kCheckedIn = "guild_attendance_complate";
 
 /// A member's requests about a guild that is not his: no such guild, or one of which he is no member.
 const char* outsiderRefusal(Call& call) {
@@ -92,7 +94,7 @@ std::string attend(Call& call, const Account& account) {
                              today - kCheckInNamesKeptForDays);
     }
     earn(call.database, *member, guild_rules::kAttendancePoints);
-    return "guild_attendance_complate";
+    return kCheckedIn;
 }
 
 /// Each entry of the day awaits one clear; an entry over the day's allowance is none, and so is an entry in another
@@ -139,7 +141,7 @@ void addGuildActivityScripts(ScriptTable& scripts) {
         "guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend,
         NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
                  "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
-                 "guild_attendance_complate"});
+                 kCheckedIn});
     scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }

@@ -19,6 +19,12 @@ namespace server {
 namespace {
 
 constexpr const char* kAlreadyRewarded = "aleady reward";
+// Each reward's answer that pays it, which its claim's kept name answers again.
+constexpr const char* kBoardDayMailed = "attendance_reward_complete";
+/// The daily gifts' answer, and a level's.
+constexpr const char* kGiftsMailed = "attendance_daily_complete";
+constexpr const char* kThanksMailed = "thanks_point_reward_complete";
+constexpr const char* kCouponAccepted = "success_get_coupon";
 /// The player has not yet reached what the reward asks, as far as the server knows; he may ask again later.
 constexpr const char* kNotYetEarned = "not_yet_earned";
 
@@ -63,7 +69,7 @@ std::string boardReward(Call& call, const Account& account) {
         if (static_cast<std::int64_t>(day) > lastDayOnRecord) return kNotYetEarned;
         if (!claimOnce(call, account, "board", std::to_string(day))) continue;
         sendMail(call, account, Mailbox::Gifts, title, {board[day - 1].type, board[day - 1].amount, asked.text});
-        return "attendance_reward_complete";
+        return kBoardDayMailed;
     }
     return kAlreadyRewarded;
 }
@@ -76,7 +82,7 @@ std::string dailyReward(Call& call, const Account& account) {
     if (daysSeen(call, account) <= boardDays) return kNotYetEarned;
     if (!claimOnce(call, account, "daily", std::to_string(calendar::dayNumber(call.now)))) return kAlreadyRewarded;
     sendGifts(call, account, Mailbox::Gifts, title, gifts);
-    return "attendance_daily_complete";
+    return kGiftsMailed;
 }
 
 std::string storeAttendance(Call& call, const Account& account) {
@@ -99,7 +105,7 @@ std::string levelReward(Call& call, const Account& account) {
     if (call.database.number("SELECT level FROM account WHERE id = ?", account.id) < milestone) return kNotYetEarned;
     if (!claimOnce(call, account, "level", std::to_string(milestone))) return kAlreadyRewarded;
     sendGifts(call, account, Mailbox::Gifts, title, gifts);
-    return "attendance_daily_complete";
+    return kGiftsMailed;
 }
 
 /// The purchase points in the player's last uploaded save. The server sees no purchase, so it has only his word.
@@ -118,7 +124,7 @@ std::string thanksReward(Call& call, const Account& account) {
     if (purchasePointsOnRecord(call, account) < call.catalog.thanksPoints[tier - 1]) return kNotYetEarned;
     if (!claimOnce(call, account, "thanks", std::to_string(tier))) return kAlreadyRewarded;
     sendGifts(call, account, Mailbox::Gifts, title, gifts);
-    return "thanks_point_reward_complete";
+    return kThanksMailed;
 }
 
 std::string redeemCoupon(Call& call, const Account& account) {
@@ -134,7 +140,7 @@ std::string redeemCoupon(Call& call, const Account& account) {
     if (!claimOnce(call, account, "coupon", coupon->code)) return "already_use_coupon";
 
     sendGifts(call, account, Mailbox::Gifts, coupon->title, coupon->gifts);
-    return "success_get_coupon";
+    return kCouponAccepted;
 }
 
 /// The claim of that kind keeps the name of the request that made it.
@@ -147,16 +153,15 @@ NameKept claimNamed(const char* kind, const char* taken) {
 void addRewardScripts(ScriptTable& scripts) {
     // A claim that the game names is answered again as the first time, when its answer was lost on the way.
     scripts.forPlayerOnce("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward),
-                          claimNamed("board", "attendance_reward_complete"));
+                          claimNamed("board", kBoardDayMailed));
     scripts.forPlayerOnce("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward),
-                          claimNamed("daily", "attendance_daily_complete"));
+                          claimNamed("daily", kGiftsMailed));
     scripts.forPlayer("attendance_update.php", kInvalidNameOrUuid, storeAttendance);
     scripts.forPlayerOnce("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward),
-                          claimNamed("level", "attendance_daily_complete"));
+                          claimNamed("level", kGiftsMailed));
     scripts.forPlayerOnce("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward,
-                          claimNamed("thanks", "thanks_point_reward_complete"));
-    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon,
-                          claimNamed("coupon", "success_get_coupon"));
+                          claimNamed("thanks", kThanksMailed));
+    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon, claimNamed("coupon", kCouponAccepted));
 }
 
 }  // namespace server
