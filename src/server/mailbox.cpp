@@ -9,16 +9,19 @@ std::string payMail(Call& call, const Account& account, Mailbox box) {
     const int paid = call.database.change(
         "UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND account = ? AND box = ? AND paid = 0",
         call.now, claim, listNo, account.id, static_cast<int>(box));
-    if (paid == 0) {
-        // The answer kept for the claim's name goes after a while; the mail keeps that name for as long as it is kept.
-        if (claim.empty()) return "already_paid";
+    if (paid == 0) return "already_paid";
+    return std::to_string(call.database.number("SELECT gift_value FROM mail WHERE list_no = ?", listNo));
+}
+
+NameKept paidUnderItsName(Mailbox box) {
+    return {[box](Call& call, const Account& account) -> std::optional<std::string> {
         auto paidBefore = call.database.query(
             "SELECT gift_value FROM mail WHERE list_no = ? AND account = ? AND box = ? AND paid != 0 AND claimed_as = "
             "?",
-            listNo, account.id, static_cast<int>(box), claim);
-        return paidBefore.executeStep() ? std::to_string(paidBefore.getColumn(0).getInt64()) : "already_paid";
-    }
-    return std::to_string(call.database.number("SELECT gift_value FROM mail WHERE list_no = ?", listNo));
+            call.form.integer("list_no"), account.id, static_cast<int>(box), call.requestName);
+        if (!paidBefore.executeStep()) return std::nullopt;
+        return std::to_string(paidBefore.getColumn(0).getInt64());
+    }};
 }
 
 void sendMail(Call& call, const Account& to, Mailbox box, const std::string& title, const Gift& gift) {

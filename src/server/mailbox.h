@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts.h"
+#include "server/scripts.h"
 
 namespace server {
 
@@ -11,9 +11,10 @@ enum class Mailbox { Gifts = 0, Membership = 1 };
 void sendMail(Call& call, const Account& to, Mailbox box, const std::string& title, const Gift& gift);
 
 /// Pays the player's mail of that box that the request's list_no names, and answers with its amount, which the game
-/// shows in its receipt; "already_paid" for a mail paid before, unless it was paid to a claim of the same name as
-/// this one, which is answered as it was. Run through answeredOnce, which gives that name.
+/// shows in its receipt; "already_paid" for a mail paid before.
 std::string payMail(Call& call, const Account& account, Mailbox box);
+/// A mail keeps the name of the claim that paid it for as long as it is kept: that claim is answered with its amount.
+NameKept paidUnderItsName(Mailbox box);
 
 /// Posts one mail a gift, with the amount after its text, since the game's mail row does not show amounts.
 void sendGifts(Call& call, const Account& to, Mailbox box, const std::string& title, const Gifts& gifts);
