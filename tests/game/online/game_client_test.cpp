@@ -479,7 +479,7 @@ TEST_F(GameClientTest, AClaimOfAnotherMailGuildOrDayIsNeverSentAsAnOwedOne) {
     };
     for (int number = 0; number < 20; ++number) battle_in_play::oweClaim(mail(number));
     EXPECT_EQ(battle_in_play::oweClaim(mail(20)), std::nullopt);
-    while (!battle_in_play::resultsOwed().empty()) battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+    forgetEveryOwed();
 
     const OwedResult checkIn{.mode = Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = 1};
     const std::pair<OwedResult, OwedResult> claims[] = {
@@ -495,8 +495,7 @@ TEST_F(GameClientTest, AClaimOfAnotherMailGuildOrDayIsNeverSentAsAnOwedOne) {
         EXPECT_EQ(asked.number, later.number);
         EXPECT_NE(asked.key, owed.key);
         EXPECT_THAT(battle_in_play::resultsOwed(), ElementsAre(owed, asked)) << "both owed";
-        while (!battle_in_play::resultsOwed().empty())
-            battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+        forgetEveryOwed();
     }
 }
 
@@ -552,8 +551,7 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
         EXPECT_THAT(bodies, IsEmpty()) << "sent unowed";
         EXPECT_THAT(takeToasts(), ElementsAre(tooMany));
         EXPECT_EQ(battle_in_play::resultsOwed(), owed);
-        while (!battle_in_play::resultsOwed().empty())
-            battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+        forgetEveryOwed();
     }
 }
 
@@ -563,13 +561,6 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
 /// which the server answers as the first, where unnamed it was a new one each time, paid or counted twice.
 TEST_F(GameClientTest, AResultOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnderThatName) {
     const std::string keys[] = {"", "1700000000-1 OR 1", std::string(41, '7'), "abc"};
-    const auto requestId = [](const std::string& body) {
-        const std::string field = std::string(online_settings::kRequestIdField) + "=";
-        const auto at = body.find(field);
-        if (at == std::string::npos) return std::string();
-        const auto from = at + field.size();
-        return body.substr(from, body.find('&', from) - from);
-    };
     const struct {
         const char* mode;
         const char* fields;
@@ -603,8 +594,8 @@ TEST_F(GameClientTest, AResultOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnd
             settle();
             // A check-in's or a clear's answer is followed by a refresh of the guild, which names nothing.
             ASSERT_GE(bodies.size(), 2u);
-            EXPECT_TRUE(isMadeRequestId(requestId(bodies[0]))) << bodies[0];
-            EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
+            EXPECT_TRUE(isMadeRequestId(requestIdIn(bodies[0]))) << bodies[0];
+            EXPECT_EQ(requestIdIn(bodies[1]), requestIdIn(bodies[0]));
             EXPECT_EQ(player().getGuildCoin(), coins + kind.coins);
             EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         }
@@ -692,8 +683,7 @@ TEST_F(GameClientTest, AClaimRefusedForGoodIsToldOnceAndDroppedWhereAFailureThat
             EXPECT_THAT(heard, ElementsAre(answer.forGood ? battle_in_play::ResultHeard::Refused
                                                           : battle_in_play::ResultHeard::Unanswered));
             EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.forGood ? 0u : 1u);
-            while (!battle_in_play::resultsOwed().empty())
-                battle_in_play::forgetResult(battle_in_play::resultsOwed().front());
+            forgetEveryOwed();
         }
     }
 }
@@ -846,10 +836,6 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
 }
 
 TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
-    const auto requestId = [](const std::string& body) {
-        const std::string field = std::string(online_settings::kRequestIdField) + "=";
-        return body.substr(body.find(field) + field.size());
-    };
     forget();
     const double gold = player().getGold();
     willFail();
@@ -867,9 +853,9 @@ TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {
     settle();
     ASSERT_EQ(bodies.size(), 5u);
     EXPECT_THAT(bodies[0], testing::HasSubstr(online_settings::kRequestIdField));
-    EXPECT_EQ(requestId(bodies[1]), requestId(bodies[0]));
-    EXPECT_NE(requestId(bodies[2]), requestId(bodies[0])) << "another mail's claim";
-    EXPECT_EQ(requestId(bodies[4]), requestId(bodies[3]));
+    EXPECT_EQ(requestIdIn(bodies[1]), requestIdIn(bodies[0]));
+    EXPECT_NE(requestIdIn(bodies[2]), requestIdIn(bodies[0])) << "another mail's claim";
+    EXPECT_EQ(requestIdIn(bodies[4]), requestIdIn(bodies[3]));
     EXPECT_EQ(player().getGold(), gold + 3 * 5);
 }
 

@@ -291,14 +291,6 @@ TEST_F(GuildClientTest, AnAnsweredResultIsOwedNoMoreWhateverTheSaveMadeOfItsDama
     EXPECT_TRUE(battle_in_play::resultsOwed().empty());
 }
 
-/// The name that a request bears for the server, which answers it again as it did when it comes twice.
-std::string requestIdIn(const std::string& body) {
-    const std::string field = std::string(online_settings::kRequestIdField) + "=";
-    const std::size_t at = body.find(field);
-    return at == std::string::npos ? std::string()
-                                   : body.substr(at + field.size(), body.find('&', at) - at - field.size());
-}
-
 TEST_F(GuildClientTest, ACheckInAskedAgainAfterAFailureIsTheSameCheckInToTheServer) {
     exchange([] { guildServer().onPost_Guild_Info_01(); }, guildLedBy("Bob"));
     forget();
