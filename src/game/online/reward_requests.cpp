@@ -288,7 +288,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     ClaimSending sending = claimSending(claim);
     if (!sending.read) return;
     Exchange& exchange = sending.exchange;
-    if (!claim.key.empty()) exchange.body.text(online_settings::kRequestIdField, claim.key);
+    // Every claim is named: as it is owed, or as the owed list is read.
+    exchange.body.text(online_settings::kRequestIdField, claim.key);
     const bool told = !again && !sending.quiet;
     // Held by the exchange, which goes once it has its answer, or once it is given up.
     std::shared_ptr<ClaimsSentAgain> lot;
