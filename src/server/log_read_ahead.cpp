@@ -19,11 +19,14 @@ constexpr std::size_t kReadBytes = std::size_t{1} << 18;
 
 }  // namespace
 
-LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead, Clock::duration startReadFor)
+LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead, Clock::duration startReadFor,
+                           Clock::duration grownIn, int fewestFramesAhead)
     : logFile_(std::move(logFile)),
       frameBytes_(kFrameHeaderBytes + pageBytes),
-      bytesAhead_(std::int64_t{framesAhead} * frameBytes_),
-      startReadFor_(startReadFor) {}
+      framesAhead_(framesAhead),
+      fewestFramesAhead_(std::min(fewestFramesAhead, framesAhead)),
+      startReadFor_(startReadFor),
+      grownIn_(grownIn) {}
 
 LogReadAhead::~LogReadAhead() {
     if (file_ >= 0) ::close(file_);
@@ -62,24 +65,37 @@ bool LogReadAhead::startReadLately(Clock::time_point now) const {
     return startRead_ != Clock::time_point{} && now - startRead_ < startReadFor_;
 }
 
-void LogReadAhead::follow(int logged, bool mayBeginAnew) {
+std::int64_t LogReadAhead::bytesAheadNow(int logged, bool begunAnew, Clock::time_point now) {
+    // Begun anew, it has grown by its frames since; the old log's last frames after the last call go uncounted.
+    if (logged_ >= 0) grown_ += begunAnew ? logged : std::max(0, logged - logged_);
+    logged_ = logged;
+    if (grownAt_.empty() || now - grownAt_.back().first >= std::chrono::seconds(1)) grownAt_.emplace_back(now, grown_);
+    // The oldest kept is the last one from before `grownIn_`, so that the growth counted spans all of it.
+    while (grownAt_.size() > 1 && now - grownAt_[1].first >= grownIn_) grownAt_.pop_front();
+    const std::int64_t frames = grown_ - grownAt_.front().second;
+    return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * frameBytes_;
+}
+
+void LogReadAhead::follow(int logged, bool mayBeginAnew, Clock::time_point now) {
     if (logged < 0) return;  // Another write-back ran meanwhile.
     const std::uint32_t began = beginning();
     if (file_ < 0) return;
-    const Clock::time_point now = Clock::now();
-    if (began != beginning_) {
+    const bool begunAnew = began != beginning_;
+    const std::int64_t ahead = bytesAheadNow(logged, begunAnew && beginning_ != 0, now);
+    if (begunAnew) {
         beginning_ = began;
         // The start read just before it began anew is the part that it is writing now.
-        readTo_ = startReadLately(now) ? bytesAhead_ : 0;
+        readTo_ = startReadLately(now) ? startReadTo_ : 0;
     }
     const std::int64_t end = offsetOf(logged);
     readTo_ = std::max(readTo_, end);
-    read(readTo_, end + bytesAhead_);
-    readTo_ = std::max(readTo_, end + bytesAhead_);
+    read(readTo_, end + ahead);
+    readTo_ = std::max(readTo_, end + ahead);
     const std::pair<std::uint32_t, int> at{beginning_, logged};
     if (mayBeginAnew && !startReadLately(now) && at != startReadAt_) {
-        read(0, bytesAhead_);
+        read(0, ahead);
         startRead_ = now;
+        startReadTo_ = ahead;
         startReadAt_ = at;
     }
 }

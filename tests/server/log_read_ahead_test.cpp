@@ -119,6 +119,39 @@ TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
     EXPECT_EQ(ahead.bytesRead(), read + kFrameBytes + kFramesAhead * kFrameBytes);
 }
 
+// Ahead of a log that grows slowly, only what it grew in the time given is read, and more as it grows on: a page read
+// further ahead would be let go again before the commits reach it. A log that grows fast is read as far as the most.
+TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
+    using namespace std::chrono_literals;
+    constexpr int kMost = 512, kFewest = 8;
+    server::LogReadAhead ahead(file, kPageBytes, kMost, 1s, 10s, kFewest);
+    letGo();
+    if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
+    const server::LogReadAhead::Clock::time_point start;
+    struct Step {
+        int logged;
+        server::LogReadAhead::Clock::duration at;
+        int readTo, framesRead;
+    };
+    // The growth is counted since the last follow that is ten seconds or more before, or since the first.
+    const Step steps[] = {
+        {100, 0s, 100 + kFewest, kFewest},   // nothing known of its growth yet
+        {104, 1s, 104 + kFewest, 4},         // 4 frames grown, fewer than the fewest
+        {130, 2s, 130 + 30, 30},             // 30 since the first, read from the log's end
+        {150, 11s, 150 + 46, 36},            // 46 since the follow at 1 s
+        {160, 30s, 160 + 10, 0},             // 10 since the follow at 11 s: read already
+        {900, 31s, kFrames, kFrames - 900},  // 750 in a second: the most, up to the file's end
+    };
+    std::int64_t read = 0;
+    for (const Step& step : steps) {
+        ahead.follow(step.logged, false, start + step.at);
+        read += step.framesRead * kFrameBytes;
+        EXPECT_EQ(ahead.bytesRead(), read) << step.logged;
+        EXPECT_TRUE(framesInMemory(step.logged, step.readTo)) << step.logged;
+    }
+    EXPECT_FALSE(framesInMemory(1, 100));
+}
+
 // A log that is not there yet, as before a new database's first write, is read once it is.
 TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
     server::LogReadAhead missing(file.string() + "-none", kPageBytes, kFramesAhead);
