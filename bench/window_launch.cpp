@@ -320,12 +320,15 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
     const double hub = residentAfter(game, 6, 3);
     if (!shot.empty()) saveShot(display, window, besideShot(shot, "-hub"));
     std::printf("hub: %s\nhub: %s\n", accountOfTheGame(game, log).c_str(), describe(accountOfTheMap(game)).c_str());
+    // From the launch through the hub's first seconds.
+    std::printf("hub: %s\n", lastLineOf(log, "frames since the last account").c_str());
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     at(kPopupStartButton);
     const double battle = residentAfter(game, 10, 10);
     std::printf("battle: %s\nbattle: %s\n", accountOfTheGame(game, log).c_str(),
                 describe(accountOfTheMap(game)).c_str());
+    std::printf("battle: %s\n", lastLineOf(log, "frames since the last account").c_str());
     std::printf("resident MB: hub %.1f, battle %.1f, peak %.1f\n", hub, battle,
                 bench::statusMegabytes("VmHWM", std::to_string(game)));
 }

@@ -3,7 +3,8 @@
 # RUNS times for a new one, in turn, and prints each time to the start button in milliseconds, then their spread.
 # window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game RUNS times, each from the same save,
 # presses Start, and prints what the game holds on the hub and in the endless road's battle, and the most that it held.
-# With each figure of the hub and the battle go the game's account of its heaps and textures, and what its map holds.
+# With each figure of the hub and the battle go the game's account of its heaps and textures, what its map holds, and
+# its frames since the figure before: for the hub, from the launch.
 set -euo pipefail
 memory=
 if [ "${1:-}" = --memory ]; then
