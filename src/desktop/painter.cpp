@@ -207,8 +207,7 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     Image band(whole.width, rows.count, kWhite);
     std::copy(from, from + band.pixels.size(), band.pixels.begin());
     band.premultiplied = whole.premultiplied;
-    if (grey) band.turnGrey();
-    band = inItsForm(std::move(band), texture, grey);
+    band = inItsForm(std::move(band), texture, grey, true);
     const SDL_Rect changed{0, rows.first, band.width, band.height};
     SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
@@ -220,8 +219,7 @@ Image Painter::pixelsToUpload(Texture& texture, bool grey) {
     const bool decodes = fromFile || !texture.isDecoded();
     Image image =
         fromFile ? orClearPixel(decodedFor(texture.path(), alpha(), true), texture.path()) : texture.takeImage();
-    if (grey && !fromFile) image.turnGrey();
-    image = inItsForm(std::move(image), texture, grey);
+    image = inItsForm(std::move(image), texture, grey, !fromFile);
     if (decodes) {
         ++decodedInFrame_.pictures;
         decodedInFrame_.took += std::chrono::steady_clock::now() - began;
@@ -229,13 +227,12 @@ Image Painter::pixelsToUpload(Texture& texture, bool grey) {
     return image;
 }
 
-Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey) const {
+Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey, bool inColour) const {
     // Pixels premultiplied while they were decoded do not suit a renderer that cannot blend them.
     if (pixels.premultiplied && !premultiplies_) {
-        pixels = orClearPixel(decodedFor(texture.path(), alpha(), grey), texture.path());
+        return orClearPixel(decodedFor(texture.path(), alpha(), grey), texture.path());
     }
-    if (premultiplies_) pixels.premultiply();
-    return pixels;
+    return inDrawnForm(std::move(pixels), alpha(), grey && inColour);
 }
 
 TextureAccount Painter::account() const {

@@ -7,18 +7,22 @@
 
 namespace engine {
 
+Image inDrawnForm(Image pixels, Alpha alpha, bool grey) {
+    const bool premultiplies = alpha == Alpha::Premultiplied;
+    if (grey && premultiplies) {
+        pixels.turnGreyAndPremultiply();
+    } else if (grey) {
+        pixels.turnGrey();
+    } else if (premultiplies) {
+        pixels.premultiply();
+    }
+    return pixels;
+}
+
 std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey) {
     std::optional<Image> image = Image::load(path);
     if (!image) return image;
-    const bool premultiplies = alpha == Alpha::Premultiplied;
-    if (grey && premultiplies) {
-        image->turnGreyAndPremultiply();
-    } else if (grey) {
-        image->turnGrey();
-    } else if (premultiplies) {
-        image->premultiply();
-    }
-    return image;
+    return inDrawnForm(std::move(*image), alpha, grey);
 }
 
 TextureRef Texture::open(const std::string& path) {

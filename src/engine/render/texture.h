@@ -21,6 +21,8 @@ struct DrawnTexture {
     bool grey = false;
 };
 
+/// Pixels in the form that a drawer's copy of them takes, in grey or in their colours: in one pass over them.
+Image inDrawnForm(Image pixels, Alpha alpha, bool grey);
 /// A picture's file decoded in the form that a drawer's copy of it takes. Safe on any thread.
 std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey = false);
 /// The pixels decoded from the file at `path`; when it failed to decode, reported, a clear pixel.
