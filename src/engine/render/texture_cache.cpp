@@ -188,10 +188,15 @@ void TextureCache::deliverDrawables() {
             const bool grey = decoding.drawn.grey;
             // Drawn meanwhile, it was decoded then.
             if (drawer_.holds && drawer_.holds(texture, grey)) return true;
-            if (!grey && !texture.isDecoded()) texture.supply(std::move(pixels));
-            if (!drawer_.take) return true;
-            // A grey copy's pixels are its own, and the texture's stay for its colours.
-            drawer_.take(texture, grey, grey ? orClearPixel(std::move(pixels), texture.path()) : texture.takeImage());
+            if (!drawer_.take) {
+                if (!grey && !texture.isDecoded()) texture.supply(std::move(pixels));
+                return true;
+            }
+            // A grey copy's pixels are its own, and the texture's stay for its colours; a colour copy takes the
+            // texture's own pixels if it has them, or these.
+            drawer_.take(
+                texture, grey,
+                grey || !texture.isDecoded() ? orClearPixel(std::move(pixels), texture.path()) : texture.takeImage());
             return true;
         });
         const bool held =
