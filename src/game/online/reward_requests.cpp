@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/host/log.h"
@@ -86,9 +87,21 @@ Form withRewardKey(Form form) {
     return form.text("sceret_key", online_settings::kRewardKey);
 }
 
-bool reportAccountError(const std::string& reply) {
-    return actOnToken(reply, hubLayer(),
-                      {{"", kNoAnswerText}, {kInvalidName, kUnknownNameText}, {kInvalidUuid, kUnknownUuidText}});
+using battle_in_play::Mode;
+using battle_in_play::OwedResult;
+using ResultHeard = battle_in_play::ResultHeard;
+
+/// The boxes in which the mailed rewards' scripts tell a claim that reached no server, or that they refuse for its
+/// account or, where it carries one, for its key. They keep their own words, whatever the player's language. A claim
+/// that reached no server stays owed.
+std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey) {
+    if (reply.empty()) {
+        messageBox("Error", "Do not connect network or server!");
+        return ResultHeard::Unanswered;
+    }
+    if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return std::nullopt;
+    messageBox("Error", reply);
+    return ResultHeard::Refused;
 }
 
 /// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
@@ -98,18 +111,11 @@ bool reportNotYetEarned(const std::string& reply, const std::string& title) {
     return true;
 }
 
-using battle_in_play::Mode;
-using battle_in_play::OwedResult;
-using ResultHeard = battle_in_play::ResultHeard;
-
 /// Shows what the server said of a reward that it mails: Taken once it has mailed it; Unanswered, showing nothing
 /// here, for a reply that it does not know.
 ResultHeard reportMailedReward(const std::string& reply, std::string_view completion) {
-    if (reportAccountError(reply) || reportNotYetEarned(reply, text(kDailyMail))) return ResultHeard::Refused;
-    if (reply == kWrongKey) {
-        tellUnreadable();
-        return ResultHeard::Refused;
-    }
+    if (const auto told = reportLostOrRefused(reply, true)) return *told;
+    if (reportNotYetEarned(reply, text(kDailyMail))) return ResultHeard::Refused;
     // Mailed on a claim of another name, whose answer was lost.
     if (reply == kAlreadyMailed) return ResultHeard::Taken;
     if (reply != completion) return ResultHeard::Unanswered;
@@ -355,15 +361,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 }
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
-    // The thanks tiers' boxes keep their own words, whatever the player's language.
-    if (reply.empty()) {
-        messageBox("Error", "Do not connect network or server!");
-        return ResultHeard::Unanswered;
-    }
-    if (reply == kInvalidName || reply == kInvalidUuid) {
-        messageBox("Error", reply);
-        return ResultHeard::Refused;
-    }
+    // The thanks tiers carry no key. Their boxes keep their own words, whatever the player's language.
+    if (const auto told = reportLostOrRefused(reply, false)) return *told;
     if (reportNotYetEarned(reply, text(thanksMailTitle(index)))) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
         messageBox("중복지급!", "이미 지급된 보상입니다.");

@@ -727,16 +727,13 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
 }
 
 /// A thanks tier's claim is answered in the boxes' own words, as they stand whatever the language; only the answer that
-/// mails the gift marks the tier received, and an empty one leaves it owed.
+/// mails the gift marks the tier received.
 TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheirOwnWords) {
     const struct {
         const char* reply;
         std::string title, told;
         bool received, owed;
     } answers[] = {
-        {"", "Error", "Do not connect network or server!", false, true},
-        {"Your name is invalid.", "Error", "Your name is invalid.", false, false},
-        {"Your uuid is invalid.", "Error", "Your uuid is invalid.", false, false},
         {"aleady reward", "중복지급!", "이미 지급된 보상입니다.", false, false},
         {"thanks_point_reward_complete", "선물지급완료", "보상이 선물함으로 지급되었습니다.", true, false},
     };
@@ -750,6 +747,51 @@ TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheirOwnWords) {
         EXPECT_EQ(player().getIsGetThanksPointGift(3), answer.received);
         EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.owed ? 1u : 0u);
         battle_in_play::forgetResult(battle_in_play::Mode::ThanksGift);
+    }
+}
+
+/// Every mailed reward tells a claim that reached no server, or that the server refuses for its account or its key, in
+/// the scripts' own boxes, whatever the language: never a toast. Only a claim that reached no server stays owed. The
+/// thanks tiers carry no key, so for them the key's refusal is no answer that they know.
+TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwnBox) {
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        bool carriesKey;
+    } claims[] = {
+        {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); }, true},
+        {"the daily gifts", [&] { gameServer().onPostAttendanceDaily(hub.get()); }, true},
+        {"a level's gifts", [&] { gameServer().onPostLevelAchievementReward(hub.get(), 2); }, true},
+        {"a thanks tier", [&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, false},
+    };
+    const struct {
+        const char* reply;
+        const char* told;
+        bool owed;
+        bool needsKey = false;
+    } answers[] = {
+        {"", "Do not connect network or server!", true},
+        {"Your name is invalid.", "Your name is invalid.", false},
+        {"Your uuid is invalid.", "Your uuid is invalid.", false},
+        {"Error(Not found key)", "Error(Not found key)", false, true},
+    };
+    for (const auto& claim : claims) {
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(std::string(claim.what) + ", " + answer.reply);
+            forgetEveryOwed();
+            exchange(claim.ask, answer.reply);
+            wait(1.5f);
+            if (answer.needsKey && !claim.carriesKey) {
+                EXPECT_THAT(boxes->texts, IsEmpty());
+                EXPECT_THAT(takeToasts(), ElementsAre(text(online::kUnreadableText)));
+                EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
+                continue;
+            }
+            EXPECT_THAT(boxes->titles, ElementsAre("Error"));
+            EXPECT_THAT(boxes->texts, ElementsAre(answer.told));
+            EXPECT_THAT(takeToasts(), IsEmpty());
+            EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(answer.owed ? 1 : 0));
+        }
     }
 }
 
@@ -781,7 +823,7 @@ TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed)
     } answers[] = {
         {"no answer", [&] { willFail(); }, {}},
         {"a page", [&] { willReply("<html>Bad gateway</html>"); }, {}},
-        {"an empty answer", [&] { willReply(""); }, {text(online::kNoAnswerText)}},
+        {"an empty answer", [&] { willReply(""); }, {"Do not connect network or server!"}},
     };
     for (const auto& claim : claims) {
         for (const auto& answer : answers) {
