@@ -17,12 +17,16 @@ constexpr TextId kNameChangeGift{"pop_post", 84};
 constexpr TextId kNameChangeTitle{"pop_post", 85};
 constexpr TextId kMaterialGained{"pop_raid", 17};
 
+/// What the members' box does with a gift that the gift box pays with a receipt.
+enum class InMembersBox { Quiet, WithReceipt, Unpaid };
+
 /// A gift that is simply added to what the player holds.
 struct Stock {
     GiftType type;
     /// The row of "pop_post" that words its receipt.
     int receiptText;
     void (*add)(C_DATA_MANAGER& state, int amount);
+    InMembersBox members = InMembersBox::Quiet;
 };
 
 constexpr Stock kStocks[] = {
@@ -46,8 +50,10 @@ constexpr Stock kStocks[] = {
      [](C_DATA_MANAGER& state, int amount) {
          state.addExpPotionValue(amount);
          state.setIsExpPurchase(true);
-     }},
-    {GiftType::GuildCoin, 86, [](C_DATA_MANAGER& state, int amount) { state.addGuildCoin(amount, false); }},
+     },
+     InMembersBox::Unpaid},
+    {GiftType::GuildCoin, 86, [](C_DATA_MANAGER& state, int amount) { state.addGuildCoin(amount, false); },
+     InMembersBox::WithReceipt},
 };
 
 bool isProduct(Mailbox box, GiftType type) {
@@ -68,10 +74,9 @@ void grantMaterial(int kind, int amount) {
 }
 
 const Stock* stockOf(Mailbox box, GiftType type) {
-    // The members' box pays no EXP potions.
-    if (box == Mailbox::Membership && type == GiftType::ExpPotion) return nullptr;
     const Stock* stock = std::ranges::find(kStocks, type, &Stock::type);
-    return stock != std::end(kStocks) ? stock : nullptr;
+    if (stock == std::end(kStocks)) return nullptr;
+    return box == Mailbox::Membership && stock->members == InMembersBox::Unpaid ? nullptr : stock;
 }
 
 bool isFavour(Mailbox box, GiftType type) {
@@ -107,7 +112,7 @@ void grantGift(Mailbox box, const MailGift& gift, const std::string& receipt) {
     if (!paysSomething(box, gift)) return;
     if (const Stock* stock = stockOf(box, gift.type)) {
         stock->add(player(), gift.value);
-        if (box == Mailbox::Gifts || gift.type == GiftType::GuildCoin) {
+        if (box == Mailbox::Gifts || stock->members == InMembersBox::WithReceipt) {
             messageBox(text(kReceiptTitle), text({"pop_post", stock->receiptText}, receipt));
         }
     } else if (isProduct(box, gift.type)) {
