@@ -4,7 +4,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <numeric>
+#include <thread>
 
 #include "engine/text/glyph_cache.h"
 #include "engine/text/typeface.h"
@@ -239,6 +241,12 @@ TEST(GlyphCache, ANearlyFullPageHasTheNextMadeAheadOfTheLetterThatOverflowsIt) {
         GlyphCache cache;
         const TextureRef first = cache.add({Strike{}, character++}, letter(40, shelf - 2), {}).texture;
         ASSERT_EQ(cache.hasPageAhead(), madeAhead);
+        // Made by a kept thread: had none begun it yet, the overflowing letter would make it and take its faults.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (madeAhead && !cache.pageAheadIsMade() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(cache.pageAheadIsMade(), madeAhead);
         const Image overflowing = letter(470, 100);
         const long before = minorFaults();
         const Glyph glyph = cache.add({Strike{}, character++}, overflowing, {});

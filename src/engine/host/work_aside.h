@@ -53,6 +53,8 @@ public:
         if (state_->failure) std::rethrow_exception(state_->failure);
         return std::move(*state_->value);
     }
+    /// Whether the work is over, done by a kept thread or by the one who asked for it, so that `get` waits for nothing.
+    bool isDone() const { return state_->isDone(); }
 
 private:
     struct State {
@@ -80,6 +82,10 @@ private:
                 stage = Stage::Done;
             }
             done.notify_all();
+        }
+        bool isDone() {
+            const std::scoped_lock lock(mutex);
+            return stage == Stage::Done;
         }
         void wait() {
             std::unique_lock lock(mutex);

@@ -18,6 +18,8 @@ public:
     Glyph add(const Key& key, const Image& image, Vec2 topLeft);
     /// Whether the page that comes next is made, or being made, ahead of the letter that will open it.
     bool hasPageAhead() const { return nextPage_.has_value(); }
+    /// Whether the page that comes next is made ahead, so that the letter which opens it waits for nothing.
+    bool pageAheadIsMade() const { return nextPage_ && nextPage_->isDone(); }
 
 private:
     /// The top left corner of a free area on the current page.
