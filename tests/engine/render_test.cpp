@@ -400,6 +400,41 @@ TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsEachCopyDecodedElsew
     EXPECT_FALSE(textures().find("flag.png")->isDecoded());
 }
 
+/// As a test sets its own pack while pictures that the one before it asked for are still to be decoded: decoded ahead,
+/// loaded, or made drawable.
+TEST_F(RenderTest, PicturesAreDecodedFromThePackTheyWereAskedIn) {
+    const Image glass(80, 40, Color(200, 100, 50, 128));
+    const std::vector<std::string> ahead{"a0.png", "a1.png", "a2.png", "a3.png", "a4.png", "a5.png"};
+    const std::vector<std::string> loads{"b0.png", "b1.png", "b2.png"};
+    for (const auto& names : {ahead, loads, std::vector<std::string>{"c0.png", "c1.png"}}) {
+        for (const std::string& name : names) ASSERT_TRUE(glass.save(pack / name));
+    }
+    SlowDrawer drawer;
+    textures().setPreloader([](Texture&) {});
+    textures().decodeAhead(ahead);
+    size_t reported = 0;
+    for (const auto& names : {ahead, loads}) {
+        for (const std::string& name : names) textures().loadAsync(name, [&](const TextureRef&) { ++reported; });
+    }
+    textures().whenDrawable({{textures().load("c0.png")}, {textures().load("c1.png"), true}}, [] {});
+    {
+        const TempDir another;
+        files::setAssetRoot(another.path().string());
+        for (int frame = 0; frame < 5000 && (reported < ahead.size() + loads.size() || drawer.taken.size() < 2);
+             ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        files::setAssetRoot(pack.path().string());
+    }
+    textures().setPreloader({});
+    EXPECT_THAT(drawer.taken, testing::UnorderedElementsAre("c0.png", "c1.png in grey"));
+    for (const auto& names : {ahead, loads}) {
+        for (const std::string& name : names) EXPECT_EQ(textures().find(name)->image().width, 80) << name;
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 TEST_F(RenderTest, DecodingAheadCanBeCancelledHalfWay) {
     Image large(1500, 1500, kRed);
     ASSERT_TRUE(large.save(pack / "large.png"));

@@ -26,13 +26,15 @@ struct AheadDecodes {
     struct Batch {
         struct Picture {
             std::string path;
+            /// Resolved as it is asked for: another pack may be set before it is decoded.
+            std::string full;
             std::uintmax_t bytes = 0;
             std::promise<std::optional<Image>> decoded;
         };
 
         void decodeTheRest() {
             for (size_t taken = next++; taken < pictures.size(); taken = next++) {
-                pictures[taken].decoded.set_value(decodedFor(pictures[taken].path, alpha));
+                pictures[taken].decoded.set_value(decodedFor(pictures[taken].full, alpha));
             }
         }
         /// Those not yet begun are left undecoded.
@@ -62,7 +64,7 @@ struct AheadDecodes {
 struct TextureCache::Request {
     void start() {
         if (!needsDecoding || decoding.valid()) return;
-        decoding = std::async(std::launch::async, decodedFor, texture->path(), alpha, false);
+        decoding = std::async(std::launch::async, decodedFor, full, alpha, false);
     }
     bool isReady() const {
         if (!needsDecoding) return true;
@@ -70,6 +72,8 @@ struct TextureCache::Request {
     }
 
     TextureRef texture;
+    /// The picture's file, resolved as it is asked for: another pack may be set before it is decoded.
+    std::string full;
     Loaded onLoaded;
     /// The drawer's, so that its thread is spared the premultiplying.
     Alpha alpha = Alpha::Straight;
@@ -109,7 +113,8 @@ TextureRef TextureCache::load(const std::string& path, std::optional<Size> measu
 void TextureCache::loadAsync(const std::string& path, Loaded onLoaded, Decode decode) {
     const bool known = textures_.contains(path);
     auto ahead = ahead_->decoding.extract(path);
-    Request request{.texture = load(path), .onLoaded = std::move(onLoaded), .alpha = drawer_.alpha};
+    Request request{
+        .texture = load(path), .full = files::fullPath(path), .onLoaded = std::move(onLoaded), .alpha = drawer_.alpha};
     if (ahead && request.texture) {
         request.needsDecoding = true;
         request.decoding = std::move(ahead.mapped());
@@ -126,8 +131,9 @@ void TextureCache::decodeAhead(const std::vector<std::string>& paths, Alpha alph
     for (const std::string& path : paths) {
         if (textures_.contains(path) || ahead_->decoding.contains(path)) continue;
         std::error_code unknown;
-        const std::uintmax_t bytes = std::filesystem::file_size(files::fullPath(path), unknown);
-        batch->pictures.push_back({.path = path, .bytes = unknown ? 0 : bytes});
+        std::string full = files::fullPath(path);
+        const std::uintmax_t bytes = std::filesystem::file_size(full, unknown);
+        batch->pictures.push_back({.path = path, .full = std::move(full), .bytes = unknown ? 0 : bytes});
     }
     std::ranges::stable_sort(batch->pictures, std::ranges::greater{}, &AheadDecodes::Batch::Picture::bytes);
     for (AheadDecodes::Batch::Picture& picture : batch->pictures) {
@@ -165,7 +171,8 @@ void TextureCache::whenDrawable(const std::vector<DrawnTexture>& textures, std::
             drawer_.take(*texture, false, texture->takeImage());
         } else if (!isBeingDecoded(drawn)) {
             drawable.decodings.push_back(
-                {drawn, std::async(std::launch::async, decodedFor, texture->path(), drawer_.alpha, drawn.grey)});
+                {drawn, std::async(std::launch::async, decodedFor, files::fullPath(texture->path()), drawer_.alpha,
+                                   drawn.grey)});
         }
     }
     if (drawable.textures.empty()) return drawable.ready();
