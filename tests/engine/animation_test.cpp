@@ -485,6 +485,31 @@ TEST_F(Armatures, ReadsAheadReadThePackTheyWereAskedIn) {
     textures().removeAll();
 }
 
+/// A description named by its full path and read ahead in one pack, then added once another is set: its picture and
+/// sheet, named in the pack, are the new pack's, and what was read of the old pack's is not theirs.
+TEST_F(Armatures, AReadAheadServesOnlyThePictureAndTheSheetThatItRead) {
+    writePicture("ghoul0.png", 8, 4, {kRed});
+    write("ghoul0.plist", "<plist><dict><key>frames</key><dict></dict></dict></plist>");
+    write("ghoul.ExportJson", R"({"armature_data": [{"name": "ghoul", "bone_data": [{"name": "head"}]}]})");
+    const std::string description = folder.path().string() + "/ghoul.ExportJson";
+    ArmatureStore store;
+    store.readAhead(description, "ghoul0.png", "ghoul0.plist");
+    const TempDir another;
+    ASSERT_TRUE(Image(16, 6, kBlue).save(another / "ghoul0.png"));
+    ASSERT_TRUE(files::writeAtomically(another / "ghoul0.plist",
+                                       "<plist><dict><key>frames</key><dict><key>claw.png</key><dict><key>frame</key>"
+                                       "<string>{{0,0},{4,4}}</string></dict></dict></dict></plist>"));
+    files::setAssetRoot(another.path().string());
+    store.add("ghoul0.png", "ghoul0.plist", description);
+    EXPECT_EQ(textures().find("ghoul0.png")->pixelSize(), Size(16, 6));
+    EXPECT_TRUE(spriteFrames().has("claw.png"));
+    files::setAssetRoot(folder.path().string());
+    EXPECT_TRUE(store.has("ghoul"));
+    EXPECT_THAT(missing, testing::IsEmpty());
+    spriteFrames().clear();
+    textures().removeAll();
+}
+
 /// A sword 40 to the right of a shoulder, which its one animation raises for half a second.
 class ArmatureFigures : public ScratchPack {
 protected:

@@ -110,6 +110,7 @@ std::optional<size_t> ArmatureData::findBone(const std::string& boneName) const 
 /// The descriptions being read, by full path, each with its picture's size and its sheet if they were named.
 struct ArmatureStore::Ahead {
     struct Read {
+        /// Full paths, so that the same files however named take what was read, and another pack's do not.
         std::string picture;
         std::optional<Size> pictureSize;
         std::string sheet;
@@ -143,9 +144,11 @@ void ArmatureStore::add(const std::string& picture, const std::string& sheet, co
         return;
     }
     Ahead::Read read = ahead.mapped().get();
-    const TextureRef texture = textures().load(picture, read.picture == picture ? read.pictureSize : std::nullopt);
-    if (texture && read.sheet == sheet) spriteFrames().addAtlas(sheet, read.atlas, texture);
-    if (texture && read.sheet != sheet) spriteFrames().addAtlas(sheet, texture);
+    const bool sameSheet = read.sheet == files::fullPath(sheet);
+    const TextureRef texture =
+        textures().load(picture, read.picture == files::fullPath(picture) ? read.pictureSize : std::nullopt);
+    if (texture && sameSheet) spriteFrames().addAtlas(sheet, read.atlas, texture);
+    if (texture && !sameSheet) spriteFrames().addAtlas(sheet, texture);
     file(description, std::move(read.described));
 }
 
@@ -155,7 +158,8 @@ void ArmatureStore::readAhead(const std::string& description, const std::string&
     // The paths are the pack's now: another may be set before the read begins.
     ahead_->reads.try_emplace(full, [full, description, picture, sheet, fullPicture = files::fullPath(picture),
                                      fullSheet = files::fullPath(sheet)] {
-        Ahead::Read read{.picture = picture, .sheet = sheet, .described = describe(description, json::load(full))};
+        Ahead::Read read{
+            .picture = fullPicture, .sheet = fullSheet, .described = describe(description, json::load(full))};
         if (!picture.empty()) read.pictureSize = Image::measure(fullPicture);
         if (!sheet.empty()) read.atlas = PropertyList::load(fullSheet);
         return read;
