@@ -227,19 +227,25 @@ TEST(GlyphCache, ANearlyFullPageHasTheNextMadeAheadOfTheLetterThatOverflowsIt) {
         getrusage(RUSAGE_THREAD, &usage);
         return usage.ru_minflt;
     };
+    // Shelves of letters as wide as the page, so that each has its own: `shelves` of one height, then the last.
     const struct {
         const char* what;
-        int shelf;
+        int shelves;
+        int height;
+        int last;
         bool madeAhead;
     } cases[] = {
-        {"an eighth of the page left", 448, false},
-        {"less than an eighth left", 449, true},
+        {"an eighth of the page left", 8, 50, 48, false},
+        {"less than an eighth left", 8, 50, 49, true},
+        {"as much left as the shelf is tall", 3, 104, 100, false},
+        {"less left than the shelf is tall", 3, 104, 101, true},
     };
     char32_t character = U'a';
-    for (const auto& [what, shelf, madeAhead] : cases) {
+    for (const auto& [what, shelves, height, last, madeAhead] : cases) {
         SCOPED_TRACE(what);
         GlyphCache cache;
-        const TextureRef first = cache.add({Strike{}, character++}, letter(40, shelf - 2), {}).texture;
+        for (int shelf = 0; shelf < shelves; ++shelf) cache.add({Strike{}, character++}, letter(470, height - 2), {});
+        const TextureRef first = cache.add({Strike{}, character++}, letter(470, last - 2), {}).texture;
         ASSERT_EQ(cache.hasPageAhead(), madeAhead);
         // Made by a kept thread: had none begun it yet, the overflowing letter would make it and take its faults.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -61,7 +61,7 @@ Glyph GlyphCache::add(const Key& key, const Image& image, Vec2 topLeft) {
 }
 
 void GlyphCache::makePageAheadWhenNearlyFull() {
-    if (nextPage_ || kPageSide - (shelfTop_ + shelfHeight_) >= kPageSide / 8) return;
+    if (nextPage_ || kPageSide - (shelfTop_ + shelfHeight_) >= std::max(kPageSide / 8, shelfHeight_)) return;
     nextPage_.emplace(blankPage);
 }
 

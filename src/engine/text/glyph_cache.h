@@ -25,9 +25,10 @@ private:
     /// The top left corner of a free area on the current page.
     std::pair<int, int> reserve(int width, int height);
     void turnPage();
-    /// Once less than an eighth of the page is left below its shelf, the next page is made aside from the frames: a
-    /// page is a megabyte touched for the first time, some 250 faults of the memory's pages, which the frame whose
-    /// letter opened it took. A page with more room makes none, as it might never be needed.
+    /// Once less than an eighth of the page, or less than its shelf is tall, is left below its shelf, the next page is
+    /// made aside from the frames: a page is a megabyte touched for the first time, some 250 faults of the memory's
+    /// pages, which the frame whose letter opened it took. A page with more room makes none, as it might never be
+    /// needed.
     void makePageAheadWhenNearlyFull();
 
     std::map<Key, Glyph> glyphs_;
