@@ -207,7 +207,7 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     Image band(whole.width, rows.count, kWhite);
     std::copy(from, from + band.pixels.size(), band.pixels.begin());
     band.premultiplied = whole.premultiplied;
-    band = inItsForm(std::move(band), texture, grey, true);
+    band = inItsForm(std::move(band), texture, grey);
     const SDL_Rect changed{0, rows.first, band.width, band.height};
     SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
@@ -219,7 +219,7 @@ Image Painter::pixelsToUpload(Texture& texture, bool grey) {
     const bool decodes = fromFile || !texture.isDecoded();
     Image image =
         fromFile ? orClearPixel(decodedFor(texture.path(), alpha(), true), texture.path()) : texture.takeImage();
-    image = inItsForm(std::move(image), texture, grey, !fromFile);
+    image = inItsForm(std::move(image), texture, grey);
     if (decodes) {
         ++decodedInFrame_.pictures;
         decodedInFrame_.took += std::chrono::steady_clock::now() - began;
@@ -227,12 +227,13 @@ Image Painter::pixelsToUpload(Texture& texture, bool grey) {
     return image;
 }
 
-Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey, bool inColour) const {
+Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey) const {
     // Pixels premultiplied while they were decoded do not suit a renderer that cannot blend them.
     if (pixels.premultiplied && !premultiplies_) {
         return orClearPixel(decodedFor(texture.path(), alpha(), grey), texture.path());
     }
-    return inDrawnForm(std::move(pixels), alpha(), grey && inColour);
+    // A grey copy of a picture's file was decoded grey; one of a texture made in memory is given its colours.
+    return inDrawnForm(std::move(pixels), alpha(), grey && texture.path().empty());
 }
 
 TextureAccount Painter::account() const {

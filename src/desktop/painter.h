@@ -96,9 +96,9 @@ private:
     /// The pixels of a copy that a frame draws before they were prepared, in the form that the copy takes: the
     /// texture's own, or a grey copy's read from its file. What it decodes counts in the frame's figure.
     engine::Image pixelsToUpload(engine::Texture& texture, bool grey);
-    /// Pixels for a copy, in the form that it takes; those of a grey copy given in their colours are turned grey too.
-    engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, bool grey,
-                            bool inColour = false) const;
+    /// Pixels for a copy, in the form that it takes; those of a grey copy of a texture made in memory, given in their
+    /// colours, are turned grey too.
+    engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, bool grey) const;
     void freeUnusedUploads();
     void uploadNextBand();
     /// Makes the copy, of the size of the pixels, when there is none.
