@@ -8,6 +8,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/actions/actions.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
@@ -164,6 +165,37 @@ TEST_F(Labels, FramesWithNothingElseToDoDrawTheDigitsOfACountAhead) {
     count->setString("49 / 1,237,860");
     painted();
     EXPECT_EQ(lettersDrawn(), drawn + 4) << "only the comma and the slash are new, outlined";
+}
+
+/// A screen shown again opens as a popup does, growing from half its size: its labels are first painted at a size
+/// that the zoom only passes through, whose letters were never drawn, and a frame would draw them all for that.
+TEST_F(Labels, AScreenShownAgainInAZoomDrawsNoLettersAnew) {
+    const auto showBoard = [&](bool opening) {
+        Node* board = place(Node::create(), {135, 240});
+        Label* label = Label::create("A fallen commander", kFont, 13.25f);
+        label->enableOutline(kRed, 1);
+        label->setColor(kGreen);
+        board->addChild(label);
+        if (opening) {
+            board->setScale(0.5f);
+            board->runAction(act::easeOut(act::scaleTo(0.1f, 1), 5));
+        }
+        return board;
+    };
+    Node* shown = showBoard(false);
+    step();
+    painted();
+    const Rect atRest = inkOf(kGreen);
+    shown->removeFromParent();
+
+    const auto drawn = lettersDrawn();
+    showBoard(true);
+    for (int frame = 1; frame <= 10; ++frame) {
+        step();
+        painted();
+        EXPECT_EQ(lettersDrawn(), drawn) << frame;
+    }
+    EXPECT_EQ(inkOf(kGreen), atRest) << "at rest, its letters are those of its own size again";
 }
 
 /// A letter's picture whose ink is `width` by `height`, in a clear border.

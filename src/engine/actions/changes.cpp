@@ -38,6 +38,7 @@ Playback rescale(Node& node, Vec2 to) {
     return [&node, to, from = scaleOf(node)](float share) {
         const Vec2 scale = between(from, to, share);
         node.setScale(scale.x, scale.y);
+        node.noteScaledByAction();
     };
 }
 

@@ -159,6 +159,18 @@ Transform Node::toWorld() const {
     return parent_ ? parent_->toWorld() * toParent() : toParent();
 }
 
+void Node::noteScaledByAction() {
+    scaledByActionIn_ = static_cast<std::uint32_t>(director().frameCount());
+}
+
+bool Node::isZooming() const {
+    const auto frame = static_cast<std::uint32_t>(director().frameCount());
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->scaledByActionIn_ == frame && frame > 0) return true;
+    }
+    return false;
+}
+
 void Node::setOpacity(int opacity) {
     tint_ = tint_.withAlpha(std::clamp(opacity, 0, 255));
 }

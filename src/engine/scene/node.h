@@ -4,6 +4,7 @@
 // then and not before, so a handler may remove its own popup and carry on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -124,6 +125,10 @@ public:
     void setScale(float x, float y) { scale_ = {x, y}; }
     void setScaleX(float scale) { scale_.x = scale; }
     void setScaleY(float scale) { scale_.y = scale; }
+    /// Said by an action that changes the scale, in each frame that it does.
+    void noteScaledByAction();
+    /// Whether an action has changed the scale of this node, or of one above it, in the frame running.
+    bool isZooming() const;
     float getRotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     Vec2 getAnchorPoint() const { return anchor_; }
@@ -333,6 +338,9 @@ private:
     bool swallowsTouches_ = true;
     bool keyboardEnabled_ = false;
     bool accelerometerEnabled_ = false;
+    /// The count of the frame in which an action last changed the scale, kept in 32 bits in the room that the flags
+    /// leave; 0 for none.
+    std::uint32_t scaledByActionIn_ = 0;
 };
 
 }  // namespace engine

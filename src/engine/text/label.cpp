@@ -118,24 +118,62 @@ const TextLayout& Label::layout() const {
     return *layout_;
 }
 
+namespace {
+
+int exactStrike(float wantedPixels) {
+    return static_cast<int>(std::clamp(std::round(wantedPixels), 1.f, kLargestStrike));
+}
+
+bool withinZoom(float wantedPixels, int pixels) {
+    const float stretch = wantedPixels / static_cast<float>(pixels);
+    return stretch < kZoomTolerance && stretch > 1 / kZoomTolerance;
+}
+
+}  // namespace
+
 int Label::chooseStrike(float wantedPixels, bool zooming) const {
     if (!face_->isScalable()) return 1;
-    if (zooming && ink_) {
-        const float stretch = wantedPixels / static_cast<float>(ink_->pixels);
-        if (stretch < kZoomTolerance && stretch > 1 / kZoomTolerance) return ink_->pixels;
+    if (zooming && ink_ && withinZoom(wantedPixels, ink_->pixels)) return ink_->pixels;
+    const int exact = exactStrike(wantedPixels);
+    return zooming && !ink_ ? drawnStrikeNear(wantedPixels, exact) : exact;
+}
+
+int Label::drawnStrikeNear(float wantedPixels, int exact) const {
+    // A size that the zoom only passes through is seldom shown at rest, so its letters would be drawn for one frame.
+    std::u32string characters;
+    for (const auto& letter : layout().letters) characters += letter.character;
+    const auto drawnAt = [&](int pixels) {
+        const auto [border, body] = strikesAt(pixels);
+        return face_->hasDrawn(characters, body) && (border.outline == 0 || face_->hasDrawn(characters, border));
+    };
+    // The larger first at the same distance: letters drawn smaller than they show are the blurrier.
+    for (int apart = 0;; ++apart) {
+        bool inReach = false;
+        for (const int pixels : {exact + apart, exact - apart}) {
+            if (pixels < 1 || pixels > static_cast<int>(kLargestStrike) || !withinZoom(wantedPixels, pixels)) continue;
+            inReach = true;
+            if (drawnAt(pixels)) return pixels;
+        }
+        if (!inReach) return exact;
     }
-    return static_cast<int>(std::clamp(std::round(wantedPixels), 1.f, kLargestStrike));
+}
+
+std::pair<Strike, Strike> Label::strikesAt(int pixels) const {
+    int outline = 0;
+    if (outlineWidth_ > 0) {
+        const float reach = outlineWidth_ * kOutlineReach * static_cast<float>(pixels) / fontSize_;
+        outline = std::max(1, static_cast<int>(reach + 0.25f));
+    }
+    return {Strike{pixels, outline, bold_}, Strike{pixels, 0, bold_}};
 }
 
 std::unique_ptr<Label::Ink> Label::makeInk(int pixels) const {
     auto ink = std::make_unique<Ink>();
     ink->pixels = pixels;
-    if (outlineWidth_ > 0) {
-        const float reach = outlineWidth_ * kOutlineReach * static_cast<float>(pixels) / fontSize_;
-        const Strike border{pixels, std::max(1, static_cast<int>(reach + 0.25f)), bold_};
+    const auto [border, body] = strikesAt(pixels);
+    if (border.outline > 0) {
         for (const auto& letter : layout().letters) ink->outlines.push_back(face_->glyph(letter.character, border));
     }
-    const Strike body{pixels, 0, bold_};
     for (const auto& letter : layout().letters) ink->bodies.push_back(face_->glyph(letter.character, body));
     return ink;
 }
@@ -146,13 +184,19 @@ void Label::paint(DrawList& list, const Appearance& look) {
     const float wanted = fontSize_ * screenScale * Vec2{look.toWorld.c, look.toWorld.d}.length();
     if (letters.empty() || !(wanted > 0) || !list.canShow(look.toWorld.apply(layout().extent))) return;
 
-    const bool zooming = ink_ && lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_;
+    // A label first shown as it zooms, such as in a popup's opening, counts as zooming from its first frame.
+    const bool shownBefore = ink_ != nullptr;
+    const bool zooming =
+        shownBefore ? lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_ : isZooming();
     lastPaintedFrame_ = director().frameCount();
     lastWantedPixels_ = wanted;
-    if (const int pixels = chooseStrike(wanted, zooming); !ink_ || ink_->pixels != pixels) ink_ = makeInk(pixels);
+    const int pixels = chooseStrike(wanted, zooming);
+    if (!ink_ || ink_->pixels != pixels) ink_ = makeInk(pixels);
 
-    // Upright text at rest is copied pixel for pixel, which is what makes it crisp.
-    const bool crisp = face_->isScalable() && !zooming && look.toWorld.b == 0 && wanted <= kLargestStrike;
+    // Upright text at rest is copied pixel for pixel, which is what makes it crisp; so is a label's first frame in a
+    // zoom when its letters are of its own size.
+    const bool stretched = zooming && (shownBefore || pixels != exactStrike(wanted));
+    const bool crisp = face_->isScalable() && !stretched && look.toWorld.b == 0 && wanted <= kLargestStrike;
     const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)),
                   crisp ? screenScale : 0, sampling_};
     const Color outline = outlineColor_ * kWhite.withAlpha(look.tint.a);

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 
 namespace engine {
 
@@ -47,6 +49,10 @@ private:
 
     void invalidate();
     int chooseStrike(float wantedPixels, bool zooming) const;
+    /// The nearest size within the zoom's stretch at which every letter is drawn already, or else `exact`.
+    int drawnStrikeNear(float wantedPixels, int exact) const;
+    /// The outline's strike, of no outline when the label has none, and the body's.
+    std::pair<Strike, Strike> strikesAt(int pixels) const;
     std::unique_ptr<Ink> makeInk(int pixels) const;
 
     std::shared_ptr<Typeface> face_;

@@ -103,6 +103,12 @@ public:
         return render(character, strike);
     }
 
+    bool hasDrawn(std::u32string_view characters, Strike strike) const override {
+        return std::ranges::all_of(characters, [&](char32_t character) {
+            return cache_.find({strike, character}) != nullptr;
+        });
+    }
+
     bool drawAhead() {
         while (!ahead_.empty()) {
             const auto [strike, character] = ahead_.back();

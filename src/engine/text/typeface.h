@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture.h"
 
@@ -42,6 +43,8 @@ public:
     /// 0 for a character that the face skips.
     virtual float advance(char32_t character) = 0;
     virtual Glyph glyph(char32_t character, Strike strike) = 0;
+    /// Whether each of the characters has been drawn at the strike, so that asking for it draws nothing.
+    virtual bool hasDrawn(std::u32string_view /*characters*/, Strike /*strike*/) const { return false; }
 };
 
 using TypefaceRef = std::shared_ptr<Typeface>;
