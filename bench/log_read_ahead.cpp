@@ -110,7 +110,7 @@ Written writeLaps(const Settings& settings) {
         }
         if (Clock::now() - followed >= kFollowInterval) {
             followed = Clock::now();
-            ahead.follow(logged, logged == kFramesBeforeAnew);
+            ahead.follow(logged, beginning, logged == kFramesBeforeAnew);
         }
     }
     fmt::print(

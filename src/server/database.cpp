@@ -1,7 +1,6 @@
 #include "server/database.h"
 
 #include <array>
-#include <limits>
 
 #include <sqlite3.h>
 
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <utility>
 
+#include "server/log_file.h"
 #include "server_migrations.h"
 
 namespace server {
@@ -253,17 +253,25 @@ std::array<bool, 2> Database::syncedSinceLastLook() {
     return synced;
 }
 
+std::uint32_t Database::logBeginning() {
+    sqlite3_file* log = opened(kFiles[0]);
+    LogBeginningBytes bytes{};
+    if (!log || log->pMethods->xRead(log, bytes.data(), bytes.size(), kLogBeginningAt) != SQLITE_OK) return 0;
+    return logBeginningOf(bytes);
+}
+
 Database::WriteBack Database::checkpoint() {
     syncedSinceLastLook();
+    // Before the checkpoint: a commit that begins the log anew in between has the next look find the number changed,
+    // where one read after would give the new log's number to the old log's counts.
+    const std::uint32_t beginning = logBeginning();
     auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
     pages.executeStep();
-    checkpointed_ = {.logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt()};
+    checkpointed_ = {
+        .logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt(), .beginning = beginning};
     syncedByCheckpoint_ = syncedSinceLastLook();
     return checkpointed_;
 }
-
-/// No count that a checkpoint gives, nor the one it gives when another ran meanwhile.
-constexpr int kNeverCounted = std::numeric_limits<int>::min();
 
 bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     syncedSinceLastLook();
@@ -279,14 +287,15 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
     syncedSinceLastLook();
-    // The new log counts its frames from none again, so that the counts last synced tell nothing of it.
-    if (begunAnew) synced_ = {.logged = kNeverCounted, .written = kNeverCounted};
     return begunAnew;
 }
 
 void Database::sync() {
-    const std::array<bool, 2> changed = {checkpointed_.logged != synced_.logged,
-                                         checkpointed_.written != synced_.written};
+    // A log begun anew counts from none again: the log begins anew by itself at the first commit after a pass that
+    // wrote all of it back, and its counts may then be the old log's.
+    const bool begunAnew = checkpointed_.beginning != synced_.beginning;
+    const std::array<bool, 2> changed = {begunAnew || checkpointed_.logged != synced_.logged,
+                                         begunAnew || checkpointed_.written != synced_.written};
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
         // A checkpoint that writes pages back syncs the log before, and the file after, where it writes back all
         // that the log holds: what it counted in the file it synced is on the disk already.

@@ -79,6 +79,9 @@ public:
     struct WriteBack {
         int logged = 0;
         int written = 0;
+        /// The number of the log's beginnings anew, read before the checkpoint counted it: a log begun anew since then
+        /// counts its frames from none again, and may reach the same counts.
+        std::uint32_t beginning = 0;
         /// What a checkpoint of now would still have to write back; unknown when another one ran meanwhile.
         int left() const { return logged < 0 || written < 0 ? std::numeric_limits<int>::max() : logged - written; }
     };
@@ -150,6 +153,8 @@ private:
     /// Which of the log and the file have been synced since this was asked last, counted where the connection counts
     /// its files' syncs; each is added to filesSynced_.
     std::array<bool, 2> syncedSinceLastLook();
+    /// The log's number of beginnings anew, from its header; 0 while the log is not open.
+    std::uint32_t logBeginning();
 
     SQLite::Database connection_;
     WriteBack checkpointed_, synced_;

@@ -19,6 +19,7 @@
 #include "server/guilds.h"
 #include "server/listener.h"
 #include "server/lock_in_turn.h"
+#include "server/log_file.h"
 #include "server/log_read_ahead.h"
 #include "server/rivals.h"
 #include "server/scripts.h"
@@ -40,14 +41,9 @@ constexpr auto kAgainInterval = std::chrono::milliseconds(20);
 constexpr int kMostPassesBeside = 4;
 /// What is left to write back between two requests: the disk's wait for these is short.
 constexpr int kFewPages = 128;
-/// The log starts anew only once it is this long (16 MB), busy or not. Each time, the write-back between two requests
-/// and the commit after it wait for the disk, some milliseconds: the requests are held no longer than a slice for it.
-/// Waiting for 128 MB while busy, the log's file still reached 200 to 500 MB in a busy minute, whenever readers kept it
-/// from starting anew for some seconds.
-constexpr int kLogPagesBeforeAnew = 4096;
 /// The log's file, once it has grown longer than this, is emptied when the server is quiet: when no request has come
 /// for this many intervals (5 s).
-constexpr std::uintmax_t kLogBytesKept = std::uintmax_t{kLogPagesBeforeAnew} * 4096;
+constexpr std::uintmax_t kLogBytesKept = std::uintmax_t{kLogFramesBeforeAnew} * kDatabasePageBytes;
 constexpr int kQuietIntervalsBeforeCut = 25;
 
 /// How long the write-back between two requests waits for the readers still in the log, while every write waits for
@@ -331,7 +327,7 @@ private:
     void checkpointNow(const std::stop_token& stop) {
         Database checkpointer = Database::checkpointer(databaseFile_);
         LogReadAhead ahead(databaseFile_.string() + "-wal", static_cast<int>(checkpointer.number("PRAGMA page_size")),
-                           kLogPagesBeforeAnew);
+                           kLogFramesBeforeAnew);
         std::mutex mutex;
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);
@@ -358,10 +354,12 @@ private:
                 filesSynced_ = checkpointer.filesSynced();
                 // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
                 // is tried again soon: under load it grew 60 to 90 MB a second, by every interval of waiting.
-                const bool isLong = beside.logged >= kLogPagesBeforeAnew;
+                const bool isLong = beside.logged >= kLogFramesBeforeAnew;
                 // What the commits write next, and the log's start once it is long enough to begin anew there, read
-                // beside them: a short log read its start every second for nothing.
-                ahead.follow(beside.logged, isLong && beside.left() == 0);
+                // beside them: a short log read its start every second for nothing. The log is the one that the last
+                // checkpoint found: a commit since has often begun it anew, and the header read now counted the old
+                // log's whole length as growth, and read ahead from its end inside the new one.
+                ahead.follow(beside.logged, beside.beginning, isLong && beside.left() == 0);
                 again = isLong && !quiet;
                 if (beside.left() > 0) continue;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;

@@ -4,17 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
+
+#include "server/log_file.h"
 
 namespace server {
 namespace {
 
-/// The log's file begins with a header of this many bytes; each frame has one of its own before its page.
-constexpr std::int64_t kLogHeaderBytes = 32;
-constexpr std::int64_t kFrameHeaderBytes = 24;
-/// Where the log's header keeps the number of its beginnings, big-endian.
-constexpr off_t kBeginningAt = 12;
 constexpr std::size_t kReadBytes = std::size_t{1} << 18;
 
 }  // namespace
@@ -22,7 +18,7 @@ constexpr std::size_t kReadBytes = std::size_t{1} << 18;
 LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead, Clock::duration startReadFor,
                            Clock::duration grownIn, int fewestFramesAhead)
     : logFile_(std::move(logFile)),
-      frameBytes_(kFrameHeaderBytes + pageBytes),
+      frameBytes_(kLogFrameHeaderBytes + pageBytes),
       framesAhead_(framesAhead),
       fewestFramesAhead_(std::min(fewestFramesAhead, framesAhead)),
       startReadFor_(startReadFor),
@@ -34,17 +30,6 @@ LogReadAhead::~LogReadAhead() {
 
 std::int64_t LogReadAhead::offsetOf(std::int64_t frame) const {
     return kLogHeaderBytes + frame * frameBytes_;
-}
-
-std::uint32_t LogReadAhead::beginning() {
-    // Opened once it is there: a new database has no log before its first write. It is never removed while the
-    // server's connections are open.
-    if (file_ < 0) file_ = ::open(logFile_.c_str(), O_RDONLY | O_CLOEXEC);
-    std::array<unsigned char, 4> bytes{};
-    if (file_ < 0 || ::pread(file_, bytes.data(), bytes.size(), kBeginningAt) != static_cast<ssize_t>(bytes.size())) {
-        return 0;
-    }
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
 void LogReadAhead::read(std::int64_t from, std::int64_t to) {
@@ -76,14 +61,16 @@ std::int64_t LogReadAhead::bytesAheadNow(int logged, bool begunAnew, Clock::time
     return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * frameBytes_;
 }
 
-void LogReadAhead::follow(int logged, bool mayBeginAnew, Clock::time_point now) {
+void LogReadAhead::follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now) {
     if (logged < 0) return;  // Another write-back ran meanwhile.
-    const std::uint32_t began = beginning();
+    // Opened once it is there: a new database has no log before its first write. It is never removed while the
+    // server's connections are open.
+    if (file_ < 0) file_ = ::open(logFile_.c_str(), O_RDONLY | O_CLOEXEC);
     if (file_ < 0) return;
-    const bool begunAnew = began != beginning_;
-    const std::int64_t ahead = bytesAheadNow(logged, begunAnew && beginning_ != 0, now);
+    const bool begunAnew = beginning != beginning_;
+    const std::int64_t ahead = bytesAheadNow(logged, begunAnew, now);
     if (begunAnew) {
-        beginning_ = began;
+        beginning_ = beginning;
         // The start read just before it began anew is the part that it is writing now.
         readTo_ = startReadLately(now) ? startReadTo_ : 0;
     }

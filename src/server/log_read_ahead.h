@@ -32,17 +32,16 @@ public:
     LogReadAhead(const LogReadAhead&) = delete;
     LogReadAhead& operator=(const LogReadAhead&) = delete;
 
-    /// Called after a write-back that found `logged` frames in the log: reads what lies ahead of its end, and, when
-    /// the next write may begin the log anew (`mayBeginAnew`: all of it is written back), its start.
-    void follow(int logged, bool mayBeginAnew, Clock::time_point now = Clock::now());
+    /// Called after a write-back that found `logged` frames in the log whose header gave `beginning` as the number of
+    /// its beginnings anew before it: reads what lies ahead of its end, and, when the next write may begin the log
+    /// anew (`mayBeginAnew`: all of it is written back), its start.
+    void follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now = Clock::now());
 
     /// What it has read from the file since it was made, in bytes; the reads stop at the file's end.
     std::int64_t bytesRead() const { return bytesRead_; }
 
 private:
     std::int64_t offsetOf(std::int64_t frame) const;
-    /// The number that the log's header gives each beginning anew; 0 while the file cannot be read.
-    std::uint32_t beginning();
     void read(std::int64_t from, std::int64_t to);
     bool startReadLately(Clock::time_point now) const;
     /// Counts what the log has grown since the last call, and gives how far ahead of its end to read, in bytes.
@@ -52,6 +51,7 @@ private:
     int file_ = -1;
     std::int64_t frameBytes_;
     int framesAhead_, fewestFramesAhead_;
+    /// The log's number of beginnings anew at the last call.
     std::uint32_t beginning_ = 0;
     /// How far the file is read since the log last began anew.
     std::int64_t readTo_ = 0;

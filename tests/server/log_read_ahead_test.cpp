@@ -79,43 +79,42 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
     letGo();
     if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
 
-    ahead.follow(100, false);
+    ahead.follow(100, 1, false);
     EXPECT_TRUE(framesInMemory(100, 100 + kFramesAhead));
     EXPECT_FALSE(framesInMemory(0, kFramesAhead));
     EXPECT_FALSE(framesInMemory(600, 601));
     EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
 
-    ahead.follow(100, false);
+    ahead.follow(100, 1, false);
     EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
-    ahead.follow(104, false);
+    ahead.follow(104, 1, false);
     EXPECT_EQ(ahead.bytesRead(), (kFramesAhead + 4) * kFrameBytes);
 
-    ahead.follow(110, true);
+    ahead.follow(110, 1, true);
     EXPECT_TRUE(framesInMemory(0, kFramesAhead));
     EXPECT_TRUE(framesInMemory(110, 110 + kFramesAhead));
     const std::int64_t read = ahead.bytesRead();
 
     // Begun anew: its start was read just before, so only what lies after it is read as the log grows.
-    beginAnew(2);
-    ahead.follow(3, false);
+    ahead.follow(3, 2, false);
     EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kFrameBytes);
     EXPECT_TRUE(framesInMemory(3, 3 + kFramesAhead));
 
     // Near the file's end: a write beyond it takes new blocks and reads nothing.
     letGo();
-    ahead.follow(kFrames - 2, false);
+    ahead.follow(kFrames - 2, 2, false);
     EXPECT_TRUE(framesInMemory(kFrames - 2, kFrames));
 }
 
 // Its start is read again while the log grows, and not while it stays as it is, as a quiet server's does.
 TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
     server::LogReadAhead ahead(file, kPageBytes, kFramesAhead, std::chrono::seconds(0));
-    ahead.follow(100, true);
+    ahead.follow(100, 1, true);
     const std::int64_t read = ahead.bytesRead();
     EXPECT_EQ(read, 2 * kFramesAhead * kFrameBytes);
-    ahead.follow(100, true);
+    ahead.follow(100, 1, true);
     EXPECT_EQ(ahead.bytesRead(), read);
-    ahead.follow(101, true);
+    ahead.follow(101, 1, true);
     EXPECT_EQ(ahead.bytesRead(), read + kFrameBytes + kFramesAhead * kFrameBytes);
 }
 
@@ -130,21 +129,28 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
     const server::LogReadAhead::Clock::time_point start;
     struct Step {
         int logged;
+        /// The log's number of beginnings that the write-back found, and the one its header gives at the follow.
+        std::uint32_t beginning, header;
         server::LogReadAhead::Clock::duration at;
         int readTo, framesRead;
     };
     // The growth is counted since the last follow that is ten seconds or more before, or since the first.
     const Step steps[] = {
-        {100, 0s, 100 + kFewest, kFewest},   // nothing known of its growth yet
-        {104, 1s, 104 + kFewest, 4},         // 4 frames grown, fewer than the fewest
-        {130, 2s, 130 + 30, 30},             // 30 since the first, read from the log's end
-        {150, 11s, 150 + 46, 36},            // 46 since the follow at 1 s
-        {160, 30s, 160 + 10, 0},             // 10 since the follow at 11 s: read already
-        {900, 31s, kFrames, kFrames - 900},  // 750 in a second: the most, up to the file's end
+        {100, 1, 1, 0s, 100 + kFewest, kFewest},   // nothing known of its growth yet
+        {104, 1, 1, 1s, 104 + kFewest, 4},         // 4 frames grown, fewer than the fewest
+        {130, 1, 1, 2s, 130 + 30, 30},             // 30 since the first, read from the log's end
+        {150, 1, 1, 11s, 150 + 46, 36},            // 46 since the follow at 1 s
+        {160, 1, 1, 30s, 160 + 10, 0},             // 10 since the follow at 11 s: read already
+        {900, 1, 1, 31s, kFrames, kFrames - 900},  // 750 in a second: the most, up to the file's end
+        // A commit began the log anew after the write-back counted the old one: 5 frames grown, read already.
+        {905, 1, 2, 32s, kFrames, 0},
+        // The new log's 10 frames since the follow at 32 s, read from its end.
+        {10, 2, 2, 45s, 10 + 10, 10},
     };
     std::int64_t read = 0;
     for (const Step& step : steps) {
-        ahead.follow(step.logged, false, start + step.at);
+        beginAnew(step.header);
+        ahead.follow(step.logged, step.beginning, false, start + step.at);
         read += step.framesRead * kFrameBytes;
         EXPECT_EQ(ahead.bytesRead(), read) << step.logged;
         EXPECT_TRUE(framesInMemory(step.logged, step.readTo)) << step.logged;
@@ -155,10 +161,10 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
 // A log that is not there yet, as before a new database's first write, is read once it is.
 TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
     server::LogReadAhead missing(file.string() + "-none", kPageBytes, kFramesAhead);
-    missing.follow(0, true);
+    missing.follow(0, 1, true);
     EXPECT_EQ(missing.bytesRead(), 0);
     std::filesystem::copy_file(file, file.string() + "-none");
-    missing.follow(0, true);
+    missing.follow(0, 1, true);
     EXPECT_GT(missing.bytesRead(), 0);
     std::filesystem::remove(file.string() + "-none");
 }

@@ -267,6 +267,17 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
          },
          2},
+        // The log begins anew by itself at the first commit after a pass that wrote all of it back.
+        {"a commit begins the log anew after all of it is written back",
+         [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
+             add(2);
+             const server::Database::WriteBack all = pass(checkpointer);
+             ASSERT_EQ(all.left(), 0);
+             read();
+             add(3);
+             ASSERT_EQ(checkpointer.checkpoint().logged, all.logged) << "the two logs are alike";
+         },
+         2},
     };
     for (const Case& each : cases) {
         std::filesystem::remove_all(folder);
