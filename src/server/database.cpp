@@ -253,6 +253,12 @@ std::array<bool, 2> Database::syncedSinceLastLook() {
     return synced;
 }
 
+std::array<Database::Counted, 2> Database::countsOf(const WriteBack& written) {
+    // A log begun anew counts from none again: the log begins anew by itself at the first commit after a pass that
+    // wrote all of it back, and its counts may then be the old log's.
+    return {Counted{written.beginning, written.logged}, Counted{written.beginning, written.written}};
+}
+
 std::uint32_t Database::logBeginning() {
     sqlite3_file* log = opened(kFiles[0]);
     LogBeginningBytes bytes{};
@@ -269,12 +275,17 @@ Database::WriteBack Database::checkpoint() {
     pages.executeStep();
     checkpointed_ = {
         .logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt(), .beginning = beginning};
-    syncedByCheckpoint_ = syncedSinceLastLook();
+    // A checkpoint that writes pages back syncs the log before, and the file after, where it writes back all that the
+    // log holds: what it counted in the file it synced is on the disk already.
+    const std::array<bool, 2> synced = syncedSinceLastLook();
+    const std::array<Counted, 2> counts = countsOf(checkpointed_);
+    for (std::size_t index = 0; index < kFiles.size(); ++index) {
+        if (synced[index]) synced_[index] = counts[index];
+    }
     return checkpointed_;
 }
 
 bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
-    syncedSinceLastLook();
     connection_.setBusyTimeout(patienceMilliseconds);
     bool begunAnew = false;
     try {
@@ -286,29 +297,20 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
         throw;
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
-    syncedSinceLastLook();
     return begunAnew;
 }
 
 void Database::sync() {
-    // A log begun anew counts from none again: the log begins anew by itself at the first commit after a pass that
-    // wrote all of it back, and its counts may then be the old log's.
-    const bool begunAnew = checkpointed_.beginning != synced_.beginning;
-    const std::array<bool, 2> changed = {begunAnew || checkpointed_.logged != synced_.logged,
-                                         begunAnew || checkpointed_.written != synced_.written};
+    const std::array<Counted, 2> counts = countsOf(checkpointed_);
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
-        // A checkpoint that writes pages back syncs the log before, and the file after, where it writes back all
-        // that the log holds: what it counted in the file it synced is on the disk already.
-        if (!changed[index] || syncedByCheckpoint_[index]) continue;
+        if (counts[index] == synced_[index]) continue;
         sqlite3_file* file = opened(kFiles[index]);
         if (!file) continue;
         const int result = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
         if (result != SQLITE_OK) throw SQLite::Exception("the database's files cannot be synced", result);
-        if (file->pMethods != &kCountedMethods) ++filesSynced_;
     }
     syncedSinceLastLook();
-    syncedByCheckpoint_ = {};
-    synced_ = checkpointed_;
+    synced_ = counts;
 }
 
 int Database::version() {

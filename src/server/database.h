@@ -100,8 +100,8 @@ public:
     /// itself, as it does with the log before it writes pages back: the write-back's connection tells so, and waited
     /// for most files twice in a row.
     void sync();
-    /// How many times this connection has waited for the disk to hold one of the files: its checkpoints' own waits
-    /// (counted by the write-back's connection alone) and sync()'s.
+    /// How many times this connection has waited for the disk to hold one of the files, its checkpoints' own waits and
+    /// sync()'s: counted by the write-back's connection alone, the one that syncs.
     int filesSynced() const { return filesSynced_; }
 
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }
@@ -156,16 +156,21 @@ private:
     /// The log's number of beginnings anew, from its header; 0 while the log is not open.
     std::uint32_t logBeginning();
 
+    /// What tells whether the log or the file has something new since: the log's number of beginnings anew, with its
+    /// frames or with the pages written back into the file.
+    using Counted = std::pair<std::uint32_t, int>;
+    static std::array<Counted, 2> countsOf(const WriteBack& written);
+
     SQLite::Database connection_;
-    WriteBack checkpointed_, synced_;
+    WriteBack checkpointed_;
+    /// Of the log and the file, the counts when each was last synced, by sync() or by a checkpoint itself.
+    std::array<Counted, 2> synced_{};
     int filesSynced_ = 0;
     struct SyncsSeen {
         const sqlite3_file* file = nullptr;
         int syncs = 0;
     };
     std::array<SyncsSeen, 2> syncsSeen_;
-    /// Of the log and the file, those that the last checkpoint() synced itself.
-    std::array<bool, 2> syncedByCheckpoint_{};
     // After the connection, so that the statements are finished before it closes.
     std::unordered_map<std::string, std::vector<std::unique_ptr<Query::Kept>>> prepared_;
 };
