@@ -18,18 +18,17 @@
 #include <thread>
 #include <vector>
 
+#include "server/log_file.h"
 #include "server/log_read_ahead.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPageBytes = 4096;
-constexpr std::int64_t kLogHeaderBytes = 32;
-constexpr std::int64_t kFrameBytes = kPageBytes + 24;
-/// The server's log begins anew at this many frames; the file holds a few more, as readers kept it growing.
-constexpr int kFramesBeforeAnew = 4096;
-constexpr int kFramesInTheFile = kFramesBeforeAnew + 64;
+using server::kLogFramesBeforeAnew;
+using server::kLogHeaderBytes;
+constexpr int kPageBytes = server::kDatabasePageBytes;
+constexpr std::int64_t kFrameBytes = kPageBytes + server::kLogFrameHeaderBytes;
 /// How often the write-back follows the log.
 constexpr auto kFollowInterval = std::chrono::milliseconds(200);
 constexpr double kSlowWriteMilliseconds = 1;
@@ -49,10 +48,10 @@ struct Written {
 };
 
 void writeBeginning(int file, std::uint32_t beginning) {
-    const std::array<unsigned char, 4> bytes{
-        static_cast<unsigned char>(beginning >> 24), static_cast<unsigned char>(beginning >> 16),
-        static_cast<unsigned char>(beginning >> 8), static_cast<unsigned char>(beginning)};
-    if (::pwrite(file, bytes.data(), bytes.size(), 12) != 4) throw std::runtime_error("cannot write the log's header");
+    const server::LogBeginningBytes bytes = server::logBeginningBytes(beginning);
+    if (::pwrite(file, bytes.data(), bytes.size(), server::kLogBeginningAt) != static_cast<ssize_t>(bytes.size())) {
+        throw std::runtime_error("cannot write the log's header");
+    }
 }
 
 /// Whether the pages that a write of [from, to) begins and ends in are both in memory.
@@ -69,7 +68,12 @@ Written writeLaps(const Settings& settings) {
     const int file = ::open(settings.file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) throw std::runtime_error("cannot make " + settings.file.string());
     const std::vector<char> frame(kFrameBytes, 'f');
-    const std::int64_t fileBytes = kLogHeaderBytes + std::int64_t{kFramesInTheFile} * kFrameBytes;
+    // The log begins anew at the first commit after a write-back that found it past its length and wrote all of it
+    // back: until the next follow, it grows on past that length, as far as the file holds.
+    const int framesAFollow =
+        static_cast<int>(settings.framesASecond * std::chrono::duration<double>(kFollowInterval).count()) + 1;
+    const int framesInTheFile = kLogFramesBeforeAnew + framesAFollow + 64;
+    const std::int64_t fileBytes = kLogHeaderBytes + std::int64_t{framesInTheFile} * kFrameBytes;
     for (std::int64_t at = kLogHeaderBytes; at < fileBytes; at += kFrameBytes) {
         if (::pwrite(file, frame.data(), frame.size(), at) != kFrameBytes) throw std::runtime_error("cannot write");
     }
@@ -79,7 +83,7 @@ Written writeLaps(const Settings& settings) {
     void* mapped = ::mmap(nullptr, fileBytes, PROT_READ, MAP_SHARED, file, 0);
     if (mapped == MAP_FAILED) throw std::runtime_error("cannot map the log's file");
 
-    server::LogReadAhead ahead(settings.file, kPageBytes, kFramesBeforeAnew, std::chrono::seconds(1),
+    server::LogReadAhead ahead(settings.file, kPageBytes, kLogFramesBeforeAnew, std::chrono::seconds(1),
                                std::chrono::seconds(20), settings.fewestAhead);
     Written written;
     const Clock::time_point start = Clock::now();
@@ -87,10 +91,13 @@ Written writeLaps(const Settings& settings) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0) / settings.framesASecond);
     Clock::time_point next = start, followed = start;
     int logged = 0;
+    bool beginsAnew = false;
     while (Clock::now() - start < std::chrono::duration<double>(settings.seconds)) {
         next += interval;
         std::this_thread::sleep_until(next);
-        if (logged == kFramesBeforeAnew) {
+        // The file's end is reached only where the follows fell behind the writes.
+        if (beginsAnew || logged == framesInTheFile) {
+            beginsAnew = false;
             logged = 0;
             writeBeginning(file, ++beginning);
             ++written.laps;
@@ -110,7 +117,9 @@ Written writeLaps(const Settings& settings) {
         }
         if (Clock::now() - followed >= kFollowInterval) {
             followed = Clock::now();
-            ahead.follow(logged, beginning, logged == kFramesBeforeAnew);
+            // Past its length, all of it is written back, and the next commit begins it anew.
+            beginsAnew = logged >= kLogFramesBeforeAnew;
+            ahead.follow(logged, beginning, beginsAnew);
         }
     }
     fmt::print(
@@ -136,7 +145,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100'000));
     commandLine.add_option("--seconds", settings.seconds, "How long it writes")->check(CLI::Range(1.0, 86'400.0));
     commandLine.add_option("--fewest", settings.fewestAhead, "The fewest frames read ahead")
-        ->check(CLI::Range(1, kFramesBeforeAnew));
+        ->check(CLI::Range(1, kLogFramesBeforeAnew));
     CLI11_PARSE(commandLine, argc, argv);
     writeLaps(settings);
     return 0;
