@@ -182,10 +182,14 @@ TEST_F(Labels, AScreenShownAgainInAZoomDrawsNoLettersAnew) {
         }
         return board;
     };
+    const auto before = lettersDrawn();
     Node* shown = showBoard(false);
     step();
     painted();
+    ASSERT_GT(lettersDrawn(), before) << "its letters are drawn when it is first shown";
     const Rect atRest = inkOf(kGreen);
+    ASSERT_GT(atRest.size.width, 0);
+    ASSERT_GT(atRest.size.height, 0);
     shown->removeFromParent();
 
     const auto drawn = lettersDrawn();
