@@ -207,7 +207,8 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     Image band(whole.width, rows.count, kWhite);
     std::copy(from, from + band.pixels.size(), band.pixels.begin());
     band.premultiplied = whole.premultiplied;
-    band = inItsForm(std::move(band), texture, grey);
+    // The rows come in the texture's own colours, whichever copy they are for.
+    band = inDrawnForm(std::move(band), alpha(), grey);
     const SDL_Rect changed{0, rows.first, band.width, band.height};
     SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
