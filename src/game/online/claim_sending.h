@@ -8,12 +8,15 @@
 #include "game/online/server_client.h"
 #include "game/player/battle_in_play.h"
 
+/// Shows a box with a claim's answer. The claims that an opening sends again together show each box's words once.
+using ShowBox = std::function<void(const std::string& title, const std::string& message)>;
+
 struct ClaimSending {
     Exchange exchange;
-    /// Reads a reply: pays what the claim asks or tells a refusal in its own words, and says what the server said of
-    /// it; Unanswered for a reply that is none of the server's words. It runs in the write that owes the claim no
-    /// more.
-    std::function<battle_in_play::ResultHeard(const std::string&)> read;
+    /// Reads a reply: pays what the claim asks or tells a refusal in its own words, its boxes through `show`, and says
+    /// what the server said of it; Unanswered for a reply that is none of the server's words. It runs in the write that
+    /// owes the claim no more.
+    std::function<battle_in_play::ResultHeard(const std::string& reply, const ShowBox& show)> read;
     /// An empty reply is the server's own answer, which `read` reads: a membership mail's claim, which it pays. For the
     /// other kinds it is no server's, and the claim is sent again.
     bool emptyAnswers = false;

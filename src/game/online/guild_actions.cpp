@@ -237,7 +237,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
 
 ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedResult& checkIn) {
     using battle_in_play::ResultHeard;
-    const auto read = [this](const std::string& reply) {
+    const auto read = [this](const std::string& reply, const ShowBox&) {
         bool taken = false;
         const bool known = actOnToken(reply, hubLayer(),
                                       {{"", kUnanswered},

@@ -118,7 +118,7 @@ ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedR
     const auto box = Mailbox(claim.box);
     const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
     const bool isGiftBox = box == Mailbox::Gifts;
-    const auto read = [box, gift, isGiftBox](const std::string& reply) {
+    const auto read = [box, gift, isGiftBox](const std::string& reply, const ShowBox&) {
         // The members' box pays on an empty answer, as on its amount; the gift box refuses it.
         const bool refused =
             actOnToken(reply, hubLayer(), {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}}) ||

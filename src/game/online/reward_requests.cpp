@@ -94,36 +94,40 @@ using ResultHeard = battle_in_play::ResultHeard;
 /// The boxes in which the mailed rewards' scripts tell a claim that reached no server, or that they refuse for its
 /// account or, where it carries one, for its key. They keep their own words, whatever the player's language. A claim
 /// that reached no server stays owed.
-std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey) {
+std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey, const ShowBox& show) {
     if (reply.empty()) {
-        messageBox("Error", "Do not connect network or server!");
+        show("Error", "Do not connect network or server!");
         return ResultHeard::Unanswered;
     }
     if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return std::nullopt;
-    messageBox("Error", reply);
+    show("Error", reply);
     return ResultHeard::Refused;
 }
 
 /// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
-bool reportNotYetEarned(const std::string& reply, const std::string& title) {
+bool reportNotYetEarned(const std::string& reply, const std::string& title, const ShowBox& show) {
     if (reply != kNotYetEarned) return false;
-    messageBox(title, text(kNotYetOnRecord));
+    show(title, text(kNotYetOnRecord));
     return true;
 }
 
-/// Shows what the server said of a reward that it mails: Taken once it has mailed it; Unanswered, showing nothing
-/// here, for a reply that it does not know.
-ResultHeard reportMailedReward(const std::string& reply, std::string_view completion) {
-    if (const auto told = reportLostOrRefused(reply, true)) return *told;
-    if (reportNotYetEarned(reply, text(kDailyMail))) return ResultHeard::Refused;
+/// Shows what the server said of a reward that it mails, past a claim lost or refused for its account: Taken once it
+/// has mailed it; Unanswered, showing nothing here, for a reply that it does not know.
+ResultHeard reportMailedReward(const std::string& reply, std::string_view completion, const ShowBox& show) {
+    if (reportNotYetEarned(reply, text(kDailyMail), show)) return ResultHeard::Refused;
     // Mailed on a claim of another name, whose answer was lost.
     if (reply == kAlreadyMailed) return ResultHeard::Taken;
     if (reply != completion) return ResultHeard::Unanswered;
-    messageBox(text(kDailyMail), text(kSentToGiftBox));
+    show(text(kDailyMail), text(kSentToGiftBox));
     return ResultHeard::Taken;
 }
 
-ResultHeard onRequestCouponResult(const std::string& reply) {
+/// The daily and the level gifts' scripts name the same completion.
+ResultHeard onRequestDailyOrLevelGift(const std::string& reply, const ShowBox& show) {
+    return reportMailedReward(reply, "attendance_daily_complete", show);
+}
+
+ResultHeard onRequestCouponResult(const std::string& reply, const ShowBox&) {
     bool accepted = false;
     const bool known = actOnToken(reply, hubLayer(),
                                   {{"no_user_data", kCouponNoAccount},
@@ -140,8 +144,8 @@ ResultHeard onRequestCouponResult(const std::string& reply) {
 
 /// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift, and the
 /// server hears the new counts, whichever sending of the claim the answer came to.
-ResultHeard onRequestBoardGift(int day, const std::string& reply) {
-    const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete");
+ResultHeard onRequestBoardGift(int day, const std::string& reply, const ShowBox& show) {
+    const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete", show);
     // Two boards, or a board and the opening's sending again, may have claimed the same day.
     if (const int claimed = player().getAttendanceRewardValue(); said == ResultHeard::Taken && claimed < day) {
         player().setAttendanceRewardValue(day - claimed);
@@ -211,8 +215,12 @@ void C_SERVER_DATA_MANAGER::onPostCouponResult(Layer* layer, const std::string& 
 
 ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     Exchange exchange;
-    std::function<ResultHeard(const std::string&)> read;
+    decltype(ClaimSending::read) read;
     bool waits = false;
+    // The board's, the daily, the level and the thanks gifts' scripts tell a claim lost or refused for its account in
+    // boxes of their own, and for its key where it carries one.
+    bool toldByScript = false;
+    bool carriesKey = false;
     // The daily and the level gifts say nothing of a failure or of an answer that the game does not know.
     bool quiet = false;
     switch (claim.mode) {
@@ -220,6 +228,7 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             const int day = claim.number + 1;
             const TableRow row{Table::Attendance, day};
             const std::string gift = text({"attendance", day}) + ' ' + row.text(AttendanceColumn::ShownAmount);
+            toldByScript = carriesKey = true;
             exchange = {.script = "attendance_reward.php?",
                         .body = withRewardKey(rewardForm()
                                                   .integer("present_type", row.integer(AttendanceColumn::GiftType))
@@ -231,22 +240,25 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             break;
         }
         case Mode::DailyGift:
+            toldByScript = carriesKey = true;
             exchange = {.script = "attendance_daily.php?",
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
                         .tag = kAttendanceTag};
-            read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            read = onRequestDailyOrLevelGift;
             quiet = true;
             break;
         case Mode::LevelGift: {
             const TextId title = kFirstLevelMail + claim.number * (kLevelGifts + 1);
+            toldByScript = carriesKey = true;
             exchange = {.script = "level_achievement_reward.php?",
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
                         .tag = "POST LevelAchievementReward data update"};
-            read = [](const std::string& reply) { return reportMailedReward(reply, "attendance_daily_complete"); };
+            read = onRequestDailyOrLevelGift;
             quiet = true;
             break;
         }
         case Mode::ThanksGift:
+            toldByScript = true;
             exchange = {.script = "thanks_point_reward.php?",
                         .body = withMailTexts(rewardForm().integer("reward_type", claim.number + 1), "",
                                               thanksMailTitle(claim.number), kThanksGifts),
@@ -265,6 +277,12 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
         case Mode::MailGift: return mailClaimSending(claim);
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
         default: return {};
+    }
+    if (toldByScript) {
+        read = [carriesKey, read = std::move(read)](const std::string& reply, const ShowBox& show) {
+            if (const auto told = reportLostOrRefused(reply, carriesKey, show)) return *told;
+            return read(reply, show);
+        };
     }
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
 }
@@ -309,8 +327,12 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         return kept && !battle_in_play::isOwed(claim);
     };
     const bool noAnswer = !sending.emptyAnswers;
-    exchange.onReply = [claim, read = std::move(sending.read), heard, told, again, settledMeanwhile,
-                        noAnswer](const std::string& reply) {
+    // A box that the player has read for one claim of those sent again tells him enough of the others.
+    ShowBox show = [lot](const std::string& title, const std::string& message) {
+        if (!lot || lot->firstShown(title, message)) messageBox(title, message);
+    };
+    exchange.onReply = [claim, read = std::move(sending.read), show = std::move(show), heard, told, again,
+                        settledMeanwhile, noAnswer](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
@@ -326,7 +348,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         {
             // What the answer gives, and the claim owed no more, in one write.
             const C_JSON_MGR::OneWrite write;
-            said = read(reply);
+            said = read(reply, show);
             // An empty answer, told in the claim's own words, is no server's: the claim is sent again.
             if (unanswered) said = ResultHeard::Unanswered;
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
@@ -348,7 +370,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         if (forgetRefusedForGood(claim, response)) {
             // Such as a claim that the server's tables no longer hold. The player hears of it once, and once for
             // the claims that an opening sends again, whose answers may come further apart than the words stay.
-            if (!lot || !std::exchange(lot->refusalTold, true)) toast(hubLayer(), kClaimRefused);
+            if (!lot || lot->firstShown({}, text(kClaimRefused))) toast(hubLayer(), kClaimRefused);
             if (heard) heard(ResultHeard::Refused);
             return;
         }
@@ -360,17 +382,17 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     sendFor(layer, std::move(exchange));
 }
 
-ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply) {
-    // The thanks tiers carry no key. Their boxes keep their own words, whatever the player's language.
-    if (const auto told = reportLostOrRefused(reply, false)) return *told;
-    if (reportNotYetEarned(reply, text(thanksMailTitle(index)))) return ResultHeard::Refused;
+ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
+                                                              const ShowBox& show) {
+    // The thanks tiers' boxes keep their own words, whatever the player's language.
+    if (reportNotYetEarned(reply, text(thanksMailTitle(index)), show)) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
-        messageBox("중복지급!", "이미 지급된 보상입니다.");
+        show("중복지급!", "이미 지급된 보상입니다.");
         return ResultHeard::Refused;
     }
     if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
     player().setIsGetThanksPointGift(index + 1, true);
-    messageBox("선물지급완료", "보상이 선물함으로 지급되었습니다.");
+    show("선물지급완료", "보상이 선물함으로 지급되었습니다.");
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/scene/weak.h"
 #include "game/core/request_id.h"
@@ -250,7 +252,7 @@ private:
     void onRequestAttendanceMonthly(const std::string& reply);
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
-    ResultHeard onRequestThanksPointReward(int index, const std::string& reply);
+    ResultHeard onRequestThanksPointReward(int index, const std::string& reply, const ShowBox& show);
     /// How a claim of its kind is sent, and what its replies do; nothing to send for a mode that is no claim.
     ClaimSending claimSending(const battle_in_play::OwedResult& claim);
     static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
@@ -265,10 +267,14 @@ private:
     void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
-    /// Of the claims sent again together, whether a refusal for good of one of them has been told. Each of them that
-    /// awaits its answer holds it; it goes with the last.
+    /// The claims sent again together, which tell the player each of their answers' words once: a box's title and text,
+    /// or a toast's. Each of them that awaits its answer holds it; it goes with the last.
     struct ClaimsSentAgain {
-        bool refusalTold = false;
+        std::set<std::pair<std::string, std::string>> shown;
+        /// Whether these words are yet to be shown, as they are from now on.
+        bool firstShown(const std::string& title, const std::string& message) {
+            return shown.emplace(title, message).second;
+        }
     };
     std::weak_ptr<ClaimsSentAgain> claimsSentAgain_;
 

@@ -795,6 +795,55 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
     }
 }
 
+/// The claims that an opening sends again show each box's words once: an account that the server no longer knows reads
+/// of it once, not in one box for the owed board's day and each owed daily, level and thanks gift. The claims that the
+/// player asks for himself each show their box.
+TEST_F(GameClientTest, ClaimsSentAgainAtAnOpeningShowEachBoxOnce) {
+    using battle_in_play::Mode;
+    const std::string uuidInvalid = "Your uuid is invalid.";
+    const std::vector<battle_in_play::OwedResult> everyKind = {
+        {.mode = Mode::BoardGift, .number = 0},  {.mode = Mode::DailyGift, .number = 5},
+        {.mode = Mode::DailyGift, .number = 6},  {.mode = Mode::LevelGift, .number = 0},
+        {.mode = Mode::LevelGift, .number = 1},  {.mode = Mode::ThanksGift, .number = 0},
+        {.mode = Mode::ThanksGift, .number = 1},
+    };
+    const std::vector<battle_in_play::OwedResult> twoLevels = {{.mode = Mode::LevelGift, .number = 0},
+                                                               {.mode = Mode::LevelGift, .number = 1}};
+    const struct {
+        const char* what;
+        std::vector<battle_in_play::OwedResult> owed;
+        std::string reply;
+        bool again;
+        Texts told;
+    } cases[] = {
+        {"every kind refused for its account", everyKind, uuidInvalid, true, {uuidInvalid}},
+        {"two level gifts mailed", twoLevels, "attendance_daily_complete", true, {text({"main", 263})}},
+        {"two level gifts asked for",
+         twoLevels,
+         "attendance_daily_complete",
+         false,
+         {text({"main", 263}), text({"main", 263})}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        forgetEveryOwed();
+        forget();
+        for (std::size_t reply = 0; reply < each.owed.size(); ++reply) willReply(each.reply);
+        if (each.again) {
+            for (const auto& claim : each.owed) ASSERT_TRUE(battle_in_play::oweClaim(claim));
+            saveStore().flush();
+            for (const auto& owed : battle_in_play::resultsOwed()) gameServer().reportResult(owed, hub.get(), {});
+        } else {
+            for (const auto& claim : each.owed) gameServer().onPostLevelAchievementReward(hub.get(), claim.number);
+        }
+        settle();
+        wait(1.5f);
+        EXPECT_EQ(boxes->texts, each.told);
+        EXPECT_THAT(takeToasts(), IsEmpty());
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
 TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
     const std::string notYet = text({"main", 380});
     exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, "not_yet_earned");
