@@ -167,39 +167,50 @@ TEST_F(Labels, FramesWithNothingElseToDoDrawTheDigitsOfACountAhead) {
     EXPECT_EQ(lettersDrawn(), drawn + 4) << "only the comma and the slash are new, outlined";
 }
 
-/// A screen shown again opens as a popup does, growing from half its size: its labels are first painted at a size
-/// that the zoom only passes through, whose letters were never drawn, and a frame would draw them all for that.
+/// A screen shown again opens as a popup does, growing from half its size, whether it is built anew or was hidden with
+/// its labels' letters kept: its labels are first painted at a size that the zoom only passes through, whose letters
+/// were never drawn, and a frame would draw them all for that.
 TEST_F(Labels, AScreenShownAgainInAZoomDrawsNoLettersAnew) {
-    const auto showBoard = [&](bool opening) {
+    const auto showBoard = [&] {
         Node* board = place(Node::create(), {135, 240});
         Label* label = Label::create("A fallen commander", kFont, 13.25f);
         label->enableOutline(kRed, 1);
         label->setColor(kGreen);
         board->addChild(label);
-        if (opening) {
-            board->setScale(0.5f);
-            board->runAction(act::easeOut(act::scaleTo(0.1f, 1), 5));
-        }
         return board;
     };
+    const auto open = [](Node* board) {
+        board->setScale(0.5f);
+        board->runAction(act::easeOut(act::scaleTo(0.1f, 1), 5));
+    };
     const auto before = lettersDrawn();
-    Node* shown = showBoard(false);
+    Node* board = showBoard();
     step();
     painted();
     ASSERT_GT(lettersDrawn(), before) << "its letters are drawn when it is first shown";
     const Rect atRest = inkOf(kGreen);
     ASSERT_GT(atRest.size.width, 0);
     ASSERT_GT(atRest.size.height, 0);
-    shown->removeFromParent();
 
-    const auto drawn = lettersDrawn();
-    showBoard(true);
-    for (int frame = 1; frame <= 10; ++frame) {
-        step();
-        painted();
-        EXPECT_EQ(lettersDrawn(), drawn) << frame;
+    for (const bool builtAnew : {true, false}) {
+        SCOPED_TRACE(builtAnew ? "built anew" : "hidden and shown again");
+        if (builtAnew) {
+            board->removeFromParent();
+            board = showBoard();
+        } else {
+            board->setVisible(false);
+            for (int frame = 1; frame <= 5; ++frame) step(), painted();
+            board->setVisible(true);
+        }
+        open(board);
+        const auto drawn = lettersDrawn();
+        for (int frame = 1; frame <= 10; ++frame) {
+            step();
+            painted();
+            EXPECT_EQ(lettersDrawn(), drawn) << frame;
+        }
+        EXPECT_EQ(inkOf(kGreen), atRest) << "at rest, its letters are those of its own size again";
     }
-    EXPECT_EQ(inkOf(kGreen), atRest) << "at rest, its letters are those of its own size again";
 }
 
 /// A letter's picture whose ink is `width` by `height`, in a clear border.

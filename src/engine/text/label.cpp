@@ -135,7 +135,7 @@ int Label::chooseStrike(float wantedPixels, bool zooming) const {
     if (!face_->isScalable()) return 1;
     if (zooming && ink_ && withinZoom(wantedPixels, ink_->pixels)) return ink_->pixels;
     const int exact = exactStrike(wantedPixels);
-    return zooming && !ink_ ? drawnStrikeNear(wantedPixels, exact) : exact;
+    return zooming ? drawnStrikeNear(wantedPixels, exact) : exact;
 }
 
 int Label::drawnStrikeNear(float wantedPixels, int exact) const {
@@ -184,10 +184,10 @@ void Label::paint(DrawList& list, const Appearance& look) {
     const float wanted = fontSize_ * screenScale * Vec2{look.toWorld.c, look.toWorld.d}.length();
     if (letters.empty() || !(wanted > 0) || !list.canShow(look.toWorld.apply(layout().extent))) return;
 
-    // A label first shown as it zooms, such as in a popup's opening, counts as zooming from its first frame.
-    const bool shownBefore = ink_ != nullptr;
-    const bool zooming =
-        shownBefore ? lastPaintedFrame_ + 1 == director().frameCount() && wanted != lastWantedPixels_ : isZooming();
+    // A label painted in the frame before zooms as its size changes; one shown anew as it zooms, such as in a popup's
+    // opening, whether built anew or shown again with its letters of long ago, counts as zooming from its first frame.
+    const bool paintedBefore = ink_ && lastPaintedFrame_ + 1 == director().frameCount();
+    const bool zooming = paintedBefore ? wanted != lastWantedPixels_ : isZooming();
     lastPaintedFrame_ = director().frameCount();
     lastWantedPixels_ = wanted;
     const int pixels = chooseStrike(wanted, zooming);
@@ -195,7 +195,7 @@ void Label::paint(DrawList& list, const Appearance& look) {
 
     // Upright text at rest is copied pixel for pixel, which is what makes it crisp; so is a label's first frame in a
     // zoom when its letters are of its own size.
-    const bool stretched = zooming && (shownBefore || pixels != exactStrike(wanted));
+    const bool stretched = zooming && (paintedBefore || pixels != exactStrike(wanted));
     const bool crisp = face_->isScalable() && !stretched && look.toWorld.b == 0 && wanted <= kLargestStrike;
     const Pen pen{look.toWorld, fontSize_ / (crisp ? wanted : static_cast<float>(ink_->pixels)),
                   crisp ? screenScale : 0, sampling_};
