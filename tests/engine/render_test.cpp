@@ -432,6 +432,22 @@ TEST_F(RenderTest, PicturesAreDecodedFromThePackTheyWereAskedIn) {
     for (const auto& names : {ahead, loads}) {
         for (const std::string& name : names) EXPECT_EQ(textures().find(name)->image().width, 80) << name;
     }
+
+    // A picture decoded ahead is its file's: a load of its name in another pack reads that pack's, and one of the
+    // same file by its full path takes it.
+    ASSERT_TRUE(glass.save(pack / "d.png"));
+    const std::string inThisPack = files::fullPath("d.png");
+    textures().decodeAhead({"d.png"});
+    {
+        const TempDir another;
+        ASSERT_TRUE(Image(30, 20, kRed).save(another / "d.png"));
+        files::setAssetRoot(another.path().string());
+        EXPECT_EQ(textures().load("d.png")->image().width, 30);
+        files::setAssetRoot(pack.path().string());
+    }
+    const TextureRef byItsFullPath = textures().load(inThisPack);
+    EXPECT_TRUE(byItsFullPath->isDecoded()) << "it is not decoded again";
+    EXPECT_EQ(byItsFullPath->image().width, 80);
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 

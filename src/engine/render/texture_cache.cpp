@@ -20,12 +20,11 @@ constexpr unsigned kMostDecodedAhead = 4;
 
 }  // namespace
 
-/// The pictures decoded ahead, by path, and the threads that decode them.
+/// The pictures decoded ahead, by their files' full paths, and the threads that decode them.
 struct AheadDecodes {
     /// Pictures asked for together, largest file first; each thread takes the next one that is left.
     struct Batch {
         struct Picture {
-            std::string path;
             /// Resolved as it is asked for: another pack may be set before it is decoded.
             std::string full;
             std::uintmax_t bytes = 0;
@@ -106,15 +105,16 @@ TextureRef TextureCache::load(const std::string& path, std::optional<Size> measu
     TextureRef texture = measured ? std::make_shared<Texture>(path, *measured) : Texture::open(path);
     if (!texture) return nullptr;
     textures_[path] = texture;
-    if (auto ahead = ahead_->decoding.extract(path)) texture->supply(ahead.mapped().get());
+    if (auto ahead = ahead_->decoding.extract(files::fullPath(path))) texture->supply(ahead.mapped().get());
     return texture;
 }
 
 void TextureCache::loadAsync(const std::string& path, Loaded onLoaded, Decode decode) {
     const bool known = textures_.contains(path);
-    auto ahead = ahead_->decoding.extract(path);
+    std::string full = files::fullPath(path);
+    auto ahead = ahead_->decoding.extract(full);
     Request request{
-        .texture = load(path), .full = files::fullPath(path), .onLoaded = std::move(onLoaded), .alpha = drawer_.alpha};
+        .texture = load(path), .full = std::move(full), .onLoaded = std::move(onLoaded), .alpha = drawer_.alpha};
     if (ahead && request.texture) {
         request.needsDecoding = true;
         request.decoding = std::move(ahead.mapped());
@@ -129,15 +129,15 @@ void TextureCache::decodeAhead(const std::vector<std::string>& paths, Alpha alph
     auto batch = std::make_shared<AheadDecodes::Batch>();
     batch->alpha = alpha;
     for (const std::string& path : paths) {
-        if (textures_.contains(path) || ahead_->decoding.contains(path)) continue;
-        std::error_code unknown;
         std::string full = files::fullPath(path);
+        if (textures_.contains(path) || ahead_->decoding.contains(full)) continue;
+        std::error_code unknown;
         const std::uintmax_t bytes = std::filesystem::file_size(full, unknown);
-        batch->pictures.push_back({.path = path, .full = std::move(full), .bytes = unknown ? 0 : bytes});
+        batch->pictures.push_back({.full = std::move(full), .bytes = unknown ? 0 : bytes});
     }
     std::ranges::stable_sort(batch->pictures, std::ranges::greater{}, &AheadDecodes::Batch::Picture::bytes);
     for (AheadDecodes::Batch::Picture& picture : batch->pictures) {
-        ahead_->decoding[picture.path] = picture.decoded.get_future();
+        ahead_->decoding[picture.full] = picture.decoded.get_future();
     }
     const unsigned threads = std::min<unsigned>(kMostDecodedAhead, static_cast<unsigned>(batch->pictures.size()));
     for (unsigned thread = 0; thread < threads; ++thread) {
