@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -266,6 +267,11 @@ std::uint32_t Database::logBeginning() {
     return logBeginningOf(bytes);
 }
 
+namespace {
+/// Counts that no pass ever syncs at, so that the next sync reaches both files.
+constexpr std::pair<std::uint32_t, int> kNeverSynced{0, std::numeric_limits<int>::min()};
+}  // namespace
+
 Database::WriteBack Database::checkpoint() {
     syncedSinceLastLook();
     // Before the checkpoint: a commit that begins the log anew in between has the next look find the number changed,
@@ -297,6 +303,9 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
         throw;
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
+    // The log that a cut empties keeps its number of beginnings: the writer's next log carries the same, and may reach
+    // the old one's counts. What was synced is forgotten.
+    if (begunAnew) synced_ = {kNeverSynced, kNeverSynced};
     return begunAnew;
 }
 

@@ -267,6 +267,17 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
          },
          2},
+        // A cut leaves the log's number of beginnings as it was.
+        {"the new log after a cut reaches the old one's counts",
+         [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
+             add(2);
+             const int logged = pass(checkpointer).logged;
+             ASSERT_TRUE(checkpointer.checkpointForAnew(0, true));
+             read();
+             add(3);
+             ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
+         },
+         2},
         // The log begins anew by itself at the first commit after a pass that wrote all of it back.
         {"a commit begins the log anew after all of it is written back",
          [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
