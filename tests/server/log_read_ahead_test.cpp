@@ -5,7 +5,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +25,6 @@ protected:
         ASSERT_GE(descriptor, 0);
         const std::string bytes(32 + kFrames * kFrameBytes, 'f');
         ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
-        beginAnew(1);
         ::fdatasync(descriptor);
     }
     void TearDown() override {
@@ -34,13 +32,6 @@ protected:
         std::filesystem::remove(file);
     }
 
-    /// Writes the number of the log's beginnings into its header.
-    void beginAnew(std::uint32_t beginning) {
-        const std::array<unsigned char, 4> bytes{
-            static_cast<unsigned char>(beginning >> 24), static_cast<unsigned char>(beginning >> 16),
-            static_cast<unsigned char>(beginning >> 8), static_cast<unsigned char>(beginning)};
-        ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 12), 4);
-    }
     void letGo() {
         ::fdatasync(descriptor);
         ASSERT_EQ(::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED), 0);
@@ -129,27 +120,25 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
     const server::LogReadAhead::Clock::time_point start;
     struct Step {
         int logged;
-        /// The log's number of beginnings that the write-back found, and the one its header gives at the follow.
-        std::uint32_t beginning, header;
+        /// The log's number of beginnings that the write-back found.
+        std::uint32_t beginning;
         server::LogReadAhead::Clock::duration at;
         int readTo, framesRead;
     };
     // The growth is counted since the last follow that is ten seconds or more before, or since the first.
     const Step steps[] = {
-        {100, 1, 1, 0s, 100 + kFewest, kFewest},   // nothing known of its growth yet
-        {104, 1, 1, 1s, 104 + kFewest, 4},         // 4 frames grown, fewer than the fewest
-        {130, 1, 1, 2s, 130 + 30, 30},             // 30 since the first, read from the log's end
-        {150, 1, 1, 11s, 150 + 46, 36},            // 46 since the follow at 1 s
-        {160, 1, 1, 30s, 160 + 10, 0},             // 10 since the follow at 11 s: read already
-        {900, 1, 1, 31s, kFrames, kFrames - 900},  // 750 in a second: the most, up to the file's end
-        // A commit began the log anew after the write-back counted the old one: 5 frames grown, read already.
-        {905, 1, 2, 32s, kFrames, 0},
-        // The new log's 10 frames since the follow at 32 s, read from its end.
-        {10, 2, 2, 45s, 10 + 10, 10},
+        {100, 1, 0s, 100 + kFewest, kFewest},   // nothing known of its growth yet
+        {104, 1, 1s, 104 + kFewest, 4},         // 4 frames grown, fewer than the fewest
+        {130, 1, 2s, 130 + 30, 30},             // 30 since the first, read from the log's end
+        {150, 1, 11s, 150 + 46, 36},            // 46 since the follow at 1 s
+        {160, 1, 30s, 160 + 10, 0},             // 10 since the follow at 11 s: read already
+        {900, 1, 31s, kFrames, kFrames - 900},  // 750 in a second: the most, up to the file's end
+        {905, 1, 32s, kFrames, 0},              // 5 frames grown, read already
+        // The log begun anew: its 10 frames since the follow at 32 s, read from its end.
+        {10, 2, 45s, 10 + 10, 10},
     };
     std::int64_t read = 0;
     for (const Step& step : steps) {
-        beginAnew(step.header);
         ahead.follow(step.logged, step.beginning, false, start + step.at);
         read += step.framesRead * kFrameBytes;
         EXPECT_EQ(ahead.bytesRead(), read) << step.logged;
