@@ -111,9 +111,10 @@ bool reportNotYetEarned(const std::string& reply, const std::string& title, cons
     return true;
 }
 
-/// Shows what the server said of a reward that it mails, past a claim lost or refused for its account: Taken once it
-/// has mailed it; Unanswered, showing nothing here, for a reply that it does not know.
+/// Shows what the server said of a reward that it mails for a claim that carries the key: Taken once it has mailed it;
+/// Unanswered, showing nothing here, for a reply that it does not know.
 ResultHeard reportMailedReward(const std::string& reply, std::string_view completion, const ShowBox& show) {
+    if (const auto told = reportLostOrRefused(reply, true, show)) return *told;
     if (reportNotYetEarned(reply, text(kDailyMail), show)) return ResultHeard::Refused;
     // Mailed on a claim of another name, whose answer was lost.
     if (reply == kAlreadyMailed) return ResultHeard::Taken;
@@ -217,10 +218,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     Exchange exchange;
     decltype(ClaimSending::read) read;
     bool waits = false;
-    // The board's, the daily, the level and the thanks gifts' scripts tell a claim lost or refused for its account in
-    // boxes of their own, and for its key where it carries one.
-    bool toldByScript = false;
-    bool carriesKey = false;
     // The daily and the level gifts say nothing of a failure or of an answer that the game does not know.
     bool quiet = false;
     switch (claim.mode) {
@@ -228,7 +225,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             const int day = claim.number + 1;
             const TableRow row{Table::Attendance, day};
             const std::string gift = text({"attendance", day}) + ' ' + row.text(AttendanceColumn::ShownAmount);
-            toldByScript = carriesKey = true;
             exchange = {.script = "attendance_reward.php?",
                         .body = withRewardKey(rewardForm()
                                                   .integer("present_type", row.integer(AttendanceColumn::GiftType))
@@ -240,7 +236,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             break;
         }
         case Mode::DailyGift:
-            toldByScript = carriesKey = true;
             exchange = {.script = "attendance_daily.php?",
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", kDailyMail, kDailyGifts)),
                         .tag = kAttendanceTag};
@@ -249,7 +244,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             break;
         case Mode::LevelGift: {
             const TextId title = kFirstLevelMail + claim.number * (kLevelGifts + 1);
-            toldByScript = carriesKey = true;
             exchange = {.script = "level_achievement_reward.php?",
                         .body = withRewardKey(withMailTexts(rewardForm(), "present_", title, kLevelGifts)),
                         .tag = "POST LevelAchievementReward data update"};
@@ -258,7 +252,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             break;
         }
         case Mode::ThanksGift:
-            toldByScript = true;
             exchange = {.script = "thanks_point_reward.php?",
                         .body = withMailTexts(rewardForm().integer("reward_type", claim.number + 1), "",
                                               thanksMailTitle(claim.number), kThanksGifts),
@@ -277,12 +270,6 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
         case Mode::MailGift: return mailClaimSending(claim);
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
         default: return {};
-    }
-    if (toldByScript) {
-        read = [carriesKey, read = std::move(read)](const std::string& reply, const ShowBox& show) {
-            if (const auto told = reportLostOrRefused(reply, carriesKey, show)) return *told;
-            return read(reply, show);
-        };
     }
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
 }
@@ -384,7 +371,8 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
                                                               const ShowBox& show) {
-    // The thanks tiers' boxes keep their own words, whatever the player's language.
+    // The thanks tiers' boxes keep their own words, whatever the player's language. Their claims carry no key.
+    if (const auto told = reportLostOrRefused(reply, false, show)) return *told;
     if (reportNotYetEarned(reply, text(thanksMailTitle(index)), show)) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
         show("중복지급!", "이미 지급된 보상입니다.");
