@@ -23,16 +23,16 @@
 #include "game/ui/scenes.h"
 #include "game/ui/ui.h"
 #include "online_settings.h"
+#include "server/form.h"
 #include "server/local_server.h"
 #include "support/player_fixture.h"
 #include "support/stage.h"
 
 /// The name that a request bears for the server, which answers it again as it did when it comes twice; empty for none.
 inline std::string requestIdIn(const std::string& body) {
-    const std::string field = std::string(online_settings::kRequestIdField) + "=";
-    const std::size_t at = body.find(field);
-    return at == std::string::npos ? std::string()
-                                   : body.substr(at + field.size(), body.find('&', at) - at - field.size());
+    const server::Form form(body);
+    const auto field = form.fields().find(online_settings::kRequestIdField);
+    return field == form.fields().end() ? std::string() : field->second;
 }
 
 /// The save owes the servers nothing more.
