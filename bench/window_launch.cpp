@@ -8,7 +8,8 @@
 // and in the endless road's battle started from the hub's button and its popup: the resident megabytes, as the mean
 // of a reading every tenth of a second over the last seconds of each, and the most that the process ever held. The
 // presses are where those buttons stand in a window of 540 by 960. At the end of each reading it asks the game for its
-// account of the heaps and textures and prints it, with what the process's map holds resident by kind: the libraries
+// account of the heaps and textures and prints it (with the longest first upload of a texture made in memory, as a new
+// page of letters is, and the faults it took), with what the process's map holds resident by kind: the libraries
 // (the largest by name), other files, and memory of no file. A shot is then taken in the battle, and one on the hub.
 //
 // With --panel it presses the button and, on the hub, the options' button (or, with a NAME, the tab of that hub panel:

@@ -48,14 +48,17 @@ std::string memoryAccount(const Painter& painter) {
     const std::size_t total = textures.atlasesDrawn.bytes + textures.atlasesNotDrawn.bytes +
                               textures.picturesShown.bytes + textures.picturesKept.bytes + textures.madeInMemory.bytes +
                               textures.greyCopies.bytes;
+    const Painter::FirstUploads first = painter.firstUploadsMadeInMemory();
     return fmt::format(
         "memory account, MB (count): {}; textures on the graphics side {:.1f}: {}, {}, {}, {}, {}, {}, of which {}; "
-        "{}",
+        "{}; uploaded whole for the first time since the launch, of those made in memory: {}, the longest {:.2f} ms "
+        "with {} faults",
         heaps, megabytes(total), share("atlases drawn", textures.atlasesDrawn),
         share("atlases not yet drawn", textures.atlasesNotDrawn), share("pictures shown", textures.picturesShown),
         share("pictures kept undrawn", textures.picturesKept), share("made in memory", textures.madeInMemory),
         share("grey copies", textures.greyCopies), share("a file's second copy", textures.sameFileAgain),
-        share("pixels kept here after upload", textures.keptAfterUpload));
+        share("pixels kept here after upload", textures.keptAfterUpload), first.count,
+        std::chrono::duration<double, std::milli>(first.longest).count(), first.faults);
 }
 
 void FrameAccount::add(const Frame& frame) {

@@ -1,5 +1,7 @@
 #include "desktop/painter.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -18,6 +20,13 @@ constexpr Uint64 kFramesKeptUndrawn = 2 * 60 * 60;
 /// Of a texture uploaded over several frames, what one frame uploads after the frame that makes its copy, which takes
 /// longest: the graphics driver takes the memory for the copy then. On the software renderer, 8 MB take 1 to 2 ms.
 constexpr std::size_t kBytesUploadedAFrame = 8 << 20;
+
+/// The memory's pages that this thread has touched for the first time, since it began.
+long faultsSoFar() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 SDL_Rect snapped(const Rect& pixels) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -190,12 +199,23 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
         return known;
     }
 
+    const bool firstOfMemory = !known.copy && texture.path().empty();
+    const auto began = std::chrono::steady_clock::now();
+    const long faultsBefore = faultsSoFar();
     known.rest.reset();
     const Image image = pixelsToUpload(texture, grey);
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
+    if (firstOfMemory) noteFirstUpload(std::chrono::steady_clock::now() - began, faultsSoFar() - faultsBefore);
     return known;
+}
+
+void Painter::noteFirstUpload(std::chrono::steady_clock::duration took, long faults) {
+    ++firstUploads_.count;
+    if (took <= firstUploads_.longest) return;
+    firstUploads_.longest = took;
+    firstUploads_.faults = faults;
 }
 
 void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {

@@ -75,6 +75,15 @@ public:
         std::chrono::steady_clock::duration took{};
     };
     Decoded decodedInLastFrame() const { return decodedInFrame_; }
+    /// Of the textures made in memory, such as the pages of letters, since the launch: the copies uploaded whole for
+    /// the first time, and of the longest of those uploads, what it took and the memory's pages that it touched for the
+    /// first time.
+    struct FirstUploads {
+        int count = 0;
+        std::chrono::steady_clock::duration longest{};
+        long faults = 0;
+    };
+    FirstUploads firstUploadsMadeInMemory() const { return firstUploads_; }
     TextureAccount account() const;
     /// After the graphics device was lost.
     void forgetTextures() { uploads_.clear(); }
@@ -106,6 +115,7 @@ private:
     void uploadRows(Upload& known, int rows);
     /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form.
     void uploadChangedRows(Upload& known, engine::Texture& texture, bool grey);
+    void noteFirstUpload(std::chrono::steady_clock::duration took, long faults);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
     SDL_BlendMode blendMode(engine::Blend blend) const;
@@ -119,6 +129,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
     Decoded decodedInFrame_;
+    FirstUploads firstUploads_;
     /// Premultiplied alpha keeps dark fringes off scaled pictures; SDL's software renderer cannot blend it.
     bool premultiplies_ = true;
 };
