@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,14 @@ long faultsSoFar() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
+/// Whether every pixel is white, whatever its alpha, as those of a page of letters are.
+bool isWhite(const Color* pixels, std::size_t count) {
+    constexpr auto kColours = std::bit_cast<std::uint32_t>(kWhite.withAlpha(0));
+    std::uint32_t all = kColours;
+    for (std::size_t index = 0; index < count; ++index) all &= std::bit_cast<std::uint32_t>(pixels[index]);
+    return all == kColours;
+}
+
 SDL_Rect snapped(const Rect& pixels) {
     const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = round(pixels.minX());
@@ -40,7 +50,7 @@ SDL_Rect snapped(const Rect& pixels) {
 Painter::Painter(SDL_Window* window)
     : renderer_(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), &SDL_DestroyRenderer) {
     if (!renderer_) throw std::runtime_error(std::string("cannot draw to the window: ") + SDL_GetError());
-    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal)) == 0;
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(Blend::Normal, false)) == 0;
 }
 
 Size Painter::outputSize() const {
@@ -138,13 +148,11 @@ void Painter::present(const DrawList& list) {
     const float scale = place.size.width / list.view().size.width;
     const Transform toScreen = Transform::of({place.minX(), place.maxY()}, 0, {scale, -scale});
 
+    // Their colours are set as their batches are drawn, in the form of the batch's blending.
     vertices_.clear();
     for (const Vertex& vertex : list.vertices()) {
         const Vec2 at = toScreen.apply(vertex.position);
-        const Color color = forBlending(vertex.color);
-        vertices_.push_back({{at.x, at.y},
-                             {color.r, color.g, color.b, color.a},
-                             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
+        vertices_.push_back({{at.x, at.y}, {}, {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)}});
     }
 
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
@@ -163,15 +171,21 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
     SDL_RenderSetClipRect(renderer_.get(), &clip);
 
     SDL_Texture* texture = nullptr;
+    bool straight = !premultiplies_;
     if (batch.material.texture) {
         Upload& known = upload(*batch.material.texture, batch.material.grey);
         known.drawn = true;
         texture = known.copy.get();
         if (!texture) return;
+        straight = straight || known.white;
         setSampling(texture, batch.material.sampling);
-        SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend));
+        SDL_SetTextureBlendMode(texture, blendMode(batch.material.blend, straight));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.material.blend));
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(batch.material.blend, straight));
+    }
+    for (std::size_t index = batch.firstVertex; index < batch.firstVertex + batch.vertexCount; ++index) {
+        const Color color = straight ? list.vertices()[index].color : premultiplied(list.vertices()[index].color);
+        vertices_[index].color = {color.r, color.g, color.b, color.a};
     }
     // SDL checks every vertex that it is handed, so a batch hands over only its own.
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstVertex], static_cast<int>(batch.vertexCount),
@@ -199,16 +213,39 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
         return known;
     }
 
-    const bool firstOfMemory = !known.copy && texture.path().empty();
-    const auto began = std::chrono::steady_clock::now();
-    const long faultsBefore = faultsSoFar();
     known.rest.reset();
+    if (texture.path().empty()) {
+        const bool first = !known.copy;
+        const auto began = std::chrono::steady_clock::now();
+        const long faultsBefore = faultsSoFar();
+        uploadMadeInMemory(known, texture, grey);
+        if (first) noteFirstUpload(std::chrono::steady_clock::now() - began, faultsSoFar() - faultsBefore);
+        return known;
+    }
     const Image image = pixelsToUpload(texture, grey);
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
-    if (firstOfMemory) noteFirstUpload(std::chrono::steady_clock::now() - began, faultsSoFar() - faultsBefore);
+    known.white = false;
     return known;
+}
+
+void Painter::uploadMadeInMemory(Upload& known, Texture& texture, bool grey) {
+    const Image& own = texture.image();
+    known.revision = texture.revision();
+    known.white = !own.premultiplied && isWhite(own.pixels.data(), own.pixels.size());
+    makeCopy(known, own);
+    const int pitch = own.width * static_cast<int>(sizeof(Color));
+    if (known.white || isInDrawnForm(own, grey)) {
+        SDL_UpdateTexture(known.copy.get(), nullptr, own.pixels.data(), pitch);
+        return;
+    }
+    const Image drawn = inItsForm(Image(own), texture, grey);
+    SDL_UpdateTexture(known.copy.get(), nullptr, drawn.pixels.data(), pitch);
+}
+
+bool Painter::isInDrawnForm(const Image& pixels, bool grey) const {
+    return !grey && (pixels.premultiplied || !premultiplies_);
 }
 
 void Painter::noteFirstUpload(std::chrono::steady_clock::duration took, long faults) {
@@ -224,12 +261,19 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     if (rows.count == 0) return;
     const Image& whole = texture.image();
     const Color* from = whole.pixels.data() + static_cast<std::size_t>(rows.first) * whole.width;
+    const std::size_t count = static_cast<std::size_t>(rows.count) * whole.width;
+    // A copy that holds white pixels as they are can take more white ones; one coloured now goes up whole in its form.
+    if (known.white && !isWhite(from, count)) return uploadMadeInMemory(known, texture, grey);
+    const SDL_Rect changed{0, rows.first, whole.width, rows.count};
+    if (known.white || isInDrawnForm(whole, grey)) {
+        SDL_UpdateTexture(known.copy.get(), &changed, from, whole.width * static_cast<int>(sizeof(Color)));
+        return;
+    }
     Image band(whole.width, rows.count, kWhite);
     std::copy(from, from + band.pixels.size(), band.pixels.begin());
     band.premultiplied = whole.premultiplied;
     // The rows come in the texture's own colours, whichever copy they are for.
     band = inDrawnForm(std::move(band), alpha(), grey);
-    const SDL_Rect changed{0, rows.first, band.width, band.height};
     SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
 
@@ -288,15 +332,17 @@ TextureAccount Painter::account() const {
     return account;
 }
 
-SDL_BlendMode Painter::blendMode(Blend blend) const {
+SDL_BlendMode Painter::blendMode(Blend blend, bool straight) const {
     if (!premultiplies_) return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // The window's own alpha is left as it is, either way.
+    const auto added = straight ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE;
     const auto kept = blend == Blend::Additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    return SDL_ComposeCustomBlendMode(added, kept, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
-Color Painter::forBlending(Color color) const {
-    return premultiplies_ ? color * Color(color.a, color.a, color.a) : color;
+Color Painter::premultiplied(Color color) {
+    return color * Color(color.a, color.a, color.a);
 }
 
 }  // namespace desktop

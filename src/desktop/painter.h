@@ -96,6 +96,10 @@ private:
         Uint64 lastDrawn = 0;
         bool preloaded = false;
         bool drawn = false;
+        /// The copy holds the texture's own pixels as they are, white throughout, as a page of letters is: drawn
+        /// straight, with its alpha alone, they blend as the same white premultiplied does, and white is its own grey,
+        /// so that they need no pass over them, and go up from where they lie.
+        bool white = false;
         /// Of a texture uploaded a band at a time, the pixels and the rows still to go.
         std::optional<engine::Image> rest;
         int nextRow = 0;
@@ -113,13 +117,19 @@ private:
     /// Makes the copy, of the size of the pixels, when there is none.
     void makeCopy(Upload& known, const engine::Image& image);
     void uploadRows(Upload& known, int rows);
+    /// Of a texture made in memory: all of its pixels, as they are when they are white or in the copy's form already.
+    void uploadMadeInMemory(Upload& known, engine::Texture& texture, bool grey);
+    /// Whether such pixels are in the form that the copy takes already.
+    bool isInDrawnForm(const engine::Image& pixels, bool grey) const;
     /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form.
     void uploadChangedRows(Upload& known, engine::Texture& texture, bool grey);
     void noteFirstUpload(std::chrono::steady_clock::duration took, long faults);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
-    SDL_BlendMode blendMode(engine::Blend blend) const;
-    engine::Color forBlending(engine::Color color) const;
+    /// Of a copy whose pixels are premultiplied, unless it is drawn straight; a renderer that cannot blend them draws
+    /// every copy straight.
+    SDL_BlendMode blendMode(engine::Blend blend, bool straight) const;
+    static engine::Color premultiplied(engine::Color color);
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
     /// By texture, and whether the copy is the grey one.

@@ -95,8 +95,8 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
 }
 
 /// A texture made in memory and edited in place, as a page of letters is, shows as one made whole of the same pixels,
-/// in its colours and in grey, after edits of rows far apart; of what the window had, only the rows that the edits
-/// name are sent again.
+/// in its colours and in grey, after edits of rows far apart: white letters with their ink in their alpha, as a page
+/// holds them, and colours after them; of what the window had, only the rows that the edits name are sent again.
 TEST_F(PainterTest, ATextureEditedInPlaceShowsAsOneMadeWholeWithOnlyItsChangedRowsSent) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     Painter painter(window);
@@ -105,11 +105,21 @@ TEST_F(PainterTest, ATextureEditedInPlaceShowsAsOneMadeWholeWithOnlyItsChangedRo
             for (int x = 0; x < image.width; ++x) image.at(x, y) = Color(shade, x * 2, y * 2, 60 + x);
         }
     };
+    const auto ink = [](Image& image, int firstRow, int rows) {
+        for (int y = firstRow; y < firstRow + rows; ++y) {
+            for (int x = 0; x < image.width; ++x) image.at(x, y).a = static_cast<std::uint8_t>(x * y);
+        }
+    };
     for (const bool grey : {false, true}) {
         SCOPED_TRACE(grey ? "in grey" : "in its colours");
         const TextureRef page = Texture::of(Image(100, 100, kWhite.withAlpha(0)));
-        paint(page->edit(), 0, 100, 10);
+        ink(page->edit({40, 10}), 40, 10);
         shown(painter, page.get(), grey);
+        ink(page->edit({60, 5}), 60, 5);
+        EXPECT_EQ(shown(painter, page.get(), grey), shown(painter, Texture::of(page->image()).get(), grey));
+
+        paint(page->edit(), 0, 100, 10);
+        EXPECT_EQ(shown(painter, page.get(), grey), shown(painter, Texture::of(page->image()).get(), grey));
         paint(page->edit({12, 5}), 12, 5, 200);
         paint(page->edit({70, 3}), 70, 3, 90);
         EXPECT_EQ(shown(painter, page.get(), grey), shown(painter, Texture::of(page->image()).get(), grey));
