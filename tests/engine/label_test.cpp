@@ -213,6 +213,61 @@ TEST_F(Labels, AScreenShownAgainInAZoomDrawsNoLettersAnew) {
     }
 }
 
+/// A popup opened by a timer or by an action's call is given its opening after the frame's actions have stepped, so
+/// the zoom's first step comes in the next frame: its first frame paints it at half its size, a size that the zoom
+/// only passes through, and that frame would draw all its letters for it.
+TEST_F(Labels, APopupOpenedAfterTheActionsSteppedDrawsNoLettersAnew) {
+    Node* host = place(Node::create(), {0, 0});
+    float size = 0;
+    const auto showBoard = [host, &size](bool opening) {
+        Node* board = Node::create();
+        board->setPosition(135, 240);
+        Label* label = Label::create("The rewards of the week", kFont, size);
+        label->enableOutline(kRed, 1);
+        label->setColor(kGreen);
+        board->addChild(label);
+        host->addChild(board);
+        if (opening) {
+            board->setScale(0.5f);
+            board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, 1), 5)}));
+        }
+        return board;
+    };
+    // Each at a size of its own, whose letters are drawn at rest only.
+    const struct {
+        const char* by;
+        float size;
+        std::function<void(std::function<void()>)> opens;
+    } ways[] = {
+        {"a timer", 13.25f,
+         [host](auto open) {
+             host->scheduleOnce(
+                 "open", [open](float) { open(); }, 0.01f);
+         }},
+        {"an action's call", 17.5f, [host](auto open) { host->runAction(act::call(open)); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.by);
+        size = way.size;
+        Node* board = showBoard(false);
+        step();
+        painted();
+        const Rect atRest = inkOf(kGreen);
+        ASSERT_GT(atRest.size.width, 0) << "its letters are drawn and inked at rest";
+        board->removeFromParent();
+        board = nullptr;
+        way.opens([&] { board = showBoard(true); });
+        const auto drawn = lettersDrawn();
+        for (int frame = 1; frame <= 12; ++frame) {
+            step();
+            painted();
+            EXPECT_EQ(lettersDrawn(), drawn) << frame;
+        }
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(inkOf(kGreen), atRest) << "at rest, its letters are those of its own size again";
+    }
+}
+
 /// A letter's picture whose ink is `width` by `height`, in a clear border.
 Image letter(int width, int height) {
     Image image(width + 6, height + 4, kWhite.withAlpha(0));

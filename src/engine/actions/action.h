@@ -35,6 +35,14 @@ public:
         copy.endless_ = true;
         return copy;
     }
+    /// Whether its first step changes the node's scale: a node that is given one zooms from the frame that gives it,
+    /// though the action steps only in the next.
+    bool scalesFromStart() const { return scalesFromStart_; }
+    Action scalingFromStart(bool scales = true) const {
+        Action copy = *this;
+        copy.scalesFromStart_ = scales;
+        return copy;
+    }
 
     Playback start(Stage stage) const {
         return starter_ ? (*starter_)(stage) : [](float) {};
@@ -44,6 +52,7 @@ private:
     std::shared_ptr<const Starter> starter_;
     float seconds_ = 0;
     bool endless_ = false;
+    bool scalesFromStart_ = false;
 };
 
 }  // namespace engine

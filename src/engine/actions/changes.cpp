@@ -70,11 +70,12 @@ Action scaleTo(float seconds, float scale) {
 }
 
 Action scaleTo(float seconds, float x, float y) {
-    return {seconds, [=](Action::Stage stage) { return rescale(stage.node, {x, y}); }};
+    return Action{seconds, [=](Action::Stage stage) { return rescale(stage.node, {x, y}); }}.scalingFromStart();
 }
 
 Action scaleBy(float seconds, float factor) {
-    return {seconds, [=](Action::Stage stage) { return rescale(stage.node, scaleOf(stage.node) * factor); }};
+    return Action{seconds, [=](Action::Stage stage) { return rescale(stage.node, scaleOf(stage.node) * factor); }}
+        .scalingFromStart();
 }
 
 Action rotateTo(float seconds, float degrees) {

@@ -21,10 +21,13 @@ float inOut(float t, auto in) {
 }  // namespace
 
 Action ease(const Action& action, std::function<float(float)> curve) {
-    return {action.duration(), [action, curve](Action::Stage stage) {
-                return
-                    [playback = action.start(stage), curve](float share) { playback(share == 1 ? 1 : curve(share)); };
-            }};
+    return Action{action.duration(),
+                  [action, curve](Action::Stage stage) {
+                      return [playback = action.start(stage), curve](float share) {
+                          playback(share == 1 ? 1 : curve(share));
+                      };
+                  }}
+        .scalingFromStart(action.scalesFromStart());
 }
 
 Action easeIn(const Action& action, float rate) {

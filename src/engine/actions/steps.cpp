@@ -21,10 +21,12 @@ struct Timeline {
             action.isEndless() ? callWithNode([action](Node& node) { node.runAction(action); }) : action;
         cues.push_back({finite, start});
         length = std::max(length, cues.back().end());
+        scalesFromStart = scalesFromStart || (start == 0 && action.scalesFromStart());
     }
 
     std::vector<Cue> cues;
     double length = 0;
+    bool scalesFromStart = false;
 };
 
 class TimelineRun {
@@ -63,7 +65,9 @@ private:
 
 Action play(Timeline timeline) {
     const auto shared = std::make_shared<const Timeline>(std::move(timeline));
-    return {static_cast<float>(shared->length), [shared](Action::Stage stage) { return TimelineRun(shared, stage); }};
+    return Action{static_cast<float>(shared->length),
+                  [shared](Action::Stage stage) { return TimelineRun(shared, stage); }}
+        .scalingFromStart(shared->scalesFromStart);
 }
 
 }  // namespace

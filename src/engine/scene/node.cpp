@@ -176,6 +176,9 @@ void Node::setOpacity(int opacity) {
 }
 
 void Node::runAction(const Action& action, int tag) {
+    // An action given after the frame's actions have stepped takes its first step in the next frame, but the node is
+    // painted at the zoom's start in this one.
+    if (action.scalesFromStart()) noteScaledByAction();
     std::erase_if(actions_, [](const auto& running) { return running->over; });
     actions_.push_back(director().scheduler().add(RunningAction{.node = this, .action = action, .tag = tag}));
 }

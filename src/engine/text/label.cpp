@@ -13,6 +13,9 @@ namespace {
 constexpr float kLargestStrike = 256;
 /// While a label zooms, its glyphs are stretched up to this factor before they are rendered anew.
 constexpr float kZoomTolerance = 1.6f;
+/// And shrunk by up to this one, which keeps them sharp: a popup opens from half its size, and its letters at rest are
+/// of its size rounded, up to half a pixel larger.
+constexpr float kZoomShrinkTolerance = 2.25f;
 /// The share of an outline's width that lies outside the letter. More would clog the small sizes.
 constexpr float kOutlineReach = 0.75f;
 
@@ -126,7 +129,7 @@ int exactStrike(float wantedPixels) {
 
 bool withinZoom(float wantedPixels, int pixels) {
     const float stretch = wantedPixels / static_cast<float>(pixels);
-    return stretch < kZoomTolerance && stretch > 1 / kZoomTolerance;
+    return stretch < kZoomTolerance && stretch > 1 / kZoomShrinkTolerance;
 }
 
 }  // namespace
