@@ -1,8 +1,9 @@
 // Keeps rendered glyphs packed on a few shared textures, so that a screen of text is drawn in few batches.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/host/work_aside.h"
 #include "engine/text/typeface.h"
@@ -31,7 +32,19 @@ private:
     /// needed.
     void makePageAheadWhenNearlyFull();
 
-    std::map<Key, Glyph> glyphs_;
+    /// Looked up for every letter of a label inked anew: a tree of a few thousand letters was a dozen steps through
+    /// memory far apart for each.
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            const auto& [strike, character] = key;
+            const std::uint64_t packed = static_cast<std::uint64_t>(character) |
+                                         static_cast<std::uint64_t>(strike.bold) << 21 |
+                                         static_cast<std::uint64_t>(static_cast<std::uint32_t>(strike.outline)) << 22 |
+                                         static_cast<std::uint64_t>(static_cast<std::uint32_t>(strike.pixels)) << 43;
+            return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 16);
+        }
+    };
+    std::unordered_map<Key, Glyph, KeyHash> glyphs_;
     TextureRef page_;
     std::optional<WorkAside<Image>> nextPage_;
     int pageCount_ = 0;

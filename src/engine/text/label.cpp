@@ -174,10 +174,13 @@ std::unique_ptr<Label::Ink> Label::makeInk(int pixels) const {
     auto ink = std::make_unique<Ink>();
     ink->pixels = pixels;
     const auto [border, body] = strikesAt(pixels);
+    const auto& letters = layout().letters;
     if (border.outline > 0) {
-        for (const auto& letter : layout().letters) ink->outlines.push_back(face_->glyph(letter.character, border));
+        ink->outlines.reserve(letters.size());
+        for (const auto& letter : letters) ink->outlines.push_back(face_->glyph(letter.character, border));
     }
-    for (const auto& letter : layout().letters) ink->bodies.push_back(face_->glyph(letter.character, body));
+    ink->bodies.reserve(letters.size());
+    for (const auto& letter : letters) ink->bodies.push_back(face_->glyph(letter.character, body));
     return ink;
 }
 
