@@ -346,8 +346,10 @@ TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFi
         ASSERT_NE(paid, unpaid);
 
         ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
-        // The mail claimed with no name answers no name; nor does another player's claim, nor one of the other box.
+        // The mail claimed with no name answers no name, nor none again; nor does another player's claim, nor one of
+        // the other box.
         EXPECT_EQ(post(script, player.form() + second.body + named("1735500000-3")), "already_paid");
+        EXPECT_EQ(post(script, player.form() + second.body), "already_paid");
         EXPECT_EQ(post(script, impostor.form() + first.body + named("1735500000-1")), "already_paid");
         const char* otherBox = box == 0 ? "membership_get_reward.php" : "post_get_reward.php";
         EXPECT_EQ(post(otherBox, player.form() + first.body + named("1735500000-1")), "already_paid");

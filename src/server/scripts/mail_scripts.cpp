@@ -95,18 +95,14 @@ void addMailScripts(ScriptTable& scripts) {
 
     scripts.forUuid("post_get_list.php", "uuid error",
                     [](Call& call, const Account& account) { return listMail(call, account, Mailbox::Gifts); });
-    scripts.forUuidOnce(
-        "post_get_reward.php", "uuid error",
-        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Gifts); },
-        paidUnderItsName(Mailbox::Gifts));
+    scripts.forUuidOnce("post_get_reward.php", "uuid error",
+                        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Gifts); });
     scripts.forUuid("membership_get_list.php", "uuid error", [](Call& call, const Account& account) {
         sendTodaysMemberGifts(call, account);
         return listMail(call, account, Mailbox::Membership);
     });
-    scripts.forUuidOnce(
-        "membership_get_reward.php", "uuid error",
-        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Membership); },
-        paidUnderItsName(Mailbox::Membership));
+    scripts.forUuidOnce("membership_get_reward.php", "uuid error",
+                        [](Call& call, const Account& account) { return payMail(call, account, Mailbox::Membership); });
 }
 
 }  // namespace server
