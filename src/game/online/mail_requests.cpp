@@ -118,17 +118,19 @@ ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedR
     const auto box = Mailbox(claim.box);
     const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
     const bool isGiftBox = box == Mailbox::Gifts;
-    const auto read = [box, gift, isGiftBox](const std::string& reply, const ShowBox&) {
-        // The members' box pays on an empty answer, as on its amount; the gift box refuses it.
-        const bool refused =
-            actOnToken(reply, hubLayer(), {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}}) ||
-            (isGiftBox && actOnToken(reply, hubLayer(), {{"", kNoAccountDataText}}));
-        if (refused) return ResultHeard::Refused;
-        // The server answers with the amount, which the receipt shows, the mail's own where the answer is empty.
+    // The members' box answers with an empty reply for the mail's own amount; to the gift box it is no account's.
+    const bool emptyPays = !isGiftBox;
+    const auto read = [box, gift, emptyPays](const std::string& reply, const ShowBox&) {
+        // The server answers with the amount, which the receipt shows.
+        const std::string said = reply.empty() && emptyPays ? std::to_string(gift.value) : reply;
+        if (actOnToken(said, hubLayer(),
+                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}})) {
+            return ResultHeard::Refused;
+        }
         // Anything else, such as a page in its place, may not come from a server that paid the mail: it pays nothing,
         // and the claim is sent again.
-        if (!reply.empty() && !isWholeNumber(reply)) return ResultHeard::Unanswered;
-        grantGift(box, gift, reply.empty() ? std::to_string(gift.value) : reply);
+        if (!isWholeNumber(said)) return ResultHeard::Unanswered;
+        grantGift(box, gift, said);
         return ResultHeard::Taken;
     };
     return {.exchange = {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
@@ -136,7 +138,7 @@ ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedR
                          .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
                          .namesCharset = true},
             .read = read,
-            .emptyAnswers = !isGiftBox};
+            .emptyAnswers = emptyPays};
 }
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {
