@@ -143,12 +143,10 @@ std::optional<TextId> toldOf(Mode mode, ResultHeard heard) {
 
 /// The results that the servers had not answered before are sent again; the player hears what came of them.
 void reportOwedResults(Layer* hub) {
-    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
-        gameServer().reportResult(owed, hub, [hub = Weak<Layer>(hub), mode = owed.mode](ResultHeard heard) {
-            const auto told = toldOf(mode, heard);
-            if (hub && told) tell(hub.get(), text(*told));
-        });
-    }
+    gameServer().reportOwed(hub, [hub = Weak<Layer>(hub)](const battle_in_play::OwedResult& owed, ResultHeard heard) {
+        const auto told = toldOf(owed.mode, heard);
+        if (hub && told) tell(hub.get(), text(*told));
+    });
 }
 
 void settleInPlay(Layer* hub) {

@@ -1,22 +1,56 @@
-// How one kind of claim goes to the server and what its replies do. Every claim is asked, owed, sent again and settled
-// by the game server's client alone (C_SERVER_DATA_MANAGER::askClaim and sendClaim); a kind differs only in this.
+// How one kind of claim goes to the server and what its replies do, and the words in which they tell the player. Every
+// claim is asked, owed, sent again and settled by the game server's client alone (C_SERVER_DATA_MANAGER::askClaim and
+// sendClaim); a kind differs only in its sending.
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 
+#include "game/core/text.h"
+#include "game/online/replies.h"
 #include "game/online/server_client.h"
 #include "game/player/battle_in_play.h"
 
-/// Shows a box with a claim's answer. The claims that an opening sends again together show each box's words once.
-using ShowBox = std::function<void(const std::string& title, const std::string& message)>;
+/// Tells the player what came of a claim: in a box, with a title and a text, or in a toast on the hub. The claims that
+/// one opening sends again tell each of their words once for them all, however far apart their answers come; those of
+/// another opening, whose answers may still be on their way, tell theirs apart.
+class ClaimWords {
+public:
+    /// For a claim that the player asks for: it tells every word.
+    ClaimWords() = default;
+    /// For the claims that an opening sends again: each of them holds what they have told, which goes with the last.
+    static ClaimWords ofOneOpening() { return ClaimWords(std::make_shared<Told>()); }
+
+    void box(const std::string& title, const std::string& message) const;
+    void toast(TextId message) const;
+    /// As online::actOnToken, its message a toast that these words tell.
+    bool actOnToken(const std::string& reply, std::initializer_list<online::Token> tokens) const;
+    /// Whether these are the words of claims that an opening sends again.
+    bool sentAgain() const { return told_ != nullptr; }
+
+private:
+    /// What one opening's claims have told: a box's title and text, or a toast's text under no title.
+    struct Told {
+        std::set<std::tuple<bool, std::string, std::string>> words;
+    };
+
+    explicit ClaimWords(std::shared_ptr<Told> told) : told_(std::move(told)) {}
+    /// Whether the words are yet to be told, as they are from now on.
+    bool firstTold(bool inBox, const std::string& title, const std::string& message) const;
+
+    std::shared_ptr<Told> told_;
+};
 
 struct ClaimSending {
     Exchange exchange;
-    /// Reads a reply: pays what the claim asks or tells a refusal in its own words, its boxes through `show`, and says
-    /// what the server said of it; Unanswered for a reply that is none of the server's words. It runs in the write that
-    /// owes the claim no more.
-    std::function<battle_in_play::ResultHeard(const std::string& reply, const ShowBox& show)> read;
+    /// Reads a reply: pays what the claim asks or tells a refusal in its own words, all of them through `words`, and
+    /// says what the server said of it; Unanswered for a reply that is none of the server's words. It runs in the write
+    /// that owes the claim no more.
+    std::function<battle_in_play::ResultHeard(const std::string& reply, const ClaimWords& words)> read;
     /// An empty reply is the server's own answer, which `read` reads: a membership mail's claim, which it pays. For the
     /// other kinds it is no server's, and the claim is sent again.
     bool emptyAnswers = false;

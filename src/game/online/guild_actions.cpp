@@ -237,16 +237,16 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
 
 ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedResult& checkIn) {
     using battle_in_play::ResultHeard;
-    const auto read = [this](const std::string& reply, const ShowBox&) {
+    const auto read = [this](const std::string& reply, const ClaimWords& words) {
         bool taken = false;
-        const bool known = actOnToken(reply, hubLayer(),
-                                      {{"", kUnanswered},
-                                       kUnknownPlayer,
-                                       kUnknownGuild,
-                                       kOutsider,
-                                       {"aleady_guild_attendanced", kAlreadyAttended},
-                                       {"aleady_another_guild_attendanced", kAttendedElsewhere},
-                                       {"guild_attendance_complate", kAttended, [&taken] { taken = true; }}});
+        const bool known =
+            words.actOnToken(reply, {{"", kUnanswered},
+                                     kUnknownPlayer,
+                                     kUnknownGuild,
+                                     kOutsider,
+                                     {"aleady_guild_attendanced", kAlreadyAttended},
+                                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
+                                     {"guild_attendance_complate", kAttended, [&taken] { taken = true; }}});
         if (!known) return ResultHeard::Unanswered;
         if (!taken) return ResultHeard::Refused;
         payCoins(kAttendanceCoins)();

@@ -120,11 +120,11 @@ ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedR
     const bool isGiftBox = box == Mailbox::Gifts;
     // The members' box answers with an empty reply for the mail's own amount; to the gift box it is no account's.
     const bool emptyPays = !isGiftBox;
-    const auto read = [box, gift, emptyPays](const std::string& reply, const ShowBox&) {
+    const auto read = [box, gift, emptyPays](const std::string& reply, const ClaimWords& words) {
         // The server answers with the amount, which the receipt shows.
         const std::string said = reply.empty() && emptyPays ? std::to_string(gift.value) : reply;
-        if (actOnToken(said, hubLayer(),
-                       {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}})) {
+        if (words.actOnToken(
+                said, {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}})) {
             return ResultHeard::Refused;
         }
         // Anything else, such as a page in its place, may not come from a server that paid the mail: it pays nothing,

@@ -17,12 +17,16 @@
 
 namespace online {
 
-bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> tokens) {
+bool actOnToken(const std::string& reply, std::span<const Token> tokens, const std::function<void(TextId)>& tell) {
     const auto token = std::ranges::find(tokens, reply, &Token::reply);
     if (token == tokens.end()) return false;
     if (token->effect) token->effect();
-    if (token->message) toast(layer, *token->message);
+    if (token->message) tell(*token->message);
     return true;
+}
+
+bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> tokens) {
+    return actOnToken(reply, tokens, [layer](TextId message) { toast(layer, message); });
 }
 
 bool readToken(const std::string& reply, Layer* layer, std::span<const Token> tokens) {

@@ -46,7 +46,9 @@ struct Token {
     std::function<void()> effect{};
 };
 
-/// Acts on the token that equals the whole reply, if there is one: its effect, then its message on `layer`.
+/// Acts on the token that equals the whole reply, if there is one: its effect, then its message, which `tell` tells.
+bool actOnToken(const std::string& reply, std::span<const Token> tokens, const std::function<void(TextId)>& tell);
+/// The same, its message a toast on `layer`.
 bool actOnToken(const std::string& reply, Layer* layer, std::span<const Token> tokens);
 inline bool actOnToken(const std::string& reply, Layer* layer, std::initializer_list<Token> tokens) {
     return actOnToken(reply, layer, std::span(tokens.begin(), tokens.size()));

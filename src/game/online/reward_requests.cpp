@@ -94,59 +94,59 @@ using ResultHeard = battle_in_play::ResultHeard;
 /// The boxes in which the mailed rewards' scripts tell a claim that reached no server, or that they refuse for its
 /// account or, where it carries one, for its key. They keep their own words, whatever the player's language. A claim
 /// that reached no server stays owed.
-std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey, const ShowBox& show) {
+std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey, const ClaimWords& words) {
     if (reply.empty()) {
-        show("Error", "Do not connect network or server!");
+        words.box("Error", "Do not connect network or server!");
         return ResultHeard::Unanswered;
     }
     if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return std::nullopt;
-    show("Error", reply);
+    words.box("Error", reply);
     return ResultHeard::Refused;
 }
 
 /// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
-bool reportNotYetEarned(const std::string& reply, const std::string& title, const ShowBox& show) {
+bool reportNotYetEarned(const std::string& reply, const std::string& title, const ClaimWords& words) {
     if (reply != kNotYetEarned) return false;
-    show(title, text(kNotYetOnRecord));
+    words.box(title, text(kNotYetOnRecord));
     return true;
 }
 
 /// Shows what the server said of a reward that it mails for a claim that carries the key: Taken once it has mailed it;
 /// Unanswered, showing nothing here, for a reply that it does not know.
-ResultHeard reportMailedReward(const std::string& reply, std::string_view completion, const ShowBox& show) {
-    if (const auto told = reportLostOrRefused(reply, true, show)) return *told;
-    if (reportNotYetEarned(reply, text(kDailyMail), show)) return ResultHeard::Refused;
+ResultHeard reportMailedReward(const std::string& reply, std::string_view completion, const ClaimWords& words) {
+    if (const auto told = reportLostOrRefused(reply, true, words)) return *told;
+    if (reportNotYetEarned(reply, text(kDailyMail), words)) return ResultHeard::Refused;
     // Mailed on a claim of another name, whose answer was lost.
     if (reply == kAlreadyMailed) return ResultHeard::Taken;
     if (reply != completion) return ResultHeard::Unanswered;
-    show(text(kDailyMail), text(kSentToGiftBox));
+    words.box(text(kDailyMail), text(kSentToGiftBox));
     return ResultHeard::Taken;
 }
 
 /// The daily and the level gifts' scripts name the same completion.
-ResultHeard onRequestDailyOrLevelGift(const std::string& reply, const ShowBox& show) {
-    return reportMailedReward(reply, "attendance_daily_complete", show);
+ResultHeard onRequestDailyOrLevelGift(const std::string& reply, const ClaimWords& words) {
+    return reportMailedReward(reply, "attendance_daily_complete", words);
 }
 
-ResultHeard onRequestCouponResult(const std::string& reply, const ShowBox&) {
+ResultHeard onRequestCouponResult(const std::string& reply, const ClaimWords& words) {
     bool accepted = false;
-    const bool known = actOnToken(reply, hubLayer(),
-                                  {{"no_user_data", kCouponNoAccount},
-                                   {"coupon_number_is_incorrect", kCouponWrong},
-                                   {"expires_coupon", kCouponExpired},
-                                   {"using_coupon", kCouponUsed},
-                                   {"not_useing_25level_over", kCouponWrong},
-                                   {"already_use_coupon", kCouponUsed},
-                                   {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }},
-                                   {"", kNoAnswerText}});
+    const bool known =
+        words.actOnToken(reply, {{"no_user_data", kCouponNoAccount},
+                                 {"coupon_number_is_incorrect", kCouponWrong},
+                                 {"expires_coupon", kCouponExpired},
+                                 {"using_coupon", kCouponUsed},
+                                 {"not_useing_25level_over", kCouponWrong},
+                                 {"already_use_coupon", kCouponUsed},
+                                 {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }},
+                                 {"", kNoAnswerText}});
     if (!known) return ResultHeard::Unanswered;
     return accepted ? ResultHeard::Taken : ResultHeard::Refused;
 }
 
 /// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift, and the
 /// server hears the new counts, whichever sending of the claim the answer came to.
-ResultHeard onRequestBoardGift(int day, const std::string& reply, const ShowBox& show) {
-    const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete", show);
+ResultHeard onRequestBoardGift(int day, const std::string& reply, const ClaimWords& words) {
+    const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete", words);
     // Two boards, or a board and the opening's sending again, may have claimed the same day.
     if (const int claimed = player().getAttendanceRewardValue(); said == ResultHeard::Taken && claimed < day) {
         player().setAttendanceRewardValue(day - claimed);
@@ -290,36 +290,28 @@ void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::functi
     // It leaves once the write that owes it has reached the file, that of a caller's change that asked it included: a
     // kill after it left, before that write, lost what the server counted.
     saveStore().afterOneWrite([this, claim = *claim, layer, heard = std::move(heard)]() mutable {
-        sendClaim(claim, layer, std::move(heard), false);
+        sendClaim(claim, layer, std::move(heard), ClaimWords());
     });
 }
 
 void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
-                                      bool again) {
+                                      const ClaimWords& words) {
     ClaimSending sending = claimSending(claim);
     if (!sending.read) return;
     Exchange& exchange = sending.exchange;
     // Every claim is named: as it is owed, or as the owed list is read.
     exchange.body.text(online_settings::kRequestIdField, claim.key);
+    const bool again = words.sentAgain();
     const bool told = !again && !sending.quiet;
-    // Held by the exchange, which goes once it has its answer, or once it is given up.
-    std::shared_ptr<ClaimsSentAgain> lot;
-    if (again) {
-        lot = claimsSentAgain_.lock();
-        if (!lot) claimsSentAgain_ = lot = std::make_shared<ClaimsSentAgain>();
-    }
     // Sent twice, as by a tap while the opening sent it again: the first answer heard is the claim's, and the other
     // only tells its asker that the claim is settled.
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
     const bool noAnswer = !sending.emptyAnswers;
-    // A box that the player has read for one claim of those sent again tells him enough of the others.
-    ShowBox show = [lot](const std::string& title, const std::string& message) {
-        if (!lot || lot->firstShown(title, message)) messageBox(title, message);
-    };
-    exchange.onReply = [claim, read = std::move(sending.read), show = std::move(show), heard, told, again,
-                        settledMeanwhile, noAnswer](const std::string& reply) {
+    // The words are held by the exchange, which goes once it has its answer, or once it is given up.
+    exchange.onReply = [claim, read = std::move(sending.read), words, heard, told, again, settledMeanwhile,
+                        noAnswer](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
@@ -335,7 +327,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         {
             // What the answer gives, and the claim owed no more, in one write.
             const C_JSON_MGR::OneWrite write;
-            said = read(reply, show);
+            said = read(reply, words);
             // An empty answer, told in the claim's own words, is no server's: the claim is sent again.
             if (unanswered) said = ResultHeard::Unanswered;
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
@@ -348,16 +340,15 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [claim, heard, told, settledMeanwhile, lot,
+    exchange.onFailure = [claim, heard, told, settledMeanwhile, words,
                           tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse& response) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
         }
         if (forgetRefusedForGood(claim, response)) {
-            // Such as a claim that the server's tables no longer hold. The player hears of it once, and once for
-            // the claims that an opening sends again, whose answers may come further apart than the words stay.
-            if (!lot || lot->firstShown({}, text(kClaimRefused))) toast(hubLayer(), kClaimRefused);
+            // Such as a claim that the server's tables no longer hold.
+            words.toast(kClaimRefused);
             if (heard) heard(ResultHeard::Refused);
             return;
         }
@@ -370,17 +361,17 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 }
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
-                                                              const ShowBox& show) {
+                                                              const ClaimWords& words) {
     // The thanks tiers' boxes keep their own words, whatever the player's language. Their claims carry no key.
-    if (const auto told = reportLostOrRefused(reply, false, show)) return *told;
-    if (reportNotYetEarned(reply, text(thanksMailTitle(index)), show)) return ResultHeard::Refused;
+    if (const auto told = reportLostOrRefused(reply, false, words)) return *told;
+    if (reportNotYetEarned(reply, text(thanksMailTitle(index)), words)) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
-        show("중복지급!", "이미 지급된 보상입니다.");
+        words.box("중복지급!", "이미 지급된 보상입니다.");
         return ResultHeard::Refused;
     }
     if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
     player().setIsGetThanksPointGift(index + 1, true);
-    show("선물지급완료", "보상이 선물함으로 지급되었습니다.");
+    words.box("선물지급완료", "보상이 선물함으로 지급되었습니다.");
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -127,19 +126,24 @@ public:
     void onPostPvpMirrorResultUpdate(Layer* layer);
     using ResultHeard = battle_in_play::ResultHeard;
     /// Reports a result that the save owes until the server answers: a refusal owes it no more, and is told here
-    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again.
+    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again,
+    /// as the one claim of an opening.
     void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                       std::function<void(ResultHeard)> heard = {});
+    /// Sends again every result and claim that the save owes, as each opening does, and hears what came of each. The
+    /// claims tell each of their words once for them all (ClaimWords): one opening's own, and none that an earlier
+    /// opening's claims, whose answers may still be on their way, have told.
+    void reportOwed(Layer* hub, const std::function<void(const battle_in_play::OwedResult&, ResultHeard)>& heard);
     /// Asks for a claim: it is owed in a write of its own before it leaves, under the name of the one owed already that
     /// asks the same, so that a kill after the server counted it sends it again under that name at the next opening.
     void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {});
-    /// Sends a claim that the save owes. Its answers are told in its own words; a failure, or an answer that the game
-    /// does not know, leaves it owed, and is told to the player who asked, not of one sent `again`. A refusal for
-    /// good, which no sending again can change, owes it no more and is told, once for all the claims sent again
-    /// together, as at an opening, however far apart their answers come. Of a claim sent twice, the first answer
-    /// heard is the claim's, and the other sending hears that it is Settled.
+    /// Sends a claim that the save owes. Its answers are told in its own words, through `words`; a failure, or an
+    /// answer that the game does not know, leaves it owed, and is told to the player who asked, not of one that an
+    /// opening sends again (ClaimWords::sentAgain). A refusal for good, which no sending again can change, owes it no
+    /// more and is told through `words` as well. Of a claim sent twice, the first answer heard is the claim's, and the
+    /// other sending hears that it is Settled.
     void sendClaim(const battle_in_play::OwedResult& claim, Layer* layer, std::function<void(ResultHeard)> heard,
-                   bool again);
+                   const ClaimWords& words);
     /// What the player hears of a result that the server refuses.
     static TextId refusalOf(battle_in_play::Mode mode);
     /// The raid's or the climb's result as the player state holds it, owed from the next write of the save.
@@ -252,7 +256,7 @@ private:
     void onRequestAttendanceMonthly(const std::string& reply);
     void onRequestAttendance(const std::string& reply);
     void onRequestOfflineTimeCheck(const std::string& reply);
-    ResultHeard onRequestThanksPointReward(int index, const std::string& reply, const ShowBox& show);
+    ResultHeard onRequestThanksPointReward(int index, const std::string& reply, const ClaimWords& words);
     /// How a claim of its kind is sent, and what its replies do; nothing to send for a mode that is no claim.
     ClaimSending claimSending(const battle_in_play::OwedResult& claim);
     static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
@@ -266,17 +270,6 @@ private:
     void onRequestPvpInfinityUserInfo(const std::string& reply);
     void onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
-
-    /// The claims sent again together, which tell the player each of their answers' words once: a box's title and text,
-    /// or a toast's. Each of them that awaits its answer holds it; it goes with the last.
-    struct ClaimsSentAgain {
-        std::set<std::pair<std::string, std::string>> shown;
-        /// Whether these words are yet to be shown, as they are from now on.
-        bool firstShown(const std::string& title, const std::string& message) {
-            return shown.emplace(title, message).second;
-        }
-    };
-    std::weak_ptr<ClaimsSentAgain> claimsSentAgain_;
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;

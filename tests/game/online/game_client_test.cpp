@@ -832,7 +832,7 @@ TEST_F(GameClientTest, ClaimsSentAgainAtAnOpeningShowEachBoxOnce) {
         if (each.again) {
             for (const auto& claim : each.owed) ASSERT_TRUE(battle_in_play::oweClaim(claim));
             saveStore().flush();
-            for (const auto& owed : battle_in_play::resultsOwed()) gameServer().reportResult(owed, hub.get(), {});
+            gameServer().reportOwed(hub.get(), [](const battle_in_play::OwedResult&, battle_in_play::ResultHeard) {});
         } else {
             for (const auto& claim : each.owed) gameServer().onPostLevelAchievementReward(hub.get(), claim.number);
         }

@@ -460,66 +460,143 @@ TEST_P(MisbehaviourTest, NoBattleStartsOrCostsAnEntryAndThePlayerReadsWhyNotTheR
     EXPECT_THAT(scenes, IsEmpty());
 }
 
+/// A server that answers each request with `answer` once the test lets it, one after another.
 class SlowServerTest : public OnlineTest {
 protected:
-    SlowServerTest() {
+    explicit SlowServerTest(std::string answer = httpReply("400 Bad Request", "")) : answer_(std::move(answer)) {
         player().setUserName("Ann");
         player().setUUID("id1");
         setServerRoot(server.url());
     }
 
-    /// The server answers a request once the test lets it.
-    std::counting_semaphore<> answers{0};
-    MisbehavingServer server{httpReply("400 Bad Request", ""), MisbehavingServer::AfterAnswer::HangUp,
-                             [this] { answers.acquire(); }};
-    /// Lets every answer go, before the server stops.
-    struct LetAllGo {
-        std::counting_semaphore<>& answers;
-        ~LetAllGo() { answers.release(1000); }
-    } letAllGo{answers};
-};
+    static void oweMails(std::initializer_list<int> listNos) {
+        for (const int listNo : listNos) {
+            battle_in_play::oweClaim(
+                {.mode = battle_in_play::Mode::MailGift, .number = listNo, .giftType = 1, .amount = 5});
+        }
+        saveStore().flush();
+    }
 
-/// The claims that an opening sends again, which the server refuses for good, answered further apart than the words
-/// stay: the player reads once that the server no longer accepts them, where he read it for each, one after another.
-TEST_F(SlowServerTest, ClaimsSentAgainAndRefusedForGoodAreToldOnceHoweverFarApartTheirAnswersCome) {
-    for (int number = 1; number <= 3; ++number) {
-        battle_in_play::oweClaim(
-            {.mode = battle_in_play::Mode::MailGift, .number = number, .giftType = 1, .amount = 5});
-    }
-    saveStore().flush();
-    std::vector<battle_in_play::ResultHeard> heard;
-    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
-        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
-    }
-    const std::string refused = text({"battle", 26});
-    int timesShown = 0;
-    bool showing = false;
-    const auto look = [&] {
-        const bool now = std::ranges::any_of(hub->getChildren(), [&](const auto& child) {
-            const auto* box = dynamic_cast<const ui::MessageBox*>(child.get());
-            return box && box->isVisible() && box->words() == refused;
+    /// Sends again what the save owes, as an opening does.
+    void open() {
+        gameServer().reportOwed(hub.get(), [this](const battle_in_play::OwedResult&, battle_in_play::ResultHeard what) {
+            heard.push_back(what);
         });
-        timesShown += now && !showing;
-        showing = now;
-    };
-    for (std::size_t answer = 1; answer <= 3; ++answer) {
+    }
+
+    /// Lets the server give its next answer, and watches for longer than the words that it brings stay.
+    void answerOne() {
+        const std::size_t before = heard.size();
         answers.release();
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (heard.size() < answer && std::chrono::steady_clock::now() < patience) {
+        while (heard.size() == before && std::chrono::steady_clock::now() < patience) {
             step();
             look();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        ASSERT_EQ(heard.size(), answer);
-        // The next answer comes after these words would have gone.
+        ASSERT_EQ(heard.size(), before + 1);
         for (int quarter = 0; quarter < 12; ++quarter) {
             wait(0.25f);
             look();
         }
     }
+
+    /// Counts the times that the player begins to read the watched words.
+    void look() {
+        const bool now = std::ranges::any_of(hub->getChildren(), [&](const auto& child) {
+            const auto* box = dynamic_cast<const ui::MessageBox*>(child.get());
+            return box && box->isVisible() && box->words() == watched;
+        });
+        timesShown += now && !showing;
+        showing = now;
+    }
+
+private:
+    std::string answer_;
+
+protected:
+    std::counting_semaphore<> answers{0};
+    MisbehavingServer server{answer_, MisbehavingServer::AfterAnswer::HangUp, [this] { answers.acquire(); }};
+    /// Lets every answer go, before the server stops.
+    struct LetAllGo {
+        std::counting_semaphore<>& answers;
+        ~LetAllGo() { answers.release(1000); }
+    } letAllGo{answers};
+    std::vector<battle_in_play::ResultHeard> heard;
+    /// A refusal for good's, unless a test watches for others.
+    std::string watched = text({"battle", 26});
+    int timesShown = 0;
+    bool showing = false;
+};
+
+struct SlowRefusal {
+    const char* name;
+    std::string answer;
+    std::vector<battle_in_play::OwedResult> owed;
+    TextId told;
+};
+
+class SlowRefusalTest : public SlowServerTest, public testing::WithParamInterface<SlowRefusal> {
+protected:
+    SlowRefusalTest() : SlowServerTest(GetParam().answer) {}
+};
+
+/// The claims that an opening sends again, which the server refuses, answered further apart than the words stay: the
+/// player reads of it once, where he read it for each, one after another. So for a refusal for good of any claim, and
+/// for a mail's and a guild check-in's own refusals, which tell him in toasts.
+TEST_P(SlowRefusalTest, ClaimsSentAgainAtAnOpeningAndRefusedAreToldOnceHoweverFarApartTheirAnswersCome) {
+    for (const auto& claim : GetParam().owed) ASSERT_TRUE(battle_in_play::oweClaim(claim));
+    saveStore().flush();
+    watched = text(GetParam().told);
+    open();
+    for (std::size_t answer = 1; answer <= GetParam().owed.size(); ++answer) ASSERT_NO_FATAL_FAILURE(answerOne());
     EXPECT_THAT(heard, testing::Each(battle_in_play::ResultHeard::Refused));
     EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     EXPECT_EQ(timesShown, 1);
+}
+
+std::vector<battle_in_play::OwedResult> mails(int count) {
+    std::vector<battle_in_play::OwedResult> owed;
+    for (int listNo = 1; listNo <= count; ++listNo) {
+        owed.push_back({.mode = battle_in_play::Mode::MailGift, .number = listNo, .giftType = 1, .amount = 5});
+    }
+    return owed;
+}
+
+std::vector<battle_in_play::OwedResult> checkIns(int days) {
+    std::vector<battle_in_play::OwedResult> owed;
+    for (int day = 1; day <= days; ++day) {
+        owed.push_back({.mode = battle_in_play::Mode::GuildCheckIn, .guildId = "7", .guildName = "R&D", .number = day});
+    }
+    return owed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, SlowRefusalTest,
+    testing::Values(SlowRefusal{"ForGood",
+                                httpReply("400 Bad Request", ""),
+                                {mails(1)[0], checkIns(1)[0], {.mode = battle_in_play::Mode::LevelGift, .number = 0}},
+                                {"battle", 26}},
+                    SlowRefusal{"MailsPaidBefore", httpReply("200 OK", "already_paid"), mails(5), {"main", 64}},
+                    SlowRefusal{"CheckInsOfAGuildThatHasHimNoMore", httpReply("200 OK", "no_guild_member"), checkIns(2),
+                                guild_text::kNotAMember}),
+    [](const auto& info) { return info.param.name; });
+
+/// The game opens again while an earlier opening's claims still await their answers: the new opening's refusals are
+/// its own to tell, and the player reads of them again, where the earlier opening's words held them back. The claim
+/// that both openings send is answered once; the other sending hears that it is settled.
+TEST_F(SlowServerTest, AnOpeningTellsItsOwnRefusalsWhileAnEarlierOnesClaimsStillAwaitTheirAnswers) {
+    oweMails({1, 2});
+    open();
+    ASSERT_NO_FATAL_FAILURE(answerOne());
+    ASSERT_EQ(timesShown, 1);
+    oweMails({3});
+    open();
+    for (int answer = 1; answer <= 3; ++answer) ASSERT_NO_FATAL_FAILURE(answerOne());
+    using enum battle_in_play::ResultHeard;
+    EXPECT_THAT(heard, testing::UnorderedElementsAre(Refused, Refused, Settled, Refused));
+    EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    EXPECT_EQ(timesShown, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

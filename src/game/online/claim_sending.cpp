@@ -1,0 +1,19 @@
+#include "game/online/claim_sending.h"
+
+bool ClaimWords::firstTold(bool inBox, const std::string& title, const std::string& message) const {
+    return !told_ || told_->words.emplace(inBox, title, message).second;
+}
+
+void ClaimWords::box(const std::string& title, const std::string& message) const {
+    if (firstTold(true, title, message)) online::messageBox(title, message);
+}
+
+void ClaimWords::toast(TextId message) const {
+    const std::string words = text(message);
+    if (firstTold(false, {}, words)) online::toast(online::hubLayer(), words);
+}
+
+bool ClaimWords::actOnToken(const std::string& reply, std::initializer_list<online::Token> tokens) const {
+    return online::actOnToken(reply, std::span(tokens.begin(), tokens.size()),
+                              [this](TextId message) { toast(message); });
+}
