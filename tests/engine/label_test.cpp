@@ -233,7 +233,7 @@ TEST_F(Labels, APopupOpenedAfterTheActionsSteppedDrawsNoLettersAnew) {
         }
         return board;
     };
-    // Each at a size of its own, whose letters are drawn at rest only.
+    // Each at a size of its own, far enough from the other that neither finds the letters that the other drew.
     const struct {
         const char* by;
         float size;
@@ -244,7 +244,7 @@ TEST_F(Labels, APopupOpenedAfterTheActionsSteppedDrawsNoLettersAnew) {
              host->scheduleOnce(
                  "open", [open](float) { open(); }, 0.01f);
          }},
-        {"an action's call", 17.5f, [host](auto open) { host->runAction(act::call(open)); }},
+        {"an action's call", 7.5f, [host](auto open) { host->runAction(act::call(open)); }},
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.by);
