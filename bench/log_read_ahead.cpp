@@ -83,8 +83,8 @@ Written writeLaps(const Settings& settings) {
     void* mapped = ::mmap(nullptr, fileBytes, PROT_READ, MAP_SHARED, file, 0);
     if (mapped == MAP_FAILED) throw std::runtime_error("cannot map the log's file");
 
-    server::LogReadAhead ahead(settings.file, kPageBytes, kLogFramesBeforeAnew, std::chrono::seconds(1),
-                               std::chrono::seconds(20), settings.fewestAhead);
+    server::LogReadAhead ahead(settings.file, kLogFramesBeforeAnew, std::chrono::seconds(1), std::chrono::seconds(20),
+                               settings.fewestAhead);
     Written written;
     const Clock::time_point start = Clock::now();
     const auto interval =

@@ -326,8 +326,7 @@ private:
     /// back all of it.
     void checkpointNow(const std::stop_token& stop) {
         Database checkpointer = Database::checkpointer(databaseFile_);
-        LogReadAhead ahead(databaseFile_.string() + "-wal", static_cast<int>(checkpointer.number("PRAGMA page_size")),
-                           kLogFramesBeforeAnew);
+        LogReadAhead ahead(databaseFile_.string() + "-wal", kLogFramesBeforeAnew);
         std::mutex mutex;
         std::condition_variable_any stopped;
         std::unique_lock lock(mutex);

@@ -12,13 +12,13 @@ namespace server {
 namespace {
 
 constexpr std::size_t kReadBytes = std::size_t{1} << 18;
+constexpr std::int64_t kFrameBytes = kLogFrameHeaderBytes + kDatabasePageBytes;
 
 }  // namespace
 
-LogReadAhead::LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead, Clock::duration startReadFor,
+LogReadAhead::LogReadAhead(std::filesystem::path logFile, int framesAhead, Clock::duration startReadFor,
                            Clock::duration grownIn, int fewestFramesAhead)
     : logFile_(std::move(logFile)),
-      frameBytes_(kLogFrameHeaderBytes + pageBytes),
       framesAhead_(framesAhead),
       fewestFramesAhead_(std::min(fewestFramesAhead, framesAhead)),
       startReadFor_(startReadFor),
@@ -29,7 +29,7 @@ LogReadAhead::~LogReadAhead() {
 }
 
 std::int64_t LogReadAhead::offsetOf(std::int64_t frame) const {
-    return kLogHeaderBytes + frame * frameBytes_;
+    return kLogHeaderBytes + frame * kFrameBytes;
 }
 
 void LogReadAhead::read(std::int64_t from, std::int64_t to) {
@@ -58,7 +58,7 @@ std::int64_t LogReadAhead::bytesAheadNow(int logged, bool begunAnew, Clock::time
     // The oldest kept is the last one from before `grownIn_`, so that the growth counted spans all of it.
     while (grownAt_.size() > 1 && now - grownAt_[1].first >= grownIn_) grownAt_.pop_front();
     const std::int64_t frames = grown_ - grownAt_.front().second;
-    return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * frameBytes_;
+    return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * kFrameBytes;
 }
 
 void LogReadAhead::follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now) {

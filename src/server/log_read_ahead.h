@@ -21,12 +21,11 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// What the log grew in `grownIn` is kept read ahead of its end, no fewer than `fewestFramesAhead` of its frames
-    /// and no more than `framesAhead`, of `pageBytes` each: the system lets go of pages that no one has used for about
-    /// a minute, so that what is read further ahead than the log grows in that time is let go again before the commits
-    /// reach it, and read by them all the same. The start is read again after `startReadFor`, if the log has grown
-    /// meanwhile: a quiet server's log would be read again for nothing.
-    LogReadAhead(std::filesystem::path logFile, int pageBytes, int framesAhead,
-                 Clock::duration startReadFor = std::chrono::seconds(1),
+    /// and no more than `framesAhead`, of a database's page each: the system lets go of pages that no one has used for
+    /// about a minute, so that what is read further ahead than the log grows in that time is let go again before the
+    /// commits reach it, and read by them all the same. The start is read again after `startReadFor`, if the log has
+    /// grown meanwhile: a quiet server's log would be read again for nothing.
+    LogReadAhead(std::filesystem::path logFile, int framesAhead, Clock::duration startReadFor = std::chrono::seconds(1),
                  Clock::duration grownIn = std::chrono::seconds(20), int fewestFramesAhead = 256);
     ~LogReadAhead();
     LogReadAhead(const LogReadAhead&) = delete;
@@ -49,7 +48,6 @@ private:
 
     std::filesystem::path logFile_;
     int file_ = -1;
-    std::int64_t frameBytes_;
     int framesAhead_, fewestFramesAhead_;
     /// The log's number of beginnings anew at the last call.
     std::uint32_t beginning_ = 0;

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "server/database.h"
+#include "server/log_file.h"
+
 namespace {
 
-constexpr int kPageBytes = 4096;
-constexpr std::int64_t kFrameBytes = kPageBytes + 24;
+constexpr int kPageBytes = server::kDatabasePageBytes;
+constexpr std::int64_t kFrameBytes = kPageBytes + server::kLogFrameHeaderBytes;
 constexpr int kFramesAhead = 64;
 constexpr int kFrames = 1024;
 
@@ -66,7 +69,7 @@ protected:
 // memory again, the first and the last that a frame straddles among them; and each part is read once, not at every
 // write-back.
 TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
-    server::LogReadAhead ahead(file, kPageBytes, kFramesAhead);
+    server::LogReadAhead ahead(file, kFramesAhead);
     letGo();
     if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
 
@@ -99,7 +102,7 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
 
 // Its start is read again while the log grows, and not while it stays as it is, as a quiet server's does.
 TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
-    server::LogReadAhead ahead(file, kPageBytes, kFramesAhead, std::chrono::seconds(0));
+    server::LogReadAhead ahead(file, kFramesAhead, std::chrono::seconds(0));
     ahead.follow(100, 1, true);
     const std::int64_t read = ahead.bytesRead();
     EXPECT_EQ(read, 2 * kFramesAhead * kFrameBytes);
@@ -114,7 +117,7 @@ TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
 TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
     using namespace std::chrono_literals;
     constexpr int kMost = 512, kFewest = 8;
-    server::LogReadAhead ahead(file, kPageBytes, kMost, 1s, 10s, kFewest);
+    server::LogReadAhead ahead(file, kMost, 1s, 10s, kFewest);
     letGo();
     if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
     const server::LogReadAhead::Clock::time_point start;
@@ -149,13 +152,37 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
 
 // A log that is not there yet, as before a new database's first write, is read once it is.
 TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
-    server::LogReadAhead missing(file.string() + "-none", kPageBytes, kFramesAhead);
+    server::LogReadAhead missing(file.string() + "-none", kFramesAhead);
     missing.follow(0, 1, true);
     EXPECT_EQ(missing.bytesRead(), 0);
     std::filesystem::copy_file(file, file.string() + "-none");
     missing.follow(0, 1, true);
     EXPECT_GT(missing.bytesRead(), 0);
     std::filesystem::remove(file.string() + "-none");
+}
+
+// The frames that the read-ahead counts are where the server's database writes them: its log, begun empty, is as long
+// as the log's header and the frames that a checkpoint finds in it, each of a page of the database's size.
+TEST(LogLayout, TheServersDatabaseWritesItsLogAsTheReadAheadCountsIt) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-log-layout-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        server::Database writer(folder / "server.db");
+        writer.leaveCheckpoints();
+        server::Database checkpointer = server::Database::checkpointer(folder / "server.db");
+        checkpointer.checkpoint();
+        ASSERT_TRUE(checkpointer.checkpointForAnew(0, true));
+        ASSERT_EQ(std::filesystem::file_size(folder / "server.db-wal"), 0);
+        for (int id = 1; id <= 3; ++id) {
+            writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
+                          "P" + std::to_string(id), std::to_string(id));
+        }
+        const int logged = checkpointer.checkpoint().logged;
+        ASSERT_GT(logged, 0);
+        EXPECT_EQ(std::filesystem::file_size(folder / "server.db-wal"), server::kLogHeaderBytes + logged * kFrameBytes);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
