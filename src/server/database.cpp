@@ -38,6 +38,9 @@ std::string openedAs(const std::filesystem::path& file) {
 struct CountedFile {
     sqlite3_file base;
     int syncs;
+    /// Of the log, the number of its beginnings anew that its header gave at its last sync.
+    bool isLog;
+    std::uint32_t beginningSynced;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -51,6 +54,13 @@ const sqlite3_io_methods& realMethods(sqlite3_file* file) {
     return *real(file)->pMethods;
 }
 
+/// The log's number of beginnings anew, from the header of its open file; 0 while it has none, as an emptied log.
+std::uint32_t beginningOf(sqlite3_file* log) {
+    LogBeginningBytes bytes{};
+    if (log->pMethods->xRead(log, bytes.data(), bytes.size(), kLogBeginningAt) != SQLITE_OK) return 0;
+    return logBeginningOf(bytes);
+}
+
 /// Each call is the system's file's own; a sync is counted as well.
 const sqlite3_io_methods kCountedMethods = {
     .iVersion = 3,
@@ -62,7 +72,9 @@ const sqlite3_io_methods kCountedMethods = {
     .xTruncate = [](sqlite3_file* file, sqlite3_int64 size) { return realMethods(file).xTruncate(real(file), size); },
     .xSync =
         [](sqlite3_file* file, int flags) {
-            ++counted(file).syncs;
+            CountedFile& synced = counted(file);
+            ++synced.syncs;
+            if (synced.isLog) synced.beginningSynced = beginningOf(real(file));
             return realMethods(file).xSync(real(file), flags);
         },
     .xFileSize = [](sqlite3_file* file, sqlite3_int64* size) { return realMethods(file).xFileSize(real(file), size); },
@@ -112,6 +124,8 @@ std::string countingFiles() {
                     CountedFile& opened = counted(file);
                     opened.base.pMethods = nullptr;
                     opened.syncs = 0;
+                    opened.isLog = (flags & SQLITE_OPEN_WAL) != 0;
+                    opened.beginningSynced = 0;
                     const int result =
                         systemFiles(self).xOpen(&systemFiles(self), name, opened.real(), flags, outFlags);
                     // Closed through it even where the opening failed, if the system's file says so.
@@ -262,28 +276,37 @@ std::array<Database::Counted, 2> Database::countsOf(const WriteBack& written) {
 
 std::uint32_t Database::logBeginning() {
     sqlite3_file* log = opened(kFiles[0]);
-    LogBeginningBytes bytes{};
-    if (!log || log->pMethods->xRead(log, bytes.data(), bytes.size(), kLogBeginningAt) != SQLITE_OK) return 0;
-    return logBeginningOf(bytes);
+    return log ? beginningOf(log) : 0;
 }
 
-namespace {
-/// Counts that no pass ever syncs at, so that the next sync reaches both files.
-constexpr std::pair<std::uint32_t, int> kNeverSynced{0, std::numeric_limits<int>::min()};
-}  // namespace
-
 Database::WriteBack Database::checkpoint() {
+    return checkpoint(logBeginning());
+}
+
+Database::WriteBack Database::checkpoint(std::uint32_t beginning) {
     syncedSinceLastLook();
-    // Before the checkpoint: a commit that begins the log anew in between has the next look find the number changed,
-    // where one read after would give the new log's number to the old log's counts.
-    const std::uint32_t beginning = logBeginning();
-    auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
-    pages.executeStep();
-    checkpointed_ = {
-        .logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt(), .beginning = beginning};
-    // A checkpoint that writes pages back syncs the log before, and the file after, where it writes back all that the
-    // log holds: what it counted in the file it synced is on the disk already.
-    const std::array<bool, 2> synced = syncedSinceLastLook();
+    std::array<bool, 2> synced{};
+    // Read before the checkpoint, the number may be the old log's where a commit began it anew in between; read
+    // after, the next one's. Where the two differ and the checkpoint synced nothing, it runs once more, on the log that
+    // the second reading found: a log begins anew only once all of it is written back, which no checkpoint does
+    // without syncing it. A fresh connection opens the log at its first checkpoint, and reads no number before it.
+    for (int tries = 0; tries < 2; ++tries) {
+        auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
+        pages.executeStep();
+        checkpointed_ = {
+            .logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt(), .beginning = beginning};
+        // A checkpoint that writes pages back syncs the log before, and the file after, where it has written back all
+        // that the log holds and no commit has come meanwhile: what it counted in a file it synced is on the disk.
+        // No commit begins the log anew while it writes pages back, so that the number its sync read is its log's.
+        synced = syncedSinceLastLook();
+        if (synced[0]) {
+            checkpointed_.beginning = counted(opened(kFiles[0])).beginningSynced;
+            break;
+        }
+        const std::uint32_t after = logBeginning();
+        if (after == beginning) break;
+        beginning = after;
+    }
     const std::array<Counted, 2> counts = countsOf(checkpointed_);
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
         if (synced[index]) synced_[index] = counts[index];
@@ -304,15 +327,17 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
     // The log that a cut empties keeps its number of beginnings: the writer's next log carries the same, and may reach
-    // the old one's counts. What was synced is forgotten.
-    if (begunAnew) synced_ = {kNeverSynced, kNeverSynced};
+    // the old one's counts, where it has none to sync yet. A log begun anew otherwise has the writer's next number.
+    if (begunAnew && cutsTheFile) synced_ = {kNothingYet, kNothingYet};
     return begunAnew;
 }
 
 void Database::sync() {
     const std::array<Counted, 2> counts = countsOf(checkpointed_);
     for (std::size_t index = 0; index < kFiles.size(); ++index) {
-        if (counts[index] == synced_[index]) continue;
+        // A log of no frames has none to sync, and a file has nothing new while none of the log is written back into
+        // it: the log begins anew only once all of it is written back, after a checkpoint that synced them both.
+        if (counts[index] == synced_[index] || counts[index].second == 0) continue;
         sqlite3_file* file = opened(kFiles[index]);
         if (!file) continue;
         const int result = file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);

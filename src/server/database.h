@@ -79,14 +79,18 @@ public:
     struct WriteBack {
         int logged = 0;
         int written = 0;
-        /// The number of the log's beginnings anew, read before the checkpoint counted it: a log begun anew since then
-        /// counts its frames from none again, and may reach the same counts.
+        /// The number of the log's beginnings anew of the log that the checkpoint counted: a log begun anew counts its
+        /// frames from none again, and may reach the same counts.
         std::uint32_t beginning = 0;
         /// What a checkpoint of now would still have to write back; unknown when another one ran meanwhile.
         int left() const { return logged < 0 || written < 0 ? std::numeric_limits<int>::max() : logged - written; }
     };
     /// Writes back what the log holds and no reader still needs, waiting for no one and holding up no one.
     WriteBack checkpoint();
+    /// The same, where the log's header gave `beginning` as the number of its beginnings anew before it.
+    WriteBack checkpoint(std::uint32_t beginning);
+    /// The log's number of beginnings anew, from its header; 0 while the log is not open or has no header.
+    std::uint32_t logBeginning();
     /// Writes back the whole log, and waits up to `patience` for the readers that still read from it to leave it, so
     /// that the next write begins it anew: one that stays keeps the log growing from where it ends. False then. Those
     /// that begin meanwhile read from the file alone; no write may run beside this. `cutsTheFile` empties the log's
@@ -151,20 +155,22 @@ private:
     /// The log's file or the database's (a file control's name), once it is open.
     sqlite3_file* opened(int file);
     /// Which of the log and the file have been synced since this was asked last, counted where the connection counts
-    /// its files' syncs; each is added to filesSynced_.
+    /// its files' syncs; each is added to filesSynced_. The counts alone cannot tell it: a checkpoint that writes back
+    /// all that it found syncs the file only where no commit came meanwhile, which under load is most often not so.
     std::array<bool, 2> syncedSinceLastLook();
-    /// The log's number of beginnings anew, from its header; 0 while the log is not open.
-    std::uint32_t logBeginning();
 
     /// What tells whether the log or the file has something new since: the log's number of beginnings anew, with its
     /// frames or with the pages written back into the file.
     using Counted = std::pair<std::uint32_t, int>;
     static std::array<Counted, 2> countsOf(const WriteBack& written);
+    /// Counts that no pass ever syncs at, so that the next sync reaches both files; and those of a log just emptied.
+    static constexpr Counted kNeverSynced{0, std::numeric_limits<int>::min()};
+    static constexpr Counted kNothingYet{0, 0};
 
     SQLite::Database connection_;
     WriteBack checkpointed_;
     /// Of the log and the file, the counts when each was last synced, by sync() or by a checkpoint itself.
-    std::array<Counted, 2> synced_{};
+    std::array<Counted, 2> synced_{kNeverSynced, kNeverSynced};
     int filesSynced_ = 0;
     struct SyncsSeen {
         const sqlite3_file* file = nullptr;

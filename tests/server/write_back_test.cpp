@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,8 +221,9 @@ std::int64_t pagesNotOnTheDisk(const std::filesystem::path& file) {
 
 // After a write-back's pass, the log's new frames and the file's new pages are on the disk, each file waited for once
 // at most: whether the checkpoint synced a file itself (before writing pages back, the log; after writing all of them
-// back, the file) or left it to the pass. A log begun anew counts its frames from none again, so that one which reaches
-// the counts of the last sync is synced all the same.
+// back, the file) or left it to the pass, and a pass after it with nothing new waits for neither. A log begun anew
+// counts its frames from none again, so that one which reaches the counts of the last sync is synced all the same,
+// and the file has nothing new from it until some of it is written back.
 TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
     const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-pass-" + std::to_string(::getpid()));
     const std::filesystem::path file = folder / "server.db", log = folder / "server.db-wal";
@@ -232,21 +234,39 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
                            server::Database& checkpointer, server::Database& writer)>
             before;
         int syncs;
+        /// The pass is the first of a connection opened for it.
+        bool byAFreshConnection = false;
     };
-    const auto pass = [](server::Database& checkpointer) {
-        const server::Database::WriteBack written = checkpointer.checkpoint();
+    const auto pass = [](server::Database& checkpointer, std::optional<std::uint32_t> headerRead = {}) {
+        const server::Database::WriteBack written =
+            headerRead ? checkpointer.checkpoint(*headerRead) : checkpointer.checkpoint();
         checkpointer.sync();
         return written;
     };
+    // The log's header as the pass read it, where a case reads it before its last commit.
+    std::optional<std::uint32_t> headerRead;
+    // All of the log written back, and its header read before the commit that begins it anew.
+    const auto headerReadBeforeANewLog = [&pass, &headerRead](const auto& add, server::Database& checkpointer) {
+        add(2);
+        ASSERT_EQ(pass(checkpointer).left(), 0);
+        headerRead = checkpointer.logBeginning();
+    };
+    // All of the log written back, and begun anew or cut by the write-back itself.
+    const auto begunAnewByTheWriteBack = [&pass](bool cuts) {
+        return [&pass, cuts](auto& add, auto&, server::Database& checkpointer, auto&) {
+            add(2);
+            pass(checkpointer);
+            ASSERT_TRUE(checkpointer.checkpointForAnew(0, cuts));
+        };
+    };
     const Case cases[] = {
         {"all of it written back", [](auto& add, auto&, auto&, auto&) { add(2); }, 2},
-        // The first pass after the log began anew waits for both files: the counts last synced tell nothing of it.
         {"a reader keeps the new frames in the log",
          [](auto& add, auto& read, auto&, auto&) {
              read();
              add(2);
          },
-         2},
+         1},
         // The account's pages are written back, but not the mail's after the reader's: the file is left to the pass.
         {"a reader keeps the later frames in the log",
          [](auto& add, auto& read, auto&, server::Database& writer) {
@@ -266,7 +286,7 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              add(3);
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
          },
-         2},
+         1},
         // A cut leaves the log's number of beginnings as it was.
         {"the new log after a cut reaches the old one's counts",
          [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
@@ -277,7 +297,7 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              add(3);
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
          },
-         2},
+         1},
         // The log begins anew by itself at the first commit after a pass that wrote all of it back.
         {"a commit begins the log anew after all of it is written back",
          [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
@@ -288,21 +308,45 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              add(3);
              ASSERT_EQ(checkpointer.checkpoint().logged, all.logged) << "the two logs are alike";
          },
+         1},
+        // The checkpoint finds the new log, which is like the old, under the old one's number.
+        {"a commit begins the log anew between the header's reading and the checkpoint",
+         [&headerReadBeforeANewLog](auto& add, auto& read, server::Database& checkpointer, auto&) {
+             headerReadBeforeANewLog(add, checkpointer);
+             read();
+             add(3);
+         },
+         1},
+        {"a commit begins the log anew between the header's reading and a checkpoint that writes it back",
+         [&headerReadBeforeANewLog](auto& add, auto&, server::Database& checkpointer, auto&) {
+             headerReadBeforeANewLog(add, checkpointer);
+             add(3);
+         },
          2},
+        {"the write-back's own beginning anew, and nothing since", begunAnewByTheWriteBack(false), 0},
+        {"the write-back's own cut, and nothing since", begunAnewByTheWriteBack(true), 0},
+        // A fresh connection opens the log at its first checkpoint: before it, the log's header cannot be read.
+        {"a fresh connection's first pass, with a reader in a log begun anew",
+         [](auto& add, auto& read, auto&, auto&) {
+             read();
+             add(2);
+         },
+         1, true},
     };
     for (const Case& each : cases) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        headerRead.reset();
         server::Database writer(file);
         writer.leaveCheckpoints();
         const auto add = [&writer](int id) {
             writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
                           "P" + std::to_string(id), std::to_string(id));
         };
-        server::Database checkpointer = server::Database::checkpointer(file);
+        std::optional<server::Database> checkpointer = server::Database::checkpointer(file);
         add(1);
-        pass(checkpointer);
-        ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
+        pass(*checkpointer);
+        ASSERT_TRUE(checkpointer->checkpointForAnew(0, false));
         if (pagesNotOnTheDisk(log) < 0) GTEST_SKIP() << "this system does not tell which pages are on the disk";
         ASSERT_EQ(pagesNotOnTheDisk(file), 0) << each.what;
 
@@ -313,14 +357,22 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
             reader.number("SELECT count(*) FROM account");
             reading = true;
         };
-        each.before(add, read, checkpointer, writer);
+        each.before(add, read, *checkpointer, writer);
         if (testing::Test::HasFatalFailure()) return;
-        ASSERT_GT(pagesNotOnTheDisk(log), 0) << each.what;
-        const int syncedBefore = checkpointer.filesSynced();
-        pass(checkpointer);
+        if (each.syncs > 0) {
+            ASSERT_GT(pagesNotOnTheDisk(log), 0) << each.what;
+        }
+        if (each.byAFreshConnection) checkpointer.emplace(server::Database::checkpointer(file));
+        int syncedBefore = checkpointer->filesSynced();
+        const std::uint32_t beginning = pass(*checkpointer, headerRead).beginning;
         EXPECT_EQ(pagesNotOnTheDisk(log), 0) << each.what;
         EXPECT_EQ(pagesNotOnTheDisk(file), 0) << each.what;
-        EXPECT_EQ(checkpointer.filesSynced() - syncedBefore, each.syncs) << each.what;
+        EXPECT_EQ(checkpointer->filesSynced() - syncedBefore, each.syncs) << each.what;
+        EXPECT_EQ(beginning, checkpointer->logBeginning()) << each.what;
+
+        syncedBefore = checkpointer->filesSynced();
+        pass(*checkpointer);
+        EXPECT_EQ(checkpointer->filesSynced() - syncedBefore, 0) << each.what << ", a pass after it";
         if (reading) reader.change("COMMIT");
     }
     std::filesystem::remove_all(folder);
