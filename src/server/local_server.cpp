@@ -337,7 +337,8 @@ private:
             stopped.wait_for(lock, stop, again ? kAgainInterval : kCheckpointInterval, [] { return false; });
             if (stop.stop_requested()) return;
             again = false;
-            try {
+            // Its syncs are counted once it has ended, the slice's among them.
+            const auto passOnce = [&] {
                 // The bulk beside the requests; then, between two of them, what they added meanwhile, which leaves
                 // nothing in the log, so that the next begins it anew where it would only grow. A reader that stays
                 // behind keeps it growing: the long answers read in a short transaction of their own.
@@ -350,7 +351,6 @@ private:
                 const bool quiet = quietIntervals >= kQuietIntervalsBeforeCut;
                 requestsBefore = requests;
                 const Database::WriteBack beside = writeBackBeside(checkpointer);
-                filesSynced_ = checkpointer.filesSynced();
                 // A log past its length that cannot begin anew now, for a reader still in it or a slice that ran out,
                 // is tried again soon: under load it grew 60 to 90 MB a second, by every interval of waiting.
                 const bool isLong = beside.logged >= kLogFramesBeforeAnew;
@@ -360,9 +360,9 @@ private:
                 // log's whole length as growth, and read ahead from its end inside the new one.
                 ahead.follow(beside.logged, beside.beginning, isLong && beside.left() == 0);
                 again = isLong && !quiet;
-                if (beside.left() > 0) continue;
+                if (beside.left() > 0) return;
                 const bool cuts = quiet && logFileBytes() > kLogBytesKept;
-                if (!isLong && !cuts) continue;
+                if (!isLong && !cuts) return;
                 // What the requests added during the last pass is written back with them held, on a thread of its
                 // own, for a slice at most: under a steady load of long saves, or a disk that others keep busy, it
                 // held every request for as long as the disk took, 64 to 159 ms, where the slice lets them go on
@@ -377,10 +377,14 @@ private:
                         ++writeBacksBetween_;
                     });
                 if (!ended) ++writeBacksLetGo_;
+            };
+            try {
+                passOnce();
             } catch (const std::exception& error) {
                 // What is not written back now is at the next interval.
                 std::cerr << "server: " << error.what() << '\n';
             }
+            filesSynced_ = checkpointer.filesSynced();
         }
     }
 

@@ -20,6 +20,7 @@
 #include "server/database.h"
 #include "server/json_text.h"
 #include "server/local_server.h"
+#include "server/log_file.h"
 
 namespace {
 
@@ -374,6 +375,68 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
         pass(*checkpointer);
         EXPECT_EQ(checkpointer->filesSynced() - syncedBefore, 0) << each.what << ", a pass after it";
         if (reading) reader.change("COMMIT");
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// The server's figure of the write-back's syncs counts those of its write-back between two requests as it ends, with
+// the rest of its pass: they showed only at the next interval, and the last ones of a load not at all. Here the
+// write-back between two requests waits for a request that waits for another connection's write, which then adds to
+// the log, so that it has that and the request's own to sync.
+TEST(WriteBack, TheSyncsOfAWriteBackBetweenTwoRequestsAreCountedAsItEnds) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-counted-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "server.db";
+    {
+        const server::LocalServer server({.databaseFile = file, .pack = ZARVOLUN_ASSETS_DIR});
+        httplib::Client client(server.url().substr(0, server.url().size() - 1));
+        const auto made =
+            client.Post("/user_name_first.php", std::string("secret_key=") + online_settings::kFirstRunKey,
+                        "application/x-www-form-urlencoded");
+        ASSERT_TRUE(made && made->status == 200);
+        const Json::Value account = server::parseJson(made->body);
+        const std::string form = "user_name=" + account["name"].asString() + "&user_uuid=" + account["uuid"].asString();
+        const auto save = [&](httplib::Client& by, int saved) {
+            const std::string notes(1 << 19, static_cast<char>('a' + saved % 26));
+            const auto reply = by.Post("/user_data_save.php",
+                                       form + R"(&user_data={"is_membership":false,"notes":")" + notes + R"("})",
+                                       "application/x-www-form-urlencoded");
+            return reply && reply->status == 200;
+        };
+
+        // A reader keeps the log from beginning anew while it grows past its length.
+        server::Database reader = server::Database::reader(file);
+        reader.change("BEGIN");
+        reader.number("SELECT count(*) FROM account");
+        for (int saved = 0; std::filesystem::file_size(folder / "server.db-wal") <
+                            std::uintmax_t{server::kLogFramesBeforeAnew} * server::kDatabasePageBytes * 5 / 4;
+             ++saved) {
+            ASSERT_TRUE(save(client, saved));
+        }
+        ASSERT_EQ(server.timings().writeBacksBetween, 0);
+        server::Database writer(file);
+        writer.leaveCheckpoints();
+        writer.change("BEGIN IMMEDIATE");
+        writer.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (1000, 'Other', 'other', 0)");
+        std::thread waiting([&] {
+            httplib::Client other(server.url().substr(0, server.url().size() - 1));
+            EXPECT_TRUE(save(other, 1));
+        });
+        std::this_thread::sleep_for(100ms);
+        reader.change("COMMIT");
+        // The write-back writes the log back beside the requests, then waits for the waiting request's turn.
+        std::this_thread::sleep_for(600ms);
+        writer.change("COMMIT");
+        waiting.join();
+        for (int waited = 0; server.timings().writeBacksBetween == 0 && waited < 200; ++waited) {
+            std::this_thread::sleep_for(10ms);
+        }
+        const server::LocalServer::Timings counted = server.timings();
+        ASSERT_GE(counted.writeBacksBetween, 1);
+        std::this_thread::sleep_for(1s);
+        const server::LocalServer::Timings later = server.timings();
+        EXPECT_EQ(later.filesSynced, counted.filesSynced) << "nothing was written since";
     }
     std::filesystem::remove_all(folder);
 }
