@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace desktop {
@@ -25,6 +28,40 @@ std::string share(const char* name, const TextureAccount::Share& share) {
     return fmt::format("{} {:.1f} ({})", name, megabytes(share.bytes), share.count);
 }
 
+#ifdef __GLIBC__
+/// In the allocator's description, the size of the first element that begins with `element` between `from` and `end`.
+std::size_t sizeIn(const std::string& text, const std::string& element, std::size_t from, std::size_t end) {
+    const std::size_t found = text.find(element, from);
+    const std::size_t size = found == std::string::npos ? found : text.find("size=\"", found);
+    if (size == std::string::npos || size >= end) return 0;
+    return std::strtoull(text.c_str() + size + 6, nullptr, 10);
+}
+
+/// Each heap's memory from the system, and what lies free in it, as the allocator describes them.
+std::string eachHeap() {
+    char* buffer = nullptr;
+    std::size_t length = 0;
+    FILE* out = open_memstream(&buffer, &length);
+    if (!out) return "not described";
+    malloc_info(0, out);
+    std::fclose(out);
+    const std::string text(buffer, length);
+    std::free(buffer);
+    std::string each;
+    int number = 0;
+    for (std::size_t heap = text.find("<heap nr="); heap != std::string::npos; ++number) {
+        const std::size_t next = text.find("<heap nr=", heap + 1);
+        const std::size_t end = next == std::string::npos ? text.size() : next;
+        const std::size_t free =
+            sizeIn(text, "<total type=\"fast\"", heap, end) + sizeIn(text, "<total type=\"rest\"", heap, end);
+        each += fmt::format("{}{} {:.1f} ({:.1f} free)", each.empty() ? "" : ", ", number,
+                            megabytes(sizeIn(text, "<system type=\"current\"", heap, end)), megabytes(free));
+        heap = next;
+    }
+    return each;
+}
+#endif
+
 }  // namespace
 
 void listenForMemoryAccounts() {
@@ -43,6 +80,7 @@ std::string memoryAccount(const Painter& painter) {
         "heaps: in use {:.1f}, free, resident or given back, {:.1f} (at the main heap's end {:.1f}), blocks of "
         "their own {:.1f}",
         megabytes(heap.uordblks), megabytes(heap.fordblks), megabytes(heap.keepcost), megabytes(heap.hblkhd));
+    heaps += "; each heap from the system: " + eachHeap();
 #endif
     const TextureAccount textures = painter.account();
     const std::size_t total = textures.atlasesDrawn.bytes + textures.atlasesNotDrawn.bytes +
