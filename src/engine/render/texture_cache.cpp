@@ -6,9 +6,9 @@
 #include <atomic>
 #include <filesystem>
 #include <future>
-#include <thread>
 
 #include "engine/files/file_system.h"
+#include "engine/host/work_aside.h"
 
 namespace engine {
 namespace {
@@ -74,18 +74,22 @@ struct AheadDecodes {
 
     std::map<std::string, std::future<std::optional<Image>>> decoding;
     std::vector<std::shared_ptr<Batch>> batches;
-    std::vector<std::jthread> threads;
+    /// Each takes the batch's next picture until none is left: those not begun when they are let go are forgotten.
+    std::vector<WorkAside<bool>> threads;
 };
 
 struct TextureCache::Request {
     void start() {
-        if (!needsDecoding || decoding.valid()) return;
-        decoding = std::async(std::launch::async, decodedFor, full, alpha, false);
+        if (!needsDecoding || decoding.valid() || aside) return;
+        aside.emplace([full = full, alpha = alpha] { return decodedFor(full, alpha, false); });
     }
     bool isReady() const {
         if (!needsDecoding) return true;
+        if (aside) return aside->isDone();
         return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
+    bool isDecoded() const { return decoding.valid() || aside; }
+    std::optional<Image> decoded() { return aside ? aside->get() : decoding.get(); }
 
     TextureRef texture;
     /// The picture's file, resolved as it is asked for: another pack may be set before it is decoded.
@@ -94,14 +98,16 @@ struct TextureCache::Request {
     /// The drawer's, so that its thread is spared the premultiplying.
     Alpha alpha = Alpha::Straight;
     bool needsDecoding = false;
+    /// Decoded ahead, or on a kept thread.
     std::future<std::optional<Image>> decoding;
+    std::optional<WorkAside<std::optional<Image>>> aside;
 };
 
 /// Textures that a drawer is to hold before `ready` is called; those that need it are decoded on other threads.
 struct TextureCache::Drawable {
     struct Decoding {
         DrawnTexture drawn;
-        std::future<std::optional<Image>> pixels;
+        WorkAside<std::optional<Image>> pixels;
     };
 
     std::vector<DrawnTexture> textures;
@@ -164,6 +170,7 @@ void TextureCache::decodeAhead(const std::vector<std::string>& paths, Alpha alph
             batch->decodeTheRest();
             // The decoders keep a message for each thread that met a broken picture, until asked to free it.
             SDL_TLSCleanup();
+            return true;
         });
     }
     ahead_->batches.push_back(std::move(batch));
@@ -189,9 +196,9 @@ void TextureCache::whenDrawable(const std::vector<DrawnTexture>& textures, std::
         if (!drawn.grey && texture->isDecoded()) {
             drawer_.take(*texture, false, texture->takeImage());
         } else if (!isBeingDecoded(drawn)) {
-            drawable.decodings.push_back(
-                {drawn, std::async(std::launch::async, decodedFor, files::fullPath(texture->path()), drawer_.alpha,
-                                   drawn.grey)});
+            drawable.decodings.push_back({drawn, WorkAside<std::optional<Image>>(
+                                                     [full = files::fullPath(texture->path()), alpha = drawer_.alpha,
+                                                      grey = drawn.grey] { return decodedFor(full, alpha, grey); })});
         }
     }
     if (drawable.textures.empty()) return drawable.ready();
@@ -208,7 +215,7 @@ bool TextureCache::isBeingDecoded(const DrawnTexture& drawn) const {
 void TextureCache::deliverDrawables() {
     for (auto drawable = drawables_.begin(); drawable != drawables_.end();) {
         std::erase_if(drawable->decodings, [this](Drawable::Decoding& decoding) {
-            if (decoding.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            if (!decoding.pixels.isDone()) return false;
             std::optional<Image> pixels = decoding.pixels.get();
             Texture& texture = *decoding.drawn.texture;
             const bool grey = decoding.drawn.grey;
@@ -248,8 +255,8 @@ void TextureCache::deliverLoaded() {
         Request request = std::move(requests_.front());
         requests_.pop_front();
         if (requests_.size() >= kMostDecodedAtOnce) std::next(requests_.begin(), kMostDecodedAtOnce - 1)->start();
-        if (request.decoding.valid()) {
-            request.texture->supply(request.decoding.get());
+        if (request.isDecoded()) {
+            request.texture->supply(request.decoded());
             if (preloader_) preloader_(*request.texture);
         }
         request.onLoaded(request.texture);
