@@ -5,22 +5,24 @@ namespace server {
 std::string payMail(Call& call, const Account& account, Mailbox box) {
     const int listNo = call.form.integer("list_no");
     const std::string& claim = call.requestName;
-    const int boxNumber = static_cast<int>(box);
+    std::string amount;
     {
-        // Paid at this time, by which the duel tickets that it holds count; the write gives back the amount.
-        auto paid = call.database.query(
-            "UPDATE mail SET paid = max(?, 1), claimed_as = ? "
-            "WHERE list_no = ? AND account = ? AND box = ? AND paid = 0 RETURNING gift_value",
-            call.now, claim, listNo, account.id, boxNumber);
-        if (paid.executeStep()) return std::to_string(paid.getColumn(0).getInt64());
+        auto mail = call.database.query(
+            "SELECT gift_value, paid != 0, claimed_as FROM mail WHERE list_no = ? AND account = ? AND box = ?", listNo,
+            account.id, static_cast<int>(box));
+        if (!mail.executeStep()) return "already_paid";
+        amount = std::to_string(mail.getColumn(0).getInt64());
+        if (mail.getColumn(1).getInt() != 0) {
+            // Paid by a claim of this name whose kept answer has gone, it is answered as the first time. A claim that
+            // names nothing, as an older game's, is no such claim.
+            const bool paidUnderThisName = !claim.empty() && mail.getColumn(2).getString() == claim;
+            return paidUnderThisName ? amount : "already_paid";
+        }
     }
-    // Paid before: by a claim of this name whose kept answer has gone, which is answered as the first time. A claim
-    // that names nothing, as an older game's, is no such claim.
-    if (claim.empty()) return "already_paid";
-    auto paidBefore = call.database.query(
-        "SELECT gift_value FROM mail WHERE list_no = ? AND account = ? AND box = ? AND paid != 0 AND claimed_as = ?",
-        listNo, account.id, boxNumber, claim);
-    return paidBefore.executeStep() ? std::to_string(paidBefore.getColumn(0).getInt64()) : "already_paid";
+    // Paid at this time, by which the duel tickets that it holds count.
+    call.database.change("UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND paid = 0", call.now,
+                         claim, listNo);
+    return amount;
 }
 
 void sendMail(Call& call, const Account& to, Mailbox box, const std::string& title, const Gift& gift) {
