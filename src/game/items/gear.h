@@ -28,6 +28,16 @@ inline double statSum(const StatSlots& slots, int stat) {
     return sum;
 }
 
+/// `statSum` of every stat number below N at once, each added up in the slots' order as it would be alone.
+template <std::size_t N>
+std::array<double, N> statSums(const StatSlots& slots) {
+    std::array<double, N> sums{};
+    for (const StatSlot& slot : slots) {
+        if (slot.isShown() && slot.type >= 0 && static_cast<std::size_t>(slot.type) < N) sums[slot.type] += slot.value;
+    }
+    return sums;
+}
+
 struct Gear {
     bool isEquipment = false;
     bool isNew = false;

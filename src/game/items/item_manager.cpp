@@ -83,6 +83,19 @@ double C_ITEM_MGR::getEquipmentStatPoint(NAMEINFO::E_ITEM_STAT stat) const {
     return wornStatSum(owned_, stat);
 }
 
+WornSums::Sums C_ITEM_MGR::getEquipmentStatPoints() const {
+    constexpr std::size_t kNumbers = WornSums::kStatNumbers;
+    WornSums::Sums total{};
+    owned_.forEach([&](const C_ITEM& item) {
+        // One not worn adds a zero, which changes no sum.
+        if (!item.isEquipment) return;
+        const auto basics = statSums<kNumbers>(item.basics);
+        const auto options = statSums<kNumbers>(item.options);
+        for (std::size_t stat = 0; stat < kNumbers; ++stat) total[stat] += basics[stat] + options[stat];
+    });
+    return total;
+}
+
 double C_ITEM_MGR::getPvpItemStatPoint(NAMEINFO::E_ITEM_STAT stat) const {
     return wornStatSum(opponent_, stat);
 }

@@ -8,6 +8,7 @@
 #include "game/core/singleton.h"
 #include "game/items/gear_list.h"
 #include "game/items/item.h"
+#include "game/player/player_links.h"
 
 enum class Table;
 
@@ -44,6 +45,8 @@ public:
     C_ITEM* findItem(int uniqueNumber) const;
     C_ITEM* getEquipmentItem(ITEM::E_ITEM_TYPE part) const { return owned_.worn(part); }
     double getEquipmentStatPoint(NAMEINFO::E_ITEM_STAT stat) const;
+    /// `getEquipmentStatPoint` of every number, going over the items once.
+    WornSums::Sums getEquipmentStatPoints() const;
 
     // Room. These count records, which the list can lag behind: ask before charging for new items.
     /// The lowest free record number, or 0.

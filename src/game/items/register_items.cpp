@@ -18,6 +18,11 @@ public:
     double stoneOptionStat(NAMEINFO::E_STONE_OPTION_STAT stat) override {
         return stoneManager().getEquipmentOptionStatPoint(stat);
     }
+    WornSums wornSums() override {
+        return {.items = itemManager().getEquipmentStatPoints(),
+                .stoneBasics = stoneManager().getEquipmentBasicStatPoints(),
+                .stoneOptions = stoneManager().getEquipmentOptionStatPoints()};
+    }
 };
 
 }  // namespace

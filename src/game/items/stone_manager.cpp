@@ -14,6 +14,17 @@ double socketedSum(const GearList<C_STONE>& stones, StatSlots Gear::*column, int
     return stones.sum([&](const C_STONE& stone) { return stone.isEquipment ? statSum(stone.*column, stat) : 0.0; });
 }
 
+WornSums::Sums socketedSums(const GearList<C_STONE>& stones, StatSlots Gear::*column) {
+    constexpr std::size_t kNumbers = WornSums::kStatNumbers;
+    WornSums::Sums total{};
+    stones.forEach([&](const C_STONE& stone) {
+        if (!stone.isEquipment) return;
+        const auto sums = statSums<kNumbers>(stone.*column);
+        for (std::size_t stat = 0; stat < kNumbers; ++stat) total[stat] += sums[stat];
+    });
+    return total;
+}
+
 int nthFreeNumber(int nth) {
     return nthFreeRecord(nth, player().getStoneInventoryMax(),
                          [](int number) { return !recordExists(stoneRecordKey(number)); });
@@ -60,6 +71,14 @@ double C_STONE_MGR::getEquipmentBasicStatPoint(NAMEINFO::E_STONE_BASIC_STAT stat
 
 double C_STONE_MGR::getEquipmentOptionStatPoint(NAMEINFO::E_STONE_OPTION_STAT stat) const {
     return socketedSum(m_vecStone, &Gear::options, stat);
+}
+
+WornSums::Sums C_STONE_MGR::getEquipmentBasicStatPoints() const {
+    return socketedSums(m_vecStone, &Gear::basics);
+}
+
+WornSums::Sums C_STONE_MGR::getEquipmentOptionStatPoints() const {
+    return socketedSums(m_vecStone, &Gear::options);
 }
 
 int C_STONE_MGR::getBlankStoneNum() const {

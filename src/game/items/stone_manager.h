@@ -8,6 +8,7 @@
 #include "game/core/singleton.h"
 #include "game/items/gear_list.h"
 #include "game/items/stone.h"
+#include "game/player/player_links.h"
 
 class C_STONE_MGR : public Singleton<C_STONE_MGR>, public GearOrders<C_STONE> {
 public:
@@ -34,6 +35,9 @@ public:
     C_STONE* getEquipmentStone(STONE::E_STONE_TYPE type) const { return m_vecStone.worn(type); }
     double getEquipmentBasicStatPoint(NAMEINFO::E_STONE_BASIC_STAT stat) const;
     double getEquipmentOptionStatPoint(NAMEINFO::E_STONE_OPTION_STAT stat) const;
+    /// The two above for every number, going over the stones once.
+    WornSums::Sums getEquipmentBasicStatPoints() const;
+    WornSums::Sums getEquipmentOptionStatPoints() const;
 
     // Room. These count records, which the list can lag behind: ask before charging for new stones.
     /// The lowest free record number, or 0.

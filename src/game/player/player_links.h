@@ -2,6 +2,7 @@
 // application installs the real forms with `setService`.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,17 @@
 #include "game/core/name_info.h"
 #include "game/core/popup_list.h"
 #include "game/player/node_types.h"
+
+/// Every stat number's sum over what the hero wears, by number.
+struct WornSums {
+    /// Above every number that an item's or a stone's stat has.
+    static constexpr std::size_t kStatNumbers = 32;
+    using Sums = std::array<double, kStatNumbers>;
+
+    Sums items{};
+    Sums stoneBasics{};
+    Sums stoneOptions{};
+};
 
 /// The sums over what the hero wears.
 class PlayerGearLink {
@@ -23,6 +35,9 @@ public:
     virtual double itemStat(NAMEINFO::E_ITEM_STAT) { return 0.0; }
     virtual double stoneBasicStat(NAMEINFO::E_STONE_BASIC_STAT) { return 0.0; }
     virtual double stoneOptionStat(NAMEINFO::E_STONE_OPTION_STAT) { return 0.0; }
+    /// The three above for every number, each the same to the last bit; a form that goes over the gear once for all
+    /// of them is quicker.
+    virtual WornSums wornSums();
 };
 
 /// Requests to the game server, named as in the server client. All return at once.

@@ -99,7 +99,8 @@ constexpr Track kTracks[] = {Track::Artifact, Track::Princess, Track::VareshMana
 /// One recipe applied to the player's sources.
 class StatSum {
 public:
-    StatSum(const Recipe& recipe, const HeroStatSources& sources) : recipe_(recipe), from_(sources) {}
+    StatSum(const Recipe& recipe, const HeroStatSources& sources, const WornSums& worn)
+        : recipe_(recipe), from_(sources), worn_(worn) {}
 
     double total() const {
         switch (recipe_.rule) {
@@ -134,22 +135,43 @@ private:
     }
     float paidFactor() const { return 1.0f + static_cast<float>(paid() * kPercent); }
 
-    double item() const { return recipe_.item ? gear_.itemStat(recipe_.item) : 0; }
-    double stone() const { return recipe_.stone ? gear_.stoneBasicStat(recipe_.stone) : 0; }
-    double option() const { return recipe_.option ? gear_.stoneOptionStat(recipe_.option) : 0; }
+    double item() const { return recipe_.item ? worn_.items[recipe_.item] : 0; }
+    double stone() const { return recipe_.stone ? worn_.stoneBasics[recipe_.stone] : 0; }
+    double option() const { return recipe_.option ? worn_.stoneOptions[recipe_.option] : 0; }
     double guild() const { return recipe_.guild ? from_.profile.getGuildLevelBuff() : 0; }
     double pets() const { return recipe_.pets ? from_.pets.getPetSelectAddStatValue(*recipe_.pets) : 0; }
 
     const Recipe& recipe_;
     const HeroStatSources& from_;
-    PlayerGearLink& gear_ = service<PlayerGearLink>();
+    const WornSums& worn_;
 };
+
+double sumOf(HeroStat stat, const HeroStatSources& sources, const WornSums& worn) {
+    const Recipe* recipe = std::ranges::find(kRecipes, stat, &Recipe::stat);
+    return recipe == std::end(kRecipes) ? 0 : StatSum(*recipe, sources, worn).total();
+}
 
 }  // namespace
 
+WornSums PlayerGearLink::wornSums() {
+    WornSums worn;
+    for (int number = 1; number < static_cast<int>(WornSums::kStatNumbers); ++number) {
+        worn.items[number] = itemStat(static_cast<E_ITEM_STAT>(number));
+        worn.stoneBasics[number] = stoneBasicStat(static_cast<E_STONE_BASIC_STAT>(number));
+        worn.stoneOptions[number] = stoneOptionStat(static_cast<E_STONE_OPTION_STAT>(number));
+    }
+    return worn;
+}
+
 double sumHeroStat(HeroStat stat, const HeroStatSources& sources) {
-    const Recipe* recipe = std::ranges::find(kRecipes, stat, &Recipe::stat);
-    return recipe == std::end(kRecipes) ? 0 : StatSum(*recipe, sources).total();
+    return sumOf(stat, sources, service<PlayerGearLink>().wornSums());
+}
+
+HeroStatValues sumHeroStats(const HeroStatSources& sources) {
+    const WornSums worn = service<PlayerGearLink>().wornSums();
+    HeroStatValues stats;
+    for (int stat = 0; stat < kHeroStatCount; ++stat) stats[HeroStat{stat}] = sumOf(HeroStat{stat}, sources, worn);
+    return stats;
 }
 
 double attackPowerOf(const HeroStatValues& stats) {

@@ -64,6 +64,8 @@ struct HeroStatSources {
 };
 
 double sumHeroStat(HeroStat stat, const HeroStatSources& sources);
+/// All of them, going over the gear once.
+HeroStatValues sumHeroStats(const HeroStatSources& sources);
 
 /// The one number that stands for all stats.
 double attackPowerOf(const HeroStatValues& stats);

@@ -182,6 +182,30 @@ TEST_F(ItemManager, OnlyThePositiveValuesOfWornItemsCount) {
     EXPECT_EQ(itemManager().getEquipmentStatPoint(NAMEINFO::kItemMaxAttack), 201 + 6);
 }
 
+TEST_F(ItemManager, AllStatsAtOnceSumAsEachAloneToTheLastBit) {
+    using namespace NAMEINFO;
+    // Values whose sum depends on its order: the basics and options of an item are added up first, then the items.
+    const auto wearing = [](StatSlots basics, StatSlots options) {
+        return [=](C_ITEM& item) {
+            item.isEquipment = true;
+            item.basics = basics;
+            item.options = options;
+        };
+    };
+    own(kWeapon, 1, 0,
+        wearing({{{kItemHp, 0.1}, {kItemHp, 1e16}, {kItemMp, -3}, {40, 7}, {-1, 2}}},
+                {{{kItemHp, 3.0}, {kItemDarkAttack, 0.3}}}));
+    own(kRing, 1, 0, wearing({{{kItemHp, 0.3}, {kItemDarkAttack, 0.1}}}, {{{kItemHp, 1}, {kItemDarkAttack, 0.2}}}));
+    own(kHelmet, 1, 0, [](C_ITEM& helmet) { helmet.basics[0] = {kItemHp, 5, 5}; });
+
+    const WornSums::Sums sums = itemManager().getEquipmentStatPoints();
+    for (int stat = 0; stat < static_cast<int>(WornSums::kStatNumbers); ++stat) {
+        EXPECT_EQ(sums[stat], itemManager().getEquipmentStatPoint(static_cast<E_ITEM_STAT>(stat))) << stat;
+    }
+    EXPECT_EQ(sums[kItemHp], (0.1 + 1e16 + 3.0) + (0.3 + 1));
+    EXPECT_EQ(sums[kItemMp], 0);
+}
+
 TEST_F(ItemManager, OldRowsMoveToTheirLook) {
     for (const int row : {40, 41, 160}) own(kWeapon, row);
     itemManager().updateItemNumOnce();

@@ -83,6 +83,28 @@ TEST_F(StoneManager, ARerollChangesOnlyTheValuesAndTheRandomOptions) {
     EXPECT_EQ(stoneManager().getEquipmentOptionStatPoint(kOptionGoldBonus), 108 + 109);
 }
 
+TEST_F(StoneManager, AllStatsAtOnceSumAsEachAloneToTheLastBit) {
+    const auto socket = [&](StatSlots basics, StatSlots options, bool worn) {
+        C_STONE* stone = own(kWaterStone, kCut, worn);
+        stone->basics = basics;
+        stone->options = options;
+    };
+    socket({{{kStoneHp, 0.1}, {kStoneHp, 1e16}, {kStoneMp, -3}, {40, 7}}}, {{{kOptionDefence, 0.3}}}, true);
+    socket({{{kStoneHp, 3.0}}}, {{{kOptionDefence, 0.1}, {kOptionDefence, 0.2}}}, true);
+    socket({{{kStoneHp, 5}}}, {{{kOptionDefence, 5}}}, false);
+
+    const WornSums::Sums basics = stoneManager().getEquipmentBasicStatPoints();
+    const WornSums::Sums options = stoneManager().getEquipmentOptionStatPoints();
+    for (int stat = 0; stat < static_cast<int>(WornSums::kStatNumbers); ++stat) {
+        EXPECT_EQ(basics[stat], stoneManager().getEquipmentBasicStatPoint(static_cast<E_STONE_BASIC_STAT>(stat)))
+            << stat;
+        EXPECT_EQ(options[stat], stoneManager().getEquipmentOptionStatPoint(static_cast<E_STONE_OPTION_STAT>(stat)))
+            << stat;
+    }
+    EXPECT_EQ(basics[kStoneHp], (0.1 + 1e16) + 3.0);
+    EXPECT_EQ(options[kOptionDefence], 0.3 + (0.1 + 0.2));
+}
+
 TEST_F(StoneManager, StonesAreFilteredSortedAndRemovedWithARefund) {
     own(kFireStone);
     own(kTreeStone);

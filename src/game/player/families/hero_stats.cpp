@@ -20,7 +20,7 @@ void HeroStats::setStateAll(bool rereadItems) {
 }
 
 void HeroStats::computeAll() {
-    for (int stat = 0; stat < kHeroStatCount; ++stat) compute(HeroStat{stat});
+    stats_ = sumHeroStats(sources_);
 }
 
 double HeroStats::getPropertyDamage(int element) const {
