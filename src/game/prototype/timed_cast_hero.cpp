@@ -17,8 +17,8 @@ bool TimedCastHero::reaches(const C_UNIT& target) const {
     return own.minX() <= theirs.maxX() && theirs.minX() <= own.maxX();
 }
 
-void TimedCastHero::setUp(const UnitSetup&) {
-    becomePlayer();
+void TimedCastHero::setUp(const UnitSetup& setup) {
+    becomePlayer(setup);
     // The early monsters strike a small target with nothing at all: here the hero takes their blows in full, or the
     // stage could never be lost.
     m_bSmall = false;

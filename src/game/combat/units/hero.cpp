@@ -7,9 +7,9 @@
 #include "game/player/data_manager.h"
 #include "game/ui/sound_manager.h"
 
-void PlayerHero::becomePlayer() {
+void PlayerHero::becomePlayer(const UnitSetup& setup) {
     m_bSmall = true;
-    become(hero_sheets::ofPlayer());
+    become(setup.sheet ? *setup.sheet : hero_sheets::ofPlayer());
     engine::log(formatText("critical percent = %.2f", m_fCrt));
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         m_dSkillMp[skill] = player().getSkillNeedMp(skill);
@@ -31,8 +31,8 @@ void PlayerHero::onDead() {
     director().setTimeScale(1);
 }
 
-void C_HERO_01::setUp(const UnitSetup&) {
-    becomePlayer();
+void C_HERO_01::setUp(const UnitSetup& setup) {
+    becomePlayer(setup);
     joinLayer(kTopZ);
     makeHitEffect();
 }
@@ -50,8 +50,8 @@ void C_HERO_01::updateFlags(State state) {
     state == SKILL_ATTACK ? setRunning(false) : PlayerHero::updateFlags(state);
 }
 
-void DuelHero::setUp(const UnitSetup&) {
-    becomePlayer();
+void DuelHero::setUp(const UnitSetup& setup) {
+    becomePlayer(setup);
     joinLayer(kTopZ - 1);
     makeDuelHpBar();
     if (guildLabel_ == GuildLabel::Shown) makeGuildLabel();

@@ -7,7 +7,9 @@ class PlayerHero : public Champion {
 protected:
     using Champion::Champion;
 
-    void becomePlayer();
+    /// From the sheet that its set-up brings, which its party made of the player as it entered, or else from the
+    /// player as he is.
+    void becomePlayer(const UnitSetup& setup);
     virtual const char* deathVoice() const;
     void onDie() override;
     void onDead() override;
