@@ -166,6 +166,12 @@ void ArmatureStore::readAhead(const std::string& description, const std::string&
     });
 }
 
+ArmatureStore::ReadAhead ArmatureStore::readingAhead(const std::string& description) const {
+    const auto read = ahead_->reads.find(files::fullPath(description));
+    if (read == ahead_->reads.end()) return ReadAhead::None;
+    return read->second.isDone() ? ReadAhead::Over : ReadAhead::UnderWay;
+}
+
 void ArmatureStore::file(const std::string& path, Described described) {
     reportAll(described.reports);
     if (!described.found) return reportMissing("armature", path);

@@ -79,6 +79,10 @@ public:
     /// with the picture and sheet that the add will name, those are measured and read there too. What is wrong with
     /// any of them is reported by that add.
     void readAhead(const std::string& description, const std::string& picture = {}, const std::string& sheet = {});
+    /// Where a read ahead of the description stands that no add has taken yet: once it is over, its add waits for
+    /// nothing and reads nothing.
+    enum class ReadAhead { None, UnderWay, Over };
+    ReadAhead readingAhead(const std::string& description) const;
     /// Null, and reported, for a name that has not been registered.
     const ArmatureData* find(const std::string& name) const;
     /// Whether the name has been registered; asks without reporting.

@@ -14,8 +14,20 @@ namespace {
 
 constexpr std::array kEffects{"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"};
 
-std::string effectStem(const char* name) {
-    return formatText("images/effects/%s/%s", name, name);
+/// Each effect's files but for their endings, written once: the hub asks after them every frame until they are read.
+const std::array<std::string, kEffects.size()>& effectStems() {
+    static const auto stems = [] {
+        std::array<std::string, kEffects.size()> stems;
+        for (size_t effect = 0; effect < kEffects.size(); ++effect) {
+            stems[effect] = formatText("images/effects/%s/%s", kEffects[effect], kEffects[effect]);
+        }
+        return stems;
+    }();
+    return stems;
+}
+
+void registerEffect(const std::string& stem) {
+    armatures().add(stem + "0.png", stem + "0.plist", stem + ".ExportJson");
 }
 
 }  // namespace
@@ -26,15 +38,25 @@ void opening_figures::readAhead() {
     Fighter::readAheadPotionSparkles();
     Monster::readAheadBossFinish();
     AutoButton::readAhead();
-    for (const char* name : kEffects) {
-        const std::string stem = effectStem(name);
+    for (const std::string& stem : effectStems()) {
         armatures().readAhead(stem + ".ExportJson", stem + "0.png", stem + "0.plist");
     }
 }
 
 void opening_figures::registerEffects() {
-    for (const char* name : kEffects) {
-        const std::string stem = effectStem(name);
-        armatures().add(stem + "0.png", stem + "0.plist", stem + ".ExportJson");
+    for (const std::string& stem : effectStems()) registerEffect(stem);
+}
+
+bool opening_figures::registerAnEffectRead() {
+    using enum engine::ArmatureStore::ReadAhead;
+    bool reading = false;
+    for (const std::string& stem : effectStems()) {
+        const auto read = armatures().readingAhead(stem + ".ExportJson");
+        if (read == Over) {
+            registerEffect(stem);
+            return true;
+        }
+        reading = reading || read == UnderWay;
     }
+    return reading;
 }

@@ -9,5 +9,8 @@ namespace opening_figures {
 void readAhead();
 /// The effects of blows and heals, as a battle is set up.
 void registerEffects();
+/// Registers one of those effects whose read ahead is over, if any is, from a frame of the hub, so that the first
+/// battle finds them registered; false once none is being read any more.
+bool registerAnEffectRead();
 
 }  // namespace opening_figures

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/animation/armature_store.h"
 #include "engine/host/log.h"
 #include "engine/render/texture_cache.h"
 #include "game/battle/battle_fixture.h"
@@ -14,6 +18,23 @@ constexpr int kHighestItemLevel = 1000;
 
 void goToStage(int stage) {
     player().setStageInfinityNum(stage - player().getStageInfinityNum());
+}
+
+TEST_F(BattleScene, TheHubRegistersTheEffectsOfEveryBattleAsTheirReadsEnd) {
+    const auto registered = [] {
+        return std::ranges::all_of(
+            std::array{"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"},
+            [](const char* effect) { return engine::armatures().has(effect); });
+    };
+    ASSERT_TRUE(isInHub());
+    // The reads take what time they take on their threads, while the hub's frames go by.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!registered() && std::chrono::steady_clock::now() < end) {
+        game.wait(1.0 / driver::Game::kFramesPerSecond);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(registered());
+    EXPECT_TRUE(isInHub());
 }
 
 TEST_F(BattleScene, TenWavesAndAnEliteLeadToTheBossStageAndOnToANewLand) {

@@ -95,6 +95,10 @@ void MainScene::startTimers() {
     schedule(
         "fog", [this](float) { backdrop_->setFog(topBar_); }, 55);
     backdrop_->setFog(topBar_);
+    // One a frame, as their reads ahead end, so that the first battle's first frame has none left to register.
+    schedule("effects", [this](float) {
+        if (!opening_figures::registerAnEffectRead()) unschedule("effects");
+    });
 }
 
 std::array<MainScene::Slide, 6> MainScene::slides() const {
