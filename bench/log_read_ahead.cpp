@@ -25,10 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+using server::kLogFrameBytes;
 using server::kLogFramesBeforeAnew;
 using server::kLogHeaderBytes;
 constexpr int kPageBytes = server::kDatabasePageBytes;
-constexpr std::int64_t kFrameBytes = kPageBytes + server::kLogFrameHeaderBytes;
 /// How often the write-back follows the log.
 constexpr auto kFollowInterval = std::chrono::milliseconds(200);
 constexpr double kSlowWriteMilliseconds = 1;
@@ -67,15 +67,15 @@ bool inMemory(const char* mapped, std::int64_t from, std::int64_t to) {
 Written writeLaps(const Settings& settings) {
     const int file = ::open(settings.file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (file < 0) throw std::runtime_error("cannot make " + settings.file.string());
-    const std::vector<char> frame(kFrameBytes, 'f');
+    const std::vector<char> frame(kLogFrameBytes, 'f');
     // The log begins anew at the first commit after a write-back that found it past its length and wrote all of it
     // back: until the next follow, it grows on past that length, as far as the file holds.
     const int framesAFollow =
         static_cast<int>(settings.framesASecond * std::chrono::duration<double>(kFollowInterval).count()) + 1;
     const int framesInTheFile = kLogFramesBeforeAnew + framesAFollow + 64;
-    const std::int64_t fileBytes = kLogHeaderBytes + std::int64_t{framesInTheFile} * kFrameBytes;
-    for (std::int64_t at = kLogHeaderBytes; at < fileBytes; at += kFrameBytes) {
-        if (::pwrite(file, frame.data(), frame.size(), at) != kFrameBytes) throw std::runtime_error("cannot write");
+    const std::int64_t fileBytes = kLogHeaderBytes + std::int64_t{framesInTheFile} * kLogFrameBytes;
+    for (std::int64_t at = kLogHeaderBytes; at < fileBytes; at += kLogFrameBytes) {
+        if (::pwrite(file, frame.data(), frame.size(), at) != kLogFrameBytes) throw std::runtime_error("cannot write");
     }
     std::uint32_t beginning = 1;
     writeBeginning(file, beginning);
@@ -102,10 +102,11 @@ Written writeLaps(const Settings& settings) {
             writeBeginning(file, ++beginning);
             ++written.laps;
         }
-        const std::int64_t from = kLogHeaderBytes + logged * kFrameBytes;
-        const bool found = inMemory(static_cast<const char*>(mapped), from, from + kFrameBytes);
+        const std::int64_t from = kLogHeaderBytes + logged * kLogFrameBytes;
+        const bool found = inMemory(static_cast<const char*>(mapped), from, from + kLogFrameBytes);
         const Clock::time_point began = Clock::now();
-        if (::pwrite(file, frame.data(), frame.size(), from) != kFrameBytes) throw std::runtime_error("cannot write");
+        if (::pwrite(file, frame.data(), frame.size(), from) != kLogFrameBytes)
+            throw std::runtime_error("cannot write");
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
         ++logged;
         ++written.writes;
@@ -126,7 +127,7 @@ Written writeLaps(const Settings& settings) {
         "{} frames a second ({:.0f} KB a second), at least {} frames read ahead: {} writes, {} laps; after the first, "
         "{} writes found a page of theirs out of memory, {} took over {:.0f} ms, the longest {:.2f} ms; read ahead "
         "{:.1f} MB\n",
-        settings.framesASecond, settings.framesASecond * kFrameBytes / 1e3, settings.fewestAhead, written.writes,
+        settings.framesASecond, settings.framesASecond * kLogFrameBytes / 1e3, settings.fewestAhead, written.writes,
         written.laps, written.outOfMemory, written.slow, kSlowWriteMilliseconds, written.longestMilliseconds,
         static_cast<double>(ahead.bytesRead()) / 1e6);
     ::munmap(mapped, fileBytes);

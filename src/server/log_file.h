@@ -13,6 +13,8 @@ inline constexpr std::int64_t kLogFrameHeaderBytes = 24;
 inline constexpr std::int64_t kLogBeginningAt = 12;
 /// The pages of the server's database: the size that a database is made with, never set otherwise.
 inline constexpr int kDatabasePageBytes = 4096;
+/// A frame of the server's log: its header and a page of the database.
+inline constexpr std::int64_t kLogFrameBytes = kLogFrameHeaderBytes + kDatabasePageBytes;
 /// The server's log begins anew only once it is this long (16 MB), busy or not. Each time, the write-back between two
 /// requests and the commit after it wait for the disk, some milliseconds: the requests are held no longer than a slice
 /// for it. Waiting for 128 MB while busy, the log's file still reached 200 to 500 MB in a busy minute, whenever readers

@@ -12,7 +12,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t kReadBytes = std::size_t{1} << 18;
-constexpr std::int64_t kFrameBytes = kLogFrameHeaderBytes + kDatabasePageBytes;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ LogReadAhead::~LogReadAhead() {
 }
 
 std::int64_t LogReadAhead::offsetOf(std::int64_t frame) const {
-    return kLogHeaderBytes + frame * kFrameBytes;
+    return kLogHeaderBytes + frame * kLogFrameBytes;
 }
 
 void LogReadAhead::read(std::int64_t from, std::int64_t to) {
@@ -58,7 +57,7 @@ std::int64_t LogReadAhead::bytesAheadNow(int logged, bool begunAnew, Clock::time
     // The oldest kept is the last one from before `grownIn_`, so that the growth counted spans all of it.
     while (grownAt_.size() > 1 && now - grownAt_[1].first >= grownIn_) grownAt_.pop_front();
     const std::int64_t frames = grown_ - grownAt_.front().second;
-    return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * kFrameBytes;
+    return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * kLogFrameBytes;
 }
 
 void LogReadAhead::follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now) {

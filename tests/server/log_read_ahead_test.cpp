@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kPageBytes = server::kDatabasePageBytes;
-constexpr std::int64_t kFrameBytes = kPageBytes + server::kLogFrameHeaderBytes;
+using server::kLogFrameBytes;
 constexpr int kFramesAhead = 64;
 constexpr int kFrames = 1024;
 
@@ -26,7 +26,7 @@ protected:
         file = std::filesystem::temp_directory_path() / ("zarvolun-log-ahead-" + std::to_string(::getpid()));
         descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ASSERT_GE(descriptor, 0);
-        const std::string bytes(32 + kFrames * kFrameBytes, 'f');
+        const std::string bytes(32 + kFrames * kLogFrameBytes, 'f');
         ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
         ::fdatasync(descriptor);
     }
@@ -54,8 +54,8 @@ protected:
     /// Whether every page that holds a byte of frames [from, to) is in memory.
     bool framesInMemory(int from, int to) const {
         const std::vector<bool> resident = inMemory();
-        for (std::int64_t page = (32 + from * kFrameBytes) / kPageBytes; page <= (31 + to * kFrameBytes) / kPageBytes;
-             ++page) {
+        for (std::int64_t page = (32 + from * kLogFrameBytes) / kPageBytes;
+             page <= (31 + to * kLogFrameBytes) / kPageBytes; ++page) {
             if (!resident[static_cast<std::size_t>(page)]) return false;
         }
         return true;
@@ -77,12 +77,12 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
     EXPECT_TRUE(framesInMemory(100, 100 + kFramesAhead));
     EXPECT_FALSE(framesInMemory(0, kFramesAhead));
     EXPECT_FALSE(framesInMemory(600, 601));
-    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kLogFrameBytes);
 
     ahead.follow(100, 1, false);
-    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kLogFrameBytes);
     ahead.follow(104, 1, false);
-    EXPECT_EQ(ahead.bytesRead(), (kFramesAhead + 4) * kFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), (kFramesAhead + 4) * kLogFrameBytes);
 
     ahead.follow(110, 1, true);
     EXPECT_TRUE(framesInMemory(0, kFramesAhead));
@@ -91,7 +91,7 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
 
     // Begun anew: its start was read just before, so only what lies after it is read as the log grows.
     ahead.follow(3, 2, false);
-    EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kLogFrameBytes);
     EXPECT_TRUE(framesInMemory(3, 3 + kFramesAhead));
 
     // Near the file's end: a write beyond it takes new blocks and reads nothing.
@@ -105,11 +105,11 @@ TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
     server::LogReadAhead ahead(file, kFramesAhead, std::chrono::seconds(0));
     ahead.follow(100, 1, true);
     const std::int64_t read = ahead.bytesRead();
-    EXPECT_EQ(read, 2 * kFramesAhead * kFrameBytes);
+    EXPECT_EQ(read, 2 * kFramesAhead * kLogFrameBytes);
     ahead.follow(100, 1, true);
     EXPECT_EQ(ahead.bytesRead(), read);
     ahead.follow(101, 1, true);
-    EXPECT_EQ(ahead.bytesRead(), read + kFrameBytes + kFramesAhead * kFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), read + kLogFrameBytes + kFramesAhead * kLogFrameBytes);
 }
 
 // Ahead of a log that grows slowly, only what it grew in the time given is read, and more as it grows on: a page read
@@ -143,7 +143,7 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
     std::int64_t read = 0;
     for (const Step& step : steps) {
         ahead.follow(step.logged, step.beginning, false, start + step.at);
-        read += step.framesRead * kFrameBytes;
+        read += step.framesRead * kLogFrameBytes;
         EXPECT_EQ(ahead.bytesRead(), read) << step.logged;
         EXPECT_TRUE(framesInMemory(step.logged, step.readTo)) << step.logged;
     }
@@ -180,7 +180,8 @@ TEST(LogLayout, TheServersDatabaseWritesItsLogAsTheReadAheadCountsIt) {
         }
         const int logged = checkpointer.checkpoint().logged;
         ASSERT_GT(logged, 0);
-        EXPECT_EQ(std::filesystem::file_size(folder / "server.db-wal"), server::kLogHeaderBytes + logged * kFrameBytes);
+        EXPECT_EQ(std::filesystem::file_size(folder / "server.db-wal"),
+                  server::kLogHeaderBytes + logged * kLogFrameBytes);
     }
     std::filesystem::remove_all(folder);
 }
