@@ -323,9 +323,12 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
         begunAnew = outcome.getColumn(0).getInt() == 0;
     } catch (...) {
         connection_.setBusyTimeout(kBusyMilliseconds);
+        syncedSinceLastLook();
         throw;
     }
     connection_.setBusyTimeout(kBusyMilliseconds);
+    // Its own syncs are counted now, not at the next checkpoint: the server's figures take the count after it.
+    syncedSinceLastLook();
     // The log that a cut empties keeps its number of beginnings: the writer's next log carries the same, and may reach
     // the old one's counts, where it has none to sync yet. A log begun anew otherwise has the writer's next number.
     if (begunAnew && cutsTheFile) synced_ = {kNothingYet, kNothingYet};

@@ -196,6 +196,10 @@ TEST(WriteBack, ASyncWaitsOnlyForTheFilesThatHaveSomethingNew) {
         // The checkpoint syncs the log before it writes back, and the file once all is written back.
         EXPECT_GT(writeBack().written, first.written);
         EXPECT_EQ(checkpointer.filesSynced(), 5);
+        // Beginning the log anew writes back what is left, waiting for both files, and counts that as it ends.
+        addAccount(3);
+        ASSERT_TRUE(checkpointer.checkpointForAnew(0));
+        EXPECT_EQ(checkpointer.filesSynced(), 7);
     }
     std::filesystem::remove_all(folder);
 }
