@@ -374,6 +374,8 @@ private:
                         if (written.left() > 0) return;  // A reader still needs some of it.
                         if (!checkpointer.checkpointForAnew(kReadersPatienceMilliseconds, cuts)) return;
                         again = false;
+                        // Under the lock with the count, so that the figures never show the one without the other.
+                        filesSynced_ = checkpointer.filesSynced();
                         ++writeBacksBetween_;
                     });
                 if (!ended) ++writeBacksLetGo_;
