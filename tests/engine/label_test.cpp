@@ -268,6 +268,31 @@ TEST_F(Labels, APopupOpenedAfterTheActionsSteppedDrawsNoLettersAnew) {
     }
 }
 
+/// A battle's titles are made with its HUD, which fades in from nothing some fifty frames later: the frame that first
+/// showed them drew all their letters, where the frames before, which had nothing else to do, could have drawn them.
+TEST_F(Labels, ALabelThatIsToFadeInHasItsLettersDrawnAhead) {
+    Node* hud = place(Node::create(), {135, 240});
+    hud->setCascadeOpacityEnabled(true);
+    hud->setOpacity(0);
+    Label* title = Label::create("Iron Marshal", kFont, 21.5f);
+    title->enableOutline(kRed, 1);
+    title->setColor(kGreen);
+    title->setCascadeOpacityEnabled(true);
+    hud->addChild(title);
+    step();
+    painted();
+    const auto before = lettersDrawn();
+    for (int frame = 1; frame <= 30; ++frame) step(), painted();
+    EXPECT_GT(lettersDrawn(), before) << "the frames with nothing else to do draw its letters";
+
+    hud->setOpacity(255);
+    const auto drawn = lettersDrawn();
+    step();
+    painted();
+    EXPECT_EQ(lettersDrawn(), drawn) << "the frame that shows it draws none";
+    EXPECT_GT(inkOf(kGreen).size.width, 0);
+}
+
 /// A letter's picture whose ink is `width` by `height`, in a clear border.
 Image letter(int width, int height) {
     Image image(width + 6, height + 4, kWhite.withAlpha(0));

@@ -335,7 +335,7 @@ void Node::paintInTurn(DrawList& list, const Appearance& inherited) {
     for (; next < children_.size() && children_[next]->z_ < 0; ++next) {
         children_[next]->paintTree(list, {own.toWorld, handedDown});
     }
-    if (own.tint.a > 0) paint(list, own);
+    own.tint.a > 0 ? paint(list, own) : paintUnseen(list, own);
     for (; next < children_.size(); ++next) children_[next]->paintTree(list, {own.toWorld, handedDown});
     if (clipsChildren_) list.popClip();
 }

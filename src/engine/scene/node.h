@@ -261,6 +261,9 @@ public:
     virtual void draw() {}
     /// Adds this node's own triangles. Skipped when nothing is shown, so it must hold no game logic.
     virtual void paint(DrawList&, const Appearance&) {}
+    /// Called in place of `paint` while the node is wholly transparent, as a screen that is to fade in is: it adds
+    /// nothing, but may ready what the frame that first shows the node would make.
+    virtual void paintUnseen(DrawList&, const Appearance&) {}
     virtual Description describe() const { return {}; }
 
     // For the director.

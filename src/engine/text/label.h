@@ -42,7 +42,14 @@ public:
     void enableBold();
 
     void paint(DrawList& list, const Appearance& look) override;
+    /// Notes a label that has never been painted, for its letters to be drawn ahead.
+    void paintUnseen(DrawList& list, const Appearance& look) override;
     Description describe() const override { return {Description::Kind::Label, text_, letters_}; }
+
+    /// Of the labels noted as unseen by the painting just done, draws one letter that is not drawn yet at the size at
+    /// which the label would show, if `draws`, and says whether it did; then forgets them. A battle's titles are made
+    /// with its HUD, which shows only once it fades in, some fifty frames later, and that frame drew them all.
+    static bool drawUnseenLetterAhead(bool draws);
 
 private:
     struct Ink;
@@ -53,6 +60,8 @@ private:
     int drawnStrikeNear(float wantedPixels, int exact) const;
     /// The outline's strike, of no outline when the label has none, and the body's.
     std::pair<Strike, Strike> strikesAt(int pixels) const;
+    /// The pixels that the letters are wanted at, as `look` places them.
+    float wantedPixels(const Appearance& look) const;
     std::unique_ptr<Ink> makeInk(int pixels) const;
 
     std::shared_ptr<Typeface> face_;
@@ -71,6 +80,8 @@ private:
     std::unique_ptr<Ink> ink_;
     float lastWantedPixels_ = 0;
     std::uint64_t lastPaintedFrame_ = 0;
+    /// The size at which every letter was drawn ahead while the label was unseen.
+    int drawnAheadAt_ = 0;
 };
 
 }  // namespace engine
