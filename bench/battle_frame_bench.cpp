@@ -1,5 +1,6 @@
 // What a frame costs in every kind of battle, in milliseconds of the main thread's CPU: from the tap that starts the
-// battle, through its first frame and its result, to the hub running again after it.
+// battle, through its first frame and its result, to the hub running again after it and the frame that lets the
+// battle go.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
@@ -25,7 +26,9 @@ using driver::Game;
 /// The frames of one battle, told apart by where the game stood when each ended.
 class BattleFrames {
 public:
-    explicit BattleFrames(const engine::Scene* hub) : hub_(hub) {}
+    /// `list` is the drawing list that every frame is painted into, kept from frame to frame as the window keeps its
+    /// own.
+    BattleFrames(const engine::Scene* hub, engine::DrawList& list) : hub_(hub), list_(list) {}
 
     void time(const std::function<void()>& frame) {
         const Sight before = sight();
@@ -115,7 +118,7 @@ private:
     }
 
     const engine::Scene* hub_;
-    engine::DrawList list_;
+    engine::DrawList& list_;
     std::vector<double> cpu_;
     std::optional<double> first_;
     /// The worst frame from the start until the battle runs alone, and from the result's box back to the hub.
@@ -133,11 +136,11 @@ private:
 };
 
 /// `cpu_first` is the battle's first frame, `cpu_in` the worst of those until it runs without a fade, `cpu_out` the
-/// worst from the result to the hub; `max_at_s` says when the worst of all came, in seconds from the start, and
-/// `wait_max` is the longest that a frame, once painted, waited by the clock for the writes that it had asked for. The
-/// label tells the worst frame: its number from the start, where the battle stood, and what it did. `max_minflt`,
-/// `max_majflt` and `max_nivcsw` are the worst frame's page faults and the times it lost its core, `first_minflt` the
-/// first frame's faults and `most_minflt` the most that any frame took.
+/// worst from the result to the hub and the frame after, which frees the battle; `max_at_s` says when the worst of all
+/// came, in seconds from the start, and `wait_max` is the longest that a frame, once painted, waited by the clock for
+/// the writes that it had asked for. The label tells the worst frame: its number from the start, where the battle
+/// stood, and what it did. `max_minflt`, `max_majflt` and `max_nivcsw` are the worst frame's page faults and the times
+/// it lost its core, `first_minflt` the first frame's faults and `most_minflt` the most that any frame took.
 void battleFrames(benchmark::State& state, const BattleMode& mode) {
     try {
         Game game(optionsOf(mode));
@@ -147,12 +150,14 @@ void battleFrames(benchmark::State& state, const BattleMode& mode) {
         const engine::Scene* hub = director().getRunningScene();
         for (auto _ : state) {
             approach(game, mode);
-            BattleFrames frames(hub);
+            BattleFrames frames(hub, list);
             game.wrapFrames([&](const auto& frame) { frames.time(frame); });
             start(game, mode);
             playToResult(game, mode);
             frames.leave();
             leaveFor(game, mode, hub);
+            // The frame after the hub's return frees the battle's nodes.
+            game.step();
             drawEveryFrame(game, list);
             frames.report(state);
         }
