@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 #include <thread>
 
+#include "engine/host/work_aside.h"
 #include "engine/render/nine_slice.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
@@ -325,6 +328,25 @@ TEST_F(RenderTest, LoadsAreUnderwayUntilReportedAndUntilEachPictureDecodedAheadI
     while (!reported) step();
     textures().setPreloader({});
     EXPECT_FALSE(textures().hasLoadsUnderway());
+}
+
+/// A load that took a picture whose decoding ahead had not begun, when the decoding ahead is stopped: the load decodes
+/// it itself.
+TEST_F(RenderTest, ALoadDecodesAPictureWhoseDecodingAheadWasStoppedBeforeItBegan) {
+    // Every kept thread is kept busy, so that none begins the decoding ahead.
+    std::promise<void> open;
+    const std::shared_future<void> gate = open.get_future().share();
+    const auto opened = [&open](void*) { open.set_value(); };
+    const std::unique_ptr<void, decltype(opened)> openAtTheEnd(&open, opened);
+    for (unsigned thread = 0; thread < aside::threadsKept(); ++thread) aside::hand([gate] { gate.wait(); });
+
+    textures().decodeAhead({"flag.png"});
+    TextureRef loaded;
+    textures().loadAsync("flag.png", [&](const TextureRef& texture) { loaded = texture; });
+    textures().removeAll();
+    while (!loaded) step();
+    ASSERT_TRUE(loaded->isDecoded());
+    EXPECT_EQ(loaded->image().at(79, 39), kBlue);
 }
 
 /// A drawer that holds a copy of a texture, in colour or in grey, only once the test says that its upload is over, as a

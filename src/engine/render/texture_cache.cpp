@@ -89,7 +89,16 @@ struct TextureCache::Request {
         return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
     bool isDecoded() const { return decoding.valid() || aside; }
-    std::optional<Image> decoded() { return aside ? aside->get() : decoding.get(); }
+    std::optional<Image> decoded() {
+        if (aside) return aside->get();
+        try {
+            return decoding.get();
+        } catch (const std::future_error& error) {
+            if (error.code() != std::future_errc::broken_promise) throw;
+            // Its decoding ahead was stopped before it began.
+            return decodedFor(full, alpha, false);
+        }
+    }
 
     TextureRef texture;
     /// The picture's file, resolved as it is asked for: another pack may be set before it is decoded.
