@@ -43,25 +43,10 @@ struct AheadDecodes {
 
         std::vector<Picture> pictures;
         Alpha alpha = Alpha::Straight;
-        /// The pack set when they were asked for.
-        std::string root;
         std::atomic<size_t> next = 0;
     };
 
     ~AheadDecodes() { stop(); }
-
-    /// The pictures asked for while another pack was set, all those asked for together: none not yet begun is
-    /// decoded, and those decoded are let go, as no load in this pack will take them.
-    void forgetOtherPacks() {
-        if (batches.empty()) return;
-        const std::string root = files::fullPath("");
-        for (const auto& batch : batches) {
-            if (batch->root == root) continue;
-            batch->cancel();
-            for (const Batch::Picture& picture : batch->pictures) decoding.erase(picture.full);
-        }
-        std::erase_if(batches, [&root](const auto& batch) { return batch->root != root; });
-    }
 
     /// Waits for the pictures that are being decoded, and forgets them all.
     void stop() {
@@ -158,10 +143,8 @@ void TextureCache::loadAsync(const std::string& path, Loaded onLoaded, Decode de
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& paths, Alpha alpha) {
-    ahead_->forgetOtherPacks();
     auto batch = std::make_shared<AheadDecodes::Batch>();
     batch->alpha = alpha;
-    batch->root = files::fullPath("");
     for (const std::string& path : paths) {
         std::string full = files::fullPath(path);
         if (textures_.contains(path) || ahead_->decoding.contains(full)) continue;
@@ -257,7 +240,6 @@ void TextureCache::deliverDrawables() {
 }
 
 void TextureCache::deliverLoaded() {
-    ahead_->forgetOtherPacks();
     deliverDrawables();
     // What a callback asks for waits for the next frame.
     for (size_t due = requests_.size(); due > 0 && !requests_.empty() && requests_.front().isReady(); --due) {
