@@ -114,7 +114,11 @@ TextureCache& textures() {
     return cache;
 }
 
-TextureCache::TextureCache() : ahead_(std::make_unique<AheadDecodes>()) {}
+TextureCache::TextureCache() : ahead_(std::make_unique<AheadDecodes>()) {
+    // The kept threads are made first, so that they end after the cache: its end stops what it decodes ahead before
+    // they wait for the jobs under way, which would otherwise decode every picture that is left.
+    aside::threadsKept();
+}
 TextureCache::~TextureCache() = default;
 
 TextureRef TextureCache::load(const std::string& path, std::optional<Size> measured) {
