@@ -30,12 +30,21 @@ long faultsSoFar() {
     return usage.ru_minflt + usage.ru_majflt;
 }
 
-/// Whether every pixel is white, whatever its alpha, as those of a page of letters are.
+/// Whether every pixel is white, whatever its alpha, as those of a page of letters are. It stops at the first block
+/// that is not: a block of a fixed size is read as fast as a whole page read without stopping.
 bool isWhite(const Color* pixels, std::size_t count) {
-    constexpr auto kColours = std::bit_cast<std::uint32_t>(kWhite.withAlpha(0));
-    std::uint32_t all = kColours;
-    for (std::size_t index = 0; index < count; ++index) all &= std::bit_cast<std::uint32_t>(pixels[index]);
-    return all == kColours;
+    constexpr std::size_t kBlock = 1024;
+    const auto whiteIn = [](const Color* from, std::size_t many) {
+        constexpr auto kColours = std::bit_cast<std::uint32_t>(kWhite.withAlpha(0));
+        std::uint32_t all = kColours;
+        for (std::size_t index = 0; index < many; ++index) all &= std::bit_cast<std::uint32_t>(from[index]);
+        return all == kColours;
+    };
+    std::size_t begun = 0;
+    for (; begun + kBlock <= count; begun += kBlock) {
+        if (!whiteIn(pixels + begun, kBlock)) return false;
+    }
+    return whiteIn(pixels + begun, count - begun);
 }
 
 SDL_Rect snapped(const Rect& pixels) {
@@ -218,7 +227,7 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
         const bool first = !known.copy;
         const auto began = std::chrono::steady_clock::now();
         const long faultsBefore = faultsSoFar();
-        uploadMadeInMemory(known, texture, grey);
+        uploadMadeInMemory(known, texture, grey, !texture.image().premultiplied);
         if (first) noteFirstUpload(std::chrono::steady_clock::now() - began, faultsSoFar() - faultsBefore);
         return known;
     }
@@ -230,10 +239,10 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     return known;
 }
 
-void Painter::uploadMadeInMemory(Upload& known, Texture& texture, bool grey) {
+void Painter::uploadMadeInMemory(Upload& known, Texture& texture, bool grey, bool mayBeWhite) {
     const Image& own = texture.image();
     known.revision = texture.revision();
-    known.white = !own.premultiplied && isWhite(own.pixels.data(), own.pixels.size());
+    known.white = mayBeWhite && isWhite(own.pixels.data(), own.pixels.size());
     makeCopy(known, own);
     const int pitch = own.width * static_cast<int>(sizeof(Color));
     if (known.white || isInDrawnForm(own, grey)) {
@@ -263,7 +272,7 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     const Color* from = whole.pixels.data() + static_cast<std::size_t>(rows.first) * whole.width;
     const std::size_t count = static_cast<std::size_t>(rows.count) * whole.width;
     // A copy that holds white pixels as they are can take more white ones; one coloured now goes up whole in its form.
-    if (known.white && !isWhite(from, count)) return uploadMadeInMemory(known, texture, grey);
+    if (known.white && !isWhite(from, count)) return uploadMadeInMemory(known, texture, grey, false);
     const SDL_Rect changed{0, rows.first, whole.width, rows.count};
     if (known.white || isInDrawnForm(whole, grey)) {
         SDL_UpdateTexture(known.copy.get(), &changed, from, whole.width * static_cast<int>(sizeof(Color)));

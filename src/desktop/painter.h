@@ -118,7 +118,8 @@ private:
     void makeCopy(Upload& known, const engine::Image& image);
     void uploadRows(Upload& known, int rows);
     /// Of a texture made in memory: all of its pixels, as they are when they are white or in the copy's form already.
-    void uploadMadeInMemory(Upload& known, engine::Texture& texture, bool grey);
+    /// Those that may be white are looked at; those known not to be, premultiplied or just seen coloured, are not.
+    void uploadMadeInMemory(Upload& known, engine::Texture& texture, bool grey, bool mayBeWhite);
     /// Whether such pixels are in the form that the copy takes already.
     bool isInDrawnForm(const engine::Image& pixels, bool grey) const;
     /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form.

@@ -96,7 +96,9 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
 
 /// A texture made in memory and edited in place, as a page of letters is, shows as one made whole of the same pixels,
 /// in its colours and in grey, after edits of rows far apart: white letters with their ink in their alpha, as a page
-/// holds them, and colours after them; of what the window had, only the rows that the edits name are sent again.
+/// holds them, and colours after them; of what the window had, only the rows that the edits name are sent again. The
+/// software renderer that these tests draw with does not premultiply, so a white page's copy drawn straight where
+/// others are premultiplied is not played here: every copy is drawn straight.
 TEST_F(PainterTest, ATextureEditedInPlaceShowsAsOneMadeWholeWithOnlyItsChangedRowsSent) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     Painter painter(window);
