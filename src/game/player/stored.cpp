@@ -90,6 +90,11 @@ void Stored<T>::add(const T& amount, bool flush) {
 }
 
 template <class T>
+SaveKeyRun<T>::SaveKeyRun(const char* format, int count) : format_(format) {
+    for (int number = 0; number < count; ++number) keys_.emplace_back(format, number);
+}
+
+template <class T>
 StoredArray<T>::StoredArray(const char* format, int count, bool flush, FieldStart<T> start, int firstNumber)
     : format_(format) {
     for (int i = 0; i < count; ++i) fields_.emplace_back(SaveKey<T>(format, firstNumber + i), flush, start);
@@ -127,6 +132,7 @@ bool StoredArray<T>::has(int index) const {
     return false;
 }
 
+template class SaveKeyRun<bool>;
 template class SaveKey<bool>;
 template class SaveKey<int>;
 template class SaveKey<unsigned>;

@@ -25,6 +25,26 @@ private:
     std::string key_;
 };
 
+/// Numbered members with no copy in memory, whose keys are written out once: for those asked after again and again, as
+/// a battle's setting up does. A number outside the run has its key written out when it is asked for.
+template <class T>
+class SaveKeyRun {
+public:
+    /// Numbers from 0 to `count - 1`.
+    SaveKeyRun(const char* format, int count);
+
+    T get(int number) const { return has(number) ? keys_[number].get() : SaveKey<T>(format_, number).get(); }
+    void set(int number, const T& value, bool flush) const {
+        has(number) ? keys_[number].set(value, flush) : SaveKey<T>(format_, number).set(value, flush);
+    }
+
+private:
+    bool has(int number) const { return number >= 0 && number < static_cast<int>(keys_.size()); }
+
+    const char* format_;
+    std::vector<SaveKey<T>> keys_;
+};
+
 /// What a held field is before it has been loaded, and the least and the most that loading gives it.
 template <class T>
 struct FieldStart {

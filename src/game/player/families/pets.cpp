@@ -1,7 +1,5 @@
 #include "game/player/families/pets.h"
 
-#include <array>
-
 #include "game/core/numbers.h"
 #include "game/core/tables.h"
 #include "game/player/families/quests.h"
@@ -24,14 +22,9 @@ double cell(int pet, PetColumn column) {
 
 }  // namespace
 
-SaveKey<bool> Pets::fightsKey(int pet) {
-    constexpr const char* kFormat = "pet_select_btn_%02d";
-    static const auto kKeys = [] {
-        std::array<std::string, NAMEINFO::kPetCount> keys;
-        for (int each = 0; each < NAMEINFO::kPetCount; ++each) keys[each] = SaveKey<bool>(kFormat, each).name();
-        return keys;
-    }();
-    return pet >= 0 && pet < NAMEINFO::kPetCount ? SaveKey<bool>(kKeys[pet]) : SaveKey<bool>(kFormat, pet);
+const SaveKeyRun<bool>& Pets::fightsKeys() {
+    static const SaveKeyRun<bool> keys("pet_select_btn_%02d", NAMEINFO::kPetCount);
+    return keys;
 }
 
 void Pets::upgradePetLv(int pet, int levels) {

@@ -33,8 +33,8 @@ public:
 
     void setPetisPayment(int pet, bool owned) { ownedKey(pet).set(owned, kFlush); }
     bool getPetisPayment(int pet) const { return ownedKey(pet).get(); }
-    void setPetSelectBtn(int pet, bool fights) { fightsKey(pet).set(fights, kFlush); }
-    bool getPetSelectBtn(int pet) const { return fightsKey(pet).get(); }
+    void setPetSelectBtn(int pet, bool fights) { fightsKeys().set(pet, fights, kFlush); }
+    bool getPetSelectBtn(int pet) const { return fightsKeys().get(pet); }
     void initPetSelectedNum() { selected_.load(); }
     void setPetSelectedNum(int pet) { selected_.set(pet); }
     int getPetSelectedNum() const { return selected_.get(); }
@@ -44,8 +44,8 @@ public:
 
 private:
     static SaveKey<bool> ownedKey(int pet) { return {"pet_%02d_payment", pet}; }
-    /// Written out once for each pet: a battle's setting up asks of every pet whether it fights, again and again.
-    static SaveKey<bool> fightsKey(int pet);
+    /// A battle's setting up asks of every pet whether it fights, again and again.
+    static const SaveKeyRun<bool>& fightsKeys();
 
     Quests& quests_;
     StoredArray<int> levels_{"pet_level_%02d", NAMEINFO::kPetCount, kNoFlush};

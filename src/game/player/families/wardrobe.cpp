@@ -14,6 +14,11 @@ LevelledEntries costumes(const char* key) {
 
 Wardrobe::Wardrobe() : ordinary_(costumes("costume_level_%02d")), paid_(costumes("purchase_costume_level_%02d")) {}
 
+const SaveKeyRun<bool>& Wardrobe::ownedKeys() {
+    static const SaveKeyRun<bool> keys("purchase_costume_%02d_payment", kLastWearable + 1);
+    return keys;
+}
+
 int Wardrobe::getCostumeUnlockLv(int costume) {
     return cellInt(Table::CostumeInfo, costume + 1, CostumeInfoColumn::UnlockLevel);
 }

@@ -26,8 +26,8 @@ public:
     double getPurchaseCostumeEffectValue(int costume) const { return paid_.effect(costume); }
     /// A paid costume is unlocked by its price in dia.
     static int getPurchaseCostumeUnlockLv(int costume);
-    void setPurchaseCostumeIsPayment(int costume, bool owned) { ownedKey(costume).set(owned, kFlush); }
-    bool getPurchaseCostumeIsPayment(int costume) const { return ownedKey(costume).get(); }
+    void setPurchaseCostumeIsPayment(int costume, bool owned) { ownedKeys().set(costume, owned, kFlush); }
+    bool getPurchaseCostumeIsPayment(int costume) const { return ownedKeys().get(costume); }
 
     // What the hero wears
     void initCostumeSelectedNum() { worn_.load(); }
@@ -44,7 +44,8 @@ public:
 private:
     static constexpr int kLastWearable = 30;
 
-    static SaveKey<bool> ownedKey(int costume) { return {"purchase_costume_%02d_payment", costume}; }
+    /// The hero's stats ask after each of them as they are worked out.
+    static const SaveKeyRun<bool>& ownedKeys();
 
     LevelledEntries ordinary_;
     LevelledEntries paid_;
