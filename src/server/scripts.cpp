@@ -79,9 +79,8 @@ void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, Player
     forPlayer(path, refusal, answeredOnce(path, std::move(run), std::move(kept)));
 }
 
-void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run,
-                              std::optional<NameKept> kept) {
-    forUuid(path, refusal, answeredOnce(path, std::move(run), std::move(kept)));
+void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run) {
+    forUuid(path, refusal, answeredOnce(path, std::move(run)));
 }
 
 }  // namespace server

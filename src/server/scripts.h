@@ -73,12 +73,12 @@ public:
     void forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run);
     /// For the scripts to which the game sends only "user_uuid"; not for a closed or blocked account either.
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
-    /// As forPlayer and forUuid, for a script that counts something once for a request: the same request name sent
-    /// again gets the first answer, kept under this path, and after that answer has gone the one that `kept` knows.
+    /// As forPlayer, for a script that counts something once for a request: the same request name sent again gets
+    /// the first answer, kept under this path, and after that answer has gone the one that `kept` knows.
     void forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run,
                        std::optional<NameKept> kept = std::nullopt);
-    void forUuidOnce(const std::string& path, const char* refusal, PlayerScript run,
-                     std::optional<NameKept> kept = std::nullopt);
+    /// As forUuid, for such a script whose first answer is all that the same request name gets again.
+    void forUuidOnce(const std::string& path, const char* refusal, PlayerScript run);
 
     const Script* find(const std::string& path) const;
     std::vector<std::string> paths() const;
