@@ -107,6 +107,14 @@ protected:
         settle();
     }
 
+    /// Sends again all that the save owes, as an opening does, and keeps what came of each in `heard` if given.
+    void sendOwedAsAnOpening(std::vector<battle_in_play::ResultHeard>* heard = nullptr) {
+        gameServer().reportOwed(hub.get(),
+                                [heard](const battle_in_play::OwedResult&, battle_in_play::ResultHeard what) {
+                                    if (heard) heard->push_back(what);
+                                });
+    }
+
     /// The short messages shown on the hub since the last call.
     Texts takeToasts() {
         Texts texts;

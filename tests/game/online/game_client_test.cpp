@@ -276,9 +276,7 @@ TEST_F(GameClientTest, ABoardDayClaimedByTheBoardAndTheOpeningAtOncePaysOnceAndT
         ASSERT_EQ(owed.size(), 1u);
         forget();
         int shown = 0;
-        const auto fromTheOpening = [&] {
-            gameServer().reportResult(owed.front(), hub.get(), [](battle_in_play::ResultHeard) {});
-        };
+        const auto fromTheOpening = [&] { sendOwedAsAnOpening(); };
         const auto fromTheBoard = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, [&] { ++shown; }); };
         willReply("attendance_reward_complete");
         willReply("attendance_reward_complete");
@@ -348,10 +346,7 @@ TEST_F(GameClientTest, EveryClaimAskedWhileTheOpeningSendsItAgainIsPaidAndToldOn
             forget();
             const double coins = player().getGuildCoin(), gold = player().getGold();
             std::vector<battle_in_play::ResultHeard> heard;
-            const auto fromTheOpening = [&] {
-                gameServer().reportResult(owed.front(), hub.get(),
-                                          [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
-            };
+            const auto fromTheOpening = [&] { sendOwedAsAnOpening(&heard); };
             willReply(claim.taken);
             willReply(claim.taken);
             openingFirst ? fromTheOpening() : claim.ask(hub.get());
@@ -585,12 +580,12 @@ TEST_F(GameClientTest, AResultOwedUnderADamagedKeyIsNamedAnewOnceAndSentAgainUnd
             forget();
             // Sent again at an opening, and its answer lost.
             willFail();
-            gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get(), [](auto) {});
+            sendOwedAsAnOpening();
             settle();
             restart();
             holdGuild();
             willReply(kind.taken);
-            gameServer().reportResult(battle_in_play::resultsOwed().at(0), hub.get(), [](auto) {});
+            sendOwedAsAnOpening();
             settle();
             // A check-in's or a clear's answer is followed by a refresh of the guild, which names nothing.
             ASSERT_GE(bodies.size(), 2u);
@@ -614,8 +609,7 @@ TEST_F(GameClientTest, AnEmptyAnswerToAClaimSentAgainAtTheOpeningLeavesItOwedAnd
         forget();
         willReply("");
         std::vector<battle_in_play::ResultHeard> heard;
-        gameServer().reportResult(owed.front(), hub.get(),
-                                  [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+        sendOwedAsAnOpening(&heard);
         settle();
         wait(2.5f);
         EXPECT_THAT(takeToasts(), IsEmpty());
@@ -676,8 +670,7 @@ TEST_F(GameClientTest, AClaimRefusedForGoodIsToldOnceAndDroppedWhereAFailureThat
             forget();
             answer.answer();
             std::vector<battle_in_play::ResultHeard> heard;
-            gameServer().reportResult(battle_in_play::resultsOwed().front(), hub.get(),
-                                      [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+            sendOwedAsAnOpening(&heard);
             settle();
             EXPECT_EQ(toldNow(), answer.forGood ? Texts{refused} : Texts{});
             EXPECT_THAT(heard, ElementsAre(answer.forGood ? battle_in_play::ResultHeard::Refused
@@ -711,12 +704,13 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
         holdGuild();
         const battle_in_play::OwedResult owed = kind.owed();
         saveStore().flush();
+        ASSERT_THAT(battle_in_play::resultsOwed(), ElementsAre(owed));
         forget();
         std::vector<battle_in_play::ResultHeard> heard;
         willFailWith(400);
         setVerboseLog(true);
         testing::internal::CaptureStderr();
-        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
+        sendOwedAsAnOpening(&heard);
         settle();
         const std::string logged = testing::internal::GetCapturedStderr();
         setVerboseLog(false);
@@ -832,7 +826,7 @@ TEST_F(GameClientTest, ClaimsSentAgainAtAnOpeningShowEachBoxOnce) {
         if (each.again) {
             for (const auto& claim : each.owed) ASSERT_TRUE(battle_in_play::oweClaim(claim));
             saveStore().flush();
-            gameServer().reportOwed(hub.get(), [](const battle_in_play::OwedResult&, battle_in_play::ResultHeard) {});
+            sendOwedAsAnOpening();
         } else {
             for (const auto& claim : each.owed) gameServer().onPostLevelAchievementReward(hub.get(), claim.number);
         }

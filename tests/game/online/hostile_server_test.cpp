@@ -478,11 +478,7 @@ protected:
     }
 
     /// Sends again what the save owes, as an opening does.
-    void open() {
-        gameServer().reportOwed(hub.get(), [this](const battle_in_play::OwedResult&, battle_in_play::ResultHeard what) {
-            heard.push_back(what);
-        });
-    }
+    void open() { sendOwedAsAnOpening(&heard); }
 
     /// Lets the server give its next answer, and watches for longer than the words that it brings stay.
     void answerOne() {

@@ -408,9 +408,7 @@ TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSen
     player().saveGuildCoin(kFlush);
     restart();
     std::vector<battle_in_play::ResultHeard> heard;
-    for (const auto& owed : battle_in_play::resultsOwed()) {
-        gameServer().reportResult(owed, hub.get(), [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
-    }
+    sendOwedAsAnOpening(&heard);
     settle();
     EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken));
     EXPECT_EQ(player().getGuildCoin(), coins + 7);
@@ -512,10 +510,7 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         takeToasts();
 
         std::vector<battle_in_play::ResultHeard> heard;
-        for (const auto& owed : battle_in_play::resultsOwed()) {
-            gameServer().reportResult(owed, hub.get(),
-                                      [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
-        }
+        sendOwedAsAnOpening(&heard);
         settle();
         EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken));
         EXPECT_TRUE(claim.given());
@@ -613,10 +608,7 @@ TEST_P(LostAnswerTest, TodaysClaimAskedWhileYesterdaysIsOwedIsItsOwnAndEachDayIs
             answerInTurn(through);
             kind.greet();
             std::vector<battle_in_play::ResultHeard> heard;
-            for (const auto& owed : battle_in_play::resultsOwed()) {
-                gameServer().reportResult(owed, hub.get(),
-                                          [&](battle_in_play::ResultHeard what) { heard.push_back(what); });
-            }
+            sendOwedAsAnOpening(&heard);
             if (kind.tap) kind.tap();
             settle();
             HttpClient::instance().setResponder({});
