@@ -48,7 +48,7 @@ struct Written {
 };
 
 void writeBeginning(int file, std::uint32_t beginning) {
-    const server::LogBeginningBytes bytes = server::logBeginningBytes(beginning);
+    const server::LogBeginningBytes bytes = server::logBeginningBytes({.number = beginning});
     if (::pwrite(file, bytes.data(), bytes.size(), server::kLogBeginningAt) != static_cast<ssize_t>(bytes.size())) {
         throw std::runtime_error("cannot write the log's header");
     }
@@ -120,7 +120,7 @@ Written writeLaps(const Settings& settings) {
             followed = Clock::now();
             // Past its length, all of it is written back, and the next commit begins it anew.
             beginsAnew = logged >= kLogFramesBeforeAnew;
-            ahead.follow(logged, beginning, beginsAnew);
+            ahead.follow(logged, {.number = beginning}, beginsAnew);
         }
     }
     fmt::print(

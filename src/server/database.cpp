@@ -38,9 +38,9 @@ std::string openedAs(const std::filesystem::path& file) {
 struct CountedFile {
     sqlite3_file base;
     int syncs;
-    /// Of the log, the number of its beginnings anew that its header gave at its last sync.
+    /// Of the log, which log its header told at its last sync.
     bool isLog;
-    std::uint32_t beginningSynced;
+    LogBeginning beginningSynced;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -54,10 +54,10 @@ const sqlite3_io_methods& realMethods(sqlite3_file* file) {
     return *real(file)->pMethods;
 }
 
-/// The log's number of beginnings anew, from the header of its open file; 0 while it has none, as an emptied log.
-std::uint32_t beginningOf(sqlite3_file* log) {
+/// Which log the open file holds, from its header; none while it has no header, as a log just cut.
+LogBeginning beginningOf(sqlite3_file* log) {
     LogBeginningBytes bytes{};
-    if (log->pMethods->xRead(log, bytes.data(), bytes.size(), kLogBeginningAt) != SQLITE_OK) return 0;
+    if (log->pMethods->xRead(log, bytes.data(), bytes.size(), kLogBeginningAt) != SQLITE_OK) return {};
     return logBeginningOf(bytes);
 }
 
@@ -125,7 +125,7 @@ std::string countingFiles() {
                     opened.base.pMethods = nullptr;
                     opened.syncs = 0;
                     opened.isLog = (flags & SQLITE_OPEN_WAL) != 0;
-                    opened.beginningSynced = 0;
+                    opened.beginningSynced = {};
                     const int result =
                         systemFiles(self).xOpen(&systemFiles(self), name, opened.real(), flags, outFlags);
                     // Closed through it even where the opening failed, if the system's file says so.
@@ -270,26 +270,27 @@ std::array<bool, 2> Database::syncedSinceLastLook() {
 
 std::array<Database::Counted, 2> Database::countsOf(const WriteBack& written) {
     // A log begun anew counts from none again: the log begins anew by itself at the first commit after a pass that
-    // wrote all of it back, and its counts may then be the old log's.
+    // wrote all of it back, or after a cut, and its counts may then be the old log's. Its header is drawn afresh then,
+    // where the number of beginnings anew may stay as it was after a cut.
     return {Counted{written.beginning, written.logged}, Counted{written.beginning, written.written}};
 }
 
-std::uint32_t Database::logBeginning() {
+LogBeginning Database::logBeginning() {
     sqlite3_file* log = opened(kFiles[0]);
-    return log ? beginningOf(log) : 0;
+    return log ? beginningOf(log) : LogBeginning{};
 }
 
 Database::WriteBack Database::checkpoint() {
     return checkpoint(logBeginning());
 }
 
-Database::WriteBack Database::checkpoint(std::uint32_t beginning) {
+Database::WriteBack Database::checkpoint(LogBeginning beginning) {
     syncedSinceLastLook();
     std::array<bool, 2> synced{};
-    // Read before the checkpoint, the number may be the old log's where a commit began it anew in between; read
+    // Read before the checkpoint, the header may be the old log's where a commit began it anew in between; read
     // after, the next one's. Where the two differ and the checkpoint synced nothing, it runs once more, on the log that
     // the second reading found: a log begins anew only once all of it is written back, which no checkpoint does
-    // without syncing it. A fresh connection opens the log at its first checkpoint, and reads no number before it.
+    // without syncing it. A fresh connection opens the log at its first checkpoint, and reads no header before it.
     for (int tries = 0; tries < 2; ++tries) {
         auto pages = query("PRAGMA wal_checkpoint(PASSIVE)");
         pages.executeStep();
@@ -297,13 +298,13 @@ Database::WriteBack Database::checkpoint(std::uint32_t beginning) {
             .logged = pages.getColumn(1).getInt(), .written = pages.getColumn(2).getInt(), .beginning = beginning};
         // A checkpoint that writes pages back syncs the log before, and the file after, where it has written back all
         // that the log holds and no commit has come meanwhile: what it counted in a file it synced is on the disk.
-        // No commit begins the log anew while it writes pages back, so that the number its sync read is its log's.
+        // No commit begins the log anew while it writes pages back, so that the header its sync read is its log's.
         synced = syncedSinceLastLook();
         if (synced[0]) {
             checkpointed_.beginning = counted(opened(kFiles[0])).beginningSynced;
             break;
         }
-        const std::uint32_t after = logBeginning();
+        const LogBeginning after = logBeginning();
         if (after == beginning) break;
         beginning = after;
     }
@@ -329,9 +330,6 @@ bool Database::checkpointForAnew(int patienceMilliseconds, bool cutsTheFile) {
     connection_.setBusyTimeout(kBusyMilliseconds);
     // Its own syncs are counted now, not at the next checkpoint: the server's figures take the count after it.
     syncedSinceLastLook();
-    // The log that a cut empties keeps its number of beginnings: the writer's next log carries the same, and may reach
-    // the old one's counts, where it has none to sync yet. A log begun anew otherwise has the writer's next number.
-    if (begunAnew && cutsTheFile) synced_ = {kNothingYet, kNothingYet};
     return begunAnew;
 }
 

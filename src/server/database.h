@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/log_file.h"
+
 struct sqlite3_file;
 
 namespace server {
@@ -79,18 +81,18 @@ public:
     struct WriteBack {
         int logged = 0;
         int written = 0;
-        /// The number of the log's beginnings anew of the log that the checkpoint counted: a log begun anew counts its
-        /// frames from none again, and may reach the same counts.
-        std::uint32_t beginning = 0;
+        /// Which log the checkpoint counted, as its header tells: a log begun anew counts its frames from none again,
+        /// and may reach the same counts.
+        LogBeginning beginning;
         /// What a checkpoint of now would still have to write back; unknown when another one ran meanwhile.
         int left() const { return logged < 0 || written < 0 ? std::numeric_limits<int>::max() : logged - written; }
     };
     /// Writes back what the log holds and no reader still needs, waiting for no one and holding up no one.
     WriteBack checkpoint();
-    /// The same, where the log's header gave `beginning` as the number of its beginnings anew before it.
-    WriteBack checkpoint(std::uint32_t beginning);
-    /// The log's number of beginnings anew, from its header; 0 while the log is not open or has no header.
-    std::uint32_t logBeginning();
+    /// The same, where the log's header gave `beginning` before it.
+    WriteBack checkpoint(LogBeginning beginning);
+    /// Which log the file holds, from its header; none while the log is not open or has no header.
+    LogBeginning logBeginning();
     /// Writes back the whole log, and waits up to `patience` for the readers that still read from it to leave it, so
     /// that the next write begins it anew: one that stays keeps the log growing from where it ends. False then. Those
     /// that begin meanwhile read from the file alone; no write may run beside this. `cutsTheFile` empties the log's
@@ -159,13 +161,12 @@ private:
     /// all that it found syncs the file only where no commit came meanwhile, which under load is most often not so.
     std::array<bool, 2> syncedSinceLastLook();
 
-    /// What tells whether the log or the file has something new since: the log's number of beginnings anew, with its
-    /// frames or with the pages written back into the file.
-    using Counted = std::pair<std::uint32_t, int>;
+    /// What tells whether the log or the file has something new since: which log it is, with its frames or with the
+    /// pages written back into the file.
+    using Counted = std::pair<LogBeginning, int>;
     static std::array<Counted, 2> countsOf(const WriteBack& written);
-    /// Counts that no pass ever syncs at, so that the next sync reaches both files; and those of a log just emptied.
-    static constexpr Counted kNeverSynced{0, std::numeric_limits<int>::min()};
-    static constexpr Counted kNothingYet{0, 0};
+    /// Counts that no pass ever syncs at, so that the next sync reaches both files.
+    static constexpr Counted kNeverSynced{LogBeginning{}, std::numeric_limits<int>::min()};
 
     SQLite::Database connection_;
     WriteBack checkpointed_;

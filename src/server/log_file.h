@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace server {
@@ -8,8 +9,9 @@ namespace server {
 /// How the database's log lays out its file: a header, then frames of a page each with a header of its own before it.
 inline constexpr std::int64_t kLogHeaderBytes = 32;
 inline constexpr std::int64_t kLogFrameHeaderBytes = 24;
-/// Where the log's header keeps the number of its beginnings anew, big-endian: a new log writes its header with the
-/// next number at its first commit, so that two logs of the same length are told apart by it.
+/// Where the log's header tells which log it is: the number of its beginnings anew, big-endian, and after it the two
+/// words that each new log draws afresh as it writes its header, at its first commit. The number alone does not tell
+/// two logs of the same length apart: a log whose file was cut begins again at none, whoever cut it.
 inline constexpr std::int64_t kLogBeginningAt = 12;
 /// The pages of the server's database: the size that a database is made with, never set otherwise.
 inline constexpr int kDatabasePageBytes = 4096;
@@ -21,15 +23,29 @@ inline constexpr std::int64_t kLogFrameBytes = kLogFrameHeaderBytes + kDatabaseP
 /// kept it from starting anew for some seconds.
 inline constexpr int kLogFramesBeforeAnew = 4096;
 
-using LogBeginningBytes = std::array<unsigned char, 4>;
+/// Which log the file holds, from its header; all none while it has no header, as a log just cut.
+struct LogBeginning {
+    std::uint32_t number = 0;
+    std::uint64_t drawn = 0;
+    bool operator==(const LogBeginning&) const = default;
+};
 
-inline std::uint32_t logBeginningOf(const LogBeginningBytes& bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+using LogBeginningBytes = std::array<unsigned char, 12>;
+
+inline LogBeginning logBeginningOf(const LogBeginningBytes& bytes) {
+    LogBeginning beginning;
+    for (std::size_t at = 0; at < 4; ++at) beginning.number = beginning.number << 8 | bytes[at];
+    for (std::size_t at = 4; at < bytes.size(); ++at) beginning.drawn = beginning.drawn << 8 | bytes[at];
+    return beginning;
 }
 
-inline LogBeginningBytes logBeginningBytes(std::uint32_t beginning) {
-    return {static_cast<unsigned char>(beginning >> 24), static_cast<unsigned char>(beginning >> 16),
-            static_cast<unsigned char>(beginning >> 8), static_cast<unsigned char>(beginning)};
+inline LogBeginningBytes logBeginningBytes(const LogBeginning& beginning) {
+    LogBeginningBytes bytes{};
+    for (std::size_t at = 0; at < 4; ++at) bytes[at] = static_cast<unsigned char>(beginning.number >> (24 - 8 * at));
+    for (std::size_t at = 4; at < bytes.size(); ++at) {
+        bytes[at] = static_cast<unsigned char>(beginning.drawn >> (8 * (bytes.size() - 1 - at)));
+    }
+    return bytes;
 }
 
 }  // namespace server

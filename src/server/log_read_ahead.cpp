@@ -60,7 +60,7 @@ std::int64_t LogReadAhead::bytesAheadNow(int logged, bool begunAnew, Clock::time
     return std::clamp<std::int64_t>(frames, fewestFramesAhead_, framesAhead_) * kLogFrameBytes;
 }
 
-void LogReadAhead::follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now) {
+void LogReadAhead::follow(int logged, LogBeginning beginning, bool mayBeginAnew, Clock::time_point now) {
     if (logged < 0) return;  // Another write-back ran meanwhile.
     // Opened once it is there: a new database has no log before its first write. It is never removed while the
     // server's connections are open.
@@ -77,7 +77,7 @@ void LogReadAhead::follow(int logged, std::uint32_t beginning, bool mayBeginAnew
     readTo_ = std::max(readTo_, end);
     read(readTo_, end + ahead);
     readTo_ = std::max(readTo_, end + ahead);
-    const std::pair<std::uint32_t, int> at{beginning_, logged};
+    const std::pair<LogBeginning, int> at{beginning_, logged};
     if (mayBeginAnew && !startReadLately(now) && at != startReadAt_) {
         read(0, ahead);
         startRead_ = now;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "server/log_file.h"
+
 namespace server {
 
 /// Keeps in memory the pages of the log's file that its next writes will reach, read on the write-back's thread,
@@ -31,10 +33,10 @@ public:
     LogReadAhead(const LogReadAhead&) = delete;
     LogReadAhead& operator=(const LogReadAhead&) = delete;
 
-    /// Called after a write-back that found `logged` frames in the log whose header gave `beginning` as the number of
-    /// its beginnings anew before it: reads what lies ahead of its end, and, when the next write may begin the log
-    /// anew (`mayBeginAnew`: all of it is written back), its start.
-    void follow(int logged, std::uint32_t beginning, bool mayBeginAnew, Clock::time_point now = Clock::now());
+    /// Called after a write-back that found `logged` frames in the log that its header told as `beginning`: reads what
+    /// lies ahead of its end, and, when the next write may begin the log anew (`mayBeginAnew`: all of it is written
+    /// back), its start.
+    void follow(int logged, LogBeginning beginning, bool mayBeginAnew, Clock::time_point now = Clock::now());
 
     /// What it has read from the file since it was made, in bytes; the reads stop at the file's end.
     std::int64_t bytesRead() const { return bytesRead_; }
@@ -49,15 +51,15 @@ private:
     std::filesystem::path logFile_;
     int file_ = -1;
     int framesAhead_, fewestFramesAhead_;
-    /// The log's number of beginnings anew at the last call.
-    std::uint32_t beginning_ = 0;
+    /// The log at the last call.
+    LogBeginning beginning_;
     /// How far the file is read since the log last began anew.
     std::int64_t readTo_ = 0;
     const Clock::duration startReadFor_, grownIn_;
     /// When the start was read last, how far, and the log's beginning and length then.
     Clock::time_point startRead_;
     std::int64_t startReadTo_ = 0;
-    std::pair<std::uint32_t, int> startReadAt_{0, -1};
+    std::pair<LogBeginning, int> startReadAt_{LogBeginning{}, -1};
     /// The frames that the log has grown by since the first call, and what that came to at most a second apart over
     /// the last `grownIn_`, oldest first.
     int logged_ = -1;

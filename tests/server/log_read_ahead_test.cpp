@@ -73,42 +73,42 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
     letGo();
     if (framesInMemory(100, 101)) GTEST_SKIP() << "this file system keeps the pages that it is asked to let go";
 
-    ahead.follow(100, 1, false);
+    ahead.follow(100, {1}, false);
     EXPECT_TRUE(framesInMemory(100, 100 + kFramesAhead));
     EXPECT_FALSE(framesInMemory(0, kFramesAhead));
     EXPECT_FALSE(framesInMemory(600, 601));
     EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kLogFrameBytes);
 
-    ahead.follow(100, 1, false);
+    ahead.follow(100, {1}, false);
     EXPECT_EQ(ahead.bytesRead(), kFramesAhead * kLogFrameBytes);
-    ahead.follow(104, 1, false);
+    ahead.follow(104, {1}, false);
     EXPECT_EQ(ahead.bytesRead(), (kFramesAhead + 4) * kLogFrameBytes);
 
-    ahead.follow(110, 1, true);
+    ahead.follow(110, {1}, true);
     EXPECT_TRUE(framesInMemory(0, kFramesAhead));
     EXPECT_TRUE(framesInMemory(110, 110 + kFramesAhead));
     const std::int64_t read = ahead.bytesRead();
 
     // Begun anew: its start was read just before, so only what lies after it is read as the log grows.
-    ahead.follow(3, 2, false);
+    ahead.follow(3, {2}, false);
     EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kLogFrameBytes);
     EXPECT_TRUE(framesInMemory(3, 3 + kFramesAhead));
 
     // Near the file's end: a write beyond it takes new blocks and reads nothing.
     letGo();
-    ahead.follow(kFrames - 2, 2, false);
+    ahead.follow(kFrames - 2, {2}, false);
     EXPECT_TRUE(framesInMemory(kFrames - 2, kFrames));
 }
 
 // Its start is read again while the log grows, and not while it stays as it is, as a quiet server's does.
 TEST_F(LogReadAheadTest, TheStartIsReadAgainOnlyWhileTheLogGrows) {
     server::LogReadAhead ahead(file, kFramesAhead, std::chrono::seconds(0));
-    ahead.follow(100, 1, true);
+    ahead.follow(100, {1}, true);
     const std::int64_t read = ahead.bytesRead();
     EXPECT_EQ(read, 2 * kFramesAhead * kLogFrameBytes);
-    ahead.follow(100, 1, true);
+    ahead.follow(100, {1}, true);
     EXPECT_EQ(ahead.bytesRead(), read);
-    ahead.follow(101, 1, true);
+    ahead.follow(101, {1}, true);
     EXPECT_EQ(ahead.bytesRead(), read + kLogFrameBytes + kFramesAhead * kLogFrameBytes);
 }
 
@@ -142,7 +142,7 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
     };
     std::int64_t read = 0;
     for (const Step& step : steps) {
-        ahead.follow(step.logged, step.beginning, false, start + step.at);
+        ahead.follow(step.logged, {step.beginning}, false, start + step.at);
         read += step.framesRead * kLogFrameBytes;
         EXPECT_EQ(ahead.bytesRead(), read) << step.logged;
         EXPECT_TRUE(framesInMemory(step.logged, step.readTo)) << step.logged;
@@ -153,10 +153,10 @@ TEST_F(LogReadAheadTest, WhatIsReadAheadIsWhatTheLogGrewInTheTimeGiven) {
 // A log that is not there yet, as before a new database's first write, is read once it is.
 TEST_F(LogReadAheadTest, ALogNotYetWrittenIsReadOnceItIs) {
     server::LogReadAhead missing(file.string() + "-none", kFramesAhead);
-    missing.follow(0, 1, true);
+    missing.follow(0, {1}, true);
     EXPECT_EQ(missing.bytesRead(), 0);
     std::filesystem::copy_file(file, file.string() + "-none");
-    missing.follow(0, 1, true);
+    missing.follow(0, {1}, true);
     EXPECT_GT(missing.bytesRead(), 0);
     std::filesystem::remove(file.string() + "-none");
 }

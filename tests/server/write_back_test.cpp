@@ -242,14 +242,14 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
         /// The pass is the first of a connection opened for it.
         bool byAFreshConnection = false;
     };
-    const auto pass = [](server::Database& checkpointer, std::optional<std::uint32_t> headerRead = {}) {
+    const auto pass = [](server::Database& checkpointer, std::optional<server::LogBeginning> headerRead = {}) {
         const server::Database::WriteBack written =
             headerRead ? checkpointer.checkpoint(*headerRead) : checkpointer.checkpoint();
         checkpointer.sync();
         return written;
     };
     // The log's header as the pass read it, where a case reads it before its last commit.
-    std::optional<std::uint32_t> headerRead;
+    std::optional<server::LogBeginning> headerRead;
     // All of the log written back, and its header read before the commit that begins it anew.
     const auto headerReadBeforeANewLog = [&pass, &headerRead](const auto& add, server::Database& checkpointer) {
         add(2);
@@ -292,7 +292,6 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
          },
          1},
-        // A cut leaves the log's number of beginnings as it was.
         {"the new log after a cut reaches the old one's counts",
          [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
              add(2);
@@ -301,6 +300,21 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
              read();
              add(3);
              ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
+         },
+         1},
+        // Another connection's cut after the write-back's own beginning anew, whose counts it keeps, leaves the number
+        // of beginnings as it was: only the words that the new log's header draws afresh tell the two logs apart.
+        {"the new log after another connection's cut reaches the old one's counts",
+         [&pass, &file](auto& add, auto& read, server::Database& checkpointer, auto&) {
+             add(2);
+             const server::Database::WriteBack old = pass(checkpointer);
+             ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
+             ASSERT_EQ(server::Database(file).number("PRAGMA wal_checkpoint(TRUNCATE)"), 0);
+             read();
+             add(3);
+             const server::Database::WriteBack found = checkpointer.checkpoint();
+             ASSERT_EQ(found.logged, old.logged) << "the two logs are alike";
+             ASSERT_EQ(found.beginning.number, old.beginning.number) << "the two logs are alike";
          },
          1},
         // The log begins anew by itself at the first commit after a pass that wrote all of it back.
@@ -369,7 +383,7 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
         }
         if (each.byAFreshConnection) checkpointer.emplace(server::Database::checkpointer(file));
         int syncedBefore = checkpointer->filesSynced();
-        const std::uint32_t beginning = pass(*checkpointer, headerRead).beginning;
+        const server::LogBeginning beginning = pass(*checkpointer, headerRead).beginning;
         EXPECT_EQ(pagesNotOnTheDisk(log), 0) << each.what;
         EXPECT_EQ(pagesNotOnTheDisk(file), 0) << each.what;
         EXPECT_EQ(checkpointer->filesSynced() - syncedBefore, each.syncs) << each.what;
@@ -441,6 +455,67 @@ TEST(WriteBack, TheSyncsOfAWriteBackBetweenTwoRequestsAreCountedAsItEnds) {
         std::this_thread::sleep_for(1s);
         const server::LocalServer::Timings later = server.timings();
         EXPECT_EQ(later.filesSynced, counted.filesSynced) << "nothing was written since";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// Each way that the log begins anew, the write-back's, a cut and a commit after all of it is written back, by the
+// write-back's connection or another, draws the new log's header afresh, where the write-back tells the logs apart.
+TEST(WriteBack, EveryLogBegunAnewIsToldApartByItsHeader) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-header-" + std::to_string(::getpid()));
+    const std::filesystem::path file = folder / "server.db", log = folder / "server.db-wal";
+    // Read from the file itself, as the write-back's connection does not.
+    const auto header = [&log] {
+        server::LogBeginningBytes bytes{};
+        const int descriptor = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool read = ::pread(descriptor, bytes.data(), bytes.size(), server::kLogBeginningAt) ==
+                          static_cast<ssize_t>(bytes.size());
+        ::close(descriptor);
+        EXPECT_TRUE(read);
+        return server::logBeginningOf(bytes);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(server::Database& checkpointer, server::Database& other)> beginAnew;
+        /// The connection whose commit begins the new log: the writer's, or the other's.
+        bool byTheOther = false;
+    };
+    const Case cases[] = {
+        {"the write-back begins it anew",
+         [](server::Database& checkpointer, auto&) { ASSERT_TRUE(checkpointer.checkpointForAnew(0, false)); }},
+        {"the write-back cuts it",
+         [](server::Database& checkpointer, auto&) { ASSERT_TRUE(checkpointer.checkpointForAnew(0, true)); }},
+        {"another connection cuts it",
+         [](auto&, server::Database& other) { other.number("PRAGMA wal_checkpoint(TRUNCATE)"); }},
+        {"a commit after all of it is written back",
+         [](server::Database& checkpointer, auto&) { ASSERT_EQ(checkpointer.checkpoint().left(), 0); }},
+        {"another connection's commit after all of it is written back",
+         [](server::Database& checkpointer, auto&) { ASSERT_EQ(checkpointer.checkpoint().left(), 0); }, true},
+    };
+    for (const Case& each : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        server::Database writer(file);
+        writer.leaveCheckpoints();
+        server::Database other(file);
+        other.leaveCheckpoints();
+        server::Database checkpointer = server::Database::checkpointer(file);
+        int id = 0;
+        const auto add = [&id](server::Database& by) {
+            ++id;
+            by.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", id,
+                      "P" + std::to_string(id), std::to_string(id));
+        };
+        add(writer);
+        std::vector<server::LogBeginning> logs{header()};
+        for (int anew = 0; anew < 3; ++anew) {
+            each.beginAnew(checkpointer, other);
+            add(each.byTheOther ? other : writer);
+            const server::LogBeginning now = header();
+            for (const server::LogBeginning& before : logs) EXPECT_NE(now.drawn, before.drawn) << each.what;
+            logs.push_back(now);
+            EXPECT_EQ(checkpointer.checkpoint().beginning, now) << each.what;
+        }
     }
     std::filesystem::remove_all(folder);
 }
