@@ -42,6 +42,8 @@ TEST(WorkAsideTest, ManyReadsAheadStartNoThreadOfTheirOwn) {
     for (int i = 0; i < 40; ++i) EXPECT_EQ(reads[static_cast<size_t>(i)].get(), i);
     EXPECT_THROW(failing.get(), std::runtime_error);
     EXPECT_LE(during, before + aside::threadsKept());
+    // A read not yet begun when it is asked for is done by the one who asks, here the test's own thread.
+    threads.erase(std::this_thread::get_id());
     EXPECT_LE(threads.size(), aside::threadsKept());
 }
 
