@@ -89,8 +89,11 @@ TEST_F(StoneManager, AllStatsAtOnceSumAsEachAloneToTheLastBit) {
         stone->basics = basics;
         stone->options = options;
     };
-    socket({{{kStoneHp, 0.1}, {kStoneHp, 1e16}, {kStoneMp, -3}, {40, 7}}}, {{{kOptionDefence, 0.3}}}, true);
-    socket({{{kStoneHp, 3.0}}}, {{{kOptionDefence, 0.1}, {kOptionDefence, 0.2}}}, true);
+    // Values whose sum depends on its order: each stone's slots are added up first, then the stones. Every slot in
+    // one sum, forward or backward, comes out otherwise.
+    socket({{{kStoneHp, 0.1}, {kStoneHp, 1}, {kStoneMp, -3}, {40, 7}}},
+           {{{kOptionDefence, 0.1}, {kOptionDefence, 0.3}}}, true);
+    socket({{{kStoneHp, 3.0}, {kStoneHp, 1e16}}}, {{{kOptionDefence, 0.7}, {kOptionDefence, 0.2}}}, true);
     socket({{{kStoneHp, 5}}}, {{{kOptionDefence, 5}}}, false);
 
     const WornSums::Sums basics = stoneManager().getEquipmentBasicStatPoints();
@@ -101,8 +104,8 @@ TEST_F(StoneManager, AllStatsAtOnceSumAsEachAloneToTheLastBit) {
         EXPECT_EQ(options[stat], stoneManager().getEquipmentOptionStatPoint(static_cast<E_STONE_OPTION_STAT>(stat)))
             << stat;
     }
-    EXPECT_EQ(basics[kStoneHp], (0.1 + 1e16) + 3.0);
-    EXPECT_EQ(options[kOptionDefence], 0.3 + (0.1 + 0.2));
+    EXPECT_EQ(basics[kStoneHp], (0.1 + 1) + (3.0 + 1e16));
+    EXPECT_EQ(options[kOptionDefence], (0.1 + 0.3) + (0.7 + 0.2));
 }
 
 TEST_F(StoneManager, StonesAreFilteredSortedAndRemovedWithARefund) {
