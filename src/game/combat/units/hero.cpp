@@ -9,7 +9,12 @@
 
 void PlayerHero::becomePlayer(const UnitSetup& setup) {
     m_bSmall = true;
-    become(setup.sheet ? *setup.sheet : hero_sheets::ofPlayer());
+    // Passed on as it is: the sheet holds names, pets and gear, which `become` copies once.
+    if (setup.sheet) {
+        become(*setup.sheet);
+    } else {
+        become(hero_sheets::ofPlayer());
+    }
     engine::log(formatText("critical percent = %.2f", m_fCrt));
     for (int skill = 0; skill < SkillIndex::Count; ++skill) {
         m_dSkillMp[skill] = player().getSkillNeedMp(skill);
