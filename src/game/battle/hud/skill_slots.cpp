@@ -16,15 +16,9 @@ constexpr ui::MessageLook kLockNotice{.stay = 2};
 }  // namespace
 
 SkillSlots::SkillSlots(const Party& party, Layer* skillLayer) : m_party(party), m_pSkillLayer(skillLayer) {
-    const auto addSlots = [this](const HeroSheet& sheet) {
-        for (int index = 0; index < kSkillSlotCount; ++index) addSlot(index, sheet.skills[index].index);
-    };
-    // The hero's own sheet, made of the player as the party entered.
-    if (const HeroSheet* own = party.hero()->heroSheet()) {
-        addSlots(*own);
-    } else {
-        addSlots(hero_sheets::ofPlayer());
-    }
+    // The hero's own sheet, made of the player as the party entered: the player's hero is always a champion.
+    const HeroSheet& sheet = *party.hero()->heroSheet();
+    for (int index = 0; index < kSkillSlotCount; ++index) addSlot(index, sheet.skills[index].index);
 }
 
 void SkillSlots::addSlot(int index, int skill) {
