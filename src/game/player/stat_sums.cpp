@@ -163,10 +163,6 @@ WornSums PlayerGearLink::wornSums() {
     return worn;
 }
 
-double sumHeroStat(HeroStat stat, const HeroStatSources& sources) {
-    return sumOf(stat, sources, service<PlayerGearLink>().wornSums());
-}
-
 HeroStatValues sumHeroStats(const HeroStatSources& sources) {
     const WornSums worn = service<PlayerGearLink>().wornSums();
     HeroStatValues stats;

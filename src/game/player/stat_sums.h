@@ -63,8 +63,7 @@ struct HeroStatSources {
     const family::Profile& profile;
 };
 
-double sumHeroStat(HeroStat stat, const HeroStatSources& sources);
-/// All of them, going over the gear once.
+/// Every stat of the hero, going over the gear once.
 HeroStatValues sumHeroStats(const HeroStatSources& sources);
 
 /// The one number that stands for all stats.
