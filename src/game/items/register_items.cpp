@@ -11,10 +11,6 @@ public:
     void reloadItems() override { itemManager().loadItemData(ITEM::kAllItems); }
     void reloadStones() override { stoneManager().loadStoneData(STONE::kAllStones); }
 
-    double itemStat(NAMEINFO::E_ITEM_STAT stat) override { return itemManager().getEquipmentStatPoint(stat); }
-    double stoneBasicStat(NAMEINFO::E_STONE_BASIC_STAT stat) override {
-        return stoneManager().getEquipmentBasicStatPoint(stat);
-    }
     double stoneOptionStat(NAMEINFO::E_STONE_OPTION_STAT stat) override {
         return stoneManager().getEquipmentOptionStatPoint(stat);
     }

@@ -32,12 +32,10 @@ public:
     virtual void reloadItems() {}
     virtual void reloadStones() {}
 
-    virtual double itemStat(NAMEINFO::E_ITEM_STAT) { return 0.0; }
-    virtual double stoneBasicStat(NAMEINFO::E_STONE_BASIC_STAT) { return 0.0; }
+    /// The sums of the worn items' stats and of the worn stones' basic stats and options, each by number.
+    virtual WornSums wornSums() { return {}; }
+    /// One of the sums of the worn stones' options alone.
     virtual double stoneOptionStat(NAMEINFO::E_STONE_OPTION_STAT) { return 0.0; }
-    /// The three above for every number, each the same to the last bit; a form that goes over the gear once for all
-    /// of them is quicker.
-    virtual WornSums wornSums();
 };
 
 /// Requests to the game server, named as in the server client. All return at once.

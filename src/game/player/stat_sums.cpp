@@ -153,16 +153,6 @@ double sumOf(HeroStat stat, const HeroStatSources& sources, const WornSums& worn
 
 }  // namespace
 
-WornSums PlayerGearLink::wornSums() {
-    WornSums worn;
-    for (int number = 1; number < static_cast<int>(WornSums::kStatNumbers); ++number) {
-        worn.items[number] = itemStat(static_cast<E_ITEM_STAT>(number));
-        worn.stoneBasics[number] = stoneBasicStat(static_cast<E_STONE_BASIC_STAT>(number));
-        worn.stoneOptions[number] = stoneOptionStat(static_cast<E_STONE_OPTION_STAT>(number));
-    }
-    return worn;
-}
-
 HeroStatValues sumHeroStats(const HeroStatSources& sources) {
     const WornSums worn = service<PlayerGearLink>().wornSums();
     HeroStatValues stats;

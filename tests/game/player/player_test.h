@@ -65,8 +65,13 @@ struct RecordingServer : PlayerServerLink {
 struct WornGear : PlayerGearLink {
     void reloadItems() override { reloads.push_back("items"); }
     void reloadStones() override { reloads.push_back("stones"); }
-    double itemStat(E_ITEM_STAT stat) override { return items[stat]; }
-    double stoneBasicStat(E_STONE_BASIC_STAT stat) override { return stones[stat]; }
+    WornSums wornSums() override {
+        WornSums worn;
+        for (const auto& [number, value] : items) worn.items.at(number) = value;
+        for (const auto& [number, value] : stones) worn.stoneBasics.at(number) = value;
+        for (const auto& [number, value] : options) worn.stoneOptions.at(number) = value;
+        return worn;
+    }
     double stoneOptionStat(E_STONE_OPTION_STAT stat) override { return options[stat]; }
 
     std::map<int, double> items, stones, options;
