@@ -94,6 +94,14 @@ constexpr Recipe kRecipes[] = {
 };
 // clang-format on
 
+/// Each number that a recipe reads of the gear has its place among the worn sums.
+constexpr bool readsWornSums(const Recipe& recipe) {
+    constexpr std::size_t kNumbers = WornSums::kStatNumbers;
+    return static_cast<std::size_t>(recipe.item) < kNumbers && static_cast<std::size_t>(recipe.stone) < kNumbers &&
+           static_cast<std::size_t>(recipe.option) < kNumbers;
+}
+static_assert(std::ranges::all_of(kRecipes, readsWornSums), "a recipe reads a stat number above the worn sums");
+
 constexpr Track kTracks[] = {Track::Artifact, Track::Princess, Track::VareshManage, Track::Devil, Track::Angel};
 
 /// One recipe applied to the player's sources.
