@@ -84,6 +84,24 @@ protected:
         }
         return {low / director().screenScale(), Size{high.x - low.x, high.y - low.y} / director().screenScale()};
     }
+
+    /// A node that shows nothing yet, as a battle's HUD before it fades in.
+    static Node* unseenHud() {
+        Node* hud = place(Node::create(), {135, 240});
+        hud->setCascadeOpacityEnabled(true);
+        hud->setOpacity(0);
+        return hud;
+    }
+
+    /// Shows the HUD, whose frame is to draw no letter and show the green ones.
+    static void expectShownWithNoLettersDrawn(Node* hud) {
+        hud->setOpacity(255);
+        const auto drawn = lettersDrawn();
+        step();
+        painted();
+        EXPECT_EQ(lettersDrawn(), drawn) << "the frame that shows it draws none";
+        EXPECT_GT(inkOf(kGreen).size.width, 0);
+    }
 };
 
 TEST_F(Labels, AnUnchangedTextCostsNothing) {
@@ -271,9 +289,7 @@ TEST_F(Labels, APopupOpenedAfterTheActionsSteppedDrawsNoLettersAnew) {
 /// A battle's titles are made with its HUD, which fades in from nothing some fifty frames later: the frame that first
 /// showed them drew all their letters, where the frames before, which had nothing else to do, could have drawn them.
 TEST_F(Labels, ALabelThatIsToFadeInHasItsLettersDrawnAhead) {
-    Node* hud = place(Node::create(), {135, 240});
-    hud->setCascadeOpacityEnabled(true);
-    hud->setOpacity(0);
+    Node* hud = unseenHud();
     Label* title = Label::create("Iron Marshal", kFont, 21.5f);
     title->enableOutline(kRed, 1);
     title->setColor(kGreen);
@@ -284,13 +300,32 @@ TEST_F(Labels, ALabelThatIsToFadeInHasItsLettersDrawnAhead) {
     const auto before = lettersDrawn();
     for (int frame = 1; frame <= 30; ++frame) step(), painted();
     EXPECT_GT(lettersDrawn(), before) << "the frames with nothing else to do draw its letters";
+    expectShownWithNoLettersDrawn(hud);
+}
 
-    hud->setOpacity(255);
-    const auto drawn = lettersDrawn();
-    step();
-    painted();
-    EXPECT_EQ(lettersDrawn(), drawn) << "the frame that shows it draws none";
-    EXPECT_GT(inkOf(kGreen).size.width, 0);
+/// A caption that is still unseen when its text or its look changes, as a HUD's may before it fades in, has the new
+/// letters drawn ahead too: the frames after the change took the label for one whose letters were all drawn.
+TEST_F(Labels, ALabelChangedWhileUnseenHasItsNewLettersDrawnAhead) {
+    const struct {
+        const char* change;
+        std::function<void(Label*)> apply;
+    } changes[] = {
+        {"its text", [](Label* label) { label->setString("Quest Begun"); }},
+        {"its outline", [](Label* label) { label->enableOutline(kRed, 2); }},
+        {"bold", [](Label* label) { label->enableBold(); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        Node* hud = unseenHud();
+        Label* caption = Label::create("Iron", kFont, 17.75f);
+        caption->setColor(kGreen);
+        hud->addChild(caption);
+        for (int frame = 1; frame <= 30; ++frame) step(), painted();
+        change.apply(caption);
+        for (int frame = 1; frame <= 30; ++frame) step(), painted();
+        expectShownWithNoLettersDrawn(hud);
+        hud->removeFromParent();
+    }
 }
 
 /// A letter's picture whose ink is `width` by `height`, in a clear border.

@@ -107,17 +107,23 @@ void Label::setFontSize(float size) {
 void Label::enableOutline(Color color, float width) {
     outlineColor_ = color;
     outlineWidth_ = face_->isScalable() ? width : 0;
-    ink_.reset();
+    forgetInk();
 }
 
 void Label::enableBold() {
     bold_ = true;
-    ink_.reset();
+    forgetInk();
 }
 
 void Label::invalidate() {
     layout_.reset();
+    forgetInk();
+}
+
+void Label::forgetInk() {
     ink_.reset();
+    // New letters, or new strikes of them, are not drawn ahead yet.
+    drawnAheadAt_ = 0;
 }
 
 const TextLayout& Label::layout() const {

@@ -55,6 +55,8 @@ private:
     struct Ink;
 
     void invalidate();
+    /// For a change of the letters' look: the glyphs are to be taken again, and drawn ahead again while unseen.
+    void forgetInk();
     int chooseStrike(float wantedPixels, bool zooming) const;
     /// The nearest size within the zoom's stretch at which every letter is drawn already, or else `exact`.
     int drawnStrikeNear(float wantedPixels, int exact) const;
