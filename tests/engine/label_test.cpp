@@ -328,6 +328,20 @@ TEST_F(Labels, ALabelChangedWhileUnseenHasItsNewLettersDrawnAhead) {
     }
 }
 
+/// A hidden badge that pulses passes through a size of its own in nearly every frame, and each was drawn ahead in turn.
+TEST_F(Labels, ALabelUnseenWhileItPulsesHasNoLettersDrawnAhead) {
+    while (drawLetterAhead()) {
+    }
+    Node* badge = place(Node::create(), {135, 240});
+    badge->setCascadeOpacityEnabled(true);
+    badge->setOpacity(0);
+    badge->runAction(act::repeatForever(act::sequence({act::scaleTo(0.5f, 1.3f), act::scaleTo(0.5f, 1)})));
+    badge->addChild(Label::create("New", kFont, 15.25f));
+    const auto before = lettersDrawn();
+    for (int frame = 1; frame <= 240; ++frame) step(), painted();
+    EXPECT_EQ(lettersDrawn(), before);
+}
+
 /// A letter's picture whose ink is `width` by `height`, in a clear border.
 Image letter(int width, int height) {
     Image image(width + 6, height + 4, kWhite.withAlpha(0));
