@@ -10,7 +10,6 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scheduler.h"
-#include "engine/text/label.h"
 #include "engine/text/typeface.h"
 
 namespace engine {
@@ -175,8 +174,7 @@ void Director::paint(DrawList& list) {
     }
     overlay()->paintTree(list, {});
     // A frame that has brought a scene on, made or let go of nodes, or drawn letters of its own, has done enough.
-    const bool idle = !broughtSceneOn_ && atStart_ == FrameStart{lettersDrawn(), Node::liveCount()};
-    if (!Label::drawUnseenLetterAhead(idle) && idle) drawLetterAhead();
+    if (!broughtSceneOn_ && atStart_ == FrameStart{lettersDrawn(), Node::liveCount()}) drawLetterAhead();
 }
 
 void Director::stopAnimation() {

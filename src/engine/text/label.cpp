@@ -1,7 +1,6 @@
 #include "engine/text/label.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/files/file_system.h"
 #include "engine/scene/director.h"
@@ -19,9 +18,6 @@ constexpr float kZoomTolerance = 1.6f;
 constexpr float kZoomShrinkTolerance = 2.25f;
 /// The share of an outline's width that lies outside the letter. More would clog the small sizes.
 constexpr float kOutlineReach = 0.75f;
-
-/// The labels that the painting just done found never painted and wholly transparent, with the size of their letters.
-std::vector<std::pair<Label*, int>> unseenLabels;
 
 /// Places the glyphs of one paint.
 struct Pen {
@@ -205,28 +201,18 @@ void Label::paintUnseen(DrawList& list, const Appearance& look) {
     if (!(wanted > 0) || exactStrike(wanted) == drawnAheadAt_ || !list.canShow(look.toWorld.apply(layout().extent))) {
         return;
     }
-    unseenLabels.emplace_back(this, exactStrike(wanted));
-}
-
-bool Label::drawUnseenLetterAhead(bool draws) {
-    const auto unseen = std::exchange(unseenLabels, {});
-    if (!draws) return false;
-    // The painting holds no game logic, so no label noted by it has been freed since.
-    for (const auto& [label, pixels] : unseen) {
-        const auto [border, body] = label->strikesAt(pixels);
-        // As a label draws them: its outlines, if it has any, then its bodies.
-        const std::array strikes{border, body};
-        for (size_t i = border.outline > 0 ? 0 : 1; i < strikes.size(); ++i) {
-            for (const auto& letter : label->layout().letters) {
-                if (label->face_->hasDrawn(std::u32string_view(&letter.character, 1), strikes[i])) continue;
-                label->face_->glyph(letter.character, strikes[i]);
-                return true;
-            }
-        }
-        // Not looked at again while it stays unseen at that size.
-        label->drawnAheadAt_ = pixels;
+    // Asked for once while it stays unseen at that size.
+    drawnAheadAt_ = exactStrike(wanted);
+    const auto [border, body] = strikesAt(drawnAheadAt_);
+    const auto& letters = layout().letters;
+    // As a label draws them: its outlines, if it has any, then its bodies.
+    std::vector<std::pair<Strike, char32_t>> ahead;
+    ahead.reserve(2 * letters.size());
+    if (border.outline > 0) {
+        for (const auto& letter : letters) ahead.emplace_back(border, letter.character);
     }
-    return false;
+    for (const auto& letter : letters) ahead.emplace_back(body, letter.character);
+    face_->queueAhead(ahead);
 }
 
 void Label::paint(DrawList& list, const Appearance& look) {

@@ -42,14 +42,10 @@ public:
     void enableBold();
 
     void paint(DrawList& list, const Appearance& look) override;
-    /// Notes a label that has never been painted, for its letters to be drawn ahead.
+    /// Asks the face to draw ahead the letters of a label that has never been painted, at the size at which it would
+    /// show. A battle's titles are made with its HUD, which shows only once it fades in, some fifty frames later.
     void paintUnseen(DrawList& list, const Appearance& look) override;
     Description describe() const override { return {Description::Kind::Label, text_, letters_}; }
-
-    /// Of the labels noted as unseen by the painting just done, draws one letter that is not drawn yet at the size at
-    /// which the label would show, if `draws`, and says whether it did; then forgets them. A battle's titles are made
-    /// with its HUD, which shows only once it fades in, some fifty frames later, and that frame drew them all.
-    static bool drawUnseenLetterAhead(bool draws);
 
 private:
     struct Ink;
@@ -82,7 +78,7 @@ private:
     std::unique_ptr<Ink> ink_;
     float lastWantedPixels_ = 0;
     std::uint64_t lastPaintedFrame_ = 0;
-    /// The size at which every letter was drawn ahead while the label was unseen.
+    /// The size at which the letters were asked to be drawn ahead while the label was unseen.
     int drawnAheadAt_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -109,10 +110,17 @@ public:
         });
     }
 
-    bool drawAhead() {
-        while (!ahead_.empty()) {
-            const auto [strike, character] = ahead_.back();
-            ahead_.pop_back();
+    void queueAhead(std::span<const std::pair<Strike, char32_t>> letters) override {
+        for (const auto& [strike, character] : letters) {
+            if (!cache_.find({strike, character})) soon_.push_back({strike, character});
+        }
+    }
+
+    /// Draws the next letter of a screen still unseen, if `soon`, or else of the digits.
+    bool drawAhead(bool soon) {
+        while (soon ? !soon_.empty() : !ahead_.empty()) {
+            const auto [strike, character] = soon ? soon_.front() : ahead_.back();
+            soon ? soon_.pop_front() : ahead_.pop_back();
             if (cache_.find({strike, character})) continue;
             render(character, strike);
             return true;
@@ -154,10 +162,12 @@ private:
     Brush outliner_;
     std::unordered_map<char32_t, float> advances_;
     GlyphCache cache_;
-    /// The strikes that have shown a digit, and the letters to draw ahead, the last strike's first: the count on
-    /// the screen that was opened last is the likeliest to change.
+    /// The strikes that have shown a digit, and the digits to draw ahead, the last strike's first: the count on the
+    /// screen that was opened last is the likeliest to change.
     std::set<Strike> numberStrikes_;
     std::vector<std::pair<Strike, char32_t>> ahead_;
+    /// The letters of screens still unseen, which will show soon, in the order asked for.
+    std::deque<std::pair<Strike, char32_t>> soon_;
 };
 
 std::map<std::string, std::shared_ptr<TrueTypeFace>>& faces() {
@@ -193,7 +203,11 @@ std::uint64_t lettersDrawn() {
 }
 
 bool drawLetterAhead() {
-    return std::ranges::any_of(faces(), [](const auto& face) { return face.second->drawAhead(); });
+    // Every face's letters of screens still unseen before any digits.
+    const auto drawsAhead = [](bool soon) {
+        return std::ranges::any_of(faces(), [soon](const auto& face) { return face.second->drawAhead(soon); });
+    };
+    return drawsAhead(true) || drawsAhead(false);
 }
 
 }  // namespace engine

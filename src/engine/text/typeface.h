@@ -5,8 +5,10 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -45,15 +47,19 @@ public:
     virtual Glyph glyph(char32_t character, Strike strike) = 0;
     /// Whether each of the characters has been drawn at the strike, so that asking for it draws nothing.
     virtual bool hasDrawn(std::u32string_view /*characters*/, Strike /*strike*/) const { return false; }
+    /// Asks for the letters, those not drawn yet, to be drawn by `drawLetterAhead` in their order, after those asked
+    /// for earlier and before the digits: those of a screen that is still unseen, which will show soon.
+    virtual void queueAhead(std::span<const std::pair<Strike, char32_t>> /*letters*/) {}
 };
 
 using TypefaceRef = std::shared_ptr<Typeface>;
 
 /// Letters that the scalable faces have drawn so far, as they were first shown or ahead of it.
 std::uint64_t lettersDrawn();
-/// Draws one letter that is likely to be shown soon, and says whether there was one: the digits of each size and
-/// outline that has shown a digit, since a count that changes shows new ones. A letter is drawn in the frame that first
-/// shows it, an outlined one in up to a tenth of a millisecond, so a frame that has nothing else to do draws one ahead.
+/// Draws one letter that is likely to be shown soon, and says whether there was one: those asked for by `queueAhead`,
+/// then the digits of each size and outline that has shown a digit, since a count that changes shows new ones. A letter
+/// is drawn in the frame that first shows it, an outlined one in up to a tenth of a millisecond, so a frame that has
+/// nothing else to do draws one ahead.
 bool drawLetterAhead();
 
 /// A name that is not a .ttf file asks for the system's font, for which the pack's first one in "fonts/" stands in.
