@@ -102,6 +102,17 @@ constexpr bool readsWornSums(const Recipe& recipe) {
 }
 static_assert(std::ranges::all_of(kRecipes, readsWornSums), "a recipe reads a stat number above the worn sums");
 
+/// No stat has two recipes: the stats are summed recipe by recipe.
+constexpr bool eachStatOnce() {
+    for (std::size_t first = 0; first < std::size(kRecipes); ++first) {
+        for (std::size_t later = first + 1; later < std::size(kRecipes); ++later) {
+            if (kRecipes[first].stat == kRecipes[later].stat) return false;
+        }
+    }
+    return true;
+}
+static_assert(eachStatOnce(), "a stat has two recipes");
+
 constexpr Track kTracks[] = {Track::Artifact, Track::Princess, Track::VareshManage, Track::Devil, Track::Angel};
 
 /// One recipe applied to the player's sources.
@@ -154,17 +165,13 @@ private:
     const WornSums& worn_;
 };
 
-double sumOf(HeroStat stat, const HeroStatSources& sources, const WornSums& worn) {
-    const Recipe* recipe = std::ranges::find(kRecipes, stat, &Recipe::stat);
-    return recipe == std::end(kRecipes) ? 0 : StatSum(*recipe, sources, worn).total();
-}
-
 }  // namespace
 
 HeroStatValues sumHeroStats(const HeroStatSources& sources) {
     const WornSums worn = service<PlayerGearLink>().wornSums();
+    // A stat without a recipe stays 0.
     HeroStatValues stats;
-    for (int stat = 0; stat < kHeroStatCount; ++stat) stats[HeroStat{stat}] = sumOf(HeroStat{stat}, sources, worn);
+    for (const Recipe& recipe : kRecipes) stats[recipe.stat] = StatSum(recipe, sources, worn).total();
     return stats;
 }
 
