@@ -14,20 +14,28 @@ namespace {
 
 constexpr std::array kEffects{"effect_evolt", "effect", "effect_heal", "effect_hit", "pung", "spark_01"};
 
-/// Each effect's files but for their endings, written once: the hub asks after them every frame until they are read.
-const std::array<std::string, kEffects.size()>& effectStems() {
-    static const auto stems = [] {
-        std::array<std::string, kEffects.size()> stems;
+/// An effect's three files.
+struct EffectFiles {
+    std::string description;
+    std::string picture;
+    std::string sheet;
+};
+
+/// Each effect's files, named once: the hub asks after them every frame until they are read.
+const std::array<EffectFiles, kEffects.size()>& effectFiles() {
+    static const auto files = [] {
+        std::array<EffectFiles, kEffects.size()> files;
         for (size_t effect = 0; effect < kEffects.size(); ++effect) {
-            stems[effect] = formatText("images/effects/%s/%s", kEffects[effect], kEffects[effect]);
+            const std::string stem = formatText("images/effects/%s/%s", kEffects[effect], kEffects[effect]);
+            files[effect] = {stem + ".ExportJson", stem + "0.png", stem + "0.plist"};
         }
-        return stems;
+        return files;
     }();
-    return stems;
+    return files;
 }
 
-void registerEffect(const std::string& stem) {
-    armatures().add(stem + "0.png", stem + "0.plist", stem + ".ExportJson");
+void registerEffect(const EffectFiles& files) {
+    armatures().add(files.picture, files.sheet, files.description);
 }
 
 }  // namespace
@@ -38,22 +46,20 @@ void opening_figures::readAhead() {
     Fighter::readAheadPotionSparkles();
     Monster::readAheadBossFinish();
     AutoButton::readAhead();
-    for (const std::string& stem : effectStems()) {
-        armatures().readAhead(stem + ".ExportJson", stem + "0.png", stem + "0.plist");
-    }
+    for (const EffectFiles& files : effectFiles()) armatures().readAhead(files.description, files.picture, files.sheet);
 }
 
 void opening_figures::registerEffects() {
-    for (const std::string& stem : effectStems()) registerEffect(stem);
+    for (const EffectFiles& files : effectFiles()) registerEffect(files);
 }
 
 bool opening_figures::registerAnEffectRead() {
     using enum engine::ArmatureStore::ReadAhead;
     bool reading = false;
-    for (const std::string& stem : effectStems()) {
-        const auto read = armatures().readingAhead(stem + ".ExportJson");
+    for (const EffectFiles& files : effectFiles()) {
+        const auto read = armatures().readingAhead(files.description);
         if (read == Over) {
-            registerEffect(stem);
+            registerEffect(files);
             return true;
         }
         reading = reading || read == UnderWay;
