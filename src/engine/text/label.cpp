@@ -196,9 +196,10 @@ float Label::wantedPixels(const Appearance& look) const {
 
 void Label::paintUnseen(DrawList& list, const Appearance& look) {
     // A size that a zoom passes through is not the one it will show at; only its size at rest is kept in mind.
-    if (ink_ || !face_->isScalable() || text_.empty() || isZooming()) return;
+    if (ink_ || !face_->isScalable() || text_.empty()) return;
     const float wanted = wantedPixels(look);
-    if (!(wanted > 0) || exactStrike(wanted) == drawnAheadAt_ || !list.canShow(look.toWorld.apply(layout().extent))) {
+    if (!(wanted > 0) || exactStrike(wanted) == drawnAheadAt_ || isZooming() ||
+        !list.canShow(look.toWorld.apply(layout().extent))) {
         return;
     }
     // Asked for once while it stays unseen at that size.
