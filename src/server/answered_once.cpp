@@ -30,13 +30,6 @@ std::string requestName(const Call& call) {
 
 }  // namespace
 
-NameKept NameKept::inRow(std::string madeBy, const char* taken) {
-    return {[madeBy = std::move(madeBy), taken](Call& call, const Account& account) -> std::optional<std::string> {
-        if (!call.database.exists(madeBy.c_str(), account.id, call.requestName)) return std::nullopt;
-        return taken;
-    }};
-}
-
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run,
                                        std::optional<NameKept> kept) {
     return [script = std::move(script), run = std::move(run), kept = std::move(kept)](
@@ -50,8 +43,8 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         if (answered.executeStep()) return answered.getColumn(0).getString();
 
         // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
-        std::optional<std::string> before = kept ? kept->answer(call, account) : std::nullopt;
-        std::string reply = before ? std::move(*before) : run(call, account);
+        const bool madeBefore = kept && call.database.exists(kept->madeBy.c_str(), account.id, id);
+        std::string reply = madeBefore ? kept->taken : run(call, account);
         // The old answers go once a day, at the player's first named request of it: looking through all that he
         // keeps at every one held up the requests behind it.
         const bool firstToday = !call.database.exists("SELECT 1 FROM answered_request WHERE account = ? AND at >= ?",

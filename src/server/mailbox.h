@@ -1,6 +1,10 @@
 #pragma once
 
-#include "server/scripts.h"
+#include <string>
+
+#include "server/accounts.h"
+#include "server/call.h"
+#include "server/catalog.h"
 
 namespace server {
 

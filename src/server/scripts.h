@@ -50,15 +50,11 @@ struct Sender {
 };
 
 /// How a counted request is known again once the answer kept for its name has gone: the row that counting it made
-/// keeps that name.
+/// keeps that name. `madeBy` finds such a row of the account (?1) under the name (?2); the script answered `taken`,
+/// which is its one answer that counts, and answers it again.
 struct NameKept {
-    /// What the script answered the sender's request of that name (Call::requestName) as it counted it, found in
-    /// such a row; none where no row keeps the name.
-    std::function<std::optional<std::string>(Call&, const Account&)> answer;
-
-    /// Kept in the row that `madeBy` finds of the account (?1) under the name (?2), and counted by `taken`, which is
-    /// the script's one answer that counts.
-    static NameKept inRow(std::string madeBy, const char* taken);
+    std::string madeBy;
+    const char* taken;
 };
 
 /// The server's scripts by path. How a script is added says how its caller is identified.

@@ -145,8 +145,7 @@ std::string redeemCoupon(Call& call, const Account& account) {
 
 /// The claim of that kind keeps the name of the request that made it.
 NameKept claimNamed(const char* kind, const char* taken) {
-    return NameKept::inRow(
-        fmt::format("SELECT 1 FROM claim WHERE account = ?1 AND kind = '{}' AND claimed_as = ?2", kind), taken);
+    return {fmt::format("SELECT 1 FROM claim WHERE account = ?1 AND kind = '{}' AND claimed_as = ?2", kind), taken};
 }
 
 }  // namespace
