@@ -264,6 +264,17 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
             ASSERT_TRUE(checkpointer.checkpointForAnew(0, cuts));
         };
     };
+    // The log begun anew, or cut, after a pass, and written again as much as before.
+    const auto newLogReachesTheOld = [&pass](bool cuts) {
+        return [&pass, cuts](auto& add, auto& read, server::Database& checkpointer, auto&) {
+            add(2);
+            const int logged = pass(checkpointer).logged;
+            ASSERT_TRUE(checkpointer.checkpointForAnew(0, cuts));
+            read();
+            add(3);
+            ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
+        };
+    };
     const Case cases[] = {
         {"all of it written back", [](auto& add, auto&, auto&, auto&) { add(2); }, 2},
         {"a reader keeps the new frames in the log",
@@ -282,26 +293,8 @@ TEST(WriteBack, APassLeavesWhatItFoundNewOnTheDiskWaitingOnceForEachFile) {
                  "VALUES (2, 0, 'Gift', 'Gold x1', 1, 1)");
          },
          2},
-        {"the new log reaches the old one's counts",
-         [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
-             add(2);
-             const int logged = pass(checkpointer).logged;
-             ASSERT_TRUE(checkpointer.checkpointForAnew(0, false));
-             read();
-             add(3);
-             ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
-         },
-         1},
-        {"the new log after a cut reaches the old one's counts",
-         [&pass](auto& add, auto& read, server::Database& checkpointer, auto&) {
-             add(2);
-             const int logged = pass(checkpointer).logged;
-             ASSERT_TRUE(checkpointer.checkpointForAnew(0, true));
-             read();
-             add(3);
-             ASSERT_EQ(checkpointer.checkpoint().logged, logged) << "the two logs are alike";
-         },
-         1},
+        {"the new log reaches the old one's counts", newLogReachesTheOld(false), 1},
+        {"the new log after a cut reaches the old one's counts", newLogReachesTheOld(true), 1},
         // Another connection's cut after the write-back's own beginning anew, whose counts it keeps, leaves the number
         // of beginnings as it was: only the words that the new log's header draws afresh tell the two logs apart.
         {"the new log after another connection's cut reaches the old one's counts",
