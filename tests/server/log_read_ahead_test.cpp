@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPageBytes = server::kDatabasePageBytes;
 using server::kLogFrameBytes;
+using server::kLogHeaderBytes;
 constexpr int kFramesAhead = 64;
 constexpr int kFrames = 1024;
 
@@ -26,7 +27,7 @@ protected:
         file = std::filesystem::temp_directory_path() / ("zarvolun-log-ahead-" + std::to_string(::getpid()));
         descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         ASSERT_GE(descriptor, 0);
-        const std::string bytes(32 + kFrames * kLogFrameBytes, 'f');
+        const std::string bytes(kLogHeaderBytes + kFrames * kLogFrameBytes, 'f');
         ASSERT_EQ(::pwrite(descriptor, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
         ::fdatasync(descriptor);
     }
@@ -54,8 +55,8 @@ protected:
     /// Whether every page that holds a byte of frames [from, to) is in memory.
     bool framesInMemory(int from, int to) const {
         const std::vector<bool> resident = inMemory();
-        for (std::int64_t page = (32 + from * kLogFrameBytes) / kPageBytes;
-             page <= (31 + to * kLogFrameBytes) / kPageBytes; ++page) {
+        for (std::int64_t page = (kLogHeaderBytes + from * kLogFrameBytes) / kPageBytes;
+             page <= (kLogHeaderBytes - 1 + to * kLogFrameBytes) / kPageBytes; ++page) {
             if (!resident[static_cast<std::size_t>(page)]) return false;
         }
         return true;
@@ -91,7 +92,7 @@ TEST_F(LogReadAheadTest, ThePagesThatTheNextWritesReachAreInMemory) {
 
     // Begun anew: its start was read just before, so only what lies after it is read as the log grows.
     ahead.follow(3, {2}, false);
-    EXPECT_EQ(ahead.bytesRead(), read + 32 + 3 * kLogFrameBytes);
+    EXPECT_EQ(ahead.bytesRead(), read + kLogHeaderBytes + 3 * kLogFrameBytes);
     EXPECT_TRUE(framesInMemory(3, 3 + kFramesAhead));
 
     // Near the file's end: a write beyond it takes new blocks and reads nothing.
@@ -180,8 +181,7 @@ TEST(LogLayout, TheServersDatabaseWritesItsLogAsTheReadAheadCountsIt) {
         }
         const int logged = checkpointer.checkpoint().logged;
         ASSERT_GT(logged, 0);
-        EXPECT_EQ(std::filesystem::file_size(folder / "server.db-wal"),
-                  server::kLogHeaderBytes + logged * kLogFrameBytes);
+        EXPECT_EQ(std::filesystem::file_size(folder / "server.db-wal"), kLogHeaderBytes + logged * kLogFrameBytes);
     }
     std::filesystem::remove_all(folder);
 }
