@@ -320,9 +320,11 @@ void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
-                                         std::function<void(ResultHeard)> heard, const ClaimWords& words) {
+                                         std::function<void(ResultHeard)> heard) {
     if (owed.mode == battle_in_play::Mode::GuildBoss) return guildServer().onPost_Guild_BossClear(owed, heard);
-    if (battle_in_play::isClaim(owed.mode)) return sendClaim(owed, layer, std::move(heard), words);
+    if (battle_in_play::isClaim(owed.mode)) {
+        return sendClaim(owed, layer, std::move(heard), ClaimWords::ofOneOpening());
+    }
     const auto report = std::ranges::find(kResultReports, owed.mode, &ResultReport::mode);
     if (report == kResultReports.end()) return;
     // Unless the caller tells of it, a refusal is told here.
@@ -361,8 +363,12 @@ void C_SERVER_DATA_MANAGER::reportOwed(
     Layer* hub, const std::function<void(const battle_in_play::OwedResult&, ResultHeard)>& heard) {
     const ClaimWords words = ClaimWords::ofOneOpening();
     for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) {
-        reportResult(
-            owed, hub, [heard, owed](ResultHeard said) { heard(owed, said); }, words);
+        auto heardOf = [heard, owed](ResultHeard said) { heard(owed, said); };
+        if (battle_in_play::isClaim(owed.mode)) {
+            sendClaim(owed, hub, std::move(heardOf), words);
+        } else {
+            reportResult(owed, hub, std::move(heardOf));
+        }
     }
 }
 

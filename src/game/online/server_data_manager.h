@@ -126,13 +126,14 @@ public:
     void onPostPvpMirrorResultUpdate(Layer* layer);
     using ResultHeard = battle_in_play::ResultHeard;
     /// Reports a result that the save owes until the server answers: a refusal owes it no more, and is told here
-    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again
-    /// and tells its answers through `words`: those of the opening that sends it, by default one opening's own.
-    void reportResult(const battle_in_play::OwedResult& owed, Layer* layer, std::function<void(ResultHeard)> heard = {},
-                      const ClaimWords& words = ClaimWords::ofOneOpening());
+    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again,
+    /// as the one claim of an opening.
+    void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
+                      std::function<void(ResultHeard)> heard = {});
     /// Sends again every result and claim that the save owes, as each opening does, and hears what came of each. The
-    /// claims tell each of their words once for them all (ClaimWords): one opening's own, and none that an earlier
-    /// opening's claims, whose answers may still be on their way, have told.
+    /// results go through reportResult, the claims through sendClaim with one set of words for them all (ClaimWords),
+    /// which tells each word once: one opening's own, and none that an earlier opening's claims, whose answers may
+    /// still be on their way, have told.
     void reportOwed(Layer* hub, const std::function<void(const battle_in_play::OwedResult&, ResultHeard)>& heard);
     /// Asks for a claim: it is owed in a write of its own before it leaves, under the name of the one owed already that
     /// asks the same, so that a kill after the server counted it sends it again under that name at the next opening.
