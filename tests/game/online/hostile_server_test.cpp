@@ -460,6 +460,15 @@ TEST_P(MisbehaviourTest, NoBattleStartsOrCostsAnEntryAndThePlayerReadsWhyNotTheR
     EXPECT_THAT(scenes, IsEmpty());
 }
 
+/// The mails of those list numbers, owed as claims.
+std::vector<battle_in_play::OwedResult> mails(std::initializer_list<int> listNos) {
+    std::vector<battle_in_play::OwedResult> owed;
+    for (const int listNo : listNos) {
+        owed.push_back({.mode = battle_in_play::Mode::MailGift, .number = listNo, .giftType = 1, .amount = 5});
+    }
+    return owed;
+}
+
 /// A server that answers each request with `answer` once the test lets it, one after another.
 class SlowServerTest : public OnlineTest {
 protected:
@@ -469,11 +478,9 @@ protected:
         setServerRoot(server.url());
     }
 
-    static void oweMails(std::initializer_list<int> listNos) {
-        for (const int listNo : listNos) {
-            battle_in_play::oweClaim(
-                {.mode = battle_in_play::Mode::MailGift, .number = listNo, .giftType = 1, .amount = 5});
-        }
+    /// Owes the claims in the save, as their askings did.
+    static void owe(const std::vector<battle_in_play::OwedResult>& claims) {
+        for (const auto& claim : claims) ASSERT_TRUE(battle_in_play::oweClaim(claim));
         saveStore().flush();
     }
 
@@ -541,22 +548,13 @@ protected:
 /// player reads of it once, where he read it for each, one after another. So for a refusal for good of any claim, and
 /// for a mail's and a guild check-in's own refusals, which tell him in toasts.
 TEST_P(SlowRefusalTest, ClaimsSentAgainAtAnOpeningAndRefusedAreToldOnceHoweverFarApartTheirAnswersCome) {
-    for (const auto& claim : GetParam().owed) ASSERT_TRUE(battle_in_play::oweClaim(claim));
-    saveStore().flush();
+    ASSERT_NO_FATAL_FAILURE(owe(GetParam().owed));
     watched = text(GetParam().told);
     open();
     for (std::size_t answer = 1; answer <= GetParam().owed.size(); ++answer) ASSERT_NO_FATAL_FAILURE(answerOne());
     EXPECT_THAT(heard, testing::Each(battle_in_play::ResultHeard::Refused));
     EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     EXPECT_EQ(timesShown, 1);
-}
-
-std::vector<battle_in_play::OwedResult> mails(int count) {
-    std::vector<battle_in_play::OwedResult> owed;
-    for (int listNo = 1; listNo <= count; ++listNo) {
-        owed.push_back({.mode = battle_in_play::Mode::MailGift, .number = listNo, .giftType = 1, .amount = 5});
-    }
-    return owed;
 }
 
 std::vector<battle_in_play::OwedResult> checkIns(int days) {
@@ -571,9 +569,10 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, SlowRefusalTest,
     testing::Values(SlowRefusal{"ForGood",
                                 httpReply("400 Bad Request", ""),
-                                {mails(1)[0], checkIns(1)[0], {.mode = battle_in_play::Mode::LevelGift, .number = 0}},
+                                {mails({1})[0], checkIns(1)[0], {.mode = battle_in_play::Mode::LevelGift, .number = 0}},
                                 {"battle", 26}},
-                    SlowRefusal{"MailsPaidBefore", httpReply("200 OK", "already_paid"), mails(5), {"main", 64}},
+                    SlowRefusal{
+                        "MailsPaidBefore", httpReply("200 OK", "already_paid"), mails({1, 2, 3, 4, 5}), {"main", 64}},
                     SlowRefusal{"CheckInsOfAGuildThatHasHimNoMore", httpReply("200 OK", "no_guild_member"), checkIns(2),
                                 guild_text::kNotAMember}),
     [](const auto& info) { return info.param.name; });
@@ -582,11 +581,11 @@ INSTANTIATE_TEST_SUITE_P(
 /// its own to tell, and the player reads of them again, where the earlier opening's words held them back. The claim
 /// that both openings send is answered once; the other sending hears that it is settled.
 TEST_F(SlowServerTest, AnOpeningTellsItsOwnRefusalsWhileAnEarlierOnesClaimsStillAwaitTheirAnswers) {
-    oweMails({1, 2});
+    ASSERT_NO_FATAL_FAILURE(owe(mails({1, 2})));
     open();
     ASSERT_NO_FATAL_FAILURE(answerOne());
     ASSERT_EQ(timesShown, 1);
-    oweMails({3});
+    ASSERT_NO_FATAL_FAILURE(owe(mails({3})));
     open();
     for (int answer = 1; answer <= 3; ++answer) ASSERT_NO_FATAL_FAILURE(answerOne());
     using enum battle_in_play::ResultHeard;
