@@ -125,8 +125,7 @@ void C_SERVER_DATA_MANAGER::onRequestUserDataBackup(const std::string& reply) {
                                     {{"Your backdup_code is invalid.", kWrongCode},
                                      {kInvalidUuid, kWrongOwner},
                                      {"Error : Don't unzip", kBackupUnreadable},
-                                     {"Error : Don't search file!!!", kBackupMissing},
-                                     {"", kNoAnswerText}});
+                                     {"Error : Don't search file!!!", kBackupMissing}});
     if (refused) return;
     // The record names the archive to fetch.
     if (!generic_.read(

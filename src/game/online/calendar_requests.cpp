@@ -3,7 +3,6 @@
 
 #include "engine/net/http_message.h"
 #include "game/core/json_manager.h"
-#include "game/core/numbers.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -31,18 +30,19 @@ void renewDailyCounters() {
 }
 
 void onRequestWeekInfo(const std::string& reply) {
-    const int weekday = parseInt(reply);
-    if (!reply.empty() && weekday != player().getWeekInfo()) {
-        for (const int boss : weeklyBossesOpenOn(weekday)) player().resetBossWeekCount(boss);
-        player().setWeekInfo(weekday, kFlush);  // Last, so that the refills reach the file with it.
+    const std::optional<int> weekday = wholeNumber(reply);
+    if (weekday && *weekday != player().getWeekInfo()) {
+        for (const int boss : weeklyBossesOpenOn(*weekday)) player().resetBossWeekCount(boss);
+        player().setWeekInfo(*weekday, kFlush);  // Last, so that the refills reach the file with it.
     }
-    player().setIsServerConnect(!reply.empty());
+    player().setIsServerConnect(weekday.has_value());
 }
 
 void onRequestPvpResetDate(const std::string& reply) {
     C_DATA_MANAGER& state = player();
-    const auto resetTime = static_cast<unsigned>(parseInt(reply));
-    if (reply == "File not found." || resetTime < state.getPvpNextResetTime()) return;
+    const std::optional<int> day = wholeNumber(reply);
+    if (!day || static_cast<unsigned>(*day) < state.getPvpNextResetTime()) return;
+    const auto resetTime = static_cast<unsigned>(*day);
 
     // The day seen and its refills in one write: a kill after the day alone lost its tickets and entries.
     const C_JSON_MGR::OneWrite write;
@@ -64,11 +64,11 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
-    const int month = parseInt(reply);
-    if (month <= player().getAttendanceMonth()) return;
+    const std::optional<int> month = wholeNumber(reply);
+    if (!month || *month <= player().getAttendanceMonth()) return;
     // The month seen and its restock in one write: a kill after the month alone left its packages sold out.
     const C_JSON_MGR::OneWrite write;
-    player().setAttendanceMonth(month);
+    player().setAttendanceMonth(*month);
     player().setIsPurchaseBoostPack(false);
     player().resetPackagePurchaseCountAll();
     onHttpPostUserDataAutoSave();
@@ -81,12 +81,12 @@ void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     C_DATA_MANAGER& state = player();
-    const int day = parseInt(reply);
-    if (day <= state.getAttendanceDate()) return;
+    const std::optional<int> day = wholeNumber(reply);
+    if (!day || *day <= state.getAttendanceDate()) return;
 
     // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
     const C_JSON_MGR::OneWrite write;
-    state.setAttendanceDate(day);
+    state.setAttendanceDate(*day);
     // The board, the gold ticket and the pay for the absence come together, and take turns.
     if (state.getAttendanceValue() >= kAttendanceBoardDays) {
         onPostAttendanceDaily(hubLayer());
@@ -123,7 +123,8 @@ void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) {
-    const int seconds = parseInt(reply);
+    // Any other answer pays for no time away.
+    const int seconds = wholeNumber(reply).value_or(0);
     if (seconds < kShortestAbsence) return player().setOfflineTurm(0);
     player().setOfflineTurm(std::min(seconds, kLongestAbsence));
     ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());

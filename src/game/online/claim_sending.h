@@ -49,11 +49,8 @@ struct ClaimSending {
     Exchange exchange;
     /// Reads a reply: pays what the claim asks or tells a refusal in its own words, all of them through `words`, and
     /// says what the server said of it; Unanswered for a reply that is none of the server's words. It runs in the write
-    /// that owes the claim no more.
+    /// that owes the claim no more. It never sees an empty reply, which is no server's answer to any claim.
     std::function<battle_in_play::ResultHeard(const std::string& reply, const ClaimWords& words)> read;
-    /// An empty reply is the server's own answer, which `read` reads: a membership mail's claim, which it pays. For the
-    /// other kinds it is no server's, and the claim is sent again.
-    bool emptyAnswers = false;
     /// Under the loading popup.
     bool waits = false;
     /// Says nothing of a failure, nor of an answer that the game does not know, even to the player who asked: the daily

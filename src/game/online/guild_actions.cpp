@@ -240,8 +240,7 @@ ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedRe
     const auto read = [this](const std::string& reply, const ClaimWords& words) {
         bool taken = false;
         const bool known =
-            words.actOnToken(reply, {{"", kUnanswered},
-                                     kUnknownPlayer,
+            words.actOnToken(reply, {kUnknownPlayer,
                                      kUnknownGuild,
                                      kOutsider,
                                      {"aleady_guild_attendanced", kAlreadyAttended},

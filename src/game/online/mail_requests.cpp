@@ -118,27 +118,22 @@ ClaimSending C_SERVER_DATA_MANAGER::mailClaimSending(const battle_in_play::OwedR
     const auto box = Mailbox(claim.box);
     const MailGift gift{.listNo = claim.number, .type = GiftType(claim.giftType), .value = claim.amount};
     const bool isGiftBox = box == Mailbox::Gifts;
-    // The members' box answers with an empty reply for the mail's own amount; to the gift box it is no account's.
-    const bool emptyPays = !isGiftBox;
-    const auto read = [box, gift, emptyPays](const std::string& reply, const ClaimWords& words) {
-        // The server answers with the amount, which the receipt shows.
-        const std::string said = reply.empty() && emptyPays ? std::to_string(gift.value) : reply;
-        if (words.actOnToken(
-                said, {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}, {"", kNoAccountDataText}})) {
+    const auto read = [box, gift](const std::string& reply, const ClaimWords& words) {
+        if (words.actOnToken(reply, {{"already_paid", kAlreadyPaid}, {kUuidError, kNoAccountDataText}})) {
             return ResultHeard::Refused;
         }
-        // Anything else, such as a page in its place, may not come from a server that paid the mail: it pays nothing,
-        // and the claim is sent again.
-        if (!isWholeNumber(said)) return ResultHeard::Unanswered;
-        grantGift(box, gift, said);
+        // The server answers a mail that it pays, of either box, with the amount, which the receipt shows. Anything
+        // else, such as a page in its place, may not come from a server that paid the mail: it pays nothing, and the
+        // claim is sent again.
+        if (!wholeNumber(reply)) return ResultHeard::Unanswered;
+        grantGift(box, gift, reply);
         return ResultHeard::Taken;
     };
     return {.exchange = {.script = isGiftBox ? "post_get_reward.php?" : "membership_get_reward.php?",
                          .body = uuidForm().integer("list_no", gift.listNo),
                          .tag = isGiftBox ? "gift_get_reward" : "membership_get_reward",
                          .namesCharset = true},
-            .read = read,
-            .emptyAnswers = emptyPays};
+            .read = read};
 }
 
 void C_SERVER_DATA_MANAGER::onPostPostCountCheck(Layer* layer) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "engine/host/device.h"
 #include "engine/host/log.h"
@@ -77,8 +78,32 @@ bool isOneWord(std::string_view reply) {
     return !reply.empty() && reply.size() <= kLongestWord && std::ranges::all_of(reply, belongs);
 }
 
-bool isWholeNumber(std::string_view reply) {
-    return !reply.empty() && std::ranges::all_of(reply, [](char c) { return c >= '0' && c <= '9'; });
+namespace {
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The number that the whole of `digits` is, if it fits.
+template <typename Number>
+std::optional<Number> numberOf(std::string_view digits) {
+    Number number{};
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+std::optional<int> wholeNumber(std::string_view reply) {
+    return isDigits(reply) ? numberOf<int>(reply) : std::nullopt;
+}
+
+std::optional<double> realNumber(std::string_view reply) {
+    const std::size_t point = reply.find('.');
+    const bool written =
+        point == reply.npos ? isDigits(reply) : isDigits(reply.substr(0, point)) && isDigits(reply.substr(point + 1));
+    return written ? numberOf<double>(reply) : std::nullopt;
 }
 
 void tellNoAnswer(Layer* layer) {

@@ -86,8 +86,12 @@ bool hubAwaits();
 
 /// Whether the reply can be a code or an identifier, and is not an error message or a web page.
 bool isOneWord(std::string_view reply);
-/// Whether the reply is a whole number from 0, in digits alone.
-bool isWholeNumber(std::string_view reply);
+/// The number that the whole reply is, in decimal digits alone: the count, day, time or amount that a script answers
+/// with. None for anything else, which no reader takes for a number: nothing, a sign, a space or a line end, a page
+/// that begins with a number (a proxy's "502 Bad Gateway"), or a number beyond what the game holds.
+std::optional<int> wholeNumber(std::string_view reply);
+/// The same for a number that may have a decimal point, followed by digits, as a version.
+std::optional<double> realNumber(std::string_view reply);
 
 /// What a request that the player waits for says when it fails (no connection, no reply in time, an error status or a
 /// cut reply): the one message for all of them, on `layer`, or on the hub when there is none.

@@ -7,7 +7,6 @@
 
 #include "engine/host/log.h"
 #include "game/core/json_manager.h"
-#include "game/core/numbers.h"
 #include "game/core/tables.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
@@ -91,17 +90,12 @@ using battle_in_play::Mode;
 using battle_in_play::OwedResult;
 using ResultHeard = battle_in_play::ResultHeard;
 
-/// The boxes in which the mailed rewards' scripts tell a claim that reached no server, or that they refuse for its
-/// account or, where it carries one, for its key. They keep their own words, whatever the player's language. A claim
-/// that reached no server stays owed.
-std::optional<ResultHeard> reportLostOrRefused(const std::string& reply, bool carriesKey, const ClaimWords& words) {
-    if (reply.empty()) {
-        words.box("Error", "Do not connect network or server!");
-        return ResultHeard::Unanswered;
-    }
-    if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return std::nullopt;
+/// The boxes in which the mailed rewards' scripts tell a claim that they refuse for its account or, where it carries
+/// one, for its key. They keep their own words, whatever the player's language.
+bool reportRefused(const std::string& reply, bool carriesKey, const ClaimWords& words) {
+    if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return false;
     words.box("Error", reply);
-    return ResultHeard::Refused;
+    return true;
 }
 
 /// A reward that the server's records do not justify yet, such as a purchase whose save has not reached it.
@@ -114,7 +108,7 @@ bool reportNotYetEarned(const std::string& reply, const std::string& title, cons
 /// Shows what the server said of a reward that it mails for a claim that carries the key: Taken once it has mailed it;
 /// Unanswered, showing nothing here, for a reply that it does not know.
 ResultHeard reportMailedReward(const std::string& reply, std::string_view completion, const ClaimWords& words) {
-    if (const auto told = reportLostOrRefused(reply, true, words)) return *told;
+    if (reportRefused(reply, true, words)) return ResultHeard::Refused;
     if (reportNotYetEarned(reply, text(kDailyMail), words)) return ResultHeard::Refused;
     // Mailed on a claim of another name, whose answer was lost.
     if (reply == kAlreadyMailed) return ResultHeard::Taken;
@@ -137,8 +131,7 @@ ResultHeard onRequestCouponResult(const std::string& reply, const ClaimWords& wo
                                  {"using_coupon", kCouponUsed},
                                  {"not_useing_25level_over", kCouponWrong},
                                  {"already_use_coupon", kCouponUsed},
-                                 {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }},
-                                 {"", kNoAnswerText}});
+                                 {"success_get_coupon", kCouponAccepted, [&accepted] { accepted = true; }}});
     if (!known) return ResultHeard::Unanswered;
     return accepted ? ResultHeard::Taken : ResultHeard::Refused;
 }
@@ -308,32 +301,25 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
     const auto settledMeanwhile = [claim, kept = battle_in_play::isOwed(claim)] {
         return kept && !battle_in_play::isOwed(claim);
     };
-    const bool noAnswer = !sending.emptyAnswers;
     // The words are held by the exchange, which goes once it has its answer, or once it is given up.
-    exchange.onReply = [claim, read = std::move(sending.read), words, heard, told, again, settledMeanwhile,
-                        noAnswer](const std::string& reply) {
+    exchange.onReply = [claim, read = std::move(sending.read), words, heard, told,
+                        settledMeanwhile](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
         }
-        const bool unanswered = reply.empty() && noAnswer;
-        // An empty answer is no server's: the claim is sent again. Sent again at the opening, it is told there as
-        // still owed, and not in the claim's own words, which tell the player who asked.
-        if (unanswered && again) {
-            if (heard) heard(ResultHeard::Unanswered);
-            return;
-        }
-        ResultHeard said;
-        {
+        // The server answers every claim in words or with the amount that it pays: an empty answer is none of its,
+        // whatever the kind, and no reader sees it.
+        ResultHeard said = ResultHeard::Unanswered;
+        if (!reply.empty()) {
             // What the answer gives, and the claim owed no more, in one write.
             const C_JSON_MGR::OneWrite write;
             said = read(reply, words);
-            // An empty answer, told in the claim's own words, is no server's: the claim is sent again.
-            if (unanswered) said = ResultHeard::Unanswered;
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
         }
-        if (said == ResultHeard::Unanswered && !reply.empty()) {
-            // Such as a web page in place of the server: the claim is sent again at the next opening.
+        if (said == ResultHeard::Unanswered) {
+            // Such as nothing, or a web page in place of the server: it pays nothing, and the claim is sent again at
+            // the next opening, which tells it there as still owed.
             engine::log(fmt::format("a {} had an answer that the game does not know: {}",
                                     battle_in_play::nameOf(claim.mode), excerpt(reply)));
             if (told) tellUnreadable();
@@ -363,7 +349,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
                                                               const ClaimWords& words) {
     // The thanks tiers' boxes keep their own words, whatever the player's language. Their claims carry no key.
-    if (const auto told = reportLostOrRefused(reply, false, words)) return *told;
+    if (reportRefused(reply, false, words)) return ResultHeard::Refused;
     if (reportNotYetEarned(reply, text(thanksMailTitle(index)), words)) return ResultHeard::Refused;
     if (reply == kAlreadyMailed) {
         words.box("중복지급!", "이미 지급된 보상입니다.");
@@ -408,13 +394,14 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const st
 void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(const std::string& reply) {
     // The server answers with the potions that it has counted as paid. A text that only begins with a number, such as
     // a proxy's "502 Bad Gateway", is no such answer: it pays nothing.
+    const std::optional<int> potions = wholeNumber(reply);
     if (reply == "recommend_get_reward_fail_zero") {
         toast(hubLayer(), kReferralNoReward);
-    } else if (!isWholeNumber(reply)) {
+    } else if (!potions) {
         tellUnreadable();
-    } else if (const int potions = parseInt(reply); potions > 0) {
-        grantVipPotions(potions);
-        messageBox(text(kReferralRewardTitle), text(kReferralReward, potions));
+    } else if (*potions > 0) {
+        grantVipPotions(*potions);
+        messageBox(text(kReferralRewardTitle), text(kReferralReward, *potions));
     }
     onPostUserData(hubLayer(), player().getUserName());
 }

@@ -1,9 +1,10 @@
 // The calling layer, and the requests that are the same for every player: clock, version, events and switches.
 #include "game/online/server_data_manager.h"
 
+#include <cmath>
 #include "engine/net/downloader.h"
+
 #include "game/core/build_settings.h"
-#include "game/core/numbers.h"
 #include "game/online/replies.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
@@ -19,7 +20,7 @@ void setServerClock(int unixTime) {
 }
 
 void onHttpRequestCompleted(const std::string& reply) {
-    setServerClock(parseInt(reply));
+    setServerClock(wholeNumber(reply).value_or(0));
 }
 
 void onVersionCheckFailed(const HttpResponse& response) {
@@ -77,14 +78,15 @@ void C_SERVER_DATA_MANAGER::onPostCheckVersion(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestCheckVersion(const std::string& reply) {
-    constexpr int kMaintenance = 100;
-    if (!m_pLayer) return;
+    constexpr double kMaintenance = 100;
+    const std::optional<double> answer = realNumber(reply);
+    if (!m_pLayer || !answer) return;
     // Widened from single precision, the game's version is a little below its own digits; servers allow for that.
     const double version = player().getGameVersion();
-    if (parseInt(reply) == kMaintenance) {
+    if (std::floor(*answer) == kMaintenance) {
         player().setIsVersionPopup(true);
         ui::openOnceInTurn(E_POPUPLIST::ServerCheck, player().getUILayer());
-    } else if (version < parseReal(reply)) {
+    } else if (version < *answer) {
         player().setIsNeedUpdate(true);
         ui::openOnceInTurn(E_POPUPLIST::NeedUpdate, player().getUILayer());
     }

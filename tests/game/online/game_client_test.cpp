@@ -744,9 +744,9 @@ TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheirOwnWords) {
     }
 }
 
-/// Every mailed reward tells a claim that reached no server, or that the server refuses for its account or its key, in
-/// the scripts' own boxes, whatever the language: never a toast. Only a claim that reached no server stays owed. The
-/// thanks tiers carry no key, so for them the key's refusal is no answer that they know.
+/// Every mailed reward tells a claim that the server refuses for its account or its key in the scripts' own boxes,
+/// whatever the language: never a toast. It is owed no more. The thanks tiers carry no key, so for them the key's
+/// refusal is no answer that they know.
 TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwnBox) {
     const struct {
         const char* what;
@@ -761,13 +761,11 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
     const struct {
         const char* reply;
         const char* told;
-        bool owed;
         bool needsKey = false;
     } answers[] = {
-        {"", "Do not connect network or server!", true},
-        {"Your name is invalid.", "Your name is invalid.", false},
-        {"Your uuid is invalid.", "Your uuid is invalid.", false},
-        {"Error(Not found key)", "Error(Not found key)", false, true},
+        {"Your name is invalid.", "Your name is invalid."},
+        {"Your uuid is invalid.", "Your uuid is invalid."},
+        {"Error(Not found key)", "Error(Not found key)", true},
     };
     for (const auto& claim : claims) {
         for (const auto& answer : answers) {
@@ -784,7 +782,7 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
             EXPECT_THAT(boxes->titles, ElementsAre("Error"));
             EXPECT_THAT(boxes->texts, ElementsAre(answer.told));
             EXPECT_THAT(takeToasts(), IsEmpty());
-            EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(answer.owed ? 1 : 0));
+            EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         }
     }
 }
@@ -848,7 +846,7 @@ TEST_F(GameClientTest, ARewardThatTheServerCannotPayYetIsToldAndLeftToClaim) {
 }
 
 /// The daily gifts go out by themselves at a new day's opening: a failure, or an answer that the game does not know,
-/// says nothing and leaves the claim owed; only an empty answer has its own message.
+/// nothing among them, says nothing and leaves the claim owed.
 TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed) {
     using battle_in_play::Mode;
     const struct {
@@ -866,7 +864,7 @@ TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed)
     } answers[] = {
         {"no answer", [&] { willFail(); }, {}},
         {"a page", [&] { willReply("<html>Bad gateway</html>"); }, {}},
-        {"an empty answer", [&] { willReply(""); }, {"Do not connect network or server!"}},
+        {"an empty answer", [&] { willReply(""); }, {}},
     };
     for (const auto& claim : claims) {
         for (const auto& answer : answers) {
@@ -887,8 +885,7 @@ TEST_F(GameClientTest, ADailyOrLevelClaimWithoutAnAnswerSaysNothingAndStaysOwed)
     }
 }
 
-/// The members' box pays on its amount and on an empty answer alike, but nothing for EXP potions, which the gift box
-/// pays.
+/// The members' box pays on its amount as the gift box does, but nothing for EXP potions, which the gift box pays.
 TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
     const std::pair<int, std::function<double()>> gifts[] = {{1, [] { return player().getGold(); }},
                                                              {2, [] { return player().getDia(); }},
@@ -908,7 +905,7 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
         const double before = held();
         willReply("1");
         willReply("2");
-        willReply("");
+        willReply("4");
         gameServer().onPostGiftBoxReward(nullptr, {1, GiftType(type), 1});
         gameServer().onPostMembershipReward(nullptr, {2, GiftType(type), 2});
         gameServer().onPostMembershipReward(nullptr, {3, GiftType(type), 4});
@@ -918,6 +915,107 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
     }
     EXPECT_EQ(boxes->texts.size(), 10u + 2u) << "the membership box has a receipt for guild coins only";
     EXPECT_THAT(boxes->texts, Contains(text({"pop_post", 86}, "4")));
+}
+
+/// An empty answer to a mail's claim, of either box, is none of the server's, which answers every claim that it pays
+/// with the amount: it pays nothing, reads as an answer that could not be read, never as an account that the server
+/// does not know, and leaves the claim owed. Each opening sends it again until the server's answer pays it, once.
+TEST_F(GameClientTest, AnEmptyAnswerPaysNoMailAndLeavesItOwedUntilTheServerPaysItOnce) {
+    for (const auto claim : {&Game::onPostGiftBoxReward, &Game::onPostMembershipReward}) {
+        const bool isGiftBox = claim == &Game::onPostGiftBoxReward;
+        SCOPED_TRACE(isGiftBox ? "gift box" : "members' box");
+        const double dia = player().getDia();
+        exchange([&] { (gameServer().*claim)(hub.get(), {7, GiftType::Dia, 100}, {}); }, "");
+        wait(1.5f);
+        EXPECT_THAT(takeToasts(), ElementsAre(text(online::kUnreadableText)));
+        EXPECT_THAT(boxes->texts, IsEmpty());
+        restart();
+        EXPECT_EQ(player().getDia(), dia);
+        ASSERT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
+
+        const auto open = [&](std::string reply) {
+            restart();
+            forget();
+            willReply(std::move(reply));
+            sendOwedAsAnOpening();
+            settle();
+            wait(1.5f);
+            dropUnusedReplies();
+        };
+        open("");
+        EXPECT_THAT(takeToasts(), IsEmpty());
+        EXPECT_EQ(player().getDia(), dia);
+        ASSERT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
+        open("100");
+        EXPECT_EQ(player().getDia(), dia + 100);
+        EXPECT_EQ(boxes->texts, isGiftBox ? Texts{text({"pop_post", 45}, "100")} : Texts{});
+        open("100");
+        EXPECT_THAT(scripts, IsEmpty());
+        restart();
+        EXPECT_EQ(player().getDia(), dia + 100);
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
+}
+
+/// Every reader that takes the server's answer as a number, a day, a time, a count or an amount takes it only when the
+/// whole answer is one, in digits: nothing, a page that begins with a number, as a proxy's, or a number written
+/// otherwise counts no day, refills and pays nothing and opens no notice. Nor does one beyond what the game holds, but
+/// for the version, which is no count.
+TEST_F(GameClientTest, AnAnswerThatIsNoWholeNumberCountsPaysAndOpensNothing) {
+    const std::string beyondAnyCount = "99999999999999999999";
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        bool readsCount = true;
+    } readers[] = {
+        {"the version", [&] { gameServer().onPostCheckVersion(hub.get()); }, false},
+        {"the server's clock", [] { gameServer().onHttpPost(); }},
+        {"the month", [&] { gameServer().onPostAttendanceMonthly(hub.get()); }},
+        {"the day", [&] { gameServer().onPostAttendance(hub.get()); }},
+        {"the weekday", [] { gameServer().onPostWeekInfo(); }},
+        {"the duels' day", [&] { gameServer().onPostPvpResetDate(hub.get()); }},
+        {"the time away", [&] { gameServer().onPostOfflineTimeCheck(hub.get()); }},
+        {"a referral reward", [&] { gameServer().onPostRecommendCode_GetReward(hub.get(), "Ann"); }},
+        {"a mail's claim",
+         [&] {
+             gameServer().onPostGiftBoxReward(hub.get(), {7, GiftType::Gold, 50000}, {});
+         }},
+        {"a member's mail's claim",
+         [&] {
+             gameServer().onPostMembershipReward(hub.get(), {8, GiftType::Dia, 50000}, {});
+         }},
+    };
+    const std::string answers[] = {"",    "502 Bad Gateway", "50000 diamonds", " 50000", "50000\n", "+50000",
+                                   "5e4", "0x50000",         beyondAnyCount};
+    const auto saved = [] {
+        saveStore().flush();
+        return JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile));
+    };
+    // A claim is owed under a name of its own.
+    const std::set<std::string> owing = {"MD5", "owed_battle_results", "request_names_made"};
+    for (const auto& [what, send, readsCount] : readers) {
+        for (const std::string& answer : answers) {
+            if (answer == beyondAnyCount && !readsCount) continue;
+            SCOPED_TRACE(what + (", " + answer));
+            player().setAttendanceMonth(3);
+            player().setAttendanceDate(10);
+            player().setWeekInfo(3, kFlush);
+            player().setPvpNextResetTime(1704024000);
+            player().setServerTime(1000);
+            player().setOfflineTurm(0);
+            const JsonReader before = saved();
+            exchange(send, answer);
+            const JsonReader after = saved();
+            for (const std::string& key : before.keys()) {
+                if (owing.contains(key)) continue;
+                EXPECT_EQ(after[key].value().toStyledString(), before[key].value().toStyledString()) << key;
+            }
+            EXPECT_THAT(opened, IsEmpty());
+            EXPECT_THAT(player().getServerTime(), testing::AnyOf(0, 1000));
+            EXPECT_EQ(player().getOfflineTurm(), 0);
+            forgetEveryOwed();
+        }
+    }
 }
 
 TEST_F(GameClientTest, AClaimAskedAgainAfterAFailureIsTheSameClaimToTheServer) {

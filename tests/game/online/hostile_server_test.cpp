@@ -238,8 +238,6 @@ struct Asked {
     Send send;
     /// Its own words for an empty page, where they are not that the answer could not be read.
     std::optional<TextId> emptyPage{};
-    /// Or its words as they stand, in no table.
-    const char* emptyPageAsItStands = nullptr;
 };
 
 class MisbehaviourTest : public OnlineTest, public testing::WithParamInterface<Misbehaviour> {
@@ -284,26 +282,23 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"name change", [](Layer* layer) { gameServer().onPostNameChange(layer, "Rowan7"); }},
     {"name check", [](Layer* layer) { gameServer().onPostNameCheck(layer, "Rowan7"); }},
     {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
-    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }, kNoAnswer},
+    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }},
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
     {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
-    {"thanks gift",
-     [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); },
-     {},
-     "Do not connect network or server!"},
-    {"check-in gift",
-     [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); },
-     {},
-     "Do not connect network or server!"},
+    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
+    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
-    {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }, kNoAnswer},
+    {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }},
     {"save upload", [](Layer* layer) { gameServer().onHttpPostUserDataSave(layer); }},
     {"opponent", [](Layer* layer) { gameServer().onPostPvpUserInfo(layer); }},
     {"gift claim",
      [](Layer* layer) {
          gameServer().onPostGiftBoxReward(layer, {1, GiftType::Gold, 5});
-     },
-     online::kNoAccountDataText},
+     }},
+    {"member's gift claim",
+     [](Layer* layer) {
+         gameServer().onPostMembershipReward(layer, {2, GiftType::Dia, 5});
+     }},
     {"level ranking", [](Layer* layer) { gameServer().onPostRankListLevel(layer); }},
     {"duel ranking", [](Layer* layer) { gameServer().onPostRankListPvp(layer); }},
     {"ladder ranking", [](Layer* layer) { gameServer().onPostRankListPvpInfinity(layer); }},
@@ -317,7 +312,6 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
 template <typename Send>
 std::string toldOf(const Asked<Send>& request, const Misbehaviour& server, TextId noAnswer) {
     if (server.fails) return text(noAnswer);
-    if (server.isEmpty && request.emptyPageAsItStands) return request.emptyPageAsItStands;
     return text(server.isEmpty && request.emptyPage ? *request.emptyPage : kUnreadable);
 }
 
@@ -330,6 +324,7 @@ void expectOwnWords(const Texts& words) {
 
 TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
     const double gold = player().getGold();
+    const double dia = player().getDia();
     const int potions = player().getVipPotionValue();
     for (const auto& request : kPlayersRequests) {
         SCOPED_TRACE(request.name);
@@ -342,8 +337,9 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
         expectOwnWords(words);
     }
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
-    // Not even for a claim whose answer is a page: it is no amount that the server paid.
+    // Not even for a claim whose answer is a page or nothing: it is no amount that the server paid.
     EXPECT_EQ(player().getGold(), gold);
+    EXPECT_EQ(player().getDia(), dia);
     // Nor for a referral reward whose answer only begins with a number.
     EXPECT_EQ(player().getVipPotionValue(), potions);
     for (const auto list :
@@ -365,7 +361,7 @@ const Asked<std::function<void()>> kGuildRequests[] = {
     {"expulsion", [] { guildServer().onPost_Guild_Member_Release("Bob", "id2"); }},
     {"leaving", [] { guildServer().onPost_Guild_Member_Drop(); }},
     {"disbanding", [] { guildServer().onPost_Guild_Drop(); }},
-    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }, guild_text::kUnanswered},
+    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }},
     {"mark", [] { guildServer().onPost_Guild_Mark_Update(7); }},
     {"notice", [] { guildServer().onPost_Guild_Notice_Update("Raids at nine"); }},
     {"join settings", [] { guildServer().onPost_Guild_Setting_Update(true, false); }},
