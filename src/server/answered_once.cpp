@@ -1,6 +1,11 @@
 #include "server/answered_once.h"
 
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "online_settings.h"
 #include "server/calendar.h"
@@ -10,10 +15,6 @@ namespace {
 
 /// Longer than any name that the game makes.
 constexpr std::size_t kLongestRequestId = 40;
-/// An answer is kept as long as a game may take to open again and send what it owes, and no more of them a player
-/// than his sends of many days (besides those of the day); the oldest go first.
-constexpr std::int64_t kDaysKept = 30;
-constexpr int kMostKept = 500;
 
 bool isRequestId(std::string_view id) {
     return !id.empty() && id.size() <= kLongestRequestId && std::ranges::all_of(id, [](char c) {
@@ -28,37 +29,103 @@ std::string requestName(const Call& call) {
     return id;
 }
 
+/// Each field with the lengths of its key and value, so that no two requests' fields read alike; a missing field is
+/// told from an empty one.
+void addField(std::string& fields, std::string_view key, const std::string* value) {
+    if (!value) {
+        fields += fmt::format("{}:{}!", key.size(), key);
+        return;
+    }
+    fields += fmt::format("{}:{}={}:{}&", key.size(), key, value->size(), *value);
+}
+
+std::string hexDigest(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
+        throw std::runtime_error("no digest of a request");
+    }
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+/// What makes the request, as a digest: the fields that `once.madeOf` names, or the whole body but the sender's fields
+/// and the name. The sender's name and identifier are left out even then: the account stands for them, and a name or
+/// identifier changed since the first sending is still the same player's.
+std::string askedBy(const Call& call, const Once& once) {
+    const Form::Fields& sent = call.form.fields();
+    const Sender sender;
+    std::string fields;
+    if (once.madeOf) {
+        for (const std::string& key : *once.madeOf) {
+            const auto field = sent.find(key);
+            addField(fields, key, field == sent.end() ? nullptr : &field->second);
+        }
+    } else {
+        for (const auto& [key, value] : sent) {
+            if (key == sender.nameKey || key == sender.uuidKey || key == online_settings::kRequestIdField) continue;
+            addField(fields, key, &value);
+        }
+    }
+    return hexDigest(fields);
+}
+
 }  // namespace
 
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run,
-                                       std::optional<NameKept> kept) {
-    return [script = std::move(script), run = std::move(run), kept = std::move(kept)](
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once,
+                                       AnswersKept keeping) {
+    return [script = std::move(script), run = std::move(run), once = std::move(once), keeping](
                Call& call, const Account& account) -> std::string {
         call.requestName = requestName(call);
         const std::string& id = call.requestName;
         if (id.empty()) return run(call, account);
-        auto answered =
-            call.database.query("SELECT reply FROM answered_request WHERE account = ? AND script = ? AND request = ?",
-                                account.id, script, id);
-        if (answered.executeStep()) return answered.getColumn(0).getString();
+        const std::string asked = askedBy(call, once);
+        {
+            auto answered = call.database.query(
+                "SELECT reply, asked FROM answered_request WHERE account = ? AND script = ? AND request = ?",
+                account.id, script, id);
+            if (answered.executeStep()) {
+                // An answer kept before the server knew what made its request is its name's alone.
+                const std::string keptFor = answered.getColumn(1).getString();
+                if (!keptFor.empty() && keptFor != asked) {
+                    throw MalformedRequest("a request name that another request has borne");
+                }
+                return answered.getColumn(0).getString();
+            }
+        }
 
         // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
-        const bool madeBefore = kept && call.database.exists(kept->madeBy.c_str(), account.id, id);
-        std::string reply = madeBefore ? kept->taken : run(call, account);
-        // The old answers go once a day, at the player's first named request of it: looking through all that he
-        // keeps at every one held up the requests behind it.
-        const bool firstToday = !call.database.exists("SELECT 1 FROM answered_request WHERE account = ? AND at >= ?",
-                                                      account.id, calendar::startOfDay(call.now));
+        const bool madeBefore = once.kept && call.database.exists(once.kept->madeBy.c_str(), account.id, id);
+        std::string reply = madeBefore ? once.kept->taken : run(call, account);
         call.database.change(
-            "INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, ?, ?, ?, ?)", account.id,
-            script, id, reply, call.now);
-        if (!firstToday) return reply;
-        call.database.change(
-            "DELETE FROM answered_request WHERE account = ?1 AND (at < ?2 OR (script, request) IN (SELECT script, "
-            "request FROM answered_request WHERE account = ?1 ORDER BY at DESC LIMIT -1 OFFSET ?3))",
-            account.id, call.now - kDaysKept * calendar::kSecondsPerDay, kMostKept);
+            "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",
+            account.id, script, id, reply, call.now, asked);
+        letAnswersGo(call.database, account.id, call.now, keeping);
         return reply;
     };
+}
+
+void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, const AnswersKept& keeping) {
+    // The player's newest beyond the most kept, through his answers by age, and those before it, oldest first.
+    std::optional<std::pair<std::int64_t, std::int64_t>> beyond;
+    {
+        auto newest = database.query(
+            "SELECT at, rowid FROM answered_request WHERE account = ? ORDER BY at DESC, rowid DESC LIMIT 1 OFFSET ?",
+            account, keeping.most);
+        if (newest.executeStep()) beyond.emplace(newest.getColumn(0).getInt64(), newest.getColumn(1).getInt64());
+    }
+    if (beyond) {
+        database.change(
+            "DELETE FROM answered_request WHERE rowid IN (SELECT rowid FROM answered_request WHERE account = ? AND "
+            "(at, rowid) <= (?, ?) ORDER BY at, rowid LIMIT ?)",
+            account, beyond->first, beyond->second, keeping.step);
+    }
+    // Anyone's older than the days kept, oldest first.
+    database.change(
+        "DELETE FROM answered_request WHERE rowid IN (SELECT rowid FROM answered_request WHERE at < ? ORDER BY at "
+        "LIMIT ?)",
+        now - keeping.days * calendar::kSecondsPerDay, keeping.step);
 }
 
 }  // namespace server

@@ -7,10 +7,28 @@
 
 namespace server {
 
+/// How many answers are kept, and how they go: a player keeps those of his latest named requests, none older than
+/// the days kept, and the rest go a few at every named request, each few in a statement of its own, so that no pile
+/// of them, however large, holds up the requests behind it.
+struct AnswersKept {
+    /// A player's sends of many days, besides those of the day; the oldest go first.
+    int most = 500;
+    /// As long as a game may take to open again and send what it owes.
+    std::int64_t days = 30;
+    /// The most that one statement removes.
+    int step = 200;
+};
+
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
-/// to a named one for the sender and the script; the same name again gets that answer, and once it has gone, the
-/// answer that `kept` knows the name by, if any. `run` finds the name in Call::requestName.
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run,
-                                       std::optional<NameKept> kept = std::nullopt);
+/// to a named one for the sender and the script, with what made that request (see Once::madeOf). The same name again
+/// with the same request gets that answer, and with another is refused as malformed, which the game takes as a
+/// refusal for good; once the answer has gone, the request gets the answer that `once.kept` knows its name by, if any.
+/// `run` finds the name in Call::requestName.
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {},
+                                       AnswersKept keeping = {});
+
+/// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and as many of
+/// anyone's older than the days kept. Every named request takes it.
+void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, const AnswersKept& keeping = {});
 
 }  // namespace server

@@ -74,13 +74,12 @@ ScriptTable allScripts() {
     return scripts;
 }
 
-void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run,
-                                std::optional<NameKept> kept) {
-    forPlayer(path, refusal, answeredOnce(path, std::move(run), std::move(kept)));
+void ScriptTable::forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run, Once once) {
+    forPlayer(path, refusal, answeredOnce(path, std::move(run), std::move(once)));
 }
 
-void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run) {
-    forUuid(path, refusal, answeredOnce(path, std::move(run)));
+void ScriptTable::forUuidOnce(const std::string& path, const char* refusal, PlayerScript run, Once once) {
+    forUuid(path, refusal, answeredOnce(path, std::move(run), std::move(once)));
 }
 
 }  // namespace server

@@ -57,6 +57,19 @@ struct NameKept {
     const char* taken;
 };
 
+/// What makes a counted request the one that its name was first given to, and how it is known again once the answer
+/// kept for the name has gone.
+struct Once {
+    /// The fields that make the request. Unset: the whole body but the sender's fields and the name itself, as the game
+    /// sends it again. A script whose body also carries what may honestly change between a lost request and its
+    /// sending again, such as the player's language and the texts in it, his level or his powers, names the fields
+    /// that make it instead; none, where the script alone does.
+    std::optional<std::vector<std::string>> madeOf = std::nullopt;
+    std::optional<NameKept> kept = std::nullopt;
+};
+/// For Once::madeOf: a script of which a player has one request to count at a time.
+inline const std::vector<std::string> kScriptAlone{};
+
 /// The server's scripts by path. How a script is added says how its caller is identified.
 class ScriptTable {
 public:
@@ -69,12 +82,12 @@ public:
     void forPlayerAs(const std::string& path, Sender sender, Refusal refusal, PlayerScript run);
     /// For the scripts to which the game sends only "user_uuid"; not for a closed or blocked account either.
     void forUuid(const std::string& path, const char* refusal, PlayerScript run);
-    /// As forPlayer, for a script that counts something once for a request: the same request name sent again gets
-    /// the first answer, kept under this path, and after that answer has gone the one that `kept` knows.
-    void forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run,
-                       std::optional<NameKept> kept = std::nullopt);
-    /// As forUuid, for such a script whose first answer is all that the same request name gets again.
-    void forUuidOnce(const std::string& path, const char* refusal, PlayerScript run);
+    /// As forPlayer, for a script that counts something once for a request: the same request sent again under its
+    /// name gets the first answer, kept under this path, and after that answer has gone the one that `once.kept`
+    /// knows; another request under that name is refused.
+    void forPlayerOnce(const std::string& path, Refusal refusal, PlayerScript run, Once once = {});
+    /// As forUuid, for such a script.
+    void forUuidOnce(const std::string& path, const char* refusal, PlayerScript run, Once once = {});
 
     const Script* find(const std::string& path) const;
     std::vector<std::string> paths() const;

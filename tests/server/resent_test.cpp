@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "reward_forms.h"
+#include "server/answered_once.h"
 #include "server/database.h"
 #include "server/guild_rules.h"
 #include "server_fixture.h"
@@ -100,12 +101,12 @@ protected:
         return {"guild/guild_boss_clear.php", guild + "&boss_difficulty=7", guildExp(player)};
     }
 
-    Counted mailClaim(const Player& player, int box, const char* claim) {
+    Counted mailClaim(const Player& player, int box, const char* claim, int amount = 500) {
         server::Database(databaseFile)
             .change(
                 "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
-                "SELECT id, ?, 'Prize', 'Gold', 1, 500 FROM account WHERE name = ?",
-                box, player.name);
+                "SELECT id, ?, 'Prize', 'Gold', 1, ? FROM account WHERE name = ?",
+                box, amount, player.name);
         const auto list = [=, this] {
             return std::to_string(
                 server::Database(databaseFile).number("SELECT count(*) FROM mail WHERE paid = 0 AND box = ?", box));
@@ -321,6 +322,7 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
         .exec(
             "ALTER TABLE guild_attendance ADD COLUMN claimed_as TEXT NOT NULL DEFAULT '';"
             "UPDATE guild_attendance SET claimed_as = '1735500000-3'; DROP TABLE guild_check_in_name;"
+            "DROP INDEX answered_request_at; ALTER TABLE answered_request DROP COLUMN asked;"
             "PRAGMA user_version = 15");
     start();
     now += 31 * kDay;
@@ -367,28 +369,195 @@ TEST_F(ResentTest, AMailClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFi
     }
 }
 
-/// A player's answers are kept for his last 500 named requests, and for none older than 30 days; the rest go at his
-/// first named request of a day.
-TEST_F(ResentTest, APlayersAnswersAreKeptForHisLastRequestsOfAMonth) {
-    const Player player = playerAt(1);
-    const auto kept = [&] {
+/// A name answers only the request that it was given to. The same name on another mail's claim, another day's, tier's
+/// or coupon's claim, or another battle's result, is refused as malformed, which the game takes as a refusal for good:
+/// it was answered with the first one's answer, and a game that credited it paid the wrong mail. What may honestly
+/// change before the game sends a request again, the player's language and the texts in it, still gets the first
+/// answer. An answer kept before the server knew what made its request answers its name alone, as it did.
+TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
+    struct Case {
+        Counted request;
+        /// Another request of the script, if any, and the same request as the game may word it when it sends it again.
+        std::string another;
+        std::string honestly;
+    };
+    const auto reworded = [](const std::string& body, const std::string& from, const std::string& to) {
+        std::string changed = body;
+        changed.replace(changed.find(from), from.size(), to);
+        return changed;
+    };
+    const struct {
+        const char* name;
+        std::function<Case(const Player&)> make;
+        const char* counted;
+    } cases[] = {
+        {"gift claim",
+         [this](const Player& p) {
+             const Counted first = mailClaim(p, 0, "post_get_reward.php");
+             return Case{first, mailClaim(p, 0, "post_get_reward.php", 700).body, {}};
+         },
+         "500"},
+        {"members' gift claim",
+         [this](const Player& p) {
+             const Counted first = mailClaim(p, 1, "membership_get_reward.php");
+             return Case{first, mailClaim(p, 1, "membership_get_reward.php", 700).body, {}};
+         },
+         "500"},
+        {"check-in board",
+         [this](const Player& p) {
+             return Case{reward(p, "attendance_reward.php", "&lan_type=EN" + boardDay(1) + kKey, 2),
+                         "&lan_type=EN" + boardDay(2) + kKey,
+                         "&lan_type=DE" + boardGift(1) + "&present_title=Tag 1&present_desc_01=Geschenk" + kKey};
+         },
+         "attendance_reward_complete"},
+        {"daily gifts",
+         [this, reworded](const Player& p) {
+             const int boardDone = static_cast<int>(kCatalog.boardGifts.size()) + 1;
+             return Case{reward(p, "attendance_daily.php", "&lan_type=EN" + kDailyTexts + kKey, boardDone),
+                         {},
+                         "&lan_type=DE" + reworded(kDailyTexts, "=T", "=Tag") + kKey};
+         },
+         "attendance_daily_complete"},
+        {"level's gifts",
+         [this, reworded](const Player& p) {
+             post("user_data_update.php", p.form() + "&user_level=30&user_exp=1");
+             return Case{reward(p, "level_achievement_reward.php", kLevelTexts + kKey),
+                         {},
+                         reworded(kLevelTexts, "Level milestone", "Stufe") + kKey};
+         },
+         "attendance_daily_complete"},
+        {"thanks tier",
+         [this, reworded](const Player& p) {
+             post("user_data_save.php", p.form() + R"(&user_data={"purchase_count":10000})");
+             return Case{reward(p, "thanks_point_reward.php", "&reward_type=1" + kThanksTexts),
+                         "&reward_type=2" + kThanksTexts, "&reward_type=1" + reworded(kThanksTexts, "=T", "=Danke")};
+         },
+         "thanks_point_reward_complete"},
+        {"coupon",
+         [this](const Player& p) {
+             return Case{reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"), "&coupon_code=NEWNAME", {}};
+         },
+         "success_get_coupon"},
+        {"raid",
+         [this, reworded](const Player& p) {
+             const Counted raid = raidDamage(p);
+             return Case{raid, reworded(raid.body, "=90000", "=95000"), {}};
+         },
+         "raid_battle_result_complete"},
+        {"tower",
+         [this, reworded](const Player& p) {
+             const Counted tower = towerDamage(p);
+             return Case{tower, reworded(tower.body, "tower_type=1", "tower_type=2"), {}};
+         },
+         "tower_battle_result_complete"},
+        {"guild boss clear",
+         [this, reworded](const Player& p) {
+             const Counted clear = bossClear(p);
+             return Case{clear, reworded(clear.body, "boss_difficulty=7", "boss_difficulty=8"), {}};
+         },
+         "guild_boss_clear_complate"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Player player = playerAt(120);
+        const Case made = c.make(player);
+        const Counted& request = made.request;
+        ASSERT_EQ(post(request.script, player.form() + request.body + named("1735500000-1")), c.counted);
+        const std::string counted = request.count();
+
+        if (!made.another.empty()) {
+            EXPECT_EQ(post(request.script, player.form() + made.another + named("1735500000-1")), "HTTP 400");
+            EXPECT_EQ(request.count(), counted);
+        }
+        if (!made.honestly.empty()) {
+            EXPECT_EQ(post(request.script, player.form() + made.honestly + named("1735500000-1")), c.counted);
+            EXPECT_EQ(request.count(), counted);
+        }
+        // The request itself still gets its first answer.
+        EXPECT_EQ(post(request.script, player.form() + request.body + named("1735500000-1")), c.counted);
+        if (!made.another.empty()) {
+            // Under a name of its own, the other request is answered as itself.
+            EXPECT_NE(post(request.script, player.form() + made.another + named("1735500000-2")), "HTTP 400");
+            server::Database(databaseFile)
+                .change("UPDATE answered_request SET asked = '' WHERE request = '1735500000-1'");
+            EXPECT_EQ(post(request.script, player.form() + made.another + named("1735500000-1")), c.counted);
+        }
+        now += kDay;
+    }
+}
+
+/// A player's answers are kept for his last 500 named requests: a flood of them, thousands within a second, drops his
+/// oldest, where all were kept until his next day and then taken away in one statement, holding up every other request
+/// for seconds. A claim within his last 500 is still answered as the first time.
+TEST_F(ResentTest, AFloodOfNamedRequestsKeepsThePlayersLastAnswersAlone) {
+    const Player player = playerAt(1), other = playerAt(1);
+    const auto kept = [&](const Player& whose, const char* names = "%") {
         return server::Database(databaseFile)
             .number(
                 "SELECT count(*) FROM answered_request JOIN account ON account.id = answered_request.account "
-                "WHERE account.name = ?",
-                player.name);
+                "WHERE account.name = ? AND request LIKE ?",
+                whose.name, names);
     };
-    const auto claim = [&](int request) {
-        return post("post_get_reward.php", player.form() + "&list_no=1" + named(fmt::format("1735500000-{}", request)));
+    const auto flood = [&](const Player& whose, int from, int to) {
+        for (int request = from; request <= to; ++request) {
+            ASSERT_EQ(
+                post("post_get_reward.php", whose.form() + "&list_no=0" + named(fmt::format("1735500000-{}", request))),
+                "already_paid");
+        }
     };
-    for (int request = 1; request <= 510; ++request) ASSERT_EQ(claim(request), "already_paid");
-    now += kDay;
-    claim(511);
-    EXPECT_EQ(kept(), 500);
-    EXPECT_EQ(claim(511), "already_paid");
-    now += 31 * kDay;
-    claim(512);
-    EXPECT_EQ(kept(), 1);
+    ASSERT_NO_FATAL_FAILURE(flood(other, 1, 3));
+    const Counted claim = mailClaim(player, 0, "post_get_reward.php", 700);
+    ASSERT_NO_FATAL_FAILURE(flood(player, 1, 100));
+    ASSERT_EQ(post(claim.script, player.form() + claim.body + named("1735500000-claim")), "700");
+    ASSERT_NO_FATAL_FAILURE(flood(player, 101, 599));
+    EXPECT_EQ(kept(player), 500);
+    EXPECT_EQ(kept(player, "1735500000-_"), 0);
+    EXPECT_EQ(kept(player, "1735500000-100"), 0);
+    EXPECT_EQ(kept(player, "1735500000-101"), 1);
+    EXPECT_EQ(kept(player, "1735500000-claim"), 1);
+    EXPECT_EQ(kept(other), 3);
+    EXPECT_EQ(post(claim.script, player.form() + claim.body + named("1735500000-claim")), "700");
+}
+
+/// Each step lets go of at most a few answers, the player's oldest beyond the most kept and then anyone's older than
+/// the days kept, oldest first, and keeps every other; a pile goes over many steps.
+TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
+    const Player player = playerAt(1), other = playerAt(1);
+    server::Database database(databaseFile);
+    const auto idOf = [&](const Player& whose) {
+        return database.number("SELECT id FROM account WHERE name = ?", whose.name);
+    };
+    const std::int64_t mine = idOf(player), theirs = idOf(other);
+    const server::AnswersKept keeping{.most = 4, .days = 30, .step = 3};
+    const std::int64_t monthAgo = now - 30 * kDay;
+    // Ten of his, the oldest first, all within the month; three of the other's older than it, and two within.
+    for (int request = 1; request <= 10; ++request) {
+        database.change("INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, 's', ?, 'r', ?)",
+                        mine, fmt::format("mine-{}", request), now - 10 + request);
+    }
+    for (const auto& [request, at] :
+         {std::pair{"old-1", monthAgo - 3}, std::pair{"old-2", monthAgo - 2}, std::pair{"old-3", monthAgo - 1},
+          std::pair{"new-1", monthAgo}, std::pair{"new-2", now.load()}}) {
+        database.change("INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, 's', ?, 'r', ?)",
+                        theirs, request, at);
+    }
+    const auto left = [&] {
+        std::vector<std::string> names;
+        auto rows = database.query("SELECT request FROM answered_request ORDER BY account, at");
+        while (rows.executeStep()) names.push_back(rows.getColumn(0).getString());
+        return names;
+    };
+    using testing::ElementsAre;
+    server::letAnswersGo(database, mine, now, keeping);
+    EXPECT_THAT(left(),
+                ElementsAre("mine-4", "mine-5", "mine-6", "mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
+    server::letAnswersGo(database, mine, now, keeping);
+    EXPECT_THAT(left(), ElementsAre("mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
+    server::letAnswersGo(database, theirs, now, keeping);
+    EXPECT_THAT(left(), ElementsAre("mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
+    // A month on, the oldest three of those older than it go: the other's first within the month, and two of his.
+    server::letAnswersGo(database, theirs, now + 30 * kDay - 1, keeping);
+    EXPECT_THAT(left(), ElementsAre("mine-9", "mine-10", "new-2"));
 }
 
 }  // namespace

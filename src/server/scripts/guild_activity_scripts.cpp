@@ -139,9 +139,9 @@ void addGuildActivityScripts(ScriptTable& scripts) {
     // The player's check-ins keep the names of the requests that made them.
     scripts.forPlayerOnce(
         "guild/guild_attendance.php", guild_reply::kUnknownPlayer, attend,
-        NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
-                 "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
-                 kCheckedIn});
+        {.kept = NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
+                          "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
+                          kCheckedIn}});
     scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }

@@ -151,17 +151,21 @@ NameKept claimNamed(const char* kind, const char* taken) {
 }  // namespace
 
 void addRewardScripts(ScriptTable& scripts) {
-    // A claim that the game names is answered again as the first time, when its answer was lost on the way.
-    scripts.forPlayerOnce("attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward),
-                          claimNamed("board", kBoardDayMailed));
+    // A claim that the game names is answered again as the first time, when its answer was lost on the way. The texts
+    // of the mails that it words are in the player's language, which he may change before he sends it again: the
+    // board's day is named by its gift, a thanks tier by its number, and the daily and the level gifts by the script.
+    scripts.forPlayerOnce(
+        "attendance_reward.php", kInvalidNameOrUuid, needingRewardKey(boardReward),
+        {.madeOf = {{"present_type", "present_value"}}, .kept = claimNamed("board", kBoardDayMailed)});
     scripts.forPlayerOnce("attendance_daily.php", kInvalidNameOrUuid, needingRewardKey(dailyReward),
-                          claimNamed("daily", kGiftsMailed));
+                          {.madeOf = kScriptAlone, .kept = claimNamed("daily", kGiftsMailed)});
     scripts.forPlayer("attendance_update.php", kInvalidNameOrUuid, storeAttendance);
     scripts.forPlayerOnce("level_achievement_reward.php", kInvalidNameOrUuid, needingRewardKey(levelReward),
-                          claimNamed("level", kGiftsMailed));
+                          {.madeOf = kScriptAlone, .kept = claimNamed("level", kGiftsMailed)});
     scripts.forPlayerOnce("thanks_point_reward.php", kInvalidNameOrUuid, thanksReward,
-                          claimNamed("thanks", kThanksMailed));
-    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon, claimNamed("coupon", kCouponAccepted));
+                          {.madeOf = {{"reward_type"}}, .kept = claimNamed("thanks", kThanksMailed)});
+    scripts.forPlayerOnce("get_coupon_result.php", "no_user_data", redeemCoupon,
+                          {.kept = claimNamed("coupon", kCouponAccepted)});
 }
 
 }  // namespace server
