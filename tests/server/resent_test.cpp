@@ -386,6 +386,10 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
         changed.replace(changed.find(from), from.size(), to);
         return changed;
     };
+    /// The request, and another whose body differs from it in one field.
+    const auto changed = [reworded](const Counted& request, const std::string& from, const std::string& to) {
+        return Case{request, reworded(request.body, from, to), {}};
+    };
     const struct {
         const char* name;
         std::function<Case(const Player&)> make;
@@ -438,23 +442,12 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
              return Case{reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"), "&coupon_code=NEWNAME", {}};
          },
          "success_get_coupon"},
-        {"raid",
-         [this, reworded](const Player& p) {
-             const Counted raid = raidDamage(p);
-             return Case{raid, reworded(raid.body, "=90000", "=95000"), {}};
-         },
+        {"raid", [this, changed](const Player& p) { return changed(raidDamage(p), "=90000", "=95000"); },
          "raid_battle_result_complete"},
-        {"tower",
-         [this, reworded](const Player& p) {
-             const Counted tower = towerDamage(p);
-             return Case{tower, reworded(tower.body, "tower_type=1", "tower_type=2"), {}};
-         },
+        {"tower", [this, changed](const Player& p) { return changed(towerDamage(p), "tower_type=1", "tower_type=2"); },
          "tower_battle_result_complete"},
         {"guild boss clear",
-         [this, reworded](const Player& p) {
-             const Counted clear = bossClear(p);
-             return Case{clear, reworded(clear.body, "boss_difficulty=7", "boss_difficulty=8"), {}};
-         },
+         [this, changed](const Player& p) { return changed(bossClear(p), "boss_difficulty=7", "boss_difficulty=8"); },
          "guild_boss_clear_complate"},
     };
     for (const auto& c : cases) {
