@@ -155,9 +155,6 @@ BattleTime playRound(Game& game, const bench::BattleMode& mode, const engine::Sc
 /// One launch of the mode's player, who plays its rounds: `first` is the launch's first battle, `all` every one.
 void playLaunch(const bench::BattleMode& mode, BattleTime& first, BattleTime& all) {
     Game game(optionsOf(mode));
-    // The driver's check of the atlases shown, ten times a second, walks the whole tree: it is not the game's work,
-    // and stopping the clocks around it would cost a tenth of a cheap battle's CPU in readings of them.
-    game.wrapGlances([](const auto&) {});
     playUntimed(game, [&] { prepareFor(game, mode); });
     const engine::Scene* hub = director().getRunningScene();
     const BattleTime opening = playRound(game, mode, hub);

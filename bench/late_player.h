@@ -14,9 +14,10 @@
 
 namespace bench {
 
-/// Without a directory, the save is kept in memory.
+/// Without a directory, the save is kept in memory. The driver's check of the atlases shown is the driver's work, not
+/// the game's, and is left out.
 inline driver::Options playerOf(driver::Player who, const std::string& saveDir = {}) {
-    return {.player = who, .host = {.assets = ZARVOLUN_ASSETS_DIR, .saveDir = saveDir}};
+    return {.player = who, .host = {.assets = ZARVOLUN_ASSETS_DIR, .saveDir = saveDir}, .checksAtlases = false};
 }
 
 inline driver::Options latePlayer(const std::string& saveDir = {}) {

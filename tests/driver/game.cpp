@@ -107,13 +107,7 @@ void Game::stepFrames(std::int64_t frames) {
     // Every frame, as a window does: a load that begins and ends between two glances frees memory too.
     freedMemory_.afterFrame();
     // Ten times a second: a drop's flight or an effect lasts longer.
-    if (frames_ / kGlances == (frames_ - frames) / kGlances) return;
-    const auto glance = [this] { checkAtlases(); };
-    if (wrapGlances_) {
-        wrapGlances_(glance);
-    } else {
-        glance();
-    }
+    if (options_.checksAtlases && frames_ / kGlances != (frames_ - frames) / kGlances) checkAtlases();
 }
 
 void Game::checkAtlases() {

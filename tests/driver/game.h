@@ -58,6 +58,10 @@ struct Options {
     std::filesystem::path scriptFolder = {};
     /// Counts the frames shown of each screen.
     bool listScreens = false;
+    /// Fails a hub or a battle that shows, outside its popups, an atlas that the start screen leaves to be decoded in
+    /// the frame that first draws it: ten times a second, through the whole tree, which costs a battle a quarter of
+    /// its CPU. Off for measuring the game.
+    bool checksAtlases = true;
 };
 
 class Game {
@@ -133,9 +137,6 @@ public:
     /// An empty one runs frames as they are.
     using FrameWrapper = std::function<void(const std::function<void()>& frame)>;
     void wrapFrames(FrameWrapper wrapper) { wrapFrames_ = std::move(wrapper); }
-    /// Runs through `wrapper` the driver's own work between frames, a few times a second: the atlases shown are
-    /// checked. For keeping it out of a timing of the game's frames.
-    void wrapGlances(FrameWrapper wrapper) { wrapGlances_ = std::move(wrapper); }
     /// The frames shown of each screen, when the options ask for them.
     const ScreenList& framesByScreen() const { return framesByScreen_; }
 
@@ -155,7 +156,6 @@ private:
     std::vector<std::string> missing_;
     bool keepsRunning_ = false;
     FrameWrapper wrapFrames_;
-    FrameWrapper wrapGlances_;
     ScreenList framesByScreen_{"frames"};
     desktop::FreedMemory freedMemory_;
 
