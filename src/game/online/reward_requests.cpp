@@ -34,6 +34,8 @@ constexpr TextId thanksMailTitle(int index) {
 
 constexpr TextId kSentToGiftBox{"main", 263};
 constexpr TextId kNotYetOnRecord{"main", 380};
+constexpr TextId kThanksSent{"pop_thanks", 124};
+constexpr TextId kThanksSentBefore{"pop_thanks", 125};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 /// A claim that the server refuses for good, such as one that its tables no longer hold.
 constexpr TextId kClaimRefused{"battle", 26};
@@ -90,11 +92,26 @@ using battle_in_play::Mode;
 using battle_in_play::OwedResult;
 using ResultHeard = battle_in_play::ResultHeard;
 
-/// The boxes in which the mailed rewards' scripts tell a claim that they refuse for its account or, where it carries
-/// one, for its key. They keep their own words, whatever the player's language.
+/// What the mailed rewards' scripts answer a claim that they refuse for its account or, where it carries one, for its
+/// key, and the words that tell the player why he has no gift.
+struct Refusal {
+    std::string_view reply;
+    TextId told;
+    bool forKey = false;
+};
+
+constexpr TextId kGiftNotSent{"main", 381};
+constexpr Refusal kRefusals[] = {
+    {kInvalidName, {"main", 382}},
+    {kInvalidUuid, {"main", 383}},
+    {kWrongKey, {"main", 384}, true},
+};
+
+/// Tells a refusal of a mailed reward's claim in a box.
 bool reportRefused(const std::string& reply, bool carriesKey, const ClaimWords& words) {
-    if (reply != kInvalidName && reply != kInvalidUuid && !(carriesKey && reply == kWrongKey)) return false;
-    words.box("Error", reply);
+    const Refusal* refusal = std::ranges::find(kRefusals, reply, &Refusal::reply);
+    if (refusal == std::end(kRefusals) || (refusal->forKey && !carriesKey)) return false;
+    words.box(text(kGiftNotSent), text(refusal->told));
     return true;
 }
 
@@ -348,16 +365,15 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
                                                               const ClaimWords& words) {
-    // The thanks tiers' boxes keep their own words, whatever the player's language. Their claims carry no key.
+    // Their claims carry no key. Each box names the tier.
+    const std::string tier = text(thanksMailTitle(index));
     if (reportRefused(reply, false, words)) return ResultHeard::Refused;
-    if (reportNotYetEarned(reply, text(thanksMailTitle(index)), words)) return ResultHeard::Refused;
-    if (reply == kAlreadyMailed) {
-        words.box("중복지급!", "이미 지급된 보상입니다.");
-        return ResultHeard::Refused;
-    }
-    if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
+    if (reportNotYetEarned(reply, tier, words)) return ResultHeard::Refused;
+    const bool sentBefore = reply == kAlreadyMailed;
+    if (!sentBefore && reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
+    // Mailed now, or before, as on a claim of another name whose answer was lost: the tier is received either way.
     player().setIsGetThanksPointGift(index + 1, true);
-    words.box("선물지급완료", "보상이 선물함으로 지급되었습니다.");
+    words.box(tier, text(sentBefore ? kThanksSentBefore : kThanksSent));
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

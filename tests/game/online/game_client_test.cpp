@@ -324,7 +324,7 @@ std::vector<ClaimAsked> everyClaim() {
         {"a level's gifts", [](Layer* hub) { gameServer().onPostLevelAchievementReward(hub, 2); },
          "attendance_daily_complete", sentToGiftBox},
         {"a thanks tier", [](Layer* hub) { gameServer().onPostThanksPointReward(hub, 2); },
-         "thanks_point_reward_complete", "보상이 선물함으로 지급되었습니다."},
+         "thanks_point_reward_complete", text({"pop_thanks", 124})},
         {"a coupon", [](Layer* hub) { gameServer().onPostCouponResult(hub, "WELCOME"); }, "success_get_coupon",
          text({"main", 297})},
         {"a mail's gift",
@@ -720,33 +720,29 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
     }
 }
 
-/// A thanks tier's claim is answered in the boxes' own words, as they stand whatever the language; only the answer that
-/// mails the gift marks the tier received.
-TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheirOwnWords) {
-    const struct {
-        const char* reply;
-        std::string title, told;
-        bool received, owed;
-    } answers[] = {
-        {"aleady reward", "중복지급!", "이미 지급된 보상입니다.", false, false},
-        {"thanks_point_reward_complete", "선물지급완료", "보상이 선물함으로 지급되었습니다.", true, false},
+/// A thanks tier's claim is answered in boxes that name the tier and say in the game's words what came of it. The
+/// server's word that it has mailed the gifts, now or before, marks the tier received, so that it is claimed no more.
+TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWordsUnderTheTiersName) {
+    const std::pair<const char*, TextId> answers[] = {
+        {"aleady reward", {"pop_thanks", 125}},
+        {"thanks_point_reward_complete", {"pop_thanks", 124}},
     };
-    for (const auto& answer : answers) {
-        SCOPED_TRACE(answer.reply);
+    for (const auto& [reply, told] : answers) {
+        SCOPED_TRACE(reply);
         player().setIsGetThanksPointGift(3, false);
-        exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, answer.reply);
-        EXPECT_THAT(boxes->titles, ElementsAre(answer.title));
-        EXPECT_THAT(boxes->texts, ElementsAre(answer.told));
+        exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, reply);
+        EXPECT_THAT(boxes->titles, ElementsAre(text({"pop_thanks", 46})));
+        EXPECT_THAT(boxes->texts, ElementsAre(text(told)));
         EXPECT_THAT(takeToasts(), IsEmpty());
-        EXPECT_EQ(player().getIsGetThanksPointGift(3), answer.received);
-        EXPECT_EQ(battle_in_play::resultsOwed().size(), answer.owed ? 1u : 0u);
+        EXPECT_TRUE(player().getIsGetThanksPointGift(3));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         battle_in_play::forgetResult(battle_in_play::Mode::ThanksGift);
     }
 }
 
-/// Every mailed reward tells a claim that the server refuses for its account or its key in the scripts' own boxes,
-/// whatever the language: never a toast. It is owed no more. The thanks tiers carry no key, so for them the key's
-/// refusal is no answer that they know.
+/// Every mailed reward tells a claim that the server refuses for its account or its key in a box that says why no gift
+/// was sent, never the server's token, nor a toast. It is owed no more. The thanks tiers carry no key, so for them the
+/// key's refusal is no answer that they know.
 TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwnBox) {
     const struct {
         const char* what;
@@ -760,12 +756,12 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
     };
     const struct {
         const char* reply;
-        const char* told;
+        TextId told;
         bool needsKey = false;
     } answers[] = {
-        {"Your name is invalid.", "Your name is invalid."},
-        {"Your uuid is invalid.", "Your uuid is invalid."},
-        {"Error(Not found key)", "Error(Not found key)", true},
+        {"Your name is invalid.", {"main", 382}},
+        {"Your uuid is invalid.", {"main", 383}},
+        {"Error(Not found key)", {"main", 384}, true},
     };
     for (const auto& claim : claims) {
         for (const auto& answer : answers) {
@@ -779,8 +775,8 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
                 EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
                 continue;
             }
-            EXPECT_THAT(boxes->titles, ElementsAre("Error"));
-            EXPECT_THAT(boxes->texts, ElementsAre(answer.told));
+            EXPECT_THAT(boxes->titles, ElementsAre(text({"main", 381})));
+            EXPECT_THAT(boxes->texts, ElementsAre(text(answer.told)));
             EXPECT_THAT(takeToasts(), IsEmpty());
             EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         }
@@ -793,6 +789,7 @@ TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwn
 TEST_F(GameClientTest, ClaimsSentAgainAtAnOpeningShowEachBoxOnce) {
     using battle_in_play::Mode;
     const std::string uuidInvalid = "Your uuid is invalid.";
+    const std::string unknownAccount = text({"main", 383});
     const std::vector<battle_in_play::OwedResult> everyKind = {
         {.mode = Mode::BoardGift, .number = 0},  {.mode = Mode::DailyGift, .number = 5},
         {.mode = Mode::DailyGift, .number = 6},  {.mode = Mode::LevelGift, .number = 0},
@@ -808,7 +805,7 @@ TEST_F(GameClientTest, ClaimsSentAgainAtAnOpeningShowEachBoxOnce) {
         bool again;
         Texts told;
     } cases[] = {
-        {"every kind refused for its account", everyKind, uuidInvalid, true, {uuidInvalid}},
+        {"every kind refused for its account", everyKind, uuidInvalid, true, {unknownAccount}},
         {"two level gifts mailed", twoLevels, "attendance_daily_complete", true, {text({"main", 263})}},
         {"two level gifts asked for",
          twoLevels,

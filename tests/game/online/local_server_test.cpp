@@ -457,7 +457,7 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); },
          [] { return player().getAttendanceRewardValue() == 1; }, sentToGiftBox},
         {"a thanks tier", [&] { gameServer().onPostThanksPointReward(hub.get(), 0); },
-         [] { return player().getIsGetThanksPointGift(1); }, "보상이 선물함으로 지급되었습니다."},
+         [] { return player().getIsGetThanksPointGift(1); }, text({"pop_thanks", 124})},
         {"a level's gifts", [&] { gameServer().onPostLevelAchievementReward(hub.get(), 0); }, [] { return true; },
          sentToGiftBox},
         {"a coupon", [&] { gameServer().onPostCouponResult(hub.get(), "WELCOME"); }, [] { return true; },
