@@ -1,7 +1,9 @@
 // The server under load on loopback: sockets that connect and say nothing, beside keep-alive clients that play as fast
 // as they are answered, on a database of many players. Meanwhile one more client asks in turn for a long mailbox and
 // for a standing among the crowd. Prints how long the answers took, how evenly the clients were served, how long the
-// others waited while a long answer was being made, and then a standing's time with nothing else to do.
+// others waited while a long answer was being made, and then a standing's time with nothing else to do. With
+// --kept-answers, one more player who already holds that many kept answers sends named requests as fast as he is
+// answered, and it prints how long the others waited beside them.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -42,6 +44,8 @@ struct Settings {
     int standings = 200;
     /// Leaves the crowd in the season before, so that the first standing asked under the load opens the new one.
     bool newSeason = false;
+    /// The answers kept for the player who floods named requests, all of the day before; none: no such player.
+    int keptAnswers = 0;
 };
 
 /// How one of the crowd, P`number`, names himself.
@@ -56,6 +60,10 @@ int askingPlayer(const Settings& settings) {
 /// The one who has the long mailbox, after the crowd.
 int mailedPlayer(const Settings& settings) {
     return settings.crowd + 1;
+}
+/// The one who floods named requests, after him.
+int floodingPlayer(const Settings& settings) {
+    return settings.crowd + 2;
 }
 
 /// The crowd, in the season of today so that the first request does not start every standing anew (unless a new
@@ -76,6 +84,19 @@ void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
             "INSERT INTO mail (account, box, title, description, gift_type, gift_value) "
             "VALUES (?, 0, 'Season reward: 1st to 10th of the endless ladder', 'Diamonds x500', 2, 500)",
             mailed);
+    }
+    if (settings.keptAnswers > 0) {
+        const int flooding = floodingPlayer(settings);
+        database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", flooding,
+                        fmt::format("P{}", flooding), fmt::format("{:032x}", flooding));
+        // A flood of yesterday's, some 3,000 a second.
+        const std::int64_t yesterday = std::time(nullptr) - 86'400;
+        for (int kept = 0; kept < settings.keptAnswers; ++kept) {
+            database.change(
+                "INSERT INTO answered_request (account, script, request, reply, at) "
+                "VALUES (?, 'post_get_reward.php', ?, 'already_paid', ?)",
+                flooding, fmt::format("1735400000-{}", kept), yesterday + kept / 3'000);
+        }
     }
     transaction.commit();
 }
@@ -181,6 +202,21 @@ LongAnswers askLong(const std::string& url, const Settings& settings, Clock::tim
     return answers;
 }
 
+/// Named claims of no mail, as fast as they are answered, until the time is up.
+std::vector<Span> flood(const std::string& url, const Settings& settings, Clock::time_point until) {
+    httplib::Client client = clientOf(url, true);
+    const std::string form = formOf(floodingPlayer(settings)) + "&list_no=0&" + online_settings::kRequestIdField + "=";
+    std::vector<Span> spans;
+    for (int sent = 1; Clock::now() < until; ++sent) {
+        const auto began = Clock::now();
+        const auto reply = client.Post("/post_get_reward.php", form + fmt::format("1735600000-{}", sent),
+                                       "application/x-www-form-urlencoded");
+        if (!reply || reply->body != "already_paid") throw std::runtime_error("a named claim was not answered");
+        spans.push_back({began, Clock::now()});
+    }
+    return spans;
+}
+
 /// A standing asked again and again by one client with nothing else to do; milliseconds each.
 std::vector<double> timeStandings(const std::string& url, const Settings& settings) {
     httplib::Client client = clientOf(url, true);
@@ -242,6 +278,16 @@ void report(const Settings& settings, const std::vector<Served>& clients, double
     fmt::print("wait for an answer: median {:.2f} ms, 99th percentile {:.2f} ms, longest {:.1f} ms\n",
                percentile(all, 0.5), percentile(all, 0.99), percentile(all, 1.0));
     fmt::print("answers a client: fewest {}, most {}\n", fewest, most);
+}
+
+void reportFlood(const Settings& settings, const std::vector<Served>& clients, const std::vector<Span>& floods,
+                 std::int64_t keptAfter) {
+    const std::vector<double> times = millisecondsOf(floods);
+    fmt::print(
+        "and {} named requests of one player who held {} kept answers: median {:.2f} ms, longest {:.1f} ms; he keeps "
+        "{} after them\n",
+        floods.size(), settings.keptAnswers, percentile(times, 0.5), percentile(times, 1.0), keptAfter);
+    fmt::print("the longest wait of another request beside them: {:.1f} ms\n", longestWaitBeside(clients, floods));
 }
 
 void reportLong(const Settings& settings, const std::vector<Served>& clients, const LongAnswers& answers) {
@@ -308,6 +354,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, 100'000));
     commandLine.add_flag("--new-season", settings.newSeason,
                          "Start in the season before, so that a standing under the load opens the new one");
+    commandLine
+        .add_option("--kept-answers", settings.keptAnswers,
+                    "Answers kept for one more player, who floods named requests")
+        ->check(CLI::Range(0, 10'000'000));
     commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -327,14 +377,22 @@ int main(int argc, char** argv) {
             began + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settings.seconds));
         std::vector<Served> clients(players.size());
         LongAnswers answers;
+        std::vector<Span> floods;
         std::vector<std::thread> threads;
         for (std::size_t index = 0; index < players.size(); ++index) {
             threads.emplace_back([&, index] { clients[index] = play(url, players[index], until); });
         }
         threads.emplace_back([&] { answers = askLong(url, settings, until); });
+        if (settings.keptAnswers > 0) threads.emplace_back([&] { floods = flood(url, settings, until); });
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
+        if (settings.keptAnswers > 0) {
+            const auto kept =
+                server::Database::reader(folder / "server.db")
+                    .number("SELECT count(*) FROM answered_request WHERE account = ?", floodingPlayer(settings));
+            reportFlood(settings, clients, floods, kept);
+        }
         reportServer(server.timings());
         for (const int socket : idle) ::close(socket);
 
