@@ -23,6 +23,9 @@ inline constexpr TextId kTooFewDia = guildText(130);
 inline constexpr TextId kNotInAGuild = guildText(85);
 /// Above the recommended guilds, which the hub lists for a player who has applied to none.
 inline constexpr TextId kNoApplications = guildText(102);
+/// On the applications page of a member, who has none to make, and of the master before anyone applies.
+inline constexpr TextId kAlreadyInAGuild = guildText(148);
+inline constexpr TextId kNoApplicants = guildText(149);
 
 // The my-guild panel
 inline constexpr TextId kFound = guildText(7);

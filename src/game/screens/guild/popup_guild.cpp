@@ -97,12 +97,14 @@ void PopupGuild::setUpdate() {
     showRoles(info);
     panel.mark->setPicture(guild::markPicture(info.mark));
     panel.memberCount->setString(text(kMemberCount, info.members, guild::kMemberLimit));
-    // A player without a guild reads why the members' page is empty.
+    // A player without a guild reads why the members' page is empty, and one in a guild why the applications' is.
+    const bool leads = info.isLedBy(player().getUserName());
     page(kMembersTab)->sayWhenEmpty(info.inGuild ? ui::Text() : ui::Text(kNotInAGuild));
+    page(kApplicationsTab)
+        ->sayWhenEmpty(!info.inGuild ? ui::Text() : ui::Text(leads ? kNoApplicants : kAlreadyInAGuild));
     panel.freeJoin->setPicture(ui::checkBoxPicture(info.joinFree));
     panel.openJoin->setPicture(ui::checkBoxPicture(info.joinOpen));
-    setTabCaption(kApplicationsTab,
-                  info.isLedBy(player().getUserName()) ? kApplicantsTab : kFirstTab + kApplicationsTab);
+    setTabCaption(kApplicationsTab, leads ? kApplicantsTab : kFirstTab + kApplicationsTab);
     showExperience(info);
 }
 
