@@ -341,60 +341,52 @@ TEST_F(GuildHubTest, APlayerWithoutAGuildReadsOnTheMembersPageWhyItIsEmptyUntilH
 }
 
 /// The first label that shows exactly these words.
-const Label* labelSaying(const Node& within, const std::string& words) {
-    const auto* label = dynamic_cast<const Label*>(&within);
+Label* labelSaying(Node& within, const std::string& words) {
+    auto* label = dynamic_cast<Label*>(&within);
     if (label && label->getString() == words) return label;
     for (const auto& child : within.getChildren()) {
-        if (const Label* found = labelSaying(*child, words)) return found;
+        if (Label* found = labelSaying(*child, words)) return found;
     }
     return nullptr;
 }
 
-/// The runs of columns of pixels within the node's box, between the first and the last that its drawing changes, that
-/// it leaves untouched.
-int gapsIn(Node& node) {
+/// The first and the last column of pixels that the node's drawing changes.
+std::pair<int, int> inkedColumns(Node& node) {
     const Image with = takeScreenshot();
     node.setVisible(false);
     const Image without = takeScreenshot();
     node.setVisible(true);
-    const float scale = director().screenScale();
-    const Rect box = node.getWorldBox();
-    const auto pixel = [&](float points) { return std::clamp(static_cast<int>(points * scale), 0, with.width - 1); };
-    std::vector<bool> inked;
-    for (int x = pixel(box.minX()); x <= pixel(box.maxX()); ++x) {
-        bool changed = false;
-        for (int y = 0; y < with.height; ++y) changed = changed || !(with.at(x, y) == without.at(x, y));
-        inked.push_back(changed);
+    std::pair<int, int> columns{with.width, -1};
+    for (int x = 0; x < with.width; ++x) {
+        for (int y = 0; y < with.height; ++y) {
+            if (with.at(x, y) == without.at(x, y)) continue;
+            columns = {std::min(columns.first, x), std::max(columns.second, x)};
+            break;
+        }
     }
-    const auto first = std::ranges::find(inked, true);
-    const auto last = std::ranges::find(inked | std::views::reverse, true).base();
-    int gaps = 0;
-    for (auto column = first; column < last; ++column) gaps += *column && !*(column + 1) ? 1 : 0;
-    return gaps;
+    return columns;
 }
 
-// On the smallest screen that is shot, the small letters closed up the space between the day and the hour of a
-// member's last connection, the more so in the rows beside the master's buttons, which narrow the line.
-TEST_F(GuildHubTest, TheDayAndTheHourOfAMembersLastConnectionStandApartOnTheSmallestScreen) {
-    engine::director().setFrameSize({480, 854});
+class LastConnectionTest : public GuildHubTest, public testing::WithParamInterface<Size> {};
+
+// The day and the hour of a member's last connection stand apart at every size that is shot, in the row beside the
+// master's buttons, which narrows the line: in one label narrowed to that room the space between them closed up at
+// 540x960, once it had been mended at 480x854.
+TEST_P(LastConnectionTest, TheDayAndTheHourStandApart) {
+    engine::director().setFrameSize(GetParam());
     openHub({"guild_rank_error", guildLedBy("Ann"),
              R"({"guild_member_list":[{"user_name":"Ann","is_master":1,"latest_connect_time":"2027-01-20 09:00"}]})",
              kNoApplicants});
-    const Label* line = labelSaying(*scene(), formatText("%s : 2027-01-20 09:00", text(kLastSeen)));
-    ASSERT_NE(line, nullptr);
-    // The day and the hour alone, drawn in the line's place as the line is drawn, with the space and without it.
-    const auto gapsOf = [line](const std::string& words) {
-        Label* probe = Label::create(words, ui::fontFile(), line->getFontSize());
-        probe->setScaleX(line->getScaleX());
-        probe->setAnchorPoint(line->getAnchorPoint());
-        probe->setPosition(line->getPosition());
-        line->getParent()->addChild(probe);
-        const int gaps = gapsIn(*probe);
-        probe->removeFromParent();
-        return gaps;
-    };
-    EXPECT_GT(gapsOf("20 09"), gapsOf("2009"));
+    Label* day = labelSaying(*scene(), formatText("%s : 2027-01-20", text(kLastSeen)));
+    Label* hour = labelSaying(*scene(), "09:00");
+    ASSERT_NE(day, nullptr);
+    ASSERT_NE(hour, nullptr);
+    // At least two columns of pixels that neither touches, as a space between two numbers leaves.
+    EXPECT_GT(inkedColumns(*hour).first - inkedColumns(*day).second, 2);
+    EXPECT_EQ(day->getPositionY(), hour->getPositionY());
 }
+
+INSTANTIATE_TEST_SUITE_P(ShotSizes, LastConnectionTest, testing::Values(Size{540, 960}, Size{480, 854}));
 
 TEST_F(GuildHubTest, ClosingTheHubLeavesNoRowsForALateReplyAndTheBusyBoxNeverHoldsTheBackKey) {
     PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});

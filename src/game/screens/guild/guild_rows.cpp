@@ -8,6 +8,7 @@
 #include "game/screens/guild/guild_texts.h"
 #include "game/screens/hub/doors.h"
 #include "game/ui/dialog.h"
+#include "game/ui/label_room.h"
 
 using namespace guild::words;
 
@@ -61,10 +62,30 @@ void GuildCard::addCard(const Card& card) {
     };
     line(card.first, FontSize::Medium, kPowerColor, 4).addTo(background_);
     line(card.second, FontSize::Medium, kContributionColor, -5).addTo(background_);
-    // The time in the letters of the lines above it, under a short caption: in the small letters, on a screen 480
-    // pixels wide, the space between the day and the hour closed up, and the more so in a row beside the master's
-    // buttons, where the longer caption narrowed the line.
-    line(captioned(kLastSeen, card.time), FontSize::Medium, kTimeColor, -14).addTo(background_);
+    addTime(card.time, card.textWidth);
+}
+
+void GuildCard::addTime(const std::string& time, float width) {
+    constexpr float kTimeY = -14;
+    constexpr float kHourGap = 3;
+    const auto part = [this](const std::string& words) {
+        return ui::label(words, FontSize::Medium)
+            .color(kTimeColor)
+            .anchor(ui::kTopLeft)
+            .at(ui::centre(kTextX, kTimeY))
+            .addTo(background_);
+    };
+    // The day and the hour are two labels a gap apart that no narrowing closes: in one label narrowed to the room
+    // beside a row's buttons, the space between them shrank to nothing at some screen sizes.
+    const std::size_t space = time.rfind(' ');
+    if (space == std::string::npos) return ui::keepWithin(part(captioned(kLastSeen, time)), width);
+    Label* day = part(captioned(kLastSeen, time.substr(0, space)));
+    Label* hour = part(time.substr(space + 1));
+    const float words = day->getContentSize().width + hour->getContentSize().width;
+    const float scaleX = std::min(day->getScaleX(), (width - kHourGap) / std::max(words, 1.f));
+    day->setScaleX(scaleX);
+    hour->setScaleX(scaleX);
+    hour->setPositionX(day->getPositionX() + day->getContentSize().width * scaleX + kHourGap);
 }
 
 C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& caption, Vec2 at,
@@ -78,8 +99,7 @@ C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& c
 }
 
 void C_Guild_Member_Slot::build() {
-    // The last connection is not narrowed to eight tenths, as the other cards' times are not: the spaces would close up
-    // and the day run into the hour.
+    // The last connection is not narrowed to eight tenths, as the other cards' times are not.
     const bool own = member.name == player().getUserName();
     viewerLeads_ = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).isLedBy(player().getUserName());
     addCard({.picture = guild::costumePicture(member.costumeType, member.costume),

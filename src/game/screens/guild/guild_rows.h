@@ -29,6 +29,8 @@ protected:
     GuildCard() : Row("popup_back_b.png") {}
 
     void addCard(const Card& card);
+    /// The time under its caption, the day apart from the hour, within `width`.
+    void addTime(const std::string& time, float width);
     /// A button at `at` from the card's centre, with its caption.
     C_Button* addCardButton(const std::string& picture, const ui::Text& caption, Vec2 at, std::function<void()> onTap,
                             float scale = 1);
