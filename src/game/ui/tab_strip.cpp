@@ -35,6 +35,11 @@ void TabStrip::fitCaption(C_Button* tabButton) const {
     ui::keepWithin(tabButton->getTitleLabel(), tabButton->getContentSize().width - 2 * kCaptionMargin, captionScaleX_);
 }
 
+float TabStrip::lowerRim() const {
+    const float tabHeight = buttons_.empty() ? 0 : buttons_.front()->getContentSize().height;
+    return getPositionY() - tabHeight * getScaleY() / 2;
+}
+
 void TabStrip::select(int tab) {
     selected_ = tab;
     for (int index = 0; C_Button * button : buttons_) button->setPicture(index++ == tab ? kLit : kUnlit);

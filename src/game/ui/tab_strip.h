@@ -16,6 +16,8 @@ public:
     C_Button* button(int tab) const { return buttons_.at(static_cast<size_t>(tab)); }
     /// New words for a tab, narrowed where they would be wider than it, as every caption is.
     void setCaption(int tab, const ui::Text& words);
+    /// Where the tabs' lower rim stands in the strip's parent, for what stands under them.
+    float lowerRim() const;
 
 private:
     void fitCaption(C_Button* button) const;

@@ -1,6 +1,7 @@
 #include "game/screens/rankings/rank_lines.h"
 
 #include "game/core/format.h"
+#include "game/ui/tab_strip.h"
 
 namespace rankings {
 namespace {
@@ -44,10 +45,24 @@ private:
     bool waiting_;
 };
 
+/// A bar under the board's tabs stands below their lower rim, which it would cover where the board has little room
+/// between the tabs and the list. The tabs come first.
+void keepUnderTabs(Sprite* header, const Sprite& board) {
+    constexpr float kGap = 1;
+    for (const auto& child : board.getChildren()) {
+        const auto* tabs = dynamic_cast<const TabStrip*>(child.get());
+        if (!tabs || tabs->getPositionY() < header->getPositionY()) continue;
+        const float top = header->getPositionY() + header->getContentSize().height * header->getScaleY() / 2;
+        const float over = top - (tabs->lowerRim() - kGap);
+        if (over > 0) header->setPositionY(header->getPositionY() - over);
+    }
+}
+
 Sprite* addHeader(Sprite* board, const LineList& shape) {
     auto bar = ui::sprite(kHeaderPicture).at(ui::centre(0, shape.headerY)).onTop();
     if (shape.greenHeader) bar.color(shape.headerColor);
     Sprite* header = bar.addTo(board);
+    keepUnderTabs(header, *board);
     for (const Column& column : shape.columns) {
         if (column.heading.empty()) continue;
         auto heading = ui::label(column.heading, FontSize::Medium).color(kHeadingGrey).onTop();

@@ -50,7 +50,7 @@ struct LineList {
     bool greenHeader = true;
     /// The header bar's tint, where greenHeader asks for one.
     Color headerColor = kGreen;
-    /// Of the header bar, from the middle of the popup's board.
+    /// Of the header bar, from the middle of the popup's board; lower where the board's tabs would reach down to it.
     float headerY = 142;
 };
 
