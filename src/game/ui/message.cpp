@@ -105,7 +105,7 @@ void animateOpening(Node* board) {
     const float size = board->getScale();
     board->setOpacity(0);
     board->setScale(size / 2);
-    board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, size), 5)}));
+    board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, size), 5)}), kOpeningAction);
 }
 
 void pulse(Node* icon) {

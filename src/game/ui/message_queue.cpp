@@ -51,6 +51,14 @@ const Custom_Pop* popupUnder(const MessageBox& box) {
     return nullptr;
 }
 
+/// Whether a board of the popup still pops open, but for those of the messages and popups over it.
+bool isOpening(const Node& node) {
+    return node.isActionRunning(kOpeningAction) || std::ranges::any_of(node.getChildren(), [](const auto& child) {
+               return !dynamic_cast<const MessageBox*>(child.get()) && !dynamic_cast<const Custom_Pop*>(child.get()) &&
+                      isOpening(*child);
+           });
+}
+
 /// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
 /// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
 /// them, nor the messages in `others`, and stays where no such place is.
@@ -91,6 +99,17 @@ bool MessageBox::isHeld() const {
     return isNews_ && popups().isAnyInSight();
 }
 
+void MessageBox::joinOnceOpen() {
+    constexpr const char* kOpening = "opening";
+    if (isScheduled(kOpening)) return;
+    schedule(kOpening, [this](float) {
+        const Custom_Pop* popup = popupUnder(*this);
+        if (popup && isOpening(*popup)) return;
+        unschedule(kOpening);
+        MessageQueue::instance().join(this);
+    });
+}
+
 void MessageBox::watchCover() {
     if (turn_ == Turn::Due && !isHeld()) MessageQueue::instance().join(this);
     if (turn_ == Turn::Showing && isHeld()) removeFromParent();
@@ -123,6 +142,9 @@ void MessageQueue::join(MessageBox* box) {
     const auto isThis = [box](const auto& queued) { return queued.get() == box; };
     if (std::ranges::any_of(waiting_, isThis) || std::ranges::any_of(showing_, isThis)) return;
     if (isSaid(box->words())) return box->removeFromParent();
+    // Its place is taken among the popup's words as they stand once the popup is open: one that joined while
+    // a board popped open would cover its title and its buttons once it had.
+    if (const Custom_Pop* popup = popupUnder(*box); popup && isOpening(*popup)) return box->joinOnceOpen();
     if (!box->asked()) box->askFor(box->getWorldBox());
     moveClearOfWords(*box, othersBeside(box));
     makeRoomBeside(box);

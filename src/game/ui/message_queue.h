@@ -12,6 +12,10 @@
 
 namespace ui {
 
+/// The tag of the action that pops a popup's board open (animateOpening). Until it ends, the popup's words stand
+/// nearer its middle, smaller than they will: a message waits for it before it takes its place clear of them.
+inline constexpr int kOpeningAction = 0x4f50454e;
+
 /// A message's box. It stands on its layer unseen until its turn comes; then `appear` starts its life, which ends in
 /// its removal. A box whose layer is covered waits with the layer, and one that is covered while it shows is gone.
 /// News, which nobody asked for, also waits while a popup or panel is in sight, and goes when one opens over it.
@@ -29,6 +33,8 @@ public:
     void askFor(Rect place) { asked_ = place; }
     /// Whether it may not show now, though its layer is on stage.
     bool isHeld() const;
+    /// Joins the line once the popup under it has opened.
+    void joinOnceOpen();
 
     void onEnter() override;
     void onExit() override;
