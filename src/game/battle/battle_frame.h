@@ -31,6 +31,9 @@ struct ResultBox {
 /// A pause box's three buttons in the colours that every pause box gives them: the first (to try again, or what a mode
 /// puts in its place) green, the way out red, and the way back into the battle grey, as a box's cancel is.
 std::vector<ui::DialogButton> pauseButtons(ui::DialogButton first, ui::Text leave, ui::Text resume);
+/// The way back to the list that the battle was chosen from, or to the hub: green in every box, as the weekly and guild
+/// bosses' pause boxes give it, and apart from the red of leaving a battle under way.
+ui::DialogButton backButton(ui::Text caption, int result = kResultLeave);
 /// A box of the boss battles' kind: a large title, and a second line, `entriesLeft`, above its buttons.
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons);
 /// What a bonus is worth, small and just above its button, whose caption it fills out.

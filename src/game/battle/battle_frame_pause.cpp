@@ -131,6 +131,10 @@ std::vector<ui::DialogButton> pauseButtons(ui::DialogButton first, ui::Text leav
             {ui::kGreyButton, std::move(resume), kPauseContinue}};
 }
 
+ui::DialogButton backButton(ui::Text caption, int result) {
+    return {ui::kGreenButton, std::move(caption), result};
+}
+
 ResultBox entriesBox(ui::Text title, ui::Text message, ui::Text entriesLeft, std::vector<ui::DialogButton> buttons) {
     return {{.title = std::move(title),
              .message = std::move(message),

@@ -199,7 +199,7 @@ ResultBox DuelFrame::resultBox(bool won) const {
              .message = won ? kWonMessage : kLostMessage,
              .style = {.titleSize = FontSize::Title},
              .id = E_POPUPLIST::Battle},
-            {{ui::kGreenButton, kBackToHub, kResultLeave}}};
+            {backButton(kBackToHub)}};
 }
 
 void DuelFrame::onGameOver() {

@@ -113,7 +113,7 @@ ResultBox BonusBossBattle::entriesLeftBox(Line title, Line message, std::vector<
 ResultBox BonusBossBattle::outcomeBox(Line title, Line message) const {
     ResultBox box = entriesLeftBox(
         title, message,
-        {{ui::kYesButton, line(Line::BackToList), kPauseLeave}, {ui::kBlueButton, line(Line::Bonus), kTakeBonus}});
+        {backButton(line(Line::BackToList), kPauseLeave), {ui::kBlueButton, line(Line::Bonus), kTakeBonus}});
     box.finish = [worth = line(Line::BonusWorth)](PopupOk& shown) { labelBonus(shown, kTakeBonus, worth); };
     return box;
 }

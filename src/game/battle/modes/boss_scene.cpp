@@ -133,9 +133,9 @@ void BOSS_SCENE::setClearPop() {
 void BOSS_SCENE::setClearPop1() {
     freeze();
     if (payForNext([this] { return restartAfterVictory(); })) return startAnew(1);
-    const ResultBox box = resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage,
-                                    {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
-                                     {ui::kRedButton, boss_stage_texts::kBack, kResultLeave}});
+    const ResultBox box =
+        resultBox(boss_stage_texts::kClearTitle, boss_stage_texts::kClearMessage,
+                  {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry}, backButton(boss_stage_texts::kBack)});
     showBox(box.dialog, box.buttons);
 }
 
@@ -152,8 +152,7 @@ bool BOSS_SCENE::restartAfterVictory() {
 
 ResultBox BOSS_SCENE::defeatBox() const {
     return resultBox(boss_stage_texts::kDefeatTitle, boss_stage_texts::kDefeatMessage,
-                     {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
-                      {ui::kRedButton, boss_stage_texts::kBack, kResultLeave}});
+                     {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry}, backButton(boss_stage_texts::kBack)});
 }
 
 bool BOSS_SCENE::chargeRetry() {

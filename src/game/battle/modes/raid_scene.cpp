@@ -136,7 +136,7 @@ ResultBox RAID_SCENE::resultBox(bool won) const {
                    .message = won ? kRaidClearMessage : kRaidDefeatMessage,
                    .style = {.titleSize = FontSize::Title},
                    .id = E_POPUPLIST::Battle},
-                  {{ui::kGreenButton, kBackToRaids, kResultLeave}, {ui::kBlueButton, kRaidBonus, kRaidTakeBonus}}};
+                  {backButton(kBackToRaids), {ui::kBlueButton, kRaidBonus, kRaidTakeBonus}}};
     box.finish = [](PopupOk& shown) { labelBonus(shown, kRaidTakeBonus, kRaidBonusWorth); };
     return box;
 }

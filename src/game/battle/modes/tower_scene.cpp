@@ -232,7 +232,7 @@ ResultBox BOSS_TOWER_SCENE::resultBox(TextId title, TextId message) const {
     ResultBox box =
         entriesBox(title, message, text(boss_stage_texts::kEntriesLeft, player().getCompetitionCount(entryKind())),
                    {{ui::kYesButton, boss_stage_texts::kRetry, kResultRetry},
-                    {ui::kRedButton, boss_stage_texts::kBack, kResultLeave},
+                    backButton(boss_stage_texts::kBack),
                     {ui::kBlueButton, kTowerBonus, kTowerBonusButton}});
     box.finish = [](PopupOk& shown) { labelBonus(shown, kTowerBonusButton, kTowerBonusWorth); };
     return box;
