@@ -86,8 +86,8 @@ void BattleFrame::setHero() {
 void BattleFrame::buildHud() {
     m_pTopBar = StatusBar::addTo(hud(), this, kExpBoostWarnings);
     m_pPauseBtn = m_pTopBar->addCornerButton("main_top_pause.png", [this] { onPauseButton(); });
-    // The bar keeps its look; a battle that cannot be paused has a button that neither clicks nor gives.
-    if (!m_mode.pauseRequests) m_pPauseBtn->setTouchEnabled(false);
+    // A battle that cannot be paused shows a grey button that neither clicks nor gives, as one that has ended does.
+    if (!m_mode.pauseRequests) m_pPauseBtn->setUsable(false);
     if (m_mode.pace == BattleMode::Pace::Chosen) {
         m_pSpeedBtn = make<SpeedButton>(this, [this] {
             applySpeed();

@@ -30,7 +30,7 @@ void BattleFrame::ceaseFire() {
     // From now on a pause box could cover the result box, or lose what is still flying to the top bar.
     m_bDecided = true;
     setKeyboardEnabled(false);
-    m_pPauseBtn->setTouchEnabled(false);
+    m_pPauseBtn->setUsable(false);
     bullets().stopAllAction();
     // Hidden and halted, a projectile would still strike whoever walks into it.
     bullets().deleteAll();

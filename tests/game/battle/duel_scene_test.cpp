@@ -355,7 +355,7 @@ TEST_F(DuelScene, TheAutomaticModeMaySwitchOverAFallenHeroWhoseBodyHasBeenCleare
     game.until("Defeat", 10);
 }
 
-TEST_F(DuelScene, ThePauseButtonTakesNoTouchForADuelCannotBePaused) {
+TEST_F(DuelScene, ThePauseButtonIsGreyAndTakesNoTouchForADuelCannotBePaused) {
     standInForRivals(/*withPets=*/false);
     duel(R"({"user_name":"Rook","user_level":40})");
     game.until([] { return hero().isAttack(); }, 10, "the first blow");
@@ -363,6 +363,7 @@ TEST_F(DuelScene, ThePauseButtonTakesNoTouchForADuelCannotBePaused) {
     ASSERT_NE(pause, nullptr);
     // Neither the click nor the press of a button that does nothing.
     EXPECT_FALSE(pause->isTouchEnabled());
+    EXPECT_TRUE(pause->describe().grey) << "a button that does nothing looks as live as any other";
 }
 
 TEST_F(DuelScene, AStunLocksTheSkillsAndSaysSoOnceAtEachChange) {
