@@ -114,6 +114,15 @@ protected:
     SpeedButton* speedButton() const { return m_pSpeedBtn; }
     /// Returns the large one, for a battle that renames it as it goes.
     Label* addTitles(const ui::Text& small, const ui::Text& large);
+    /// A screen of the opening, such as the swing's, over the whole battle with its own dim. While a box holds the
+    /// battle it is out of sight, so that the box's dim lies evenly over all beneath it and nothing under the box looks
+    /// live; it comes back with the battle.
+    template <class Screen>
+    Screen* addOverScreen(Screen* screen) {
+        addChild(screen, kTopZ);
+        m_pOverScreen = screen;
+        return screen;
+    }
     /// A check box in the top right corner, `dy` below the top, with its caption to its right.
     void addOption(float dy, const TextId& caption, bool ticked, std::function<void(bool)> change);
 
@@ -219,6 +228,9 @@ private:
     /// In seconds of play: as the battle began, or a wave's end last kept its gains.
     int m_keptAt = 0;
     Weak<Custom_Pop> m_pPauseBox;
+    Weak<Node> m_pOverScreen;
+    /// Whether the screen over the battle was in sight when a box put it away.
+    bool m_bOverScreenShown = false;
 
     Battlefield* m_pShakeLayer = nullptr;
     Layer* m_pUILayer = nullptr;

@@ -71,6 +71,10 @@ void BattleFrame::holdBattle() {
     m_pClock->pauseSchedules();
     // The landscape stands still too: it wraps around by itself, and would otherwise scroll on under the box for ever.
     field().holdScrolling(true);
+    if (m_pOverScreen) {
+        m_bOverScreenShown = m_pOverScreen->isVisible();
+        m_pOverScreen->setVisible(false);
+    }
 }
 
 void BattleFrame::resumeBattle() {
@@ -78,6 +82,7 @@ void BattleFrame::resumeBattle() {
     resumeSchedules();
     m_pClock->resumeSchedules();
     field().holdScrolling(false);
+    if (m_pOverScreen && m_bOverScreenShown) m_pOverScreen->setVisible(true);
     heroSkills().resumeAll();
     monsterSkills().resumeAll();
 }

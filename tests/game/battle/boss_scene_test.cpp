@@ -147,9 +147,11 @@ TEST_F(BossScene, APauseBoxOfTheButtonRetriesForAnEntryAndLeavesFreeingTheBackKe
     game.tap("main_top_pause.png");
     shot("pause_button_box");
     EXPECT_TRUE(game.sees("Entries left: 2"));
+    EXPECT_FALSE(game.sees("swing_bg.png")) << "the swing's gauge stands out of the box's dim as if it were live";
     game.back();
     game.step();
     EXPECT_FALSE(game.sees("Entries left: 2")) << "the back key closes the box, though it cannot open one yet";
+    EXPECT_TRUE(game.sees("swing_bg.png")) << "the swing comes back with the battle";
     game.back();
     game.step();
     EXPECT_FALSE(game.sees("Paused"));

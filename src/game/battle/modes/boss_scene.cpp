@@ -99,7 +99,7 @@ void BOSS_SCENE::setTopUI() {
               [](bool on) { player().setIsAutoRestart_Boss(on, true); });
     addOption(-82, kBossAutoNext, player().getIsAutoNext_Boss(),
               [](bool on) { player().setIsAutoNext_Boss(on, true); });
-    m_pSwing = ui::place(make<SwingGauge>(hud())).onTop().addTo(this);
+    m_pSwing = addOverScreen(make<SwingGauge>(hud()));
 }
 
 void BOSS_SCENE::open() {
