@@ -166,6 +166,17 @@ TEST_F(RenderTest, ARaisedNodeIsDrawnOverItsFieldWhereItsParentsPlaceAndClipIt) 
     name->addChild(ColorLayer::create(kGrey, {8, 8}));
     EXPECT_EQ(colorAt({42, 57}), kRed);
     EXPECT_EQ(colorAt({46, 57}), kGrey);
+    name->setRaisedOnTop(false);
+    // One raised over the raised comes after all of them, though the walk came to it first.
+    left->setPosition(0, 0);
+    name->setPosition(30, 20);
+    EXPECT_EQ(colorAt({45, 27}), kGreen);
+    name->setRaisedOverRaised(true);
+    EXPECT_EQ(colorAt({45, 27}), kWhite);
+    name->setRaisedOverRaised(false);
+    name->setRaised(true);
+    left->setPosition(10, 0);
+    name->setPositionY(55);
     // In a field that does not raise them, each is drawn in its turn.
     field->setRaisedOnTop(false);
     EXPECT_EQ(colorAt({65, 57}), kBlue);

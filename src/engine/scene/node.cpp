@@ -316,11 +316,14 @@ void Node::paintRaising(DrawList& list, const Appearance& inherited) {
     paintInTurn(list, inherited);
     // What lies below a raised node is drawn with it, raised or not.
     const int outer = std::exchange(raisersPainting, 0);
-    for (size_t i = first; i < raisedWaiting.size(); ++i) {
-        const RaisedNode raised = raisedWaiting[i];
-        list.pushClip(raised.clip);
-        raised.node->paintRaising(list, raised.inherited);
-        list.popClip();
+    for (const bool overRaised : {false, true}) {
+        for (size_t i = first; i < raisedWaiting.size(); ++i) {
+            const RaisedNode raised = raisedWaiting[i];
+            if (raised.node->raisedOverRaised_ != overRaised) continue;
+            list.pushClip(raised.clip);
+            raised.node->paintRaising(list, raised.inherited);
+            list.popClip();
+        }
     }
     raisedWaiting.resize(first);
     raisersPainting = outer - 1;

@@ -171,6 +171,9 @@ public:
     /// they would have been drawn. Its place, look and clipping are still those that its parents give it. With no such
     /// node above it, it is drawn in its turn.
     void setRaised(bool on) { raised_ = on; }
+    /// Raised, and drawn after all the other raised nodes that its drawer holds, as the number of a blow over the names
+    /// and the sparks raised over the figures.
+    void setRaisedOverRaised(bool on) { raised_ = raisedOverRaised_ = on; }
     void setRaisedOnTop(bool on) { raisedOnTop_ = on; }
 
     // Actions (see actions/actions.h). One starts with the next frame that finds the node on stage.
@@ -318,6 +321,7 @@ private:
     // The walk of painting reads these beside `visible_`.
     bool raised_ = false;
     bool raisedOnTop_ = false;
+    bool raisedOverRaised_ = false;
     /// Of the nodes in this subtree, this one included, those whose `draw` may do something.
     std::size_t drawers_ = 1;
     std::vector<Ref<Node>> children_;

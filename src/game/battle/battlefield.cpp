@@ -24,8 +24,9 @@ Battlefield::Battlefield()
         layer->setContentSize(world);
         addChild(layer);
     }
-    // A unit's name and the numbers that rise from it stand over every body and pet, which cross each other's places.
-    m_pUnitLayer->setRaisedOnTop(true);
+    // A unit's name and the numbers that rise from it stand over every body and pet, which cross each other's places,
+    // and over the skills' dust and smoke, which would hide them.
+    setRaisedOnTop(true);
 }
 
 void Battlefield::setScrollingLandscape(const std::string& picture, int opacity, Color tint) {

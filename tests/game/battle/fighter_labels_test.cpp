@@ -1,6 +1,7 @@
 // The names over the fighters and the numbers that rise from them, in every kind of battle, stand over the pets that
 // hover about the fighters: a pet that comes near never hides whose name it is or what a blow took. The effects that
-// cover the whole field, as the spark of a blow on a fighter, still cover them.
+// cover the whole field, as the spark of a blow on a fighter, still cover the names, but not the numbers, which rise
+// through the names and the sparks and would be lost in their white.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,10 +53,11 @@ struct Field {
     std::vector<Node*> pets;
     std::vector<Node*> names;
     std::vector<Node*> numbers;
-    /// A fighter's spark of a blow, and the fighter's own names and numbers, which it is drawn over.
+    /// A fighter's spark of a blow, with the fighter's own names, which it is drawn over, and numbers, drawn over it.
     struct Spark {
         Node* spark = nullptr;
-        std::vector<Node*> covered;
+        std::vector<Node*> names;
+        std::vector<Node*> numbers;
     };
     std::vector<Spark> sparks;
 };
@@ -88,9 +90,9 @@ Field lookAtField() {
             if (!label || !label->isVisible() || label->getOpacity() == 0) continue;
             const bool number = label->describe().letters == "ui/battle/font_number_02.png";
             (number ? field.numbers : field.names).push_back(child.get());
-            spark.covered.push_back(child.get());
+            (number ? spark.numbers : spark.names).push_back(child.get());
         }
-        if (spark.spark && !spark.covered.empty()) field.sparks.push_back(spark);
+        if (spark.spark && !spark.numbers.empty()) field.sparks.push_back(spark);
     }
     return field;
 }
@@ -107,7 +109,7 @@ void PrintTo(const Battle& battle, std::ostream* out) {
 
 class FighterLabels : public testing::TestWithParam<Battle> {};
 
-TEST_P(FighterLabels, NamesAndRisingNumbersAreDrawnOverEveryPetAndBeneathTheSparksOfBlows) {
+TEST_P(FighterLabels, NamesAreDrawnOverEveryPetAndBeneathTheSparksOfBlowsAndRisingNumbersOverThemAll) {
     const auto& entries = driver::battleEntries();
     const auto entry = std::ranges::find(entries, GetParam().name, &driver::BattleEntry::name);
     ASSERT_NE(entry, entries.end());
@@ -158,10 +160,21 @@ tap "Start"
             << (i < field.names.size() ? "the name " : "the number ") << label->getParent()->describe().text
             << " is drawn beneath a pet";
     }
-    for (const auto& [spark, covered] : field.sparks) {
-        for (const Node* label : covered) {
-            EXPECT_GT(paintedAt(probeOf[spark]), paintedAt(probeOf[label]))
-                << "the spark of a blow on " << spark->getParent()->describe().text << " is drawn beneath its label";
+    for (const auto& [spark, names, numbers] : field.sparks) {
+        for (const Node* name : names) {
+            EXPECT_GT(paintedAt(probeOf[spark]), paintedAt(probeOf[name]))
+                << "the spark of a blow on " << spark->getParent()->describe().text << " is drawn beneath its name";
+        }
+        for (const Node* number : numbers) {
+            EXPECT_LT(paintedAt(probeOf[spark]), paintedAt(probeOf[number]))
+                << "the spark of a blow on " << spark->getParent()->describe().text << " hides its number";
+        }
+    }
+    // Wherever a name stands on the field, a number that rises through it is drawn over it.
+    for (const Node* number : field.numbers) {
+        for (const Node* name : field.names) {
+            EXPECT_LT(paintedAt(probeOf[name]), paintedAt(probeOf[number]))
+                << "a name is drawn over the number " << static_cast<const engine::Label*>(number)->getString();
         }
     }
 }

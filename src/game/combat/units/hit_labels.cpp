@@ -51,7 +51,8 @@ constexpr float kOvershoot = 1.1f;
 /// The least space between two hit labels, in points. Side by side it is wider, or two numbers on one line read as one
 /// long number.
 constexpr float kApartAcross = 24;
-constexpr float kApartUp = 2;
+/// Above each other, apart by more than the numbers' own dark edges, or equal numbers in a column run together.
+constexpr float kApartUp = 4;
 constexpr float kSlack = 0.01f;
 
 constexpr Color kCriticalColor{255, 0, 0};
@@ -324,7 +325,8 @@ Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
     label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition(part.start);
     label->setScale(0);
-    label->setRaised(true);
+    // Over the names and the sparks of blows raised with it, which would hide a number that rises through them.
+    label->setRaisedOverRaised(true);
     body->addChild(label, z);
     return part;
 }
