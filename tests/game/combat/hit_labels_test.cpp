@@ -105,8 +105,9 @@ struct Faults {
     std::map<std::string, int> first;
 };
 
-// Whatever the beat, no two of its labels touch, none passes over another, and each stays over the body it hit, no
-// lower than about a label's height beneath where labels start, 30 under the body's top.
+// Whatever the beat, no two of its labels touch, one over another stands clear of it by more than the numbers' dark
+// edges, none passes over another, and each stays over the body it hit, no lower than about a label's height beneath
+// where labels start, 30 under the body's top.
 TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
     for (const Beat& beat : beats()) {
         SCOPED_TRACE(beat.what);
@@ -156,6 +157,8 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
                     const Rect& b = shown[j].second;
                     if (a.intersects(b)) faults.note("met", frame);
                     if (a.maxX() < b.minX() || b.maxX() < a.minX()) continue;
+                    // Closer, equal numbers in a column run together into one block of digits.
+                    if (std::max(a.minY() - b.maxY(), b.minY() - a.maxY()) < 3.5f) faults.note("close", frame);
                     const bool isAbove = a.centre().y > b.centre().y;
                     if (above.try_emplace({shown[i].first, shown[j].first}, isAbove).first->second != isAbove) {
                         faults.note("overtook", frame);
