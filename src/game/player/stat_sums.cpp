@@ -113,6 +113,15 @@ constexpr bool eachStatOnce() {
 }
 static_assert(eachStatOnce(), "a stat has two recipes");
 
+/// Where each stat's recipe stands in the table, or none for a stat that nothing feeds.
+constexpr std::array<std::optional<std::size_t>, kHeroStatCount> kRecipeOf = [] {
+    std::array<std::optional<std::size_t>, kHeroStatCount> places{};
+    for (std::size_t place = 0; place < std::size(kRecipes); ++place) {
+        places[static_cast<std::size_t>(kRecipes[place].stat)] = place;
+    }
+    return places;
+}();
+
 constexpr Track kTracks[] = {Track::Artifact, Track::Princess, Track::VareshManage, Track::Devil, Track::Angel};
 
 /// One recipe applied to the player's sources.
@@ -166,6 +175,12 @@ private:
 };
 
 }  // namespace
+
+double sumHeroStat(HeroStat stat, const HeroStatSources& sources) {
+    const std::optional<std::size_t> place = kRecipeOf[static_cast<std::size_t>(stat)];
+    if (!place) return 0;
+    return StatSum(kRecipes[*place], sources, service<PlayerGearLink>().wornSums()).total();
+}
 
 HeroStatValues sumHeroStats(const HeroStatSources& sources) {
     const WornSums worn = service<PlayerGearLink>().wornSums();

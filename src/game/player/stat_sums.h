@@ -65,6 +65,9 @@ struct HeroStatSources {
 
 /// Every stat of the hero, going over the gear once.
 HeroStatValues sumHeroStats(const HeroStatSources& sources);
+/// One stat alone, by its recipe among those of all of them, so that it is what sumHeroStats gives for it to the last
+/// bit; it goes over the gear for itself.
+double sumHeroStat(HeroStat stat, const HeroStatSources& sources);
 
 /// The one number that stands for all stats.
 double attackPowerOf(const HeroStatValues& stats);

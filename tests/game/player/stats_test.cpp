@@ -161,6 +161,115 @@ TEST_F(Stats, TheGuildCountsFromTheComputationAfterTheLoad) {
     EXPECT_THAT(gear->reloads, ElementsAre("items", "stones", "items"));
 }
 
+using family::HeroStats;
+
+/// A stat's own operations, under their names.
+struct OneStat {
+    const char* name;
+    HeroStat stat;
+    void (HeroStats::*init)();
+    void (HeroStats::*set)();
+    double (HeroStats::*get)() const;
+    /// Nothing feeds an unfed stat, and its getter gives 0.
+    enum class Read { Points, Fraction, Unfed } read;
+};
+using Read = OneStat::Read;
+constexpr OneStat kOneStats[] = {
+    {"Hp", Hp, &HeroStats::initHp, &HeroStats::setHp, &HeroStats::getHp, Read::Points},
+    {"Mp", Mp, &HeroStats::initMp, &HeroStats::setMp, &HeroStats::getMp, Read::Points},
+    {"Weight", Weight, &HeroStats::initWeight, &HeroStats::setWeight, &HeroStats::getWeight, Read::Points},
+    {"ATK_Min", MinAttack, &HeroStats::initATK_Min, &HeroStats::setATK_Min, &HeroStats::getATK_Min, Read::Points},
+    {"ATK_Max", MaxAttack, &HeroStats::initATK_Max, &HeroStats::setATK_Max, &HeroStats::getATK_Max, Read::Points},
+    {"DEF", Defence, &HeroStats::initDEF, &HeroStats::setDEF, &HeroStats::getDEF, Read::Points},
+    {"ACC", Accuracy, &HeroStats::initACC, &HeroStats::setACC, &HeroStats::getACC, Read::Points},
+    {"DOD", Dodge, &HeroStats::initDOD, &HeroStats::setDOD, &HeroStats::getDOD, Read::Points},
+    {"MAGIC", Magic, &HeroStats::initMAGIC, &HeroStats::setMAGIC, &HeroStats::getMAGIC, Read::Points},
+    {"PEN", Penetration, &HeroStats::initPEN, &HeroStats::setPEN, &HeroStats::getPEN, Read::Points},
+    {"CRTP", CriticalChance, &HeroStats::initCRTP, &HeroStats::setCRTP, &HeroStats::getCRTP, Read::Points},
+    {"CrtDmg", CriticalDamage, &HeroStats::initCrtDmg, &HeroStats::setCrtDmg, &HeroStats::getCrtDmg, Read::Points},
+    {"MagicDEF", MagicDefence, &HeroStats::initMagicDEF, &HeroStats::setMagicDEF, &HeroStats::getMagicDEF,
+     Read::Points},
+    {"DIE", InstantKill, &HeroStats::initDIE, &HeroStats::setDIE, &HeroStats::getDIE, Read::Points},
+    {"DIE_DEF", InstantKillResistance, &HeroStats::initDIE_DEF, &HeroStats::setDIE_DEF, &HeroStats::getDIE_DEF,
+     Read::Points},
+    {"CRTP_DEF", CriticalChanceResistance, &HeroStats::initCRTP_DEF, &HeroStats::setCRTP_DEF, &HeroStats::getCRTP_DEF,
+     Read::Points},
+    {"CrtDmg_DEF", CriticalDamageResistance, &HeroStats::initCrtDmg_DEF, &HeroStats::setCrtDmg_DEF,
+     &HeroStats::getCrtDmg_DEF, Read::Points},
+    {"ATK_TREE", TreeAttack, &HeroStats::initATK_TREE, &HeroStats::setATK_TREE, &HeroStats::getATK_TREE, Read::Points},
+    {"ATK_WATER", WaterAttack, &HeroStats::initATK_WATER, &HeroStats::setATK_WATER, &HeroStats::getATK_WATER,
+     Read::Points},
+    {"ATK_FIRE", FireAttack, &HeroStats::initATK_FIRE, &HeroStats::setATK_FIRE, &HeroStats::getATK_FIRE, Read::Points},
+    {"ATK_LIGHT", LightAttack, &HeroStats::initATK_LIGHT, &HeroStats::setATK_LIGHT, &HeroStats::getATK_LIGHT,
+     Read::Points},
+    {"ATK_DARK", DarkAttack, &HeroStats::initATK_DARK, &HeroStats::setATK_DARK, &HeroStats::getATK_DARK, Read::Points},
+    {"HP_RES", HpRegeneration, &HeroStats::initHP_RES, &HeroStats::setHP_RES, &HeroStats::getHP_RES, Read::Unfed},
+    {"MP_RES", MpRegeneration, &HeroStats::initMP_RES, &HeroStats::setMP_RES, &HeroStats::getMP_RES, Read::Unfed},
+    {"HP_POTION", HpPotion, &HeroStats::initHP_POTION, &HeroStats::setHP_POTION, &HeroStats::getHP_POTION,
+     Read::Fraction},
+    {"MP_POTION", MpPotion, &HeroStats::initMP_POTION, &HeroStats::setMP_POTION, &HeroStats::getMP_POTION,
+     Read::Fraction},
+    {"ACC_POTION", AccuracyPotion, &HeroStats::initACC_POTION, &HeroStats::setACC_POTION, &HeroStats::getACC_POTION,
+     Read::Fraction},
+    {"CRT_POTION", CriticalPotion, &HeroStats::initCRT_POTION, &HeroStats::setCRT_POTION, &HeroStats::getCRT_POTION,
+     Read::Fraction},
+    {"SPD_POTION", SpeedPotion, &HeroStats::initSPD_POTION, &HeroStats::setSPD_POTION, &HeroStats::getSPD_POTION,
+     Read::Unfed},
+    {"DMG_POTION", DamagePotion, &HeroStats::initDMG_POTION, &HeroStats::setDMG_POTION, &HeroStats::getDMG_POTION,
+     Read::Unfed},
+};
+
+TEST_F(Stats, EachStatAloneIsWhatAllAtOnceGiveForItToTheLastBit) {
+    // Sums that depend on their order: each begins with a large term, the level's, an artifact's or an element item's,
+    // and then adds small ones that each round off alone against it and would not together. A bought costume, the
+    // guild and a paid factor on top.
+    givenSaved("guild_level", 20);
+    for (int column = 4; column <= 16; ++column) setCell(Table::Level, 1, column, 1e16);
+    for (int entry = 0; entry < kTrackEntryCount; ++entry) {
+        const bool potion = entry >= kEntryHpPotion && entry <= kEntryCriticalPotion;
+        setCell(Table::Artifact, 1, entry + 3, potion ? 1e16 : 0.1);
+        setCell(Table::Costume, 1, entry + 3, potion ? 0.6 : 0.3);
+    }
+    for (int costume : {kEntryHp, kEntryDefence, kEntryHpPotion}) {
+        setCell(Table::PayCostumeInfo, costume + 1, 14, 10);
+        player().setPurchaseCostumeIsPayment(costume, true);
+    }
+    const auto wear = [&](bool orderDepends) {
+        for (int number = 1; number < static_cast<int>(WornSums::kStatNumbers); ++number) {
+            const bool element = number >= kItemTreeAttack && number <= kItemDarkAttack;
+            gear->items[number] = !orderDepends ? 1000 : element ? 1e16 : 0.6;
+            gear->stones[number] = orderDepends ? 0.7 : 1000;
+            gear->options[number] = orderDepends ? 0.6 : 1000;
+        }
+    };
+    wear(true);
+    player().setStateAll();
+    const HeroStatValues all = now();
+
+    for (auto op : {&OneStat::init, &OneStat::set}) {
+        wear(false);
+        player().setStateAll();
+        const HeroStatValues stale = now();
+        wear(true);
+        gear->reloads.clear();
+
+        for (const OneStat& one : kOneStats) {
+            SCOPED_TRACE(one.name);
+            EXPECT_EQ(all[one.stat] == stale[one.stat], one.read == Read::Unfed) << "the gear feeds every fed stat";
+            HeroStatValues expected = now();
+            expected[one.stat] = all[one.stat];
+            (player().*(one.*op))();
+            EXPECT_EQ(now().values, expected.values) << "only its own stat, and that as all at once give it";
+            const double got = (player().*one.get)();
+            EXPECT_EQ(got, one.read == Read::Points ? all[one.stat] : all[one.stat] * kPercent);
+            if (one.read == Read::Unfed) {
+                EXPECT_EQ(got, 0);
+            }
+        }
+        EXPECT_THAT(gear->reloads, IsEmpty()) << "a stat alone reads no item again";
+    }
+}
+
 TEST_F(Stats, TheBestAttackPowerLagsOneComputationAndNeverFalls) {
     const double before = player().getAttackPower();
     gear->items[kItemMaxAttack] = 1000;
