@@ -554,3 +554,105 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
 }
 
 }  // namespace
+
+namespace {
+
+/// A battle's start that the server admitted, sent again under its name by a game that never heard its go-ahead, as
+/// the player's level and powers have changed since: it is admitted as the first time and counted once, so that the
+/// battle fought on it costs one of the day's starts, and a duel one loss that its win takes back. Under another name
+/// it is a start of its own; under a forged sender or a name of no shape nothing changes.
+TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndCountedOnce) {
+    const struct {
+        const char* name;
+        const char* script;
+        std::string body, again;
+        /// The start's ladder in the standings, or none for the raid.
+        int ladder;
+        const char* standings;
+        /// The win or the damage that the battle fought on the start reports.
+        std::function<std::string(const Player&, const std::string& goAhead)> result;
+        const char* taken;
+    } starts[] = {
+        {"duel", "pvp_battle_start.php", "", "", 0, "my_pvp_ranking_info.php",
+         [this](const Player& p, const std::string&) { return post("pvp_battle_result.php", p.form() + kPvpKey); },
+         "pvp_battle_result_complete"},
+        {"ladder duel", "pvp_infinity_battle_start.php", kLadder,
+         "&user_level=31&attack_power=5100&attack_power_max=6100", 1, "my_pvp_infinity_ranking_info.php",
+         [this](const Player& p, const std::string&) {
+             return post("pvp_infinity_battle_result.php", p.form() + kPvpKey);
+         },
+         "pvp_infinity_battle_result_complete"},
+        {"mirror", "pvp_mirror_battle_start.php", kLadder, "&user_level=31&attack_power=5100&attack_power_max=6100", 2,
+         "my_pvp_mirror_ranking_info.php",
+         [this](const Player& p, const std::string&) {
+             return post("pvp_mirror_battle_result.php", p.form() + kPvpKey);
+         },
+         "pvp_mirror_battle_result_complete"},
+        {"raid", "get_raid_monster_info.php", "&raid_mon_type=2", "&raid_mon_type=2", -1, nullptr,
+         [this](const Player& p, const std::string& goAhead) {
+             return post(
+                 "raid_battle_result.php",
+                 p.form() + fmt::format("&result_key={}&raid_type=2&raid_mon_id={}&damage=90000",
+                                        online_settings::kRaidResultKey, server::parseJson(goAhead)["mon_id"].asInt()));
+         },
+         "raid_battle_result_complete"},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.name);
+        const Player player = playerAt(120), impostor = playerAt(120);
+        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+        post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+        const auto counted = [&] {
+            server::Database database(databaseFile);
+            const std::int64_t starts =
+                start.ladder < 0
+                    ? database.number(
+                          "SELECT coalesce(sum(starts_today), 0) FROM raid_start JOIN rival ON rival.id = "
+                          "raid_start.rival JOIN account ON account.id = rival.account WHERE account.name = ?",
+                          player.name)
+                    : database.number(
+                          "SELECT coalesce(sum(starts_today), 0) FROM duel JOIN rival ON rival.id = "
+                          "duel.rival JOIN account ON account.id = rival.account WHERE account.name = ? "
+                          "AND ladder = ?",
+                          player.name, start.ladder);
+            const std::string standing =
+                start.standings ? postForJson(start.standings, player.form()).toStyledString() : "";
+            return std::pair(starts, standing);
+        };
+        const std::string goAhead = post(start.script, player.form() + start.body + named("1735500000-1"));
+        ASSERT_EQ(counted().first, 1) << goAhead;
+        const auto admitted = counted();
+        if (start.standings) {
+            const Json::Value standing = postForJson(start.standings, player.form());
+            EXPECT_EQ(standing["lose"], 1);
+            EXPECT_EQ(standing["rank_point"], 1000 - kCatalog.ladders.lossPoints);
+        }
+
+        // The go-ahead was lost on the way, or the server's reply came after the game had stopped waiting for it.
+        EXPECT_EQ(post(start.script, player.form() + start.again + named("1735500000-1")), goAhead);
+        EXPECT_EQ(counted(), admitted) << "one start, one loss";
+        if (start.ladder < 0) {
+            EXPECT_EQ(post(start.script, player.form() + "&raid_mon_type=1" + named("1735500000-1")), "HTTP 400")
+                << "another raid's start under the name";
+        }
+        const Player forged{player.name, impostor.uuid};
+        EXPECT_NE(post(start.script, forged.form() + start.body + named("1735500000-1")), goAhead);
+        for (const std::string& garbage : {std::string(), std::string(41, '7'), std::string("1'--")}) {
+            EXPECT_EQ(post(start.script, player.form() + start.body + named(garbage)), "HTTP 400") << garbage;
+        }
+        EXPECT_EQ(counted(), admitted);
+        EXPECT_EQ(start.result(player, goAhead), start.taken) << "the battle fought on the start that was counted";
+        if (start.standings) {
+            const Json::Value won = postForJson(start.standings, player.form());
+            EXPECT_EQ(won["win"], 1);
+            EXPECT_EQ(won["lose"], 0) << "no second loss";
+        }
+
+        // Under another name, or none, it is a start of its own.
+        EXPECT_NE(post(start.script, player.form() + start.body + named("1735500000-2")), "HTTP 400");
+        EXPECT_EQ(counted().first, 2);
+        now += kDay;
+    }
+}
+
+}  // namespace

@@ -91,11 +91,15 @@ void addDuelScripts(ScriptTable& scripts) {
     scripts.forPlayer("get_pvp_user_info.php", kUnknownSender, anotherOpponent);
     scripts.forPlayer("get_pvp_infinity_user_info.php", kUnknownSender, nextOnLadder);
 
-    scripts.forPlayer("pvp_battle_start.php", kUnknownSender, starting(Ladder::Duel, "pvp_battle_start"));
-    scripts.forPlayer("pvp_infinity_battle_start.php", kUnknownSender,
-                      startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"));
-    scripts.forPlayer("pvp_mirror_battle_start.php", kUnknownSender,
-                      startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"));
+    // A start that the game names is admitted once: sent again by a game that never heard its go-ahead, it is answered
+    // as the first time, and costs no second loss, ticket or daily start. A ladder's is the same start with the level
+    // and powers that the player has by then: its script alone makes it.
+    scripts.forPlayerOnce("pvp_battle_start.php", kUnknownSender, starting(Ladder::Duel, "pvp_battle_start"),
+                          {.madeOf = kScriptAlone});
+    scripts.forPlayerOnce("pvp_infinity_battle_start.php", kUnknownSender,
+                          startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"), {.madeOf = kScriptAlone});
+    scripts.forPlayerOnce("pvp_mirror_battle_start.php", kUnknownSender,
+                          startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"), {.madeOf = kScriptAlone});
 
     for (const auto& [script, ladder, taken] :
          {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},
