@@ -35,6 +35,16 @@ inline std::string requestIdIn(const std::string& body) {
     return field == form.fields().end() ? std::string() : field->second;
 }
 
+/// Asks for a duel's start as the arena does: its ticket is paid first, in the write that keeps the duel in play and
+/// not yet admitted, so that the next opening gives it back if the server's go-ahead never comes.
+inline void askDuelAsTheArena(Layer* layer) {
+    battle_in_play::begin({.mode = battle_in_play::Mode::Duel, .admitted = false}, [] {
+        player().setPvpEnterCount(-1);
+        return true;
+    });
+    gameServer().onPostPvpStart(layer);
+}
+
 /// The save owes the servers nothing more.
 inline void forgetEveryOwed() {
     while (!battle_in_play::resultsOwed().empty()) battle_in_play::forgetResult(battle_in_play::resultsOwed().front());

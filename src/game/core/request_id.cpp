@@ -46,14 +46,14 @@ std::string newRequestId() {
 }
 
 std::string RequestNames::sending(const std::string& what) {
-    if (onItsWay_.contains(what)) return newRequestId();
-    onItsWay_.insert(what);
+    ++onItsWay_[what];
     if (std::string kept = keptName(what); !kept.empty()) return kept;
     Json::Value names(Json::objectValue);
     const Json::Value& kept = keptNames();
     for (auto at = kept.begin(); at != kept.end(); ++at) {
         const std::string other = at.name();
-        if (!other.starts_with(family_) || onItsWay_.contains(other)) names[other] = *at;
+        const bool outdated = outdated_ == Outdated::Others && other.starts_with(family_);
+        if (!outdated || onItsWay_.contains(other)) names[other] = *at;
     }
     const std::string name = newRequestId();
     names[what] = name;
@@ -62,16 +62,25 @@ std::string RequestNames::sending(const std::string& what) {
 }
 
 void RequestNames::answered(const std::string& what, const std::string& name) {
-    const std::string kept = keptName(what);
-    // A save that holds the name no more, as one written over meanwhile, keeps the next sending's.
-    if (kept == name || kept.empty()) onItsWay_.erase(what);
-    if (kept != name) return;
+    ended(what);
+    // A save that holds another name, as one written over meanwhile, keeps it for the next sending.
+    if (keptName(what) != name) return;
     Json::Value names = keptNames();
     names.removeMember(what);
     if (names.empty()) return saveStore().setRemoveForKey(kNamesKept, kFlush);
     saveStore().setArrayForKey(kNamesKept, names, kFlush);
 }
 
-void RequestNames::unanswered(const std::string& what, const std::string& name) {
-    if (const std::string kept = keptName(what); kept == name || kept.empty()) onItsWay_.erase(what);
+void RequestNames::unanswered(const std::string& what) {
+    ended(what);
+}
+
+int RequestNames::onItsWay(const std::string& what) const {
+    const auto sent = onItsWay_.find(what);
+    return sent == onItsWay_.end() ? 0 : sent->second;
+}
+
+void RequestNames::ended(const std::string& what) {
+    const auto sent = onItsWay_.find(what);
+    if (sent != onItsWay_.end() && --sent->second <= 0) onItsWay_.erase(sent);
 }

@@ -2,7 +2,7 @@
 // request is answered as the first time, and counts nothing more.
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,24 +16,37 @@ bool isMadeRequestId(std::string_view name);
 
 /// The names of requests kept in the save from their first sending to their first answer, so that the player's asking
 /// again after a failure, or after a kill before the answer, is the same request to the server, which may have carried
-/// out the first. Asked again while the first is on its way, as by a second tap, it is a request of its own, which the
-/// server counts or refuses as ever.
+/// out the first. Asked again while the first is on its way, as by a second tap after a slow answer, it bears the same
+/// name: the server answers both alike and counts one.
 class RequestNames {
 public:
-    /// Of the requests whose `what` begins with `family`: one kept for another `what` is asked no more once a request
-    /// of the family leaves for a new one, such as the entry of an earlier day or another guild.
-    explicit RequestNames(std::string family) : family_(std::move(family)) {}
+    /// Which names of the family stay kept as a request leaves for a new `what`.
+    enum class Outdated {
+        /// Those for another `what`, which is asked no more, such as the entry of an earlier day or another guild.
+        Others,
+        /// None: each `what` is a request of its own, such as a start on each ladder.
+        None,
+    };
+    /// Of the requests whose `what` begins with `family`.
+    explicit RequestNames(std::string family, Outdated outdated = Outdated::Others)
+        : family_(std::move(family)), outdated_(outdated) {}
 
     /// The name under which the request known as `what` leaves now; one newly kept reaches the file before it leaves,
-    /// with the names kept for the family's other requests gone, but for those still on their way.
+    /// with the names that it outdates gone, but for those still on their way.
     std::string sending(const std::string& what);
-    /// The server has answered the request sent under `name`.
+    /// The server has answered the request sent under `name`: the next sending bears a new one.
     void answered(const std::string& what, const std::string& name);
-    /// It failed on the way: the next sending bears its name again.
-    void unanswered(const std::string& what, const std::string& name);
+    /// It failed on the way, or its answer was not heeded: the next sending bears its name again.
+    void unanswered(const std::string& what);
+    /// How many sendings of the request are on their way in this game.
+    int onItsWay(const std::string& what) const;
 
 private:
+    /// One sending of `what` has ended.
+    void ended(const std::string& what);
+
     std::string family_;
-    /// Of the names kept, those on their way in this game.
-    std::set<std::string, std::less<>> onItsWay_;
+    Outdated outdated_;
+    /// Of the names kept, how many sendings of each are on their way in this game.
+    std::map<std::string, int, std::less<>> onItsWay_;
 };

@@ -88,12 +88,13 @@ void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
 }
 
-/// The duel that the server did not let begin gives its ticket back, and is no longer in play.
-void returnPvpTicket() {
+/// The duel that the server did not let begin on this sending gives its ticket back. Its record in play goes with the
+/// last sending, so that a game closed while another is on its way gives that one's ticket back as it opens.
+void returnPvpTicket(bool last) {
     const C_JSON_MGR::OneWrite write;
     player().setPvpEnterCount(1);
     const auto asked = battle_in_play::read();
-    if (asked && asked->mode == battle_in_play::Mode::Duel && !asked->admitted) battle_in_play::end();
+    if (last && asked && asked->mode == battle_in_play::Mode::Duel && !asked->admitted) battle_in_play::end();
     saveStore().flush();
 }
 
@@ -104,11 +105,20 @@ void forgetStaleWin(battle_in_play::Mode ladder) {
                             battle_in_play::nameOf(ladder)));
 }
 
-void onRequestPvpStart(const std::string& reply) {
-    if (!readGoAhead(reply, "pvp_battle_start", kStartRefusals)) return returnPvpTicket();
+StartAnswer onRequestPvpStart(const std::string& reply) {
+    const StartAnswer answer = readGoAhead(reply, "pvp_battle_start", kStartRefusals);
+    if (answer != StartAnswer::GoAhead) return answer;
     forgetStaleWin(battle_in_play::Mode::Duel);
     battle_in_play::admit(battle_in_play::Mode::Duel);
     enterBattle(SceneId::PvpBattle);
+    return answer;
+}
+
+/// How the server knows a start again: by what it asks, never by the day or the opponent, so that a start asked again
+/// the next day or after another opponent's search is the start that the server holds open.
+std::string startOn(battle_in_play::Mode mode, int number = 0) {
+    if (mode == battle_in_play::Mode::Raid) return fmt::format("battle start of raid {}", number + 1);
+    return fmt::format("battle start of a {}", battle_in_play::nameOf(mode));
 }
 
 /// A battle whose entry is spent only when the server admits it.
@@ -119,24 +129,27 @@ struct LadderStart {
     SceneId scene;
 };
 
-Exchange startOf(LadderStart ladder) {
-    const auto onReply = [ladder](const std::string& reply) {
-        if (!readGoAhead(reply, ladder.goAhead, kStartRefusals)) return;
+C_SERVER_DATA_MANAGER::BattleStart startOf(LadderStart ladder) {
+    const auto heed = [ladder](const std::string& reply) {
+        const StartAnswer answer = readGoAhead(reply, ladder.goAhead, kStartRefusals);
+        if (answer != StartAnswer::GoAhead) return answer;
         forgetStaleWin(ladder.inPlay);
         battle_in_play::begin({.mode = ladder.inPlay}, [&ladder] {
             player().setCompetitionCount(ladder.mode, 1);
             return true;
         });
         enterBattle(ladder.scene);
+        return answer;
     };
-    return {.script = ladder.script,
-            .body = playerForm()
-                        .integer("user_level", player().getLevel())
-                        .real("attack_power", player().getAttackPower())
-                        .real("attack_power_max", player().getAttackPowerMax()),
-            .tag = std::string(ladder.tag),
-            .onReply = onReply,
-            .onFailure = tellsFailure()};
+    return {.what = startOn(ladder.inPlay),
+            .exchange = {.script = ladder.script,
+                         .body = playerForm()
+                                     .integer("user_level", player().getLevel())
+                                     .real("attack_power", player().getAttackPower())
+                                     .real("attack_power_max", player().getAttackPowerMax()),
+                         .tag = std::string(ladder.tag),
+                         .onFailure = tellsFailure()},
+            .heed = heed};
 }
 
 Form resultForm(std::string_view key) {
@@ -166,15 +179,39 @@ Form resultBody(const battle_in_play::OwedResult& owed) {
 
 }  // namespace
 
-void C_SERVER_DATA_MANAGER::sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded) {
-    // A start sent again while the first was slow is answered twice; one battle is played, for one entry.
-    const int start = ++battleStartsSent_;
-    exchange.onReply = [this, start, heed = std::move(exchange.onReply),
-                        onUnheeded = std::move(onUnheeded)](const std::string& reply) {
-        if (start == battleStartsSent_ && hubAwaits()) return heed(reply);
-        if (onUnheeded) onUnheeded();
+void C_SERVER_DATA_MANAGER::sendBattleStart(Layer* layer, BattleStart start) {
+    // A start sent again while the first was slow bears its name, and the server answers both alike: one battle is
+    // played, for one entry, on the latest answer.
+    const int sent = ++battleStartsSent_;
+    const std::string what = std::move(start.what);
+    const std::string name = what.empty() ? std::string() : starts_.sending(what);
+    if (!name.empty()) start.exchange.body.text(online_settings::kRequestIdField, name);
+    // Until a go-ahead or a refusal is heeded, the name stays, and the next start of its kind hears the server's first
+    // answer again: a battle that the server has admitted is fought on its one charge. What the player paid before
+    // asking comes back whenever this sending starts no battle.
+    const auto ended = [this, what, name, giveBack = std::move(start.giveBack)](StartAnswer answer) {
+        if (!name.empty()) {
+            if (answer == StartAnswer::Unreadable) {
+                starts_.unanswered(what);
+            } else {
+                starts_.answered(what, name);
+            }
+        }
+        if (answer != StartAnswer::GoAhead && giveBack) giveBack(what.empty() || starts_.onItsWay(what) == 0);
     };
-    sendAndWait(layer, std::move(exchange));
+    start.exchange.onReply = [this, sent, ended, heed = std::move(start.heed)](const std::string& reply) {
+        // A go-ahead unheeded, as the player has left the hub or a later sending has overtaken it, is no answer.
+        if (sent != battleStartsSent_ || !hubAwaits()) return ended(StartAnswer::Unreadable);
+        // What the go-ahead spends and the end of its name reach the save in one write.
+        const C_JSON_MGR::OneWrite write;
+        ended(heed(reply));
+    };
+    start.exchange.onFailure = [ended, failed = std::move(start.exchange.onFailure)](const HttpResponse& response) {
+        // Refused for good, the start was counted by nobody: the next is asked anew.
+        ended(isRefusalForGood(response) ? StartAnswer::Refused : StartAnswer::Unreadable);
+        if (failed) failed(response);
+    };
+    sendAndWait(layer, std::move(start.exchange));
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpUserInfoInit(Layer* layer) {
@@ -229,11 +266,15 @@ void C_SERVER_DATA_MANAGER::setPvpItem() {
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityUserInfo(Layer* layer) {
     // The opponent's answer goes on to the start, so it is heeded as the start's own.
-    sendBattleStart(layer, {.script = "get_pvp_infinity_user_info.php?",
-                            .body = playerForm().text("pvp_user_name", ""),
-                            .tag = "onPostPvpInfinityUserInfo",
-                            .onReply = handler(&Self::onRequestPvpInfinityUserInfo),
-                            .onFailure = tellsFailure()});
+    sendBattleStart(layer, {.exchange = {.script = "get_pvp_infinity_user_info.php?",
+                                         .body = playerForm().text("pvp_user_name", ""),
+                                         .tag = "onPostPvpInfinityUserInfo",
+                                         .onFailure = tellsFailure()},
+                            .heed = [this](const std::string& reply) {
+                                onRequestPvpInfinityUserInfo(reply);
+                                // Its answer has no name to end, nor anything to give back.
+                                return StartAnswer::GoAhead;
+                            }});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& reply) {
@@ -243,17 +284,13 @@ void C_SERVER_DATA_MANAGER::onRequestPvpInfinityUserInfo(const std::string& repl
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpStart(Layer* layer) {
-    sendBattleStart(layer,
-                    {.script = "pvp_battle_start.php?",
-                     .body = playerForm(),
-                     .tag = "onPostPvpStart",
-                     .onReply = onRequestPvpStart,
-                     .onFailure =
-                         [](const HttpResponse&) {
-                             returnPvpTicket();
-                             tellNoAnswer();
-                         }},
-                    returnPvpTicket);
+    sendBattleStart(layer, {.what = startOn(battle_in_play::Mode::Duel),
+                            .exchange = {.script = "pvp_battle_start.php?",
+                                         .body = playerForm(),
+                                         .tag = "onPostPvpStart",
+                                         .onFailure = tellsFailure()},
+                            .heed = onRequestPvpStart,
+                            .giveBack = returnPvpTicket});
 }
 
 void C_SERVER_DATA_MANAGER::onPostPvpInfinityStart(Layer* layer) {
@@ -276,20 +313,24 @@ void C_SERVER_DATA_MANAGER::onPostPvpMirrorStart(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onPostRaidStart(Layer* layer) {
     const int raid = player().getRaidNum();
-    sendBattleStart(layer, {.script = "get_raid_monster_info.php?",
-                            .body = playerForm().integer("raid_mon_type", raid + 1),
-                            .tag = "onPostRaidStart",
-                            .onReply = handler(&Self::onRequestRaidStart, raid),
-                            .onFailure = tellsFailure()});
+    sendBattleStart(layer, {.what = startOn(battle_in_play::Mode::Raid, raid),
+                            .exchange = {.script = "get_raid_monster_info.php?",
+                                         .body = playerForm().integer("raid_mon_type", raid + 1),
+                                         .tag = "onPostRaidStart",
+                                         .onFailure = tellsFailure()},
+                            .heed = handler(&Self::onRequestRaidStart, raid)});
 }
 
-void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
+StartAnswer C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& reply) {
     if (actOnToken(reply, hubLayer(),
                    {{"battle_all_raid_monster", kAllRaidBossesBeaten},
                     {kNoData, kNoRaidBoss},
                     {kUnknownAccount, kNoAccountDataText}}))
-        return;
-    if (!readJsonRaid(reply, kRaidBossNeeds)) return tellUnreadable();
+        return StartAnswer::Refused;
+    if (!readJsonRaid(reply, kRaidBossNeeds)) {
+        tellUnreadable();
+        return StartAnswer::Unreadable;
+    }
     // The entry and what the battle saves as it is set up reach the file in one write, before its first frame.
     const C_JSON_MGR::OneWrite write;
     // From here the raid pays at its end, or at the next opening of a game closed before it.
@@ -299,6 +340,7 @@ void C_SERVER_DATA_MANAGER::onRequestRaidStart(int raid, const std::string& repl
                               return true;
                           });
     enterBattle(SceneId::RaidBattle);
+    return StartAnswer::GoAhead;
 }
 
 bool C_SERVER_DATA_MANAGER::readJsonRaid(std::string_view text, std::span<const Needed> needs) {

@@ -283,7 +283,7 @@ bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEnte
           .tokens = {kUnknownPlayer, kUnknownGuild, kOutsider, {"guild_boss_enter_complate", kBossEntered, entered}},
           .onEnded = [this] { bossEntryAwaited_ = false; },
           .layer = Weak(layer),
-          .onUnanswered = [this, what, name] { entries_.unanswered(what, name); },
+          .onUnanswered = [this, what] { entries_.unanswered(what); },
           .onAnswered = [this, what, name] { entries_.answered(what, name); }});
     ui::openPopup(E_POPUPLIST::GuildLoading, layer ? layer : hubLayer());
     return true;

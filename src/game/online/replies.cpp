@@ -36,10 +36,10 @@ bool readToken(const std::string& reply, Layer* layer, std::span<const Token> to
     return false;
 }
 
-bool readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals, Layer* layer) {
-    if (reply == goAhead) return true;
-    readToken(reply, layer, refusals);
-    return false;
+StartAnswer readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals,
+                        Layer* layer) {
+    if (reply == goAhead) return StartAnswer::GoAhead;
+    return readToken(reply, layer, refusals) ? StartAnswer::Refused : StartAnswer::Unreadable;
 }
 
 void toast(Layer* layer, const std::string& message, ToastStyle style) {

@@ -59,10 +59,12 @@ bool readToken(const std::string& reply, Layer* layer, std::span<const Token> to
 inline bool readToken(const std::string& reply, Layer* layer, std::initializer_list<Token> tokens) {
     return readToken(reply, layer, std::span(tokens.begin(), tokens.size()));
 }
+/// What a battle's start heard.
+enum class StartAnswer { GoAhead, Refused, Unreadable };
 /// Whether a battle's start may go ahead: the reply is `goAhead`. A refusal that the start knows is told in its own
 /// words, and any other reply, such as a web page, is unreadable.
-bool readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals,
-                 Layer* layer = nullptr);
+StartAnswer readGoAhead(const std::string& reply, std::string_view goAhead, std::span<const Token> refusals,
+                        Layer* layer = nullptr);
 
 struct ToastStyle {
     float seconds = 2;

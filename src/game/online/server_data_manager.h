@@ -116,6 +116,20 @@ public:
     void setPvpItem();
 
     // Ranked battles. A start that the server admits pushes the battle scene.
+    /// A battle that starts on the server's go-ahead.
+    struct BattleStart {
+        /// What the start asks, by which the server knows it when it comes again: its ladder, or the raid. None for
+        /// a request that only leads to a start, as the ladder's opponent does.
+        std::string what;
+        /// Its request, whose answer goes to `heed`.
+        Exchange exchange;
+        /// Acts on the latest answer while the player still waits in the hub: the go-ahead enters the battle, a
+        /// refusal in words that the start knows or an answer that cannot be read is told.
+        std::function<online::StartAnswer(const std::string&)> heed;
+        /// Gives back what the player paid before asking, when the battle does not start on this sending; `last` when
+        /// no other sending of the start is on its way.
+        std::function<void(bool last)> giveBack{};
+    };
     /// The caller has spent the ticket; it is given back unless the battle starts.
     void onPostPvpStart(Layer* layer);
     void onPostPvpInfinityStart(Layer* layer);
@@ -225,10 +239,11 @@ private:
     void sendFor(Layer* layer, Exchange exchange);
     /// As sendFor, under the loading popup.
     void sendAndWait(Layer* layer, Exchange exchange);
-    /// As sendAndWait, for a battle that starts on the server's answer. Only the latest start's answer is heeded, and
-    /// only while the player still waits in the hub; an answer that is not heeded runs `onUnheeded` instead, to give
-    /// back what the player paid before asking.
-    void sendBattleStart(Layer* layer, Exchange exchange, std::function<void()> onUnheeded = {});
+    /// As sendAndWait, for a battle that starts on the server's answer, named for what it asks (`starts_`). Only the
+    /// latest start's answer is heeded, and only while the player still waits in the hub. The name stays for the next
+    /// start of its kind until a go-ahead or a refusal heeded has answered it, so that the server's first answer comes
+    /// again: a failure, an answer that cannot be read and one that is not heeded leave it.
+    void sendBattleStart(Layer* layer, BattleStart start);
     /// Owes a result by `owe` in one write with `settle`, and reports it once the save holds them.
     void reportOnceKept(battle_in_play::OwedResult (*owe)(), Layer* layer, const std::function<void()>& settle);
     /// A reply handler of this object; `carried` are the request's own values, which come before the reply.
@@ -269,13 +284,15 @@ private:
     void onRequestPvpUserInfo(const std::string& reply) { onRequestPvpUserInfoFor(0, reply); }
     void onRequestPvpUserInfoFor(double price, const std::string& reply);
     void onRequestPvpInfinityUserInfo(const std::string& reply);
-    void onRequestRaidStart(int raid, const std::string& reply);
+    online::StartAnswer onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
     int battleStartsSent_ = 0;
+    /// Of the starts whose answers have not been heard and heeded, each by what it asks.
+    RequestNames starts_{"battle start", RequestNames::Outdated::None};
     HeldReply ownEndlessRanking_, ownMirrorRanking_;
     HeldReply levelRanks_, pvpRanks_, endlessRanks_, mirrorRanks_, raidRanks_, towerRanks_;
 

@@ -1168,33 +1168,43 @@ TEST_F(GameClientTest, ABattleCostsItsEntryOnlyWhenAdmitted) {
     EXPECT_THAT(scripts, ElementsAre("get_pvp_infinity_user_info.php?", "pvp_infinity_battle_start.php?"));
 }
 
+/// A start sent again while the first is on its way bears its name, and the server answers both alike: one battle is
+/// played for one entry. A go-ahead that comes once the player has gone on into another battle opens nothing and
+/// spends nothing.
 TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHub) {
     struct Case {
         const char* name;
         void (Game::*start)(Layer*);
         /// What the server answers to one start, in order: the endless duel asks for its opponent first.
         std::vector<std::string> answers;
+        const char* script;
         SceneId scene;
         std::function<int()> entries;
     };
     const Case cases[] = {{"duel",
                            &Game::onPostPvpStart,
                            {"pvp_battle_start"},
+                           "pvp_battle_start.php?",
                            SceneId::PvpBattle,
                            [] { return player().getPvpEnterCount(); }},
                           {"endless duel",
                            &Game::onPostPvpInfinityUserInfo,
                            {kOpponentReply, "pvp_infinity_battle_start"},
+                           "pvp_infinity_battle_start.php?",
                            SceneId::EndlessPvpBattle,
                            [] { return player().getCompetitionCount(0); }},
                           {"mirror",
                            &Game::onPostPvpMirrorStart,
                            {"pvp_mirror_battle_start"},
+                           "pvp_mirror_battle_start.php?",
                            SceneId::MirrorBattle,
                            [] { return player().getCompetitionCount(1); }},
-                          {"raid", &Game::onPostRaidStart, {kRaidBossReply.c_str()}, SceneId::RaidBattle, [] {
-                               return player().getRaidCount(0);
-                           }}};
+                          {"raid",
+                           &Game::onPostRaidStart,
+                           {kRaidBossReply.c_str()},
+                           "get_raid_monster_info.php?",
+                           SceneId::RaidBattle,
+                           [] { return player().getRaidCount(0); }}};
     exchange(&Game::onPostPvpResetDate, "2000000000");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1203,6 +1213,13 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
         const auto start = [&] {
             if (c.start == &Game::onPostPvpStart) player().setPvpEnterCount(-1);
             (gameServer().*c.start)(hub.get());
+        };
+        const auto namesSent = [&] {
+            Texts names;
+            for (std::size_t i = 0; i < scripts.size(); ++i) {
+                if (scripts[i] == c.script) names.push_back(requestIdIn(bodies[i]));
+            }
+            return names;
         };
 
         // Sent twice, as after a slow first answer: both are answered, and one battle is played for one entry.
@@ -1218,6 +1235,11 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
         dropUnusedReplies();
         EXPECT_THAT(scenes, ElementsAre(c.scene));
         EXPECT_EQ(c.entries(), before - 1);
+        const Texts twice = namesSent();
+        // The endless duel's start follows the latest opponent's answer alone.
+        ASSERT_THAT(twice, testing::Not(IsEmpty()));
+        EXPECT_TRUE(isMadeRequestId(twice[0])) << twice[0];
+        EXPECT_THAT(twice, testing::Each(twice[0])) << "one start, sent twice";
         leaveBattle();
 
         // An answer that comes once the player has gone into another battle opens nothing over it, and spends
@@ -1232,6 +1254,91 @@ TEST_F(GameClientTest, ABattleStartIsPlayedOnceAndOnlyWhileThePlayerWaitsInTheHu
         EXPECT_EQ(c.entries(), before - 1);
         leaveBattle();
     }
+}
+
+/// A start keeps its name until its answer is heard and heeded: a failure, an answer that cannot be read, a go-ahead
+/// that comes once the player has gone on into another battle and a start of another kind leave it, so that the next
+/// start is the one that the server may have admitted; the go-ahead that enters the battle and a refusal answer it.
+TEST_F(GameClientTest, AStartKeepsItsNameUntilItsAnswerIsHeardAndHeeded) {
+    struct Case {
+        const char* name;
+        void (Game::*start)(Layer*);
+        const char* goAhead;
+        SceneId scene;
+    };
+    const Case cases[] = {
+        {"duel", &Game::onPostPvpStart, "pvp_battle_start", SceneId::PvpBattle},
+        {"endless duel", &Game::onPostPvpInfinityStart, "pvp_infinity_battle_start", SceneId::EndlessPvpBattle},
+        {"mirror", &Game::onPostPvpMirrorStart, "pvp_mirror_battle_start", SceneId::MirrorBattle},
+        {"raid", &Game::onPostRaidStart, kRaidBossReply.c_str(), SceneId::RaidBattle}};
+    exchange(&Game::onPostPvpResetDate, "2000000000");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto nameOf = [&](const std::function<void()>& answer, const std::function<void()>& meanwhile = {}) {
+            forget();
+            answer();
+            if (c.start == &Game::onPostPvpStart) player().setPvpEnterCount(-1);
+            (gameServer().*c.start)(hub.get());
+            if (meanwhile) meanwhile();
+            settle();
+            dropUnusedReplies();
+            EXPECT_EQ(bodies.size(), 1u);
+            return bodies.empty() ? std::string() : requestIdIn(bodies.back());
+        };
+        const auto replies = [&](std::string reply) { return [this, reply] { willReply(reply); }; };
+        const std::string first = nameOf([&] { willFail(); });
+        EXPECT_TRUE(isMadeRequestId(first)) << first;
+        // A start of another kind that leaves meanwhile is a start of its own, and leaves this one's name kept.
+        const Case& other = cases[(&c - cases + 1) % std::size(cases)];
+        forget();
+        willFail();
+        (gameServer().*other.start)(hub.get());
+        settle();
+        EXPECT_NE(requestIdIn(bodies.back()), first);
+        EXPECT_EQ(nameOf([&] { willFailWith(503); }), first);
+        EXPECT_EQ(nameOf(replies("<html>Bad gateway</html>")), first);
+        EXPECT_EQ(nameOf(replies(c.goAhead),
+                         [] {
+                             director().pushScene(Scene::create());
+                             step();
+                         }),
+                  first);
+        EXPECT_THAT(scenes, IsEmpty());
+        leaveBattle();
+        EXPECT_EQ(nameOf(replies(c.goAhead)), first);
+        EXPECT_THAT(scenes, ElementsAre(c.scene));
+        leaveBattle();
+
+        const std::string next = nameOf(replies(std::string(online::kUnknownAccount)));
+        EXPECT_NE(next, first) << "the start entered has answered its name";
+        EXPECT_THAT(scenes, IsEmpty());
+        EXPECT_NE(nameOf(replies(c.goAhead)), next) << "a refusal answers its name";
+        leaveBattle();
+    }
+}
+
+/// A duel's start tapped again while the first is on its way, as after a slow answer, is paid with a ticket of its own.
+/// The answer that the later sending has overtaken gives its ticket back and leaves the record in play to the later
+/// one: a game closed before that one's answer gets its ticket back at the next opening.
+TEST_F(GameClientTest, AnOvertakenDuelStartGivesItsTicketBackAndLeavesTheRecordToTheLaterOne) {
+    exchange(&Game::onPostPvpResetDate, "2000000000");
+    const int before = player().getPvpEnterCount();
+    forget();
+    willReply("pvp_battle_start");
+    willFail();
+    askDuelAsTheArena(hub.get());
+    askDuelAsTheArena(hub.get());
+    const KillPoints kills;
+    settle();
+    ASSERT_FALSE(kills.left().empty());
+    for (const KillPoints::Left& kill : kills.left()) {
+        const Json::Value& record = kill.save["unsettled_battle"];
+        const bool givesBack = record["mode"] == "duel" && !record["admitted"].asBool();
+        EXPECT_LE(before - kill.save["pvp_enter_count"].asInt(), givesBack ? 1 : 0) << record.toStyledString();
+    }
+    EXPECT_EQ(player().getPvpEnterCount(), before);
+    EXPECT_FALSE(battle_in_play::read());
+    EXPECT_THAT(scenes, IsEmpty());
 }
 
 TEST_F(GameClientTest, AResultThatTheServerWillNotCountIsToldInTheWordsOfItsKindAndOwedNoMore) {

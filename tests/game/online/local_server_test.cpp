@@ -2,6 +2,7 @@
 #include "engine/scene/director.h"
 #include "game/core/static_class.h"
 #include "game/core/tables.h"
+#include "game/online/replies.h"
 #include "game/player/battle_in_play.h"
 #include "server/database.h"
 #include "support/online_fixture.h"
@@ -143,14 +144,7 @@ TEST_F(LocalServerTest, AnAccountThatMayNotPlayHearsSoWhateverItAsksAndLosesNoth
         const char* what;
         std::function<void()> ask;
     } requests[] = {
-        {"a duel's start, paid as the arena pays it",
-         [&] {
-             battle_in_play::begin({.mode = battle_in_play::Mode::Duel, .admitted = false}, [] {
-                 player().setPvpEnterCount(-1);
-                 return true;
-             });
-             gameServer().onPostPvpStart(hub.get());
-         }},
+        {"a duel's start, paid as the arena pays it", [&] { askDuelAsTheArena(hub.get()); }},
         {"a raid's start", [&] { gameServer().onPostRaidStart(hub.get()); }},
         {"the owed win", [&] { gameServer().onPostPvpMirrorResultUpdate(hub.get()); }},
         {"a coupon", [&] { gameServer().onPostCouponResult(hub.get(), "WELCOME"); }},
@@ -668,6 +662,86 @@ TEST_F(LocalServerTest, AGuildBossEntryWhoseAnswerWasLostIsTheSameEntryWhenAsked
     EXPECT_EQ(entriesSpent(), 1) << "the same entry";
     enter();
     EXPECT_EQ(entriesSpent(), 2) << "once answered, an entry of its own";
+}
+
+}  // namespace
+
+namespace {
+
+/// A battle's start whose answer never came, after the server had admitted it or before it had it: the player is told
+/// that the server did not answer, and has paid nothing; asked again, even after a restart, it is the same start to
+/// the server, which counts it once, and the battle is entered for one ticket or entry.
+TEST_F(LocalServerTest, ABattleStartWhoseAnswerWasLostIsTheSameStartWhenAskedAgain) {
+    openAccount();
+    enterHub();
+    player().addLevel(119, kFlush);
+    itemManager().createCraftItem(ITEM::E_ITEM_TYPE(0), 3, 4)->isEquipment = true;
+    gameServer().onPostUserDataUpdate(hub.get());
+    gameServer().onPostMyPvpInfo(hub.get());
+    gameServer().onPostPvpUserInfo(hub.get());
+    settle();
+    server::Database database(serverFolder / "server.db");
+    const auto ladderStarts = [&](int ladder) {
+        return [&database, ladder] {
+            return database.number("SELECT coalesce(sum(starts_today), 0) FROM duel WHERE ladder = ?", ladder);
+        };
+    };
+    const struct {
+        const char* what;
+        /// As the arena and the boss hub ask.
+        std::function<void()> start;
+        const char* script;
+        std::function<int()> entries;
+        std::function<std::int64_t()> counted;
+        SceneId scene;
+    } starts[] = {
+        {"duel", [&] { askDuelAsTheArena(hub.get()); }, "pvp_battle_start.php",
+         [] { return player().getPvpEnterCount(); }, ladderStarts(0), SceneId::PvpBattle},
+        {"endless duel", [&] { gameServer().onPostPvpInfinityUserInfo(hub.get()); }, "pvp_infinity_battle_start.php",
+         [] { return player().getCompetitionCount(0); }, ladderStarts(1), SceneId::EndlessPvpBattle},
+        {"mirror", [&] { gameServer().onPostPvpMirrorStart(hub.get()); }, "pvp_mirror_battle_start.php",
+         [] { return player().getCompetitionCount(1); }, ladderStarts(2), SceneId::MirrorBattle},
+        {"raid", [&] { gameServer().onPostRaidStart(hub.get()); }, "get_raid_monster_info.php",
+         [] { return player().getRaidCount(0); },
+         [&] { return database.number("SELECT coalesce(sum(starts_today), 0) FROM raid_start"); }, SceneId::RaidBattle},
+    };
+    for (const auto& start : starts) {
+        for (const bool serverHadIt : {true, false}) {
+            SCOPED_TRACE(std::string(start.what) + (serverHadIt ? ", admitted unheard" : ", never reached the server"));
+            const int entries = start.entries();
+            const auto counted = start.counted();
+            scenes.clear();
+            takeToasts();
+            {
+                HttpClient through;
+                answerInTurn(through, start.script, serverHadIt);
+                start.start();
+                settle();
+                HttpClient::instance().setResponder({});
+            }
+            EXPECT_THAT(scenes, IsEmpty());
+            EXPECT_THAT(takeToasts(), ElementsAre(text(online::kNoAnswerText)));
+            EXPECT_EQ(start.entries(), entries) << "nothing paid";
+            EXPECT_EQ(start.counted(), counted + (serverHadIt ? 1 : 0));
+
+            restart();
+            gameServer().onHttpPost();
+            gameServer().onPostPvpUserInfo(hub.get());
+            settle();
+            start.start();
+            settle();
+            EXPECT_THAT(scenes, ElementsAre(start.scene));
+            EXPECT_EQ(start.entries(), entries - 1) << "one ticket or entry";
+            EXPECT_EQ(start.counted(), counted + 1) << "one start";
+            EXPECT_THAT(takeToasts(), IsEmpty());
+            while (director().isFading()) step();
+            director().popScene();
+            step();
+            battle_in_play::end();
+            saveStore().flush();
+            ASSERT_TRUE(hub->isRunning());
+        }
+    }
 }
 
 }  // namespace
