@@ -45,6 +45,40 @@ using namespace std::chrono_literals;
 using Outcome = HttpResponse::Outcome;
 using testing::ElementsAre;
 
+/// Answers "back" on the port of a server that has just failed, as that server does once it is up again.
+class Revived {
+public:
+    explicit Revived(int port) : url("http://127.0.0.1:" + std::to_string(port) + "/") {
+        server_.Post("/", [this](const httplib::Request&, httplib::Response& out) {
+            ++heard;
+            out.body = "back";
+        });
+        // Over the connections that the failed server closed, which linger for a while.
+        server_.set_socket_options([](int socket) {
+            const int on = 1;
+            ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        if (!server_.bind_to_port("127.0.0.1", port)) {
+            ADD_FAILURE() << "port " << port << " cannot be had again";
+            return;
+        }
+        listener_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+
+    ~Revived() {
+        server_.stop();
+        if (listener_.joinable()) listener_.join();
+    }
+
+    const std::string url;
+    std::atomic<int> heard = 0;
+
+private:
+    httplib::Server server_;
+    std::thread listener_;
+};
+
 class Http : public testing::Test {
 protected:
     void SetUp() override {
@@ -171,19 +205,21 @@ TEST_F(Http, TellsFailuresApart) {
         HttpRequest request;
         Outcome outcome;
         int status;
+        bool timedOut = false;
     } cases[] = {
         {{.url = root + "/echo"}, Outcome::Success, 200},
         {{.url = root + "/absent"}, Outcome::Failed, 404},
         {{.url = root + "/echo", .body = "12345", .maxReplyBytes = 4}, Outcome::Failed, 200},
-        {{.url = root + "/slow", .timeout = 20ms}, Outcome::Unreachable, -1},
+        {{.url = root + "/slow", .timeout = 20ms}, Outcome::Unreachable, -1, true},
         {{.url = "http://127.0.0.1:1/"}, Outcome::Unreachable, -1},
         {{.url = "file:///etc/passwd"}, Outcome::NoResponse, -1},
         {{.url = ""}, Outcome::NoResponse, -1},
     };
-    for (const auto& [request, outcome, status] : cases) {
+    for (const auto& [request, outcome, status, timedOut] : cases) {
         const HttpResponse response = exchange(request);
         EXPECT_EQ(response.outcome, outcome) << request.url;
         EXPECT_EQ(response.status, status) << request.url;
+        EXPECT_EQ(response.timedOut, timedOut) << request.url;
         EXPECT_EQ(response.error.empty(), outcome == Outcome::Success) << request.url;
     }
 }
@@ -228,34 +264,78 @@ TEST_F(Http, GivesUpAServerThatDoesNotTakeTheConnectionWithinTheTimeToConnect) {
 
     const auto start = std::chrono::steady_clock::now();
     const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
-    EXPECT_EQ(exchange({.url = url, .connectTimeout = 200ms, .timeout = 5s}).outcome, Outcome::Unreachable);
+    const HttpResponse response = exchange({.url = url, .connectTimeout = 200ms, .timeout = 5s});
+    EXPECT_EQ(response.outcome, Outcome::Unreachable);
+    EXPECT_TRUE(response.timedOut) << "a server that hangs as it connects hangs";
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
     for (const int socket : waiting) ::close(socket);
     ::close(full);
 }
 
-TEST_F(Http, TriesASilentServerAgainInTimeAndTrustsItOnceItAnswers) {
-    client.emplace(1s);
-    int port = 0;
-    {
-        const MisbehavingServer silent;
-        port = silent.port();
-        EXPECT_EQ(exchange({.url = silent.url(), .timeout = 50ms}).outcome, Outcome::Unreachable);
-    }
-    httplib::Server revived;
-    revived.Post("/", [](const httplib::Request&, httplib::Response& out) { out.body = "back"; });
-    ASSERT_TRUE(revived.bind_to_port("127.0.0.1", port));
-    std::thread listener([&] { revived.listen_after_bind(); });
-    while (!revived.is_running()) std::this_thread::yield();
-    const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
+/// A server that hung is tried again in time, or at once by a request that must always leave, and trusted once it
+/// answers.
+TEST_F(Http, TriesAServerThatHungAgainInTimeOrForARequestThatAlwaysLeavesAndTrustsItOnceItAnswers) {
+    for (const bool inTime : {true, false}) {
+        SCOPED_TRACE(inTime ? "in time" : "always sent");
+        client.emplace(1s);
+        int port = 0;
+        {
+            const MisbehavingServer silent;
+            port = silent.port();
+            EXPECT_EQ(exchange({.url = silent.url(), .timeout = 50ms}).outcome, Outcome::Unreachable);
+        }
+        const Revived revived(port);
 
-    EXPECT_EQ(exchange({.url = url}).outcome, Outcome::Unreachable);
-    std::this_thread::sleep_for(1100ms);
-    EXPECT_EQ(exchange({.url = url}).body, "back");
-    EXPECT_EQ(exchange({.url = url}).body, "back");
-    client.reset();
-    revived.stop();
-    listener.join();
+        EXPECT_EQ(exchange({.url = revived.url}).outcome, Outcome::Unreachable);
+        EXPECT_EQ(revived.heard, 0);
+        if (inTime) std::this_thread::sleep_for(1100ms);
+        EXPECT_EQ(exchange({.url = revived.url, .alwaysSent = !inTime}).body, "back");
+        EXPECT_EQ(exchange({.url = revived.url}).body, "back");
+        EXPECT_EQ(revived.heard, 2);
+        client.reset();
+    }
+}
+
+/// Only a server that hangs is passed over for a while: one that refused or closed a connection is up or down at once,
+/// so the next request tries it again, and finds it answering once it is back, as after a restart.
+TEST_F(Http, AServerThatRefusedOrClosedAConnectionIsTriedAgainAtTheNextRequest) {
+    const struct {
+        const char* how;
+        /// Fails one request, and gives the port of the server that failed it.
+        std::function<int()> failOnce;
+    } cases[] = {
+        {"refused",
+         [this] {
+             const int port = MisbehavingServer().port();
+             EXPECT_EQ(exchange({.url = "http://127.0.0.1:" + std::to_string(port) + "/"}).outcome,
+                       Outcome::Unreachable);
+             return port;
+         }},
+        {"closed without a word",
+         [this] {
+             const MisbehavingServer closing("");
+             EXPECT_EQ(exchange({.url = closing.url()}).outcome, Outcome::Unreachable);
+             return closing.port();
+         }},
+        {"dropped with the next request in hand",
+         [this] {
+             const MisbehavingServer dying("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nfirst",
+                                           MisbehavingServer::AfterAnswer::HangUpOnNext);
+             // With a body, which cannot be sent again on a new connection behind the sender's back.
+             EXPECT_EQ(exchange({.url = dying.url(), .body = "a=1"}).body, "first");
+             EXPECT_EQ(exchange({.url = dying.url(), .body = "a=2"}).outcome, Outcome::Unreachable);
+             return dying.port();
+         }},
+    };
+    for (const auto& [how, failOnce] : cases) {
+        SCOPED_TRACE(how);
+        client.emplace();
+        const Revived revived(failOnce());
+        EXPECT_EQ(exchange({.url = revived.url}).body, "back");
+        EXPECT_EQ(revived.heard, 1);
+        // Its kept connection would hold the server's end back.
+        client.reset();
+    }
 }
 
 TEST_F(Http, RefusesACertificateThatNobodyVouchesFor) {

@@ -56,6 +56,9 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof(address);
+        // As a real server's, so that another may listen on its port as soon as it ends.
+        const int on = 1;
+        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         EXPECT_EQ(::bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
         EXPECT_EQ(::listen(socket_, 64), 0);
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);

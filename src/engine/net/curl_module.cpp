@@ -88,7 +88,9 @@ HttpResponse responseOf(CURLcode result, int status, std::string body) {
     }
     // A server that falls silent half-way through its reply has not answered in time either.
     if (status == 0 || result == CURLE_OPERATION_TIMEDOUT) {
-        return {.outcome = Outcome::Unreachable, .error = curl_easy_strerror(result)};
+        return {.outcome = Outcome::Unreachable,
+                .error = curl_easy_strerror(result),
+                .timedOut = result == CURLE_OPERATION_TIMEDOUT};
     }
     if (result != CURLE_OK) {
         const char* error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);

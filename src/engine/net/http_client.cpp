@@ -101,8 +101,8 @@ private:
             return;
         }
         const std::string server(serverOf(exchange.request.url));
-        const auto silent = silentSince_.find(server);
-        if (silent != silentSince_.end() && Clock::now() - silent->second < retryAfter_) {
+        const auto hung = hungSince_.find(server);
+        if (!exchange.request.alwaysSent && hung != hungSince_.end() && Clock::now() - hung->second < retryAfter_) {
             exchange.end({.outcome = HttpResponse::Outcome::Unreachable, .error = "The server did not answer lately"});
             return;
         }
@@ -114,17 +114,20 @@ private:
                 exchange.received = received;
                 return !exchange.cancelled;
             });
-        if (response.status > 0) {
-            silentSince_.erase(server);
-        } else if (response.outcome == HttpResponse::Outcome::Unreachable && !exchange.cancelled) {
-            silentSince_.insert_or_assign(server, Clock::now());
+        // A request given up, or one that could not even be made, tells nothing of the server.
+        if (!exchange.cancelled && response.outcome != HttpResponse::Outcome::NoResponse) {
+            if (response.timedOut) {
+                hungSince_.insert_or_assign(server, Clock::now());
+            } else {
+                hungSince_.erase(server);
+            }
         }
         arrive(exchange.request, response);
         exchange.end(std::move(response));
     }
 
     /// Only this thread reads or writes it.
-    std::map<std::string, Clock::time_point, std::less<>> silentSince_;
+    std::map<std::string, Clock::time_point, std::less<>> hungSince_;
     const std::chrono::milliseconds retryAfter_;
     HttpConnection connection_;
     std::mutex mutex_;

@@ -1,9 +1,11 @@
 // Sends HTTP requests off the main thread. Replies come back on the main thread, on a later frame, in the order in
 // which the requests were sent.
 //
-// A server that has once failed to answer (no connection, or no reply in time) is not waited for again at once: the
+// A server that has hung (taken a request's whole time to connect or to answer) is not waited for again at once: the
 // requests to it fail at the moment their turn comes, and one of them tries it afresh once `retryAfter` has passed,
 // until it answers. So a server that hangs costs one request's time limit, not that of every request in the queue.
+// A server that refused or closed a connection is tried again at the next request, and a request marked `alwaysSent`
+// is sent whatever its server did before.
 #pragma once
 
 #include <chrono>

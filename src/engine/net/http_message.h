@@ -33,6 +33,9 @@ struct HttpRequest {
     /// A transfer that receives nothing for this long is given up, however long it may take in all.
     std::chrono::milliseconds silence = std::chrono::seconds(10);
     std::size_t maxReplyBytes = std::size_t{16} << 20;
+    /// Leaves, and waits its own time, even while its server is passed over for having hung lately: for a request that
+    /// the game must never fail unasked, as the check whether the game may run at all.
+    bool alwaysSent = false;
     /// Runs off the main thread once a reply has come whole, before it is handed on: for work on a large reply that
     /// would hold up a frame, such as reading it. It must touch nothing that the main thread uses.
     std::function<void(const HttpResponse&)> onArrival;
@@ -56,6 +59,9 @@ struct HttpResponse {
     std::string body;
     std::string error;
     std::string tag;
+    /// Unreachable because the server took the request's whole time to connect or to answer: it hangs, where one that
+    /// refused or closed the connection is up or down at once.
+    bool timedOut = false;
 
     bool succeeded() const { return outcome == Outcome::Success; }
 };

@@ -24,7 +24,8 @@ void ServerClient::send(Exchange exchange) {
                         .body = std::move(exchange.body).take(),
                         .completeBody = std::move(exchange.completeBody),
                         .headers = {},
-                        .tag = exchange.tag};
+                        .tag = exchange.tag,
+                        .alwaysSent = exchange.alwaysSent};
     if (exchange.namesCharset) request.headers.emplace_back("charset=utf-8");
     if (exchange.onArrival) {
         request.onArrival = [read = std::move(exchange.onArrival)](const HttpResponse& response) {

@@ -22,6 +22,8 @@ struct Exchange {
     bool namesCharset = false;
     /// False for the background checks, which must not end another request's wait.
     bool movesDoneFlag = true;
+    /// Sent even to a server that hung lately, which the other requests then pass over for a while.
+    bool alwaysSent = false;
     /// Gets the whole reply, untrimmed.
     std::function<void(const std::string&)> onReply{};
     std::function<void(const HttpResponse&)> onFailure{};

@@ -73,6 +73,7 @@ void C_SERVER_DATA_MANAGER::onHttpPost() {
 void C_SERVER_DATA_MANAGER::onPostCheckVersion(Layer* layer) {
     sendFor(layer, {.script = "zarvolun_version.php",
                     .movesDoneFlag = false,
+                    .alwaysSent = true,
                     .onReply = handler(&Self::onRequestCheckVersion),
                     .onFailure = onVersionCheckFailed});
 }

@@ -221,6 +221,29 @@ TEST_F(HostileServerTest, ATimeOutCostsNothing) {
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::ConnectError));
 }
 
+/// A server that hung on one request is passed over for a while, but the check whether the game may run is still asked
+/// of it: one that answers does not end the game.
+TEST_F(HostileServerTest, TheVersionCheckIsAskedOfAServerThatHungJustBefore) {
+    std::atomic<bool> hangs = true;
+    const MisbehavingServer hanging(httpReply("200 OK", "1.0"), MisbehavingServer::AfterAnswer::HangUp, [&] {
+        while (hangs) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    setServerRoot(hanging.url());
+    HttpClient impatient;
+    HttpClient::instance().setResponder([&](HttpRequest request) {
+        using namespace std::chrono_literals;
+        request.timeout = hangs ? 100ms : 5s;
+        const HttpResponse outcome = answerThrough(impatient, std::move(request));
+        hangs = false;
+        return outcome;
+    });
+    gameServer().onPostEventInfo();
+    gameServer().onPostCheckVersion(hub.get());
+    settle();
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_EQ(hanging.requestsHeard(), 2);
+}
+
 struct Misbehaviour {
     const char* name;
     /// None for a server that never answers.
