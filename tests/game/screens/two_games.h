@@ -6,10 +6,8 @@
 #include <json/value.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "driver/game.h"
 #include "engine/net/http_client.h"
@@ -78,12 +76,8 @@ protected:
         } else {
             ASSERT_TRUE(server.stop());
         }
-        const auto downSince = std::chrono::steady_clock::now();
         if (meanwhile) meanwhile();
         server.start();
-        // A server that did not answer is tried again only after a while of real time, which the game's clock does
-        // not hasten.
-        if (meanwhile) std::this_thread::sleep_until(downSince + engine::HttpClient::kRetryAfter);
     }
 
     /// A tap that needs the server, while it is down: the game says so.
