@@ -73,9 +73,8 @@ std::string askedBy(const Call& call, const Once& once) {
 
 }  // namespace
 
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once,
-                                       AnswersKept keeping) {
-    return [script = std::move(script), run = std::move(run), once = std::move(once), keeping](
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once) {
+    return [script = std::move(script), run = std::move(run), once = std::move(once)](
                Call& call, const Account& account) -> std::string {
         call.requestName = requestName(call);
         const std::string& id = call.requestName;
@@ -101,7 +100,7 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",
             account.id, script, id, reply, call.now, asked);
-        letAnswersGo(call.database, account.id, call.now, keeping);
+        letAnswersGo(call.database, account.id, call.now);
         return reply;
     };
 }

@@ -24,8 +24,7 @@ struct AnswersKept {
 /// with the same request gets that answer, and with another is refused as malformed, which the game takes as a
 /// refusal for good; once the answer has gone, the request gets the answer that `once.kept` knows its name by, if any.
 /// `run` finds the name in Call::requestName.
-ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {},
-                                       AnswersKept keeping = {});
+ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {});
 
 /// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and as many of
 /// anyone's older than the days kept. Every named request takes it.
