@@ -137,6 +137,25 @@ TEST_F(Elements, NewsWaitsWhileAPopupIsInSightAndGoesWhenOneOpens) {
     EXPECT_EQ(messagesInSight(), Texts{"An answer"});
 }
 
+// A message on a popup that opens takes its place among the words as they stand once the board is open: measured while
+// the board popped open, at half its size, they let the message settle over them.
+TEST_F(Elements, AMessageOnAnOpeningPopupStandsClearOfItsWordsOnceItIsOpen) {
+    auto* popup = open<Custom_Pop>();
+    auto* board = ui::shade({236, 166}).addTo(popup);
+    const std::vector<Label*> words{ui::label("Title", FontSize::Large).at(ui::top(0, -15)).addTo(board),
+                                    ui::label("The middle of the board", FontSize::Large).addTo(board),
+                                    ui::label("Its foot", FontSize::Large).at(ui::bottom(0, 15)).addTo(board)};
+    ui::animateOpening(board);
+    ui::toast(popup, "Your bag is full.");
+    wait(0.5f);
+    const auto* box = dynamic_cast<const ui::MessageBox*>(popup->getChildren().back().get());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    for (const Label* label : words) {
+        EXPECT_FALSE(box->getWorldBox().intersects(label->getWorldBox())) << label->getString();
+    }
+}
+
 TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
     Node* covered = scene();
     ui::toast(covered, "Cut short", {.stay = 3});
