@@ -80,6 +80,10 @@ int RequestNames::onItsWay(const std::string& what) const {
     return sent == onItsWay_.end() ? 0 : sent->second;
 }
 
+bool RequestNames::keeps(const std::string& what, const std::string& name) const {
+    return keptName(what) == name;
+}
+
 void RequestNames::ended(const std::string& what) {
     const auto sent = onItsWay_.find(what);
     if (sent != onItsWay_.end() && --sent->second <= 0) onItsWay_.erase(sent);

@@ -40,6 +40,8 @@ public:
     void unanswered(const std::string& what);
     /// How many sendings of the request are on their way in this game.
     int onItsWay(const std::string& what) const;
+    /// Whether the save keeps `name` for the request: it has not been answered.
+    bool keeps(const std::string& what, const std::string& name) const;
 
 private:
     /// One sending of `what` has ended.

@@ -88,13 +88,14 @@ void enterBattle(SceneId scene) {
     ui::pushScene(scene, {.seconds = 1});
 }
 
-/// The duel that the server did not let begin on this sending gives its ticket back. Its record in play goes with the
-/// last sending, so that a game closed while another is on its way gives that one's ticket back as it opens.
-void returnPvpTicket(bool last) {
+/// A ticket comes back: the duel's start has ended without its battle, which is in play no more, or it was sent again
+/// while on its way, and the record stays for the ticket that its first sending spent, which a game closed meanwhile
+/// gives back at its opening.
+void returnPvpTicket(bool ends) {
     const C_JSON_MGR::OneWrite write;
     player().setPvpEnterCount(1);
     const auto asked = battle_in_play::read();
-    if (last && asked && asked->mode == battle_in_play::Mode::Duel && !asked->admitted) battle_in_play::end();
+    if (ends && asked && asked->mode == battle_in_play::Mode::Duel && !asked->admitted) battle_in_play::end();
     saveStore().flush();
 }
 
@@ -184,20 +185,25 @@ void C_SERVER_DATA_MANAGER::sendBattleStart(Layer* layer, BattleStart start) {
     // played, for one entry, on the latest answer.
     const int sent = ++battleStartsSent_;
     const std::string what = std::move(start.what);
+    // Sent again while it is on its way, it is the same start, which its first sending has paid for.
+    const bool paidBefore = !what.empty() && starts_.onItsWay(what) > 0;
     const std::string name = what.empty() ? std::string() : starts_.sending(what);
     if (!name.empty()) start.exchange.body.text(online_settings::kRequestIdField, name);
+    if (paidBefore && start.giveBack) start.giveBack(false);
     // Until a go-ahead or a refusal is heeded, the name stays, and the next start of its kind hears the server's first
-    // answer again: a battle that the server has admitted is fought on its one charge. What the player paid before
-    // asking comes back whenever this sending starts no battle.
+    // answer again: a battle that the server has admitted is fought on its one charge. What the player paid comes
+    // back once, as the start ends without a battle: at a refusal, or as its last sending on its way ends unanswered.
     const auto ended = [this, what, name, giveBack = std::move(start.giveBack)](StartAnswer answer) {
-        if (!name.empty()) {
-            if (answer == StartAnswer::Unreadable) {
-                starts_.unanswered(what);
-            } else {
-                starts_.answered(what, name);
-            }
+        if (name.empty()) return;
+        // Another sending of the start has answered it: entered its battle, or given back its price.
+        const bool settled = !starts_.keeps(what, name);
+        if (answer == StartAnswer::Unreadable) {
+            starts_.unanswered(what);
+        } else {
+            starts_.answered(what, name);
         }
-        if (answer != StartAnswer::GoAhead && giveBack) giveBack(what.empty() || starts_.onItsWay(what) == 0);
+        if (answer == StartAnswer::GoAhead || settled || !giveBack) return;
+        if (answer == StartAnswer::Refused || starts_.onItsWay(what) == 0) giveBack(true);
     };
     start.exchange.onReply = [this, sent, ended, heed = std::move(start.heed)](const std::string& reply) {
         // A go-ahead unheeded, as the player has left the hub or a later sending has overtaken it, is no answer.

@@ -126,9 +126,9 @@ public:
         /// Acts on the latest answer while the player still waits in the hub: the go-ahead enters the battle, a
         /// refusal in words that the start knows or an answer that cannot be read is told.
         std::function<online::StartAnswer(const std::string&)> heed;
-        /// Gives back what the player paid before asking, when the battle does not start on this sending; `last` when
-        /// no other sending of the start is on its way.
-        std::function<void(bool last)> giveBack{};
+        /// Gives back what the player paid before asking, once for the start when it ends without a battle; `ends`
+        /// then. A sending of the start while another is on its way gives back its own price at once, not `ends`.
+        std::function<void(bool ends)> giveBack{};
     };
     /// The caller has spent the ticket; it is given back unless the battle starts.
     void onPostPvpStart(Layer* layer);

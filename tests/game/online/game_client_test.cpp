@@ -1317,28 +1317,47 @@ TEST_F(GameClientTest, AStartKeepsItsNameUntilItsAnswerIsHeardAndHeeded) {
     }
 }
 
-/// A duel's start tapped again while the first is on its way, as after a slow answer, is paid with a ticket of its own.
-/// The answer that the later sending has overtaken gives its ticket back and leaves the record in play to the later
-/// one: a game closed before that one's answer gets its ticket back at the next opening.
-TEST_F(GameClientTest, AnOvertakenDuelStartGivesItsTicketBackAndLeavesTheRecordToTheLaterOne) {
+/// A duel's start tapped again while the first is on its way, as after a slow answer, is the same start, paid with one
+/// ticket: the second tap's comes back at once. The first answer, which the later sending has overtaken, changes
+/// nothing; the later one enters the battle on that ticket or gives it back. A game closed after any write gets back
+/// at its opening every ticket that no battle was entered for.
+TEST_F(GameClientTest, ADuelStartTappedAgainWhileOnItsWayIsOneStartForOneTicket) {
     exchange(&Game::onPostPvpResetDate, "2000000000");
-    const int before = player().getPvpEnterCount();
-    forget();
-    willReply("pvp_battle_start");
-    willFail();
-    askDuelAsTheArena(hub.get());
-    askDuelAsTheArena(hub.get());
-    const KillPoints kills;
-    settle();
-    ASSERT_FALSE(kills.left().empty());
-    for (const KillPoints::Left& kill : kills.left()) {
-        const Json::Value& record = kill.save["unsettled_battle"];
-        const bool givesBack = record["mode"] == "duel" && !record["admitted"].asBool();
-        EXPECT_LE(before - kill.save["pvp_enter_count"].asInt(), givesBack ? 1 : 0) << record.toStyledString();
+    const auto answers = [this](const std::string& reply) { return [this, reply] { willReply(reply); }; };
+    const struct {
+        const char* name;
+        std::function<void()> first, second;
+        bool entered;
+    } cases[] = {
+        {"the later one fails", answers("pvp_battle_start"), [this] { willFail(); }, false},
+        {"the first fails", [this] { willFail(); }, answers("pvp_battle_start"), true},
+        {"both go ahead", answers("pvp_battle_start"), answers("pvp_battle_start"), true},
+        {"the later one is refused", answers("pvp_battle_start"), answers(std::string(online::kUnknownAccount)), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = player().getPvpEnterCount();
+        forget();
+        c.first();
+        c.second();
+        askDuelAsTheArena(hub.get());
+        askDuelAsTheArena(hub.get());
+        EXPECT_EQ(player().getPvpEnterCount(), before - 1) << "one start, one ticket";
+        const KillPoints kills;
+        settle();
+        for (const KillPoints::Left& kill : kills.left()) {
+            const Json::Value& record = kill.save["unsettled_battle"];
+            const bool givesBack = record["mode"] == "duel" && !record["admitted"].asBool();
+            EXPECT_EQ(before - kill.save["pvp_enter_count"].asInt(), givesBack || record["admitted"].asBool() ? 1 : 0)
+                << record.toStyledString();
+        }
+        EXPECT_EQ(player().getPvpEnterCount(), before - (c.entered ? 1 : 0));
+        EXPECT_EQ(scenes, c.entered ? std::vector{SceneId::PvpBattle} : std::vector<SceneId>());
+        EXPECT_EQ(battle_in_play::read().has_value(), c.entered);
+        if (c.entered) leaveBattle();
+        battle_in_play::end();
+        saveStore().flush();
     }
-    EXPECT_EQ(player().getPvpEnterCount(), before);
-    EXPECT_FALSE(battle_in_play::read());
-    EXPECT_THAT(scenes, IsEmpty());
 }
 
 TEST_F(GameClientTest, AResultThatTheServerWillNotCountIsToldInTheWordsOfItsKindAndOwedNoMore) {
