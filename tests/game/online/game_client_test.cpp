@@ -743,7 +743,7 @@ TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWordsUnderTheTiersNam
 /// Every mailed reward tells a claim that the server refuses for its account or its key in a box that says why no gift
 /// was sent, never the server's token, nor a toast. It is owed no more. The thanks tiers carry no key, so for them the
 /// key's refusal is no answer that they know.
-TEST_F(GameClientTest, EveryMailedRewardTellsAnAnswerWithoutAGiftInTheScriptsOwnBox) {
+TEST_F(GameClientTest, EveryMailedRewardTellsARefusalInABoxThatSaysWhyNoGiftWasSent) {
     const struct {
         const char* what;
         std::function<void()> ask;
