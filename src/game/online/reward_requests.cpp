@@ -369,11 +369,14 @@ ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const s
     const std::string tier = text(thanksMailTitle(index));
     if (reportRefused(reply, false, words)) return ResultHeard::Refused;
     if (reportNotYetEarned(reply, tier, words)) return ResultHeard::Refused;
-    const bool sentBefore = reply == kAlreadyMailed;
-    if (!sentBefore && reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
-    // Mailed now, or before, as on a claim of another name whose answer was lost: the tier is received either way.
+    // Only the server's word that it mails the gifts now marks the tier received; that it mailed them before is told.
+    if (reply == kAlreadyMailed) {
+        words.box(tier, text(kThanksSentBefore));
+        return ResultHeard::Refused;
+    }
+    if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
     player().setIsGetThanksPointGift(index + 1, true);
-    words.box(tier, text(sentBefore ? kThanksSentBefore : kThanksSent));
+    words.box(tier, text(kThanksSent));
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

@@ -720,21 +720,25 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
     }
 }
 
-/// A thanks tier's claim is answered in boxes that name the tier and say in the game's words what came of it. The
-/// server's word that it has mailed the gifts, now or before, marks the tier received, so that it is claimed no more.
+/// A thanks tier's claim is answered in boxes that name the tier and say in the game's words what came of it. Only the
+/// server's word that it mails the gifts now marks the tier received; the claim is owed no more either way.
 TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWordsUnderTheTiersName) {
-    const std::pair<const char*, TextId> answers[] = {
-        {"aleady reward", {"pop_thanks", 125}},
-        {"thanks_point_reward_complete", {"pop_thanks", 124}},
+    const struct {
+        const char* reply;
+        TextId told;
+        bool received;
+    } answers[] = {
+        {"aleady reward", {"pop_thanks", 125}, false},
+        {"thanks_point_reward_complete", {"pop_thanks", 124}, true},
     };
-    for (const auto& [reply, told] : answers) {
+    for (const auto& [reply, told, received] : answers) {
         SCOPED_TRACE(reply);
         player().setIsGetThanksPointGift(3, false);
         exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, reply);
         EXPECT_THAT(boxes->titles, ElementsAre(text({"pop_thanks", 46})));
         EXPECT_THAT(boxes->texts, ElementsAre(text(told)));
         EXPECT_THAT(takeToasts(), IsEmpty());
-        EXPECT_TRUE(player().getIsGetThanksPointGift(3));
+        EXPECT_EQ(player().getIsGetThanksPointGift(3), received);
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         battle_in_play::forgetResult(battle_in_play::Mode::ThanksGift);
     }
