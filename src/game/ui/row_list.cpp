@@ -91,7 +91,7 @@ void RowList::spreadOverView() {
 
 void RowList::sayWhenEmpty(const ui::Text& words) {
     if (emptyLine_) emptyLine_->removeFromParent();
-    emptyLine_ = ui::label(words, FontSize::Large).color(ui::kLightBeige).outlined().addTo(this);
+    emptyLine_ = ui::label(words, FontSize::Large).color(ui::kLightBeige).outlined().centred().addTo(this);
     layOut();
 }
 

@@ -83,7 +83,7 @@ public:
     /// For a list of a few rows that leave a band at the view's foot narrower than a row: they share it out between
     /// them, and so reach the foot.
     void spreadOverView();
-    /// Words in the middle of the view for as long as the list has no row.
+    /// Words in the middle of the view, their lines centred, for as long as the list has no row.
     void sayWhenEmpty(const ui::Text& words);
     /// Stacks the rows again. Every change above does so itself.
     void layOut();
