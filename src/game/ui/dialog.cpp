@@ -14,7 +14,7 @@ void fill(PopupOk& box, const Dialog& dialog) {
     box.setFontSize_Title(wholePoints(dialog.style.titleSize));
     box.setColor_Title(kBeige);
     box.setMessageString(dialog.message);
-    box.setFontSize_Msg(wholePoints(dialog.style.messageSize));
+    box.setFontSize_Msg(wholePoints(FontSize::Large));
     box.setColor_Msg(dialog.style.message);
     box.setMessageString1(dialog.note);
     box.setFontSize_Msg1(wholePoints(FontSize::Medium));

@@ -11,8 +11,6 @@ namespace ui {
 
 struct DialogStyle {
     FontSize titleSize = FontSize::Title;
-    /// Smaller for a text of several lines to read.
-    FontSize messageSize = FontSize::Large;
     Color message = kBeige;
     Color note = kAmber;
 };

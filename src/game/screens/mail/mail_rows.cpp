@@ -76,7 +76,6 @@ void MailRow::addAction(TextId caption, std::function<void()> onTap) {
 }
 
 void C_Notice_Slot::setMail(const JsonReader& entry) {
-    subject_ = entry["notice_title"].asString(text(kNotice));
     summary_ = entry["notice_short_desc"].asString("no_desc");
     fullText_ = entry["notice_long_desc"].asString("no_desc");
     created_ = entry["create_time"].asString("no data");
@@ -89,11 +88,16 @@ void C_Notice_Slot::build() {
 }
 
 void C_Notice_Slot::showFullText() {
-    // Laid out as every other box is read: the notice's subject for its title, its lines centred under it and its date
-    // under them, above the button.
-    const ui::DialogStyle style{.messageSize = FontSize::Medium, .message = ui::kLightBeige, .note = {200, 200, 200}};
-    ui::showDialog(layer(), {.title = subject_, .message = fullText_, .note = created_, .style = style},
-                   {{ui::kYesButton, kOk, 1}});
+    const ui::DialogStyle style{.message = ui::kLightBeige, .note = {200, 200, 200}};
+    PopupOk* dialog =
+        ui::showDialog(layer(), {.title = kNotice, .message = fullText_, .note = created_, .style = style},
+                       {{ui::kYesButton, kOk, 1}});
+    Label* message = dialog->getMessageString();
+    dialog->setFontSize_Msg(static_cast<int>(ui::TextSize(FontSize::Medium).points));
+    dialog->setPosition_Msg(message->getPosition() + Vec2{-100, 0});
+    message->setAlignment(TextAlign::Left);
+    message->setAnchorPoint(ui::kLeft);
+    dialog->setPosition_Msg1(dialog->getMessageString1()->getPosition() + Vec2{70, -20});
 }
 
 void GiftRow::setMail(const JsonReader& entry) {

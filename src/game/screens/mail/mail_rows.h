@@ -32,7 +32,7 @@ private:
     void build() override;
     void showFullText();
 
-    std::string subject_, summary_, fullText_, created_;
+    std::string summary_, fullText_, created_;
 };
 
 class GiftRow : public MailRow {
