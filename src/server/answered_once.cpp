@@ -97,6 +97,7 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
         const bool madeBefore = once.kept && call.database.exists(once.kept->madeBy.c_str(), account.id, id);
         std::string reply = madeBefore ? once.kept->taken : run(call, account);
+        if (once.counted && !once.counted(reply)) return reply;
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",
             account.id, script, id, reply, call.now, asked);

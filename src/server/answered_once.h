@@ -20,9 +20,10 @@ struct AnswersKept {
 };
 
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
-/// to a named one for the sender and the script, with what made that request (see Once::madeOf). The same name again
-/// with the same request gets that answer, and with another is refused as malformed, which the game takes as a
-/// refusal for good; once the answer has gone, the request gets the answer that `once.kept` knows its name by, if any.
+/// to a named one that counted something (see Once::counted) for the sender and the script, with what made that
+/// request (see Once::madeOf). The same name again with the same request gets that answer, and with another is
+/// refused as malformed, which the game takes as a refusal for good; once the answer has gone, the request gets the
+/// answer that `once.kept` knows its name by, if any. An answer not kept leaves the name to be run again.
 /// `run` finds the name in Call::requestName.
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {});
 

@@ -66,6 +66,10 @@ struct Once {
     /// that make it instead; none, where the script alone does.
     std::optional<std::vector<std::string>> madeOf = std::nullopt;
     std::optional<NameKept> kept = std::nullopt;
+    /// Which answers counted something, and are kept; unset, every one. A battle's start keeps only its go-ahead: a
+    /// refusal counts nothing, and kept, it would answer the same start sent again once the player may start, maybe a
+    /// day later, with a reason long gone.
+    std::function<bool(const std::string& reply)> counted = nullptr;
 };
 /// For Once::madeOf: a script of which a player has one request to count at a time.
 inline const std::vector<std::string> kScriptAlone{};

@@ -269,14 +269,15 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         if (!opponent) return kNoOpponent;
         if (*opponent == rival) return kNotYourself;
     }
-    if (ladder == Ladder::Duel) {
-        if (!hasDuelTicket(call, rival)) return kNoTicketsLeft;
-        call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number, call.now);
-    }
+    if (ladder == Ladder::Duel && !hasDuelTicket(call, rival)) return kNoTicketsLeft;
     const std::int64_t today = calendar::dayNumber(call.now);
     const auto startsToday = call.database.number(
         "SELECT starts_today FROM duel WHERE rival = ? AND ladder = ? AND start_day = ?", rival, number, today);
     if (rules.dailyStarts[number] > 0 && startsToday >= rules.dailyStarts[number]) return kNoEntriesLeft;
+    // Refused, a start has changed nothing; admitted, a duel's takes a ticket.
+    if (ladder == Ladder::Duel) {
+        call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number, call.now);
+    }
 
     const Standing standing = standingOf(call, rival, ladder);
     call.database.change(

@@ -655,4 +655,36 @@ TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndC
     }
 }
 
+/// A start refused while its answer was lost counts nothing, and nothing of it is kept: sent again under its name once
+/// the player may start again, a day later, it is admitted, where the day-old refusal was answered again.
+TEST_F(ResentTest, AStartRefusedUnderItsNameIsAdmittedUnderItOnceThePlayerMayStart) {
+    const struct {
+        const char* script;
+        std::string body;
+        const char* refusal;
+    } starts[] = {
+        {"pvp_battle_start.php", "", "You have no duel tickets left."},
+        {"pvp_infinity_battle_start.php", kLadder, "No entries are left today."},
+        {"pvp_mirror_battle_start.php", kLadder, "No entries are left today."},
+        {"get_raid_monster_info.php", "&raid_mon_type=2", "battle_all_raid_monster"},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.script);
+        const Player player = playerAt(120);
+        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+        post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+        std::string reply;
+        for (int sent = 0; sent < 100 && reply != start.refusal; ++sent) {
+            reply = post(start.script, player.form() + start.body);
+        }
+        ASSERT_EQ(reply, start.refusal);
+        EXPECT_EQ(post(start.script, player.form() + start.body + named("1735500000-9")), start.refusal);
+        now += kDay;
+        const std::string admitted = post(start.script, player.form() + start.body + named("1735500000-9"));
+        EXPECT_NE(admitted, start.refusal);
+        EXPECT_NE(admitted, "HTTP 400");
+        EXPECT_EQ(post(start.script, player.form() + start.body + named("1735500000-9")), admitted) << "counted once";
+    }
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ ScriptTable::PlayerScript startingOnLadder(Ladder ladder, const char* goAhead) {
     };
 }
 
+/// A start of which the player has one to count at a time, and only the go-ahead counts.
+Once startOnce(const std::string& goAhead) {
+    return {.madeOf = kScriptAlone, .counted = [goAhead](const std::string& reply) { return reply == goAhead; }};
+}
+
 ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {
     return [ladder, taken](Call& call, const Account& account) -> std::string {
         if (call.form.text("result_key") != online_settings::kPvpResultKey) return kWrongKey;
@@ -93,13 +98,15 @@ void addDuelScripts(ScriptTable& scripts) {
 
     // A start that the game names is admitted once: sent again by a game that never heard its go-ahead, it is answered
     // as the first time, and costs no second loss, ticket or daily start. A ladder's is the same start with the level
-    // and powers that the player has by then: its script alone makes it.
+    // and powers that the player has by then: its script alone makes it. Only the go-ahead is kept.
     scripts.forPlayerOnce("pvp_battle_start.php", kUnknownSender, starting(Ladder::Duel, "pvp_battle_start"),
-                          {.madeOf = kScriptAlone});
+                          startOnce("pvp_battle_start"));
     scripts.forPlayerOnce("pvp_infinity_battle_start.php", kUnknownSender,
-                          startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"), {.madeOf = kScriptAlone});
+                          startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"),
+                          startOnce("pvp_infinity_battle_start"));
     scripts.forPlayerOnce("pvp_mirror_battle_start.php", kUnknownSender,
-                          startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"), {.madeOf = kScriptAlone});
+                          startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"),
+                          startOnce("pvp_mirror_battle_start"));
 
     for (const auto& [script, ladder, taken] :
          {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},

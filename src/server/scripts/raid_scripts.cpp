@@ -65,8 +65,12 @@ std::string towerList(Call& call, const Account&) {
 }  // namespace
 
 void addRaidScripts(ScriptTable& scripts) {
-    // Sent again under its name, a start is answered with the boss of its first answer, and counts one of the day's.
-    scripts.forPlayerOnce("get_raid_monster_info.php", kUnknownSender, raidStart, {.madeOf = {{"raid_mon_type"}}});
+    // Sent again under its name, a start is answered with the boss of its first answer, and counts one of the day's;
+    // a refusal is not kept.
+    scripts.forPlayerOnce("get_raid_monster_info.php", kUnknownSender, raidStart,
+                          {.madeOf = {{"raid_mon_type"}}, .counted = [](const std::string& reply) {
+                               return reply != kNoRaidBoss && reply != kNoRaidStartsLeft;
+                           }});
     scripts.forPlayerOnce("raid_battle_result.php", kUnknownSender, raidResult);
     scripts.forPlayerOnce("tower_battle_result.php", kUnknownSender, towerResult);
     scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
