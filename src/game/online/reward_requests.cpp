@@ -36,6 +36,8 @@ constexpr TextId kSentToGiftBox{"main", 263};
 constexpr TextId kNotYetOnRecord{"main", 380};
 constexpr TextId kThanksSent{"pop_thanks", 124};
 constexpr TextId kThanksSentBefore{"pop_thanks", 125};
+constexpr TextId kThanksSentTitle{"pop_thanks", 126};
+constexpr TextId kThanksSentBeforeTitle{"pop_thanks", 127};
 constexpr TextId kBoardMailTitle{"attendance", 41};
 /// A claim that the server refuses for good, such as one that its tables no longer hold.
 constexpr TextId kClaimRefused{"battle", 26};
@@ -365,18 +367,17 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
 
 ResultHeard C_SERVER_DATA_MANAGER::onRequestThanksPointReward(int index, const std::string& reply,
                                                               const ClaimWords& words) {
-    // Their claims carry no key. Each box names the tier.
-    const std::string tier = text(thanksMailTitle(index));
+    // Their claims carry no key.
     if (reportRefused(reply, false, words)) return ResultHeard::Refused;
-    if (reportNotYetEarned(reply, tier, words)) return ResultHeard::Refused;
+    if (reportNotYetEarned(reply, text(thanksMailTitle(index)), words)) return ResultHeard::Refused;
     // Only the server's word that it mails the gifts now marks the tier received; that it mailed them before is told.
     if (reply == kAlreadyMailed) {
-        words.box(tier, text(kThanksSentBefore));
+        words.box(text(kThanksSentBeforeTitle), text(kThanksSentBefore));
         return ResultHeard::Refused;
     }
     if (reply != "thanks_point_reward_complete") return ResultHeard::Unanswered;
     player().setIsGetThanksPointGift(index + 1, true);
-    words.box(tier, text(kThanksSent));
+    words.box(text(kThanksSentTitle), text(kThanksSent));
     onHttpPostUserDataAutoSave();
     return ResultHeard::Taken;
 }

@@ -720,22 +720,23 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
     }
 }
 
-/// A thanks tier's claim is answered in boxes that name the tier and say in the game's words what came of it. Only the
+/// A thanks tier's claim is answered in boxes whose title and words say in the game's words what came of it. Only the
 /// server's word that it mails the gifts now marks the tier received; the claim is owed no more either way.
-TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWordsUnderTheTiersName) {
+TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWords) {
     const struct {
         const char* reply;
+        TextId title;
         TextId told;
         bool received;
     } answers[] = {
-        {"aleady reward", {"pop_thanks", 125}, false},
-        {"thanks_point_reward_complete", {"pop_thanks", 124}, true},
+        {"aleady reward", {"pop_thanks", 127}, {"pop_thanks", 125}, false},
+        {"thanks_point_reward_complete", {"pop_thanks", 126}, {"pop_thanks", 124}, true},
     };
-    for (const auto& [reply, told, received] : answers) {
+    for (const auto& [reply, title, told, received] : answers) {
         SCOPED_TRACE(reply);
         player().setIsGetThanksPointGift(3, false);
         exchange([&] { gameServer().onPostThanksPointReward(hub.get(), 2); }, reply);
-        EXPECT_THAT(boxes->titles, ElementsAre(text({"pop_thanks", 46})));
+        EXPECT_THAT(boxes->titles, ElementsAre(text(title)));
         EXPECT_THAT(boxes->texts, ElementsAre(text(told)));
         EXPECT_THAT(takeToasts(), IsEmpty());
         EXPECT_EQ(player().getIsGetThanksPointGift(3), received);
