@@ -73,6 +73,10 @@ struct Once {
 };
 /// For Once::madeOf: a script of which a player has one request to count at a time.
 inline const std::vector<std::string> kScriptAlone{};
+/// For Once::counted: a start of which only the go-ahead `goAhead` counts.
+inline std::function<bool(const std::string&)> onlyGoAhead(std::string goAhead) {
+    return [goAhead = std::move(goAhead)](const std::string& reply) { return reply == goAhead; };
+}
 
 /// The server's scripts by path. How a script is added says how its caller is identified.
 class ScriptTable {

@@ -655,22 +655,27 @@ TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndC
     }
 }
 
-/// A start refused while its answer was lost counts nothing, and nothing of it is kept: sent again under its name once
-/// the player may start again, a day later, it is admitted, where the day-old refusal was answered again.
+/// A start or a guild boss entry refused while its answer was lost counts nothing, and nothing of it is kept: sent
+/// again under its name once the player may start again, a day later, it is admitted, where the day-old refusal was
+/// answered again.
 TEST_F(ResentTest, AStartRefusedUnderItsNameIsAdmittedUnderItOnceThePlayerMayStart) {
-    const struct {
+    struct {
         const char* script;
         std::string body;
         const char* refusal;
+        /// The start is the guild boss's: the player has a guild of his own.
+        bool inGuild = false;
     } starts[] = {
         {"pvp_battle_start.php", "", "You have no duel tickets left."},
         {"pvp_infinity_battle_start.php", kLadder, "No entries are left today."},
         {"pvp_mirror_battle_start.php", kLadder, "No entries are left today."},
         {"get_raid_monster_info.php", "&raid_mon_type=2", "battle_all_raid_monster"},
+        {"guild/guild_boss_enter.php", "", "no_guild_member", true},
     };
-    for (const auto& start : starts) {
+    for (auto start : starts) {
         SCOPED_TRACE(start.script);
         const Player player = playerAt(120);
+        if (start.inGuild) start.body = ownGuild(player, "Embers");
         post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
         post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
         std::string reply;

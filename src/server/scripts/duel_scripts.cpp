@@ -68,7 +68,7 @@ ScriptTable::PlayerScript startingOnLadder(Ladder ladder, const char* goAhead) {
 
 /// A start of which the player has one to count at a time, and only the go-ahead counts.
 Once startOnce(const std::string& goAhead) {
-    return {.madeOf = kScriptAlone, .counted = [goAhead](const std::string& reply) { return reply == goAhead; }};
+    return {.madeOf = kScriptAlone, .counted = onlyGoAhead(goAhead)};
 }
 
 ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {

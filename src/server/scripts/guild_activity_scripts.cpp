@@ -12,6 +12,7 @@ namespace server {
 namespace {
 
 constexpr const char* kNotAMember = "no_guild_member";
+constexpr const char* kBossEntered = "guild_boss_enter_complate";
 /// The check-in's answer that counts it, which its kept name answers again.
 constexpr const char* kCheckedIn = "guild_attendance_complate";
 
@@ -112,7 +113,7 @@ std::string enterBoss(Call& call, const Account& account) {
                              "UPDATE guild_boss_entry SET entered = entered + 1, unsettled = min(unsettled + 1, ?2) "
                              "WHERE rival = ?1 AND entered < ?2",
                              member->rival, guild_rules::kBossEntriesADay) > 0;
-    return entered ? "guild_boss_enter_complate" : kNotAMember;
+    return entered ? kBossEntered : kNotAMember;
 }
 
 /// A clear without an entry in this guild to settle, a replay among them, is none.
@@ -142,7 +143,9 @@ void addGuildActivityScripts(ScriptTable& scripts) {
         {.kept = NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
                           "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
                           kCheckedIn}});
-    scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss);
+    // A refused entry is not kept: it changed nothing.
+    scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss,
+                          {.counted = onlyGoAhead(kBossEntered)});
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }
 
