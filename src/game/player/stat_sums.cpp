@@ -36,6 +36,8 @@ struct Recipe {
     E_STONE_OPTION_STAT option = kOptionNone;
     bool guild = false;
     std::optional<PetGroup::Kind> pets;
+    /// The track whose number the worn items' number follows in the sum.
+    Track itemAfter = Track::Angel;
 };
 
 // clang-format off
@@ -60,7 +62,7 @@ constexpr Recipe kRecipes[] = {
     {.stat = Defence, .rule = Rule::Points, .level = LevelColumn::Defence, .entry = kEntryDefence,
      .item = kItemDefence, .option = kOptionDefence, .guild = true, .pets = PetGroup::Defence},
     {.stat = MagicDefence, .rule = Rule::Points, .level = LevelColumn::MagicDefence, .entry = kEntryMagicDefence,
-     .item = kItemMagicDefence},
+     .item = kItemMagicDefence, .itemAfter = Track::Devil},
     {.stat = Accuracy, .rule = Rule::Points, .level = LevelColumn::Accuracy, .entry = kEntryAccuracy,
      .item = kItemAccuracy, .option = kOptionAccuracy, .guild = true, .pets = PetGroup::Accuracy},
     {.stat = Dodge, .rule = Rule::Points, .level = LevelColumn::Dodge, .entry = kEntryDodge, .item = kItemDodge,
@@ -124,7 +126,8 @@ constexpr std::array<std::optional<std::size_t>, kHeroStatCount> kRecipeOf = [] 
 
 constexpr Track kTracks[] = {Track::Artifact, Track::Princess, Track::VareshManage, Track::Devil, Track::Angel};
 
-/// One recipe applied to the player's sources.
+/// One recipe applied to the player's sources. Every sum adds its terms one at a time, in the order in which they are
+/// written here, for with fractions another order gives another number.
 class StatSum {
 public:
     StatSum(const Recipe& recipe, const HeroStatSources& sources, const WornSums& worn)
@@ -134,7 +137,8 @@ public:
         switch (recipe_.rule) {
             case Rule::Multiplied: return (points() + stone()) * factor();
             case Rule::Points: return (points() + option() + guild() * 100 + pets()) * paidFactor();
-            case Rule::PotionBonus: return tracksAndCostumes(recipe_.entry) + option() + static_cast<float>(paid());
+            case Rule::PotionBonus:
+                return withTracksAndCostumes(0, recipe_.entry, 1) + option() + static_cast<float>(paid());
             case Rule::GearOnly: return item() + stone() + option();
         }
         return 0;
@@ -143,18 +147,26 @@ public:
 private:
     double points() const {
         const double level = cellReal(Table::Level, from_.experience.getLevel(), recipe_.level);
-        return level + tracksAndCostumes(recipe_.entry) + item();
+        return withTracksAndCostumes(level, recipe_.entry, 1, item());
     }
 
     double factor() const {
-        return paidFactor() + (option() + tracksAndCostumes(recipe_.percentEntry) + pets()) * kPercent + guild();
+        const double percents =
+            withTracksAndCostumes(paidFactor() + option() * kPercent, recipe_.percentEntry, kPercent);
+        return percents + guild() + pets() * kPercent;
     }
 
-    /// A paid costume's level counts whether or not it has been bought.
-    double tracksAndCostumes(E_TRACK_ENTRY entry) const {
-        double sum = 0;
-        for (Track track : kTracks) sum += from_.tracks.trackEffect(track, entry);
-        return sum + from_.wardrobe.getCostumeEffectValue(entry) + from_.wardrobe.getPurchaseCostumeEffectValue(entry);
+    /// `sum` with the number of the entry of each track and then of each costume added, each times `scale`, and the
+    /// worn items' number, where given, after that of the recipe's track. A paid costume's level counts whether or not
+    /// it has been bought.
+    double withTracksAndCostumes(double sum, E_TRACK_ENTRY entry, double scale,
+                                 std::optional<double> items = {}) const {
+        for (Track track : kTracks) {
+            sum += from_.tracks.trackEffect(track, entry) * scale;
+            if (items && track == recipe_.itemAfter) sum += *items;
+        }
+        sum += from_.wardrobe.getCostumeEffectValue(entry) * scale;
+        return sum + from_.wardrobe.getPurchaseCostumeEffectValue(entry) * scale;
     }
 
     double paid() const {

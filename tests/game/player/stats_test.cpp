@@ -172,79 +172,117 @@ struct OneStat {
     double (HeroStats::*get)() const;
     /// Nothing feeds an unfed stat, and its getter gives 0.
     enum class Read { Points, Fraction, Unfed } read;
+    /// What the stat comes to with the cells below, its terms added by hand one at a time in the game's order.
+    double workedOut;
 };
 using Read = OneStat::Read;
+
+// Each source gives the same number to every stat it feeds. Any other order or grouping of the terms gives another
+// number for every fed stat: the large ones swallow some of the fractions, depending on which come first.
+constexpr double kLevel = 0.05, kArtifact = 0.6, kPrincess = 0.3, kManage = 3.7, kDevil = 0.15, kAngel = 0.7,
+                 kCostume = 0.9, kPaidCostume = 0.6, kItem = 1e16, kStone = 1.3, kOption = 1.5, kPet = 1e15;
+// Guild level 20, and a bought paid costume whose cell is 10.
+constexpr double kGuild = 20.0f * 0.01f;
+constexpr double kBought = 1.0f + static_cast<float>(10 * kPercent);
+constexpr double kPoints = kLevel + kArtifact + kPrincess + kManage + kDevil + kAngel + kItem + kCostume + kPaidCostume;
+constexpr double kPotionBonus = kArtifact + kPrincess + kManage + kDevil + kAngel + kCostume + kPaidCostume + kOption;
+constexpr double factor(double paid, double pets) {
+    return paid + kOption * kPercent + kArtifact * kPercent + kPrincess * kPercent + kManage * kPercent +
+           kDevil * kPercent + kAngel * kPercent + kCostume * kPercent + kPaidCostume * kPercent + kGuild +
+           pets * kPercent;
+}
 constexpr OneStat kOneStats[] = {
-    {"Hp", Hp, &HeroStats::initHp, &HeroStats::setHp, &HeroStats::getHp, Read::Points},
-    {"Mp", Mp, &HeroStats::initMp, &HeroStats::setMp, &HeroStats::getMp, Read::Points},
-    {"Weight", Weight, &HeroStats::initWeight, &HeroStats::setWeight, &HeroStats::getWeight, Read::Points},
-    {"ATK_Min", MinAttack, &HeroStats::initATK_Min, &HeroStats::setATK_Min, &HeroStats::getATK_Min, Read::Points},
-    {"ATK_Max", MaxAttack, &HeroStats::initATK_Max, &HeroStats::setATK_Max, &HeroStats::getATK_Max, Read::Points},
-    {"DEF", Defence, &HeroStats::initDEF, &HeroStats::setDEF, &HeroStats::getDEF, Read::Points},
-    {"ACC", Accuracy, &HeroStats::initACC, &HeroStats::setACC, &HeroStats::getACC, Read::Points},
-    {"DOD", Dodge, &HeroStats::initDOD, &HeroStats::setDOD, &HeroStats::getDOD, Read::Points},
-    {"MAGIC", Magic, &HeroStats::initMAGIC, &HeroStats::setMAGIC, &HeroStats::getMAGIC, Read::Points},
-    {"PEN", Penetration, &HeroStats::initPEN, &HeroStats::setPEN, &HeroStats::getPEN, Read::Points},
-    {"CRTP", CriticalChance, &HeroStats::initCRTP, &HeroStats::setCRTP, &HeroStats::getCRTP, Read::Points},
-    {"CrtDmg", CriticalDamage, &HeroStats::initCrtDmg, &HeroStats::setCrtDmg, &HeroStats::getCrtDmg, Read::Points},
-    {"MagicDEF", MagicDefence, &HeroStats::initMagicDEF, &HeroStats::setMagicDEF, &HeroStats::getMagicDEF,
-     Read::Points},
-    {"DIE", InstantKill, &HeroStats::initDIE, &HeroStats::setDIE, &HeroStats::getDIE, Read::Points},
+    {"Hp", Hp, &HeroStats::initHp, &HeroStats::setHp, &HeroStats::getHp, Read::Points,
+     (kPoints + kStone) * factor(kBought, kPet)},
+    {"Mp", Mp, &HeroStats::initMp, &HeroStats::setMp, &HeroStats::getMp, Read::Points,
+     (kPoints + kStone) * factor(1, 0)},
+    {"Weight", Weight, &HeroStats::initWeight, &HeroStats::setWeight, &HeroStats::getWeight, Read::Points,
+     kPoints + kOption},
+    {"ATK_Min", MinAttack, &HeroStats::initATK_Min, &HeroStats::setATK_Min, &HeroStats::getATK_Min, Read::Points,
+     (kPoints + kStone) * factor(1, kPet)},
+    {"ATK_Max", MaxAttack, &HeroStats::initATK_Max, &HeroStats::setATK_Max, &HeroStats::getATK_Max, Read::Points,
+     (kPoints + kStone) * factor(1, kPet)},
+    {"DEF", Defence, &HeroStats::initDEF, &HeroStats::setDEF, &HeroStats::getDEF, Read::Points,
+     (kPoints + kOption + kGuild * 100 + kPet) * kBought},
+    {"ACC", Accuracy, &HeroStats::initACC, &HeroStats::setACC, &HeroStats::getACC, Read::Points,
+     kPoints + kOption + kGuild * 100 + kPet},
+    {"DOD", Dodge, &HeroStats::initDOD, &HeroStats::setDOD, &HeroStats::getDOD, Read::Points,
+     kPoints + kOption + kGuild * 100},
+    {"MAGIC", Magic, &HeroStats::initMAGIC, &HeroStats::setMAGIC, &HeroStats::getMAGIC, Read::Points,
+     (kPoints + kStone) * factor(1, 0)},
+    {"PEN", Penetration, &HeroStats::initPEN, &HeroStats::setPEN, &HeroStats::getPEN, Read::Points,
+     kPoints + kOption + kGuild * 100 + kPet},
+    {"CRTP", CriticalChance, &HeroStats::initCRTP, &HeroStats::setCRTP, &HeroStats::getCRTP, Read::Points,
+     kPoints + kGuild * 100},
+    {"CrtDmg", CriticalDamage, &HeroStats::initCrtDmg, &HeroStats::setCrtDmg, &HeroStats::getCrtDmg, Read::Points,
+     kPoints + kOption},
+    {"MagicDEF", MagicDefence, &HeroStats::initMagicDEF, &HeroStats::setMagicDEF, &HeroStats::getMagicDEF, Read::Points,
+     kLevel + kArtifact + kPrincess + kManage + kDevil + kItem + kAngel + kCostume + kPaidCostume},
+    {"DIE", InstantKill, &HeroStats::initDIE, &HeroStats::setDIE, &HeroStats::getDIE, Read::Points, kItem + kOption},
     {"DIE_DEF", InstantKillResistance, &HeroStats::initDIE_DEF, &HeroStats::setDIE_DEF, &HeroStats::getDIE_DEF,
-     Read::Points},
+     Read::Points, kOption},
     {"CRTP_DEF", CriticalChanceResistance, &HeroStats::initCRTP_DEF, &HeroStats::setCRTP_DEF, &HeroStats::getCRTP_DEF,
-     Read::Points},
+     Read::Points, kOption},
     {"CrtDmg_DEF", CriticalDamageResistance, &HeroStats::initCrtDmg_DEF, &HeroStats::setCrtDmg_DEF,
-     &HeroStats::getCrtDmg_DEF, Read::Points},
-    {"ATK_TREE", TreeAttack, &HeroStats::initATK_TREE, &HeroStats::setATK_TREE, &HeroStats::getATK_TREE, Read::Points},
+     &HeroStats::getCrtDmg_DEF, Read::Points, kOption},
+    {"ATK_TREE", TreeAttack, &HeroStats::initATK_TREE, &HeroStats::setATK_TREE, &HeroStats::getATK_TREE, Read::Points,
+     kItem + kStone + kOption},
     {"ATK_WATER", WaterAttack, &HeroStats::initATK_WATER, &HeroStats::setATK_WATER, &HeroStats::getATK_WATER,
-     Read::Points},
-    {"ATK_FIRE", FireAttack, &HeroStats::initATK_FIRE, &HeroStats::setATK_FIRE, &HeroStats::getATK_FIRE, Read::Points},
+     Read::Points, kItem + kStone + kOption},
+    {"ATK_FIRE", FireAttack, &HeroStats::initATK_FIRE, &HeroStats::setATK_FIRE, &HeroStats::getATK_FIRE, Read::Points,
+     kItem + kStone + kOption},
     {"ATK_LIGHT", LightAttack, &HeroStats::initATK_LIGHT, &HeroStats::setATK_LIGHT, &HeroStats::getATK_LIGHT,
-     Read::Points},
-    {"ATK_DARK", DarkAttack, &HeroStats::initATK_DARK, &HeroStats::setATK_DARK, &HeroStats::getATK_DARK, Read::Points},
-    {"HP_RES", HpRegeneration, &HeroStats::initHP_RES, &HeroStats::setHP_RES, &HeroStats::getHP_RES, Read::Unfed},
-    {"MP_RES", MpRegeneration, &HeroStats::initMP_RES, &HeroStats::setMP_RES, &HeroStats::getMP_RES, Read::Unfed},
+     Read::Points, kItem + kStone + kOption},
+    {"ATK_DARK", DarkAttack, &HeroStats::initATK_DARK, &HeroStats::setATK_DARK, &HeroStats::getATK_DARK, Read::Points,
+     kItem + kStone + kOption},
+    {"HP_RES", HpRegeneration, &HeroStats::initHP_RES, &HeroStats::setHP_RES, &HeroStats::getHP_RES, Read::Unfed, 0},
+    {"MP_RES", MpRegeneration, &HeroStats::initMP_RES, &HeroStats::setMP_RES, &HeroStats::getMP_RES, Read::Unfed, 0},
     {"HP_POTION", HpPotion, &HeroStats::initHP_POTION, &HeroStats::setHP_POTION, &HeroStats::getHP_POTION,
-     Read::Fraction},
+     Read::Fraction, kPotionBonus + 10.0f},
     {"MP_POTION", MpPotion, &HeroStats::initMP_POTION, &HeroStats::setMP_POTION, &HeroStats::getMP_POTION,
-     Read::Fraction},
+     Read::Fraction, kPotionBonus},
     {"ACC_POTION", AccuracyPotion, &HeroStats::initACC_POTION, &HeroStats::setACC_POTION, &HeroStats::getACC_POTION,
-     Read::Fraction},
+     Read::Fraction, kPotionBonus},
     {"CRT_POTION", CriticalPotion, &HeroStats::initCRT_POTION, &HeroStats::setCRT_POTION, &HeroStats::getCRT_POTION,
-     Read::Fraction},
+     Read::Fraction, kPotionBonus},
     {"SPD_POTION", SpeedPotion, &HeroStats::initSPD_POTION, &HeroStats::setSPD_POTION, &HeroStats::getSPD_POTION,
-     Read::Unfed},
+     Read::Unfed, 0},
     {"DMG_POTION", DamagePotion, &HeroStats::initDMG_POTION, &HeroStats::setDMG_POTION, &HeroStats::getDMG_POTION,
-     Read::Unfed},
+     Read::Unfed, 0},
 };
 
 TEST_F(Stats, EachStatAloneIsWhatAllAtOnceGiveForItToTheLastBit) {
-    // Sums that depend on their order: each begins with a large term, the level's, an artifact's or an element item's,
-    // and then adds small ones that each round off alone against it and would not together. A bought costume, the
-    // guild and a paid factor on top.
     givenSaved("guild_level", 20);
-    for (int column = 4; column <= 16; ++column) setCell(Table::Level, 1, column, 1e16);
+    for (int column = 4; column <= 16; ++column) setCell(Table::Level, 1, column, kLevel);
+    // The paid costumes read the second level of the costumes' table.
+    const std::pair<Table, double> tracks[] = {{Table::Artifact, kArtifact}, {Table::Princess, kPrincess},
+                                               {Table::Manage, kManage},     {Table::DevilArti, kDevil},
+                                               {Table::AngelArti, kAngel},   {Table::Costume, kCostume}};
     for (int entry = 0; entry < kTrackEntryCount; ++entry) {
-        const bool potion = entry >= kEntryHpPotion && entry <= kEntryCriticalPotion;
-        setCell(Table::Artifact, 1, entry + 3, potion ? 1e16 : 0.1);
-        setCell(Table::Costume, 1, entry + 3, potion ? 0.6 : 0.3);
+        for (const auto& [table, cell] : tracks) setCell(table, 1, entry + 3, cell);
+        setCell(Table::Costume, 2, entry + 3, kPaidCostume);
+        player().upgradePurchaseCostumeLv(entry, 1);
     }
     for (int costume : {kEntryHp, kEntryDefence, kEntryHpPotion}) {
         setCell(Table::PayCostumeInfo, costume + 1, 14, 10);
         player().setPurchaseCostumeIsPayment(costume, true);
     }
-    const auto wear = [&](bool orderDepends) {
+    // One pet of each group.
+    for (int pet : {0, 2, 3, 4, 5}) {
+        setCells(Table::Pet, pet + 1, {{14, kPet}, {15, 0}});
+        player().setPetSelectBtn(pet, true);
+    }
+    const auto wear = [&](bool asAbove) {
         for (int number = 1; number < static_cast<int>(WornSums::kStatNumbers); ++number) {
-            const bool element = number >= kItemTreeAttack && number <= kItemDarkAttack;
-            gear->items[number] = !orderDepends ? 1000 : element ? 1e16 : 0.6;
-            gear->stones[number] = orderDepends ? 0.7 : 1000;
-            gear->options[number] = orderDepends ? 0.6 : 1000;
+            gear->items[number] = asAbove ? kItem : 1000;
+            gear->stones[number] = asAbove ? kStone : 1000;
+            gear->options[number] = asAbove ? kOption : 1000;
         }
     };
     wear(true);
     player().setStateAll();
     const HeroStatValues all = now();
+    for (const OneStat& one : kOneStats) EXPECT_EQ(all[one.stat], one.workedOut) << one.name;
 
     for (auto op : {&OneStat::init, &OneStat::set}) {
         wear(false);
