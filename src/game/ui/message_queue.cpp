@@ -29,16 +29,9 @@ void collectWords(const Node& node, std::vector<Rect>& words) {
     }
 }
 
-bool holdsField(const Node& node) {
-    return std::ranges::any_of(node.getChildren(), [](const auto& child) {
-        return child->isVisible() && !dynamic_cast<const Custom_Pop*>(child.get()) &&
-               (dynamic_cast<const EditBox*>(child.get()) || holdsField(*child));
-    });
-}
-
-/// The popup that a message stands on: its own parent, or else the newest popup in sight over its layer when that one
-/// holds a field, as a name's form over the guild hub does when the server's answer to the name comes to the hub. A
-/// busy box in front does not count: it goes as the answer comes.
+/// The popup that a message stands on: its own parent, or else the newest popup in sight over its layer, as a name's
+/// form or the members' page over the guild hub when the server's answer comes to the hub. A busy box in front does
+/// not count: it goes as the answer comes.
 const Custom_Pop* popupUnder(const MessageBox& box) {
     if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) return own;
     for (size_t from = popups().getPopupNowCount(); from > C_POPUP_MGR::kHubPanelCount; --from) {
@@ -46,7 +39,7 @@ const Custom_Pop* popupUnder(const MessageBox& box) {
         if (!popup || !popup->isRunning() || !popup->isVisibleInTree() || dynamic_cast<const WaitPopup*>(popup)) {
             continue;
         }
-        return holdsField(*popup) ? popup : nullptr;
+        return popup;
     }
     return nullptr;
 }
@@ -61,12 +54,12 @@ bool isOpening(const Node& node) {
 
 /// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
 /// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
-/// them, nor the messages in `others`, and stays where no such place is.
+/// them, nor the messages in `others`, and stays where no such place is. Off a popup it keeps clear of `others` alone,
+/// such as a tip that moved clear of a popup now closed and still shows where this one was asked for.
 void moveClearOfWords(MessageBox& box, std::vector<Rect> others) {
-    const Custom_Pop* popup = popupUnder(box);
-    if (!popup) return;
     std::vector<Rect>& obstacles = others;
-    collectWords(*popup, obstacles);
+    if (const Custom_Pop* popup = popupUnder(box)) collectWords(*popup, obstacles);
+    if (obstacles.empty()) return;
     const Rect place = box.getWorldBox();
     const auto isClear = [&obstacles, &place](float lift) {
         const Rect moved{place.origin + Vec2{0, lift}, place.size};

@@ -62,7 +62,8 @@ public:
     static MessageQueue& instance();
 
     /// Shows the box at once if its place is free, else puts it at the end of the line. A box that says what one that
-    /// shows or waits says already is dropped: once is enough. On a popup it first moves clear of the popup's words.
+    /// shows or waits says already is dropped: once is enough. On a popup, or under one in front, it first moves
+    /// clear of the popup's words, and of the messages that asked for another place.
     void join(MessageBox* box);
     /// The box has run its course, or left the stage: the place that it took is free.
     void gone(const MessageBox* box);

@@ -1,6 +1,7 @@
 #include "game/ui/menu_sprite.h"
 #include "game/ui/message.h"
 #include "game/ui/message_queue.h"
+#include "game/ui/popup_manager.h"
 #include "game/ui/shake_action.h"
 #include "game/ui/text_box.h"
 #include "support/ui_fixture.h"
@@ -138,21 +139,29 @@ TEST_F(Elements, NewsWaitsWhileAPopupIsInSightAndGoesWhenOneOpens) {
 }
 
 // A message on a popup that opens takes its place among the words as they stand once the board is open: measured while
-// the board popped open, at half its size, they let the message settle over them.
+// the board popped open, at half its size, they let the message settle over them. So does one sent to the hub while
+// the popup is in front of it, as the guild's answer to a check-in over its members' page.
 TEST_F(Elements, AMessageOnAnOpeningPopupStandsClearOfItsWordsOnceItIsOpen) {
-    auto* popup = open<Custom_Pop>();
-    auto* board = ui::shade({236, 166}).addTo(popup);
-    const std::vector<Label*> words{ui::label("Title", FontSize::Large).at(ui::top(0, -15)).addTo(board),
-                                    ui::label("The middle of the board", FontSize::Large).addTo(board),
-                                    ui::label("Its foot", FontSize::Large).at(ui::bottom(0, 15)).addTo(board)};
-    ui::animateOpening(board);
-    ui::toast(popup, "Your bag is full.");
-    wait(0.5f);
-    const auto* box = dynamic_cast<const ui::MessageBox*>(popup->getChildren().back().get());
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->isVisible());
-    for (const Label* label : words) {
-        EXPECT_FALSE(box->getWorldBox().intersects(label->getWorldBox())) << label->getString();
+    for (size_t panel = 0; panel < C_POPUP_MGR::kHubPanelCount; ++panel) open<Custom_Pop>()->hide();
+    for (const bool onHub : {false, true}) {
+        SCOPED_TRACE(onHub ? "sent to the hub" : "on the popup");
+        auto* popup = open<Custom_Pop>();
+        auto* board = ui::shade({236, 166}).addTo(popup);
+        const std::vector<Label*> words{ui::label("Title", FontSize::Large).at(ui::top(0, -15)).addTo(board),
+                                        ui::label("The middle of the board", FontSize::Large).addTo(board),
+                                        ui::label("Its foot", FontSize::Large).at(ui::bottom(0, 15)).addTo(board)};
+        ui::animateOpening(board);
+        Node* layer = onHub ? static_cast<Node*>(scene()) : popup;
+        ui::toast(layer, "Your bag is full.");
+        wait(0.5f);
+        const auto* box = dynamic_cast<const ui::MessageBox*>(layer->getChildren().back().get());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        for (const Label* label : words) {
+            EXPECT_FALSE(box->getWorldBox().intersects(label->getWorldBox())) << label->getString();
+        }
+        popup->close();
+        wait(2);
     }
 }
 
