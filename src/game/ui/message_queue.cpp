@@ -55,10 +55,11 @@ bool isOpening(const Node& node) {
 /// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
 /// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
 /// them, nor the messages in `others`, and stays where no such place is. Off a popup it keeps clear of `others` alone,
-/// such as a tip that moved clear of a popup now closed and still shows where this one was asked for.
-void moveClearOfWords(MessageBox& box, std::vector<Rect> others) {
+/// such as a tip that moved clear of a popup now closed and still shows where this one was asked for. `popup` is the
+/// one under the box, if any.
+void moveClearOfWords(MessageBox& box, const Custom_Pop* popup, std::vector<Rect> others) {
     std::vector<Rect>& obstacles = others;
-    if (const Custom_Pop* popup = popupUnder(box)) collectWords(*popup, obstacles);
+    if (popup) collectWords(*popup, obstacles);
     if (obstacles.empty()) return;
     const Rect place = box.getWorldBox();
     const auto isClear = [&obstacles, &place](float lift) {
@@ -137,9 +138,10 @@ void MessageQueue::join(MessageBox* box) {
     if (isSaid(box->words())) return box->removeFromParent();
     // Its place is taken among the popup's words as they stand once the popup is open: one that joined while
     // a board popped open would cover its title and its buttons once it had.
-    if (const Custom_Pop* popup = popupUnder(*box); popup && isOpening(*popup)) return box->joinOnceOpen();
+    const Custom_Pop* popup = popupUnder(*box);
+    if (popup && isOpening(*popup)) return box->joinOnceOpen();
     if (!box->asked()) box->askFor(box->getWorldBox());
-    moveClearOfWords(*box, othersBeside(box));
+    moveClearOfWords(*box, popup, othersBeside(box));
     makeRoomBeside(box);
     waiting_.emplace_back(box);
     showWhatHasRoom();
