@@ -370,9 +370,6 @@ void C_SERVER_DATA_MANAGER::onPostPvpMirrorResultUpdate(Layer* layer) {
 void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                                          std::function<void(ResultHeard)> heard) {
     if (owed.mode == battle_in_play::Mode::GuildBoss) return guildServer().onPost_Guild_BossClear(owed, heard);
-    if (battle_in_play::isClaim(owed.mode)) {
-        return sendClaim(owed, layer, std::move(heard), ClaimWords::ofOneOpening());
-    }
     const auto report = std::ranges::find(kResultReports, owed.mode, &ResultReport::mode);
     if (report == kResultReports.end()) return;
     // Unless the caller tells of it, a refusal is told here.

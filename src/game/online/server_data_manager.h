@@ -140,8 +140,8 @@ public:
     void onPostPvpMirrorResultUpdate(Layer* layer);
     using ResultHeard = battle_in_play::ResultHeard;
     /// Reports a result that the save owes until the server answers: a refusal owes it no more, and is told here
-    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. A claim is sent again,
-    /// as the one claim of an opening.
+    /// unless `heard` is given; no answer, or one that the game does not know, leaves it owed. Claims go through
+    /// sendClaim.
     void reportResult(const battle_in_play::OwedResult& owed, Layer* layer,
                       std::function<void(ResultHeard)> heard = {});
     /// Sends again every result and claim that the save owes, as each opening does, and hears what came of each. The
