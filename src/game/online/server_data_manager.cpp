@@ -2,8 +2,8 @@
 #include "game/online/server_data_manager.h"
 
 #include <cmath>
-#include "engine/net/downloader.h"
 
+#include "engine/net/downloader.h"
 #include "game/core/build_settings.h"
 #include "game/online/replies.h"
 #include "game/player/data_manager.h"
