@@ -36,9 +36,14 @@ protected:
         return postForJson(script, player.form()).toStyledString();
     }
 
-    Counted duelWin(const Player& player, const char* start, const char* result, const char* standings) {
+    /// The player's opponents in the duels and on the ladders, which a start needs.
+    void findOpponents(const Player& player) {
         post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
         post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+    }
+
+    Counted duelWin(const Player& player, const char* start, const char* result, const char* standings) {
+        findOpponents(player);
         EXPECT_NE(post(start, player.form() + kLadder), "HTTP 400");
         return {result, kPvpKey, [=, this] { return standing(player, standings); }};
     }
@@ -600,8 +605,7 @@ TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndC
     for (const auto& start : starts) {
         SCOPED_TRACE(start.name);
         const Player player = playerAt(120), impostor = playerAt(120);
-        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
-        post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+        findOpponents(player);
         const auto counted = [&] {
             server::Database database(databaseFile);
             const std::int64_t starts =
@@ -615,9 +619,7 @@ TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndC
                           "duel.rival JOIN account ON account.id = rival.account WHERE account.name = ? "
                           "AND ladder = ?",
                           player.name, start.ladder);
-            const std::string standing =
-                start.standings ? postForJson(start.standings, player.form()).toStyledString() : "";
-            return std::pair(starts, standing);
+            return std::pair(starts, start.standings ? standing(player, start.standings) : "");
         };
         const std::string goAhead = post(start.script, player.form() + start.body + named("1735500000-1"));
         ASSERT_EQ(counted().first, 1) << goAhead;
@@ -676,8 +678,7 @@ TEST_F(ResentTest, AStartRefusedUnderItsNameIsAdmittedUnderItOnceThePlayerMaySta
         SCOPED_TRACE(start.script);
         const Player player = playerAt(120);
         if (start.inGuild) start.body = ownGuild(player, "Embers");
-        post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
-        post("get_pvp_infinity_user_info.php", player.form() + "&pvp_user_name=");
+        findOpponents(player);
         std::string reply;
         for (int sent = 0; sent < 100 && reply != start.refusal; ++sent) {
             reply = post(start.script, player.form() + start.body);
