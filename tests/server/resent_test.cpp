@@ -558,10 +558,6 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
     EXPECT_THAT(left(), ElementsAre("mine-9", "mine-10", "new-2"));
 }
 
-}  // namespace
-
-namespace {
-
 /// A battle's start that the server admitted, sent again under its name by a game that never heard its go-ahead, as
 /// the player's level and powers have changed since: it is admitted as the first time and counted once, so that the
 /// battle fought on it costs one of the day's starts, and a duel one loss that its win takes back. Under another name
