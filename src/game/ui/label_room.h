@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "game/ui/builders.h"
 
@@ -16,6 +17,21 @@ inline void keepWithin(Label* label, float room, float widest) {
 /// The same, up to the usual scale of `size`.
 inline void keepWithin(Label* label, float room, FontSize size = FontSize::Medium) {
     keepWithin(label, room, TextSize(size).scaleX);
+}
+
+/// Labels in a line, each anchored at its left and `gap` after the one before it, narrowed alike as one label is above,
+/// so that the whole line keeps within `room`. The first stays where it is.
+inline void keepWithin(std::initializer_list<Label*> line, float gap, float room, FontSize size = FontSize::Medium) {
+    float words = 0;
+    for (const Label* label : line) words += label->getContentSize().width;
+    const float gaps = gap * static_cast<float>(line.size() - 1);
+    const float scaleX = std::min(TextSize(size).scaleX, (room - gaps) / std::max(words, 1.f));
+    float x = (*line.begin())->getPositionX();
+    for (Label* label : line) {
+        label->setScaleX(scaleX);
+        label->setPositionX(x);
+        x += label->getContentSize().width * scaleX + gap;
+    }
 }
 
 }  // namespace ui

@@ -79,13 +79,7 @@ void GuildCard::addTime(const std::string& time, float width) {
     // beside a row's buttons, the space between them shrank to nothing at some screen sizes.
     const std::size_t space = time.rfind(' ');
     if (space == std::string::npos) return ui::keepWithin(part(captioned(kLastSeen, time)), width);
-    Label* day = part(captioned(kLastSeen, time.substr(0, space)));
-    Label* hour = part(time.substr(space + 1));
-    const float words = day->getContentSize().width + hour->getContentSize().width;
-    const float scaleX = std::min(day->getScaleX(), (width - kHourGap) / std::max(words, 1.f));
-    day->setScaleX(scaleX);
-    hour->setScaleX(scaleX);
-    hour->setPositionX(day->getPositionX() + day->getContentSize().width * scaleX + kHourGap);
+    ui::keepWithin({part(captioned(kLastSeen, time.substr(0, space))), part(time.substr(space + 1))}, kHourGap, width);
 }
 
 C_Button* GuildCard::addCardButton(const std::string& picture, const ui::Text& caption, Vec2 at,
