@@ -8,6 +8,7 @@
 #include "driver/screen.h"
 #include "engine/animation/skeleton.h"
 #include "engine/net/http_client.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/director.h"
 #include "game/core/quest_names.h"
 #include "game/core/text.h"
@@ -19,7 +20,9 @@
 #include "game/screens/arena/player_sheet.h"
 #include "game/screens/arena/popup_competition.h"
 #include "game/ui/items/card_texts.h"
+#include "game/ui/items/gear_card.h"
 #include "game/ui/items/inventory_manager.h"
+#include "game/ui/message_queue.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
 #include "game/ui/tab_strip.h"
@@ -107,6 +110,47 @@ TEST_F(ArenaTest, TheArenaShowsTheOpponentThatTheServerHandedOutAndRemembersHim)
     game.expect(text(CardText::BasicStats));
     press(text(CardText::Ok));
     EXPECT_FALSE(game.sees(text(CardText::BasicStats)));
+}
+
+// The card opens over the opponent's figure, pets, gauges and stat rows: from its first frame on, none of them may
+// show through its panel among its stats and price, as they did while the panel faded in under words that did not.
+TEST_F(ArenaTest, TheOpponentsItemCardHidesHisSheetFromItsFirstFrame) {
+    PopupCompetition* arena = openArena();
+    C_Inventory_Slot* cell = inventory().getPvpItemSlot(0);
+    ASSERT_NE(cell, nullptr);
+    game.tap(cell->convertToWorldSpace({}));
+    GearCard* card = nullptr;
+    for (int frame = 0; !card && frame < 60; ++frame) {
+        Custom_Pop* popup = popups().getLastPopup();
+        if (popup != arena && popup && popup->isRunning()) card = findIn<GearCard>(*popup);
+        if (!card) game.step();
+    }
+    ASSERT_NE(card, nullptr) << "no card opened";
+
+    // Within its rounded corners, what the panel shows is the same with the sheet beneath it and without.
+    const auto showsThrough = [&] {
+        const engine::Image over = engine::takeScreenshot();
+        arena->setVisible(false);
+        const engine::Image alone = engine::takeScreenshot();
+        arena->setVisible(true);
+        constexpr float kCorner = 8;
+        const engine::Rect box = card->getWorldBox();
+        const float scale = engine::director().screenScale();
+        int pixels = 0;
+        for (int y = static_cast<int>((box.minY() + kCorner) * scale); y < (box.maxY() - kCorner) * scale; ++y) {
+            for (int x = static_cast<int>((box.minX() + kCorner) * scale); x < (box.maxX() - kCorner) * scale; ++x) {
+                const int row = over.height - 1 - y;
+                if (over.at(x, row) != alone.at(x, row)) ++pixels;
+            }
+        }
+        return pixels;
+    };
+    for (int frame = 0; frame == 0 || card->isActionRunning(ui::kOpeningAction); ++frame, game.step()) {
+        ASSERT_LT(frame, 10) << "the card never stopped opening";
+        EXPECT_EQ(showsThrough(), 0) << "frame " << frame;
+    }
+    EXPECT_EQ(showsThrough(), 0) << "once open";
+    game.expect(text(CardText::BasicStats));
 }
 
 TEST_F(ArenaTest, ASearchCostsTenDiamondsAndBringsANewArena) {
