@@ -71,6 +71,14 @@ std::string askedBy(const Call& call, const Once& once) {
     return hexDigest(fields);
 }
 
+/// The answer that the row which counting the named request made knows it by, if any.
+std::optional<std::string> keptAnswer(Call& call, const Account& account, const Once& once) {
+    if (!once.kept) return std::nullopt;
+    auto row = call.database.query(once.kept->madeBy.c_str(), account.id, call.requestName);
+    if (!row.executeStep()) return std::nullopt;
+    return once.kept->taken ? std::string(once.kept->taken) : row.getColumn(0).getString();
+}
+
 }  // namespace
 
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once) {
@@ -95,8 +103,8 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         }
 
         // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
-        const bool madeBefore = once.kept && call.database.exists(once.kept->madeBy.c_str(), account.id, id);
-        std::string reply = madeBefore ? once.kept->taken : run(call, account);
+        const std::optional<std::string> answeredBefore = keptAnswer(call, account, once);
+        std::string reply = answeredBefore ? *answeredBefore : run(call, account);
         if (once.counted && !once.counted(reply)) return reply;
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/calendar.h"
+#include "server/json_text.h"
 #include "server/rivals.h"
 
 namespace server {
@@ -65,7 +66,7 @@ void seedBoard(Call& call, Board board, int kind, std::int64_t today) {
 
 }  // namespace
 
-std::optional<Json::Value> startRaid(Call& call, std::int64_t rival, int raid) {
+std::optional<std::string> startRaid(Call& call, std::int64_t rival, int raid) {
     const RaidRules& rules = call.catalog.raids;
     const std::int64_t today = calendar::dayNumber(call.now);
     const auto startsToday = call.database.number(
@@ -73,16 +74,19 @@ std::optional<Json::Value> startRaid(Call& call, std::int64_t rival, int raid) {
     if (startsToday >= rules.dailyStarts) return std::nullopt;
 
     const std::int64_t boss = bossOf(today, raid);
-    call.database.change(
-        "INSERT INTO raid_start (rival, raid, boss, day, starts_today, settled) VALUES (?1, ?2, ?3, ?4, ?5, 0) "
-        "ON CONFLICT (rival, raid) DO UPDATE SET boss = ?3, day = ?4, starts_today = ?5, settled = 0",
-        rival, raid, boss, today, startsToday + 1);
-
     Json::Value reply = rules.raids[raid - 1].stats;
     reply["raid_mon_type"] = raid;
     reply["attack_type"] = rules.elements[(today + raid) % rules.elements.size()];
     reply["mon_id"] = boss;
-    return reply;
+    const std::string goAhead = toText(reply);
+    // The start keeps the name that opened it and the boss that it gave: the same start sent again, however late, is
+    // answered with that boss.
+    call.database.change(
+        "INSERT INTO raid_start (rival, raid, boss, day, starts_today, settled, started_as, go_ahead) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7) ON CONFLICT (rival, raid) DO UPDATE SET boss = ?3, day = ?4, "
+        "starts_today = ?5, settled = 0, started_as = ?6, go_ahead = ?7",
+        rival, raid, boss, today, startsToday + 1, call.requestName, goAhead);
+    return goAhead;
 }
 
 bool settleRaid(Call& call, std::int64_t rival, int raid, int boss, double damage) {

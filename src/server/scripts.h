@@ -50,11 +50,12 @@ struct Sender {
 };
 
 /// How a counted request is known again once the answer kept for its name has gone: the row that counting it made
-/// keeps that name. `madeBy` finds such a row of the account (?1) under the name (?2); the script answered `taken`,
-/// which is its one answer that counts, and answers it again.
+/// keeps that name, for as long as the row is kept, and knows the request by its name alone. `madeBy` finds such a row
+/// of the account (?1) under the name (?2). The script answered `taken`, its one answer that counts, and answers it
+/// again; or, where no one word counts, as a raid start's boss, the row keeps the answer, which `madeBy` selects.
 struct NameKept {
     std::string madeBy;
-    const char* taken;
+    const char* taken = nullptr;
 };
 
 /// What makes a counted request the one that its name was first given to, and how it is known again once the answer

@@ -279,12 +279,14 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number, call.now);
     }
 
+    // The start keeps the name that opened it: the same start sent again, however late, is known by it.
     const Standing standing = standingOf(call, rival, ladder);
     call.database.change(
-        "INSERT INTO duel (rival, ladder, started, points_before, streak_before, settled, starts_today, start_day) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7) ON CONFLICT (rival, ladder) DO UPDATE SET started = ?3, "
-        "points_before = ?4, streak_before = ?5, settled = 0, starts_today = ?6, start_day = ?7",
-        rival, number, call.now, standing.points, standing.streak, startsToday + 1, today);
+        "INSERT INTO duel (rival, ladder, started, points_before, streak_before, settled, starts_today, start_day, "
+        "started_as) VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7, ?8) ON CONFLICT (rival, ladder) DO UPDATE SET "
+        "started = ?3, points_before = ?4, streak_before = ?5, settled = 0, starts_today = ?6, start_day = ?7, "
+        "started_as = ?8",
+        rival, number, call.now, standing.points, standing.streak, startsToday + 1, today, call.requestName);
     beginAnew(call, rival, number);
     call.database.change(
         "UPDATE standing SET points = max(0, points - ?), losses = losses + 1, streak = 0 "

@@ -124,11 +124,105 @@ protected:
     void letTheKeptAnswersGo(const Player& player) {
         now += 31 * kDay;
         post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-9"));
-        ASSERT_EQ(server::Database(databaseFile)
-                      .number("SELECT count(*) FROM answered_request JOIN account ON account.id = "
-                              "answered_request.account WHERE request = '1735500000-1' AND account.name = ?",
-                              player.name),
-                  0);
+        ASSERT_FALSE(keepsAnswerTo(player, "1735500000-1"));
+    }
+
+    /// More named requests than the player's answers kept take the oldest away within the day.
+    void crowdOutTheKeptAnswers(const Player& player) {
+        for (int request = 0; request < server::AnswersKept{}.most; ++request) {
+            post("post_get_reward.php", player.form() + "&list_no=0" + named(fmt::format("crowd-{}", request)));
+        }
+        ASSERT_FALSE(keepsAnswerTo(player, "1735500000-1"));
+    }
+
+    bool keepsAnswerTo(const Player& player, const char* name) {
+        return server::Database(databaseFile)
+                   .number(
+                       "SELECT count(*) FROM answered_request JOIN account ON account.id = "
+                       "answered_request.account WHERE request = ? AND account.name = ?",
+                       name, player.name) > 0;
+    }
+
+    /// The columns of the player's row of a start's table, where `which` picks it.
+    std::string rowOf(const Player& player, const char* table, const char* columns, const char* which) {
+        server::Database database(databaseFile);
+        auto row = database.query(fmt::format("SELECT {1} FROM {0} JOIN rival ON rival.id = {0}.rival JOIN account ON "
+                                              "account.id = rival.account WHERE account.name = ? AND {2}",
+                                              table, columns, which)
+                                      .c_str(),
+                                  player.name);
+        if (!row.executeStep()) return "none";
+        std::string values;
+        for (int column = 0; column < row.getColumnCount(); ++column) values += row.getColumn(column).getString() + " ";
+        return values;
+    }
+
+    /// A battle's start or a guild boss entry, as a player makes it.
+    struct Start {
+        std::string body;
+        /// What admitting it counted.
+        std::function<std::string()> count;
+        /// The result of the battle fought on its go-ahead.
+        std::function<std::string(const std::string& goAhead)> result;
+    };
+    struct StartCase {
+        const char* script;
+        std::function<Start(const Player&)> make;
+        const char* taken;
+        /// The start is a duel's, which a season's turn closes.
+        bool closedBySeason;
+    };
+
+    /// The four starts and the guild boss entry.
+    std::vector<StartCase> battleStarts() {
+        const auto duel = [this](const char* result, int ladder, const char* standings, std::string body) {
+            return [=, this](const Player& p) {
+                findOpponents(p);
+                const std::string which = fmt::format("ladder = {}", ladder);
+                return Start{body,
+                             [=, this] {
+                                 const Json::Value own = postForJson(standings, p.form());
+                                 return rowOf(p, "duel", "starts_today, start_day, settled", which.c_str()) +
+                                        rowOf(p, "duel_start", "count(*)", which.c_str()) +
+                                        fmt::format("{} points, {} wins, {} losses", own["rank_point"].asInt(),
+                                                    own["win"].asInt(), own["lose"].asInt());
+                             },
+                             [=, this](const std::string&) { return post(result, p.form() + kPvpKey); }};
+            };
+        };
+        return {
+            {"pvp_battle_start.php", duel("pvp_battle_result.php", 0, "my_pvp_ranking_info.php", ""),
+             "pvp_battle_result_complete", true},
+            {"pvp_infinity_battle_start.php",
+             duel("pvp_infinity_battle_result.php", 1, "my_pvp_infinity_ranking_info.php", kLadder),
+             "pvp_infinity_battle_result_complete", true},
+            {"pvp_mirror_battle_start.php",
+             duel("pvp_mirror_battle_result.php", 2, "my_pvp_mirror_ranking_info.php", kLadder),
+             "pvp_mirror_battle_result_complete", true},
+            {"get_raid_monster_info.php",
+             [this](const Player& p) {
+                 return Start{
+                     "&raid_mon_type=2",
+                     [=, this] { return rowOf(p, "raid_start", "boss, day, starts_today, settled", "raid = 2"); },
+                     [=, this](const std::string& goAhead) {
+                         return post("raid_battle_result.php",
+                                     p.form() + fmt::format("&result_key={}&raid_type=2&raid_mon_id={}&damage=90000",
+                                                            online_settings::kRaidResultKey,
+                                                            server::parseJson(goAhead)["mon_id"].asInt()));
+                     }};
+             },
+             "raid_battle_result_complete", false},
+            {"guild/guild_boss_enter.php",
+             [this, guilds = 0](const Player& p) mutable {
+                 const std::string guild = ownGuild(p, fmt::format("Tallow{}", ++guilds));
+                 return Start{guild,
+                              [=, this] { return rowOf(p, "guild_boss_entry", "guild, day, entered, unsettled", "1"); },
+                              [=, this](const std::string&) {
+                                  return post("guild/guild_boss_clear.php", p.form() + guild + "&boss_difficulty=7");
+                              }};
+             },
+             "guild_boss_clear_complate", false},
+        };
     }
 
     /// A reward that the server mails, once the player has been seen on `days` days; what counting it changes is his
@@ -328,6 +422,8 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "ALTER TABLE guild_attendance ADD COLUMN claimed_as TEXT NOT NULL DEFAULT '';"
             "UPDATE guild_attendance SET claimed_as = '1735500000-3'; DROP TABLE guild_check_in_name;"
             "DROP INDEX answered_request_at; ALTER TABLE answered_request DROP COLUMN asked;"
+            "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
+            "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
             "PRAGMA user_version = 15");
     start();
     now += 31 * kDay;
@@ -650,6 +746,84 @@ TEST_F(ResentTest, ABattleStartSentAgainUnderItsNameIsAdmittedAsTheFirstTimeAndC
         EXPECT_NE(post(start.script, player.form() + start.body + named("1735500000-2")), "HTTP 400");
         EXPECT_EQ(counted().first, 2);
         now += kDay;
+    }
+}
+
+/// The answer kept for a start goes after a month, or after 500 later named requests, and a game that never heard it
+/// keeps the start's name until it does, as a player whose duel start was lost plays the endless ladder for days before
+/// his next duel. The start keeps the name that opened it: sent again under it, however late, it gets the same
+/// go-ahead, a raid the same boss, and counts nothing more, where it was a start of its own and took a second loss,
+/// ticket and daily start. The battle fought on it is taken once, but for a duel's that a season's turn closed
+/// meanwhile, as it closed every duel of the season before. Under a forged sender the name admits nothing, and another
+/// player's start under it is his own; a name of no shape is refused.
+TEST_F(ResentTest, AStartSentAgainAfterItsKeptAnswerHasGoneGetsTheSameGoAheadAndCountsNothing) {
+    const std::vector<StartCase> starts = battleStarts();
+    // A month on first: another player's answers older than it go before the player's own.
+    for (const bool aMonthOn : {true, false}) {
+        for (const auto& start : starts) {
+            SCOPED_TRACE(fmt::format("{}{}", start.script, aMonthOn ? ", a month on" : ", 500 requests on"));
+            const Player player = playerAt(120), impostor = playerAt(120);
+            const Start made = start.make(player);
+            const std::string sent = player.form() + made.body + named("1735500000-1");
+            const std::string before = made.count();
+            const std::string goAhead = post(start.script, sent);
+            ASSERT_NE(made.count(), before) << goAhead;
+
+            if (aMonthOn) {
+                ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
+            }
+            const std::string counted = made.count();
+            EXPECT_EQ(post(start.script, sent), goAhead);
+            EXPECT_EQ(made.count(), counted) << "one start, counted once";
+
+            const Player forged{player.name, impostor.uuid};
+            EXPECT_NE(post(start.script, forged.form() + made.body + named("1735500000-1")), goAhead);
+            for (const std::string& garbage : {std::string(41, '7'), std::string("1735500000-1' OR '1'='1")}) {
+                EXPECT_EQ(post(start.script, player.form() + made.body + named(garbage)), "HTTP 400") << garbage;
+            }
+            findOpponents(impostor);
+            EXPECT_NE(post(start.script, impostor.form() + made.body + named("1735500000-1")), "HTTP 400");
+            EXPECT_EQ(made.count(), counted);
+            EXPECT_EQ(post(start.script, sent), goAhead);
+
+            EXPECT_EQ(made.result(goAhead), aMonthOn && start.closedBySeason ? "no_battle_to_settle" : start.taken)
+                << "the battle fought on the start that was counted";
+            EXPECT_NE(made.result(goAhead), start.taken) << "taken once";
+            now += kDay;
+        }
+    }
+}
+
+/// A start admitted by a server before this one, whose row kept no name, takes its name from the answer still kept for
+/// it as the server starts, and is known by it after that answer has gone, as every later start is.
+TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) {
+    const Player player = playerAt(120);
+    struct Sent {
+        std::string script, request;
+        Start made;
+        std::string goAhead, counted;
+    };
+    std::vector<Sent> sent;
+    for (const StartCase& start : battleStarts()) {
+        const Start made = start.make(player);
+        const std::string request = player.form() + made.body + named(fmt::format("1735500000-{}", sent.size() + 1));
+        const std::string goAhead = post(start.script, request);
+        sent.push_back({start.script, request, made, goAhead, made.count()});
+    }
+    server.reset();
+    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
+            "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
+            "PRAGMA user_version = 17");
+    start();
+    ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
+    for (const Sent& start : sent) {
+        SCOPED_TRACE(start.script);
+        EXPECT_EQ(post(start.script, start.request), start.goAhead);
+        EXPECT_EQ(start.made.count(), start.counted);
     }
 }
 

@@ -1,5 +1,7 @@
 // Duels: finding an opponent, admitting a battle, and taking its result once.
 
+#include <fmt/format.h>
+
 #include <tuple>
 
 #include "online_settings.h"
@@ -66,9 +68,15 @@ ScriptTable::PlayerScript startingOnLadder(Ladder ladder, const char* goAhead) {
     };
 }
 
-/// A start of which the player has one to count at a time, and only the go-ahead counts.
-Once startOnce(const std::string& goAhead) {
-    return {.madeOf = kScriptAlone, .counted = onlyGoAhead(goAhead)};
+/// A start of which the player has one to count at a time, and only the go-ahead counts. The ladder's duel keeps the
+/// name that started it.
+Once startOnce(Ladder ladder, const char* goAhead) {
+    return {.madeOf = kScriptAlone,
+            .kept = NameKept{fmt::format("SELECT 1 FROM duel WHERE rival = (SELECT id FROM rival WHERE account = ?1) "
+                                         "AND ladder = {} AND started_as = ?2",
+                                         static_cast<int>(ladder)),
+                             goAhead},
+            .counted = onlyGoAhead(goAhead)};
 }
 
 ScriptTable::PlayerScript reportingWin(Ladder ladder, const char* taken) {
@@ -96,17 +104,17 @@ void addDuelScripts(ScriptTable& scripts) {
     scripts.forPlayer("get_pvp_user_info.php", kUnknownSender, anotherOpponent);
     scripts.forPlayer("get_pvp_infinity_user_info.php", kUnknownSender, nextOnLadder);
 
-    // A start that the game names is admitted once: sent again by a game that never heard its go-ahead, it is answered
-    // as the first time, and costs no second loss, ticket or daily start. A ladder's is the same start with the level
-    // and powers that the player has by then: its script alone makes it. Only the go-ahead is kept.
-    scripts.forPlayerOnce("pvp_battle_start.php", kUnknownSender, starting(Ladder::Duel, "pvp_battle_start"),
-                          startOnce("pvp_battle_start"));
-    scripts.forPlayerOnce("pvp_infinity_battle_start.php", kUnknownSender,
-                          startingOnLadder(Ladder::Endless, "pvp_infinity_battle_start"),
-                          startOnce("pvp_infinity_battle_start"));
-    scripts.forPlayerOnce("pvp_mirror_battle_start.php", kUnknownSender,
-                          startingOnLadder(Ladder::Mirror, "pvp_mirror_battle_start"),
-                          startOnce("pvp_mirror_battle_start"));
+    // A start that the game names is admitted once: sent again by a game that never heard its go-ahead, however late,
+    // it is answered as the first time, and costs no second loss, ticket or daily start. A ladder's is the same start
+    // with the level and powers that the player has by then: its script alone makes it. Only the go-ahead is kept.
+    for (const auto& [script, ladder, goAhead] :
+         {std::tuple{"pvp_battle_start.php", Ladder::Duel, "pvp_battle_start"},
+          std::tuple{"pvp_infinity_battle_start.php", Ladder::Endless, "pvp_infinity_battle_start"},
+          std::tuple{"pvp_mirror_battle_start.php", Ladder::Mirror, "pvp_mirror_battle_start"}}) {
+        scripts.forPlayerOnce(script, kUnknownSender,
+                              ladder == Ladder::Duel ? starting(ladder, goAhead) : startingOnLadder(ladder, goAhead),
+                              startOnce(ladder, goAhead));
+    }
 
     for (const auto& [script, ladder, taken] :
          {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},

@@ -109,10 +109,11 @@ std::string enterBoss(Call& call, const Account& account) {
         "entered = CASE WHEN day = ?3 THEN entered ELSE 0 END, "
         "unsettled = CASE WHEN guild = ?2 THEN unsettled ELSE 0 END, guild = ?2, day = ?3",
         member->rival, member->guild, today);
+    // The entry keeps the name that made it: the same entry sent again, however late, is known by it.
     const bool entered = call.database.change(
-                             "UPDATE guild_boss_entry SET entered = entered + 1, unsettled = min(unsettled + 1, ?2) "
-                             "WHERE rival = ?1 AND entered < ?2",
-                             member->rival, guild_rules::kBossEntriesADay) > 0;
+                             "UPDATE guild_boss_entry SET entered = entered + 1, unsettled = min(unsettled + 1, ?2), "
+                             "entered_as = ?3 WHERE rival = ?1 AND entered < ?2",
+                             member->rival, guild_rules::kBossEntriesADay, call.requestName) > 0;
     return entered ? kBossEntered : kNotAMember;
 }
 
@@ -143,9 +144,14 @@ void addGuildActivityScripts(ScriptTable& scripts) {
         {.kept = NameKept{"SELECT 1 FROM guild_check_in_name JOIN rival ON rival.id = guild_check_in_name.rival "
                           "WHERE rival.account = ?1 AND guild_check_in_name.claimed_as = ?2",
                           kCheckedIn}});
-    // A refused entry is not kept: it changed nothing.
-    scripts.forPlayerOnce("guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss,
-                          {.counted = onlyGoAhead(kBossEntered)});
+    // The player's last entry keeps the name of the request that made it. A refused entry is not kept: it changed
+    // nothing.
+    scripts.forPlayerOnce(
+        "guild/guild_boss_enter.php", guild_reply::kUnknownPlayer, enterBoss,
+        {.kept = NameKept{"SELECT 1 FROM guild_boss_entry WHERE rival = (SELECT id FROM rival WHERE account = ?1) "
+                          "AND entered_as = ?2",
+                          kBossEntered},
+         .counted = onlyGoAhead(kBossEntered)});
     scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
 }
 

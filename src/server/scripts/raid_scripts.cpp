@@ -30,7 +30,7 @@ std::string raidStart(Call& call, const Account& account) {
     const auto level = call.database.number("SELECT level FROM account WHERE id = ?", account.id);
     if (level < call.catalog.raids.raids[raid - 1].unlockLevel) return kNoRaidBoss;
     const auto boss = startRaid(call, rivalOf(call, account), raid);
-    return boss ? toText(*boss) : kNoRaidStartsLeft;
+    return boss ? *boss : kNoRaidStartsLeft;
 }
 
 std::string raidResult(Call& call, const Account& account) {
@@ -65,12 +65,14 @@ std::string towerList(Call& call, const Account&) {
 }  // namespace
 
 void addRaidScripts(ScriptTable& scripts) {
-    // Sent again under its name, a start is answered with the boss of its first answer, and counts one of the day's;
-    // a refusal is not kept.
-    scripts.forPlayerOnce("get_raid_monster_info.php", kUnknownSender, raidStart,
-                          {.madeOf = {{"raid_mon_type"}}, .counted = [](const std::string& reply) {
-                               return reply != kNoRaidBoss && reply != kNoRaidStartsLeft;
-                           }});
+    // Sent again under its name, a start is answered with the boss of its first answer, which the start keeps, and
+    // counts one of the day's; a refusal is not kept.
+    scripts.forPlayerOnce(
+        "get_raid_monster_info.php", kUnknownSender, raidStart,
+        {.madeOf = {{"raid_mon_type"}},
+         .kept = NameKept{"SELECT go_ahead FROM raid_start WHERE rival = (SELECT id FROM rival WHERE account = ?1) "
+                          "AND started_as = ?2"},
+         .counted = [](const std::string& reply) { return reply != kNoRaidBoss && reply != kNoRaidStartsLeft; }});
     scripts.forPlayerOnce("raid_battle_result.php", kUnknownSender, raidResult);
     scripts.forPlayerOnce("tower_battle_result.php", kUnknownSender, towerResult);
     scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
