@@ -797,7 +797,8 @@ TEST_F(ResentTest, AStartSentAgainAfterItsKeptAnswerHasGoneGetsTheSameGoAheadAnd
 }
 
 /// A start admitted by a server before this one, whose row kept no name, takes its name from the answer still kept for
-/// it as the server starts, and is known by it after that answer has gone, as every later start is.
+/// it as the server starts, and is known by it after that answer has gone, as every later start is. The refusals that
+/// an older server kept beside it, a raid's no boss at all, name no start.
 TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) {
     const Player player = playerAt(120);
     struct Sent {
@@ -813,6 +814,15 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
         sent.push_back({start.script, request, made, goAhead, made.count()});
     }
     server.reset();
+    for (const auto& [script, refusal] : {std::pair{"pvp_battle_start.php", "You have no duel tickets left."},
+                                          std::pair{"get_raid_monster_info.php", "battle_all_raid_monster"},
+                                          std::pair{"guild/guild_boss_enter.php", "no_guild_member"}}) {
+        server::Database(databaseFile)
+            .change(
+                "INSERT INTO answered_request (account, script, request, reply, at) SELECT id, ?, '1735500000-0', ?, ? "
+                "FROM account WHERE name = ?",
+                script, refusal, now.load(), player.name);
+    }
     SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
         .exec(
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
