@@ -1,6 +1,6 @@
-// The scripts that count something once for a request: a battle's result, a check-in, a claim. The game names such a
-// request, and sends it again under the same name when the first answer never reached it; the server then answers as
-// it did the first time, and counts nothing more.
+// The scripts that count something once for a request: a battle's start or result, a guild boss entry, a check-in, a
+// claim. The game names such a request, and sends it again under the same name when the first answer never reached it;
+// the server then answers as it did the first time, and counts nothing more.
 #pragma once
 
 #include "server/scripts.h"

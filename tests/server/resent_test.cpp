@@ -1,4 +1,5 @@
-// A result, a check-in or a claim that the server counted, sent again by a game that never heard the answer.
+// A battle's start or result, a guild boss entry, a check-in or a claim that the server counted, sent again by a game
+// that never heard the answer.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 

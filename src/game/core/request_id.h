@@ -1,5 +1,5 @@
-// Names for the requests that the server counts once: a result, a check-in, a claim. Sent again under its name, such a
-// request is answered as the first time, and counts nothing more.
+// Names for the requests that the server counts once: a battle's start or result, a guild boss entry, a check-in, a
+// claim. Sent again under its name, such a request is answered as the first time, and counts nothing more.
 #pragma once
 
 #include <map>
