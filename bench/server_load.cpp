@@ -3,7 +3,8 @@
 // for a standing among the crowd. Prints how long the answers took, how evenly the clients were served, how long the
 // others waited while a long answer was being made, and then a standing's time with nothing else to do. With
 // --kept-answers, one more player who already holds that many kept answers sends named requests as fast as he is
-// answered, and it prints how long the others waited beside them.
+// answered, and it prints how long the others waited beside them. With --old-answers, the crowd's first players hold
+// that many answers older than the days kept, which his requests let go of, and it prints how the log's file grew.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -44,8 +45,14 @@ struct Settings {
     int standings = 200;
     /// Leaves the crowd in the season before, so that the first standing asked under the load opens the new one.
     bool newSeason = false;
-    /// The answers kept for the player who floods named requests, all of the day before; none: no such player.
+    /// The answers kept for the player who floods named requests, all of the day before.
     int keptAnswers = 0;
+    /// Answers of the crowd's first `oldPlayers` older than the days kept, one player's after another's, as a day of
+    /// theirs long ago left them.
+    int oldAnswers = 0;
+    int oldPlayers = 1'000;
+    /// Whether one player floods named requests: he lets go of the others' old answers as well as of his own.
+    bool floods() const { return keptAnswers > 0 || oldAnswers > 0; }
 };
 
 /// How one of the crowd, P`number`, names himself.
@@ -85,7 +92,7 @@ void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
             "VALUES (?, 0, 'Season reward: 1st to 10th of the endless ladder', 'Diamonds x500', 2, 500)",
             mailed);
     }
-    if (settings.keptAnswers > 0) {
+    if (settings.floods()) {
         const int flooding = floodingPlayer(settings);
         database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, 0)", flooding,
                         fmt::format("P{}", flooding), fmt::format("{:032x}", flooding));
@@ -96,6 +103,15 @@ void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
                 "INSERT INTO answered_request (account, script, request, reply, at) "
                 "VALUES (?, 'post_get_reward.php', ?, 'already_paid', ?)",
                 flooding, fmt::format("1735400000-{}", kept), yesterday + kept / 3'000);
+        }
+        // Forty days ago, some 3,000 a second.
+        const std::int64_t longAgo = std::time(nullptr) - 40 * 86'400;
+        for (int old = 0; old < settings.oldAnswers; ++old) {
+            database.change(
+                "INSERT INTO answered_request (account, script, request, reply, at) "
+                "VALUES (?, 'post_get_reward.php', ?, 'already_paid', ?)",
+                1 + old % std::min(settings.oldPlayers, settings.crowd), fmt::format("1732000000-{}", old),
+                longAgo + old / 3'000);
         }
     }
     transaction.commit();
@@ -217,6 +233,27 @@ std::vector<Span> flood(const std::string& url, const Settings& settings, Clock:
     return spans;
 }
 
+/// The size of the log's file, looked at every few milliseconds while the clients play.
+struct LogSizes {
+    std::vector<std::pair<double, std::uintmax_t>> each;  // Seconds since the load began, and bytes.
+    std::uintmax_t largest = 0;
+};
+
+LogSizes watchLog(const std::filesystem::path& log, Clock::time_point began, Clock::time_point until) {
+    LogSizes sizes;
+    while (Clock::now() < until) {
+        std::error_code missing;
+        const std::uintmax_t bytes = std::filesystem::file_size(log, missing);
+        const double at = std::chrono::duration<double>(Clock::now() - began).count();
+        if (!missing) {
+            sizes.largest = std::max(sizes.largest, bytes);
+            if (sizes.each.empty() || at - sizes.each.back().first >= 1) sizes.each.emplace_back(at, bytes);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return sizes;
+}
+
 /// A standing asked again and again by one client with nothing else to do; milliseconds each.
 std::vector<double> timeStandings(const std::string& url, const Settings& settings) {
     httplib::Client client = clientOf(url, true);
@@ -281,13 +318,25 @@ void report(const Settings& settings, const std::vector<Served>& clients, double
 }
 
 void reportFlood(const Settings& settings, const std::vector<Served>& clients, const std::vector<Span>& floods,
-                 std::int64_t keptAfter) {
+                 std::int64_t keptAfter, std::int64_t oldAfter) {
     const std::vector<double> times = millisecondsOf(floods);
     fmt::print(
         "and {} named requests of one player who held {} kept answers: median {:.2f} ms, longest {:.1f} ms; he keeps "
         "{} after them\n",
         floods.size(), settings.keptAnswers, percentile(times, 0.5), percentile(times, 1.0), keptAfter);
+    if (settings.oldAnswers > 0) {
+        fmt::print("of the {} old answers of {} players, {} are left after them\n", settings.oldAnswers,
+                   std::min(settings.oldPlayers, settings.crowd), oldAfter);
+    }
     fmt::print("the longest wait of another request beside them: {:.1f} ms\n", longestWaitBeside(clients, floods));
+}
+
+void reportLog(const LogSizes& sizes) {
+    std::string each;
+    for (const auto& [at, bytes] : sizes.each)
+        each += fmt::format(" {:.0f}s {:.1f}", at, static_cast<double>(bytes) / 1e6);
+    fmt::print("the log's file under the load: largest {:.1f} MB; MB each second:{}\n",
+               static_cast<double>(sizes.largest) / 1e6, each);
 }
 
 void reportLong(const Settings& settings, const std::vector<Served>& clients, const LongAnswers& answers) {
@@ -358,6 +407,12 @@ int main(int argc, char** argv) {
         .add_option("--kept-answers", settings.keptAnswers,
                     "Answers kept for one more player, who floods named requests")
         ->check(CLI::Range(0, 10'000'000));
+    commandLine
+        .add_option("--old-answers", settings.oldAnswers,
+                    "Answers older than the days kept of the crowd's first players, which the named requests let go of")
+        ->check(CLI::Range(0, 10'000'000));
+    commandLine.add_option("--old-players", settings.oldPlayers, "How many of the crowd hold the old answers")
+        ->check(CLI::Range(1, 10'000'000));
     commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -378,21 +433,26 @@ int main(int argc, char** argv) {
         std::vector<Served> clients(players.size());
         LongAnswers answers;
         std::vector<Span> floods;
+        LogSizes logSizes;
         std::vector<std::thread> threads;
         for (std::size_t index = 0; index < players.size(); ++index) {
             threads.emplace_back([&, index] { clients[index] = play(url, players[index], until); });
         }
         threads.emplace_back([&] { answers = askLong(url, settings, until); });
-        if (settings.keptAnswers > 0) threads.emplace_back([&] { floods = flood(url, settings, until); });
+        if (settings.floods()) threads.emplace_back([&] { floods = flood(url, settings, until); });
+        threads.emplace_back([&] { logSizes = watchLog(folder / "server.db-wal", began, until); });
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
-        if (settings.keptAnswers > 0) {
+        if (settings.floods()) {
+            server::Database reader = server::Database::reader(folder / "server.db");
             const auto kept =
-                server::Database::reader(folder / "server.db")
-                    .number("SELECT count(*) FROM answered_request WHERE account = ?", floodingPlayer(settings));
-            reportFlood(settings, clients, floods, kept);
+                reader.number("SELECT count(*) FROM answered_request WHERE account = ?", floodingPlayer(settings));
+            const auto old =
+                reader.number("SELECT count(*) FROM answered_request WHERE account <> ?", floodingPlayer(settings));
+            reportFlood(settings, clients, floods, kept, old);
         }
+        reportLog(logSizes);
         reportServer(server.timings());
         for (const int socket : idle) ::close(socket);
 
