@@ -133,7 +133,7 @@ void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, co
     database.change(
         "DELETE FROM answered_request WHERE rowid IN (SELECT rowid FROM answered_request WHERE at < ? ORDER BY at "
         "LIMIT ?)",
-        now - keeping.days * calendar::kSecondsPerDay, keeping.step);
+        now - keeping.days * calendar::kSecondsPerDay, keeping.othersStep);
 }
 
 }  // namespace server

@@ -15,8 +15,13 @@ struct AnswersKept {
     int most = 500;
     /// As long as a game may take to open again and send what it owes.
     std::int64_t days = 30;
-    /// The most that one statement removes.
+    /// The most of the player's own that one step removes.
     int step = 200;
+    /// The most of anyone's older than the days kept that one step removes. Those lie apart, most often each of
+    /// another player, so that each costs pages of its own in the answers' indexes by player: 200 of them wrote some
+    /// 465 pages of the log at every named request, 1.9 MB, and a pile of a million from long ago grew the log by a
+    /// gigabyte in twenty seconds. Each named request keeps one answer, so a few more than one let any pile go.
+    int othersStep = 4;
 };
 
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
@@ -27,8 +32,8 @@ struct AnswersKept {
 /// `run` finds the name in Call::requestName.
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {});
 
-/// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and as many of
-/// anyone's older than the days kept. Every named request takes it.
+/// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and at most
+/// `keeping.othersStep` of anyone's older than the days kept. Every named request takes it.
 void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, const AnswersKept& keeping = {});
 
 }  // namespace server

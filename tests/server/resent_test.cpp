@@ -121,10 +121,16 @@ protected:
         return {claim, fmt::format("&list_no={}", listNo), list};
     }
 
-    /// A month passes, and another named request of the day takes the player's old answers away.
+    /// A month passes, and named requests of the day take the old answers away, a few at each, the player's among them.
     void letTheKeptAnswersGo(const Player& player) {
         now += 31 * kDay;
-        post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-9"));
+        const auto old = [&] {
+            return server::Database(databaseFile)
+                .number("SELECT count(*) FROM answered_request WHERE at < ?", now - 30 * kDay);
+        };
+        for (int request = 1; request <= 100 && old() > 0; ++request) {
+            post("post_get_reward.php", player.form() + "&list_no=0" + named(fmt::format("1735600000-{}", request)));
+        }
         ASSERT_FALSE(keepsAnswerTo(player, "1735500000-1"));
     }
 
@@ -623,7 +629,7 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
         return database.number("SELECT id FROM account WHERE name = ?", whose.name);
     };
     const std::int64_t mine = idOf(player), theirs = idOf(other);
-    const server::AnswersKept keeping{.most = 4, .days = 30, .step = 3};
+    const server::AnswersKept keeping{.most = 4, .days = 30, .step = 3, .othersStep = 2};
     const std::int64_t monthAgo = now - 30 * kDay;
     // Ten of his, the oldest first, all within the month; three of the other's older than it, and two within.
     for (int request = 1; request <= 10; ++request) {
@@ -644,15 +650,52 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
     };
     using testing::ElementsAre;
     server::letAnswersGo(database, mine, now, keeping);
-    EXPECT_THAT(left(),
-                ElementsAre("mine-4", "mine-5", "mine-6", "mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
+    EXPECT_THAT(left(), ElementsAre("mine-4", "mine-5", "mine-6", "mine-7", "mine-8", "mine-9", "mine-10", "old-3",
+                                    "new-1", "new-2"));
     server::letAnswersGo(database, mine, now, keeping);
     EXPECT_THAT(left(), ElementsAre("mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
     server::letAnswersGo(database, theirs, now, keeping);
     EXPECT_THAT(left(), ElementsAre("mine-7", "mine-8", "mine-9", "mine-10", "new-1", "new-2"));
-    // A month on, the oldest three of those older than it go: the other's first within the month, and two of his.
+    // A month on, the oldest two of those older than it go: the other's first within the month, and one of his.
     server::letAnswersGo(database, theirs, now + 30 * kDay - 1, keeping);
-    EXPECT_THAT(left(), ElementsAre("mine-9", "mine-10", "new-2"));
+    EXPECT_THAT(left(), ElementsAre("mine-8", "mine-9", "mine-10", "new-2"));
+}
+
+/// A pile of answers from long ago, of many players in turn, goes a few at each step, and a step writes a few pages of
+/// the log: 200 at a step, each of another player, wrote some 465 pages, 1.9 MB, at every named request while the pile
+/// lasted.
+TEST_F(ResentTest, APileOfOldAnswersOfManyPlayersGoesWritingAFewPagesAStep) {
+    const std::filesystem::path apart = folder / "pile.db";
+    server::Database database(apart);
+    database.leaveCheckpoints();
+    // Each answer's player far from the one before, as players who play at the same time are in their indexes.
+    constexpr int kPlayers = 1000, kOld = 20'000, kSteps = 20;
+    {
+        SQLite::Transaction transaction = database.begin();
+        for (int player = 1; player <= kPlayers; ++player) {
+            database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?, ?, ?, 0)", player,
+                            fmt::format("P{}", player), fmt::format("{:032x}", player));
+        }
+        for (int answer = 0; answer < kOld; ++answer) {
+            database.change(
+                "INSERT INTO answered_request (account, script, request, reply, at) "
+                "VALUES (?, 'post_get_reward.php', ?, 'already_paid', ?)",
+                1 + answer * 7919 % kPlayers, fmt::format("1700000000-{}", answer), now - 40 * kDay + answer / 100);
+        }
+        transaction.commit();
+    }
+    server::Database checkpointer = server::Database::checkpointer(apart);
+    const server::AnswersKept keeping;
+    for (int step = 0; step < kSteps; ++step) {
+        // All of the log written back, the step's commit begins it anew: what it then holds is the step's.
+        ASSERT_EQ(checkpointer.checkpoint().left(), 0);
+        SQLite::Transaction transaction = database.beginWriting();
+        server::letAnswersGo(database, kPlayers, now, keeping);
+        transaction.commit();
+        const int pages = checkpointer.checkpoint().logged;
+        EXPECT_LE(pages, 16) << "step " << step;
+    }
+    EXPECT_EQ(database.number("SELECT count(*) FROM answered_request"), kOld - kSteps * keeping.othersStep);
 }
 
 /// A battle's start that the server admitted, sent again under its name by a game that never heard its go-ahead, as
