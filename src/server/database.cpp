@@ -237,8 +237,9 @@ Database Database::checkpointer(const std::filesystem::path& file) {
     return Database(file, SQLite::OPEN_READWRITE, countingFiles());
 }
 
-void Database::leaveCheckpoints() {
-    connection_.exec("PRAGMA wal_autocheckpoint = 0");
+void Database::leaveCheckpoints(int framesAtMost) {
+    // A pragma takes no bound value; this one is a number of ours. It answers with the number it took.
+    connection_.execAndGet("PRAGMA wal_autocheckpoint = " + std::to_string(framesAtMost));
 }
 
 /// The log's file and the database's, in this order.

@@ -75,8 +75,9 @@ public:
     static Database checkpointer(const std::filesystem::path& file);
 
     /// Leaves writing the log back into the file to another connection's checkpoint(), where a commit did it when the
-    /// log had grown, and waited for the disk, holding up every request behind it.
-    void leaveCheckpoints();
+    /// log had grown, and waited for the disk, holding up every request behind it. A commit that finds the log past
+    /// `framesAtMost` frames still writes it back itself; with none, no commit ever does.
+    void leaveCheckpoints(int framesAtMost = 0);
     /// How far the log has been written back into the file, in pages.
     struct WriteBack {
         int logged = 0;

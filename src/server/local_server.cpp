@@ -219,7 +219,7 @@ private:
     static Database open(const Options& options) {
         Database database =
             options.isPrivate ? Database::openOrStartAnew(options.databaseFile) : Database(options.databaseFile);
-        database.leaveCheckpoints();
+        database.leaveCheckpoints(kLogFramesAtMost);
         return database;
     }
 
@@ -323,7 +323,8 @@ private:
     }
 
     /// Writes the log back into the file now and then, on this thread, so that no commit waits for the disk to write
-    /// back all of it.
+    /// back all of it, but one that finds the log past its longest (kLogFramesAtMost): a flow of requests that adds
+    /// more than this thread can write back between two of them is held so to the disk's pace.
     void checkpointNow(const std::stop_token& stop) {
         Database checkpointer = Database::checkpointer(databaseFile_);
         LogReadAhead ahead(databaseFile_.string() + "-wal", kLogFramesBeforeAnew);

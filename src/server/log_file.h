@@ -22,6 +22,14 @@ inline constexpr std::int64_t kLogFrameBytes = kLogFrameHeaderBytes + kDatabaseP
 /// for it. Waiting for 128 MB while busy, the log's file still reached 200 to 500 MB in a busy minute, whenever readers
 /// kept it from starting anew for some seconds.
 inline constexpr int kLogFramesBeforeAnew = 4096;
+/// Past this length (48 MB), the commit that finds the log grown writes it back itself, holding up the requests behind
+/// it for the disk, and the next commit begins it anew. The write-back between two requests ends within its slice only
+/// where the requests added little during its last pass beside them: commits that wrote more than it could write back
+/// within the slice, saves of some megabytes one after another or steps that each took away answers of 200 players,
+/// kept the log from ever beginning anew, and its file reached gigabytes within a minute. Below it, readers that keep
+/// the log from beginning anew let it grow under a busy minute's load: past 32 MB, commits waited for the disk then,
+/// and held other requests up to 99 ms.
+inline constexpr int kLogFramesAtMost = 3 * kLogFramesBeforeAnew;
 
 /// Which log the file holds, from its header; all none while it has no header, as a log just cut.
 struct LogBeginning {

@@ -512,3 +512,59 @@ TEST(WriteBack, EveryLogBegunAnewIsToldApartByItsHeader) {
     }
     std::filesystem::remove_all(folder);
 }
+
+// Players save documents of some megabytes one after another, as fast as they are answered, so that the requests add
+// more to the log during each pass of the write-back beside them than it can write back between two of them within its
+// slice: the log still begins anew, past its longest, and its file stays within twice that. It never began anew, and
+// its file reached 660 MB within these six seconds.
+TEST(WriteBack, TheLogBeginsAnewHoweverMuchEachCommitWrites) {
+    const auto folder = std::filesystem::temp_directory_path() / ("zarvolun-bounded-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "server.db", log = folder / "server.db-wal";
+    {
+        const server::LocalServer server({.databaseFile = file, .pack = ZARVOLUN_ASSETS_DIR});
+        const std::string root = server.url().substr(0, server.url().size() - 1);
+        std::vector<std::string> forms;
+        {
+            httplib::Client client(root);
+            for (int player = 0; player < 8; ++player) {
+                const auto made =
+                    client.Post("/user_name_first.php", std::string("secret_key=") + online_settings::kFirstRunKey,
+                                "application/x-www-form-urlencoded");
+                ASSERT_TRUE(made && made->status == 200);
+                const Json::Value account = server::parseJson(made->body);
+                forms.push_back("user_name=" + account["name"].asString() + "&user_uuid=" + account["uuid"].asString());
+            }
+        }
+        std::atomic<bool> done = false;
+        std::atomic<int> saves = 0;
+        std::vector<std::thread> threads;
+        for (const std::string& form : forms) {
+            threads.emplace_back([&, form] {
+                httplib::Client client(root);
+                client.set_keep_alive(true);
+                for (int saved = 0; !done; ++saved) {
+                    const std::string notes(3 << 20, static_cast<char>('a' + saved % 26));
+                    const auto reply =
+                        client.Post("/user_data_save.php",
+                                    form + R"(&user_data={"is_membership":false,"notes":")" + notes + R"("})",
+                                    "application/x-www-form-urlencoded");
+                    if (!reply || reply->status != 200) return;
+                    ++saves;
+                }
+            });
+        }
+        std::uintmax_t largest = 0;
+        for (const auto until = std::chrono::steady_clock::now() + 6s; std::chrono::steady_clock::now() < until;) {
+            std::error_code missing;
+            largest = std::max(largest, std::filesystem::file_size(log, missing));
+            std::this_thread::sleep_for(5ms);
+        }
+        done = true;
+        for (std::thread& thread : threads) thread.join();
+        ASSERT_GT(saves, 0);
+        EXPECT_LE(largest, std::uintmax_t{2} * server::kLogFramesAtMost * server::kLogFrameBytes);
+    }
+    std::filesystem::remove_all(folder);
+}
