@@ -7,8 +7,8 @@
 
 namespace server {
 
-/// How many answers are kept, and how they go: a player keeps those of his latest named requests, none older than
-/// the days kept, and the rest go a few at every named request, each few in a statement of its own, so that no pile
+/// How many answers are kept, and how they go: a player keeps those of his latest named requests within the days
+/// kept, and the rest go a few at every named request, each few in a statement of its own, so that no pile
 /// of them, however large, holds up the requests behind it.
 struct AnswersKept {
     /// A player's sends of many days, besides those of the day; the oldest go first.
@@ -17,10 +17,10 @@ struct AnswersKept {
     std::int64_t days = 30;
     /// The most of the player's own that one step removes.
     int step = 200;
-    /// The most of anyone's older than the days kept that one step removes. Those lie apart, most often each of
-    /// another player, so that each costs pages of its own in the answers' indexes by player: 200 of them wrote some
-    /// 465 pages of the log at every named request, 1.9 MB, and a pile of a million from long ago grew the log by a
-    /// gigabyte in twenty seconds. Each named request keeps one answer, so a few more than one let any pile go.
+    /// The most of anyone's older than the days kept that one step removes. Those lie apart in the answers' indexes
+    /// by player, most often each of another player, so that each costs pages of its own there, where the player's own
+    /// lie side by side: a step of four writes some 10 to 14 pages of the log. Each named request keeps one answer, so
+    /// that four a step still let any pile of old ones go, by three at each named request.
     int othersStep = 4;
 };
 

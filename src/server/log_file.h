@@ -17,18 +17,16 @@ inline constexpr std::int64_t kLogBeginningAt = 12;
 inline constexpr int kDatabasePageBytes = 4096;
 /// A frame of the server's log: its header and a page of the database.
 inline constexpr std::int64_t kLogFrameBytes = kLogFrameHeaderBytes + kDatabasePageBytes;
-/// The server's log begins anew only once it is this long (16 MB), busy or not. Each time, the write-back between two
-/// requests and the commit after it wait for the disk, some milliseconds: the requests are held no longer than a slice
-/// for it. Waiting for 128 MB while busy, the log's file still reached 200 to 500 MB in a busy minute, whenever readers
-/// kept it from starting anew for some seconds.
+/// Once the server's log is this long (16 MB), busy or not, the write-back holds the requests, for a slice at most,
+/// to write back what they added during its last pass beside them and begin the log anew: the write-back and the
+/// commit after it wait for the disk then, some milliseconds. A shorter log begins anew wherever a pass beside the
+/// requests writes all of it back between two commits.
 inline constexpr int kLogFramesBeforeAnew = 4096;
 /// Past this length (48 MB), the commit that finds the log grown writes it back itself, holding up the requests behind
-/// it for the disk, and the next commit begins it anew. The write-back between two requests ends within its slice only
-/// where the requests added little during its last pass beside them: commits that wrote more than it could write back
-/// within the slice, saves of some megabytes one after another or steps that each took away answers of 200 players,
-/// kept the log from ever beginning anew, and its file reached gigabytes within a minute. Below it, readers that keep
-/// the log from beginning anew let it grow under a busy minute's load: past 32 MB, commits waited for the disk then,
-/// and held other requests up to 99 ms.
+/// it for the disk, and the next commit begins it anew unless a reader still reads from it: so the log stays near this
+/// length under any flow of commits, however much each writes, where the write-back beside them falls behind whenever
+/// they add more during its pass than it can write back within its slice. Below it no commit waits for the disk: the
+/// readers that keep the log from beginning anew for a while let it grow to some 40 MB under a busy minute's load.
 inline constexpr int kLogFramesAtMost = 3 * kLogFramesBeforeAnew;
 
 /// Which log the file holds, from its header; all none while it has no header, as a log just cut.

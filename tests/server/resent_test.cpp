@@ -662,7 +662,7 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
 }
 
 /// A pile of answers from long ago, of many players in turn, goes a few at each step, and a step writes a few pages of
-/// the log: 200 at a step, each of another player, wrote some 465 pages, 1.9 MB, at every named request while the pile
+/// the log: 200 at a step, each of another player, wrote some 250 pages here at every named request while the pile
 /// lasted.
 TEST_F(ResentTest, APileOfOldAnswersOfManyPlayersGoesWritingAFewPagesAStep) {
     const std::filesystem::path apart = folder / "pile.db";
