@@ -306,19 +306,6 @@ std::optional<std::string> faultOf(const fs::path& file) {
     return std::nullopt;
 }
 
-void checkPresence(const fs::path& pack, const std::vector<std::string>& needed) {
-    std::vector<std::string> missing;
-    std::error_code error;
-    for (const std::string& file : needed) {
-        if (!fs::is_regular_file(pack / file, error)) missing.push_back(file);
-    }
-    if (missing.empty()) return;
-    const std::string others =
-        missing.size() > 1 ? fmt::format(" and {} other files that the game needs at start", missing.size() - 1) : "";
-    throw std::runtime_error(
-        fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
-}
-
 /// What the bake listed of a file: its size, and the fingerprint of its end.
 struct Baked {
     std::uintmax_t size = 0;
@@ -428,11 +415,32 @@ void checkEachFile(const std::vector<ToCheck>& files) {
     }
 }
 
+/// Every file that the game needs at start, and every one that the bake listed, in that order: a sound that is gone
+/// would otherwise only be missed when it first plays.
+void checkPresence(const fs::path& pack, const std::vector<std::string>& needed,
+                   const std::unordered_map<std::string, Baked>& baked) {
+    std::vector<std::string> wanted = needed;
+    for (const auto& [file, unused] : baked) wanted.push_back(file);
+    std::sort(wanted.begin() + static_cast<std::ptrdiff_t>(needed.size()), wanted.end());
+    std::vector<std::string> missing;
+    std::error_code error;
+    for (const std::string& file : wanted) {
+        if (!fs::is_regular_file(pack / file, error) && std::ranges::find(missing, file) == missing.end()) {
+            missing.push_back(file);
+        }
+    }
+    if (missing.empty()) return;
+    const std::string others = missing.size() > 1 ? fmt::format(" and {} other files", missing.size() - 1) : "";
+    throw std::runtime_error(
+        fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
+}
+
 }  // namespace
 
 void checkPack(const fs::path& pack, const std::vector<std::string>& needed) {
-    checkPresence(pack, needed);
-    checkEachFile(filesToCheck(pack, bakedFiles(pack)));
+    const std::unordered_map<std::string, Baked> baked = bakedFiles(pack);
+    checkPresence(pack, needed, baked);
+    checkEachFile(filesToCheck(pack, baked));
 }
 
 void checkEveryFile(const fs::path& pack) {

@@ -75,9 +75,10 @@ never=$(grep '^never met: ' <<<"$said")
 [[ $never == *" TowerBattle,"* && $never == *" PopupGuild,"* && $never != *" Hub,"* && $never != *PopupOption* ]] ||
     fail "--screens names the wrong screens as never met: $never"
 
+# A sound that the bake listed, which plays only when the effects are switched on, is missed at start.
 cp -rs "$pack" "$scratch/pack"
-find "$scratch/pack" -name '*.mp3' -delete
-refuses 'the pack lacks sound' 'until "Start" 5' "$scratch/pack"
+rm "$scratch/pack/fail.mp3"
+refuses "$scratch/pack lacks fail.mp3;" 'wait 0.1' "$scratch/pack"
 
 # damaged FILE WORDS [BYTES]: a pack whose FILE is cut short, to 300 bytes or BYTES, is refused at start, in words that
 # name it.

@@ -38,7 +38,7 @@ TEST(PackCheck, TheLaunchReadsWhatDiffersFromTheBakesList) {
     } cases[] = {
         {"as baked", wholeSkeleton, "13 55838728 rig/skeleton.json\n", nullptr},
         {"cut short", "{\"bones\": [", "13 55838728 rig/skeleton.json\n", "is cut short"},
-        {"listed as another file", "{\"bones\": [", "11 55838728 rig/other.json\n", "is cut short"},
+        {"left off the list", "{\"bones\": [", "", "is cut short"},
         {"without a list", "{\"bones\": [", nullptr, "is cut short"},
         {"its line cut short", "{\"bones\": [", "11 55838728 rig/skeleton.json", "is cut short"},
         {"a line that is not a size", "{\"bones\": [",
@@ -64,6 +64,25 @@ TEST(PackCheck, TheLaunchReadsWhatDiffersFromTheBakesList) {
         }
         EXPECT_EQ(whole.empty(), test.skeleton == wholeSkeleton || test.skeleton == R"({"bones": {}})") << test.what;
     }
+}
+
+/// A file that the bake listed and that is gone, such as a sound that only plays when a switch is turned on, is named
+/// at launch, once however often it is wanted, before any file that is there is read.
+TEST(PackCheck, TheLaunchNamesAFileThatTheBakeListedAndThatIsGone) {
+    const TempDir pack;
+    std::filesystem::create_directory(pack / "sounds");
+    std::ofstream(pack / "a.txt") << "a";
+    std::ofstream(pack / "pack_sizes.txt") << "1 00000000 a.txt\n9 00000000 sounds/z.mp3\n2968 f254b547 fail.mp3\n";
+    const auto lacks = [&](const std::vector<std::string>& needed) {
+        try {
+            checkPack(pack.path(), needed);
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    };
+    EXPECT_THAT(lacks({}), testing::HasSubstr("lacks fail.mp3 and 1 other files;"));
+    EXPECT_THAT(lacks({"data/armor.xml", "fail.mp3"}), testing::HasSubstr("lacks data/armor.xml and 2 other files;"));
 }
 
 /// FNV-1a of a file's last 4 KB, as the bake lists it.
