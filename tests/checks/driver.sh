@@ -106,6 +106,18 @@ rm "$scratch/damaged/ui/plist/zv_ui_main.png"
 printf '\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0\0\0\0\0\0\0\0\0IEND\xae\x42\x60\x82' \
     >"$scratch/damaged/ui/plist/zv_ui_main.png"
 refuses "ui/plist/zv_ui_main.png declares 60000 by 60000 pixels" 'wait 0.1' "$scratch/damaged"
+# scarred FILE KIND SCRIPT: a pack whose FILE is overwritten near its beginning, at its size and with its last bytes as
+# baked, which the start reads no further, is refused where the game reads it, in words that call it damaged.
+scarred() {
+    rm -rf "$scratch/scarred"
+    cp -rs "$pack" "$scratch/scarred"
+    rm "$scratch/scarred/$1"
+    cp "$pack/$1" "$scratch/scarred/$1"
+    printf '\0\0\0\0\0\0\0\0' | dd of="$scratch/scarred/$1" bs=1 seek=10 conv=notrunc status=none
+    refuses "damaged $2 $1" "$3" "$scratch/scarred"
+}
+scarred ui/plist/zv_ui_main.plist atlas 'until "Start" 5'
+scarred character/costume_01/skeleton.json skeleton '# options: --player fresh\nwait 0.1'
 mkdir "$scratch/bare"
 cp "$pack/pack.json" "$scratch/bare"
 refuses "lacks data/game_data/armor.xml and 205 other files" 'wait 0.1' "$scratch/bare"

@@ -122,7 +122,7 @@ void Game::checkContent() {
     if (missing_.empty()) return;
     std::ranges::sort(missing_);
     missing_.erase(std::unique(missing_.begin(), missing_.end()), missing_.end());
-    throw Failure(fmt::format("the pack lacks {}", fmt::join(std::exchange(missing_, {}), ", ")));
+    throw Failure(fmt::format("the content pack is not whole: {}", fmt::join(std::exchange(missing_, {}), ", ")));
 }
 
 void Game::wait(double seconds) {

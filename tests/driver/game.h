@@ -1,5 +1,6 @@
 // Plays the real game, pack and server without a window, on a virtual clock, as fast as it can.
-// Every step throws `Failure` when it cannot be done, or when the game has asked for content that the pack lacks.
+// Every step throws `Failure` when it cannot be done, or when the game has asked for content that the pack lacks or
+// holds damaged.
 #pragma once
 
 #include <json/forwards.h>

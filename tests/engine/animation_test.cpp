@@ -179,10 +179,13 @@ TEST_F(Skeletons, DataIsSharedAndWhatIsMissingIsReported) {
     write("odd.json", R"({"bones": [3, {"name": [], "x": "a"}], "slots": {"a": 1}, "skins": [], "animations": [[]]})");
     add(Skeleton::create("odd.json", "rig.atlas"));
     add(Skeleton::create("none"))->setAnimation(0, "idle", true);
+    // There, but overwritten within: what it lacks is its own fault, and not the pack's.
+    write("scarred.json", std::string(R"({"bones": [{"name": "root"}], "slots": [)") + std::string(8, '\0') + "]}");
+    add(Skeleton::create("scarred.json", "rig.atlas"));
     step();
     EXPECT_EQ(painted().vertices().size(), 4u);
-    EXPECT_THAT(missing,
-                ElementsAre("animation dance in rig.json", "attachment item/sword in rig.json", "skeleton none.json"));
+    EXPECT_THAT(missing, ElementsAre("missing animation dance in rig.json", "missing attachment item/sword in rig.json",
+                                     "missing skeleton none.json", "damaged skeleton scarred.json"));
 }
 
 /// Until the worker has read them all: it reads in turn, so nothing of an earlier request is still in hand.
@@ -214,7 +217,8 @@ TEST_F(Skeletons, ReadAheadTheyAreWholeAndReportWhatIsWrongWhenFirstLoaded) {
 
     SkeletonData::load("flawed.json", "rig.atlas");
     SkeletonData::load("none.json", "rig.atlas");
-    EXPECT_THAT(missing, ElementsAre("bone arm in flawed.json", "slot b in flawed.json", "skeleton none.json"));
+    EXPECT_THAT(missing, ElementsAre("missing bone arm in flawed.json", "missing slot b in flawed.json",
+                                     "missing skeleton none.json"));
 }
 
 TEST_F(Skeletons, ALoadThatComesBeforeTheWorkerReadsForItself) {
@@ -330,7 +334,7 @@ TEST_F(Particles, ReadAheadTheyEmitAsDefinedAndWhatIsWrongIsReportedWhenFirstLoa
     ahead->setPosition(200, 100);
     add(ParticleSystem::create("broken.plist"));
     add(ParticleSystem::create("gone.plist"));
-    EXPECT_THAT(missing, ElementsAre("particles broken.plist", "particles gone.plist"));
+    EXPECT_THAT(missing, ElementsAre("damaged particles broken.plist", "missing particles gone.plist"));
     wait(3);
     EXPECT_EQ(ahead->getParticleCount(), jet->getParticleCount());
     EXPECT_EQ(colorAt({200, 190}), kRed);
@@ -341,7 +345,7 @@ TEST_F(Particles, AMissingDefinitionIsReportedAndStillFinishes) {
     none->setAutoRemoveOnFinish(true);
     step(2);
     EXPECT_FALSE(none);
-    EXPECT_THAT(missing, ElementsAre("particles none.plist"));
+    EXPECT_THAT(missing, ElementsAre("missing particles none.plist"));
 }
 
 using Armatures = ScratchPack;
@@ -362,7 +366,7 @@ TEST_F(Armatures, RegisterTheirNamesAndSheets) {
     EXPECT_THAT(names, ElementsAre("idle", "die"));
     EXPECT_TRUE(spriteFrames().has("horn.png"));
     EXPECT_FALSE(store.find("ogre"));
-    EXPECT_THAT(missing, ElementsAre("armature none.ExportJson", "armature ogre"));
+    EXPECT_THAT(missing, ElementsAre("missing armature none.ExportJson", "missing armature ogre"));
 }
 
 TEST_F(Armatures, ReadAheadReachTheirAddsWholeAndAreReportedThere) {
@@ -378,7 +382,7 @@ TEST_F(Armatures, ReadAheadReachTheirAddsWholeAndAreReportedThere) {
     store.add("imp0.png", "imp0.plist", "none.ExportJson");
     ASSERT_TRUE(store.find("imp"));
     EXPECT_EQ(store.find("imp")->animations.at(0).name, "idle");
-    EXPECT_THAT(missing, ElementsAre("armature none.ExportJson"));
+    EXPECT_THAT(missing, ElementsAre("missing armature none.ExportJson"));
 }
 
 TEST_F(Armatures, WhatIsWrongInADescriptionReadAheadIsReportedByItsAddAndNotBefore) {
@@ -391,7 +395,7 @@ TEST_F(Armatures, WhatIsWrongInADescriptionReadAheadIsReportedByItsAddAndNotBefo
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_THAT(missing, testing::IsEmpty());
     store.add("imp0.png", "imp0.plist", "imp.ExportJson");
-    EXPECT_THAT(missing, ElementsAre("bone neck in imp.ExportJson", "bone tail in imp.ExportJson"));
+    EXPECT_THAT(missing, ElementsAre("missing bone neck in imp.ExportJson", "missing bone tail in imp.ExportJson"));
 }
 
 /// As a game opened again in the same process finds it: what was registered before is read afresh.
@@ -435,7 +439,7 @@ TEST_F(Armatures, ReadAheadWithTheirPictureAndSheetGiveTheirAddsBothAndAreReport
     EXPECT_EQ(textures().find("ghoul0.png")->pixelSize(), Size(8, 4));
     // What an add names is what counts: the picture read ahead with this one is not, and goes unreported.
     store.add("ghoul0.png", "broken.plist", "ghost.ExportJson");
-    EXPECT_THAT(missing, ElementsAre("atlas broken.plist"));
+    EXPECT_THAT(missing, ElementsAre("damaged atlas broken.plist"));
     spriteFrames().clear();
     textures().removeAll();
 }
@@ -560,7 +564,7 @@ TEST_F(ArmatureFigures, SwitchADisplayThatWasAddedAndFadeOneBone) {
     EXPECT_TRUE(painted().vertices().empty());
     figure->changeDisplay("sword", 5);
     figure->play(3);
-    EXPECT_THAT(missing, ElementsAre("display 5 of sword in knight", "animation 3 of knight"));
+    EXPECT_THAT(missing, ElementsAre("missing display 5 of sword in knight", "missing animation 3 of knight"));
 }
 
 TEST_F(ArmatureFigures, ANameThatWasNotRegisteredShowsNothingAndIgnoresItsBones) {
@@ -569,7 +573,7 @@ TEST_F(ArmatureFigures, ANameThatWasNotRegisteredShowsNothingAndIgnoresItsBones)
     none->play(0);
     EXPECT_FALSE(none->isLoaded());
     EXPECT_FALSE(none->hasBone("eyes"));
-    EXPECT_THAT(missing, ElementsAre("armature ghost"));
+    EXPECT_THAT(missing, ElementsAre("missing armature ghost"));
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ TEST_P(Sounds, ChannelsAreFreedAndBadFilesReported) {
     for (int i = 0; i < 100; ++i) audio.stop(audio.play("click.wav", true));
     EXPECT_NE(audio.play("click.wav"), kNoSound);
     EXPECT_EQ(audio.play("none.mp3"), kNoSound);
-    EXPECT_THAT(missing, ElementsAre("sound none.mp3"));
+    EXPECT_THAT(missing, ElementsAre("missing sound none.mp3"));
     if (!hasDevice()) return;
     write("noise.mp3", "no sound");
     EXPECT_EQ(audio.play("noise.mp3"), kNoSound);
-    EXPECT_THAT(missing, testing::Contains("sound noise.mp3"));
+    EXPECT_THAT(missing, testing::Contains("damaged sound noise.mp3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sounds, testing::Bool(), [](const auto& run) { return run.param ? "Mixer" : "Silent"; });

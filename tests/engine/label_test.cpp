@@ -469,7 +469,7 @@ TEST_F(Labels, MissingFontsAreReportedAndShowNothing) {
     place(Label::createWithCharMap("0", "none.png", {4, 4}, '0'), {50, 50});
     EXPECT_TRUE(painted().vertices().empty());
     EXPECT_GT(Label::create("a", "Arial", 9)->getContentSize().width, 0);
-    EXPECT_THAT(missing, ElementsAre("font bad.ttf", "font none.fnt", "picture none.png"));
+    EXPECT_THAT(missing, ElementsAre("damaged font bad.ttf", "missing font none.fnt", "missing picture none.png"));
 }
 
 }  // namespace

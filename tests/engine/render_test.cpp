@@ -196,7 +196,7 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
     textures().setPreloader({});
 
     EXPECT_THAT(loaded, ElementsAre("flag.png", "none", "flag.jpg"));
-    EXPECT_THAT(missing, ElementsAre("picture broken.png"));
+    EXPECT_THAT(missing, ElementsAre("damaged picture broken.png"));
 }
 
 /// The window uploads what it preloads in bands after its frames: its own thread does no more than that.
@@ -287,7 +287,7 @@ TEST_F(RenderTest, PicturesDecodedAheadReachTheirLoadsWholeAndInOrder) {
     Sprite* sprite = show("flag.jpg");
     EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
     EXPECT_GT(colorAt({85, 100}).r, 200) << "red, as near as the JPEG keeps it";
-    EXPECT_THAT(missing, ElementsAre("picture broken.png"));
+    EXPECT_THAT(missing, ElementsAre("damaged picture broken.png"));
 }
 
 TEST_F(RenderTest, PicturesDecodedAheadPremultipliedShowAsTheStraightOnesDo) {

@@ -1,8 +1,12 @@
 #include "engine/host/log.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <cstdio>
 #include <unordered_set>
+
+#include "engine/files/file_system.h"
 
 namespace engine {
 namespace {
@@ -51,8 +55,8 @@ void reportMissing(std::string_view kind, std::string_view name) {
         return;
     }
     static std::unordered_set<std::string> logged;
-    const std::string what = std::string(kind) + " " + std::string(name);
-    if (logged.insert(what).second) logError("missing " + what);
+    const std::string what = fmt::format("{} {} {}", files::exists(name) ? "damaged" : "missing", kind, name);
+    if (logged.insert(what).second) logError(what);
     if (missingHandler) missingHandler(what);
 }
 

@@ -1,4 +1,4 @@
-// The log, and the one place where missing content is reported.
+// The log, and the one place where missing or damaged content is reported.
 #pragma once
 
 #include <functional>
@@ -22,8 +22,8 @@ void logWarning(std::string_view message);
 void log(std::string_view message);
 void setVerboseLog(bool on);
 
-/// Says that the pack lacks, or holds a corrupt, `kind` ("picture", "sound", "text"...) called `name`.
-/// Each is logged once; the game goes on.
+/// Says that the pack lacks, or holds a damaged, `kind` ("picture", "sound", "text"...) called `name`: damaged when the
+/// pack has a file of that name, which is then there but cannot be used. Each is logged once; the game goes on.
 void reportMissing(std::string_view kind, std::string_view name);
 
 /// While one lives, the reports of its own thread are held back in it instead of made: work done on another thread
@@ -49,7 +49,7 @@ private:
 /// Makes reports that were held back, in their order.
 void reportAll(const std::vector<HeldReports::Report>& reports);
 
-/// Hears of every report, as "kind name". The test driver fails on it.
+/// Hears of every report, as the log words it: "missing kind name" or "damaged kind name". The test driver fails on it.
 using MissingHandler = std::function<void(const std::string& what)>;
 void setMissingHandler(MissingHandler handler);
 
