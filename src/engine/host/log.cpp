@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <unordered_set>
 
 #include "engine/files/file_system.h"
+#include "engine/text/utf8.h"
 
 namespace engine {
 namespace {
@@ -16,8 +18,46 @@ std::atomic<int> errors = 0;
 MissingHandler missingHandler;
 thread_local HeldReports* heldReports = nullptr;
 
+/// Whether a character breaks or steers the line where it is shown: the C0 and C1 controls, DEL, the line and paragraph
+/// separators, and the marks that turn the direction of what follows them.
+bool steers(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x200e || code == 0x200f ||
+           (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::string escaped(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view character = utf8::prefix(rest, 1);
+        rest.remove_prefix(character.size());
+        const auto lead = static_cast<unsigned char>(character.front());
+        // A byte that is not UTF-8 is taken alone, as one character.
+        if (character.size() == 1 && lead >= 0x80) {
+            line += fmt::format("\\x{:02x}", lead);
+            continue;
+        }
+        const char32_t code = character.size() == 1 ? lead : utf8::decode(character).front();
+        if (!steers(code)) {
+            line += character;
+        } else if (code == '\n') {
+            line += "\\n";
+        } else if (code == '\r') {
+            line += "\\r";
+        } else if (code == '\t') {
+            line += "\\t";
+        } else if (code < 0x80) {
+            line += fmt::format("\\x{:02x}", lead);
+        } else {
+            line += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(code));
+        }
+    }
+    return line;
+}
+
 void write(std::string_view message) {
-    std::fprintf(stderr, "zarvolun: %.*s\n", static_cast<int>(message.size()), message.data());
+    const std::string line = escaped(message);
+    std::fprintf(stderr, "zarvolun: %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace
@@ -41,6 +81,12 @@ void log(std::string_view message) {
 
 void setVerboseLog(bool on) {
     verbose = on;
+}
+
+std::string excerpt(std::string_view outside) {
+    constexpr std::size_t kMostCharacters = 120;
+    const std::string_view kept = utf8::prefix(outside, kMostCharacters);
+    return std::string(kept) + (kept.size() < outside.size() ? "..." : "");
 }
 
 HeldReports::HeldReports() : outer_(std::exchange(heldReports, this)) {}

@@ -1,4 +1,7 @@
-// The log, and the one place where missing or damaged content is reported.
+// The log, and the one place where missing or damaged content is reported. Every message is one line: its line breaks,
+// other control characters, marks that turn a line's direction, and bytes that are not UTF-8 are written as escapes
+// (\n, \x1b, \u202e, \xff), so that no text that a message quotes, a server's reply or a file's words, writes lines of
+// its own or hides what the line says.
 #pragma once
 
 #include <functional>
@@ -21,6 +24,10 @@ void logWarning(std::string_view message);
 /// A trace of normal operation. Written only after `setVerboseLog(true)`, which the desktop's --verbose asks for.
 void log(std::string_view message);
 void setVerboseLog(bool on);
+
+/// As much of a text from outside the game (a server's reply, a file's words) as a message quotes: its first 120
+/// characters, and "..." after them when there are more.
+std::string excerpt(std::string_view outside);
 
 /// Says that the pack lacks, or holds a damaged, `kind` ("picture", "sound", "text"...) called `name`: damaged when the
 /// pack has a file of that name, which is then there but cannot be used. Each is logged once; the game goes on.

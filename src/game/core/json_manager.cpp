@@ -325,7 +325,7 @@ void C_JSON_MGR::readTimeJson() {
 }
 
 void C_JSON_MGR::saveTimeJson() {
-    if (buildSettings::isTestMode()) engine::log("file data = " + readSaveFile(kTimeFile));
+    if (buildSettings::isTestMode()) engine::log("file data = " + engine::excerpt(readSaveFile(kTimeFile)));
     writeSaveFile(kTimeFile, time_->styledPieces());
     timeWriteFailed_ = lastWriteFailed(kTimeFile);
 }

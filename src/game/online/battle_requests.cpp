@@ -388,7 +388,7 @@ void C_SERVER_DATA_MANAGER::reportResult(const battle_in_play::OwedResult& owed,
         if (!unknownAccount && !refused && reply != kWrongKey) {
             // Such as a web page in place of the server: the result is sent again at the next opening.
             engine::log(fmt::format("a {}'s result had an answer that the game does not know: {}",
-                                    battle_in_play::nameOf(owed.mode), excerpt(reply)));
+                                    battle_in_play::nameOf(owed.mode), engine::excerpt(reply)));
             return heard(ResultHeard::Unanswered);
         }
         battle_in_play::forgetResult(owed);

@@ -11,7 +11,6 @@
 #include "engine/net/http_message.h"
 #include "engine/scene/director.h"
 #include "engine/scene/weak.h"
-#include "engine/text/utf8.h"
 #include "game/online/sanction.h"
 #include "game/player/data_manager.h"
 #include "game/ui/message.h"
@@ -54,11 +53,6 @@ void toast(Layer* layer, TextId message, ToastStyle style) {
 
 void messageBox(const std::string& title, const std::string& message) {
     service<MessageBoxes>().show(title, message);
-}
-
-std::string excerpt(const std::string& reply) {
-    constexpr std::size_t kMostCharacters = 120;
-    return std::string(utf8::prefix(reply, kMostCharacters));
 }
 
 Layer* hubLayer() {

@@ -78,8 +78,6 @@ struct ToastStyle {
 void toast(Layer* layer, const std::string& message, ToastStyle style = {});
 void toast(Layer* layer, TextId message, ToastStyle style = {});
 void messageBox(const std::string& title, const std::string& message);
-/// As much of the server's own words as the log may keep. Never for the screen: a reply can be a web page or bytes.
-std::string excerpt(const std::string& reply);
 
 Layer* hubLayer();
 /// Whether the player still waits in the hub for a battle's go-ahead: an answer that comes once he has gone on into

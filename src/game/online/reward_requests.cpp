@@ -340,7 +340,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             // Such as nothing, or a web page in place of the server: it pays nothing, and the claim is sent again at
             // the next opening, which tells it there as still owed.
             engine::log(fmt::format("a {} had an answer that the game does not know: {}",
-                                    battle_in_play::nameOf(claim.mode), excerpt(reply)));
+                                    battle_in_play::nameOf(claim.mode), engine::excerpt(reply)));
             if (told) tellUnreadable();
         }
         if (heard) heard(said);

@@ -186,7 +186,7 @@ void loadWithin(Stored<double>& field, double low, double high) {
     if (isNumber && sound == field.get()) return;
     Json::StreamWriterBuilder oneLine;
     oneLine["indentation"] = "";
-    engine::logWarning(
-        fmt::format("the save's {} was {}; it is held at {}", key, Json::writeString(oneLine, member), sound));
+    engine::logWarning(fmt::format("the save's {} was {}; it is held at {}", key,
+                                   engine::excerpt(Json::writeString(oneLine, member)), sound));
     field.set(sound, kNoFlush);
 }

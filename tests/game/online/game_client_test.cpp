@@ -720,6 +720,31 @@ TEST_F(GameClientTest, EveryOwedKindRefusedForGoodIsForgottenAndLogged) {
     }
 }
 
+/// A server's answer that the game does not know is quoted on the one line of the log that says so, however it is
+/// made: its line breaks, control bytes and bytes that are not UTF-8 as escapes, so that it writes no line of its own,
+/// and no more of it than the line's first 120 characters. The result stays owed.
+TEST_F(GameClientTest, AnAnswerThatTheGameDoesNotKnowIsQuotedOnOneLineOfTheLog) {
+    const battle_in_play::OwedResult owed =
+        battle_in_play::oweResult({.mode = battle_in_play::Mode::Raid, .token = 12, .damage = 100});
+    saveStore().flush();
+    forget();
+    const std::string forged = "zarvolun: a raid's result was taken";
+    const std::string made = "<p>\r\n" + forged + "\n" + std::string("\0\x1b[2J\xff", 6);
+    willReply(made + std::string(500, 'x'));
+    setVerboseLog(true);
+    testing::internal::CaptureStderr();
+    sendOwedAsAnOpening();
+    settle();
+    std::istringstream logged(testing::internal::GetCapturedStderr());
+    setVerboseLog(false);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(logged, line);) lines.push_back(line);
+    EXPECT_THAT(lines, testing::Not(Contains(forged)));
+    EXPECT_THAT(lines, Contains("zarvolun: a raid's result had an answer that the game does not know: <p>\\r\\n" +
+                                forged + "\\n\\x00\\x1b[2J\\xff" + std::string(120 - made.size(), 'x') + "..."));
+    EXPECT_THAT(battle_in_play::resultsOwed(), ElementsAre(owed));
+}
+
 /// A thanks tier's claim is answered in boxes whose title and words say in the game's words what came of it. Only the
 /// server's word that it mails the gifts now marks the tier received; the claim is owed no more either way.
 TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWords) {

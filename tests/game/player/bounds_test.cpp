@@ -33,7 +33,7 @@ TEST_F(Bounds, ABalanceThatLoadsUnsoundIsHeldAtTheNearestSoundOneWithAWarning) {
         {Gold, "gold", -1e9, 0},          {Gold, "gold", 1e308, 10000000272564224.0},
         {Gold, "gold", "lots", 0},        {Dia, "dia", Json::arrayValue, 0},
         {SoulCoin, "soul_coin", true, 0}, {PowerRoll, "power_roll", 250, 100},
-        {Gold, "gold", 12.5, 12.5},
+        {Gold, "gold", 12.5, 12.5},       {Gold, "gold", std::string(100000, '9'), 0},
     };
     for (const auto& c : cases) {
         Json::Value saved = c.saved;
@@ -45,6 +45,7 @@ TEST_F(Bounds, ABalanceThatLoadsUnsoundIsHeldAtTheNearestSoundOneWithAWarning) {
 
         EXPECT_EQ(player().balance(c.currency), c.held) << what;
         EXPECT_EQ(said.find(c.key) != std::string::npos, c.held != c.saved) << what << said;
+        EXPECT_LT(said.size(), 200u) << what << "the warning quotes no more of the save than a line holds";
         saveStore().flush();
         EXPECT_DOUBLE_EQ(saveStore().peek(c.key).asDouble(), c.held) << what << "the file is mended";
     }
