@@ -430,9 +430,11 @@ void checkPresence(const fs::path& pack, const std::vector<std::string>& needed,
         }
     }
     if (missing.empty()) return;
-    const std::string others = missing.size() > 1 ? fmt::format(" and {} other files", missing.size() - 1) : "";
-    throw std::runtime_error(
-        fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(), missing[0], others));
+    const std::size_t others = missing.size() - 1;
+    const std::string andOthers =
+        others == 0 ? "" : fmt::format(" and {} other {}", others, others == 1 ? "file" : "files");
+    throw std::runtime_error(fmt::format("the content pack in {} lacks {}{}; ./run bakes a whole one", pack.string(),
+                                         missing[0], andOthers));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(PackCheck, TheLaunchNamesAFileThatTheBakeListedAndThatIsGone) {
         }
         return std::string();
     };
-    EXPECT_THAT(lacks({}), testing::HasSubstr("lacks fail.mp3 and 1 other files;"));
+    EXPECT_THAT(lacks({}), testing::HasSubstr("lacks fail.mp3 and 1 other file;"));
     EXPECT_THAT(lacks({"data/armor.xml", "fail.mp3"}), testing::HasSubstr("lacks data/armor.xml and 2 other files;"));
 }
 

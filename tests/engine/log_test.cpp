@@ -17,7 +17,7 @@ TEST(Log, WritesEachMessageAsOneLineOfWhatItHolds) {
         {"gold 100, 골드 é", "gold 100, 골드 é"},
         {"a\nzarvolun: b\r\tc", "a\\nzarvolun: b\\r\\tc"},
         {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1b[2J\\x7f"},
-        {"\xc2\x9b[2J, \xe2\x80\xae, \xe2\x80\xa8", "\\u009b[2J, \\u202e, \\u2028"},
+        {"\xc2\x9b[2J, \xe2\x80\xae, \xe2\x80\xa8, \xd8\x9c", "\\u009b[2J, \\u202e, \\u2028, \\u061c"},
         {"\xff, \xc3, \xe2\x80, \xed\xa0\x80", "\\xff, \\xc3, \\xe2\\x80, \\xed\\xa0\\x80"},
     };
     for (const auto& [message, written] : cases) {

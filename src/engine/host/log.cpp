@@ -21,7 +21,7 @@ thread_local HeldReports* heldReports = nullptr;
 /// Whether a character breaks or steers the line where it is shown: the C0 and C1 controls, DEL, the line and paragraph
 /// separators, and the marks that turn the direction of what follows them.
 bool steers(char32_t code) {
-    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x200e || code == 0x200f ||
+    return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x061c || code == 0x200e || code == 0x200f ||
            (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
 }
 
