@@ -2,9 +2,14 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <algorithm>
+#include <cctype>
 #include <semaphore>
+#include <sstream>
+#include <string_view>
 #include <thread>
 
+#include "engine/text/utf8.h"
 #include "game/online/guild_request.h"
 #include "game/player/battle_in_play.h"
 #include "game/ui/message_queue.h"
@@ -263,6 +268,26 @@ struct Asked {
     std::optional<TextId> emptyPage{};
 };
 
+/// A line that a server would have the log show as the game's own.
+constexpr std::string_view kForgedLine = "zarvolun: the server granted 9999 diamonds";
+/// The longest line that the log may write: a message and the excerpt of a reply, each of whose characters may take
+/// an escape of six.
+constexpr std::size_t kLongestLogLine = 1024;
+
+/// A megabyte of lines, each of which would stand in the log as one of the game's.
+std::string linesForTheLog() {
+    std::string lines;
+    while (lines.size() < (std::size_t{1} << 20)) lines.append("<p>\r\n").append(kForgedLine).append("\n");
+    return lines;
+}
+
+/// An object within an object, and so on a hundred thousand times.
+std::string deepJson() {
+    std::string nested;
+    for (int depth = 0; depth < 100000; ++depth) nested += R"({"a":)";
+    return nested;
+}
+
 class MisbehaviourTest : public OnlineTest, public testing::WithParamInterface<Misbehaviour> {
 protected:
     MisbehaviourTest() {
@@ -288,6 +313,27 @@ protected:
         words.insert(words.end(), boxes->texts.begin(), boxes->texts.end());
         boxes->texts.clear();
         return words;
+    }
+
+    /// The whole log of each test is read, as one who looks into it would read it.
+    void SetUp() override {
+        setVerboseLog(true);
+        testing::internal::CaptureStderr();
+    }
+
+    /// Each of its messages is one line of its own, of a bounded length, whatever the server sent.
+    void TearDown() override {
+        std::istringstream logged(testing::internal::GetCapturedStderr());
+        setVerboseLog(false);
+        for (std::string line; std::getline(logged, line);) {
+            const std::string shown = line.substr(0, 200);
+            EXPECT_TRUE(line.starts_with("zarvolun: ")) << shown;
+            EXPECT_EQ(engine::utf8::encode(engine::utf8::decode(line)), line) << shown << ": it is not UTF-8";
+            EXPECT_TRUE(std::ranges::none_of(line, [](const char byte) { return std::iscntrl(byte & 0xff); }))
+                << shown << ": it holds a control byte";
+            EXPECT_FALSE(line.starts_with(kForgedLine)) << shown;
+            EXPECT_LE(line.size(), kLongestLogLine) << shown;
+        }
     }
 
     MisbehavingServer server{GetParam().answer};
@@ -615,15 +661,21 @@ TEST_F(SlowServerTest, AnOpeningTellsItsOwnRefusalsWhileAnEarlierOnesClaimsStill
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, MisbehaviourTest,
-    testing::Values(Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
-                    Misbehaviour{"ServerError", httpReply("500 Internal Server Error", "possible_name"), true},
-                    Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
-                    Misbehaviour{"EmptyPage", httpReply("200 OK", ""), false, true},
-                    Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
-                    Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), false},
-                    // A proxy's page in plain text, which begins with a number.
-                    Misbehaviour{"PlainPage", httpReply("200 OK", "502 Bad Gateway"), false},
-                    Misbehaviour{"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), false}),
+    testing::Values(
+        Misbehaviour{"Hangs", std::nullopt, true}, Misbehaviour{"HangsUp", std::string(), true},
+        Misbehaviour{"ServerError", httpReply("500 Internal Server Error", "possible_name"), true},
+        Misbehaviour{"CutReply", httpReply("200 OK", "success_get", 100), true},
+        Misbehaviour{"EmptyPage", httpReply("200 OK", ""), false, true},
+        Misbehaviour{"Garbage", httpReply("200 OK", std::string("\x01\xff{[\"", 5)), false},
+        Misbehaviour{"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), false},
+        // A proxy's page in plain text, which begins with a number.
+        Misbehaviour{"PlainPage", httpReply("200 OK", "502 Bad Gateway"), false},
+        Misbehaviour{"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), false},
+        Misbehaviour{"LinesForTheLog", httpReply("200 OK", linesForTheLog()), false},
+        // A word that the game knows, with more behind a byte that ends a text in C.
+        Misbehaviour{"NulBytes", httpReply("200 OK", std::string_view("success_get_coupon\0<p>\0", 23)), false},
+        Misbehaviour{"NotUtf8", httpReply("200 OK", "\xc3\x28\xed\xa0\x80\xf8\x88\x80\x80\x80\xe2\x80\xae"), false},
+        Misbehaviour{"DeepJson", httpReply("200 OK", deepJson()), false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
