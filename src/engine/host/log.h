@@ -26,7 +26,8 @@ void log(std::string_view message);
 void setVerboseLog(bool on);
 
 /// As much of a text from outside the game (a server's reply, a file's words) as a message quotes: its first 120
-/// characters, and "..." after them when there are more.
+/// characters, and "..." after them when there are more. For the log only, never for the screen: a reply can be a web
+/// page or bytes.
 std::string excerpt(std::string_view outside);
 
 /// Says that the pack lacks, or holds a damaged, `kind` ("picture", "sound", "text"...) called `name`: damaged when the
