@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <set>
 #include <stdexcept>
@@ -17,8 +18,6 @@ using namespace engine;
 
 namespace {
 
-/// Two minutes. A night of battles passes through every landscape and monster, hundreds of megabytes in all.
-constexpr Uint64 kFramesKeptUndrawn = 2 * 60 * 60;
 /// Of a texture uploaded over several frames, what one frame uploads after the frame that makes its copy, which takes
 /// longest: the graphics driver takes the memory for the copy then. On the software renderer, 8 MB take 1 to 2 ms.
 constexpr std::size_t kBytesUploadedAFrame = 8 << 20;
@@ -45,6 +44,19 @@ bool isWhite(const Color* pixels, std::size_t count) {
         if (!whiteIn(pixels + begun, kBlock)) return false;
     }
     return whiteIn(pixels + begun, count - begun);
+}
+
+/// Where a point of a texture of `pixels`, in shares of it, lies in a copy of its part `part`, in shares of that.
+SDL_FPoint inPart(Vec2 uv, const PixelBox& part, Size pixels) {
+    const auto share = [](float at, float length, int from, int partLength) {
+        const float inCopy = at * length - static_cast<float>(from);
+        float share = inCopy / static_cast<float>(partLength);
+        // A renderer that turns the share back into pixels of the copy lands on the pixel that the texture's share
+        // named, not on the one before it by a rounding.
+        if (share * static_cast<float>(partLength) < inCopy) share = std::nextafter(share, 1.f);
+        return std::clamp(share, 0.f, 1.f);
+    };
+    return {share(uv.x, pixels.width, part.x, part.width), share(uv.y, pixels.height, part.y, part.height)};
 }
 
 SDL_Rect snapped(const Rect& pixels) {
@@ -77,36 +89,37 @@ Rect Painter::placeOf(Size view) const {
 }
 
 void Painter::preload(Texture& texture) {
-    if (!has(texture)) prepare(texture, false, texture.takeImage());
-    uploads_[{&texture, false}].preloaded = true;
+    if (!has(texture)) prepare(texture, {}, texture.takeImage());
+    uploads_[{&texture, {}}].preloaded = true;
 }
 
-bool Painter::holds(const Texture& texture, bool grey) const {
-    const auto known = uploads_.find({&texture, grey});
+bool Painter::holds(const Texture& texture, const Copy& copy) const {
+    const auto known = uploads_.find({&texture, copy});
     return known != uploads_.end() && known->second.copy && !known->second.rest &&
            known->second.revision == texture.revision();
 }
 
-void Painter::prepare(Texture& texture, bool grey, Image pixels) {
-    if (has(texture, grey)) return;
-    Upload& known = uploads_[{&texture, grey}];
+void Painter::prepare(Texture& texture, const Copy& copy, Image pixels) {
+    if (has(texture, copy)) return;
+    Upload& known = uploads_[{&texture, copy}];
     known = {.source = texture.weak_from_this(), .lastDrawn = frame_};
-    known.rest = inItsForm(std::move(pixels), texture, grey);
+    known.rest = inItsForm(std::move(pixels), texture, copy);
     known.revision = texture.revision();
-    prepared_.emplace_back(texture.weak_from_this(), grey);
+    prepared_.emplace_back(texture.weak_from_this(), copy);
 }
 
-bool Painter::has(const Texture& texture, bool grey) const {
-    const auto known = uploads_.find({&texture, grey});
+bool Painter::has(const Texture& texture, const Copy& copy) const {
+    const auto known = uploads_.find({&texture, copy});
     return known != uploads_.end() && !known->second.source.expired() && known->second.revision == texture.revision() &&
            (known->second.copy || known->second.rest);
 }
 
 TextureCache::Drawer Painter::asDrawer() {
-    return {.holds = [this](const Texture& texture, bool grey) { return holds(texture, grey); },
-            .has = [this](const Texture& texture, bool grey) { return has(texture, grey); },
-            .take = [this](Texture& texture, bool grey, Image pixels) { prepare(texture, grey, std::move(pixels)); },
-            .alpha = alpha()};
+    return {
+        .holds = [this](const Texture& texture, const Copy& copy) { return holds(texture, copy); },
+        .has = [this](const Texture& texture, const Copy& copy) { return has(texture, copy); },
+        .take = [this](Texture& texture, const Copy& copy, Image pixels) { prepare(texture, copy, std::move(pixels)); },
+        .alpha = alpha()};
 }
 
 void Painter::uploadNextBand() {
@@ -181,8 +194,9 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
 
     SDL_Texture* texture = nullptr;
     bool straight = !premultiplies_;
+    const Copy copy = batch.material.copy();
     if (batch.material.texture) {
-        Upload& known = upload(*batch.material.texture, batch.material.grey);
+        Upload& known = upload(*batch.material.texture, copy);
         known.drawn = true;
         texture = known.copy.get();
         if (!texture) return;
@@ -195,6 +209,11 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
     for (std::size_t index = batch.firstVertex; index < batch.firstVertex + batch.vertexCount; ++index) {
         const Color color = straight ? list.vertices()[index].color : premultiplied(list.vertices()[index].color);
         vertices_[index].color = {color.r, color.g, color.b, color.a};
+        // A grey frame's copy holds its part of the texture alone.
+        if (!copy.part.isEmpty()) {
+            vertices_[index].tex_coord =
+                inPart(list.vertices()[index].uv, copy.part, batch.material.texture->pixelSize());
+        }
     }
     // SDL checks every vertex that it is handed, so a batch hands over only its own.
     SDL_RenderGeometry(renderer_.get(), texture, &vertices_[batch.firstVertex], static_cast<int>(batch.vertexCount),
@@ -211,14 +230,14 @@ void Painter::setSampling(SDL_Texture* texture, Sampling sampling) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-Painter::Upload& Painter::upload(Texture& texture, bool grey) {
-    Upload& known = uploads_[{&texture, grey}];
+Painter::Upload& Painter::upload(Texture& texture, const Copy& copy) {
+    Upload& known = uploads_[{&texture, copy}];
     if (known.source.expired()) known = {.source = texture.weak_from_this()};
     known.lastDrawn = frame_;
     if (known.rest && known.revision == texture.revision()) uploadRows(known, known.rest->height);
     if (known.copy && known.revision == texture.revision()) return known;
     if (known.copy && !known.rest && texture.path().empty()) {
-        uploadChangedRows(known, texture, grey);
+        uploadChangedRows(known, texture, copy);
         return known;
     }
 
@@ -227,11 +246,11 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
         const bool first = !known.copy;
         const auto began = std::chrono::steady_clock::now();
         const long faultsBefore = faultsSoFar();
-        uploadMadeInMemory(known, texture, grey, !texture.image().premultiplied);
+        uploadMadeInMemory(known, texture, copy, !texture.image().premultiplied);
         if (first) noteFirstUpload(std::chrono::steady_clock::now() - began, faultsSoFar() - faultsBefore);
         return known;
     }
-    const Image image = pixelsToUpload(texture, grey);
+    const Image image = pixelsToUpload(texture, copy);
     makeCopy(known, image);
     SDL_UpdateTexture(known.copy.get(), nullptr, image.pixels.data(), image.width * static_cast<int>(sizeof(Color)));
     known.revision = texture.revision();
@@ -239,17 +258,19 @@ Painter::Upload& Painter::upload(Texture& texture, bool grey) {
     return known;
 }
 
-void Painter::uploadMadeInMemory(Upload& known, Texture& texture, bool grey, bool mayBeWhite) {
-    const Image& own = texture.image();
+void Painter::uploadMadeInMemory(Upload& known, Texture& texture, const Copy& copy, bool mayBeWhite) {
+    const std::optional<Image> part =
+        copy.part.isEmpty() ? std::nullopt : std::optional(texture.image().cropped(copy.part));
+    const Image& own = part ? *part : texture.image();
     known.revision = texture.revision();
     known.white = mayBeWhite && isWhite(own.pixels.data(), own.pixels.size());
     makeCopy(known, own);
     const int pitch = own.width * static_cast<int>(sizeof(Color));
-    if (known.white || isInDrawnForm(own, grey)) {
+    if (known.white || isInDrawnForm(own, copy.grey)) {
         SDL_UpdateTexture(known.copy.get(), nullptr, own.pixels.data(), pitch);
         return;
     }
-    const Image drawn = inItsForm(Image(own), texture, grey);
+    const Image drawn = inItsForm(Image(own), texture, copy);
     SDL_UpdateTexture(known.copy.get(), nullptr, drawn.pixels.data(), pitch);
 }
 
@@ -264,17 +285,18 @@ void Painter::noteFirstUpload(std::chrono::steady_clock::duration took, long fau
     firstUploads_.faults = faults;
 }
 
-void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
+void Painter::uploadChangedRows(Upload& known, Texture& texture, const Copy& copy) {
     const Texture::Rows rows = texture.changedSince(known.revision);
     known.revision = texture.revision();
     if (rows.count == 0) return;
+    if (!copy.part.isEmpty()) return uploadMadeInMemory(known, texture, copy, !texture.image().premultiplied);
     const Image& whole = texture.image();
     const Color* from = whole.pixels.data() + static_cast<std::size_t>(rows.first) * whole.width;
     const std::size_t count = static_cast<std::size_t>(rows.count) * whole.width;
     // A copy that holds white pixels as they are can take more white ones; one coloured now goes up whole in its form.
-    if (known.white && !isWhite(from, count)) return uploadMadeInMemory(known, texture, grey, false);
+    if (known.white && !isWhite(from, count)) return uploadMadeInMemory(known, texture, copy, false);
     const SDL_Rect changed{0, rows.first, whole.width, rows.count};
-    if (known.white || isInDrawnForm(whole, grey)) {
+    if (known.white || isInDrawnForm(whole, copy.grey)) {
         SDL_UpdateTexture(known.copy.get(), &changed, from, whole.width * static_cast<int>(sizeof(Color)));
         return;
     }
@@ -282,18 +304,18 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, bool grey) {
     std::copy(from, from + band.pixels.size(), band.pixels.begin());
     band.premultiplied = whole.premultiplied;
     // The rows come in the texture's own colours, whichever copy they are for.
-    band = inDrawnForm(std::move(band), alpha(), grey);
+    band = inDrawnForm(std::move(band), alpha(), copy.grey);
     SDL_UpdateTexture(known.copy.get(), &changed, band.pixels.data(), band.width * static_cast<int>(sizeof(Color)));
 }
 
-Image Painter::pixelsToUpload(Texture& texture, bool grey) {
+Image Painter::pixelsToUpload(Texture& texture, const Copy& copy) {
     const auto began = std::chrono::steady_clock::now();
     // A grey copy is read from the file, so that the texture's pixels stay for its colours.
-    const bool fromFile = grey && !texture.path().empty();
+    const bool fromFile = copy.grey && !texture.path().empty();
     const bool decodes = fromFile || !texture.isDecoded();
     Image image =
-        fromFile ? orClearPixel(decodedFor(texture.path(), alpha(), true), texture.path()) : texture.takeImage();
-    image = inItsForm(std::move(image), texture, grey);
+        fromFile ? orClearPixel(decodedFor(texture.path(), alpha(), copy), texture.path()) : texture.takeImage();
+    image = inItsForm(std::move(image), texture, copy);
     if (decodes) {
         ++decodedInFrame_.pictures;
         decodedInFrame_.took += std::chrono::steady_clock::now() - began;
@@ -301,13 +323,13 @@ Image Painter::pixelsToUpload(Texture& texture, bool grey) {
     return image;
 }
 
-Image Painter::inItsForm(Image pixels, const Texture& texture, bool grey) const {
+Image Painter::inItsForm(Image pixels, const Texture& texture, const Copy& copy) const {
     // Pixels premultiplied while they were decoded do not suit a renderer that cannot blend them.
     if (pixels.premultiplied && !premultiplies_) {
-        return orClearPixel(decodedFor(texture.path(), alpha(), grey), texture.path());
+        return orClearPixel(decodedFor(texture.path(), alpha(), copy), texture.path());
     }
     // A grey copy of a picture's file was decoded grey; one of a texture made in memory is given its colours.
-    return inDrawnForm(std::move(pixels), alpha(), grey && texture.path().empty());
+    return inDrawnForm(std::move(pixels), alpha(), copy.grey && texture.path().empty());
 }
 
 TextureAccount Painter::account() const {
@@ -322,7 +344,7 @@ TextureAccount Painter::account() const {
             continue;
         }
         const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Color);
-        if (key.second) {
+        if (key.second.grey) {
             account.greyCopies.add(bytes);
         } else if (source->path().empty()) {
             account.madeInMemory.add(bytes);
@@ -331,10 +353,10 @@ TextureAccount Painter::account() const {
         } else {
             (frame_ - known.lastDrawn <= kFramesOfASecond ? account.picturesShown : account.picturesKept).add(bytes);
         }
-        if (!key.second && !source->path().empty() && !paths.insert(source->path()).second) {
+        if (!key.second.grey && !source->path().empty() && !paths.insert(source->path()).second) {
             account.sameFileAgain.add(bytes);
         }
-        if (!key.second && source->isDecoded()) {
+        if (!key.second.grey && source->isDecoded()) {
             account.keptAfterUpload.add(source->image().pixels.size() * sizeof(Color));
         }
     }

@@ -43,6 +43,10 @@ struct TextureAccount {
 
 class Painter {
 public:
+    /// A copy that has not been drawn for two minutes of frames is freed, but for those preloaded: a night of battles
+    /// passes through every landscape and monster, hundreds of megabytes in all.
+    static constexpr Uint64 kFramesKeptUndrawn = 2 * 60 * 60;
+
     /// Throws std::runtime_error when the window cannot be drawn to.
     explicit Painter(SDL_Window* window);
 
@@ -50,20 +54,20 @@ public:
     /// Where a view lies in the output, in pixels from the top left: as large as fits, and centred.
     engine::Rect placeOf(engine::Size view) const;
 
-    /// Uploads the pixels of the texture's copy in its colours or in grey, decoded elsewhere (a grey copy's grey
-    /// already), a band of rows after each frame that has been shown, so that no frame waits for all of a large
-    /// picture; a frame that draws it before the last band uploads the rest then. It is freed as any other picture is,
-    /// once it has not been drawn for a while. A copy whole or on its way already is left as it is.
-    void prepare(engine::Texture& texture, bool grey, engine::Image pixels);
+    /// Uploads the pixels of the texture's copy in its colours or of a part in grey, decoded elsewhere (a grey copy's
+    /// part, grey already), a band of rows after each frame that has been shown, so that no frame waits for all of a
+    /// large picture; a frame that draws it before the last band uploads the rest then. It is freed as any other
+    /// picture is, once it has not been drawn for a while. A copy whole or on its way already is left as it is.
+    void prepare(engine::Texture& texture, const engine::Copy& copy, engine::Image pixels);
     /// As `prepare` with the texture's own pixels, in the same queue; but the copy stays for as long as the texture
     /// does.
     void preload(engine::Texture& texture);
     /// While textures are still being uploaded a band at a time.
     bool hasUploadsUnderway() const { return !prepared_.empty(); }
     /// Whether the graphics side has the pixels of the texture's copy as they are now, whole.
-    bool holds(const engine::Texture& texture, bool grey = false) const;
+    bool holds(const engine::Texture& texture, const engine::Copy& copy = {}) const;
     /// Whether it holds them, or has them and is uploading them: nothing need decode them for it again.
-    bool has(const engine::Texture& texture, bool grey = false) const;
+    bool has(const engine::Texture& texture, const engine::Copy& copy = {}) const;
     /// The form of the pixels that it is best handed.
     engine::Alpha alpha() const { return premultiplies_ ? engine::Alpha::Premultiplied : engine::Alpha::Straight; }
     /// The painter as the texture cache's drawer, for as long as it lives.
@@ -105,25 +109,27 @@ private:
         int nextRow = 0;
     };
 
-    Upload& upload(engine::Texture& texture, bool grey);
+    Upload& upload(engine::Texture& texture, const engine::Copy& copy);
     /// The pixels of a copy that a frame draws before they were prepared, in the form that the copy takes: the
-    /// texture's own, or a grey copy's read from its file. What it decodes counts in the frame's figure.
-    engine::Image pixelsToUpload(engine::Texture& texture, bool grey);
+    /// texture's own, or a grey copy's part read from its file. What it decodes counts in the frame's figure.
+    engine::Image pixelsToUpload(engine::Texture& texture, const engine::Copy& copy);
     /// Pixels for a copy, in the form that it takes; those of a grey copy of a texture made in memory, given in their
     /// colours, are turned grey too.
-    engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, bool grey) const;
+    engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, const engine::Copy& copy) const;
     void freeUnusedUploads();
     void uploadNextBand();
     /// Makes the copy, of the size of the pixels, when there is none.
     void makeCopy(Upload& known, const engine::Image& image);
     void uploadRows(Upload& known, int rows);
-    /// Of a texture made in memory: all of its pixels, as they are when they are white or in the copy's form already.
-    /// Those that may be white are looked at; those known not to be, premultiplied or just seen coloured, are not.
-    void uploadMadeInMemory(Upload& known, engine::Texture& texture, bool grey, bool mayBeWhite);
+    /// Of a texture made in memory: all of the copy's pixels, as they are when they are white or in the copy's form
+    /// already. Those that may be white are looked at; those known not to be, premultiplied or just seen coloured, are
+    /// not.
+    void uploadMadeInMemory(Upload& known, engine::Texture& texture, const engine::Copy& copy, bool mayBeWhite);
     /// Whether such pixels are in the form that the copy takes already.
     bool isInDrawnForm(const engine::Image& pixels, bool grey) const;
-    /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form.
-    void uploadChangedRows(Upload& known, engine::Texture& texture, bool grey);
+    /// Of a texture made in memory and edited since its copy was made: the rows that changed, in the copy's form; a
+    /// grey copy of a part, which is small, whole.
+    void uploadChangedRows(Upload& known, engine::Texture& texture, const engine::Copy& copy);
     void noteFirstUpload(std::chrono::steady_clock::duration took, long faults);
     void draw(const engine::DrawList& list, const engine::DrawList::Batch& batch, const engine::Transform& toScreen);
     void setSampling(SDL_Texture* texture, engine::Sampling sampling);
@@ -133,10 +139,10 @@ private:
     static engine::Color premultiplied(engine::Color color);
 
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-    /// By texture, and whether the copy is the grey one.
-    std::map<std::pair<const engine::Texture*, bool>, Upload> uploads_;
-    /// The copies to upload a band at a time, in turn: by texture, and whether the copy is the grey one.
-    std::deque<std::pair<std::weak_ptr<engine::Texture>, bool>> prepared_;
+    /// By texture, and which copy of it: its colours, or the grey one of a part.
+    std::map<std::pair<const engine::Texture*, engine::Copy>, Upload> uploads_;
+    /// The copies to upload a band at a time, in turn: by texture, and which copy of it.
+    std::deque<std::pair<std::weak_ptr<engine::Texture>, engine::Copy>> prepared_;
     std::vector<SDL_Vertex> vertices_;
     Uint64 frame_ = 0;
     Decoded decodedInFrame_;

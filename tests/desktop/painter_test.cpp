@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/files/file_system.h"
+#include "engine/render/pictures_shown.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 #include "support/temp_dir.h"
 
@@ -34,6 +36,20 @@ protected:
         list.begin({{}, {100, 100}});
         if (texture) list.addQuad({.texture = texture, .grey = grey}, {}, {{}, {100, 100}}, {0, 0, 1, 1}, kWhite);
         painter.present(list);
+        return windowPixels();
+    }
+
+    /// The window after a frame that shows a picture over all of it, in colour or in grey, as a sprite draws it.
+    std::vector<Uint32> shown(Painter& painter, const SpriteFrame& frame, bool grey) const {
+        DrawList list;
+        list.begin({{}, {100, 100}});
+        frame.paint(list, {.grey = grey}, Transform::of({}, 0, {100 / frame.size.width, 100 / frame.size.height}),
+                    kWhite, {{}, frame.size});
+        painter.present(list);
+        return windowPixels();
+    }
+
+    std::vector<Uint32> windowPixels() const {
         const SDL_Surface* surface = SDL_GetWindowSurface(window);
         const auto* pixels = static_cast<const Uint32*>(surface->pixels);
         return {pixels, pixels + surface->pitch / 4 * surface->h};
@@ -62,7 +78,7 @@ TEST_F(PainterTest, APictureUploadedABandAFrameDrawsAsOneUploadedWhole) {
     for (const int framesBefore : {0, 1, 100}) {
         SCOPED_TRACE(framesBefore);
         const TextureRef banded = Texture::of(striped());
-        painter.prepare(*banded, false, banded->takeImage());
+        painter.prepare(*banded, {}, banded->takeImage());
         int frames = 0;
         for (; frames < framesBefore && !painter.holds(*banded); ++frames) shown(painter, nullptr);
         if (framesBefore == 100) {
@@ -79,7 +95,7 @@ TEST_F(PainterTest, APreloadedPictureGoesUpInBandsInTurnWithThosePrepared) {
     Painter painter(window);
     const TextureRef prepared = Texture::of(striped());
     const TextureRef preloaded = Texture::of(striped());
-    painter.prepare(*prepared, false, prepared->takeImage());
+    painter.prepare(*prepared, {}, prepared->takeImage());
     painter.preload(*preloaded);
     int frames = 0;
     for (; frames < 100 && !painter.holds(*prepared); ++frames) {
@@ -162,13 +178,129 @@ TEST_F(PainterTest, AGreyCopyWaitedForIsDrawnAsOneDecodedInItsFrameWithNothingDe
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(ready);
-    EXPECT_TRUE(painter.holds(*waited, true));
+    EXPECT_TRUE(painter.holds(*waited, {.grey = true}));
     EXPECT_FALSE(painter.has(*waited)) << "nor its colours, which nothing showed";
     EXPECT_FALSE(waited->isDecoded());
     EXPECT_EQ(shown(painter, waited.get(), true), expected);
     EXPECT_EQ(painter.decodedInLastFrame().pictures, 0);
     textures().setDrawer({});
     textures().removeAll();
+}
+
+/// An atlas of 1024 by 1024 pixels, 4 MB, each pixel of its own colour and alpha, with a button's frame in its middle,
+/// one in each of two corners and one stored turned.
+class GreyFrameTest : public PainterTest {
+protected:
+    GreyFrameTest() {
+        files::setAssetRoot(pack.path().string());
+        Image sheet(1024, 1024, kBlack);
+        for (int y = 0; y < sheet.height; ++y) {
+            for (int x = 0; x < sheet.width; ++x) sheet.at(x, y) = Color(x * 7, y * 5, x + y, 60 + (x * y) % 190);
+        }
+        saved = sheet.save(pack / "sheet.png") &&
+                files::writeAtomically(pack / "sheet.plist", R"(<plist><dict><key>frames</key><dict>
+            <key>middle.png</key><dict><key>frame</key><string>{{300,500},{40,30}}</string></dict>
+            <key>top_left.png</key><dict><key>frame</key><string>{{0,0},{40,30}}</string></dict>
+            <key>bottom_right.png</key><dict><key>frame</key><string>{{984,994},{40,30}}</string></dict>
+            <key>turned.png</key><dict><key>frame</key><string>{{600,200},{40,30}}</string>
+                <key>rotated</key><true/></dict>
+            </dict><key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+        spriteFrames().addAtlas("sheet.plist");
+        sheet.turnGrey();
+        greySheet = Texture::of(std::move(sheet));
+    }
+    ~GreyFrameTest() override {
+        spriteFrames().clear();
+        textures().setDrawer({});
+        textures().removeAll();
+    }
+
+    /// The frame as a whole grey copy of its atlas drew it: from a texture of the atlas's pixels made grey.
+    std::vector<Uint32> asTheWholeGreyAtlasDrewIt(Painter& painter, const std::string& name) const {
+        SpriteFrame frame = spriteFrames().get(name);
+        frame.texture = greySheet;
+        return shown(painter, frame, false);
+    }
+
+    TempDir pack;
+    bool saved = false;
+    TextureRef greySheet;
+};
+
+/// A grey button on a large atlas: the window's grey copy holds about the button's own pixels, not the atlas's; it
+/// draws them as a grey copy of the whole atlas did, edges and sampling included, wherever the frame lies; and it is
+/// freed once nothing has drawn it for as long as the window keeps any picture undrawn, as a colour copy is.
+TEST_F(GreyFrameTest, AGreyFrameCostsItsOwnPixelsDrawsAsTheWholeGreyAtlasDidAndGoesWhenNoLongerDrawn) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_TRUE(saved);
+    for (const char* name : {"middle.png", "top_left.png", "bottom_right.png", "turned.png"}) {
+        SCOPED_TRACE(name);
+        Painter painter(window);
+        const SpriteFrame frame = spriteFrames().get(name);
+        const std::vector<Uint32> expected = asTheWholeGreyAtlasDrewIt(painter, name);
+        EXPECT_EQ(shown(painter, frame, true), expected);
+        EXPECT_NE(shown(painter, frame, false), expected) << "in its colours";
+
+        const TextureAccount::Share grey = painter.account().greyCopies;
+        const std::size_t own = 40 * 30 * sizeof(Color);
+        EXPECT_EQ(grey.count, 1);
+        EXPECT_GE(grey.bytes, own);
+        EXPECT_LT(grey.bytes, 2 * own) << "of an atlas of " << 1024 * 1024 * sizeof(Color) << " bytes";
+        EXPECT_FALSE(frame.texture->isDecoded()) << "its colours are the window's alone";
+
+        for (Uint64 frames = 0; frames <= Painter::kFramesKeptUndrawn; ++frames) shown(painter, nullptr);
+        EXPECT_EQ(painter.account().greyCopies.count, 0);
+        EXPECT_FALSE(painter.has(*frame.texture, frame.copy(true)));
+        EXPECT_EQ(shown(painter, frame, true), expected) << "made again when drawn again";
+    }
+}
+
+/// A grey frame of a texture made in memory is a copy of its part too, and follows the edits of its rows.
+TEST_F(GreyFrameTest, AGreyFrameOfATextureMadeInMemoryHoldsItsPartAndFollowsItsEdits) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_TRUE(saved);
+    Painter painter(window);
+    SpriteFrame frame = spriteFrames().get("middle.png");
+    frame.texture = Texture::of(*Image::load(pack / "sheet.png"));
+    EXPECT_EQ(shown(painter, frame, true), asTheWholeGreyAtlasDrewIt(painter, "middle.png"));
+    EXPECT_LT(painter.account().greyCopies.bytes, 2 * 40 * 30 * sizeof(Color));
+
+    // Rows through the frame and far from it.
+    for (const int row : {505, 900}) {
+        Image& pixels = frame.texture->edit({row, 3});
+        for (int y = row; y < row + 3; ++y) {
+            for (int x = 0; x < pixels.width; ++x) pixels.at(x, y) = Color(250, x, 10, 200);
+        }
+    }
+    Image edited = frame.texture->image();
+    edited.turnGrey();
+    greySheet = Texture::of(std::move(edited));
+    EXPECT_EQ(shown(painter, frame, true), asTheWholeGreyAtlasDrewIt(painter, "middle.png"));
+}
+
+/// A popup waits for the grey copies of its buttons, which are decoded elsewhere: that of the frame alone, as the
+/// frame draws it, so the frame that first draws it decodes nothing.
+TEST_F(GreyFrameTest, AGreyFrameWaitedForIsDecodedAloneAndDrawnWithNothingDecodedThen) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_TRUE(saved);
+    Painter painter(window);
+    textures().setDrawer(painter.asDrawer());
+    Sprite* button = Sprite::create("middle.png");
+    button->setGrey(true);
+    const std::vector<DrawnTexture> pictures = picturesShown(*button);
+    bool ready = false;
+    textures().whenDrawable(pictures, [&] { ready = true; });
+    for (int frame = 0; frame < 5000 && !ready; ++frame) {
+        textures().deliverLoaded();
+        shown(painter, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(ready);
+    const std::vector<Uint32> grey = shown(painter, button->getFrame(), true);
+    EXPECT_EQ(painter.decodedInLastFrame().pictures, 0);
+    EXPECT_EQ(painter.account().greyCopies.count, 1) << "the one waited for";
+    EXPECT_LT(painter.account().greyCopies.bytes, 2 * 40 * 30 * sizeof(Color));
+    EXPECT_EQ(grey, asTheWholeGreyAtlasDrewIt(painter, "middle.png"));
 }
 
 }  // namespace

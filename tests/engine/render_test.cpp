@@ -201,7 +201,7 @@ TEST_F(RenderTest, AsynchronousLoadsReportInOrderEvenWhenOneFails) {
 
 /// The window uploads what it preloads in bands after its frames: its own thread does no more than that.
 TEST_F(RenderTest, APreloadIsDecodedInTheFormThatTheDrawerTakes) {
-    textures().setDrawer({.holds = [](const Texture&, bool) { return false; }, .alpha = Alpha::Premultiplied});
+    textures().setDrawer({.holds = [](const Texture&, const Copy&) { return false; }, .alpha = Alpha::Premultiplied});
     std::optional<bool> premultiplied;
     textures().setPreloader([&](Texture& texture) { premultiplied = texture.image().premultiplied; });
     bool reported = false;
@@ -360,24 +360,25 @@ TEST_F(RenderTest, ALoadDecodesAPictureWhoseDecodingAheadWasStoppedBeforeItBegan
 /// A drawer that holds a copy of a texture, in colour or in grey, only once the test says that its upload is over, as a
 /// window's does some frames after it has taken the pixels, and has it from the moment it takes them.
 struct SlowDrawer {
-    using Copy = std::pair<const Texture*, bool>;
+    /// A texture, and whether its copy is the grey one.
+    using Held = std::pair<const Texture*, bool>;
 
     SlowDrawer() {
         textures().setDrawer({.holds =
-                                  [this](const Texture& texture, bool grey) {
-                                      return held.contains({&texture, grey});
+                                  [this](const Texture& texture, const Copy& copy) {
+                                      return held.contains({&texture, copy.grey});
                                   },
                               .has =
-                                  [this](const Texture& texture, bool grey) {
-                                      return held.contains({&texture, grey}) ||
-                                             std::ranges::find(taken, named(texture, grey)) != taken.end();
+                                  [this](const Texture& texture, const Copy& copy) {
+                                      return held.contains({&texture, copy.grey}) ||
+                                             std::ranges::find(taken, named(texture, copy.grey)) != taken.end();
                                   },
                               .take =
-                                  [this](Texture& texture, bool grey, Image pixels) {
-                                      taken.push_back(named(texture, grey));
+                                  [this](Texture& texture, const Copy& copy, Image pixels) {
+                                      taken.push_back(named(texture, copy.grey));
                                       EXPECT_TRUE(pixels.premultiplied);
                                       Image expected(1, 1, Color(200, 100, 50, 128));
-                                      if (grey) expected.turnGrey();
+                                      if (copy.grey) expected.turnGrey();
                                       expected.premultiply();
                                       EXPECT_EQ(pixels.at(0, 0), expected.at(0, 0)) << taken.back();
                                   },
@@ -387,7 +388,7 @@ struct SlowDrawer {
 
     static std::string named(const Texture& texture, bool grey) { return texture.path() + (grey ? " in grey" : ""); }
 
-    std::set<Copy> held;
+    std::set<Held> held;
     std::vector<std::string> taken;
 };
 
@@ -425,7 +426,7 @@ TEST_F(RenderTest, PicturesAreDrawableOnlyOnceTheDrawerHoldsEachCopyDecodedElsew
         EXPECT_FALSE(held->isDecoded());
         EXPECT_EQ(ready, 0) << "taken, but not yet held";
         for (const auto& copy :
-             std::vector<SlowDrawer::Copy>{{glassy.get(), false}, {pane.get(), false}, {glassy.get(), true}}) {
+             std::vector<SlowDrawer::Held>{{glassy.get(), false}, {pane.get(), false}, {glassy.get(), true}}) {
             drawer.held.insert(copy);
         }
         step(3);

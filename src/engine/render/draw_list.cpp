@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -17,6 +18,24 @@ Rect boundsOf(std::span<const Vertex> vertices) {
 }
 
 }  // namespace
+
+PixelBox greyPartOf(Size pixels, Rect uv) {
+    // The corners lie on whole pixels; the shares that name them may miss by a rounding.
+    constexpr float kRounding = 0.01f;
+    const int width = static_cast<int>(pixels.width);
+    const int height = static_cast<int>(pixels.height);
+    const auto low = [](float at, int limit) {
+        return std::clamp(static_cast<int>(std::floor(at + kRounding)) - 1, 0, limit);
+    };
+    const auto high = [](float at, int limit) {
+        return std::clamp(static_cast<int>(std::ceil(at - kRounding)) + 1, 0, limit);
+    };
+    const int left = low(uv.minX() * pixels.width, width);
+    const int top = low(uv.minY() * pixels.height, height);
+    const PixelBox part{left, top, high(uv.maxX() * pixels.width, width) - left,
+                        high(uv.maxY() * pixels.height, height) - top};
+    return part == PixelBox{0, 0, width, height} ? PixelBox{} : part;
+}
 
 void DrawList::begin(Rect view) {
     vertices_.clear();

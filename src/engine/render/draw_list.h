@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/image.h"
 #include "engine/scene/geometry.h"
 
 namespace engine {
@@ -14,14 +15,33 @@ enum class Blend { Normal, Additive };
 /// Whether a scaled picture blends its neighbouring pixels, or keeps their hard edges.
 enum class Sampling { Smooth, Nearest };
 
+/// Which of a drawer's copies of a texture a picture is drawn from: the texture whole in its own colours, or in grey
+/// the part of it that the picture shows, so that a grey button costs the drawer its own pixels, not its atlas's.
+struct Copy {
+    auto operator<=>(const Copy&) const = default;
+
+    bool grey = false;
+    /// Of a grey copy, the texture's pixels that it holds (`greyPartOf`); empty for all of them.
+    PixelBox part;
+};
+
+/// Of a picture drawn in grey from the part `uv` of a texture of `pixels` (in shares from its top left), the pixels
+/// that its grey copy holds: those, and one more about them, which smooth sampling reads along their edges. Empty where
+/// that is the whole texture, so that a picture of a whole file has one grey copy however it is drawn.
+PixelBox greyPartOf(Size pixels, Rect uv);
+
 struct Material {
     bool operator==(const Material&) const = default;
+    Copy copy() const { return {.grey = grey, .part = grey ? part : PixelBox{}}; }
 
     /// Null for plain colour. Its owner must outlive the frame.
     Texture* texture = nullptr;
     Blend blend = Blend::Normal;
     bool grey = false;
     Sampling sampling = Sampling::Smooth;
+    /// Of a grey picture, the part of the texture that the drawer's grey copy holds; the vertices' coordinates stay
+    /// in shares of the whole texture, which a drawer maps into its copy.
+    PixelBox part;
 };
 
 struct Vertex {

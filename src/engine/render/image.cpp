@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -136,6 +137,20 @@ void Image::turnGreyAndPremultiply() {
         pixel = {level, level, level, pixel.a};
     }
     premultiplied = true;
+}
+
+Image Image::cropped(PixelBox box) const {
+    const int left = std::clamp(box.x, 0, width);
+    const int top = std::clamp(box.y, 0, height);
+    const int right = std::clamp(box.x + box.width, left, width);
+    const int bottom = std::clamp(box.y + box.height, top, height);
+    if (right == left || bottom == top) return {1, 1, kBlack.withAlpha(0)};
+    Image part(right - left, bottom - top, kBlack);
+    for (int y = top; y < bottom; ++y) {
+        std::copy_n(pixels.data() + static_cast<std::size_t>(y) * width + left, part.width, &part.at(0, y - top));
+    }
+    part.premultiplied = premultiplied;
+    return part;
 }
 
 }  // namespace engine

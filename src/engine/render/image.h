@@ -16,6 +16,17 @@ namespace engine {
 
 enum class Alpha { Straight, Premultiplied };
 
+/// A rectangle of an image's pixels, from its top left.
+struct PixelBox {
+    auto operator<=>(const PixelBox&) const = default;
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// An image's colours, row after row: in memory of its own, or in the memory that its decoder wrote them to, which
 /// saves the largest pictures a copy of many megabytes. A copy has memory of its own.
 class Pixels {
@@ -74,6 +85,8 @@ struct Image {
     void turnGrey();
     /// The two in one pass over the pixels, as a grey copy is drawn.
     void turnGreyAndPremultiply();
+    /// The pixels of `box` that lie within the image, as an image of their own; a clear pixel where none do.
+    Image cropped(PixelBox box) const;
 
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -10,9 +10,9 @@ namespace engine {
 
 class Node;
 
-/// Each texture once for each way that it is drawn, in colour or in grey, in the order first met, from `root`, shown
-/// or hidden, and its shown descendants; `passesBy` leaves out a node and everything below it. Textures that a node
-/// makes for itself, as a label's letters, are not counted.
+/// Each texture once for each copy that it is drawn from, in colour or a grey frame's, in the order first met, from
+/// `root`, shown or hidden, and its shown descendants; `passesBy` leaves out a node and everything below it. Textures
+/// that a node makes for itself, as a label's letters, are not counted.
 std::vector<DrawnTexture> picturesShown(const Node& root, const std::function<bool(const Node&)>& passesBy = {});
 
 }  // namespace engine

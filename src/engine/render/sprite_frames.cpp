@@ -45,11 +45,18 @@ Vec2 SpriteFrame::uvAt(Vec2 point) const {
     return uv.origin + Vec2{share.x * uv.size.width, share.y * uv.size.height};
 }
 
+Copy SpriteFrame::copy(bool grey) const {
+    if (!grey || !texture) return {.grey = grey};
+    // The frame whole, whatever part of it a sprite shows: one copy serves them all.
+    return {.grey = true, .part = greyPartOf(texture->pixelSize(), uv)};
+}
+
 void SpriteFrame::paint(DrawList& list, Material material, const Transform& toWorld, Color color, Rect part) const {
     const Rect shown = stored.intersection(part);
     if (!texture || shown.size.width <= 0 || shown.size.height <= 0) return;
     const auto corner = [&](float x, float y) { return Vertex{toWorld.apply(Vec2{x, y}), color, uvAt({x, y})}; };
     material.texture = texture.get();
+    material.part = copy(material.grey).part;
     list.addFan(material, std::array{corner(shown.minX(), shown.minY()), corner(shown.maxX(), shown.minY()),
                                      corner(shown.maxX(), shown.maxY()), corner(shown.minX(), shown.maxY())});
 }

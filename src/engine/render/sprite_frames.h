@@ -19,7 +19,10 @@ struct SpriteFrame {
 
     /// Where a point of the picture lies in the texture. Points outside the stored part get its edge.
     Vec2 uvAt(Vec2 point) const;
-    /// Paints what lies within `part` of the picture's space. The texture of `material` is ignored.
+    /// The drawer's copy that it is drawn from, in its colours or in grey.
+    Copy copy(bool grey) const;
+    /// Paints what lies within `part` of the picture's space. The texture of `material` is ignored, and so is its
+    /// part: that of a grey picture is the frame's own.
     void paint(DrawList& list, Material material, const Transform& toWorld, Color color, Rect part) const;
 
     std::string name;

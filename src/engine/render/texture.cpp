@@ -19,10 +19,12 @@ Image inDrawnForm(Image pixels, Alpha alpha, bool grey) {
     return pixels;
 }
 
-std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey) {
+std::optional<Image> decodedFor(const std::string& path, Alpha alpha, const Copy& copy) {
     std::optional<Image> image = Image::load(path);
     if (!image) return image;
-    return inDrawnForm(std::move(*image), alpha, grey);
+    // The part before the pass over the pixels, so that a grey button's pass is over its own.
+    if (!copy.part.isEmpty()) image = image->cropped(copy.part);
+    return inDrawnForm(std::move(*image), alpha, copy.grey);
 }
 
 TextureRef Texture::open(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -18,13 +19,13 @@ struct DrawnTexture {
     bool operator==(const DrawnTexture&) const = default;
 
     TextureRef texture;
-    bool grey = false;
+    Copy copy;
 };
 
 /// Pixels in the form that a drawer's copy of them takes, in grey or in their colours: in one pass over them.
 Image inDrawnForm(Image pixels, Alpha alpha, bool grey);
-/// A picture's file decoded in the form that a drawer's copy of it takes. Safe on any thread.
-std::optional<Image> decodedFor(const std::string& path, Alpha alpha, bool grey = false);
+/// A picture's file decoded in the form that a drawer's copy of it takes, of its part. Safe on any thread.
+std::optional<Image> decodedFor(const std::string& path, Alpha alpha, const Copy& copy = {});
 /// The pixels decoded from the file at `path`; when it failed to decode, reported, a clear pixel.
 Image orClearPixel(std::optional<Image> decoded, const std::string& path);
 

@@ -66,7 +66,7 @@ struct AheadDecodes {
 struct TextureCache::Request {
     void start() {
         if (!needsDecoding || decoding.valid() || aside) return;
-        aside.emplace([full = full, alpha = alpha] { return decodedFor(full, alpha, false); });
+        aside.emplace([full = full, alpha = alpha] { return decodedFor(full, alpha); });
     }
     bool isReady() const {
         if (!needsDecoding) return true;
@@ -81,7 +81,7 @@ struct TextureCache::Request {
         } catch (const std::future_error& error) {
             if (error.code() != std::future_errc::broken_promise) throw;
             // Its decoding ahead was stopped before it began.
-            return decodedFor(full, alpha, false);
+            return decodedFor(full, alpha);
         }
     }
 
@@ -186,15 +186,15 @@ void TextureCache::whenDrawable(const std::vector<DrawnTexture>& textures, std::
     for (const DrawnTexture& drawn : textures) {
         Texture* texture = drawn.texture.get();
         // A texture made in memory keeps its pixels here, and is uploaded as it changes.
-        if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture, drawn.grey)) continue;
+        if (!texture || texture->path().empty() || !drawer_.holds || drawer_.holds(*texture, drawn.copy)) continue;
         drawable.textures.push_back(drawn);
-        if (drawer_.has && drawer_.has(*texture, drawn.grey)) continue;
-        if (!drawn.grey && texture->isDecoded()) {
-            drawer_.take(*texture, false, texture->takeImage());
+        if (drawer_.has && drawer_.has(*texture, drawn.copy)) continue;
+        if (!drawn.copy.grey && texture->isDecoded()) {
+            drawer_.take(*texture, drawn.copy, texture->takeImage());
         } else if (!isBeingDecoded(drawn)) {
             drawable.decodings.push_back({drawn, WorkAside<std::optional<Image>>(
                                                      [full = files::fullPath(texture->path()), alpha = drawer_.alpha,
-                                                      grey = drawn.grey] { return decodedFor(full, alpha, grey); })});
+                                                      copy = drawn.copy] { return decodedFor(full, alpha, copy); })});
         }
     }
     if (drawable.textures.empty()) return drawable.ready();
@@ -214,23 +214,23 @@ void TextureCache::deliverDrawables() {
             if (!decoding.pixels.isDone()) return false;
             std::optional<Image> pixels = decoding.pixels.get();
             Texture& texture = *decoding.drawn.texture;
-            const bool grey = decoding.drawn.grey;
+            const Copy& copy = decoding.drawn.copy;
             // Drawn meanwhile, it was decoded then.
-            if (drawer_.holds && drawer_.holds(texture, grey)) return true;
+            if (drawer_.holds && drawer_.holds(texture, copy)) return true;
             if (!drawer_.take) {
-                if (!grey && !texture.isDecoded()) texture.supply(std::move(pixels));
+                if (!copy.grey && !texture.isDecoded()) texture.supply(std::move(pixels));
                 return true;
             }
             // A grey copy's pixels are its own, and the texture's stay for its colours; a colour copy takes the
             // texture's own pixels if it has them, or these.
-            drawer_.take(
-                texture, grey,
-                grey || !texture.isDecoded() ? orClearPixel(std::move(pixels), texture.path()) : texture.takeImage());
+            drawer_.take(texture, copy,
+                         copy.grey || !texture.isDecoded() ? orClearPixel(std::move(pixels), texture.path())
+                                                           : texture.takeImage());
             return true;
         });
         const bool held =
             drawable->decodings.empty() && std::ranges::all_of(drawable->textures, [this](const DrawnTexture& drawn) {
-                return !drawer_.holds || drawer_.holds(*drawn.texture, drawn.grey);
+                return !drawer_.holds || drawer_.holds(*drawn.texture, drawn.copy);
             });
         if (!held) {
             ++drawable;

@@ -46,13 +46,13 @@ public:
     /// With a preloader, asynchronous loads that decode do so on other threads, and pass through it before they are
     /// reported.
     void setPreloader(std::function<void(Texture&)> preloader) { preloader_ = std::move(preloader); }
-    /// A host that draws, of its copy of a texture in colour or in grey: whether it draws it without decoding or
-    /// uploading it in the frame that draws it, whether it has its pixels already, held or still uploading them, and
-    /// how it takes the copy's pixels decoded elsewhere, in the form that it draws, to make it so.
+    /// A host that draws, of its copy of a texture in colour or of a part in grey: whether it draws it without
+    /// decoding or uploading it in the frame that draws it, whether it has its pixels already, held or still uploading
+    /// them, and how it takes the copy's pixels decoded elsewhere, in the form that it draws, to make it so.
     struct Drawer {
-        std::function<bool(const Texture&, bool grey)> holds;
-        std::function<bool(const Texture&, bool grey)> has;
-        std::function<void(Texture&, bool grey, Image pixels)> take;
+        std::function<bool(const Texture&, const Copy&)> holds;
+        std::function<bool(const Texture&, const Copy&)> has;
+        std::function<void(Texture&, const Copy&, Image pixels)> take;
         Alpha alpha = Alpha::Straight;
     };
     void setDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
@@ -60,7 +60,7 @@ public:
     /// without decoding or uploading them then: at once without a drawer or when it holds them all, otherwise in a
     /// later frame, once those still to be decoded have been decoded on other threads and the drawer has taken them.
     /// A copy that the drawer has already, or that is being decoded for it, is not decoded again; a grey one is always
-    /// decoded from the file, so that the texture's own pixels stay for its colours.
+    /// decoded from the file, so that the texture's own pixels stay for its colours, and holds only its part.
     void whenDrawable(const std::vector<DrawnTexture>& textures, std::function<void()> ready);
     void deliverLoaded();
     /// While a load is still to be reported, or a picture decoded ahead is still to be loaded.

@@ -74,12 +74,12 @@ class PopupsInAWindow : public Popups {
 protected:
     PopupsInAWindow() {
         textures().setDrawer({.holds =
-                                  [this](const Texture& texture, bool grey) {
-                                      return held.contains({&texture, grey});
+                                  [this](const Texture& texture, const Copy& copy) {
+                                      return held.contains({&texture, copy.grey});
                                   },
                               .take =
-                                  [this](Texture& texture, bool grey, Image) {
-                                      held.insert({&texture, grey});
+                                  [this](Texture& texture, const Copy& copy, Image) {
+                                      held.insert({&texture, copy.grey});
                                   }});
         ui::registerPopup<Board>(E_POPUPLIST::Unused4);
     }
