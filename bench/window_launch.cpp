@@ -1,16 +1,20 @@
-// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel [NAME]] -- GAME [ARGUMENTS...]
+// zarvolun-window-launch [--shot FILE.ppm] [--timeout SECONDS] [--memory [road | duel] | --panel [NAME]] -- GAME
+//                        [ARGUMENTS...]
 //
 // Starts the game on the present X display and prints the milliseconds from starting its process to the first time
 // that its window's pixels show the start button's gold. The window is read every 2 ms, the way a player's eye would
 // see it, so the figure includes everything: loading the program, the tables, the renderer and the first frames.
 //
 // With --memory it then presses the button, as a player would, and prints what the game holds in memory on the hub,
-// and in the endless road's battle started from the hub's button and its popup: the resident megabytes, as the mean
-// of a reading every tenth of a second over the last seconds of each, and the most that the process ever held. The
-// presses are where those buttons stand in a window of 540 by 960. At the end of each reading it asks the game for its
-// account of the heaps and textures and prints it (with the longest first upload of a texture made in memory, as a new
-// page of letters is, and the faults it took), with what the process's map holds resident by kind: the libraries
-// (the largest by name), other files, and memory of no file. A shot is then taken in the battle, and one on the hub.
+// and in the endless road's battle started from the hub's button and its popup, from its 10th to its 20th second and
+// again from its 50th to its 60th, after its first stage clear has greyed its pause button; or, with `duel`, in a 1:1
+// duel started from the arena's button, whose pause button is grey throughout, from its 5th to its 13th second: the
+// resident megabytes, as the mean of a reading every tenth of a second over each, and the most that the process ever
+// held. The presses are where those buttons stand in a window of 540 by 960, or of its shape. At the end of each
+// reading it asks the game for its account of the heaps and textures and prints it (with the longest first upload of a
+// texture made in memory, as a new page of letters is, and the faults it took), with what the process's map holds
+// resident by kind: the libraries (the largest by name), other files, and memory of no file. A shot is then taken in
+// the battle, and one on the hub.
 //
 // With --panel it presses the button and, on the hub, the options' button (or, with a NAME, the tab of that hub panel:
 // varesh, gear, forge, prepare, artifact or shop), and prints the milliseconds from the tap's release to the first
@@ -309,28 +313,51 @@ Tapper tapperOf(Display* display, Window window) {
     };
 }
 
-/// From the start button to the hub, and from there into the endless road's battle.
-/// With a shot's name, the hub is shot too, to that name with "-hub" before its extension.
-void printMemory(Display* display, Window window, pid_t game, const std::string& log, const std::string& shot) {
+/// What --memory measures after the hub: the endless road's battle, before its first stage clear and after it, when
+/// its pause button has been grey; or a 1:1 duel from its start, whose pause button is grey throughout.
+enum class Battle { Road, Duel };
+
+/// From the start button to the hub, and from there into the battle, by its buttons and their popups. With a shot's
+/// name, the hub is shot too, to that name with "-hub" before its extension.
+void printMemory(Display* display, Window window, pid_t game, const std::string& log, const std::string& shot,
+                 Battle battle) {
     constexpr Point kHubStartButton{135, 154};
     constexpr Point kPopupStartButton{135, 206};
+    constexpr Point kHubArenaButton{223, 178};
+    constexpr Point kArenaFightButton{90, 88};
     const Tapper tap = tapperOf(display, window);
     if (!tap) return;
     const auto at = [&](Point point) { tap(point, true); };
+    // The mean resident size from `settle` seconds on, over `read` seconds, and what the game and its map hold then.
+    const auto reading = [&](const char* what, double settle, double read) {
+        const double resident = residentAfter(game, settle, read);
+        std::printf("%s: %s\n%s: %s\n", what, accountOfTheGame(game, log).c_str(), what,
+                    describe(accountOfTheMap(game)).c_str());
+        std::printf("%s: %s\n", what, lastLineOf(log, "frames since the last account").c_str());
+        return resident;
+    };
     at(kStartScreenButton);
-    const double hub = residentAfter(game, 6, 3);
-    if (!shot.empty()) saveShot(display, window, besideShot(shot, "-hub"));
-    std::printf("hub: %s\nhub: %s\n", accountOfTheGame(game, log).c_str(), describe(accountOfTheMap(game)).c_str());
     // From the launch through the hub's first seconds.
-    std::printf("hub: %s\n", lastLineOf(log, "frames since the last account").c_str());
+    const double hub = reading("hub", 6, 3);
+    if (!shot.empty()) saveShot(display, window, besideShot(shot, "-hub"));
+    if (battle == Battle::Duel) {
+        at(kHubArenaButton);
+        // The arena comes on stage once the window holds its pictures, and grows to its size.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        at(kArenaFightButton);
+        // Past the versus intro, and on to the verdict's box over the field.
+        const double duel = reading("duel", 5, 8);
+        std::printf("resident MB: hub %.1f, duel %.1f, peak %.1f\n", hub, duel,
+                    bench::statusMegabytes("VmHWM", std::to_string(game)));
+        return;
+    }
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     at(kPopupStartButton);
-    const double battle = residentAfter(game, 10, 10);
-    std::printf("battle: %s\nbattle: %s\n", accountOfTheGame(game, log).c_str(),
-                describe(accountOfTheMap(game)).c_str());
-    std::printf("battle: %s\n", lastLineOf(log, "frames since the last account").c_str());
-    std::printf("resident MB: hub %.1f, battle %.1f, peak %.1f\n", hub, battle,
+    const double road = reading("battle", 10, 10);
+    // The late player's first stage clears between the two readings; the window keeps what it drew then.
+    const double cleared = reading("after a clear", 30, 10);
+    std::printf("resident MB: hub %.1f, battle %.1f, after a clear %.1f, peak %.1f\n", hub, road, cleared,
                 bench::statusMegabytes("VmHWM", std::to_string(game)));
 }
 
@@ -429,7 +456,7 @@ int ignoreXErrors(Display*, XErrorEvent*) {
 int main(int argc, char** argv) {
     std::string shot;
     double timeoutSeconds = 20;
-    bool memory = false;
+    std::optional<Battle> memory;
     const PanelDoor* panel = nullptr;
     int first = 1;
     for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
@@ -438,7 +465,12 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc) {
             timeoutSeconds = std::stod(argv[++first]);
         } else if (std::strcmp(argv[first], "--memory") == 0) {
-            memory = true;
+            memory = Battle::Road;
+            const char* next = first + 1 < argc ? argv[first + 1] : "";
+            if (std::strcmp(next, "road") == 0 || std::strcmp(next, "duel") == 0) {
+                memory = std::strcmp(next, "duel") == 0 ? Battle::Duel : Battle::Road;
+                ++first;
+            }
         } else if (std::strcmp(argv[first], "--panel") == 0) {
             panel = first + 1 < argc ? doorNamed(argv[first + 1]) : nullptr;
             if (panel) {
@@ -449,8 +481,8 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(
                 stderr,
-                "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory | --panel [options | varesh | gear | forge "
-                "| prepare | artifact | shop]] -- GAME [ARGUMENTS...]\n",
+                "usage: %s [--shot FILE.ppm] [--timeout SECONDS] [--memory [road | duel] | --panel [options | varesh | "
+                "gear | forge | prepare | artifact | shop]] -- GAME [ARGUMENTS...]\n",
                 argv[0]);
             return 2;
         }
@@ -507,7 +539,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(kPollEvery);
     }
     if (shownAfter) std::printf("%.0f\n", *shownAfter);
-    if (shownAfter && memory) printMemory(display, window, game, log, shot);
+    if (shownAfter && memory) printMemory(display, window, game, log, shot, *memory);
     if (shownAfter && panel && !memory) printPanel(display, window, game, log, *panel);
     if (window != None && !shot.empty()) saveShot(display, window, shot);
     if (!ended) {

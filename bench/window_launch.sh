@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # window_launch.sh BIN_DIR [RUNS=10]: on a display of its own, launches the game RUNS times for a returning player and
 # RUNS times for a new one, in turn, and prints each time to the start button in milliseconds, then their spread.
-# window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game RUNS times, each from the same save,
-# presses Start, and prints what the game holds on the hub and in the endless road's battle, and the most that it held.
-# With each figure of the hub and the battle go the game's account of its heaps and textures, what its map holds, and
-# its frames since the figure before: for the hub, from the launch.
+# window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game 2 x RUNS times, each from the same save,
+# presses Start, and prints what the game holds on the hub and in the endless road's battle, before its first stage
+# clear and after it, and the most that it held; then, in the next launch, on the hub and in a 1:1 duel from its
+# start. With each figure go the game's account of its heaps and textures, what its map holds, and its frames since
+# the figure before: for the hub, from the launch.
 set -euo pipefail
 memory=
 if [ "${1:-}" = --memory ]; then
@@ -24,10 +25,12 @@ trap 'rm -rf "$saves"' EXIT
 if [ -n "$memory" ]; then
     "$bin/zarvolun-drive" --player late --save-dir "$saves/late" - </dev/null >/dev/null
     for _ in $(seq "$runs"); do
-        rm -rf "$saves/run"
-        cp -r "$saves/late" "$saves/run"
-        "$bin/zarvolun-window-launch" --timeout 60 --memory -- "$bin/zarvolun" --save-dir "$saves/run" --size 540x960 \
-            2>/dev/null | tail -n +2 || echo failed
+        for battle in road duel; do
+            rm -rf "$saves/run"
+            cp -r "$saves/late" "$saves/run"
+            "$bin/zarvolun-window-launch" --timeout 60 --memory "$battle" -- "$bin/zarvolun" --save-dir "$saves/run" \
+                --size 540x960 2>/dev/null | tail -n +2 || echo failed
+        done
     done
     exit
 fi
