@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string_view>
 
 #include "reward_forms.h"
 #include "server/answered_once.h"
@@ -842,7 +843,8 @@ TEST_F(ResentTest, AStartSentAgainAfterItsKeptAnswerHasGoneGetsTheSameGoAheadAnd
 
 /// A start admitted by a server before this one, whose row kept no name, takes its name from the answer still kept for
 /// it as the server starts, and is known by it after that answer has gone, as every later start is. The refusals that
-/// an older server kept beside it, a raid's no boss at all, name no start.
+/// an older server kept beside it, a raid's no boss at all, name no start; nor does an earlier start that the row's
+/// start followed, a raid's against the same boss an hour before, a guild boss entry's in the same second.
 TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) {
     const Player player = playerAt(120);
     struct Sent {
@@ -853,6 +855,12 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
     std::vector<Sent> sent;
     for (const StartCase& start : battleStarts()) {
         const Start made = start.make(player);
+        // The raid's row and the guild boss entry's hold the latest of the player's two starts.
+        if (!start.closedBySeason) {
+            const std::string earlier = named(fmt::format("1735400000-{}", sent.size() + 1));
+            ASSERT_NE(post(start.script, player.form() + made.body + earlier), "HTTP 400");
+            if (start.script == std::string_view("get_raid_monster_info.php")) now += 3'600;
+        }
         const std::string request = player.form() + made.body + named(fmt::format("1735500000-{}", sent.size() + 1));
         const std::string goAhead = post(start.script, request);
         sent.push_back({start.script, request, made, goAhead, made.count()});
