@@ -23,10 +23,13 @@ inline constexpr std::int64_t kLogFrameBytes = kLogFrameHeaderBytes + kDatabaseP
 /// requests writes all of it back between two commits.
 inline constexpr int kLogFramesBeforeAnew = 4096;
 /// Past this length (48 MB), the commit that finds the log grown writes it back itself, holding up the requests behind
-/// it for the disk, and the next commit begins it anew unless a reader still reads from it: so the log stays near this
-/// length under any flow of commits, however much each writes, where the write-back beside them falls behind whenever
-/// they add more during its pass than it can write back within its slice. Below it no commit waits for the disk: the
-/// readers that keep the log from beginning anew for a while let it grow to some 40 MB under a busy minute's load.
+/// it for the disk, and the next commit begins it anew unless a reader still reads from it, where the write-back beside
+/// them falls behind whenever they add more during its pass than it can write back within its slice. A commit that
+/// finds the write-back writing the log back beside it leaves the log to it, and the commits after it add to the log
+/// until one finds it done: under saves of 3 MB one after another, up to seven in a row did, and the log reached some
+/// 17,700 frames. So the log stays within about twice this length under any flow of commits, however much each writes.
+/// Below it no commit waits for the disk: the readers that keep the log from beginning anew for a while let it grow to
+/// some 40 MB under a busy minute's load.
 inline constexpr int kLogFramesAtMost = 3 * kLogFramesBeforeAnew;
 
 /// Which log the file holds, from its header; all none while it has no header, as a log just cut.
