@@ -167,7 +167,8 @@ void visit(const Node& node, const Inherited& inherited, std::vector<Sight>& sig
     Inherited own{inherited.toWorld * node.toParent(), inherited.clip, inherited.transparent || node.getOpacity() == 0};
     note(node, own, sights);
     if (node.clipsChildren()) own.clip = own.clip.intersection(own.toWorld.apply(Rect{{}, node.getContentSize()}));
-    own.transparent = own.transparent && node.isCascadeOpacityEnabled();
+    // As the painter hands opacity down: a node's own only where it cascades, what it took from above always.
+    if (!node.isCascadeOpacityEnabled()) own.transparent = inherited.transparent;
     for (const auto& child : node.getChildren()) visit(*child, own, sights);
 }
 

@@ -108,14 +108,23 @@ TEST_F(RenderTest, NearestSamplingKeepsEdgesHardForItsOwnNodeOnly) {
     }
 }
 
-TEST_F(RenderTest, OpacityCascadesOnlyWhereSwitchedOnAndClippingCuts) {
+// A node's own opacity reaches what lies below it only where switched on, but then all of it, through a group between
+// them that keeps its own to itself, as a board fades in with the labels of its groups and the titles of its buttons.
+TEST_F(RenderTest, OpacityCascadesToAllBelowOnlyWhereSwitchedOnAndClippingCuts) {
     ColorLayer* hud = add(ColorLayer::createClear());
-    hud->addChild(ColorLayer::create(kWhite, {100, 100}));
+    Node* group = Node::create();
+    group->setOpacity(51);
+    hud->addChild(group);
+    group->addChild(ColorLayer::create(kWhite, {100, 100}));
     hud->setOpacity(102);
     // On the diagonal, which both triangles of the quad touch.
     EXPECT_EQ(colorAt({50, 50}), Color(102, 102, 102));
     EXPECT_EQ(colorAt({150, 150}), kBlack);
+    group->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(colorAt({50, 50}), Color(20, 20, 20));
     hud->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(colorAt({50, 50}), Color(51, 51, 51));
+    group->setCascadeOpacityEnabled(false);
     hud->setContentSize({60, 60});
     hud->setClipsChildren(true);
     EXPECT_EQ(colorAt({59, 50}), kWhite);

@@ -331,7 +331,10 @@ void Node::paintRaising(DrawList& list, const Appearance& inherited) {
 
 void Node::paintInTurn(DrawList& list, const Appearance& inherited) {
     const Appearance own{inherited.toWorld * toParent(), inherited.tint * tint_};
-    const Color handedDown = (cascadesColor_ ? own.tint : kWhite).withAlpha(cascadesOpacity_ ? own.tint.a : 255);
+    // The opacity that comes from above passes through a node that keeps its own to itself, so that a node that fades
+    // fades all below it: a board that fades in takes its buttons' titles and its groups' labels with it.
+    const Color handedDown =
+        (cascadesColor_ ? own.tint : kWhite).withAlpha(cascadesOpacity_ ? own.tint.a : inherited.tint.a);
 
     if (clipsChildren_) list.pushClip(own.toWorld.apply(Rect{{}, getContentSize()}));
     size_t next = 0;

@@ -148,7 +148,9 @@ public:
     Rect getWorldBox() const { return toWorld().apply(Rect{{}, getContentSize()}); }
     bool containsWorldPoint(Vec2 world) const { return Rect{{}, getContentSize()}.contains(convertToNodeSpace(world)); }
 
-    // Look. Visibility always reaches the children; opacity and colour only where switched on.
+    // Look. Visibility always reaches the children. A node's own colour and opacity reach them only where switched on,
+    // but the opacity that it takes from above reaches everything below it: a node whose opacity cascades fades its
+    // whole subtree, whatever the switches beneath it.
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) {
         visible_ = visible;
