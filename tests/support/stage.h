@@ -8,6 +8,7 @@
 
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/render/texture_cache.h"
@@ -69,6 +70,14 @@ public:
         const engine::Image image = engine::takeScreenshot();
         const float scale = engine::director().screenScale();
         return image.at(static_cast<int>(at.x * scale), image.height - 1 - static_cast<int>(at.y * scale));
+    }
+    /// Each corner of what the node and all on it draw, as the frame draws them, wherever they lie.
+    static std::vector<engine::Vertex> drawnBy(engine::Node& node) {
+        constexpr float kFar = 10000;
+        engine::DrawList list;
+        list.begin({-kFar, -kFar, 2 * kFar, 2 * kFar});
+        node.paintTree(list, {node.getParent()->toWorld(), {}});
+        return list.vertices();
     }
     /// Writes NAME.png into the directory that ZARVOLUN_SHOTS names, if it is set.
     static void shot(const std::string& name) {

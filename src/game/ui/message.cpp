@@ -103,6 +103,9 @@ void animateOpening(Node* board) {
     playSound(kPopSound);
     // A board that has been fitted to a short screen opens to its fitted size.
     const float size = board->getScale();
+    // The board fades in with everything on it, so that no word, cell or button stands at full strength over a panel
+    // that still lets the screen beneath show through. Once open, at full strength, it changes nothing of their looks.
+    board->setCascadeOpacityEnabled(true);
     board->setOpacity(0);
     board->setScale(size / 2);
     board->runAction(act::spawn({act::fadeIn(0.1f), act::easeOut(act::scaleTo(0.1f, size), 5)}), kOpeningAction);

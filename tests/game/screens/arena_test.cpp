@@ -29,6 +29,7 @@
 #include "support/kill_points.h"
 #include "support/messages.h"
 #include "support/misbehaving_server.h"
+#include "support/stage.h"
 
 namespace {
 
@@ -112,9 +113,10 @@ TEST_F(ArenaTest, TheArenaShowsTheOpponentThatTheServerHandedOutAndRemembersHim)
     EXPECT_FALSE(game.sees(text(CardText::BasicStats)));
 }
 
-// The card opens over the opponent's figure, pets, gauges and stat rows: from its first frame on, none of them may
-// show through its panel among its stats and price, as they did while the panel faded in under words that did not.
-TEST_F(ArenaTest, TheOpponentsItemCardHidesHisSheetFromItsFirstFrame) {
+// The card opens over the opponent's figure, pets, gauges and stat rows, its panel fading in as it grows: at no frame
+// may its words, cell or buttons be drawn stronger than the panel, among the sheet that the panel still lets through,
+// as they stood at full strength while it faded in under them; once open, none of the sheet shows through it.
+TEST_F(ArenaTest, TheOpponentsItemCardFadesInWholeAndHidesHisSheetOnceOpen) {
     PopupCompetition* arena = openArena();
     C_Inventory_Slot* cell = inventory().getPvpItemSlot(0);
     ASSERT_NE(cell, nullptr);
@@ -127,29 +129,35 @@ TEST_F(ArenaTest, TheOpponentsItemCardHidesHisSheetFromItsFirstFrame) {
     }
     ASSERT_NE(card, nullptr) << "no card opened";
 
-    // Within its rounded corners, what the panel shows is the same with the sheet beneath it and without.
-    const auto showsThrough = [&] {
-        const engine::Image over = engine::takeScreenshot();
-        arena->setVisible(false);
-        const engine::Image alone = engine::takeScreenshot();
-        arena->setVisible(true);
-        constexpr float kCorner = 8;
-        const engine::Rect box = card->getWorldBox();
-        const float scale = engine::director().screenScale();
-        int pixels = 0;
-        for (int y = static_cast<int>((box.minY() + kCorner) * scale); y < (box.maxY() - kCorner) * scale; ++y) {
-            for (int x = static_cast<int>((box.minX() + kCorner) * scale); x < (box.maxX() - kCorner) * scale; ++x) {
-                const int row = over.height - 1 - y;
-                if (over.at(x, row) != alone.at(x, row)) ++pixels;
-            }
-        }
-        return pixels;
+    // The greatest opacity at which the card or anything on it is drawn.
+    const auto strongest = [card] {
+        int most = 0;
+        for (const engine::Vertex& corner : Stage::drawnBy(*card)) most = std::max<int>(most, corner.color.a);
+        return most;
     };
-    for (int frame = 0; frame == 0 || card->isActionRunning(ui::kOpeningAction); ++frame, game.step()) {
-        ASSERT_LT(frame, 10) << "the card never stopped opening";
-        EXPECT_EQ(showsThrough(), 0) << "frame " << frame;
+    int frames = 0;
+    for (; frames == 0 || card->isActionRunning(ui::kOpeningAction); ++frames, game.step()) {
+        ASSERT_LT(frames, 10) << "the card never stopped opening";
+        EXPECT_LE(strongest(), card->getOpacity()) << "frame " << frames;
     }
-    EXPECT_EQ(showsThrough(), 0) << "once open";
+    EXPECT_GT(frames, 1) << "the card did not pop open";
+
+    // Within its rounded corners, what the panel shows once open is the same with the sheet beneath it and without.
+    const engine::Image over = engine::takeScreenshot();
+    arena->setVisible(false);
+    const engine::Image alone = engine::takeScreenshot();
+    arena->setVisible(true);
+    constexpr float kCorner = 8;
+    const engine::Rect box = card->getWorldBox();
+    const float scale = engine::director().screenScale();
+    int showingThrough = 0;
+    for (int y = static_cast<int>((box.minY() + kCorner) * scale); y < (box.maxY() - kCorner) * scale; ++y) {
+        for (int x = static_cast<int>((box.minX() + kCorner) * scale); x < (box.maxX() - kCorner) * scale; ++x) {
+            const int row = over.height - 1 - y;
+            if (over.at(x, row) != alone.at(x, row)) ++showingThrough;
+        }
+    }
+    EXPECT_EQ(showingThrough, 0) << "pixels of his sheet show through the open card";
     game.expect(text(CardText::BasicStats));
 }
 

@@ -165,6 +165,43 @@ TEST_F(Elements, AMessageOnAnOpeningPopupStandsClearOfItsWordsOnceItIsOpen) {
     }
 }
 
+// A board fades in as it pops open with all on it, however deep: a button's title, the labels of a group, a dimmed
+// picture and the word on it. None may be drawn stronger than the panel while the panel still lets the screen beneath
+// show through; once open, each is drawn as on a board that never popped open, the dimmed picture dimmed.
+TEST_F(Elements, ABoardFadesInWithAllOnItAndOnceOpenLooksAsIfItHadNotPopped) {
+    auto* popup = open<Custom_Pop>();
+    const auto build = [popup] {
+        Sprite* board = ui::sprite("popup_small_a.png").addTo(popup);
+        ui::button(ui::kYesButton).caption("Sell").at(ui::bottom(-30, 26)).addTo(board);
+        Node* stats = ui::place(Node::create()).at(ui::centre()).addTo(board);
+        ui::label("Attack", FontSize::Medium).at({-40, 0}).addTo(stats);
+        ui::label("Defence", FontSize::Medium).at({40, 0}).addTo(stats);
+        Sprite* dimmed = ui::sprite("stone.png").opacity(100).at(ui::top(0, -40)).addTo(board);
+        ui::label("Locked", FontSize::Small).addTo(dimmed);
+        return board;
+    };
+
+    Sprite* board = build();
+    ui::animateOpening(board);
+    int frames = 0;
+    for (; board->isActionRunning(ui::kOpeningAction); ++frames, step()) {
+        ASSERT_LT(frames, 10) << "the board never stopped opening";
+        for (const engine::Vertex& corner : drawnBy(*board))
+            ASSERT_LE(corner.color.a, board->getOpacity()) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 1) << "the board did not pop open";
+
+    // Its letters are drawn at rest from the frame after the one that ended the zoom.
+    step();
+    const std::vector<engine::Vertex> open = drawnBy(*board);
+    const std::vector<engine::Vertex> unpopped = drawnBy(*build());
+    ASSERT_EQ(open.size(), unpopped.size());
+    for (size_t i = 0; i < open.size(); ++i) {
+        EXPECT_EQ(open[i].color, unpopped[i].color) << i;
+        EXPECT_EQ(open[i].position, unpopped[i].position) << i;
+    }
+}
+
 TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
     Node* covered = scene();
     ui::toast(covered, "Cut short", {.stay = 3});

@@ -4,8 +4,6 @@
 #include "game/core/static_class.h"
 #include "game/ui/check_box.h"
 #include "game/ui/message.h"
-#include "game/ui/message_queue.h"
-#include "game/ui/sound_manager.h"
 #include "game/ui/trade.h"
 
 using namespace ui;
@@ -29,16 +27,6 @@ constexpr ColumnLayout kOptionColumn{40, 105, 112, kRight};
 
 LabelBuilder smallPrint(const Text& words, Color color) {
     return label(words, FontSize::Medium).color(color).outlined();
-}
-
-/// Grows the card open from half its size, as a board pops open, but on its whole panel from the first frame: the
-/// words, the cell and the buttons on it do not fade, and over a panel that faded in they would stand among the
-/// screen beneath while it showed through, an opponent's figure and stat rows among the card's stats and price.
-void popOpen(Node* card) {
-    playSound("sounds/pop01.mp3");
-    const float size = card->getScale();
-    card->setScale(size / 2);
-    card->runAction(act::easeOut(act::scaleTo(0.1f, size), 5), kOpeningAction);
 }
 
 LabelBuilder comparisonMark(double value, double worn) {
@@ -93,7 +81,7 @@ void GearCard::open(Custom_Pop* popup, const CardLook& look, GearCard* worn) {
         reports ? popup->onCallBackFunc() : popup->close();
     };
     button(ui::kCloseButton).at(topRight(-18, -24)).onTap(cross).addTo(this);
-    if (look.popsOpen) popOpen(this);
+    if (look.popsOpen) animateOpening(this);
 }
 
 void GearCard::addFace(const CardLook& look) {
