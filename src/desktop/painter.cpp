@@ -310,6 +310,11 @@ void Painter::uploadChangedRows(Upload& known, Texture& texture, const Copy& cop
 
 Image Painter::pixelsToUpload(Texture& texture, const Copy& copy) {
     const auto began = std::chrono::steady_clock::now();
+    if (copy.grey && !texture.path().empty()) {
+        if (std::optional<Image> colours = partInColours(texture, copy.part)) {
+            return inDrawnForm(std::move(*colours), alpha(), true);
+        }
+    }
     // A grey copy is read from the file, so that the texture's pixels stay for its colours.
     const bool fromFile = copy.grey && !texture.path().empty();
     const bool decodes = fromFile || !texture.isDecoded();
@@ -321,6 +326,39 @@ Image Painter::pixelsToUpload(Texture& texture, const Copy& copy) {
         decodedInFrame_.took += std::chrono::steady_clock::now() - began;
     }
     return image;
+}
+
+std::optional<Image> Painter::partInColours(const Texture& texture, const PixelBox& part) {
+    const auto known = uploads_.find({&texture, {}});
+    if (known == uploads_.end() || known->second.source.expired() || known->second.revision != texture.revision()) {
+        return std::nullopt;
+    }
+    const Size whole = texture.pixelSize();
+    const PixelBox box =
+        part.isEmpty() ? PixelBox{0, 0, static_cast<int>(whole.width), static_cast<int>(whole.height)} : part;
+    if (known->second.rest) return known->second.rest->cropped(box);
+    if (!known->second.copy || !SDL_RenderTargetSupported(renderer_.get())) return std::nullopt;
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, box.width, box.height),
+        &SDL_DestroyTexture);
+    if (!target) return std::nullopt;
+    SDL_Texture* colours = known->second.copy.get();
+    // The colour copy's own pixels, neither blended nor sampled; the batches that draw it set both again, and those
+    // still queued are drawn first, in the way that they were given.
+    SDL_RenderFlush(renderer_.get());
+    SDL_SetTextureBlendMode(colours, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(colours, SDL_ScaleModeNearest);
+    SDL_Texture* const drawnTo = SDL_GetRenderTarget(renderer_.get());
+    Image pixels(box.width, box.height, kBlack);
+    const SDL_Rect from{box.x, box.y, box.width, box.height};
+    const bool read = SDL_SetRenderTarget(renderer_.get(), target.get()) == 0 &&
+                      SDL_RenderCopy(renderer_.get(), colours, &from, nullptr) == 0 &&
+                      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.pixels.data(),
+                                           box.width * static_cast<int>(sizeof(Color))) == 0;
+    SDL_SetRenderTarget(renderer_.get(), drawnTo);
+    if (!read) return std::nullopt;
+    pixels.premultiplied = premultiplies_;
+    return pixels;
 }
 
 Image Painter::inItsForm(Image pixels, const Texture& texture, const Copy& copy) const {

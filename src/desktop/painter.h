@@ -111,8 +111,13 @@ private:
 
     Upload& upload(engine::Texture& texture, const engine::Copy& copy);
     /// The pixels of a copy that a frame draws before they were prepared, in the form that the copy takes: the
-    /// texture's own, or a grey copy's part read from its file. What it decodes counts in the frame's figure.
+    /// texture's own, or a grey copy's part, from the colour copy where there is one, else read from its file. What it
+    /// decodes counts in the frame's figure.
     engine::Image pixelsToUpload(engine::Texture& texture, const engine::Copy& copy);
+    /// The pixels of `part` of the texture (empty for all of it) in the form of its colour copy, read from that copy
+    /// where the window has made it, from its pixels still to go up or from the graphics side: far less than decoding
+    /// an atlas to grey a button of it, in the frame that greys it. Nothing where there is no such copy.
+    std::optional<engine::Image> partInColours(const engine::Texture& texture, const engine::PixelBox& part);
     /// Pixels for a copy, in the form that it takes; those of a grey copy of a texture made in memory, given in their
     /// colours, are turned grey too.
     engine::Image inItsForm(engine::Image pixels, const engine::Texture& texture, const engine::Copy& copy) const;

@@ -255,6 +255,47 @@ TEST_F(GreyFrameTest, AGreyFrameCostsItsOwnPixelsDrawsAsTheWholeGreyAtlasDidAndG
     }
 }
 
+/// A button that turns grey where its colours are drawn, as the battle's pause button does at a stage clear: the frame
+/// that first draws it grey reads its part of the atlas from the window's colour copy, whole or still going up a band
+/// at a time, and decodes no atlas then; it shows as the whole grey atlas did, and a picture drawn after it in the same
+/// frame is placed and clipped as before.
+TEST_F(GreyFrameTest, AButtonGreyedWhereItsColoursAreDrawnDecodesNothingInTheFrameThatGreysIt) {
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ASSERT_TRUE(saved);
+    // The button over the window's left part, grey or from the whole grey atlas, and another frame in colour beside.
+    const auto scene = [this](Painter& painter, const SpriteFrame& button, bool grey) {
+        const SpriteFrame other = spriteFrames().get("middle.png");
+        DrawList list;
+        list.begin({{}, {100, 100}});
+        button.paint(list, {.grey = grey}, Transform::of({}, 0, {60 / button.size.width, 100 / button.size.height}),
+                     kWhite, {{}, button.size});
+        other.paint(list, {}, Transform::of({60, 10}, 0, {40 / other.size.width, 80 / other.size.height}), kWhite,
+                    {{}, other.size});
+        painter.present(list);
+        return windowPixels();
+    };
+    for (const bool uploadedWhole : {true, false}) {
+        SCOPED_TRACE(uploadedWhole ? "its colours uploaded whole" : "its colours still going up");
+        Painter painter(window);
+        SpriteFrame button = spriteFrames().get("bottom_right.png");
+        if (uploadedWhole) {
+            shown(painter, button, false);
+        } else {
+            painter.prepare(*button.texture, {}, *Image::load(pack / "sheet.png"));
+        }
+        ASSERT_EQ(painter.holds(*button.texture), uploadedWhole);
+
+        const std::vector<Uint32> greyed = scene(painter, button, true);
+        EXPECT_EQ(painter.decodedInLastFrame().pictures, 0);
+        EXPECT_EQ(painter.account().greyCopies.count, 1);
+        EXPECT_LT(painter.account().greyCopies.bytes, 2 * 40 * 30 * sizeof(Color));
+        SpriteFrame fromTheWholeGreyAtlas = button;
+        fromTheWholeGreyAtlas.texture = greySheet;
+        EXPECT_EQ(greyed, scene(painter, fromTheWholeGreyAtlas, false));
+        EXPECT_NE(greyed, scene(painter, button, false)) << "in its colours";
+    }
+}
+
 /// A grey frame of a texture made in memory is a copy of its part too, and follows the edits of its rows.
 TEST_F(GreyFrameTest, AGreyFrameOfATextureMadeInMemoryHoldsItsPartAndFollowsItsEdits) {
     ASSERT_NE(window, nullptr) << SDL_GetError();
