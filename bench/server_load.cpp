@@ -384,6 +384,7 @@ void reportServer(const server::LocalServer::Timings& timings) {
     fmt::print("its longest request from coming whole to answered under the lock: {:.1f} ms, {}\n",
                timings.longestAnswered.milliseconds, timings.longestAnswered.what);
     fmt::print("the log's file after the load: {:.1f} MB\n", static_cast<double>(timings.logFileBytes) / 1e6);
+    fmt::print("rows read by walking whole tables under the lock, since the server started: {}\n", timings.rowsWalked);
 }
 
 }  // namespace

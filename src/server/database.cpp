@@ -353,6 +353,16 @@ int Database::version() {
     return connection_.execAndGet("PRAGMA user_version").getInt();
 }
 
+std::int64_t Database::rowsWalked() {
+    sqlite3* connection = connection_.getHandle();
+    std::int64_t rows = 0;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(connection, nullptr); statement;
+         statement = sqlite3_next_stmt(connection, statement)) {
+        rows += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+    }
+    return rows;
+}
+
 /// Immediate, so that a second server starting on the same file waits instead of migrating it at the same time.
 void Database::migrate(const std::filesystem::path& file, Migrations migrations) {
     SQLite::Transaction transaction(connection_, SQLite::TransactionBehavior::IMMEDIATE);

@@ -122,6 +122,10 @@ public:
     /// The number of migrations that the file has had.
     int version();
 
+    /// The rows that this connection's statements have read by walking a whole table, since each was prepared: a table
+    /// that grows with the players, walked under the lock, holds up every request behind it.
+    std::int64_t rowsWalked();
+
     template <class... Values>
     Query query(const char* sql, const Values&... values) {
         Query query(prepared(sql));

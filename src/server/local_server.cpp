@@ -209,6 +209,7 @@ public:
             timings.writeBacksBetween = writeBacksBetween_;
             timings.writeBacksLetGo = writeBacksLetGo_;
             timings.filesSynced = filesSynced_;
+            timings.rowsWalked = database_.rowsWalked();
         }
         timings.longestQueued = millisecondsOf(listener_.longestQueued());
         timings.logFileBytes = logFileBytes();

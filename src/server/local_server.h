@@ -88,6 +88,8 @@ public:
         double longestQueued = 0;
         /// The request that took longest from its coming whole to its answer, among those answered under the lock.
         Turn longestAnswered;
+        /// The rows that the requests and the server's own work under the lock have read by walking whole tables.
+        std::int64_t rowsWalked = 0;
     };
     Timings timings() const;
 

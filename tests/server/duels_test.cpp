@@ -316,6 +316,35 @@ TEST_F(DuelTest, DuelStartsAreHeldToTheTicketsThatTheGameCanHold) {
     EXPECT_EQ(startAndWin(), "pvp_battle_result_complete") << "a day after the starts";
 }
 
+TEST_F(DuelTest, ADuelStartReadsTheStartersMailAloneHoweverMuchTheOthersHaveClaimed) {
+    // Claimed mail stays on the server, some a day for every player who comes. A start counts the tickets that its
+    // player claimed, under the lock that every request waits for, and reads none of the others' mail to find them.
+    constexpr int kOthers = 50;
+    constexpr int kMailsEach = 100;
+    {
+        server::Database database(databaseFile);
+        SQLite::Transaction transaction = database.begin();
+        for (int other = 0; other < kOthers; ++other) {
+            database.change("INSERT INTO account (name, uuid, last_seen) VALUES (?, ?, ?)",
+                            fmt::format("Other{}", other), fmt::format("{:032x}", 0xabc000 + other), now.load());
+            const std::int64_t account = database.number("SELECT max(id) FROM account");
+            for (int mail = 0; mail < kMailsEach; ++mail) {
+                database.change(
+                    "INSERT INTO mail (account, box, title, description, gift_type, gift_value, paid) "
+                    "VALUES (?, 0, 'Prize', 'Tickets x3', ?, 3, ?)",
+                    account, kCatalog.ladders.duelTicketGift, now.load() - mail);
+            }
+        }
+        transaction.commit();
+    }
+    const Player player = playerAt(30);
+    post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
+    standing(player);  // The season's turn, once, before.
+    const std::int64_t before = server->timings().rowsWalked;
+    ASSERT_EQ(post("pvp_battle_start.php", player.form()), "pvp_battle_start");
+    EXPECT_LT(server->timings().rowsWalked - before, kMailsEach);
+}
+
 TEST_F(DuelTest, RankListsShowTheBestHundredAndTheOwnRankAgrees) {
     const Player player = playerAt(100);
     post("get_pvp_user_info.php", player.form() + "&pvp_user_name=");
