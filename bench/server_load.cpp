@@ -74,8 +74,8 @@ int floodingPlayer(const Settings& settings) {
 }
 
 /// The crowd, in the season of today so that the first request does not start every standing anew (unless a new
-/// season is asked for), and a player with a mailbox of `mails` gifts, such as the season's rewards and the guilds'
-/// could leave to one who never claims them.
+/// season is asked for), and a player with a mailbox of `mails` gifts: more than any player gathers, for the server
+/// mails some 1,400 gifts a year to one who checks in every day, tops the ladders and never claims a thing.
 void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
     server::Database database(file);
     const server::Catalog catalog = server::Catalog::builtIn(settings.pack);

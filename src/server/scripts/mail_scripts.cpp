@@ -26,7 +26,7 @@ std::string listNotices(Call& call, const Account&) {
     return toText(reply);
 }
 
-/// Built after the request, outside the lock: a box may hold as many mails as the season and the guilds have sent.
+/// Built after the request, outside the lock: a box holds all that its player has not claimed, a few gifts a day.
 /// The mails' texts are kept in one piece and the list is written a mail at a time: a value for every mail and a
 /// string for every text left some millions of small pieces of memory behind, and tidying them at a later allocation
 /// took up to 60 ms, during which every other request's allocations waited.
