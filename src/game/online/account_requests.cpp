@@ -4,6 +4,7 @@
 #include "engine/host/device.h"
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/server_text.h"
 #include "game/player/data_manager.h"
 #include "game/ui/scenes.h"
 #include "online_settings.h"
@@ -68,7 +69,8 @@ void C_SERVER_DATA_MANAGER::onPostNameAndUuid() {
 
 void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
     readJsonFirst(reply);
-    const std::string name = textOf(getJsonFirst()["name"]);
+    // The identifier is checked whole; the name is what the player will see.
+    const std::string name = server_text::bounded(textOf(getJsonFirst()["name"]), server_text::kName);
     const std::string uuid = textOf(getJsonFirst()["uuid"]);
     if (name.empty() || !isOneWord(uuid)) {
         accountRequested_ = false;

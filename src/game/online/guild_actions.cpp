@@ -230,7 +230,7 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
     // it: on the same day, for the same guild.
     gameServer().askClaim({.mode = battle_in_play::Mode::GuildCheckIn,
                            .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
-                           .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
+                           .guildName = ownGuildName(),
                            .number = serverDay()},
                           nullptr);
 }
@@ -292,7 +292,7 @@ bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEnte
 battle_in_play::OwedResult C_SERVER_GUILD_MANAGER::bossClear(int bossDifficulty) const {
     return {.mode = battle_in_play::Mode::GuildBoss,
             .guildId = getJsonGuildInfoRoot()["guild_id"].asString(),
-            .guildName = getJsonGuildInfoRoot()["guild_name"].asString(),
+            .guildName = ownGuildName(),
             .difficulty = bossDifficulty};
 }
 

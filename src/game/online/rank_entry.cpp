@@ -4,13 +4,12 @@
 #include <limits>
 
 #include "game/core/json_reader.h"
+#include "game/online/server_text.h"
 
 namespace rank_entry {
 namespace {
 
 constexpr const char* kNoName = "no_name";
-/// Longer than any name that a server gives.
-constexpr std::size_t kLongestName = 48;
 /// Beyond this a count or an amount is no record of a game, and would not fit its cell.
 constexpr double kLargestAmount = 1e15;
 
@@ -18,9 +17,7 @@ constexpr double kLargestAmount = 1e15;
 
 std::string playerName(const JsonReader& entry) {
     const JsonReader name = entry["user_name"];
-    if (!name.isString()) return kNoName;
-    std::string words = name.asString();
-    return words.size() <= kLongestName ? words : kNoName;
+    return name.isString() ? server_text::bounded(name.asString(), server_text::kName) : kNoName;
 }
 
 double amount(const JsonReader& entry, std::string_view key) {

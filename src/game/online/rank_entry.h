@@ -9,7 +9,7 @@ class JsonReader;
 
 namespace rank_entry {
 
-/// "no_name" for a name that is no text, or longer than any that a server gives.
+/// "no_name" for a name that is no text; a name within the bound of one.
 std::string playerName(const JsonReader& entry);
 int wholeNumber(const JsonReader& entry, std::string_view key);
 double amount(const JsonReader& entry, std::string_view key);

@@ -5,6 +5,7 @@
 #include "game/core/json_manager.h"
 #include "game/online/guild_request.h"
 #include "game/online/sanction.h"
+#include "game/online/server_text.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
 
@@ -39,7 +40,7 @@ std::function<bool(const std::string&)> listRows(C_SERVER_GUILD_MANAGER& client,
 /// An empty document stands for no guild. One write keeps the three.
 void storePlayersGuild(const JsonReader& guild) {
     const C_JSON_MGR::OneWrite write;
-    player().setGuildName(guild["guild_name"].asString());
+    player().setGuildName(server_text::read(guild["guild_name"], server_text::kName));
     player().setGuildMarkNum(guild["guild_mark_no"].asInt());
     player().setGuildLevel(guild["guild_level"].asInt());
     player().setExchangeGuildInfo(true);
@@ -104,9 +105,12 @@ Form C_SERVER_GUILD_MANAGER::inGuild(const std::string& userName, const std::str
         .text("guild_id", guildId);
 }
 
+std::string C_SERVER_GUILD_MANAGER::ownGuildName() const {
+    return server_text::read(getJsonGuildInfoRoot()["guild_name"], server_text::kName);
+}
+
 Form C_SERVER_GUILD_MANAGER::inOwnGuild(const std::string& userName, const std::string& userUuid) const {
-    return inGuild(userName, userUuid, getJsonGuildInfoRoot()["guild_name"].asString(),
-                   getJsonGuildInfoRoot()["guild_id"].asString());
+    return inGuild(userName, userUuid, ownGuildName(), getJsonGuildInfoRoot()["guild_id"].asString());
 }
 
 Form C_SERVER_GUILD_MANAGER::ownGuildForm() const {

@@ -134,6 +134,8 @@ private:
                         const std::string& guildId);
     /// In the held guild.
     Form inOwnGuild(const std::string& userName, const std::string& userUuid) const;
+    /// The name of the guild that the hub holds, as it is shown and kept.
+    std::string ownGuildName() const;
     Form ownGuildForm() const;
 
     // What the replies do

@@ -5,6 +5,7 @@
 
 #include "game/core/json_reader.h"
 #include "game/core/tables.h"
+#include "game/online/server_text.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ int Snapshot::Costume::row() const {
 
 Snapshot Snapshot::read(const JsonReader& document) {
     Snapshot snapshot{
-        .name = document["user_name"].asString(),
+        .name = server_text::read(document["user_name"], server_text::kName),
         .level = levelOf(document["user_level"]),
-        .guildName = document["guild_name"].asString(),
+        .guildName = server_text::read(document["guild_name"], server_text::kName),
         .guildMark = std::max(document["guild_mark_no"].asInt(), 0),
         .highestPower = std::max(statOf(document["attack_power"]), 0.0),
         .currentPower = std::max(statOf(document["attack_power_now"]), 0.0),

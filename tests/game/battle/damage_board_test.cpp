@@ -61,7 +61,7 @@ TEST_F(DamageBoard, IsBuiltFromTheFirstFiveListedAndThePlayerWithDefaultsForWhat
                                            R"(","damage":50},{"user_name":"Fay","damage":40}]})"));
     // Nothing too long or too large to be true stretches a row beyond its strip.
     EXPECT_EQ(rows(boards().raid()), (std::vector<std::string>{"1st Ann 900", "2nd no_name 800", "3rd Cid 0",
-                                                               "4th Dee 0", "5th no_name 50", "- " + me + " 0"}));
+                                                               "4th Dee 0", "5th EEEEEEEEEE 50", "- " + me + " 0"}));
     EXPECT_EQ(boards().getTopDamage(), 900);
 
     // A shorter list leaves its places to nobody.

@@ -199,6 +199,20 @@ TEST_F(HostileServerTest, WronglyTypedMembersReadAsTheirDefaults) {
     expectNothingLost();
 }
 
+TEST_F(HostileServerTest, ANewAccountsNameIsShownAndKeptOnOneLineWithinWhatTheNameFieldTakes) {
+    // Control bytes that would clear a terminal, end a text in C and begin a line, then a megabyte.
+    serve(200, R"({"name":"\u0007Ann\u0000\u001b\r\nLee)" + std::string(1 << 20, 'x') + R"(","uuid":"id2"})");
+    player().setUserName(C_JSON_MGR::kMissingText);
+    gameServer().onPostNameAndUuid();
+    settle();
+
+    EXPECT_EQ(player().getUserName(), "Ann Leexxx");
+    saveStore().flush();
+    const JsonReader saved = JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile));
+    EXPECT_EQ(saved["user_name"].asString(), "Ann Leexxx");
+    EXPECT_EQ(saved["user_uuid"].asString(), "id2");
+}
+
 TEST_F(HostileServerTest, ARefusedConnectionCostsNothingAndIsNoticed) {
     setServerRoot("http://127.0.0.1:1/");
     player().setServerTime(1000);

@@ -261,6 +261,39 @@ TEST_F(GuildHubTest, ValuesOfTheWrongKindOrSizeReadAsTheirDefaults) {
     EXPECT_THAT(takeToasts(), Contains(text(online::kUnreadableText)));
 }
 
+TEST_F(GuildHubTest, AServersHugeOrManyLinedTextsAreShownAndKeptWithinWhatTheGameLetsAPlayerType) {
+    std::string name = "Oak\\nElm", notice, member = R"(\u001bBob\u0000\r\n)", rival(1 << 20, 'R');
+    for (int line = 0; line < 100000; ++line) name += "\\nAsh";
+    for (int line = 0; line < 100000; ++line) notice += "Raid at 9\\n";
+    member += std::string(1 << 20, 'b');
+    const std::string document =
+        R"({"list_no":1,"guild_id":"g1","guild_mark_no":3,"guild_master":"Ann","guild_name":")" + name +
+        R"(","guild_notice":")" + notice + R"("})";
+    const std::string ranking =
+        R"({"guild_rank":[{"guild_mark_no":1,"guild_name":")" + rival + R"(","guild_master":"Cy\n"}]})";
+    openHub({ranking, document, membersOf({{"Ann", 1, 60, 100, 0}, {member, 0, 55, 90, 0}}), kNoApplicants});
+
+    std::string tenLines;
+    for (int line = 0; line < 10; ++line) tenLines += "Raid at 9\n";
+    EXPECT_TRUE(sees("Oak Elm As"));
+    EXPECT_TRUE(sees(tenLines));
+    EXPECT_EQ(player().getGuildName(), "Oak Elm As");
+    saveStore().flush();
+    EXPECT_EQ(JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile))["guild_name"].asString(), "Oak Elm As");
+    press(text(kFirstTab + PopupGuild::kMembersTab));
+    wait(0.5f);
+    EXPECT_TRUE(sees("Bob bbbbbb"));
+    press(text(kFirstTab + PopupGuild::kRankingTab));
+    wait(1.1f);
+    EXPECT_TRUE(sees("RRRRRRRRRR\n[Cy ]"));
+    // Nor does any other text run on, or over the screen in lines.
+    for (const driver::Sight& sight : driver::look()) {
+        if (sight.kind != Description::Kind::Label) continue;
+        EXPECT_LE(sight.text.size(), tenLines.size()) << sight.text.substr(0, 40);
+        EXPECT_LE(sight.box.size.height, 60) << sight.text.substr(0, 40);
+    }
+}
+
 TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHasComeAndStandUnderItsHeader) {
     PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     press(text(kFirstTab + PopupGuild::kRankingTab));

@@ -1,5 +1,6 @@
 #include "game/screens/account/name_form.h"
 
+#include "game/online/server_text.h"
 #include "game/ui/builders.h"
 
 namespace {
@@ -12,11 +13,12 @@ constexpr TextId kNameRules{"main", 139};
 
 }  // namespace
 
-const TextForm kNameForm{.prompt = kPrompt,
-                         .hints = {{kNameRules, -25}, {kChooseWell, -34}},
-                         .caption = kOk,
-                         .look = {.placeholder = "     ID:"},
-                         .rules = {.maxCharacters = 10, .minBytes = 5, .refusal = kTooShort}};
+const TextForm kNameForm{
+    .prompt = kPrompt,
+    .hints = {{kNameRules, -25}, {kChooseWell, -34}},
+    .caption = kOk,
+    .look = {.placeholder = "     ID:"},
+    .rules = {.maxCharacters = server_text::kName.characters, .minBytes = 5, .refusal = kTooShort}};
 
 TextEntry* addTextForm(Node* board, const TextForm& form, std::function<void(const std::string& text)> onSend) {
     ui::label(form.prompt, FontSize::Large)

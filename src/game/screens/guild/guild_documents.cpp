@@ -1,6 +1,7 @@
 #include "game/screens/guild/guild_documents.h"
 
 #include "game/core/format.h"
+#include "game/online/server_text.h"
 #include "game/screens/growth/costumes.h"
 
 namespace guild {
@@ -10,8 +11,18 @@ constexpr std::string_view kNoData = "no_data";
 constexpr std::string_view kNoDescription = "no_desc";
 constexpr std::string_view kNoName = "no_name";
 
-/// A text, or the fallback for anything that is no text or number.
-std::string textOf(const JsonReader& entry, std::string_view key, std::string_view fallback) {
+using server_text::kLine;
+using server_text::kName;
+using server_text::kNotice;
+using server_text::kTime;
+
+/// A text within its bound, or the fallback for anything that is no text or number.
+std::string textOf(const JsonReader& entry, std::string_view key, server_text::Bound bound, std::string_view fallback) {
+    return server_text::read(entry[key], bound, fallback);
+}
+
+/// An identifier, which is never shown: only sent back as it came.
+std::string idOf(const JsonReader& entry, std::string_view key, std::string_view fallback) {
     return entry[key].asString(fallback);
 }
 
@@ -28,9 +39,9 @@ void readPlayer(const JsonReader& entry, PlayerEntry& into) {
     into.costumeType = numberOf(entry, "costume_type");
     into.costume = numberOf(entry, "costume_num");
     into.contribution = numberOf(entry, "contribution_point");
-    into.name = textOf(entry, "user_name", kNoData);
-    into.uuid = textOf(entry, "user_uuid", kNoData);
-    into.comment = textOf(entry, "user_comment", kNoData);
+    into.name = textOf(entry, "user_name", kName, kNoData);
+    into.uuid = idOf(entry, "user_uuid", kNoData);
+    into.comment = textOf(entry, "user_comment", kLine, kNoData);
 }
 
 }  // namespace
@@ -38,10 +49,10 @@ void readPlayer(const JsonReader& entry, PlayerEntry& into) {
 GuildInfo GuildInfo::read(const JsonReader& document) {
     GuildInfo info;
     info.inGuild = numberOf(document, "list_no") != 0;
-    info.id = textOf(document, "guild_id", "");
-    info.name = textOf(document, "guild_name", "");
-    info.master = textOf(document, "guild_master", "");
-    info.notice = textOf(document, "guild_notice", "");
+    info.id = idOf(document, "guild_id", "");
+    info.name = textOf(document, "guild_name", kName, "");
+    info.master = textOf(document, "guild_master", kName, "");
+    info.notice = textOf(document, "guild_notice", kNotice, "");
     info.level = numberOf(document, "guild_level");
     info.experience = numberOf(document, "guild_exp");
     info.markSent = numberOf(document, "guild_mark_no");
@@ -57,23 +68,23 @@ GuildInfo GuildInfo::read(const JsonReader& document) {
 MemberEntry readMember(const JsonReader& entry) {
     MemberEntry member;
     readPlayer(entry, member);
-    member.lastConnection = textOf(entry, "latest_connect_time", kNoData);
-    member.attendance = textOf(entry, "guild_attendance_time", kNoData);
+    member.lastConnection = textOf(entry, "latest_connect_time", kTime, kNoData);
+    member.attendance = textOf(entry, "guild_attendance_time", kTime, kNoData);
     return member;
 }
 
 ApplicantEntry readApplicant(const JsonReader& entry) {
     ApplicantEntry applicant;
     readPlayer(entry, applicant);
-    applicant.joinTime = textOf(entry, "join_time", kNoData);
+    applicant.joinTime = textOf(entry, "join_time", kTime, kNoData);
     return applicant;
 }
 
 ApplicationEntry readApplication(const JsonReader& entry) {
     ApplicationEntry application;
     static_cast<ApplicantEntry&>(application) = readApplicant(entry);
-    application.guildName = textOf(entry, "guild_name", kNoData);
-    application.guildId = textOf(entry, "guild_id", kNoData);
+    application.guildName = textOf(entry, "guild_name", kName, kNoData);
+    application.guildId = idOf(entry, "guild_id", kNoData);
     return application;
 }
 
@@ -84,15 +95,15 @@ RecommendedGuild readRecommended(const JsonReader& entry) {
             .level = numberOf(entry, "guild_level"),
             .contribution = numberOf(entry, "guild_contribution_point"),
             .joinFree = numberOf(entry, "join_free"),
-            .name = textOf(entry, "guild_name", kNoDescription),
-            .id = textOf(entry, "guild_id", kNoDescription),
-            .lastConnection = textOf(entry, "last_connect_time", kNoDescription)};
+            .name = textOf(entry, "guild_name", kName, kNoDescription),
+            .id = idOf(entry, "guild_id", kNoDescription),
+            .lastConnection = textOf(entry, "last_connect_time", kTime, kNoDescription)};
 }
 
 RankedGuild readRanked(const JsonReader& entry) {
     return {.mark = numberOf(entry, "guild_mark_no"),
-            .name = textOf(entry, "guild_name", kNoName),
-            .master = textOf(entry, "guild_master", kNoData),
+            .name = textOf(entry, "guild_name", kName, kNoName),
+            .master = textOf(entry, "guild_master", kName, kNoData),
             .level = numberOf(entry, "guild_level"),
             .contribution = numberOf(entry, "guild_contribution_point")};
 }

@@ -1,5 +1,6 @@
 // What the guild server's documents say, read once into records with their defaults. A value of the wrong kind reads
-// as its default, a number too large for the game as the nearest it can hold, and a list that is no list as empty.
+// as its default, a number too large for the game as the nearest it can hold, a list that is no list as empty, and a
+// text that is shown within the bound of its kind (a name, the notice, a time), as the game's fields let it be typed.
 #pragma once
 
 #include <string>

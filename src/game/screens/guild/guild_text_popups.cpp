@@ -1,7 +1,9 @@
 #include "game/screens/guild/guild_text_popups.h"
 
 #include "game/online/server_guild_manager.h"
+#include "game/online/server_text.h"
 #include "game/player/data_manager.h"
+#include "game/screens/guild/guild_documents.h"
 #include "game/ui/frames.h"
 
 namespace {
@@ -22,8 +24,9 @@ constexpr TextId kFormNameRules{"main", 139};
 
 /// In bytes, so that two syllables of Korean pass and one does not.
 constexpr std::size_t kFormShortest = 5;
-constexpr std::size_t kFormLongestName = 10;
-constexpr std::size_t kFormLongestNotice = 100;
+/// What the server passes on to other players is read within the same lengths.
+constexpr std::size_t kFormLongestName = server_text::kName.characters;
+constexpr std::size_t kFormLongestNotice = server_text::kNotice.characters;
 
 constexpr TextEntry::Rules kFormNameRulesOfGuilds{
     .maxCharacters = kFormLongestName, .minBytes = kFormShortest, .refusal = kFormTooShort};
@@ -87,7 +90,7 @@ PopupGuildSearchJoin::PopupGuildSearchJoin() : GuildTextPopup(kFormSearch) {}
 void GuildTextPopup::onInit() {
     auto* board = ui::addSmallFrame(this, {.title = terms_.title, .at = ui::centre(), .cross = ui::topRight(-24, -16)});
     TextForm form = terms_.form;
-    if (terms_.showsNotice) form.look.placeholder = guildServer().getJsonGuildInfoRoot()["guild_notice"].asString();
+    if (terms_.showsNotice) form.look.placeholder = guild::GuildInfo::read(guildServer().getJsonGuildInfoRoot()).notice;
     addTextForm(board, form, [this](const std::string& text) { confirm(text); })->openKeyboardAfter(0.3f);
 }
 
