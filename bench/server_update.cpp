@@ -2,9 +2,10 @@
 // answers anyone: a thousand players (unless told) in the schema of an older server, each with his latest duel on every
 // ladder, his latest start of every raid and his latest guild boss entry, and a million kept answers among them (unless
 // told). A player's oldest tenth of them (unless told) are his starts, in turn on the three ladders, the three raids
-// and the guild boss; the rest are claims that he sent since. Prints how long the update took by the clock, how large
-// the database's log grew meanwhile, and what the update wrote on the starts' rows, so that two servers' updates of the
-// same database can be compared.
+// and the guild boss, the next tenth (unless told) his battles' results, in turn of the duels, the raid, the tower and
+// the guild boss, one in five of them refused; the rest are claims that he sent since. Prints how long the update took
+// by the clock, how large the database's log grew meanwhile, and what the update wrote on the starts' rows and of the
+// taken results' names, so that two servers' updates of the same database can be compared.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ struct Settings {
     int from = 17;
     /// The share of each player's kept answers that are his starts, the oldest, in percent; at least one of each kind.
     int startsPercent = 10;
+    /// The share that are his results, after his starts, in percent.
+    int resultsPercent = 10;
     /// The database's file is out of the system's memory as the update begins, as after the machine has started.
     bool cold = false;
 };
@@ -45,6 +48,17 @@ constexpr int kRaids = 3;
 constexpr int kFirstRaidKind = bench::kLadders;
 constexpr int kGuildKind = kFirstRaidKind + kRaids;
 constexpr int kKinds = kGuildKind + 1;
+
+/// The results' scripts, each with the answer that takes a result and one that refuses it.
+constexpr const char* kResults[][3] = {
+    {"pvp_battle_result.php", "pvp_battle_result_complete", "no_battle_to_settle"},
+    {"pvp_infinity_battle_result.php", "pvp_infinity_battle_result_complete", "no_battle_to_settle"},
+    {"pvp_mirror_battle_result.php", "pvp_mirror_battle_result_complete", "no_battle_to_settle"},
+    {"raid_battle_result.php", "raid_battle_result_complete", "no_battle_to_settle"},
+    {"tower_battle_result.php", "tower_battle_result_complete", "no_entries_left"},
+    {"guild/guild_boss_clear.php", "guild_boss_clear_complate", "no_guild_member"},
+};
+constexpr int kResultKinds = std::size(kResults);
 
 /// A raid start's go-ahead as the server words it, the boss's stats among them.
 std::string raidGoAhead(int raid, std::int64_t boss) {
@@ -65,11 +79,20 @@ void fillDatabase(const std::filesystem::path& file, const Settings& settings) {
     SQLite::Transaction transaction = database.begin();
     const int perPlayer = settings.keptAnswers / settings.players;
     const int starts = std::max(kKinds, perPlayer * settings.startsPercent / 100);
+    const int results = perPlayer * settings.resultsPercent / 100;
     for (int player = 1; player <= settings.players; ++player) {
         for (int answer = 0; answer < perPlayer; ++answer) {
             const std::int64_t at = kNow - 60 * (perPlayer - answer);
-            const int kind = answer < starts ? answer % kKinds : kKinds;
             const std::string name = fmt::format("{}-{}", at, answer);
+            if (answer >= starts && answer < starts + results) {
+                const int nth = answer - starts;
+                const auto& result = kResults[nth % kResultKinds];
+                database.change(
+                    "INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, ?, ?, ?, ?)", player,
+                    result[0], name, nth % 5 == 4 ? result[2] : result[1], at);
+                continue;
+            }
+            const int kind = answer < starts ? answer % kKinds : kKinds;
             // A boss an hour: several of a player's starts of a raid went to the boss that its row holds.
             const std::int64_t boss = at / 3'600;
             const std::string script = kind < kFirstRaidKind ? kLadderStarts[kind][0]
@@ -115,7 +138,8 @@ void forget(const std::filesystem::path& file) {
     ::close(descriptor);
 }
 
-/// What the update wrote on the starts' rows: how many took a name, and a digest of every row's key and names.
+/// What the update wrote on the starts' rows and of the taken results: how many took a name, and a digest of every
+/// row's key and names.
 void reportNames(const std::filesystem::path& file) {
     server::Database database = server::Database::reader(file);
     const struct {
@@ -125,6 +149,7 @@ void reportNames(const std::filesystem::path& file) {
         {"duels", "SELECT rival, ladder, started_as FROM duel ORDER BY rival, ladder"},
         {"raid starts", "SELECT rival, raid, started_as, go_ahead FROM raid_start ORDER BY rival, raid"},
         {"guild boss entries", "SELECT rival, 0, entered_as FROM guild_boss_entry ORDER BY rival"},
+        {"taken results", "SELECT account, 0, request, script FROM taken_result ORDER BY account, script, request"},
     };
     for (const auto& table : tables) {
         auto rows = database.query(table.names);
@@ -156,6 +181,10 @@ int main(int argc, char** argv) {
     commandLine
         .add_option("--starts-percent", settings.startsPercent, "The share of each player's answers that are starts")
         ->check(CLI::Range(0, 100));
+    commandLine
+        .add_option("--results-percent", settings.resultsPercent,
+                    "The share of each player's answers that are results, after his starts")
+        ->check(CLI::Range(0, 100));
     commandLine.add_flag("--cold", settings.cold, "Update a database that the system holds none of in its memory");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -163,9 +192,11 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     const auto file = folder / "server.db";
     fillDatabase(file, settings);
-    fmt::print("{} players, {} kept answers, {}% of them starts, at schema version {}: the database's file {:.1f} MB\n",
-               settings.players, settings.keptAnswers, settings.startsPercent, settings.from,
-               static_cast<double>(sizeOf(file)) / (1 << 20));
+    fmt::print(
+        "{} players, {} kept answers, {}% of them starts and {}% results, at schema version {}: the database's file "
+        "{:.1f} MB\n",
+        settings.players, settings.keptAnswers, settings.startsPercent, settings.resultsPercent, settings.from,
+        static_cast<double>(sizeOf(file)) / (1 << 20));
     if (settings.cold) forget(file);
 
     // The log's size, read every millisecond while the update runs.

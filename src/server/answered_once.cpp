@@ -71,9 +71,16 @@ std::string askedBy(const Call& call, const Once& once) {
     return hexDigest(fields);
 }
 
-/// The answer that the row which counting the named request made knows it by, if any.
-std::optional<std::string> keptAnswer(Call& call, const Account& account, const Once& once) {
+/// The answer that the row which counting the named request made knows it by, if any; a result's, the name that its
+/// script kept as it took it.
+std::optional<std::string> keptAnswer(Call& call, const Account& account, const std::string& script, const Once& once) {
     if (!once.kept) return std::nullopt;
+    if (once.kept->ofResults) {
+        const bool taken =
+            call.database.exists("SELECT 1 FROM taken_result WHERE account = ? AND script = ? AND request = ?",
+                                 account.id, script, call.requestName);
+        return taken ? std::optional<std::string>(once.kept->taken) : std::nullopt;
+    }
     auto row = call.database.query(once.kept->madeBy.c_str(), account.id, call.requestName);
     if (!row.executeStep()) return std::nullopt;
     return once.kept->taken ? std::string(once.kept->taken) : row.getColumn(0).getString();
@@ -103,9 +110,12 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         }
 
         // Kept for a month or 500 later requests, the answer may have gone while the row that counting it made stays.
-        const std::optional<std::string> answeredBefore = keptAnswer(call, account, once);
+        const std::optional<std::string> answeredBefore = keptAnswer(call, account, script, once);
         std::string reply = answeredBefore ? *answeredBefore : run(call, account);
         if (once.counted && !once.counted(reply)) return reply;
+        if (!answeredBefore && once.kept && once.kept->ofResults && reply == once.kept->taken) {
+            keepResultName(call.database, account.id, script, id, call.now);
+        }
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",
             account.id, script, id, reply, call.now, asked);
@@ -134,6 +144,17 @@ void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, co
         "DELETE FROM answered_request WHERE rowid IN (SELECT rowid FROM answered_request WHERE at < ? ORDER BY at "
         "LIMIT ?)",
         now - keeping.days * calendar::kSecondsPerDay, keeping.othersStep);
+}
+
+void keepResultName(Database& database, std::int64_t account, const std::string& script, const std::string& name,
+                    std::int64_t now, const ResultNamesKept& keeping) {
+    database.change("INSERT INTO taken_result (account, script, request, at) VALUES (?, ?, ?, ?)", account, script,
+                    name, now);
+    // Those older than the days kept and than the player's latest of the script; fewer than the most kept, none.
+    database.change(
+        "DELETE FROM taken_result WHERE account = ?1 AND script = ?2 AND at < min(?3, (SELECT at FROM taken_result "
+        "WHERE account = ?1 AND script = ?2 ORDER BY at DESC LIMIT 1 OFFSET ?4))",
+        account, script, now - keeping.days * calendar::kSecondsPerDay, keeping.most - 1);
 }
 
 }  // namespace server

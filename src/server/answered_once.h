@@ -1,6 +1,7 @@
 // The scripts that count something once for a request: a battle's start or result, a guild boss entry, a check-in, a
 // claim. The game names such a request, and sends it again under the same name when the first answer never reached it;
-// the server then answers as it did the first time, and counts nothing more.
+// the server then answers as it did the first time, and counts nothing more, after the answer kept for the name has
+// gone too.
 #pragma once
 
 #include "server/scripts.h"
@@ -24,6 +25,15 @@ struct AnswersKept {
     int othersStep = 4;
 };
 
+/// How long the names of the taken results are kept (see takenResult): a player's latest of each script however old,
+/// and all of those within the days kept, however many. The game owes at most a day's entries of each kind, and sends
+/// them again at each opening: after a month away it owes no more than it did when it left, and a game left open for
+/// days plays a day's entries at most each day.
+struct ResultNamesKept {
+    int most = 100;
+    std::int64_t days = AnswersKept{}.days;
+};
+
 /// Runs `run` for a request that names itself for the first time, or one that names nothing, and keeps the answer
 /// to a named one that counted something (see Once::counted) for the sender and the script, with what made that
 /// request (see Once::madeOf). The same name again with the same request gets that answer, and with another is
@@ -35,5 +45,10 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
 /// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and at most
 /// `keeping.othersStep` of anyone's older than the days kept. Every named request takes it.
 void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, const AnswersKept& keeping = {});
+
+/// Keeps the name of a result that the account's script has taken now, and lets go of those of its results that
+/// `keeping` keeps no longer.
+void keepResultName(Database& database, std::int64_t account, const std::string& script, const std::string& name,
+                    std::int64_t now, const ResultNamesKept& keeping = {});
 
 }  // namespace server

@@ -53,10 +53,20 @@ struct Sender {
 /// keeps that name, for as long as the row is kept, and knows the request by its name alone. `madeBy` finds such a row
 /// of the account (?1) under the name (?2). The script answered `taken`, its one answer that counts, and answers it
 /// again; or, where no one word counts, as a raid start's boss, the row keeps the answer, which `madeBy` selects.
+/// A battle's result has no such row of its own: see takenResult.
 struct NameKept {
     std::string madeBy;
     const char* taken = nullptr;
+    /// The names are the taken results' (see ResultNamesKept), kept by the server as it answers `taken`.
+    bool ofResults = false;
 };
+/// For Once::kept: a battle's result, whose count no row keeps apart from the others' (a tower's damage is one of the
+/// day's on the board, a raid's settles the raid's latest start, which a later start against the same boss opens
+/// again, a guild boss's clear one of the entries still open). The server keeps the name of each that it took,
+/// answered `taken`, with the player's other results of the script.
+inline NameKept takenResult(const char* taken) {
+    return {.madeBy = {}, .taken = taken, .ofResults = true};
+}
 
 /// What makes a counted request the one that its name was first given to, and how it is known again once the answer
 /// kept for the name has gone.

@@ -102,8 +102,8 @@ protected:
                 }};
     }
 
-    Counted bossClear(const Player& player) {
-        const std::string guild = ownGuild(player, "Lamplight");
+    Counted bossClear(const Player& player, const std::string& guildName = "Lamplight") {
+        const std::string guild = ownGuild(player, guildName);
         EXPECT_EQ(post("guild/guild_boss_enter.php", player.form() + guild), "guild_boss_enter_complate");
         return {"guild/guild_boss_clear.php", guild + "&boss_difficulty=7", guildExp(player)};
     }
@@ -141,6 +141,18 @@ protected:
             post("post_get_reward.php", player.form() + "&list_no=0" + named(fmt::format("crowd-{}", request)));
         }
         ASSERT_FALSE(keepsAnswerTo(player, "1735500000-1"));
+    }
+
+    static std::int64_t idOf(server::Database& database, const Player& player) {
+        return database.number("SELECT id FROM account WHERE name = ?", player.name);
+    }
+
+    /// The names that `query` selects, in its order.
+    static std::vector<std::string> namesIn(server::Database& database, const char* query) {
+        std::vector<std::string> names;
+        auto rows = database.query(query);
+        while (rows.executeStep()) names.push_back(rows.getColumn(0).getString());
+        return names;
     }
 
     bool keepsAnswerTo(const Player& player, const char* name) {
@@ -432,7 +444,7 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "DROP INDEX answered_request_at; ALTER TABLE answered_request DROP COLUMN asked;"
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; PRAGMA user_version = 15");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -626,10 +638,7 @@ TEST_F(ResentTest, AFloodOfNamedRequestsKeepsThePlayersLastAnswersAlone) {
 TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
     const Player player = playerAt(1), other = playerAt(1);
     server::Database database(databaseFile);
-    const auto idOf = [&](const Player& whose) {
-        return database.number("SELECT id FROM account WHERE name = ?", whose.name);
-    };
-    const std::int64_t mine = idOf(player), theirs = idOf(other);
+    const std::int64_t mine = idOf(database, player), theirs = idOf(database, other);
     const server::AnswersKept keeping{.most = 4, .days = 30, .step = 3, .othersStep = 2};
     const std::int64_t monthAgo = now - 30 * kDay;
     // Ten of his, the oldest first, all within the month; three of the other's older than it, and two within.
@@ -643,12 +652,7 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
         database.change("INSERT INTO answered_request (account, script, request, reply, at) VALUES (?, 's', ?, 'r', ?)",
                         theirs, request, at);
     }
-    const auto left = [&] {
-        std::vector<std::string> names;
-        auto rows = database.query("SELECT request FROM answered_request ORDER BY account, at");
-        while (rows.executeStep()) names.push_back(rows.getColumn(0).getString());
-        return names;
-    };
+    const auto left = [&] { return namesIn(database, "SELECT request FROM answered_request ORDER BY account, at"); };
     using testing::ElementsAre;
     server::letAnswersGo(database, mine, now, keeping);
     EXPECT_THAT(left(), ElementsAre("mine-4", "mine-5", "mine-6", "mine-7", "mine-8", "mine-9", "mine-10", "old-3",
@@ -660,6 +664,39 @@ TEST_F(ResentTest, TheKeptAnswersGoAFewAtEachStep) {
     // A month on, the oldest two of those older than it go: the other's first within the month, and one of his.
     server::letAnswersGo(database, theirs, now + 30 * kDay - 1, keeping);
     EXPECT_THAT(left(), ElementsAre("mine-8", "mine-9", "mine-10", "new-2"));
+}
+
+/// The names of a player's taken results of a script go once they are older than the days kept and than his latest few;
+/// his others' and everyone else's stay.
+TEST_F(ResentTest, TheNamesOfTakenResultsGoOnceOlderThanTheDaysAndThePlayersLatest) {
+    const Player player = playerAt(1), other = playerAt(1);
+    server::Database database(databaseFile);
+    const std::int64_t mine = idOf(database, player), theirs = idOf(database, other);
+    const server::ResultNamesKept keeping{.most = 2, .days = 30};
+    const auto keep = [&](std::int64_t account, const char* script, const char* name, std::int64_t at) {
+        server::keepResultName(database, account, script, name, at, keeping);
+    };
+    const auto left = [&] {
+        return namesIn(database, "SELECT request FROM taken_result ORDER BY account, script, at");
+    };
+    keep(theirs, "tower", "theirs-old", now - 40 * kDay);
+    keep(mine, "raid", "raid-old", now - 40 * kDay);
+    for (const auto& [name, daysAgo] :
+         {std::pair{"a", 40}, std::pair{"b", 35}, std::pair{"c", 31}, std::pair{"d", 1}}) {
+        keep(mine, "tower", name, now - daysAgo * kDay);
+    }
+    using testing::ElementsAre;
+    // As d comes, a and b go, older than the month and beyond the latest two; c, one of the two, stays until e.
+    EXPECT_THAT(left(), ElementsAre("raid-old", "c", "d", "theirs-old"));
+    keep(mine, "tower", "e", now);
+    EXPECT_THAT(left(), ElementsAre("raid-old", "d", "e", "theirs-old"));
+    // Within the month, however many.
+    keep(mine, "tower", "f", now + 1);
+    keep(mine, "tower", "g", now + 2);
+    EXPECT_THAT(left(), ElementsAre("raid-old", "d", "e", "f", "g", "theirs-old"));
+    // Two months on, the latest two alone.
+    keep(mine, "tower", "h", now + 60 * kDay);
+    EXPECT_THAT(left(), ElementsAre("raid-old", "g", "h", "theirs-old"));
 }
 
 /// A pile of answers from long ago, of many players in turn, goes a few at each step, and a step writes a few pages of
@@ -841,6 +878,103 @@ TEST_F(ResentTest, AStartSentAgainAfterItsKeptAnswerHasGoneGetsTheSameGoAheadAnd
     }
 }
 
+/// The answer kept for a battle's result goes after a month, or after 500 later named requests, and the game that never
+/// heard it sends the result again under its name at its next opening. The server keeps the names of the results that
+/// it took: the result is answered as the first time, and counts nothing more, where a tower's damage counted again on
+/// the day that it came, one of that day's entries spent, a raid's settled the raid's later start against the same boss
+/// and a guild boss's clear the later entry, each paying again and leaving the later battle's own result refused, and a
+/// duel's win was told that no duel awaited it. Under a forged sender the name counts nothing, and another player's
+/// result under it is his own.
+TEST_F(ResentTest, AResultSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstTimeAndCountsNothing) {
+    const auto results = [this](const Player& p) {
+        return std::to_string(server::Database(databaseFile)
+                                  .number("SELECT coalesce(sum(results), 0) FROM board_entry JOIN rival ON rival.id = "
+                                          "board_entry.rival JOIN account ON account.id = rival.account "
+                                          "WHERE account.name = ?",
+                                          p.name));
+    };
+    const auto duel = [this](const char* start, const char* result, const char* standings) {
+        return [=, this](const Player& p) { return duelWin(p, start, result, standings); };
+    };
+    const struct {
+        const char* name;
+        std::function<Counted(const Player&)> make;
+        const char* taken;
+        /// The battle that the player begins next, whose own result the first one must not take.
+        std::function<void(const Player&)> playOn = nullptr;
+    } cases[] = {
+        {"duel", duel("pvp_battle_start.php", "pvp_battle_result.php", "my_pvp_ranking_info.php"),
+         "pvp_battle_result_complete"},
+        {"ladder duel",
+         duel("pvp_infinity_battle_start.php", "pvp_infinity_battle_result.php", "my_pvp_infinity_ranking_info.php"),
+         "pvp_infinity_battle_result_complete"},
+        {"mirror",
+         duel("pvp_mirror_battle_start.php", "pvp_mirror_battle_result.php", "my_pvp_mirror_ranking_info.php"),
+         "pvp_mirror_battle_result_complete"},
+        {"raid",
+         [this, results](const Player& p) {
+             Counted damage = raidDamage(p);
+             damage.count = [=, this] {
+                 return results(p) + " results, " + rowOf(p, "raid_start", "settled", "raid = 2") + "settled";
+             };
+             return damage;
+         },
+         "raid_battle_result_complete",
+         [this](const Player& p) {
+             EXPECT_NE(post("get_raid_monster_info.php", p.form() + "&raid_mon_type=2"), "battle_all_raid_monster");
+         }},
+        {"tower",
+         [results](const Player& p) {
+             return Counted{"tower_battle_result.php",
+                            fmt::format("&result_key={}&tower_type=1&damage=300", online_settings::kTowerResultKey),
+                            [=] { return results(p); }};
+         },
+         "tower_battle_result_complete"},
+        {"guild boss clear",
+         [this, guilds = 0](const Player& p) mutable {
+             Counted clear = bossClear(p, fmt::format("Wick{}", ++guilds));
+             const std::string guild = clear.body.substr(0, clear.body.find("&boss_difficulty"));
+             EXPECT_EQ(post("guild/guild_boss_enter.php", p.form() + guild), "guild_boss_enter_complate");
+             const auto exp = clear.count;
+             clear.count = [=, this] {
+                 return exp() + " exp, " + rowOf(p, "guild_boss_entry", "unsettled", "1") + "unsettled";
+             };
+             return clear;
+         },
+         "guild_boss_clear_complate"},
+    };
+    for (const bool aMonthOn : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{}{}", c.name, aMonthOn ? ", a month on" : ", 500 requests on"));
+            const Player player = playerAt(120), impostor = playerAt(120);
+            const Counted result = c.make(player);
+            const std::string sent = player.form() + result.body + named("1735500000-1");
+            const std::string before = result.count();
+            ASSERT_EQ(post(result.script, sent), c.taken);
+            ASSERT_NE(result.count(), before);
+            if (c.playOn) c.playOn(player);
+
+            if (aMonthOn) {
+                ASSERT_NO_FATAL_FAILURE(letTheKeptAnswersGo(player));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
+            }
+            // A month on, the duels' standings are the new season's.
+            const std::string counted = result.count();
+            const Player forged{player.name, impostor.uuid};
+            EXPECT_NE(post(result.script, forged.form() + result.body + named("1735500000-1")), c.taken);
+            for (const std::string& garbage : {std::string(41, '7'), std::string("1735500000-1' OR '1'='1")}) {
+                EXPECT_EQ(post(result.script, player.form() + result.body + named(garbage)), "HTTP 400") << garbage;
+            }
+            EXPECT_EQ(result.count(), counted);
+            EXPECT_EQ(post(result.script, sent), c.taken);
+            EXPECT_EQ(post(result.script, sent), c.taken);
+            EXPECT_EQ(result.count(), counted) << "one result, counted once";
+            now += kDay;
+        }
+    }
+}
+
 /// A start admitted by a server before this one, whose row kept no name, takes its name from the answer still kept for
 /// it as the server starts, and is known by it after that answer has gone, as every later start is. The refusals that
 /// an older server kept beside it, a raid's no boss at all, name no start; nor does an earlier start that the row's
@@ -879,7 +1013,7 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
         .exec(
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; PRAGMA user_version = 17");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -887,6 +1021,38 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
         EXPECT_EQ(post(start.script, start.request), start.goAhead);
         EXPECT_EQ(start.made.count(), start.counted);
     }
+}
+
+/// The results that a server before this one took keep their names from the answers still kept for them as the server
+/// starts; a refusal kept beside them names none, and is a result of its own once its answer has gone.
+TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
+    const Player player = playerAt(120);
+    const std::string tower =
+        player.form() + fmt::format("&result_key={}&tower_type=1&damage=300", online_settings::kTowerResultKey);
+    const auto results = [&] {
+        return server::Database(databaseFile)
+            .number(
+                "SELECT coalesce(sum(results), 0) FROM board_entry JOIN rival ON rival.id = board_entry.rival "
+                "JOIN account ON account.id = rival.account WHERE account.name = ?",
+                player.name);
+    };
+    for (int taken = 1; taken <= 3; ++taken) {
+        ASSERT_EQ(post("tower_battle_result.php", tower + named(fmt::format("1735500000-{}", taken))),
+                  "tower_battle_result_complete");
+    }
+    ASSERT_EQ(post("tower_battle_result.php", tower + named("1735500000-4")), "no_entries_left");
+    server.reset();
+    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+        .exec("DROP TABLE taken_result; PRAGMA user_version = 19");
+    start();
+    ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
+    for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {
+        EXPECT_EQ(post("tower_battle_result.php", tower + named(name)), "tower_battle_result_complete") << name;
+    }
+    EXPECT_EQ(results(), 3);
+    now += kDay;
+    EXPECT_EQ(post("tower_battle_result.php", tower + named("1735500000-4")), "tower_battle_result_complete");
+    EXPECT_EQ(results(), 4);
 }
 
 /// A start or a guild boss entry refused while its answer was lost counts nothing, and nothing of it is kept: sent

@@ -120,7 +120,7 @@ void addDuelScripts(ScriptTable& scripts) {
          {std::tuple{"pvp_battle_result.php", Ladder::Duel, "pvp_battle_result_complete"},
           std::tuple{"pvp_infinity_battle_result.php", Ladder::Endless, "pvp_infinity_battle_result_complete"},
           std::tuple{"pvp_mirror_battle_result.php", Ladder::Mirror, "pvp_mirror_battle_result_complete"}}) {
-        scripts.forPlayerOnce(script, kUnknownSender, reportingWin(ladder, taken));
+        scripts.forPlayerOnce(script, kUnknownSender, reportingWin(ladder, taken), {.kept = takenResult(taken)});
     }
 
     scripts.forPlayer("pvp_rank_update.php", kUnknownSender,

@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kNotAMember = "no_guild_member";
 constexpr const char* kBossEntered = "guild_boss_enter_complate";
+constexpr const char* kBossCleared = "guild_boss_clear_complate";
 /// The check-in's answer that counts it, which its kept name answers again.
 constexpr const char* kCheckedIn = "guild_attendance_complate";
 
@@ -128,7 +129,7 @@ std::string clearBoss(Call& call, const Account& account) {
             member->rival, member->guild) > 0;
     if (!settled) return kNotAMember;
     earn(call.database, *member, guild_rules::kClearPointsPerDifficulty * difficulty);
-    return "guild_boss_clear_complate";
+    return kBossCleared;
 }
 
 }  // namespace
@@ -152,7 +153,8 @@ void addGuildActivityScripts(ScriptTable& scripts) {
                           "AND entered_as = ?2",
                           kBossEntered},
          .counted = onlyGoAhead(kBossEntered)});
-    scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss);
+    scripts.forPlayerOnce("guild/guild_boss_clear.php", guild_reply::kUnknownPlayer, clearBoss,
+                          {.kept = takenResult(kBossCleared)});
 }
 
 }  // namespace server

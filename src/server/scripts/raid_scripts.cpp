@@ -15,6 +15,8 @@ using replies::kWrongKey;
 constexpr const char* kNoRaidBoss = replies::kNoData;
 constexpr const char* kNoRaidStartsLeft = "battle_all_raid_monster";
 constexpr const char* kNoTowerEntriesLeft = "no_entries_left";
+constexpr const char* kRaidResultTaken = "raid_battle_result_complete";
+constexpr const char* kTowerResultTaken = "tower_battle_result_complete";
 
 int raidOf(Call& call, const char* key) {
     return call.form.integer(key, 1, kRaidCount);
@@ -38,16 +40,14 @@ std::string raidResult(Call& call, const Account& account) {
     const int raid = raidOf(call, "raid_type");
     const int boss = call.form.integer("raid_mon_id");
     const double damage = call.form.amount("damage");
-    return settleRaid(call, rivalOf(call, account), raid, boss, damage) ? "raid_battle_result_complete"
-                                                                        : kNothingToSettle;
+    return settleRaid(call, rivalOf(call, account), raid, boss, damage) ? kRaidResultTaken : kNothingToSettle;
 }
 
 std::string towerResult(Call& call, const Account& account) {
     if (call.form.text("result_key") != online_settings::kTowerResultKey) return kWrongKey;
     const int tower = towerOf(call);
     const double damage = call.form.amount("damage");
-    return settleTower(call, rivalOf(call, account), tower, damage) ? "tower_battle_result_complete"
-                                                                    : kNoTowerEntriesLeft;
+    return settleTower(call, rivalOf(call, account), tower, damage) ? kTowerResultTaken : kNoTowerEntriesLeft;
 }
 
 std::string raidList(Call& call, const Account&) {
@@ -73,8 +73,10 @@ void addRaidScripts(ScriptTable& scripts) {
          .kept = NameKept{"SELECT go_ahead FROM raid_start WHERE rival = (SELECT id FROM rival WHERE account = ?1) "
                           "AND started_as = ?2"},
          .counted = [](const std::string& reply) { return reply != kNoRaidBoss && reply != kNoRaidStartsLeft; }});
-    scripts.forPlayerOnce("raid_battle_result.php", kUnknownSender, raidResult);
-    scripts.forPlayerOnce("tower_battle_result.php", kUnknownSender, towerResult);
+    scripts.forPlayerOnce("raid_battle_result.php", kUnknownSender, raidResult,
+                          {.kept = takenResult(kRaidResultTaken)});
+    scripts.forPlayerOnce("tower_battle_result.php", kUnknownSender, towerResult,
+                          {.kept = takenResult(kTowerResultTaken)});
     scripts.forPlayer("rank_list_raid.php", kNoRaidBoss, raidList);
     scripts.forPlayer("rank_list_tower.php", kNoRaidBoss, towerList);
 }
