@@ -9,6 +9,7 @@ namespace {
 
 /// Each message is written as one line that shows every character it holds: what would break the line, steer the
 /// terminal or turn the line's direction, and bytes that are not UTF-8, as escapes; letters of any script as they are.
+/// A backslash of the message is doubled, so that no text reads as an escape of what it does not hold.
 TEST(Log, WritesEachMessageAsOneLineOfWhatItHolds) {
     const struct {
         std::string message;
@@ -19,6 +20,7 @@ TEST(Log, WritesEachMessageAsOneLineOfWhatItHolds) {
         {std::string("\0\x1b[2J\x7f", 6), "\\x00\\x1b[2J\\x7f"},
         {"\xc2\x9b[2J, \xe2\x80\xae, \xe2\x80\xa8, \xd8\x9c", "\\u009b[2J, \\u202e, \\u2028, \\u061c"},
         {"\xff, \xc3, \xe2\x80, \xed\xa0\x80", "\\xff, \\xc3, \\xe2\\x80, \\xed\\xa0\\x80"},
+        {"a\\nzarvolun: b \\x1b \\u202e \\", "a\\\\nzarvolun: b \\\\x1b \\\\u202e \\\\"},
     };
     for (const auto& [message, written] : cases) {
         testing::internal::CaptureStderr();

@@ -38,7 +38,9 @@ std::string escaped(std::string_view text) {
             continue;
         }
         const char32_t code = character.size() == 1 ? lead : utf8::decode(character).front();
-        if (!steers(code)) {
+        if (code == '\\') {
+            line += "\\\\";
+        } else if (!steers(code)) {
             line += character;
         } else if (code == '\n') {
             line += "\\n";

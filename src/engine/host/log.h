@@ -1,7 +1,7 @@
 // The log, and the one place where missing or damaged content is reported. Every message is one line: its line breaks,
 // other control characters, marks that turn a line's direction, and bytes that are not UTF-8 are written as escapes
-// (\n, \x1b, \u202e, \xff), so that no text that a message quotes, a server's reply or a file's words, writes lines of
-// its own or hides what the line says.
+// (\n, \x1b, \u202e, \xff), and its backslashes doubled, so that no text that a message quotes, a server's reply or a
+// file's words, writes lines of its own, hides what the line says or reads as an escape of what it does not hold.
 #pragma once
 
 #include <functional>

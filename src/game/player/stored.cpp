@@ -186,6 +186,8 @@ void loadWithin(Stored<double>& field, double low, double high) {
     if (isNumber && sound == field.get()) return;
     Json::StreamWriterBuilder oneLine;
     oneLine["indentation"] = "";
+    // As the save holds it, its letters unescaped.
+    oneLine["emitUTF8"] = true;
     engine::logWarning(fmt::format("the save's {} was {}; it is held at {}", key,
                                    engine::excerpt(Json::writeString(oneLine, member)), sound));
     field.set(sound, kNoFlush);

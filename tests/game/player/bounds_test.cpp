@@ -51,6 +51,16 @@ TEST_F(Bounds, ABalanceThatLoadsUnsoundIsHeldAtTheNearestSoundOneWithAWarning) {
     }
 }
 
+/// The warning quotes an unsound balance as the save holds it, its letters of any script as they are.
+TEST_F(Bounds, AnUnsoundBalanceIsQuotedAsTheSaveHoldsIt) {
+    Json::Value saved = "골드";
+    saveStore().setArrayForKey("gold", saved, kFlush);
+    testing::internal::CaptureStderr();
+    player().initDataAll();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr(R"(the save's gold was "골드"; it is held at 0)"));
+}
+
 TEST_F(Bounds, TheGoldEventRaisesOnlyGold) {
     player().setEventInfo(ServerEvent::MoreGold, true);
     player().addGold(100, false);
