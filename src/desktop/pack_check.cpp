@@ -140,15 +140,47 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t leng
     return value;
 }
 
-/// Whether every table that a font's directory lists lies within the file: a font cut short still opens, and then
-/// draws no letter at all.
+/// Whether a font's bytes, as big-endian words and the last filled out with zeros, add up to the sum that every font is
+/// made to have by the adjustment in its head table. It reads the file a piece at a time: its megabytes copied whole
+/// into memory of their own would take longer than the sum.
+bool addsUp(const fs::path& file) {
+    constexpr std::uint32_t kWholeFont = 0xb1b0afba;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    std::vector<unsigned char> piece(std::size_t{64} << 10);
+    std::uint32_t sum = 0;
+    for (bool atTheEnd = false; !atTheEnd;) {
+        std::size_t got = 0;
+        while (got < piece.size()) {
+            const ssize_t read = ::read(descriptor, piece.data() + got, piece.size() - got);
+            if (read < 0 && errno == EINTR) continue;
+            if (read < 0) {
+                ::close(descriptor);
+                return false;
+            }
+            if (read == 0) break;
+            got += static_cast<std::size_t>(read);
+        }
+        atTheEnd = got < piece.size();
+        std::fill(piece.begin() + static_cast<std::ptrdiff_t>(got),
+                  piece.begin() + static_cast<std::ptrdiff_t>((got + 3) / 4 * 4), 0);
+        for (std::size_t at = 0; at < got; at += 4) {
+            sum += std::uint32_t{piece[at]} << 24 | std::uint32_t{piece[at + 1]} << 16 |
+                   std::uint32_t{piece[at + 2]} << 8 | piece[at + 3];
+        }
+    }
+    ::close(descriptor);
+    return sum == kWholeFont;
+}
+
+/// Whether every table that a font's directory lists lies within the file, and its bytes add up as a font's do: a font
+/// cut short still opens, and then draws no letter at all, and so does one whose map of letters is overwritten.
 std::optional<std::string> fontFault(const fs::path& file) {
     constexpr std::size_t kHeader = 12;
     constexpr std::size_t kEntry = 16;
     constexpr std::size_t kMostTables = 64;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
-    // The directory alone: the letters themselves are far larger, and read when they are drawn.
     const std::optional<Ends> ends = error ? std::nullopt : readEnds(file, size, kHeader + kMostTables * kEntry, 0);
     if (!ends || ends->head.size() < kHeader) return "is not a whole font";
     const std::string& font = ends->head;
@@ -168,6 +200,7 @@ std::optional<std::string> fontFault(const fs::path& file) {
                                end, size);
         }
     }
+    if (!addsUp(file)) return "is damaged: its bytes do not add up to the checksum of a whole font";
     return std::nullopt;
 }
 
@@ -371,9 +404,9 @@ std::vector<ToCheck> filesToCheck(const fs::path& pack, const std::unordered_map
     return files;
 }
 
-/// A file of the size that the bake listed is read whole only when its end is not what the bake wrote; pictures and
-/// fonts, whose checks take a few small reads, are checked in any case, a picture in the same opening. Any other file
-/// is read whole.
+/// A file of the size that the bake listed is read whole only when its end is not what the bake wrote; pictures, whose
+/// checks take a few small reads, are checked in any case, in the same opening, and fonts, which are summed. Any other
+/// file is read whole.
 std::optional<std::string> faultOf(const ToCheck& file) {
     if (!file.asBaked) return faultOf(file.file);
     const std::string extension = file.file.extension().string();

@@ -159,8 +159,9 @@ TEST(PackCheck, TheDefaultPackIsWholeFileByFile) {
 }
 
 /// A file of the default pack whose tail was left zeroed at its own size, as a write lost in a crash leaves it, is
-/// named at launch: a picture, a sound, and a font, whose own check sees only its directory.
-TEST(PackCheck, TheLaunchNamesAFileOfTheDefaultPackZeroedAtItsEnd) {
+/// named at launch: a picture, a sound, and a font, which is also named when it is overwritten within, where the game
+/// would open it and draw no letter.
+TEST(PackCheck, TheLaunchNamesAFileOfTheDefaultPackZeroedAtItsEndOrAFontZeroedWithin) {
     namespace fs = std::filesystem;
     const TempDir pack;
     // The pack's folders, and a link to each of its files.
@@ -175,19 +176,22 @@ TEST(PackCheck, TheLaunchNamesAFileOfTheDefaultPackZeroedAtItsEnd) {
     }
     const struct {
         const char* file;
+        bool atItsEnd;
         std::size_t zeroed;
         const char* words;
     } cases[] = {
-        {"bg/bg_001.jpg", 2000, "is not a whole picture"},
-        {"fail.mp3", 2000, "is not a whole sound"},
-        {"fonts/NanumBarunGothicBold.ttf", 100000, "is damaged: its last bytes are not those that were baked"},
+        {"bg/bg_001.jpg", true, 2000, "is not a whole picture"},
+        {"fail.mp3", true, 2000, "is not a whole sound"},
+        {"fonts/NanumBarunGothicBold.ttf", true, 100000, "is damaged: its bytes do not add up"},
+        {"fonts/NanumBarunGothicBold.ttf", false, 64, "is damaged: its bytes do not add up"},
     };
     for (const auto& test : cases) {
         std::string bytes(fs::file_size(pack / test.file), '\0');
         std::ifstream(pack / test.file, std::ios::binary)
             .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         ASSERT_GT(bytes.size(), test.zeroed) << test.file;
-        const std::string zeroed = bytes.substr(0, bytes.size() - test.zeroed) + std::string(test.zeroed, '\0');
+        std::string zeroed = bytes;
+        zeroed.replace(test.atItsEnd ? bytes.size() - test.zeroed : bytes.size() / 2, test.zeroed, test.zeroed, '\0');
         fs::remove(pack / test.file);
         std::ofstream(pack / test.file, std::ios::binary) << zeroed;
         try {
