@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -172,6 +174,64 @@ TEST_F(HitLabels, LabelsOfOneBeatNeverMeetNorOvertake) {
         // Numbers that have no need to give way rise along their own path, to 50 over the body.
         if (!beat.meet) {
             for (const auto& [label, height] : highest) EXPECT_FLOAT_EQ(height, 50);
+        }
+    }
+}
+
+/// Of a colour, as the eye weighs its light.
+double luminance(Color color) {
+    const auto linear = [](int channel) {
+        const double share = channel / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+
+/// From 1, the same light, to 21, white on black. Text reads at 4.5 or more, a large shape against its ground at 3.
+double contrast(Color one, Color other) {
+    const double first = luminance(one), second = luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The Fallen Knight's dark plate swallowed the dark element's deep purple, and the Blood Ronin's red the fire's and the
+// critical blow's pure red: every number, of every kind and element, has to stand out from its own dark edge and, by
+// its colour or by that edge, from the darkest and the reddest bodies that it rises over.
+TEST_F(HitLabels, EveryNumberReadsOverTheDarkestAndTheReddestBody) {
+    // The digits' sheet, as the pack bakes it: a fill from white down to this, which the tint multiplies, in an edge of
+    // the figures' ink.
+    constexpr Color kFillAtItsDarkest{207, 207, 216};
+    constexpr Color kEdge{0x12, 0x0e, 0x1a};
+    struct Ground {
+        const char* name;
+        Color color;
+    };
+    // The raid bosses' plates, as their rigs colour them.
+    constexpr Ground kBodies[]{{"the Fallen Knight's plate", {0x3a, 0x34, 0x52}},
+                               {"the Blood Ronin's plate", {0xb8, 0x2c, 0x40}}};
+    for (const rules::Hit::Kind kind : {Normal, Critical, InstantKill}) {
+        for (int element = NAMEINFO::kElementNone; element <= NAMEINFO::kElementLight; ++element) {
+            scene()->removeAllChildren();
+            Node* hit = body(135);
+            showHitLabels(hit, {.kind = kind, .amount = 1200, .elementBonus = 120}, element);
+            step();
+            int numbers = 0;
+            for (const auto& child : hit->getChildren()) {
+                const auto* label = dynamic_cast<const Label*>(child.get());
+                if (!label) continue;
+                ++numbers;
+                const Color tint = label->getColor();
+                const Color fill{tint.r * kFillAtItsDarkest.r / 255, tint.g * kFillAtItsDarkest.g / 255,
+                                 tint.b * kFillAtItsDarkest.b / 255};
+                SCOPED_TRACE(testing::Message()
+                             << "kind " << static_cast<int>(kind) << ", element " << element << ", the number "
+                             << label->getString() << " in " << static_cast<int>(tint.r) << ","
+                             << static_cast<int>(tint.g) << "," << static_cast<int>(tint.b));
+                EXPECT_GE(contrast(fill, kEdge), 4.5) << "against its own edge";
+                for (const auto& [name, color] : kBodies) {
+                    EXPECT_GE(std::max(contrast(fill, color), contrast(kEdge, color)), 3) << "over " << name;
+                }
+            }
+            EXPECT_EQ(numbers, 2) << "the blow's number and the element's share";
         }
     }
 }

@@ -55,15 +55,17 @@ constexpr float kApartAcross = 24;
 constexpr float kApartUp = 4;
 constexpr float kSlack = 0.01f;
 
-constexpr Color kCriticalColor{255, 0, 0};
-constexpr Color kKillColor{255, 0, 255};
+// The tints are light enough to stand out from the digits' dark edge and from the darkest armour, and the edge sets
+// them off the reddest: a pure red, magenta or blue, or the dark element's deep purple, sank into a dark or a red body.
+constexpr Color kCriticalColor{255, 120, 100};
+constexpr Color kKillColor{255, 90, 255};
 
 Color colorOf(int element) {
     switch (element) {
-        case NAMEINFO::kElementFire: return {255, 0, 0};
+        case NAMEINFO::kElementFire: return kCriticalColor;
         case NAMEINFO::kElementTree: return {30, 255, 0};
-        case NAMEINFO::kElementWater: return {0, 150, 255};
-        case NAMEINFO::kElementDark: return {120, 0, 120};
+        case NAMEINFO::kElementWater: return {60, 180, 255};
+        case NAMEINFO::kElementDark: return {210, 130, 255};
         case NAMEINFO::kElementLight: return {255, 200, 0};
         default: return kWhite;
     }
