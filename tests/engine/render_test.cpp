@@ -176,13 +176,16 @@ TEST_F(RenderTest, ARaisedNodeIsDrawnOverItsFieldWhereItsParentsPlaceAndClipIt) 
     EXPECT_EQ(colorAt({42, 57}), kRed);
     EXPECT_EQ(colorAt({46, 57}), kGrey);
     name->setRaisedOnTop(false);
-    // One raised over the raised comes after all of them, though the walk came to it first.
+    // One raised at a higher step comes after all those of lower steps, though the walk came to it first; the last
+    // step need not follow the one before.
     left->setPosition(0, 0);
     name->setPosition(30, 20);
     EXPECT_EQ(colorAt({45, 27}), kGreen);
-    name->setRaisedOverRaised(true);
+    name->setRaised(true, 1);
     EXPECT_EQ(colorAt({45, 27}), kWhite);
-    name->setRaisedOverRaised(false);
+    rightsName->setRaised(true, 3);
+    EXPECT_EQ(colorAt({45, 27}), kGreen);
+    rightsName->setRaised(true);
     name->setRaised(true);
     left->setPosition(10, 0);
     name->setPositionY(55);

@@ -316,10 +316,14 @@ void Node::paintRaising(DrawList& list, const Appearance& inherited) {
     paintInTurn(list, inherited);
     // What lies below a raised node is drawn with it, raised or not.
     const int outer = std::exchange(raisersPainting, 0);
-    for (const bool overRaised : {false, true}) {
+    std::uint8_t highest = 0;
+    for (size_t i = first; i < raisedWaiting.size(); ++i) {
+        highest = std::max(highest, raisedWaiting[i].node->raisedStep_);
+    }
+    for (int step = 0; step <= highest; ++step) {
         for (size_t i = first; i < raisedWaiting.size(); ++i) {
             const RaisedNode raised = raisedWaiting[i];
-            if (raised.node->raisedOverRaised_ != overRaised) continue;
+            if (raised.node->raisedStep_ != step) continue;
             list.pushClip(raised.clip);
             raised.node->paintRaising(list, raised.inherited);
             list.popClip();

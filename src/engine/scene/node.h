@@ -171,11 +171,12 @@ public:
     /// A raised node is drawn, with all below it, over everything else that the nearest node above it that draws raised
     /// nodes on top holds, as a name over a figure that another figure may cross; among themselves in the order that
     /// they would have been drawn. Its place, look and clipping are still those that its parents give it. With no such
-    /// node above it, it is drawn in its turn.
-    void setRaised(bool on) { raised_ = on; }
-    /// Raised, and drawn after all the other raised nodes that its drawer holds, as the number of a blow over the names
-    /// and the sparks raised over the figures.
-    void setRaisedOverRaised(bool on) { raised_ = raisedOverRaised_ = on; }
+    /// node above it, it is drawn in its turn. One raised at a higher `step` is drawn after all those of lower steps
+    /// that its drawer holds, as the number of a blow over the names raised over the figures.
+    void setRaised(bool on, std::uint8_t step = 0) {
+        raised_ = on;
+        raisedStep_ = on ? step : 0;
+    }
     void setRaisedOnTop(bool on) { raisedOnTop_ = on; }
 
     // Actions (see actions/actions.h). One starts with the next frame that finds the node on stage.
@@ -323,7 +324,7 @@ private:
     // The walk of painting reads these beside `visible_`.
     bool raised_ = false;
     bool raisedOnTop_ = false;
-    bool raisedOverRaised_ = false;
+    std::uint8_t raisedStep_ = 0;
     /// Of the nodes in this subtree, this one included, those whose `draw` may do something.
     std::size_t drawers_ = 1;
     std::vector<Ref<Node>> children_;

@@ -91,7 +91,10 @@ void DuelFrame::eachDuellist(const std::function<void(Champion&)>& change) {
 }
 
 void DuelFrame::showDuellistsNames(bool shown) {
-    eachDuellist([shown](Champion& duellist) { duellist.showNames(shown); });
+    // A raid's boss too, who is no champion.
+    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
+        if (duellist) duellist->showNames(shown);
+    }
 }
 
 void DuelFrame::sizeDuellistsNames() {
@@ -104,16 +107,22 @@ void DuelFrame::sendOpponents() {
 }
 
 void DuelFrame::open() {
+    float curtain = 0;
     switch (m_rules.opening) {
         case DuelRules::Opening::Versus:
             versus::setStart(this, playerAsFighter(m_rules.showsRankPoints),
                              rivalAsFighter(m_rivalSheet, m_rules.showsRankPoints));
-            // They come once the opening's words, which name the two, have gone.
-            showDuellistsNames(false);
-            runAction(act::after(versus::kOverlaySeconds, [this] { showDuellistsNames(true); }));
+            curtain = versus::kOverlaySeconds;
             break;
-        case DuelRules::Opening::BossWarning: banners::warnOfBoss(this); break;
+        case DuelRules::Opening::BossWarning:
+            banners::warnOfBoss(this);
+            curtain = banners::kCurtainSeconds;
+            break;
     }
+    // The names come once the opening's curtain has gone: through its dim they read as part of its words, which name
+    // the two, or among the letters of the boss's warning.
+    showDuellistsNames(false);
+    runAction(act::after(curtain, [this] { showDuellistsNames(true); }));
     sizeDuellistsNames();
     setInAnimation();
 }

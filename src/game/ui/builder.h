@@ -1,12 +1,22 @@
 // What every element builder can say: where the node stands and how it looks. A chain ends in `addTo`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/actions/action.h"
 #include "game/ui/layout.h"
 
 namespace ui {
+
+/// What a battle's field draws over its figures, however they cross, each step over the ones before it: the effects
+/// that cover the whole field, the fighters' names, which no effect hides, the numbers that rise from the fighters
+/// through the names, and the words that a fighter says, which no number may seem part of.
+enum class Over : std::uint8_t { Effects, Names, Numbers, Words };
+
+inline void raise(Node& node, Over step) {
+    node.setRaised(true, static_cast<std::uint8_t>(step));
+}
 
 /// `Self` is the builder that each step returns, so that the steps can come in any order.
 template <class Self, class NodeType>
@@ -33,6 +43,7 @@ public:
     Self& hidden() { return visible(false); }
     /// Over every other figure of the layer that draws raised nodes on top, wherever it stands in it.
     Self& raised(bool on = true) { node_->setRaised(on); return self(); }
+    Self& raised(Over step) { raise(*node_, step); return self(); }
 
     Self& tag(int number) { node_->setTag(number); return self(); }
     Self& run(const Action& action) { node_->runAction(action); return self(); }

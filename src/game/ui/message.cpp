@@ -35,8 +35,9 @@ MessageBox* addBox(Node* layer, const MessageLook& look, std::string words, std:
     return place(make<MessageBox>(look.box, std::move(words), look.isNews, std::move(appear)))
         .at(look.at)
         .onTop()
-        // Over the names and numbers that a battle's field raises over its figures, as over all else there.
-        .raised()
+        // Over the names and numbers that a battle's field raises over its figures, as over all else there: a number
+        // that rose into a boss's shout read as part of it.
+        .raised(Over::Words)
         .addTo(layer);
 }
 

@@ -1,10 +1,12 @@
 // The names over the fighters and the numbers that rise from them, in every kind of battle, stand over the pets that
-// hover about the fighters: a pet that comes near never hides whose name it is or what a blow took. The effects that
-// cover the whole field, as the spark of a blow on a fighter, still cover the names, but not the numbers, which rise
-// through the names and the sparks and would be lost in their white.
+// hover about the fighters: a pet that comes near never hides whose name it is or what a blow took. Nor do the effects
+// that cover the whole field, as the spark of a blow on a fighter or the blade that a raid boss brings down beside him;
+// the numbers rise through the names and the sparks, and would be lost in their white. What a boss shouts, in a box
+// over his head, stands over them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +16,7 @@
 
 #include "driver/battle_entries.h"
 #include "driver/game.h"
+#include "driver/screen.h"
 #include "driver/script.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/draw_list.h"
@@ -22,6 +25,7 @@
 #include "game/battle/battlefield.h"
 #include "game/core/tables.h"
 #include "game/player/table_columns.h"
+#include "game/ui/message_queue.h"
 
 namespace {
 
@@ -37,6 +41,17 @@ const Node* probe(Node* on) {
     Node* probe = engine::make<Probe>();
     on->addChild(probe, engine::kTopZ);
     return probe;
+}
+
+void paintFrame() {
+    Probe::painted.clear();
+    engine::DrawList list;
+    engine::director().paint(list);
+}
+
+/// Among the probes of the frame last painted; past the last for one that it did not draw.
+std::ptrdiff_t paintedAt(const Node* probe) {
+    return std::ranges::find(Probe::painted, probe) - Probe::painted.begin();
 }
 
 template <class T>
@@ -109,7 +124,7 @@ void PrintTo(const Battle& battle, std::ostream* out) {
 
 class FighterLabels : public testing::TestWithParam<Battle> {};
 
-TEST_P(FighterLabels, NamesAreDrawnOverEveryPetAndBeneathTheSparksOfBlowsAndRisingNumbersOverThemAll) {
+TEST_P(FighterLabels, NamesAreDrawnOverEveryPetAndTheSparksOfBlowsAndRisingNumbersOverThemAll) {
     const auto& entries = driver::battleEntries();
     const auto entry = std::ranges::find(entries, GetParam().name, &driver::BattleEntry::name);
     ASSERT_NE(entry, entries.end());
@@ -145,12 +160,7 @@ tap "Start"
         spark.spark->setVisible(true);
         probeOf[spark.spark] = probe(spark.spark);
     }
-    Probe::painted.clear();
-    engine::DrawList list;
-    engine::director().paint(list);
-    const auto paintedAt = [](const Node* node) {
-        return std::ranges::find(Probe::painted, node) - Probe::painted.begin();
-    };
+    paintFrame();
     for (const Node* pet : pets) ASSERT_LT(paintedAt(pet), std::ssize(Probe::painted)) << "a pet not drawn";
     const auto lastPet = std::ranges::max(pets, {}, paintedAt);
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -162,8 +172,8 @@ tap "Start"
     }
     for (const auto& [spark, names, numbers] : field.sparks) {
         for (const Node* name : names) {
-            EXPECT_GT(paintedAt(probeOf[spark]), paintedAt(probeOf[name]))
-                << "the spark of a blow on " << spark->getParent()->describe().text << " is drawn beneath its name";
+            EXPECT_LT(paintedAt(probeOf[spark]), paintedAt(probeOf[name]))
+                << "the spark of a blow on " << spark->getParent()->describe().text << " covers its name";
         }
         for (const Node* number : numbers) {
             EXPECT_LT(paintedAt(probeOf[spark]), paintedAt(probeOf[number]))
@@ -177,6 +187,88 @@ tap "Start"
                 << "a name is drawn over the number " << static_cast<const engine::Label*>(number)->getString();
         }
     }
+}
+
+// A blow's number rose into the raid boss's shout and read as part of what he said: the box stood beneath the numbers,
+// which are raised over all else on the field.
+TEST(BossShout, IsDrawnOverTheNamesAndNumbersOfTheField) {
+    driver::Game game({.player = driver::Player::Mid});
+    std::ostringstream ignored;
+    driver::runScript(game, R"(tap "Bosses"
+wait 1
+tap "Raids"
+wait 0.5
+tap "Enter" in "ui/boss/raid_001.jpg"
+wait 0.5
+tap "Start"
+until "warning_01.png" 5
+)",
+                      ignored);
+    Field field;
+    ui::MessageBox* shout = nullptr;
+    game.until(
+        [&] {
+            field = lookAtField();
+            shout = find<ui::MessageBox>(find<Battlefield>(engine::director().shownScene()));
+            return shout && shout->isVisible() && !field.numbers.empty() && !field.names.empty();
+        },
+        60, "the boss's shout while numbers rise");
+
+    const Node* over = probe(shout);
+    std::vector<const Node*> labels;
+    for (const auto& kind : {field.names, field.numbers}) {
+        for (Node* label : kind) labels.push_back(probe(label));
+    }
+    paintFrame();
+    ASSERT_LT(paintedAt(over), std::ssize(Probe::painted)) << "the shout not drawn";
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_LT(paintedAt(labels[i]), paintedAt(over))
+            << (i < field.names.size() ? "a name" : "a number") << " is drawn over the shout";
+    }
+}
+
+// The Frost Empress brings a great blade down beside her, over all the field, and it hid the letters of her own name.
+TEST(RaidBossBlade, FallsBeneathTheBossesOwnName) {
+    // A seed on which she brings it down within the minute.
+    driver::Game game({.player = driver::Player::Late, .seed = 2});
+    std::ostringstream ignored;
+    driver::runScript(game, R"(tap "Bosses"
+wait 1
+tap "Raids"
+wait 0.5
+tap "Enter" in "ui/boss/raid_003.jpg"
+wait 0.5
+tap "Start"
+until "warning_01.png" 5
+)",
+                      ignored);
+    const std::string kName = "Lv.?? Frost Empress";
+    const std::string kBlade = "images/skill/skill_set/skill_set.json";
+    game.until(
+        [&] {
+            const auto sights = driver::look();
+            const auto name = std::ranges::find(sights, kName, &driver::Sight::text);
+            return name != sights.end() && std::ranges::any_of(sights, [&](const driver::Sight& sight) {
+                       return sight.text == kBlade && sight.box.intersects(name->box);
+                   });
+        },
+        60, "her blade across her name");
+
+    std::vector<const Node*> blades;
+    const Node* name = nullptr;
+    const std::function<void(Node&)> walk = [&](Node& node) {
+        if (node.describe().text == kBlade) blades.push_back(probe(&node));
+        const auto* label = dynamic_cast<const engine::Label*>(&node);
+        if (label && label->getString() == kName) name = probe(&node);
+        for (const auto& child : node.getChildren()) {
+            if (dynamic_cast<Probe*>(child.get()) == nullptr) walk(*child);
+        }
+    };
+    walk(*find<Battlefield>(engine::director().shownScene()));
+    ASSERT_NE(name, nullptr);
+    paintFrame();
+    ASSERT_LT(paintedAt(name), std::ssize(Probe::painted)) << "her name not drawn";
+    for (const Node* blade : blades) EXPECT_LT(paintedAt(blade), paintedAt(name)) << "her blade covers her name";
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeKinds, FighterLabels,

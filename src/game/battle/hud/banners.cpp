@@ -13,7 +13,6 @@ constexpr float kFloorCaptionY = -90;
 constexpr float kBannerY = 80;
 /// Marks the verdict among the HUD's children.
 constexpr int kVerdictTag = 7001;
-constexpr float kCurtainStays = 3;
 constexpr int kCurtainOpacity = 150;
 
 Action slide(float seconds, Vec2 to) {
@@ -79,7 +78,7 @@ void warnOfBoss(Node* scene) {
     auto* curtain = ui::place(ColorLayer::create(kBlack.withAlpha(kCurtainOpacity), ui::windowSize()))
                         .at({0, 0})
                         .onTop()
-                        .run(act::sequence({act::delay(kCurtainStays), act::removeSelf()}))
+                        .run(act::sequence({act::delay(kCurtainSeconds), act::removeSelf()}))
                         .addTo(scene);
     announceBoss(curtain, curtain);
 }

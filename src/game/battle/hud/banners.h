@@ -19,7 +19,8 @@ void fadeInCaption(Label* label, const std::string& words);
 
 /// Two warning stripes on `screen`, the word "Boss" between them, and the horn.
 void announceBoss(Node* screen, Node* hud);
-/// The same on a darkened curtain over all of `scene`, which is gone after three seconds.
+inline constexpr float kCurtainSeconds = 3;
+/// The same on a darkened curtain over all of `scene`, which is gone after `kCurtainSeconds`.
 void warnOfBoss(Node* scene);
 void setWaveBossText(Node* hud);
 

@@ -178,7 +178,7 @@ void BossMonster::taunt() const {
 }
 
 void BossMonster::say(TextId words) const {
-    player().setSimplePopup(m_pBgLayer, bodyPosition() + Vec2{0, 100}, 110, 30, text(words), 2, 7, 0);
+    shout(text(words), {110, 30}, 7);
 }
 
 void BossMonster::setSkillAttack(Layer* layer, int kind, float) {

@@ -141,7 +141,8 @@ void RaidBoss::labelGauge() {
     ui::label(formatText("Lv.?? %s", text(row_.name)), FontSize::Huge)
         .color(kNameColor)
         .outlined()
-        .raised()
+        .raised(ui::Over::Names)
+        .tag(kNameTag)
         .at(onBody(kNameAbove))
         .addTo(m_pSprite);
 }
@@ -240,7 +241,7 @@ void RaidBoss::decide() {
 }
 
 void RaidBoss::shout(int row) const {
-    player().setSimplePopup(m_pBgLayer, bodyPosition() + Vec2{0, 100}, 180, 50, text({"raid_text", row}), 2, 12, 0);
+    C_UNIT::shout(text({"raid_text", row}), {180, 50}, 12);
 }
 
 void RaidBoss::setSkillAttack() {

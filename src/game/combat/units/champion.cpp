@@ -24,7 +24,7 @@ void Champion::makeGuildLabel() {
     if (sheet_.guildMark <= 0) return;
     Label* label = ui::label(sheet_.guildName, FontSize::Medium)
                        .outlined()
-                       .raised()
+                       .raised(ui::Over::Names)
                        .tag(kNameTag)
                        .at(onBody({0, 91}))
                        .addTo(m_pSprite);
@@ -38,20 +38,10 @@ void Champion::makeNameLabel() {
     ui::label(formatText("Lv.%d %s", sheet_.level, sheet_.name), FontSize::Medium)
         .color({0, 240, 255})
         .outlined()
-        .raised()
+        .raised(ui::Over::Names)
         .tag(kNameTag)
         .at(onBody({0, 80}))
         .addTo(m_pSprite);
-}
-
-void Champion::eachName(const std::function<void(Node&)>& change) {
-    for (const auto& child : m_pSprite->getChildren()) {
-        if (child->getTag() == kNameTag) change(*child);
-    }
-}
-
-void Champion::showNames(bool shown) {
-    eachName([shown](Node& name) { name.setVisible(shown); });
 }
 
 void Champion::sizeNames(float factor) {

@@ -21,8 +21,6 @@ public:
     Champion(const HitProfile& profile, const CastStyle& style) : HeroLike(profile), castStyle_(style) {}
 
     bool update1(float dt) override;
-    /// The name and the guild over the head, which a duel's opening hides while its own words name the two.
-    void showNames(bool shown);
     /// Draws the name and the guild at `factor` times their own size, as over a field that is still zooming in.
     void sizeNames(float factor);
     void setPotion(int kind) override;
@@ -44,15 +42,12 @@ protected:
     /// Only for a member of a guild that has a mark.
     void makeGuildLabel();
     void makeNameLabel();
-    static constexpr int kNameTag = 7201;
 
     /// A factor on every skill but the heal.
     virtual float swing() const { return 1; }
     const char* skillVoice() const override;
 
 private:
-    /// The name's label and the guild's.
-    void eachName(const std::function<void(Node&)>& change);
     void spendMp(int skillIndex);
     void showOverlay(int skillIndex);
     void flyDragon();

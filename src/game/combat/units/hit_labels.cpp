@@ -14,6 +14,7 @@
 #include "game/core/engine_names.h"
 #include "game/core/format.h"
 #include "game/core/name_info.h"
+#include "game/ui/builder.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
     label->setPosition(part.start);
     label->setScale(0);
     // Over the names and the sparks of blows raised with it, which would hide a number that rises through them.
-    label->setRaisedOverRaised(true);
+    ui::raise(*label, ui::Over::Numbers);
     body->addChild(label, z);
     return part;
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/progress_timer.h"
 #include "game/combat/rules/hit_rules.h"
 #include "game/core/chance.h"
+#include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 
 namespace {
@@ -259,6 +260,21 @@ Vec2 C_UNIT::bodyPosition() const {
 
 Vec2 C_UNIT::onBody(Vec2 offset) const {
     return m_pSprite->getContentSize().centre() + offset;
+}
+
+void C_UNIT::eachName(const std::function<void(Node&)>& change) {
+    for (const auto& child : m_pSprite->getChildren()) {
+        if (child->getTag() == kNameTag) change(*child);
+    }
+}
+
+void C_UNIT::showNames(bool shown) {
+    eachName([shown](Node& name) { name.setVisible(shown); });
+}
+
+void C_UNIT::shout(const std::string& words, Size box, float fontSize) const {
+    player().setSimplePopup(m_pBgLayer, bodyPosition() + Vec2{0, 100}, static_cast<int>(box.width),
+                            static_cast<int>(box.height), words, 2, fontSize, 0);
 }
 
 bool C_UNIT::CircleIntersectsRect(Vec2 centre, float radius, Rect rect) {

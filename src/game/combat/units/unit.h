@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "game/combat/rules/skill_index.h"
@@ -180,6 +182,10 @@ public:
     Vec2 bodyPosition() const;
     /// The middle of the body plus `offset`, in the body's own coordinates.
     Vec2 onBody(Vec2 offset = {}) const;
+    /// The labels over the head that name it, which a battle's opening hides while its own words stand over the field.
+    void showNames(bool shown);
+    /// Words in a box over the unit's head for two seconds, over all else on the field.
+    void shout(const std::string& words, Size box, float fontSize) const;
 
     static bool CircleIntersectsRect(Vec2 centre, float radius, Rect rect);
     static bool CircleIntersectsCircle(Vec2 c1, float r1, Vec2 c2, float r2);
@@ -187,6 +193,9 @@ public:
 protected:
     /// Of the action that carries a unit pushed back by a skill.
     static constexpr int kPushTag = 0x9054;
+    /// Marks the labels on the body that name the unit.
+    static constexpr int kNameTag = 7201;
+    void eachName(const std::function<void(Node&)>& change);
 
     bool mayEnter(State state) const { return C_UNITSTATE::changeState(m_nState, state); }
     bool isPushed() const;
