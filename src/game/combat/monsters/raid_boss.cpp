@@ -237,11 +237,11 @@ void RaidBoss::decide() {
     }
     setSkillAttack(m_pBgLayer, m_nNum, 0);
     // Shouted even when the boss could not cast.
-    shout(chance().below(kSkillShouts) + m_nNum * kLinesPerBoss - kSkillShouts);
+    shoutLine(chance().below(kSkillShouts) + m_nNum * kLinesPerBoss - kSkillShouts);
 }
 
-void RaidBoss::shout(int row) const {
-    C_UNIT::shout(text({"raid_text", row}), {180, 50}, 12);
+void RaidBoss::shoutLine(int row) const {
+    shout(text({"raid_text", row}), {180, 50}, 12);
 }
 
 void RaidBoss::setSkillAttack() {
@@ -336,9 +336,9 @@ void RaidBoss::setBuffSkill(int kind) {
 
     using Shout = raid_moves::Buff::Shout;
     if (buff.shout == Shout::Own || (buff.shout == Shout::OwnThenCommon && first)) {
-        shout(m_nNum * kLinesPerBoss);
+        shoutLine(m_nNum * kLinesPerBoss);
     } else if (buff.shout == Shout::OwnThenCommon) {
-        shout(kCommonShout);
+        shoutLine(kCommonShout);
     }
 }
 

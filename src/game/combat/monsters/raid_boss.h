@@ -95,7 +95,8 @@ private:
     void playAttackSound() override;
     /// What it does once it has rested.
     void decide();
-    void shout(int row) const;
+    /// Row `row` of the raids' lines.
+    void shoutLine(int row) const;
     void cast(const raid_moves::Volley& volley) const;
     /// Stage bosses of the number, each further to the right.
     void summonStageBosses(int number, int count) const;
