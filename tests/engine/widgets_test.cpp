@@ -154,6 +154,20 @@ TEST_F(Scrolling, AFlingCoastsAndAnOverdragSpringsBack) {
     EXPECT_EQ(view->getOffset(), 0);
 }
 
+TEST_F(Scrolling, ABarKeptShownStandsAtRestWhileThereIsMoreThanTheViewHolds) {
+    const Vec2 bar{146, 290};
+    wait(1);
+    EXPECT_EQ(colorAt(bar), kBlack) << "a bar shows only while the view moves";
+    view->keepBarShown();
+    EXPECT_NE(colorAt(bar), kBlack);
+    dragTo({100, 150}, {100, 250}, 10);
+    input().touchEnded({100, 250});
+    wait(4);
+    EXPECT_NE(colorAt({146, 290 - 196 * view->getOffset() / 1000}), kBlack) << "nor does it fade once the view rests";
+    view->setInnerContainerSize({100, 150});
+    EXPECT_EQ(colorAt(bar), kBlack) << "all is in view";
+}
+
 TEST_F(Scrolling, TheWheelAndCodeScrollWithinBounds) {
     input().wheel({10, 10}, -1);
     input().wheel({100, 200}, 3);

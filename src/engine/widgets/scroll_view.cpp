@@ -72,6 +72,11 @@ void ScrollView::setScrollBar(float width, Vec2 margin, Color color) {
     placeBar();
 }
 
+void ScrollView::keepBarShown() {
+    barAtRest_ = true;
+    placeBar();
+}
+
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!containsWorldPoint(touch.location)) return false;
     // A finger that catches a fast list means to stop it, not to press the row that happens to pass.
@@ -135,7 +140,7 @@ void ScrollView::advance(float dt) {
 
     const bool moving = motion_ != Motion::Resting && motion_ != Motion::Pressed;
     barLife_ = moving && getMaxOffset() > 0 ? kBarSeconds : std::max(0.f, barLife_ - dt);
-    bar_->setOpacity(static_cast<int>(kBarOpacity * std::min(1.f, barLife_ / kBarFadeSeconds)));
+    if (!barAtRest_) bar_->setOpacity(static_cast<int>(kBarOpacity * std::min(1.f, barLife_ / kBarFadeSeconds)));
     if (motion_ == Motion::Resting && barLife_ == 0) unschedule(&ScrollView::advance);
 }
 
@@ -179,6 +184,7 @@ void ScrollView::placeBar() {
     const float below = (track - length) * (1 - clamped(offset_) / getMaxOffset());
     bar_->setContentSize({barWidth_, length});
     bar_->setPosition(view.width - barMargin_.x - barWidth_, barMargin_.y + below);
+    if (barAtRest_) bar_->setOpacity(static_cast<int>(kBarOpacity));
 }
 
 }  // namespace engine

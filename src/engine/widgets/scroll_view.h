@@ -37,6 +37,8 @@ public:
 
     /// The bar shows while the view moves. `margin` is its distance from the right edge and from the ends.
     void setScrollBar(float width, Vec2 margin, Color color);
+    /// The bar shows also at rest, for as long as there is more than the view holds, to say that there is.
+    void keepBarShown();
 
     bool watchesChildTouches() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
@@ -81,6 +83,7 @@ private:
     float barWidth_ = 4;
     /// Seconds until the bar has faded.
     float barLife_ = 0;
+    bool barAtRest_ = false;
 
     Motion motion_ = Motion::Resting;
     float offset_ = 0;

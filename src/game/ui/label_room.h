@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/widgets/scroll_view.h"
 #include "game/ui/builders.h"
 
 namespace ui {
@@ -32,6 +33,22 @@ inline void keepWithin(std::initializer_list<Label*> line, float gap, float room
         label->setPositionX(x);
         x += label->getContentSize().width * scaleX + gap;
     }
+}
+
+/// Lines of words, such as a guild's notice, in a box that scrolls: the label, anchored at its top left in `box`, is
+/// drawn smaller until it is no taller than the box, but never smaller than the least readable size; what is taller
+/// still scrolls, from its first line, with the box's bar shown beside it. Call it whenever the words have changed.
+inline void keepWithin(ScrollView* box, Label* label) {
+    const float natural = std::max(label->getContentSize().height, 1.f);
+    const float least = std::min(1.f, leastReadablePoints() / label->getFontSize());
+    const float scale = std::clamp(box->getContentSize().height / natural, least, 1.f);
+    // The letters keep their own width to height.
+    label->setScaleX(scale * label->getScaleX() / label->getScaleY());
+    label->setScaleY(scale);
+    box->setInnerContainerSize({box->getContentSize().width, natural * scale});
+    label->setPosition(0, box->getInnerContainerSize().height);
+    box->keepBarShown();
+    box->jumpToTop();
 }
 
 }  // namespace ui

@@ -34,6 +34,9 @@ struct TextSize {
     float scaleX = 1;
 };
 
+/// The least size, in points, that words are drawn at when they are made smaller to fit: the language's smallest.
+float leastReadablePoints();
+
 /// The font file of the current language.
 std::string fontFile();
 

@@ -294,6 +294,56 @@ TEST_F(GuildHubTest, AServersHugeOrManyLinedTextsAreShownAndKeptWithinWhatTheGam
     }
 }
 
+/// The label that shows these words, anywhere under `node`.
+Label* labelOf(Node* node, const std::string& words) {
+    if (auto* label = dynamic_cast<Label*>(node); label && label->getString() == words) return label;
+    for (const auto& child : node->getChildren()) {
+        if (Label* found = labelOf(child.get(), words)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(GuildHubTest, ALongNoticeIsDrawnNoSmallerThanTheLeastReadableSizeAndScrollsWhatItsBoxCannotHold) {
+    std::string tenLines, hundred;
+    for (int line = 1; line <= 10; ++line) tenLines += formatText("%sRaid %d", line > 1 ? "\\n" : "", line);
+    while (hundred.size() < 100) hundred += "Meet at the gate at nine, ";
+    hundred.resize(100);
+    for (const std::string& typed : {tenLines, hundred}) {
+        std::string notice = typed;
+        for (std::size_t at = notice.find("\\n"); at != std::string::npos; at = notice.find("\\n", at)) {
+            notice.replace(at, 2, "\n");
+        }
+        PopupGuild* guildHub = openHub(
+            {"guild_rank_error", guildLedBy("Ann", R"("guild_notice":")" + typed + R"(")"), kAnnAndBob, kNoApplicants});
+        Label* label = labelOf(guildHub, notice);
+        ASSERT_NE(label, nullptr) << notice;
+        EXPECT_GE(label->getFontSize() * label->getScaleY(), ui::leastReadablePoints() - 0.01f) << notice;
+        auto* box = dynamic_cast<ScrollView*>(label->getParent()->getParent());
+        ASSERT_NE(box, nullptr) << "the notice is in a box that scrolls";
+        const Rect room = box->getWorldBox();
+        EXPECT_LE(label->getWorldBox().maxX(), room.maxX()) << notice;
+
+        // What the box cannot hold comes into it, to the last line, as the player pushes the notice up.
+        const float below = room.minY() - label->getWorldBox().minY();
+        if (below > 0) {
+            input().touchBegan(room.centre());
+            for (int frame = 1; frame <= 10; ++frame) {
+                input().touchMoved(room.centre() + Vec2{0, (below + 20) * static_cast<float>(frame) / 10});
+                step();
+            }
+            input().touchEnded(room.centre() + Vec2{0, below + 20});
+            wait(1);
+        }
+        const float foot = label->getWorldBox().minY();
+        EXPECT_GE(foot, room.minY() - 0.5f) << notice;
+        if (below > 0) {
+            EXPECT_NEAR(foot, room.minY(), 0.5f) << notice;
+        }
+        guildHub->close();
+        wait(0.5f);
+    }
+}
+
 TEST_F(GuildHubTest, TheRankingsLinesWaitWithTheirPlaceholdersUntilTheRankingHasComeAndStandUnderItsHeader) {
     PopupGuild* guildHub = openHub({"guild_rank_error", guildLedBy("Ann"), kAnnAndBob, kNoApplicants});
     press(text(kFirstTab + PopupGuild::kRankingTab));

@@ -9,6 +9,7 @@
 #include "game/screens/guild/guild_texts.h"
 #include "game/screens/hub/doors.h"
 #include "game/ui/check_box.h"
+#include "game/ui/label_room.h"
 #include "game/ui/message.h"
 
 using namespace guild::words;
@@ -26,8 +27,10 @@ constexpr float kPanelY = 152;
 constexpr float kMarkScale = 1.6f;
 /// The right edge of the guild's name, master and contribution, in the panel's left half.
 constexpr float kGuildTextsX = -6;
-/// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle.
-constexpr float kNoticeWidth = 100;
+/// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle, and above the join
+/// settings. Its lines stop short of the bar at its right edge, which a notice too long for it shows.
+constexpr Size kNoticeBox{101, 20};
+constexpr float kNoticeWidth = 96;
 constexpr const char* kFoundingPrice = "9000";
 
 /// The price of a new guild, on its button, for a player who has not enough.
@@ -79,12 +82,13 @@ void PopupGuild::setMyGuildInfo() {
                            .addTo(caption);
     panel.editNotice->setPositionX(caption->getContentSize().width + 7 +
                                    panel.editNotice->getContentSize().width * 0.3f);
-    panel.notice = ui::label("", FontSize::Small)
-                       .wrap(kNoticeWidth)
-                       .anchor(ui::kTopLeft)
-                       .onTop()
-                       .at(ui::centre(10, 10))
-                       .addTo(panel.guild);
+    panel.noticeBox = ui::place(ScrollView::create(kNoticeBox))
+                          .anchor(ui::kTopLeft)
+                          .onTop()
+                          .at(ui::centre(10, 10))
+                          .addTo(panel.guild);
+    panel.noticeBox->setScrollBar(2, {1, 1}, kWhite);
+    panel.notice = ui::label("", FontSize::Small).wrap(kNoticeWidth).anchor(ui::kTopLeft).addTo(panel.noticeBox);
     showNotice(info.notice);
     // Over the hub's own help, in the same place: this one is the one tapped.
     ui::button(ui::kHelpButton)
@@ -193,10 +197,8 @@ float PopupGuild::experiencePercent() const {
 }
 
 void PopupGuild::showNotice(const std::string& notice) {
-    // A long notice is drawn smaller, so that it stays above the join settings.
-    constexpr float kNoticeHeight = 26;
     panel_->notice->setString(notice);
-    panel_->notice->setScale(std::min(1.f, kNoticeHeight / std::max(panel_->notice->getContentSize().height, 1.f)));
+    ui::keepWithin(panel_->noticeBox, panel_->notice);
 }
 
 void PopupGuild::showRoles(const guild::GuildInfo& info) {

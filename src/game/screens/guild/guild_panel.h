@@ -1,6 +1,7 @@
 // What the guild hub keeps of its upper part, which every refresh rewrites.
 #pragma once
 
+#include "engine/widgets/scroll_view.h"
 #include "game/screens/guild/popup_guild.h"
 
 struct PopupGuild::Panel {
@@ -11,6 +12,8 @@ struct PopupGuild::Panel {
     Label* name = nullptr;
     Label* master = nullptr;
     Label* contribution = nullptr;
+    /// The notice, in the box that scrolls it when it is too long for it.
+    ScrollView* noticeBox = nullptr;
     Label* notice = nullptr;
     C_Button* editNotice = nullptr;
     C_Button* freeJoin = nullptr;
