@@ -444,7 +444,8 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "DROP INDEX answered_request_at; ALTER TABLE answered_request DROP COLUMN asked;"
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15"
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -1013,7 +1014,8 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
         .exec(
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17"
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1043,7 +1045,9 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
     ASSERT_EQ(post("tower_battle_result.php", tower + named("1735500000-4")), "no_entries_left");
     server.reset();
     SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
-        .exec("DROP TABLE taken_result; PRAGMA user_version = 19");
+        .exec(
+            "DROP TABLE taken_result; PRAGMA user_version = 19"
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {

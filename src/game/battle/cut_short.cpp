@@ -63,7 +63,8 @@ bool names(const Record& record) {
         case Mode::ThanksGift:
         case Mode::Coupon:
         case Mode::GuildCheckIn:
-        case Mode::MailGift: return false;
+        case Mode::MailGift:
+        case Mode::ReferralGift: return false;
     }
     return false;
 }

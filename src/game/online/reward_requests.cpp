@@ -178,6 +178,25 @@ void grantReferralGift() {
     messageBox(text(kReferralGiftTitle), text(kReferralGift, kReferralFriendLimit));
 }
 
+ResultHeard onRequestReferralGift(const std::string& reply, const ClaimWords& words) {
+    // The server answers with the potions that it has counted as paid. A text that only begins with a number, such as
+    // a proxy's "502 Bad Gateway", is no such answer: it pays nothing, and the claim stays owed.
+    const std::optional<int> potions = wholeNumber(reply);
+    ResultHeard said = ResultHeard::Unanswered;
+    if (reply == "recommend_get_reward_fail_zero") {
+        words.toast(kReferralNoReward);
+        said = ResultHeard::Refused;
+    } else if (potions) {
+        if (*potions > 0) {
+            grantVipPotions(*potions);
+            words.box(text(kReferralRewardTitle), text(kReferralReward, *potions));
+        }
+        said = ResultHeard::Taken;
+    }
+    gameServer().onPostUserData(hubLayer(), player().getUserName());
+    return said;
+}
+
 void onRequestRecommendCode_Insert(const std::string& reply) {
     const bool known = actOnToken(reply, hubLayer(),
                                   {{"recommend_code_fail_mycode", kReferralOwnCode},
@@ -278,6 +297,14 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
                         .namesCharset = true};
             read = onRequestCouponResult;
             waits = true;
+            break;
+        case Mode::ReferralGift:
+            m_bName = false;
+            exchange = {.script = "recommend_get_reward.php?",
+                        .body = referralForm(player().getUserName()),
+                        .tag = kCodeTag,
+                        .namesCharset = true};
+            read = onRequestReferralGift;
             break;
         case Mode::MailGift: return mailClaimSending(claim);
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
@@ -401,27 +428,6 @@ void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::
                     .onFailure = tellsFailure()});
 }
 
-void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer, const std::string& userName) {
-    m_bName = false;
-    sendFor(layer, {.script = "recommend_get_reward.php?",
-                    .body = referralForm(userName),
-                    .tag = kCodeTag,
-                    .namesCharset = true,
-                    .onReply = handler(&Self::onRequestRecommendCode_GetReward),
-                    .onFailure = tellsFailure()});
-}
-
-void C_SERVER_DATA_MANAGER::onRequestRecommendCode_GetReward(const std::string& reply) {
-    // The server answers with the potions that it has counted as paid. A text that only begins with a number, such as
-    // a proxy's "502 Bad Gateway", is no such answer: it pays nothing.
-    const std::optional<int> potions = wholeNumber(reply);
-    if (reply == "recommend_get_reward_fail_zero") {
-        toast(hubLayer(), kReferralNoReward);
-    } else if (!potions) {
-        tellUnreadable();
-    } else if (*potions > 0) {
-        grantVipPotions(*potions);
-        messageBox(text(kReferralRewardTitle), text(kReferralReward, *potions));
-    }
-    onPostUserData(hubLayer(), player().getUserName());
+void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer) {
+    askClaim({.mode = Mode::ReferralGift}, layer);
 }

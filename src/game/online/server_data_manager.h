@@ -101,7 +101,8 @@ public:
     /// Fetches the player's own code and its counts into the generic holder.
     void onPostUserData(Layer* layer, const std::string& userName);
     void onPostRecommendCode_Insert(Layer* layer, const std::string& userName, const std::string& code);
-    void onPostRecommendCode_GetReward(Layer* layer, const std::string& userName);
+    /// Claims the potions of the friends who have entered the player's code since his last collection.
+    void onPostRecommendCode_GetReward(Layer* layer);
 
     // Opponents. One that is held outlives newer replies until it is removed.
     void onPostMyPvpInfo(Layer* layer);
@@ -279,7 +280,6 @@ private:
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);
-    void onRequestRecommendCode_GetReward(const std::string& reply);
     void onRequestPvpUserInfoInit(const std::string& reply);
     void onRequestPvpUserInfo(const std::string& reply) { onRequestPvpUserInfoFor(0, reply); }
     void onRequestPvpUserInfoFor(double price, const std::string& reply);

@@ -38,11 +38,14 @@ std::string enterCode(Call& call, const Account& account) {
     return "recommend_code_input_success";
 }
 
+/// Pays the potions of the friends not yet paid for, and keeps what it paid under the request's name.
 std::string collectReward(Call& call, const Account& account) {
     const auto friends = call.database.number("SELECT friends - rewarded FROM referral WHERE account = ?", account.id);
     if (friends == 0) return "recommend_get_reward_fail_zero";
-    call.database.change("UPDATE referral SET rewarded = friends WHERE account = ?", account.id);
-    return std::to_string(friends * call.catalog.referralPotionsPerFriend);
+    const std::string potions = std::to_string(friends * call.catalog.referralPotionsPerFriend);
+    call.database.change("UPDATE referral SET rewarded = friends, rewarded_as = ?, last_reward = ? WHERE account = ?",
+                         call.requestName, potions, account.id);
+    return potions;
 }
 
 }  // namespace
@@ -50,7 +53,11 @@ std::string collectReward(Call& call, const Account& account) {
 void addReferralScripts(ScriptTable& scripts) {
     scripts.forPlayer("recommend_count_update.php", "no_user_data", referralRecord);
     scripts.forPlayer("recommend_code_input.php", "no_user_data", enterCode);
-    scripts.forPlayer("recommend_get_reward.php", "no_user_data", collectReward);
+    // The game owes one collection at a time, and sends it again under its name until it hears what it paid.
+    scripts.forPlayerOnce(
+        "recommend_get_reward.php", "no_user_data", collectReward,
+        {.madeOf = kScriptAlone,
+         .kept = NameKept{.madeBy = "SELECT last_reward FROM referral WHERE account = ?1 AND rewarded_as = ?2"}});
 }
 
 }  // namespace server

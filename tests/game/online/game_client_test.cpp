@@ -1002,7 +1002,7 @@ TEST_F(GameClientTest, AnAnswerThatIsNoWholeNumberCountsPaysAndOpensNothing) {
         {"the weekday", [] { gameServer().onPostWeekInfo(); }},
         {"the duels' day", [&] { gameServer().onPostPvpResetDate(hub.get()); }},
         {"the time away", [&] { gameServer().onPostOfflineTimeCheck(hub.get()); }},
-        {"a referral reward", [&] { gameServer().onPostRecommendCode_GetReward(hub.get(), "Ann"); }},
+        {"a referral reward", [&] { gameServer().onPostRecommendCode_GetReward(hub.get()); }},
         {"a mail's claim",
          [&] {
              gameServer().onPostGiftBoxReward(hub.get(), {7, GiftType::Gold, 50000}, {});

@@ -62,9 +62,8 @@ void sendEveryGameRequest(Layer* layer) {
     }
     client.onPostRaidResultUpdate(layer, {});
     client.onPostTowerResultUpdate(layer, {});
-    for (const auto request :
-         {&Game::onPostNameCheck, &Game::onPostNameChange, &Game::onPostUserDataBackup, &Game::onPostCouponResult,
-          &Game::onPostUserData, &Game::onPostRecommendCode_GetReward}) {
+    for (const auto request : {&Game::onPostNameCheck, &Game::onPostNameChange, &Game::onPostUserDataBackup,
+                               &Game::onPostCouponResult, &Game::onPostUserData}) {
         (client.*request)(layer, "word");
     }
     for (const auto request : {&Game::onPostThanksPointReward, &Game::onPostLevelAchievementReward,
@@ -80,6 +79,7 @@ void sendEveryGameRequest(Layer* layer) {
     client.onPostNameInsert("word");
     client.onPostAttendanceReward(layer, 1);
     client.onPostRecommendCode_Insert(layer, "word", "word");
+    client.onPostRecommendCode_GetReward(layer);
     client.onPostPvpRank(E_PVP_RESULT::Win);
     client.onPostPvpInfinityRank(E_PVP_RESULT::Win);
 }
@@ -367,7 +367,7 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
     {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }},
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
-    {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer, "Ann"); }},
+    {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer); }},
     {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
     {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},

@@ -360,7 +360,7 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
 
     player().setUserName(host);
     player().setUUID(hostUuid);
-    for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_GetReward(hub.get(), host);
+    for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_GetReward(hub.get());
     settle();
     restart();
     EXPECT_EQ(player().getVipPotionValue(), potions + 6);
@@ -439,6 +439,7 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
     const std::string sentToGiftBox = text({"main", 263});
     MailGift mail;
     double gold = 0;
+    int potions = 0;
     const struct {
         const char* what;
         std::function<void()> ask;
@@ -486,6 +487,15 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
                  if (gift.type == GiftType::Gold) mail = gift;
              }
              gold = player().getGold();
+         }},
+        // Two friends have entered the player's code.
+        {"a referral's potions", [&] { gameServer().onPostRecommendCode_GetReward(hub.get()); },
+         [&] { return player().getVipPotionValue() == potions + 2 * 3; }, HasSubstr("6"), 0,
+         [&] {
+             gameServer().onPostUserData(hub.get(), player().getUserName());
+             settle();
+             database.change("UPDATE referral SET friends = friends + 2");
+             potions = player().getVipPotionValue();
          }},
     };
     for (const auto& claim : claims) {

@@ -126,7 +126,7 @@ void PopupRecommend::onInit() {
 }
 
 void PopupRecommend::addRewardLine(Sprite* board) {
-    const auto claim = [this] { gameServer().onPostRecommendCode_GetReward(this, player().getUserName()); };
+    const auto claim = [this] { gameServer().onPostRecommendCode_GetReward(this); };
     addNote(board, kRewardHeading, FontSize::Large, kCream, 11);
     auto* field = ui::sprite("text_field_white.png").color(kCyan).at(ui::centre(kFieldX, -6)).addTo(board);
     counts_ = ui::label("", FontSize::Medium).color({0, 255, 255}).outlined().addTo(field);
