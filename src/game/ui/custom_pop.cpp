@@ -4,6 +4,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "game/player/data_manager.h"
+#include "game/ui/message_queue.h"
 #include "game/ui/popup_manager.h"
 
 Custom_Pop::~Custom_Pop() {
@@ -33,6 +34,7 @@ void Custom_Pop::show(Node* parent, bool waitsForPictures) {
     comeInSight(*host, waitsForPictures, [this, host = Weak(host)] {
         if (!host) return;
         host->addChild(this, kTopZ);
+        ui::liftMessagesOver(*host);
         enableInput();
     });
 }

@@ -36,9 +36,7 @@ const Custom_Pop* popupUnder(const MessageBox& box) {
     if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) return own;
     for (size_t from = popups().getPopupNowCount(); from > C_POPUP_MGR::kHubPanelCount; --from) {
         const Custom_Pop* popup = popups().popupAt(from - 1);
-        if (!popup || !popup->isRunning() || !popup->isVisibleInTree() || dynamic_cast<const WaitPopup*>(popup)) {
-            continue;
-        }
+        if (!popup || !popup->isInSight() || dynamic_cast<const WaitPopup*>(popup)) continue;
         return popup;
     }
     return nullptr;
@@ -52,28 +50,65 @@ bool isOpening(const Node& node) {
            });
 }
 
+/// Whether the popup is still on its way, waiting for its pictures, or pops open.
+bool isComing(const Custom_Pop& popup) {
+    return !popup.isRunning() || isOpening(popup);
+}
+
+/// The boxes of what is shown in `node` and below it, but for messages, which take turns instead.
+void collectShown(const Node& node, std::vector<Rect>& shown) {
+    if (!node.isVisible() || dynamic_cast<const MessageBox*>(&node)) return;
+    const bool isSeen = node.getOpacity() > 0;
+    if (isSeen && node.describe().kind != Description::Kind::None) shown.push_back(node.getWorldBox());
+    if (!isSeen && node.isCascadeOpacityEnabled()) return;
+    for (const auto& child : node.getChildren()) collectShown(*child, shown);
+}
+
+/// The boxes of what is drawn over a popup: what comes after it, and after each node above it, as the hub's tabs come
+/// after its panels. A message on the popup would lie beneath them.
+std::vector<Rect> drawnOver(const Node& popup) {
+    std::vector<Rect> over;
+    for (const Node* node = &popup; const Node* parent = node->getParent(); node = parent) {
+        const auto& siblings = parent->getChildren();
+        auto after = std::ranges::find(siblings, node, [](const auto& child) { return child.get(); });
+        if (after == siblings.end()) continue;
+        for (++after; after != siblings.end(); ++after) collectShown(**after, over);
+    }
+    return over;
+}
+
 /// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
 /// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
-/// them, nor the messages in `others`, and stays where no such place is. Off a popup it keeps clear of `others` alone,
-/// such as a tip that moved clear of a popup now closed and still shows where this one was asked for. `popup` is the
-/// one under the box, if any.
+/// them, nor the messages in `others`, nor what is drawn over the popup, such as the tabs beneath a hub's panel, and
+/// lies on the screen. Where there is none, as over a panel's rows, it takes the nearest place clear of what is drawn
+/// over the popup, which is the place asked for unless that lies under the tabs. Off a popup it keeps clear of
+/// `others` alone, such as a tip that moved clear of a popup now closed and still shows where this one was asked for.
+/// `popup` is the one under the box, if any.
 void moveClearOfWords(MessageBox& box, const Custom_Pop* popup, std::vector<Rect> others) {
-    std::vector<Rect>& obstacles = others;
-    if (popup) collectWords(*popup, obstacles);
-    if (obstacles.empty()) return;
+    std::vector<Rect>& words = others;
+    std::vector<Rect> over;
+    if (popup) {
+        collectWords(*popup, words);
+        over = drawnOver(*popup);
+    }
+    if (words.empty() && over.empty()) return;
     const Rect place = box.getWorldBox();
-    const auto isClear = [&obstacles, &place](float lift) {
+    const auto isClear = [&place](const std::vector<Rect>& obstacles, float lift) {
         const Rect moved{place.origin + Vec2{0, lift}, place.size};
         return std::ranges::none_of(obstacles, [&moved](const Rect& other) { return other.intersects(moved); });
     };
     constexpr float kStep = 2;
     const float screen = director().getWinSize().height;
+    std::optional<float> seen;
     for (float distance = 0; distance < screen; distance += kStep) {
         for (const float lift : {-distance, distance}) {
             const bool onScreen = place.minY() + lift >= 0 && place.maxY() + lift <= screen;
-            if (onScreen && isClear(lift)) return box.setPosition(box.getPosition() + Vec2{0, lift});
+            if (!onScreen || !isClear(over, lift)) continue;
+            if (isClear(words, lift)) return box.setPosition(box.getPosition() + Vec2{0, lift});
+            if (!seen) seen = lift;
         }
     }
+    if (seen) box.setPosition(box.getPosition() + Vec2{0, *seen});
 }
 
 }  // namespace
@@ -98,7 +133,7 @@ void MessageBox::joinOnceOpen() {
     if (isScheduled(kOpening)) return;
     schedule(kOpening, [this](float) {
         const Custom_Pop* popup = popupUnder(*this);
-        if (popup && isOpening(*popup)) return;
+        if (popup && isComing(*popup)) return;
         unschedule(kOpening);
         MessageQueue::instance().join(this);
     });
@@ -127,6 +162,18 @@ void MessageBox::onExit() {
     MessageQueue::instance().gone(this);
 }
 
+void liftMessagesOver(Node& layer) {
+    std::vector<Node*> boxes;
+    for (const auto& child : layer.getChildren()) {
+        if (dynamic_cast<MessageBox*>(child.get())) boxes.push_back(child.get());
+    }
+    // Set anew, an order puts the node after all others of that order.
+    for (Node* box : boxes) {
+        box->setLocalZOrder(kTopZ - 1);
+        box->setLocalZOrder(kTopZ);
+    }
+}
+
 MessageQueue& MessageQueue::instance() {
     static MessageQueue queue;
     return queue;
@@ -137,9 +184,10 @@ void MessageQueue::join(MessageBox* box) {
     if (std::ranges::any_of(waiting_, isThis) || std::ranges::any_of(showing_, isThis)) return;
     if (isSaid(box->words())) return box->removeFromParent();
     // Its place is taken among the popup's words as they stand once the popup is open: one that joined while
-    // a board popped open would cover its title and its buttons once it had.
+    // a board popped open, or while the popup waited for its pictures, would cover its title and its buttons once it
+    // had.
     const Custom_Pop* popup = popupUnder(*box);
-    if (popup && isOpening(*popup)) return box->joinOnceOpen();
+    if (popup && isComing(*popup)) return box->joinOnceOpen();
     if (!box->asked()) box->askFor(box->getWorldBox());
     moveClearOfWords(*box, popup, othersBeside(box));
     makeRoomBeside(box);

@@ -33,7 +33,7 @@ public:
     void askFor(Rect place) { asked_ = place; }
     /// Whether it may not show now, though its layer is on stage.
     bool isHeld() const;
-    /// Joins the line once the popup under it has opened.
+    /// Joins the line once the popup under it has come in sight and opened.
     void joinOnceOpen();
 
     void onEnter() override;
@@ -52,6 +52,10 @@ private:
     std::optional<Rect> asked_;
 };
 
+/// Messages stand over the popups of their layer, also over one that comes in sight after them, as the guild's hub
+/// comes back over the hub after its boss while the clear is told there.
+void liftMessagesOver(Node& layer);
+
 /// Shows the messages in the order in which they fell due, each once those in its way have gone: two of them are never
 /// drawn over each other, while a tip at the foot of the screen shows beside an answer in the middle.
 class MessageQueue {
@@ -63,7 +67,8 @@ public:
 
     /// Shows the box at once if its place is free, else puts it at the end of the line. A box that says what one that
     /// shows or waits says already is dropped: once is enough. On a popup, or under one in front, it first moves
-    /// clear of the popup's words, and of the messages that asked for another place.
+    /// clear of the popup's words, of what is drawn over the popup, as the hub's tabs are over its panels, and of the
+    /// messages that asked for another place.
     void join(MessageBox* box);
     /// The box has run its course, or left the stage: the place that it took is free.
     void gone(const MessageBox* box);

@@ -202,6 +202,45 @@ TEST_F(Elements, ABoardFadesInWithAllOnItAndOnceOpenLooksAsIfItHadNotPopped) {
     }
 }
 
+// A hub's panel is full of rows down to just above its foot, which the tabs drawn after it cover, as the shop's goods
+// are. A refusal on it has no room clear of the rows: it stands where it was asked, over them, and not at the foot,
+// under the tabs, where the player would see only its top edge.
+TEST_F(Elements, AMessageOnAPanelStandsClearOfTheTabsOverIt) {
+    auto* hub = ui::place(Layer::create()).addTo(scene());
+    auto* panels = ui::place(Layer::create()).z(-2).addTo(hub);
+    auto* tabs = ui::place(Layer::create()).z(-1).addTo(hub);
+    auto* tab = ui::shade({270, 48}).at(ui::bottom(0, 24)).addTo(tabs);
+    auto* panel = make<Custom_Pop>();
+    panel->init();
+    panel->showAsPanel(panels);
+    for (float y = 70; y < 470; y += 25) {
+        ui::label("A row's words", FontSize::Large).at(ui::bottom(0, y)).addTo(panel);
+    }
+    ui::toast(panel, "You have no VIP potion.", {.box = {200, 50}, .stay = 2});
+    wait(0.5f);
+    const auto* box = dynamic_cast<const ui::MessageBox*>(panel->getChildren().back().get());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->getWorldBox().intersects(tab->getWorldBox()));
+    EXPECT_EQ(box->getWorldBox().centre().y, 240);
+}
+
+// A message shown on the hub before a popup comes in sight over it, as the guild's clear is told while the guild's hub
+// comes back after its boss, is drawn over that popup, not hidden beneath it.
+TEST_F(Elements, AMessageStandsOverAPopupThatComesAfterIt) {
+    ui::toast(nullptr, "Guild boss defeated!", {.stay = 2});
+    step();
+    const Custom_Pop* popup = open<Custom_Pop>();
+    // In the order in which they are drawn.
+    std::vector<const Node*> drawn;
+    for (const auto& child : scene()->getChildren()) {
+        if (child.get() == popup || dynamic_cast<const ui::MessageBox*>(child.get())) drawn.push_back(child.get());
+    }
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn.front(), popup);
+    EXPECT_TRUE(drawn.back()->isVisible());
+}
+
 TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
     Node* covered = scene();
     ui::toast(covered, "Cut short", {.stay = 3});
