@@ -73,6 +73,7 @@ void Custom_Pop::stopWaiting() {
 }
 
 void Custom_Pop::showAsPanel(Node* parent) {
+    isPanel_ = true;
     show(parent, false);
 }
 

@@ -29,6 +29,8 @@ public:
     /// comes back in sight as a popup comes on stage, once the window holds its pictures.
     void hide();
     void reveal();
+    /// Whether it was shown as one of the hub's panels.
+    bool isPanel() const { return isPanel_; }
     /// In sight, or on its way there while the window readies its pictures: what "a popup is open" means to the back
     /// key, the messages and whatever else asks.
     bool isInSight() const;
@@ -88,6 +90,7 @@ private:
     /// Counts the showings asked for and the closing, so that a showing that waits knows whether it still stands.
     int showings_ = 0;
     bool waiting_ = false;
+    bool isPanel_ = false;
     std::shared_ptr<const void> backKeyHold_;
     int result_ = 0;
     bool locksBackKey_ = false;

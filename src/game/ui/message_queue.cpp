@@ -29,14 +29,28 @@ void collectWords(const Node& node, std::vector<Rect>& words) {
     }
 }
 
-/// The popup that a message stands on: its own parent, or else the newest popup in sight over its layer, as a name's
-/// form or the members' page over the guild hub when the server's answer comes to the hub. A busy box in front does
-/// not count: it goes as the answer comes.
+/// Of the popups in sight that a popup holds, the last, which is drawn over the others; null when it holds none.
+const Custom_Pop* lastPopupIn(const Custom_Pop& popup) {
+    const auto& children = popup.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const auto* held = dynamic_cast<const Custom_Pop*>(child->get());
+        if (held && held->isInSight() && !dynamic_cast<const WaitPopup*>(held)) return held;
+    }
+    return nullptr;
+}
+
+/// The popup that a message stands on: its own parent, or the popup open over it there, drawn beneath the message, as
+/// the guild's notice is over the guild's hub when the mark's change is told there; or else the newest popup in sight
+/// over its layer, as a name's form or the members' page over the guild hub when the server's answer comes to the hub.
+/// Neither a busy box in front, which goes as the answer comes, nor one of the hub's panels counts.
 const Custom_Pop* popupUnder(const MessageBox& box) {
-    if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) return own;
-    for (size_t from = popups().getPopupNowCount(); from > C_POPUP_MGR::kHubPanelCount; --from) {
+    if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) {
+        while (const Custom_Pop* over = lastPopupIn(*own)) own = over;
+        return own;
+    }
+    for (size_t from = popups().getPopupNowCount(); from > 0; --from) {
         const Custom_Pop* popup = popups().popupAt(from - 1);
-        if (!popup || !popup->isInSight() || dynamic_cast<const WaitPopup*>(popup)) continue;
+        if (!popup || popup->isPanel() || !popup->isInSight() || dynamic_cast<const WaitPopup*>(popup)) continue;
         return popup;
     }
     return nullptr;
@@ -77,38 +91,57 @@ std::vector<Rect> drawnOver(const Node& popup) {
     return over;
 }
 
-/// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
-/// thanks or the field in which he types a name: it moves up or down to the nearest place where it covers none of
-/// them, nor the messages in `others`, nor what is drawn over the popup, such as the tabs beneath a hub's panel, and
-/// lies on the screen. Where there is none, as over a panel's rows, it takes the nearest place clear of what is drawn
-/// over the popup, which is the place asked for unless that lies under the tabs. Off a popup it keeps clear of
-/// `others` alone, such as a tip that moved clear of a popup now closed and still shows where this one was asked for.
-/// `popup` is the one under the box, if any.
-void moveClearOfWords(MessageBox& box, const Custom_Pop* popup, std::vector<Rect> others) {
-    std::vector<Rect>& words = others;
+/// What a message on a popup must keep clear of: the popup's words, fields and buttons with the messages in `others`,
+/// and what is drawn over the popup, such as the tabs beneath a hub's panel. Off a popup, `others` alone, such as a
+/// tip that moved clear of a popup now closed and still shows where this one was asked for.
+struct Obstacles {
+    std::vector<Rect> words;
     std::vector<Rect> over;
+};
+
+Obstacles obstaclesFor(const Custom_Pop* popup, std::vector<Rect> others) {
+    Obstacles obstacles{std::move(others), {}};
     if (popup) {
-        collectWords(*popup, words);
-        over = drawnOver(*popup);
+        collectWords(*popup, obstacles.words);
+        obstacles.over = drawnOver(*popup);
     }
-    if (words.empty() && over.empty()) return;
-    const Rect place = box.getWorldBox();
-    const auto isClear = [&place](const std::vector<Rect>& obstacles, float lift) {
-        const Rect moved{place.origin + Vec2{0, lift}, place.size};
-        return std::ranges::none_of(obstacles, [&moved](const Rect& other) { return other.intersects(moved); });
-    };
+    return obstacles;
+}
+
+bool isClearOf(const std::vector<Rect>& obstacles, const Rect& place) {
+    return std::ranges::none_of(obstacles, [&place](const Rect& other) { return other.intersects(place); });
+}
+
+/// How far a message asked for at a place moves up or down.
+struct Lift {
+    float distance = 0;
+    /// Whether it then covers none of the words.
+    bool isClear = true;
+};
+
+/// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
+/// thanks or the field in which he types a name: it moves to the nearest place on the screen clear of the obstacles.
+/// Where there is none, as over a panel's rows, it takes the nearest place clear of what is drawn over the popup,
+/// which is the place asked for unless that lies under the tabs.
+Lift liftClear(const Rect& place, const Obstacles& obstacles) {
+    if (obstacles.words.empty() && obstacles.over.empty()) return {};
     constexpr float kStep = 2;
     const float screen = director().getWinSize().height;
     std::optional<float> seen;
     for (float distance = 0; distance < screen; distance += kStep) {
         for (const float lift : {-distance, distance}) {
-            const bool onScreen = place.minY() + lift >= 0 && place.maxY() + lift <= screen;
-            if (!onScreen || !isClear(over, lift)) continue;
-            if (isClear(words, lift)) return box.setPosition(box.getPosition() + Vec2{0, lift});
+            const Rect moved{place.origin + Vec2{0, lift}, place.size};
+            if (moved.minY() < 0 || moved.maxY() > screen || !isClearOf(obstacles.over, moved)) continue;
+            if (isClearOf(obstacles.words, moved)) return {lift, true};
             if (!seen) seen = lift;
         }
     }
-    if (seen) box.setPosition(box.getPosition() + Vec2{0, *seen});
+    return {seen.value_or(0), false};
+}
+
+/// Moves the box so that its world box starts at `origin`.
+void moveTo(Node& box, Vec2 origin) {
+    box.setPosition(box.getPosition() + (origin - box.getWorldBox().origin));
 }
 
 }  // namespace
@@ -129,13 +162,21 @@ bool MessageBox::isHeld() const {
 }
 
 void MessageBox::joinOnceOpen() {
+    onceOpen(&MessageQueue::join);
+}
+
+void MessageBox::standClearOnceOpen() {
+    onceOpen(&MessageQueue::standClear);
+}
+
+void MessageBox::onceOpen(void (MessageQueue::*then)(MessageBox*)) {
     constexpr const char* kOpening = "opening";
     if (isScheduled(kOpening)) return;
-    schedule(kOpening, [this](float) {
+    schedule(kOpening, [this, then](float) {
         const Custom_Pop* popup = popupUnder(*this);
         if (popup && isComing(*popup)) return;
         unschedule(kOpening);
-        MessageQueue::instance().join(this);
+        (MessageQueue::instance().*then)(this);
     });
 }
 
@@ -148,6 +189,10 @@ void MessageBox::show() {
     turn_ = Turn::Showing;
     setVisible(true);
     appear_(*this);
+    // What lies beneath may change while it shows: a popup opens there, a list fills in, a tab shows another page.
+    constexpr float kLookAgain = 0.1f;
+    schedule(
+        "clear", [this](float) { MessageQueue::instance().standClear(this); }, kLookAgain);
 }
 
 void MessageBox::onEnter() {
@@ -189,9 +234,29 @@ void MessageQueue::join(MessageBox* box) {
     const Custom_Pop* popup = popupUnder(*box);
     if (popup && isComing(*popup)) return box->joinOnceOpen();
     if (!box->asked()) box->askFor(box->getWorldBox());
-    moveClearOfWords(*box, popup, othersBeside(box));
+    const Rect asked = *box->asked();
+    moveTo(*box, asked.origin + Vec2{0, liftClear(asked, obstaclesFor(popup, othersBeside(box))).distance});
     makeRoomBeside(box);
     waiting_.emplace_back(box);
+    showWhatHasRoom();
+}
+
+void MessageQueue::standClear(MessageBox* box) {
+    const auto isThis = [box](const auto& queued) { return queued.get() == box; };
+    if (std::ranges::none_of(waiting_, isThis) && std::ranges::none_of(showing_, isThis)) return;
+    const Custom_Pop* popup = popupUnder(*box);
+    if (popup && isComing(*popup)) return box->standClearOnceOpen();
+    std::vector<Rect> others = othersBeside(box);
+    // Nor does it move over another that shows, whatever place that one asked for.
+    for (const auto& shown : showing_) {
+        if (shown && shown.get() != box && shown->isRunning()) others.push_back(shown->getWorldBox());
+    }
+    const Obstacles obstacles = obstaclesFor(popup, std::move(others));
+    if (isClearOf(obstacles.words, box->getWorldBox()) && isClearOf(obstacles.over, box->getWorldBox())) return;
+    const Rect asked = *box->asked();
+    const Lift lift = liftClear(asked, obstacles);
+    if (!lift.isClear) return;
+    moveTo(*box, asked.origin + Vec2{0, lift.distance});
     showWhatHasRoom();
 }
 

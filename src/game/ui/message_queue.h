@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class MessageQueue;
+
 /// The tag of the action that pops a popup's board open (animateOpening). Until it ends, the popup's words stand
 /// nearer its middle, smaller than they will: a message waits for it before it takes its place clear of them.
 inline constexpr int kOpeningAction = 0x4f50454e;
@@ -35,6 +37,8 @@ public:
     bool isHeld() const;
     /// Joins the line once the popup under it has come in sight and opened.
     void joinOnceOpen();
+    /// Takes its place anew once the popup under it has come in sight and opened.
+    void standClearOnceOpen();
 
     void onEnter() override;
     void onExit() override;
@@ -44,6 +48,8 @@ private:
 
     /// News looks every frame whether it is covered.
     void watchCover();
+    /// Hands itself to the queue once the popup under it has come in sight and opened.
+    void onceOpen(void (MessageQueue::*then)(MessageBox*));
 
     std::string words_;
     bool isNews_;
@@ -70,6 +76,13 @@ public:
     /// clear of the popup's words, of what is drawn over the popup, as the hub's tabs are over its panels, and of the
     /// messages that asked for another place.
     void join(MessageBox* box);
+    /// A box that shows or waits and covers the words of the popup now under it, or what is drawn over that popup,
+    /// moves from the place that it asked for to the nearest place clear of them, as it would if it joined now, where
+    /// there is one. What lies beneath it changes as a popup opens there, a list fills in or a tab shows another page:
+    /// the guild's notice opened under the mark's change, which hid its button, and the guild's members came in under
+    /// the answer that there was no ranking yet. It keeps clear of the others that show, too. A box that stands clear,
+    /// or that has not joined, is left as it is. A box that shows asks this ten times a second.
+    void standClear(MessageBox* box);
     /// The box has run its course, or left the stage: the place that it took is free.
     void gone(const MessageBox* box);
 

@@ -225,20 +225,84 @@ TEST_F(Elements, AMessageOnAPanelStandsClearOfTheTabsOverIt) {
     EXPECT_EQ(box->getWorldBox().centre().y, 240);
 }
 
-// A message shown on the hub before a popup comes in sight over it, as the guild's clear is told while the guild's hub
-// comes back after its boss, is drawn over that popup, not hidden beneath it.
-TEST_F(Elements, AMessageStandsOverAPopupThatComesAfterIt) {
-    ui::toast(nullptr, "Guild boss defeated!", {.stay = 2});
-    step();
-    const Custom_Pop* popup = open<Custom_Pop>();
-    // In the order in which they are drawn.
-    std::vector<const Node*> drawn;
-    for (const auto& child : scene()->getChildren()) {
-        if (child.get() == popup || dynamic_cast<const ui::MessageBox*>(child.get())) drawn.push_back(child.get());
+/// A small board that pops open with its title, its field's caption and its button, as a guild's notice does.
+class Notice : public Custom_Pop {
+protected:
+    void onInit() override {
+        auto* board = ui::shade({236, 166}).addTo(this);
+        ui::label("Guild Notice", FontSize::Large).at(ui::top(0, -15)).addTo(board);
+        ui::label("The guild's new notice", FontSize::Large).at(ui::centre(0, 30)).addTo(board);
+        ui::label("Yes", FontSize::Large).at(ui::bottom(0, 40)).addTo(board);
+        ui::animateOpening(board);
     }
-    ASSERT_EQ(drawn.size(), 2u);
-    EXPECT_EQ(drawn.front(), popup);
-    EXPECT_TRUE(drawn.back()->isVisible());
+};
+
+// A message shown before a popup comes in sight beneath it is drawn over that popup, as the guild boss's clear told on
+// the hub while the guild's hub comes back over it; and it moves clear of that popup's words once it has opened, as
+// the guild mark's change must when the notice's board opens over the guild's hub, where it would hide its button.
+TEST_F(Elements, AMessageStandsOverAPopupThatComesAfterItClearOfItsWords) {
+    for (size_t panel = 0; panel < C_POPUP_MGR::kHubPanelCount; ++panel) open<Custom_Pop>()->hide();
+    struct Case {
+        const char* name;
+        bool messageOnPopup;
+        bool noticeOnPopup;
+    };
+    for (const Case& c : {Case{"both on the hub", false, false}, Case{"both on a popup", true, true},
+                          Case{"the notice on a popup beneath the hub's message", false, true}}) {
+        SCOPED_TRACE(c.name);
+        Custom_Pop* under = open<Custom_Pop>();
+        ui::toast(c.messageOnPopup ? static_cast<Node*>(under) : scene(), "The guild mark has been changed.",
+                  {.at = ui::centre(0, -42), .stay = 2});
+        step();
+        Custom_Pop* notice = open<Notice>(c.noticeOnPopup ? under : nullptr);
+        const auto* box = dynamic_cast<const ui::MessageBox*>(
+            (c.messageOnPopup ? static_cast<Node*>(under) : scene())->getChildren().back().get());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        if (c.messageOnPopup == c.noticeOnPopup) {
+            // In the order in which they are drawn.
+            const auto& drawn = notice->getParent()->getChildren();
+            EXPECT_LT(std::ranges::find(drawn, notice, [](const auto& child) { return child.get(); }),
+                      std::ranges::find(drawn, box, [](const auto& child) { return child.get(); }));
+        }
+        std::vector<Rect> words;
+        const std::function<void(const Node&)> collect = [&](const Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (child->describe().kind == Description::Kind::Label) words.push_back(child->getWorldBox());
+                collect(*child);
+            }
+        };
+        collect(*notice);
+        ASSERT_EQ(words.size(), 3u);
+        for (const Rect& word : words) EXPECT_FALSE(box->getWorldBox().intersects(word));
+        notice->close();
+        under->close();
+        wait(3);
+    }
+}
+
+// What lies beneath a message changes while it shows, as the guild's members come in under the answer that there is no
+// ranking yet: it moves clear of the words that came, where there is room, and never over another message that shows,
+// such as one that asked for the same place and had moved clear of words that have gone since.
+TEST_F(Elements, AMessageMovesClearOfWordsThatComeBeneathItWhileItShows) {
+    for (size_t panel = 0; panel < C_POPUP_MGR::kHubPanelCount; ++panel) open<Custom_Pop>()->hide();
+    auto* popup = open<Custom_Pop>();
+    auto* words = ui::label("StormKin\nLv.07\nMembers 10/10\nFree join\nOpen", FontSize::Large).addTo(popup);
+    ui::toast(popup, "The guild is full.", {.stay = 2});
+    wait(0.3f);
+    words->removeFromParent();
+    ui::toast(popup, "There is no guild ranking yet.", {.stay = 2});
+    wait(0.3f);
+    const auto* row = ui::label("View", FontSize::Large).addTo(popup);
+    wait(0.3f);
+    std::vector<const Node*> boxes;
+    for (const auto& child : popup->getChildren()) {
+        if (dynamic_cast<const ui::MessageBox*>(child.get())) boxes.push_back(child.get());
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_TRUE(boxes[0]->isVisible() && boxes[1]->isVisible());
+    for (const Node* box : boxes) EXPECT_FALSE(box->getWorldBox().intersects(row->getWorldBox()));
+    EXPECT_FALSE(boxes[0]->getWorldBox().intersects(boxes[1]->getWorldBox()));
 }
 
 TEST_F(Elements, ACoveredSceneKeepsOneOfEachMessageForLater) {
