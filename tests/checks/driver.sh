@@ -54,6 +54,8 @@ refuses 'they overlap' 'until "Start" 5\nexpect-apart "Start" "main_tower.png"'
 refuses 'is not inside' 'until "Start" 5\nexpect-inside "main_tower.png" "Start"'
 refuses 'no "Dragons|Elves" in reach' 'until "Start" 5\nexpect-inside "Start" "Dragons|Elves"'
 refuses 'no scene is registered as "castle"' 'open-scene "castle"'
+# The hub's level lies beneath the shop's panel, which is drawn after it.
+refuses 'line 4: expect "Lv.60"' '# options: --player mid\ntap "main_button_gacha.png"\nwait 1.2\nexpect "Lv.60"'
 echo '[1, 2]' > "$scratch/list.json"
 refuses 'holds no JSON object' "hold-reply \"$scratch/list.json\""
 refuses 'cannot read' 'hold-reply "nowhere.json"'

@@ -18,6 +18,8 @@ struct Sight {
     engine::Rect box;
     /// Beneath a popup or a notice.
     bool covered = false;
+    /// A label that pictures drawn after it hide, for the most part: the player cannot read it.
+    bool hidden = false;
     /// Partly hidden by a clip, such as the edge of a list.
     bool cut = false;
     /// A grey button is seen, but ignores touches.
@@ -45,8 +47,11 @@ struct Sight {
 /// that name.
 bool shows(const Sight& sight, std::string_view text);
 
+/// Whether look() leaves out the labels that pictures drawn after them hide.
+enum class Hidden { Left, Kept };
+
 /// Back to front.
-std::vector<Sight> look();
+std::vector<Sight> look(Hidden hidden = Hidden::Left);
 /// What no popup or notice covers, back to front.
 std::vector<Sight> inReach();
 

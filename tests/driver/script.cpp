@@ -273,7 +273,7 @@ void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
         monkey.play(static_cast<int>(words.number()));
         out << monkey.visits() << std::endl;
     } else if (name == "dump") {
-        out << describe(look()) << std::endl;
+        out << describe(look(Hidden::Kept)) << std::endl;
     } else {
         throw Failure("there is no such step");
     }

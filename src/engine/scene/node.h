@@ -178,6 +178,10 @@ public:
         raisedStep_ = on ? step : 0;
     }
     void setRaisedOnTop(bool on) { raisedOnTop_ = on; }
+    bool isRaised() const { return raised_; }
+    std::uint8_t raisedStep() const { return raisedStep_; }
+    /// Whether it draws the raised nodes below it after the rest of it.
+    bool isRaisedOnTop() const { return raisedOnTop_; }
 
     // Actions (see actions/actions.h). One starts with the next frame that finds the node on stage.
     void runAction(const Action& action, int tag = kNoTag);

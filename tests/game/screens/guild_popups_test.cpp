@@ -235,6 +235,8 @@ TEST_F(GuildPopupTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePa
     auto* large = addRow<C_Guild_Shop_Slot_01>(1);
     touch(text({"pop_guild", 47}));
     EXPECT_TRUE(told({"pop_guild", 51})) << "too few coins is said before the full bag";
+    // Each refusal stands over the row, which lies bare on the hub here, until it goes.
+    wait(3);
 
     player().addGuildCoin(1, false);
     // Room for ten stones: enough for five lots, not for twenty.
@@ -244,6 +246,7 @@ TEST_F(GuildPopupTest, TheShopAsksForCoinsFirstThenForRoomForEveryStoneThatThePa
     EXPECT_TRUE(told({"pop_gacha", 115}));
     EXPECT_THAT(opened, IsEmpty());
     large->removeFromParent();
+    wait(3);
 
     addRow<C_Guild_Shop_Slot_01>(0);
     touch(text({"pop_guild", 46}));

@@ -129,6 +129,8 @@ TEST_F(GuildTwoPlayersTest, ACheckInThatNeverArrivesPaysNothingAndSaysSo) {
     press("Check in", 2);
     game->until("The connection is unstable.", 10);
     EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
+    // The button lies beneath the word of the failure until that is closed.
+    press("OK");
     game->expect("Check in");
 }
 

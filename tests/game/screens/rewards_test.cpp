@@ -100,6 +100,8 @@ TEST_F(OfflineRewardTest, WithoutAVideoNothingIsPaidAndTheOfferStays) {
     press("Take double");
 
     game.expect("No video");
+    // The offer lies beneath the word of the failure until that is closed.
+    press("OK");
     game.expect("for 10 minutes");
     EXPECT_EQ(player().getGold(), gold);
 }
