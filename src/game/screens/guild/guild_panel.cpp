@@ -25,8 +25,11 @@ constexpr Size kPanelSize{230, 48};
 constexpr Size kPanelHalf{110, 42};
 constexpr float kPanelY = 152;
 constexpr float kMarkScale = 1.6f;
-/// The right edge of the guild's name, master and contribution, in the panel's left half.
+constexpr float kMarkX = -88;
+/// The right edge of the guild's name, master and contribution, in the panel's left half; their left edge keeps this
+/// far from the mark.
 constexpr float kGuildTextsX = -6;
+constexpr float kGuildTextsGap = 2;
 /// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle, and above the join
 /// settings. Its lines stop short of the bar at its right edge, which a notice too long for it shows.
 constexpr Size kNoticeBox{101, 20};
@@ -52,26 +55,26 @@ void PopupGuild::setMyGuildInfo() {
     panel.mark = ui::button("main_middle_guild.png")
                      .scale(kMarkScale)
                      .grey()
-                     .at(ui::centre(-88, 0))
+                     .at(ui::centre(kMarkX, 0))
                      .onTap([this] { openIfThere(E_POPUPLIST::GuildMark, this); })
                      .addTo(panel.guild);
     panel.mark->setTouchEnabled(false);
     panel.level = ui::label(formatText("Lv.%02d", info.level), FontSize::Medium)
                       .outlined()
-                      .at(ui::centre(-88, -18.5f))
+                      .at(ui::centre(kMarkX, -18.5f))
                       .addTo(panel.guild);
     const auto guildText = [&panel](const std::string& words, Color color, float y) {
         return ui::label(words, FontSize::Medium)
             .color(color)
             .outlined()
             .anchor(ui::kRight)
-            .fit(70)
             .at(ui::centre(kGuildTextsX, y))
             .addTo(panel.guild);
     };
     panel.name = guildText(info.name, kGuildNameColor, 10);
     panel.master = guildText(info.master, kWhite, -2);
     panel.contribution = guildText(formatText("%dp", info.contribution), kContributionGreen, -14);
+    fitGuildTexts();
 
     auto* caption = ui::label(kNoticeCaption, FontSize::Medium).at(ui::centre(56, 17)).addTo(panel.guild);
     panel.editNotice = ui::button("popup_edit.png")
@@ -199,6 +202,13 @@ float PopupGuild::experiencePercent() const {
 void PopupGuild::showNotice(const std::string& notice) {
     panel_->notice->setString(notice);
     ui::keepWithin(panel_->noticeBox, panel_->notice);
+}
+
+void PopupGuild::fitGuildTexts() {
+    Panel& panel = *panel_;
+    const float markRight = kMarkX + panel.mark->getContentSize().width * kMarkScale / 2;
+    const float room = kGuildTextsX - markRight - kGuildTextsGap;
+    for (Label* words : {panel.name, panel.master, panel.contribution}) ui::keepWithin(words, room);
 }
 
 void PopupGuild::showRoles(const guild::GuildInfo& info) {

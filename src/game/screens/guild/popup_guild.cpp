@@ -96,6 +96,7 @@ void PopupGuild::setUpdate() {
     showNotice(info.notice);
     showRoles(info);
     panel.mark->setPicture(guild::markPicture(info.mark));
+    fitGuildTexts();
     panel.memberCount->setString(text(kMemberCount, info.members, guild::kMemberLimit));
     // A player without a guild reads why the members' page is empty, and one in a guild why the applications' is.
     const bool leads = info.isLedBy(player().getUserName());

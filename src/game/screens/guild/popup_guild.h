@@ -56,6 +56,8 @@ private:
     void updateTime();
     void showRoles(const guild::GuildInfo& guild);
     void showNotice(const std::string& notice);
+    /// The guild's name, master and contribution, between the mark and their right edge; after either has changed.
+    void fitGuildTexts();
     void showExperience(const guild::GuildInfo& guild);
 
     // What the panel's buttons do
