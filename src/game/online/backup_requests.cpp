@@ -1,4 +1,6 @@
 // Uploading the save, and bringing it to another device: code, download, import, new identifier, restart.
+#include <json/json.h>
+
 #include "engine/files/file_system.h"
 #include "engine/files/writes_in_turn.h"
 #include "engine/host/log.h"
@@ -9,6 +11,7 @@
 #include "game/online/replies.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/server_root.h"
+#include "game/online/server_text.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
@@ -60,11 +63,22 @@ void logProgress(std::int64_t received, std::int64_t expected) {
     if (expected > 0) engine::log(formatText("download progress %.0f%%", 100.0 * received / expected));
 }
 
-/// Whether the backup has replaced the save. One without an account would cut the player off from the server.
+/// Whether the backup has replaced the save. One without an account would cut the player off from the server. Its
+/// names come from the server as any other name does, and are kept as the name fields take them.
 bool importBackup(const std::string& document) {
     const JsonReader backup = JsonReader::parse(document);
     if (!backup["user_name"].isString() || !backup["user_uuid"].isString()) return false;
-    const bool imported = saveStore().backupJson(document);
+    Json::Value save = backup.value();
+    for (const char* name : {"user_name", "guild_name"}) {
+        if (save.isMember(name)) save[name] = server_text::read(backup[name], server_text::kName);
+    }
+    static const Json::StreamWriterBuilder kOneLine = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["emitUTF8"] = true;
+        return builder;
+    }();
+    const bool imported = saveStore().backupJson(Json::writeString(kOneLine, save));
     files::remove(files::writablePath() + C_JSON_MGR::kImportFile);
     return imported;
 }

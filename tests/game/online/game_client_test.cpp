@@ -1129,6 +1129,27 @@ TEST_F(GameClientTest, ABadDownloadLeavesTheSaveAndTheIdentifier) {
     EXPECT_EQ(player().getUserName(), "Ann");
 }
 
+TEST_F(GameClientTest, ARestoredBackupKeepsItsNamesOnOneLineWithinWhatTheNameFieldsTake) {
+    // Control bytes that would end a text in C and begin a line, then a megabyte.
+    const std::string backup = R"({"user_name":"Bo\u0000b\r\nLee)" + std::string(1 << 20, 'x') +
+                               R"(","guild_name":"\u001bDawn\nguard)" + std::string(1 << 20, 'y') +
+                               R"(","user_uuid":"u1","gold":77})";
+    willReply(R"({"date":"d1","user_name":"ab c","user_uuid":"u1"})");
+    willReply(zipOf("u1.txt", backup));
+    willReply("id9");
+    willReply("user_data_save_complete");
+    gameServer().onPostUserDataBackup(hub.get(), "code");
+    settle();
+
+    EXPECT_THAT(scripts, Contains("user_uuid_reset.php?"));
+    saveStore().flush();
+    const JsonReader saved = JsonReader::parse(saveStore().getUserData(C_JSON_MGR::kUserFile));
+    EXPECT_EQ(saved["user_name"].asString(), "Bob Leexxx");
+    EXPECT_EQ(saved["guild_name"].asString(), "Dawn guard");
+    EXPECT_EQ(saved["gold"].asInt(), 77);
+    EXPECT_EQ(player().getUserName(), "Bob Leexxx");
+}
+
 TEST_F(GameClientTest, TheSnapshotFillsEmptySlotsWithZero) {
     for (int index = 0; index < 16; ++index) {
         player().setSkillSelectBtn(index, index == 2 || index == 7);
