@@ -25,6 +25,10 @@ inline constexpr Bound kNotice{100, true};
 inline constexpr Bound kTime{19};
 /// A line that a player wrote about himself, as long as the longest field takes.
 inline constexpr Bound kLine{kNotice.characters};
+/// A letter that the game's makers wrote to every player, such as the whole of a notice in the mail box, on its
+/// lines. No field bounds it: this bound lies far beyond any letter written for a player to read on one screen, and
+/// only keeps a broken server's megabyte off it.
+inline constexpr Bound kLetter{4000, true};
 
 /// The text within its bound: its bytes that are not UTF-8 read as the replacement character, its control characters
 /// are taken out (a line break, a tab and the like, of a one-line text, becomes a space), and it ends after as many

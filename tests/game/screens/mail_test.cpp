@@ -1,3 +1,5 @@
+#include "engine/text/utf8.h"
+#include "game/online/server_text.h"
 #include "game/screens/mail/gift_kinds.h"
 #include "game/screens/mail/gift_lists.h"
 #include "game/screens/popup_player.h"
@@ -57,6 +59,22 @@ protected:
     void forget() {
         scripts.clear();
         bodies.clear();
+    }
+
+    /// The one label shown whose words begin so: on one line, no taller than `line`, and inside a row.
+    static void expectOneLineInARow(const std::string& start, const Rect& line) {
+        std::vector<driver::Sight> found;
+        for (const driver::Sight& sight : driver::look()) {
+            if (sight.text.starts_with(start)) found.push_back(sight);
+        }
+        ASSERT_EQ(found.size(), 1u) << start;
+        const Rect words = found[0].box;
+        EXPECT_EQ(found[0].text.find_first_of("\n\a"), std::string::npos) << start;
+        EXPECT_LE(words.size.height, line.size.height) << start;
+        const std::vector<Rect> rows = boxesOf("popup_back_b.png");
+        EXPECT_TRUE(std::ranges::any_of(rows, [&](const Rect& row) {
+            return row.contains({words.minX(), words.minY()}) && row.contains({words.maxX(), words.maxY()});
+        })) << start;
     }
 };
 
@@ -120,6 +138,40 @@ TEST_F(MailTest, AMailThatWouldPayNothingIsNotOffered) {
     press("Member");
     EXPECT_FALSE(sees("Points"));
     EXPECT_TRUE(sees("Diamonds"));
+}
+
+TEST_F(MailTest, AMegabyteOfLinesInAMailStaysOneLineInItsRowAndTheNoticeKeepsItsLines) {
+    const std::string lines = R"(Line one\r\n\u0007Line two\n)" + std::string(1 << 20, 'W') + R"(\nLast line)";
+    willReply(R"({"notice":[{"notice_short_desc":"Notice )" + lines + R"(","notice_long_desc":"Full )" + lines +
+              R"(","create_time":"2026-12-31 23:59:59)" + std::string(1 << 20, '9') + R"("}]})");
+    willReply(R"({"post":[{"list_no":1,"gift_type":1,"gift_value":5,"post_title":"Gift )" + lines +
+              R"(","post_desc":"For )" + lines + R"("},{"list_no":2,"gift_type":1,"gift_value":5,
+              "post_title":"Gift 2","post_desc":"For you"}]})");
+    willReply("{}");
+    Custom_Pop* popup = open(E_POPUPLIST::Post);
+    shot("mail_notices_hostile");
+    expectOneLineInARow("Notice Line one Line two W", boxesOf(text(TextId{"pop_post", 64})).at(0));
+    press(kRowButton);
+    wait(0.5f);
+    shot("mail_notice_hostile");
+    EXPECT_TRUE(sees("2026-12-31 23:59:59"));
+    bool fullTextSeen = false;
+    for (const driver::Sight& sight : driver::look()) {
+        if (!sight.text.starts_with("Full Line one")) continue;
+        fullTextSeen = true;
+        EXPECT_TRUE(sight.text.starts_with("Full Line one\nLine two\nWWW"));
+        EXPECT_EQ(engine::utf8::length(sight.text), server_text::kLetter.characters);
+    }
+    EXPECT_TRUE(fullTextSeen);
+    press("OK");
+
+    popup->setTab(1);
+    wait(0.5f);
+    shot("mail_gifts_hostile");
+    for (const char* start : {"Gift Line one Line two W", "For Line one Line two W"}) {
+        expectOneLineInARow(start, boxesOf("Gift 2").at(0));
+    }
+    EXPECT_TRUE(sees("For you"));
 }
 
 TEST_F(MailTest, AHundredThousandMailsOpenAScreenfulOfRowsAndTheLastIsClaimedOutOfSight) {

@@ -3,6 +3,7 @@
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
 #include "game/online/server_data_manager.h"
+#include "game/online/server_text.h"
 #include "game/screens/mail/gift_kinds.h"
 #include "game/screens/mail/gift_lists.h"
 #include "game/ui/dialog.h"
@@ -65,6 +66,7 @@ void MailRow::addLines(const Lines& lines) {
         .addTo(background_);
     ui::label(lines.description, FontSize::Medium)
         .color(ui::kBeige)
+        .fit(kLinesWidth)
         .anchor(ui::kTopLeft)
         .at(ui::centre(kLinesX, 4))
         .addTo(background_);
@@ -76,9 +78,9 @@ void MailRow::addAction(TextId caption, std::function<void()> onTap) {
 }
 
 void C_Notice_Slot::setMail(const JsonReader& entry) {
-    summary_ = entry["notice_short_desc"].asString("no_desc");
-    fullText_ = entry["notice_long_desc"].asString("no_desc");
-    created_ = entry["create_time"].asString("no data");
+    summary_ = server_text::read(entry["notice_short_desc"], server_text::kLine, "no_desc");
+    fullText_ = server_text::read(entry["notice_long_desc"], server_text::kLetter, "no_desc");
+    created_ = server_text::read(entry["create_time"], server_text::kTime, "no data");
 }
 
 void C_Notice_Slot::build() {
@@ -102,8 +104,8 @@ void C_Notice_Slot::showFullText() {
 
 void GiftRow::setMail(const JsonReader& entry) {
     gift_ = giftOf(entry);
-    heading_ = entry["post_title"].asString("no_title");
-    summary_ = entry["post_desc"].asString("no_desc");
+    heading_ = server_text::read(entry["post_title"], server_text::kLine, "no_title");
+    summary_ = server_text::read(entry["post_desc"], server_text::kLine, "no_desc");
 }
 
 void GiftRow::build() {
