@@ -445,7 +445,8 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -1015,7 +1016,8 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1047,7 +1049,8 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
     SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
         .exec(
             "DROP TABLE taken_result; PRAGMA user_version = 19"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward");
+            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {

@@ -64,7 +64,8 @@ bool names(const Record& record) {
         case Mode::Coupon:
         case Mode::GuildCheckIn:
         case Mode::MailGift:
-        case Mode::ReferralGift: return false;
+        case Mode::ReferralGift:
+        case Mode::TimeAway: return false;
     }
     return false;
 }

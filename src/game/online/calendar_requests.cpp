@@ -116,16 +116,25 @@ void C_SERVER_DATA_MANAGER::onPostPvpResetDate(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onPostOfflineTimeCheck(Layer* layer) {
-    sendAndWait(layer, {.script = "offline_time_check.php?",
-                        .body = playerForm(),
-                        .tag = "onPostOfflineTimeCheck",
-                        .onReply = handler(&Self::onRequestOfflineTimeCheck)});
+    askClaim({.mode = battle_in_play::Mode::TimeAway}, layer);
 }
 
-void C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) {
-    // Any other answer pays for no time away.
-    const int seconds = wholeNumber(reply).value_or(0);
-    if (seconds < kShortestAbsence) return player().setOfflineTurm(0);
-    player().setOfflineTurm(std::min(seconds, kLongestAbsence));
-    ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
+ClaimSending C_SERVER_DATA_MANAGER::timeAwaySending() {
+    return {.exchange = {.script = "offline_time_check.php?", .body = playerForm(), .tag = "onPostOfflineTimeCheck"},
+            .read = [this](const std::string& reply, const ClaimWords&) { return onRequestOfflineTimeCheck(reply); },
+            .waits = true};
+}
+
+battle_in_play::ResultHeard C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) {
+    // The server answers with the seconds that it has handed out, which it banks no more. Any other answer pays for no
+    // time away, and the check stays owed.
+    const std::optional<int> seconds = wholeNumber(reply);
+    if (!seconds) return battle_in_play::ResultHeard::Unanswered;
+    if (*seconds < kShortestAbsence) {
+        player().setOfflineTurm(0);
+    } else {
+        player().setOfflineTurm(std::min(*seconds, kLongestAbsence));
+        ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
+    }
+    return battle_in_play::ResultHeard::Taken;
 }

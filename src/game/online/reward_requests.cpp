@@ -307,6 +307,7 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
             read = onRequestReferralGift;
             break;
         case Mode::MailGift: return mailClaimSending(claim);
+        case Mode::TimeAway: return timeAwaySending();
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
         default: return {};
     }

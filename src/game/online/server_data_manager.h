@@ -71,6 +71,7 @@ public:
     void onPostAttendance(Layer* layer);
     void onPostWeekInfo();
     void onPostPvpResetDate(Layer* layer);
+    /// Claims the time banked away since the last check, which the reward for it pays.
     void onPostOfflineTimeCheck(Layer* layer);
 
     // Rewards that arrive as mail. Each claim is owed from the write that keeps it asked, and sent again under its
@@ -272,11 +273,12 @@ private:
     void onRequestUuidReset(const std::string& reply);
     void onRequestAttendanceMonthly(const std::string& reply);
     void onRequestAttendance(const std::string& reply);
-    void onRequestOfflineTimeCheck(const std::string& reply);
+    battle_in_play::ResultHeard onRequestOfflineTimeCheck(const std::string& reply);
     ResultHeard onRequestThanksPointReward(int index, const std::string& reply, const ClaimWords& words);
     /// How a claim of its kind is sent, and what its replies do; nothing to send for a mode that is no claim.
     ClaimSending claimSending(const battle_in_play::OwedResult& claim);
     static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
+    ClaimSending timeAwaySending();
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);

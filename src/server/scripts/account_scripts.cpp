@@ -66,10 +66,13 @@ std::string storeProgress(Call& call, const Account& account) {
     return reviewSanction(call, account);
 }
 
+/// Hands out the time banked away, and keeps what it handed out under the request's name.
 std::string takeTimeAway(Call& call, const Account& account) {
-    const auto seconds = call.database.number("SELECT away_seconds FROM account WHERE id = ?", account.id);
-    call.database.change("UPDATE account SET away_seconds = 0 WHERE id = ?", account.id);
-    return std::to_string(seconds);
+    const std::string seconds =
+        std::to_string(call.database.number("SELECT away_seconds FROM account WHERE id = ?", account.id));
+    call.database.change("UPDATE account SET away_seconds = 0, away_taken_as = ?, away_taken = ? WHERE id = ?",
+                         call.requestName, seconds, account.id);
+    return seconds;
 }
 
 }  // namespace
@@ -80,7 +83,11 @@ void addAccountScripts(ScriptTable& scripts) {
     scripts.forAnyone("user_name_insert.php", openWithChosenName);
     scripts.forPlayer("user_name_change.php", kInvalidNameOrUuid, rename);
     scripts.forPlayer("user_data_update.php", R"({"Result":"not_useing_name_uuid"})", storeProgress);
-    scripts.forPlayer("offline_time_check.php", "0", takeTimeAway);
+    // The game owes one check at a time, and sends it again under its name until it hears the seconds handed out.
+    scripts.forPlayerOnce(
+        "offline_time_check.php", "0", takeTimeAway,
+        {.madeOf = kScriptAlone,
+         .kept = NameKept{.madeBy = "SELECT away_taken FROM account WHERE id = ?1 AND away_taken_as = ?2"}});
 }
 
 }  // namespace server

@@ -181,7 +181,10 @@ TEST_F(CutShort, AWonDuelThatTheServerHadNotHeardCountsOnceFromALaterOpening) {
     // An opening that cannot reach the server keeps owing it.
     reopen("http://127.0.0.1:1/");
     game->until("sent again at the next opening", 10);
-    EXPECT_EQ(game->saved(driver::kOwedResultsKey).toStyledString(), owed.toStyledString());
+    const Json::Value stillOwed = game->saved(driver::kOwedResultsKey);
+    // The time away, which it could not check, is owed beside the win.
+    EXPECT_THAT(driver::keyedOwedModes(stillOwed), testing::ElementsAre("duel", "time away"));
+    EXPECT_EQ(stillOwed[0].toStyledString(), owed[0].toStyledString());
     kill();
     // Each opening that hears the server's answer owes the win no more, and the server has counted it once.
     const auto reopenUntilAnswered = [&](const std::string& told) {

@@ -209,11 +209,18 @@ TEST_F(GameClientTest, AReplyWhoseCallingLayerHasClosedTellsTheHub) {
 }
 
 TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
-    for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}, {"none", 0}}) {
+    for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}}) {
         exchange(&Game::onPostOfflineTimeCheck, reply);
         EXPECT_EQ(player().getOfflineTurm(), seconds);
         EXPECT_EQ(opened.size(), seconds > 0 ? 1u : 0u);
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     }
+    // No answer of the server's: it pays for no time away, and the check stays owed.
+    player().setOfflineTurm(0);
+    exchange(&Game::onPostOfflineTimeCheck, "none");
+    EXPECT_EQ(player().getOfflineTurm(), 0);
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
 }
 
 TEST_F(GameClientTest, ANewWeekdayRefillsItsBosses) {

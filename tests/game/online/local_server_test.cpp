@@ -444,7 +444,8 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         const char* what;
         std::function<void()> ask;
         std::function<bool()> given;
-        testing::Matcher<std::string> told;
+        /// None for a claim whose answer opens a popup of its own.
+        std::optional<testing::Matcher<std::string>> told;
         int counted = 1;
         /// What the player sees before he asks.
         std::function<void()> prepare{};
@@ -497,6 +498,17 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
              database.change("UPDATE referral SET friends = friends + 2");
              potions = player().getVipPotionValue();
          }},
+        // Two hours banked away, which the server hands out once.
+        {"the time away", [&] { gameServer().onPostOfflineTimeCheck(hub.get()); },
+         [&] {
+             return player().getOfflineTurm() == 7200 && std::ranges::count(opened, E_POPUPLIST::OfflineReward) == 1;
+         },
+         std::nullopt, 0,
+         [&] {
+             database.change("UPDATE account SET away_seconds = 7200");
+             player().setOfflineTurm(0);
+             opened.clear();
+         }},
     };
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.what);
@@ -520,7 +532,9 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         EXPECT_TRUE(claim.given());
         Texts told = takeToasts();
         told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
-        EXPECT_THAT(told, Contains(claim.told));
+        if (claim.told) {
+            EXPECT_THAT(told, Contains(*claim.told));
+        }
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
         EXPECT_EQ(claimsCounted(), countedBefore + claim.counted) << "counted once";
     }
