@@ -224,9 +224,13 @@ MessageQueue& MessageQueue::instance() {
     return queue;
 }
 
-void MessageQueue::join(MessageBox* box) {
+bool MessageQueue::holds(const MessageBox* box) const {
     const auto isThis = [box](const auto& queued) { return queued.get() == box; };
-    if (std::ranges::any_of(waiting_, isThis) || std::ranges::any_of(showing_, isThis)) return;
+    return std::ranges::any_of(waiting_, isThis) || std::ranges::any_of(showing_, isThis);
+}
+
+void MessageQueue::join(MessageBox* box) {
+    if (holds(box)) return;
     if (isSaid(box->words())) return box->removeFromParent();
     // Its place is taken among the popup's words as they stand once the popup is open: one that joined while
     // a board popped open, or while the popup waited for its pictures, would cover its title and its buttons once it
@@ -242,8 +246,7 @@ void MessageQueue::join(MessageBox* box) {
 }
 
 void MessageQueue::standClear(MessageBox* box) {
-    const auto isThis = [box](const auto& queued) { return queued.get() == box; };
-    if (std::ranges::none_of(waiting_, isThis) && std::ranges::none_of(showing_, isThis)) return;
+    if (!holds(box)) return;
     const Custom_Pop* popup = popupUnder(*box);
     if (popup && isComing(*popup)) return box->standClearOnceOpen();
     std::vector<Rect> others = othersBeside(box);

@@ -88,6 +88,8 @@ public:
 
 private:
     bool isSaid(const std::string& words) const;
+    /// Whether the box waits or shows.
+    bool holds(const MessageBox* box) const;
     /// The boxes of the messages, shown or waiting, that asked for another place than `box` did.
     std::vector<Rect> othersBeside(const MessageBox* box) const;
     void makeRoomBeside(const MessageBox* box);
