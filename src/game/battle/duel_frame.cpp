@@ -79,27 +79,25 @@ void DuelFrame::setHero() {
         sendOpponents();
     }
     // Both strike their pose while the curtain is up.
-    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
-        if (duellist) duellist->setSkillAttack();
-    }
+    eachDuellist([](C_UNIT& duellist) { duellist.setSkillAttack(); });
 }
 
-void DuelFrame::eachDuellist(const std::function<void(Champion&)>& change) {
+void DuelFrame::eachDuellist(const std::function<void(C_UNIT&)>& change) {
     for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
-        if (auto* champion = dynamic_cast<Champion*>(duellist)) change(*champion);
+        if (duellist) change(*duellist);
     }
 }
 
 void DuelFrame::showDuellistsNames(bool shown) {
     // A raid's boss too, who is no champion.
-    for (C_UNIT* duellist : {party().hero(), rivals().hero()}) {
-        if (duellist) duellist->showNames(shown);
-    }
+    eachDuellist([shown](C_UNIT& duellist) { duellist.showNames(shown); });
 }
 
 void DuelFrame::sizeDuellistsNames() {
     const float factor = 1 / field().getScale();
-    eachDuellist([factor](Champion& duellist) { duellist.sizeNames(factor); });
+    eachDuellist([factor](C_UNIT& duellist) {
+        if (auto* champion = dynamic_cast<Champion*>(&duellist)) champion->sizeNames(factor);
+    });
 }
 
 void DuelFrame::sendOpponents() {

@@ -102,8 +102,8 @@ private:
     void setHero() override;
     void open() override;
     void onGameStart() override;
-    /// The hero and the opponent, where each is a champion, whose names stand over their heads.
-    void eachDuellist(const std::function<void(Champion&)>& change);
+    /// The hero and the opponent, where each is on the field: a raid's boss is one too.
+    void eachDuellist(const std::function<void(C_UNIT&)>& change);
     void update2();
     void setWaveBoss();
 
