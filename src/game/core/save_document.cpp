@@ -1,13 +1,14 @@
 #include "game/core/save_document.h"
 
 #include <fmt/format.h>
-#include <json/writer.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+
+#include "game/core/one_line_json.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ std::uint64_t lastRevision = 0;
 
 std::string quoted(const std::string& text) {
     // The library's own styled writer escapes everything outside ASCII; names stay readable in our files.
-    static const Json::StreamWriterBuilder kBuilder = [] {
-        Json::StreamWriterBuilder builder;
-        builder["emitUTF8"] = true;
-        return builder;
-    }();
     const bool plain = std::ranges::none_of(text, [](unsigned char c) { return c < ' ' || c == '"' || c == '\\'; });
-    return plain ? '"' + text + '"' : Json::writeString(kBuilder, text);
+    return plain ? '"' + text + '"' : oneLineJson(text);
 }
 
 /// 16 significant digits, always with a decimal point so that it reads back as a real.

@@ -6,6 +6,7 @@
 #include "engine/host/log.h"
 #include "engine/net/downloader.h"
 #include "game/core/json_manager.h"
+#include "game/core/one_line_json.h"
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
 #include "game/online/replies.h"
@@ -72,13 +73,7 @@ bool importBackup(const std::string& document) {
     for (const char* name : {"user_name", "guild_name"}) {
         if (save.isMember(name)) save[name] = server_text::read(backup[name], server_text::kName);
     }
-    static const Json::StreamWriterBuilder kOneLine = [] {
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        builder["emitUTF8"] = true;
-        return builder;
-    }();
-    const bool imported = saveStore().backupJson(Json::writeString(kOneLine, save));
+    const bool imported = saveStore().backupJson(oneLineJson(save));
     files::remove(files::writablePath() + C_JSON_MGR::kImportFile);
     return imported;
 }

@@ -11,6 +11,7 @@
 #include "engine/host/log.h"
 #include "game/core/format.h"
 #include "game/core/numbers.h"
+#include "game/core/one_line_json.h"
 
 namespace {
 
@@ -184,11 +185,8 @@ void loadWithin(Stored<double>& field, double low, double high) {
     const bool isNumber = member.isNull() || (member.isNumeric() && !member.isBool());
     const double sound = !isNumber || std::isnan(field.get()) ? low : std::clamp(field.get(), low, high);
     if (isNumber && sound == field.get()) return;
-    Json::StreamWriterBuilder oneLine;
-    oneLine["indentation"] = "";
     // As the save holds it, its letters unescaped.
-    oneLine["emitUTF8"] = true;
-    engine::logWarning(fmt::format("the save's {} was {}; it is held at {}", key,
-                                   engine::excerpt(Json::writeString(oneLine, member)), sound));
+    engine::logWarning(
+        fmt::format("the save's {} was {}; it is held at {}", key, engine::excerpt(oneLineJson(member)), sound));
     field.set(sound, kNoFlush);
 }
