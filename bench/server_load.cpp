@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "crowd.h"
+#include "log_sizes.h"
 #include "online_settings.h"
 #include "server/catalog.h"
 #include "server/json_text.h"
@@ -233,27 +234,6 @@ std::vector<Span> flood(const std::string& url, const Settings& settings, Clock:
     return spans;
 }
 
-/// The size of the log's file, looked at every few milliseconds while the clients play.
-struct LogSizes {
-    std::vector<std::pair<double, std::uintmax_t>> each;  // Seconds since the load began, and bytes.
-    std::uintmax_t largest = 0;
-};
-
-LogSizes watchLog(const std::filesystem::path& log, Clock::time_point began, Clock::time_point until) {
-    LogSizes sizes;
-    while (Clock::now() < until) {
-        std::error_code missing;
-        const std::uintmax_t bytes = std::filesystem::file_size(log, missing);
-        const double at = std::chrono::duration<double>(Clock::now() - began).count();
-        if (!missing) {
-            sizes.largest = std::max(sizes.largest, bytes);
-            if (sizes.each.empty() || at - sizes.each.back().first >= 1) sizes.each.emplace_back(at, bytes);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return sizes;
-}
-
 /// A standing asked again and again by one client with nothing else to do; milliseconds each.
 std::vector<double> timeStandings(const std::string& url, const Settings& settings) {
     httplib::Client client = clientOf(url, true);
@@ -331,7 +311,7 @@ void reportFlood(const Settings& settings, const std::vector<Served>& clients, c
     fmt::print("the longest wait of another request beside them: {:.1f} ms\n", longestWaitBeside(clients, floods));
 }
 
-void reportLog(const LogSizes& sizes) {
+void reportLog(const bench::LogSizes& sizes) {
     std::string each;
     for (const auto& [at, bytes] : sizes.each)
         each += fmt::format(" {:.0f}s {:.1f}", at, static_cast<double>(bytes) / 1e6);
@@ -434,14 +414,18 @@ int main(int argc, char** argv) {
         std::vector<Served> clients(players.size());
         LongAnswers answers;
         std::vector<Span> floods;
-        LogSizes logSizes;
+        bench::LogSizes logSizes;
         std::vector<std::thread> threads;
         for (std::size_t index = 0; index < players.size(); ++index) {
             threads.emplace_back([&, index] { clients[index] = play(url, players[index], until); });
         }
         threads.emplace_back([&] { answers = askLong(url, settings, until); });
         if (settings.floods()) threads.emplace_back([&] { floods = flood(url, settings, until); });
-        threads.emplace_back([&] { logSizes = watchLog(folder / "server.db-wal", began, until); });
+        // The log's size, looked at every few milliseconds while the clients play.
+        threads.emplace_back([&] {
+            logSizes = bench::watchLog(folder / "server.db-wal", began, std::chrono::milliseconds(5),
+                                       [until] { return Clock::now() < until; });
+        });
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);

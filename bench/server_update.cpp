@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "crowd.h"
+#include "log_sizes.h"
 #include "server/database.h"
 
 namespace {
@@ -201,13 +202,11 @@ int main(int argc, char** argv) {
 
     // The log's size, read every millisecond while the update runs.
     std::atomic<bool> updating = true;
-    std::atomic<std::uintmax_t> largestLog = 0;
+    std::uintmax_t largestLog = 0;
+    const auto whileUpdating = [&updating] { return updating.load(); };
     std::thread watching([&] {
         const auto log = std::filesystem::path(file.string() + "-wal");
-        while (updating) {
-            largestLog = std::max<std::uintmax_t>(largestLog, sizeOf(log));
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        largestLog = bench::watchLog(log, Clock::now(), std::chrono::milliseconds(1), whileUpdating).largest;
     });
     const auto began = Clock::now();
     {
@@ -217,7 +216,7 @@ int main(int argc, char** argv) {
         watching.join();
         const auto log = sizeOf(file.string() + "-wal");
         fmt::print("updated to version {} in {:.3f} s; the log's file reached {:.2f} MB, and holds {:.2f} MB after\n",
-                   updated.version(), seconds, static_cast<double>(std::max(largestLog.load(), log)) / (1 << 20),
+                   updated.version(), seconds, static_cast<double>(std::max(largestLog, log)) / (1 << 20),
                    static_cast<double>(log) / (1 << 20));
     }
     reportNames(file);
