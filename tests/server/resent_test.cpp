@@ -79,6 +79,14 @@ protected:
         return "&guild_name=" + name + "&guild_id=" + guild["guild_id"].asString();
     }
 
+    /// The founding of a guild; what counting it changes is the guilds that stand and the player's own.
+    Counted founding(const Player& player) {
+        return {"guild/guild_make.php", "&guild_name=Beacons" + kGuildRecord, [=, this] {
+                    return std::to_string(server::Database(databaseFile).number("SELECT count(*) FROM guild")) + " " +
+                           post("guild/guild_info.php", player.form() + "&");
+                }};
+    }
+
     std::function<std::string()> guildExp(const Player& player) {
         return [=, this] { return postForJson("guild/guild_info.php", player.form() + "&")["guild_exp"].asString(); };
     }
@@ -287,6 +295,7 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
          "no_battle_to_settle"},
         {"tower", [this](const Player& p) { return towerDamage(p); }, "tower_battle_result_complete",
          "no_entries_left"},
+        {"guild founding", [this](const Player& p) { return founding(p); }, "possible_name", "joined_guild"},
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate",
          "aleady_guild_attendanced"},
         {"guild boss entry", [this](const Player& p) { return bossEntry(p); }, "guild_boss_enter_complate",
@@ -361,6 +370,7 @@ TEST_F(ResentTest, AClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstT
         std::function<Counted(const Player&)> make;
         const char* counted;
     } cases[] = {
+        {"guild founding", [this](const Player& p) { return founding(p); }, "possible_name"},
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate"},
         {"check-in board", [this](const Player& p) { return reward(p, "attendance_reward.php", boardDay(1) + kKey); },
          "attendance_reward_complete"},
@@ -446,7 +456,8 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -565,6 +576,13 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
              return Case{reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"), "&coupon_code=NEWNAME", {}};
          },
          "success_get_coupon"},
+        {"guild founding",
+         [this, reworded](const Player& p) {
+             const Counted first = founding(p);
+             return Case{first, reworded(first.body, "=Beacons", "=Cinders"),
+                         reworded(first.body, "user_level=60", "user_level=61")};
+         },
+         "possible_name"},
         {"raid", [this, changed](const Player& p) { return changed(raidDamage(p), "=90000", "=95000"); },
          "raid_battle_result_complete"},
         {"tower", [this, changed](const Player& p) { return changed(towerDamage(p), "tower_type=1", "tower_type=2"); },
@@ -1017,7 +1035,8 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1050,7 +1069,8 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
         .exec(
             "DROP TABLE taken_result; PRAGMA user_version = 19"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken");
+            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {

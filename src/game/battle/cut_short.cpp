@@ -65,7 +65,8 @@ bool names(const Record& record) {
         case Mode::GuildCheckIn:
         case Mode::MailGift:
         case Mode::ReferralGift:
-        case Mode::TimeAway: return false;
+        case Mode::TimeAway:
+        case Mode::GuildFounding: return false;
     }
     return false;
 }

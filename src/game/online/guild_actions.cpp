@@ -64,19 +64,37 @@ std::function<void()> C_SERVER_GUILD_MANAGER::reloadApplications() {
 }
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Make(const std::string& guildName) {
-    post({.script = "guild_make.php?",
-          .name = "Make",
-          .body = withCostume(playerForm()
-                                  .text("guild_name", guildName)
-                                  .integer("user_level", player().getLevel())
-                                  .truncated("user_attack_power_now", player().getAttackPower())
-                                  .truncated("user_attack_power_max", player().getAttackPowerMax())),
-          .tokens = {{"", kUnanswered},
-                     {"space_spacial", kNameMalformed},
-                     {"joined_guild", kAlreadyInAGuild},
-                     {"useing_name", kNameTaken},
-                     {"prohibit_name", kNameForbidden},
-                     {"possible_name", kFounded, [this] { onFounded(); }}}});
+    // Asked again, as after a kill before the answer, it is the same founding to the server, which may have founded the
+    // guild: the diamonds go when its answer is heard, however late.
+    gameServer().askClaim({.mode = battle_in_play::Mode::GuildFounding, .code = guildName}, nullptr);
+}
+
+ClaimSending C_SERVER_GUILD_MANAGER::foundingSending(const battle_in_play::OwedResult& founding) {
+    using battle_in_play::ResultHeard;
+    const auto read = [this](const std::string& reply, const ClaimWords& words) {
+        bool taken = false;
+        const bool known = words.actOnToken(reply, {{"space_spacial", kNameMalformed},
+                                                    {"joined_guild", kAlreadyInAGuild},
+                                                    {"useing_name", kNameTaken},
+                                                    {"prohibit_name", kNameForbidden},
+                                                    {"possible_name", kFounded, [&taken] { taken = true; }}});
+        if (!known) return ResultHeard::Unanswered;
+        if (!taken) return ResultHeard::Refused;
+        onFounded();
+        return ResultHeard::Taken;
+    };
+    return {.exchange = {.script = "guild_make.php?",
+                         .body = withCostume(playerForm()
+                                                 .text("guild_name", founding.code)
+                                                 .integer("user_level", player().getLevel())
+                                                 .truncated("user_attack_power_now", player().getAttackPower())
+                                                 .truncated("user_attack_power_max", player().getAttackPowerMax())),
+                         .tag = "onRequest_Guild_Make"},
+            .read = read,
+            // The server's empty answer says that the founding did not go through.
+            .emptyWords = kUnanswered,
+            .tellNoAnswer = tellNoGuildAnswer,
+            .sendBy = [this](Exchange exchange) { send(std::move(exchange)); }};
 }
 
 void C_SERVER_GUILD_MANAGER::onFounded() {

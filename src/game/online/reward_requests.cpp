@@ -309,6 +309,7 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
         case Mode::MailGift: return mailClaimSending(claim);
         case Mode::TimeAway: return timeAwaySending();
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
+        case Mode::GuildFounding: return guildServer().foundingSending(claim);
         default: return {};
     }
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
@@ -349,7 +350,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         return kept && !battle_in_play::isOwed(claim);
     };
     // The words are held by the exchange, which goes once it has its answer, or once it is given up.
-    exchange.onReply = [claim, read = std::move(sending.read), words, heard, told,
+    exchange.onReply = [claim, read = std::move(sending.read), emptyWords = sending.emptyWords, words, heard, told,
                         settledMeanwhile](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
@@ -369,7 +370,11 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             // the next opening, which tells it there as still owed.
             engine::log(fmt::format("a {} had an answer that the game does not know: {}",
                                     battle_in_play::nameOf(claim.mode), engine::excerpt(reply)));
-            if (told) tellUnreadable();
+            if (told && reply.empty() && emptyWords) {
+                words.toast(*emptyWords);
+            } else if (told) {
+                tellUnreadable();
+            }
         }
         if (heard) heard(said);
     };

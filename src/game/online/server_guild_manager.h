@@ -76,6 +76,7 @@ public:
     void onPost_Guild_Attendance();
     /// How a check-in that the save owes goes to the server, as the game server's client sends every claim.
     ClaimSending checkInSending(const battle_in_play::OwedResult& checkIn);
+    ClaimSending foundingSending(const battle_in_play::OwedResult& founding);
     /// Records an entry into a guild boss battle. `onEntered` runs once the server has recorded it, and only then: a
     /// refusal or an answer that cannot be read is told on `layer`, or the hub's when there is none, and the battle
     /// neither begins nor costs an entry. Sends nothing, and returns false, while an entry is still awaited.

@@ -11,9 +11,11 @@ namespace server {
 namespace {
 
 constexpr const char* kFull = "guild_member_max";
+constexpr const char* kFounded = "possible_name";
 /// The master's fields of the requests whose user fields name the member he answers or expels.
 constexpr Sender kMaster{"master_name", "master_uuid"};
 
+/// Founds the guild under the request's name, which it keeps with its founder.
 std::string found(Call& call, const Account& account) {
     const std::string& name = call.form.text("guild_name");
     if (name.size() < guild_rules::kFewestNameBytes || !isWellFormedName(name)) return "space_spacial";
@@ -25,10 +27,11 @@ std::string found(Call& call, const Account& account) {
 
     const std::string code =
         call.unusedCode(guild_rules::kCodeLength, CodeMaker::kLegible, "SELECT 1 FROM guild WHERE code = ?");
-    call.database.change("INSERT INTO guild (code, name, master, founded) VALUES (?, ?, ?, ?)", code, name, founder,
-                         call.now);
+    call.database.change(
+        "INSERT INTO guild (code, name, master, founded, founded_as, founder) VALUES (?1, ?2, ?3, ?4, ?5, ?3)", code,
+        name, founder, call.now, call.requestName);
     admit(call, founder, call.database.number("SELECT last_insert_rowid()"));
-    return "possible_name";
+    return kFounded;
 }
 
 /// The tokens by which a join and a search-join say that the player is in, or that his application waits.
@@ -160,8 +163,15 @@ std::string dissolve(Call& call, const Account& account) {
 }  // namespace
 
 void addGuildMembershipScripts(ScriptTable& scripts) {
-    // Founding knows no token for an unknown player; its empty reply says that the founding did not go through.
-    scripts.forPlayer("guild/guild_make.php", "", found);
+    // Founding knows no token for an unknown player; its empty reply says that the founding did not go through. The
+    // game owes one founding at a time, and sends it again under its name until it hears that the guild stands; its
+    // level and powers may have changed meanwhile.
+    scripts.forPlayerOnce("guild/guild_make.php", "", found,
+                          {.madeOf = std::vector<std::string>{"guild_name"},
+                           .kept = NameKept{"SELECT 1 FROM guild JOIN rival ON rival.id = guild.founder "
+                                            "WHERE rival.account = ?1 AND guild.founded_as = ?2",
+                                            kFounded},
+                           .counted = onlyGoAhead(kFounded)});
     scripts.forPlayer("guild/guild_join.php", guild_reply::kUnknownPlayer, join);
     scripts.forPlayer("guild/guild_search_join.php", guild_reply::kUnknownPlayer, searchJoin);
     scripts.forPlayer("guild/guild_join_cancel.php", guild_reply::kUnknownPlayer, withdraw);

@@ -426,7 +426,6 @@ class LostAnswerTest : public LocalServerTest, public testing::WithParamInterfac
 TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNextOpening) {
     openAccount();
     player().addDia(20000, false);
-    guildServer().onPost_Guild_Make("Lanterns");
     gameServer().onPostAttendance(hub.get());
     settle();
     player().setPurchasePoint(10000, kFlush);
@@ -440,6 +439,7 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
     MailGift mail;
     double gold = 0;
     int potions = 0;
+    double dia = 0;
     const struct {
         const char* what;
         std::function<void()> ask;
@@ -450,6 +450,10 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         /// What the player sees before he asks.
         std::function<void()> prepare{};
     } claims[] = {
+        // The guild that the check-in below is for.
+        {"a guild's founding", [&] { guildServer().onPost_Guild_Make("Lanterns"); },
+         [&] { return player().getDia() == dia - 9000 && player().getIsGuildMake(); }, text({"pop_guild", 75}), 0,
+         [&] { dia = player().getDia(); }},
         {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); },
          [] { return player().getAttendanceRewardValue() == 1; }, sentToGiftBox},
         {"a thanks tier", [&] { gameServer().onPostThanksPointReward(hub.get(), 0); },

@@ -99,6 +99,8 @@ TEST_F(GuildPopupTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
     for (const auto& [name, sent] : {std::pair{"\xea\xb8\xb8", false}, {"\xea\xb8\xb8\xeb\x93\x9c", true}}) {
         enter(kField, name);
         forgetRequests();
+        // Refused, the founding is owed no more, and the next name is sent in its place.
+        if (sent) willReply("useing_name");
         touch(kConfirm);
         settle();
         EXPECT_EQ(sentTo("guild_make.php?").size(), sent ? 1u : 0u) << name;
