@@ -5,6 +5,8 @@
 // --kept-answers, one more player who already holds that many kept answers sends named requests as fast as he is
 // answered, and it prints how long the others waited beside them. With --old-answers, the crowd's first players hold
 // that many answers older than the days kept, which his requests let go of, and it prints how the log's file grew.
+// With --greedy, the player of the long mailbox asks for it on that many connections at once, as fast as he is
+// answered; with --unread, as many more connections ask for it and take its answer a few bytes at a time.
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -15,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -52,6 +55,10 @@ struct Settings {
     /// theirs long ago left them.
     int oldAnswers = 0;
     int oldPlayers = 1'000;
+    /// Connections on which the long mailbox's player asks for it at once.
+    int greedy = 0;
+    /// Connections that ask for it and barely read the answer.
+    int unread = 0;
     /// Whether one player floods named requests: he lets go of the others' old answers as well as of his own.
     bool floods() const { return keptAnswers > 0 || oldAnswers > 0; }
 };
@@ -234,6 +241,49 @@ std::vector<Span> flood(const std::string& url, const Settings& settings, Clock:
     return spans;
 }
 
+/// The long mailbox, as fast as it is answered, until the time is up; how many came whole.
+int askGreedily(const std::string& url, const Settings& settings, Clock::time_point until) {
+    httplib::Client client = clientOf(url, true);
+    int answered = 0;
+    while (Clock::now() < until) {
+        const auto reply =
+            client.Post("/post_get_list.php", formOf(mailedPlayer(settings)), "application/x-www-form-urlencoded");
+        if (reply && reply->status == 200) ++answered;
+    }
+    return answered;
+}
+
+/// The long mailbox asked for on a connection that offers a small window and takes 4 KB of its answer a second,
+/// again on a new connection whenever the server gives up on it, until the time is up; how many times it asked.
+int askAndBarelyRead(const std::string& url, const Settings& settings, Clock::time_point until) {
+    const std::string body = formOf(mailedPlayer(settings));
+    const std::string request = fmt::format(
+        "POST /post_get_list.php HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        body.size(), body);
+    int asked = 0;
+    while (Clock::now() < until) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int little = 4096;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(portOf(url)));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+            ++asked;
+            for (char bytes[4096]; Clock::now() < until;) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                const ssize_t got = ::recv(socket, bytes, sizeof bytes, MSG_DONTWAIT);
+                if (got == 0 || (got < 0 && errno != EAGAIN)) break;
+            }
+        }
+        ::close(socket);
+    }
+    return asked;
+}
+
 /// A standing asked again and again by one client with nothing else to do; milliseconds each.
 std::vector<double> timeStandings(const std::string& url, const Settings& settings) {
     httplib::Client client = clientOf(url, true);
@@ -394,6 +444,10 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 10'000'000));
     commandLine.add_option("--old-players", settings.oldPlayers, "How many of the crowd hold the old answers")
         ->check(CLI::Range(1, 10'000'000));
+    commandLine.add_option("--greedy", settings.greedy, "Connections on which the long mailbox's player asks for it")
+        ->check(CLI::Range(0, 1000));
+    commandLine.add_option("--unread", settings.unread, "Connections that ask for the long mailbox and barely read it")
+        ->check(CLI::Range(0, 1000));
     commandLine.add_option("--assets", settings.pack, "The game's content pack, whose tables the server reads");
     CLI11_PARSE(commandLine, argc, argv);
 
@@ -426,9 +480,21 @@ int main(int argc, char** argv) {
             logSizes = bench::watchLog(folder / "server.db-wal", began, std::chrono::milliseconds(5),
                                        [until] { return Clock::now() < until; });
         });
+        std::atomic<int> greedyAnswers = 0, unreadAsked = 0;
+        for (int started = 0; started < settings.greedy; ++started) {
+            threads.emplace_back([&] { greedyAnswers += askGreedily(url, settings, until); });
+        }
+        for (int started = 0; started < settings.unread; ++started) {
+            threads.emplace_back([&] { unreadAsked += askAndBarelyRead(url, settings, until); });
+        }
         for (std::thread& thread : threads) thread.join();
         report(settings, clients, std::chrono::duration<double>(Clock::now() - began).count());
         reportLong(settings, clients, answers);
+        if (settings.greedy > 0 || settings.unread > 0) {
+            fmt::print(
+                "the long mailbox answered {} times on {} greedy connections, asked {} times on {} that barely read\n",
+                greedyAnswers.load(), settings.greedy, unreadAsked.load(), settings.unread);
+        }
         if (settings.floods()) {
             server::Database reader = server::Database::reader(folder / "server.db");
             const auto kept =

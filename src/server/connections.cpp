@@ -29,6 +29,10 @@ constexpr std::size_t kWakeSignal = 0;
 constexpr std::size_t kListening = 1;
 constexpr std::size_t kFirstConnection = 2;
 
+/// What each waiting connection may gather however much the others hold: any head, and all of a request of the game
+/// but for the largest.
+constexpr std::size_t kGatheredByAny = 64 * 1024;
+
 /// When the process may open no more files and nothing waits that could be closed.
 constexpr auto kAcceptPause = std::chrono::milliseconds(50);
 
@@ -73,7 +77,7 @@ bool discardInput(int socket) {
 
 }  // namespace
 
-Connection::Connection(int socket, int stopSignal) : socket_(socket), stopSignal_(stopSignal) {}
+Connection::Connection(int socket) : socket_(socket) {}
 
 Connection::~Connection() {
     if (socket_ >= 0) ::close(socket_);
@@ -81,16 +85,6 @@ Connection::~Connection() {
 
 int Connection::release() {
     return std::exchange(socket_, -1);
-}
-
-bool Connection::await(short events, Clock::time_point deadline) const {
-    for (;;) {
-        pollfd watched[] = {{.fd = socket_, .events = events, .revents = 0},
-                            {.fd = stopSignal_, .events = POLLIN, .revents = 0}};
-        const int ready = ::poll(watched, 2, millisecondsUntil(deadline, Clock::now()));
-        if (ready < 0 && errno == EINTR) continue;
-        return ready > 0 && watched[1].revents == 0;
-    }
 }
 
 bool Connection::gather(std::size_t room) {
@@ -106,25 +100,9 @@ bool Connection::gather(std::size_t room) {
     return true;
 }
 
-bool Connection::awaitReadable() {
-    return !pending().empty() || await(POLLIN, requestDeadline_);
-}
-
-bool Connection::awaitWritable(Clock::time_point deadline) {
-    return await(POLLOUT, deadline);
-}
-
-/// What was gathered first; then straight from the socket, never past what was asked, so that the bytes of a next
-/// request stay there for the watching thread.
+/// Never past what was asked, so that the bytes of a next request stay for the watching thread.
 std::ptrdiff_t Connection::receive(char* into, std::size_t most) {
-    if (pending().empty()) {
-        for (;;) {
-            if (!await(POLLIN, requestDeadline_)) return -1;
-            const ssize_t got = ::recv(socket_, into, most, MSG_DONTWAIT);
-            if (got >= 0) return got;
-            if (!wouldBlock()) return -1;
-        }
-    }
+    if (pending().empty()) return -1;
     const std::size_t taken = std::min(most, pending().size());
     std::memcpy(into, pending().data(), taken);
     pendingStart_ += taken;
@@ -133,20 +111,31 @@ std::ptrdiff_t Connection::receive(char* into, std::size_t most) {
     return static_cast<std::ptrdiff_t>(taken);
 }
 
-std::ptrdiff_t Connection::send(const char* bytes, std::size_t size, Clock::time_point deadline) {
-    for (;;) {
-        if (!await(POLLOUT, deadline)) return -1;
-        const ssize_t sent = ::send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (sent >= 0) return sent;
-        if (!wouldBlock()) return -1;
-    }
+std::ptrdiff_t Connection::send(const char* bytes, std::size_t size) {
+    outgoing_.append(bytes, size);
+    return static_cast<std::ptrdiff_t>(size);
 }
 
-Connections::Connections(int listeningSocket, Limits limits, Arrived arrived, Serve serve)
-    : listening_(listeningSocket), limits_(limits), arrived_(std::move(arrived)), serve_(std::move(serve)) {
+Connection::Sent Connection::sendOn(Clock::time_point now) {
+    while (unsent() > 0) {
+        const ssize_t sent = ::send(socket_, outgoing_.data() + sent_, unsent(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0) return wouldBlock() ? Sent::Some : Sent::Failed;
+        sent_ += static_cast<std::size_t>(sent);
+        tookSome_ = now;
+    }
+    // A large reply's buffer is not kept for the connection's life.
+    outgoing_ = std::string(), sent_ = 0;
+    return Sent::All;
+}
+
+Connections::Connections(int listeningSocket, Limits limits, Arrived arrived, SenderOf senderOf, Serve serve)
+    : listening_(listeningSocket),
+      limits_(limits),
+      arrived_(std::move(arrived)),
+      senderOf_(std::move(senderOf)),
+      serve_(std::move(serve)) {
     try {
         makePipe(wakePipe_);
-        makePipe(stopPipe_);
     } catch (...) {
         for (const int end : {listening_, wakePipe_[0], wakePipe_[1]}) {
             if (end >= 0) ::close(end);
@@ -163,15 +152,13 @@ Connections::~Connections() {
         stopping_ = true;
     }
     readyChanged_.notify_all();
-    const char stop = 0;
-    [[maybe_unused]] const auto written = ::write(stopPipe_[1], &stop, 1);
     wake();
     watcher_.join();
     for (std::thread& worker : workers_) worker.join();
 
     // The connections close with their objects.
     for (const Closing& socket : closing_) ::close(socket.socket);
-    for (const int end : {listening_, wakePipe_[0], wakePipe_[1], stopPipe_[0], stopPipe_[1]}) ::close(end);
+    for (const int end : {listening_, wakePipe_[0], wakePipe_[1]}) ::close(end);
 }
 
 void Connections::wake() {
@@ -185,10 +172,12 @@ void Connections::work() {
         std::unique_ptr<Connection> connection;
         {
             std::unique_lock lock(mutex_);
-            readyChanged_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+            readyChanged_.wait(lock, [this] { return stopping_ || nextServable() != ready_.end(); });
             if (stopping_) return;
-            connection = std::move(ready_.front());
-            ready_.pop_front();
+            const auto next = nextServable();
+            connection = std::move(*next);
+            ready_.erase(next);
+            ++serving_[connection->sender_];
             longestQueued_ = std::max(longestQueued_, Clock::now() - connection->handedOver_);
         }
         const bool staysOpen = serve_(*connection);
@@ -196,11 +185,24 @@ void Connections::work() {
     }
 }
 
+/// The first in line whose sender holds fewer than his share of the workers.
+std::deque<std::unique_ptr<Connection>>::iterator Connections::nextServable() {
+    return std::find_if(ready_.begin(), ready_.end(), [this](const auto& connection) {
+        const auto serving = serving_.find(connection->sender_);
+        return serving == serving_.end() || serving->second < limits_.mostOfOneSender;
+    });
+}
+
+/// Its sender's next request in line, if any, is taken by this worker as it looks for its next.
 void Connections::finish(std::unique_ptr<Connection> connection, bool staysOpen) {
     {
         const std::lock_guard lock(mutex_);
-        (staysOpen ? returned_ : finished_).push_back(std::move(connection));
+        const auto serving = serving_.find(connection->sender_);
+        if (--serving->second == 0) serving_.erase(serving);
+        connection->staysOpen_ = staysOpen;
+        returned_.push_back(std::move(connection));
     }
+    readyChanged_.notify_one();
     wake();
 }
 
@@ -214,24 +216,34 @@ void Connections::watch() {
     while (awaitEvents(watched)) {
         const Clock::time_point now = Clock::now();
         const auto waiting = std::span(watched).subspan(kFirstConnection, waiting_.size());
-        const auto closing = std::span(watched).subspan(kFirstConnection + waiting_.size());
-        // Closing first: the connections that stop waiting join that list, unwatched as yet.
+        const auto sending = std::span(watched).subspan(kFirstConnection + waiting_.size(), sending_.size());
+        const auto closing = std::span(watched).subspan(kFirstConnection + waiting_.size() + sending_.size());
+        // In this order, since a connection that stops waiting joins those closing, and one that stops sending those
+        // waiting or closing, unwatched as yet.
         watchClosing(closing, now);
         handOver(watchWaiting(waiting, now));
+        watchSending(sending, now);
         if (watched[kWakeSignal].revents != 0) takeReturns(now);
         if (watched[kListening].revents != 0) acceptAll(now);
     }
 }
 
-/// Fills `watched` with the wake-up pipe, the listening socket, the waiting connections and the closing ones, in that
-/// order, and waits for any of them; false when the server stops.
+/// Fills `watched` with the wake-up pipe, the listening socket, the waiting connections, those sending and the
+/// closing ones, in that order, and waits for any of them; false when the server stops. A waiting connection with no
+/// room to gather more is watched only for its hanging up.
 bool Connections::awaitEvents(std::vector<pollfd>& watched) {
     watched.clear();
     watched.push_back({.fd = wakePipe_[0], .events = POLLIN, .revents = 0});
     const bool accepting = Clock::now() >= acceptPausedUntil_;
     watched.push_back({.fd = accepting ? listening_ : -1, .events = POLLIN, .revents = 0});
+    gathered_ = 0;
+    for (const auto& connection : waiting_) gathered_ += connection->pending().size();
     for (const auto& connection : waiting_) {
-        watched.push_back({.fd = connection->socket(), .events = POLLIN, .revents = 0});
+        const short events = roomFor(*connection) > 0 ? POLLIN : 0;
+        watched.push_back({.fd = connection->socket(), .events = events, .revents = 0});
+    }
+    for (const auto& connection : sending_) {
+        watched.push_back({.fd = connection->socket(), .events = POLLOUT, .revents = 0});
     }
     for (const Closing& socket : closing_) watched.push_back({.fd = socket.socket, .events = POLLIN, .revents = 0});
 
@@ -240,16 +252,16 @@ bool Connections::awaitEvents(std::vector<pollfd>& watched) {
     return !stopping_;
 }
 
-/// The connections whose requests are ready for a worker: whole, or out of time, or too large to gather.
+/// The connections whose requests are ready for a worker: whole, or out of time, or enough to refuse.
 std::vector<std::unique_ptr<Connection>> Connections::watchWaiting(std::span<const pollfd> watched,
                                                                    Clock::time_point now) {
-    gathered_ = 0;
-    for (const auto& connection : waiting_) gathered_ += connection->pending().size();
-
     std::vector<std::unique_ptr<Connection>> stillWaiting, ready;
     for (std::size_t index = 0; index < watched.size(); ++index) {
         auto& connection = waiting_[index];
-        const Intake intake = watched[index].revents != 0 ? gatherFrom(*connection, now) : Intake::Nothing;
+        // One that was watched only for its hanging up has hung up, or its socket has failed.
+        const Intake intake = watched[index].revents == 0  ? Intake::Nothing
+                              : watched[index].events == 0 ? Intake::Ended
+                                                           : gatherFrom(*connection, now);
         if (intake == Intake::Gone) {
             startClosing(std::move(connection), now);
         } else if (intake != Intake::Nothing && isReady(*connection)) {
@@ -260,7 +272,7 @@ std::vector<std::unique_ptr<Connection>> Connections::watchWaiting(std::span<con
             startClosing(std::move(connection), now);
         } else {
             // Out of time, or the client has stopped sending: the worker answers what came.
-            connection->requestDeadline_ = Clock::time_point::min();
+            connection->sender_.clear();
             ready.push_back(std::move(connection));
         }
     }
@@ -273,26 +285,92 @@ Connections::Intake Connections::gatherFrom(Connection& connection, Clock::time_
     // The first bytes of a request start its clock.
     if (connection.pending().empty()) connection.waitingSince_ = now;
     const std::size_t before = connection.pending().size();
-    const bool open = connection.gather(limits_.mostGathered - std::min(gathered_, limits_.mostGathered));
+    const bool open = connection.gather(roomFor(connection));
     gathered_ += connection.pending().size() - before;
     if (open) return Intake::Some;
     return connection.pending().empty() ? Intake::Gone : Intake::Ended;
 }
 
-/// Whether the connection goes to a worker now, and if so until when the worker may wait for the rest of its request.
-/// With no room left to gather, the worker reads the rest from the socket. A request that has come whole needs no
-/// more, and one that is to be refused gets no time to send more: whatever the parser would still wait for then (the
-/// body of a post that declares no length, say) is not waited for.
+/// What is left of what all may gather; or, once that is taken, what is left of its own small share.
+std::size_t Connections::roomFor(const Connection& connection) const {
+    const std::size_t leftForAll = limits_.mostGathered - std::min(gathered_, limits_.mostGathered);
+    const std::size_t leftOfOwn = kGatheredByAny - std::min(connection.pending().size(), kGatheredByAny);
+    return std::max(leftForAll, leftOfOwn);
+}
+
+/// Whether the connection goes to a worker now: once its request has come whole, with the name of its sender, or is
+/// enough to refuse. The worker reads nothing more from the socket, so whatever the parser would still wait for then
+/// (the body of a post that declares no length, say) is not waited for.
 bool Connections::isReady(Connection& connection) const {
     const Arrival arrival = connection.pending().empty() ? Arrival::Partial : arrived_(connection.pending());
-    if (arrival == Arrival::Partial && gathered_ < limits_.mostGathered) return false;
-    connection.requestDeadline_ =
-        arrival == Arrival::Partial ? connection.waitingSince_ + limits_.request : Clock::time_point::min();
+    if (arrival == Arrival::Partial) return false;
+    connection.sender_ = arrival == Arrival::Whole ? senderOf_(connection.pending()) : std::string();
     return true;
 }
 
 Connections::Clock::time_point Connections::waitEnds(const Connection& connection) const {
     return connection.waitingSince_ + (connection.pending().empty() ? limits_.idle : limits_.request);
+}
+
+/// Sends on what the clients take of their replies.
+void Connections::watchSending(std::span<const pollfd> watched, Clock::time_point now) {
+    std::vector<std::unique_ptr<Connection>> sending;
+    sending.swap(sending_);
+    for (std::size_t index = 0; index < watched.size(); ++index) {
+        auto& connection = sending[index];
+        if (watched[index].revents == 0 && now < connection->tookSome_ + limits_.stall) {
+            sending_.push_back(std::move(connection));
+        } else if (watched[index].revents == 0) {
+            drop(connection->release());
+        } else {
+            sendOn(std::move(connection), now);
+        }
+    }
+}
+
+/// Sends what the socket takes of the connection's reply now; the connection then waits for the rest to be taken,
+/// for its next request or to be closed.
+void Connections::sendOn(std::unique_ptr<Connection> connection, Clock::time_point now) {
+    switch (connection->sendOn(now)) {
+        case Connection::Sent::Failed: close(connection->release()); return;
+        case Connection::Sent::Some: sending_.push_back(std::move(connection)); return;
+        case Connection::Sent::All:
+            if (!connection->staysOpen_) {
+                startClosing(std::move(connection), now);
+                return;
+            }
+            waitAgain(std::move(connection), now);
+            return;
+    }
+}
+
+/// A connection whose reply has gone: a next request that came whole with the last one goes to the back of the line
+/// at once.
+void Connections::waitAgain(std::unique_ptr<Connection> connection, Clock::time_point now) {
+    connection->waitingSince_ = now;
+    // A quiet one waits here: handed over, it would hold its worker for nothing.
+    if (connection->pending().empty() || !isReady(*connection)) {
+        waiting_.push_back(std::move(connection));
+        return;
+    }
+    std::vector<std::unique_ptr<Connection>> ready;
+    ready.push_back(std::move(connection));
+    handOver(std::move(ready));
+}
+
+/// While the replies that wait for their clients hold more than they may, the one whose client took some of it
+/// longest ago goes, with its connection.
+void Connections::dropLongestUnsent() {
+    std::size_t unsent = 0;
+    for (const auto& connection : sending_) unsent += connection->unsent();
+    while (unsent > limits_.mostUnsent) {
+        const auto longest = std::min_element(sending_.begin(), sending_.end(), [](const auto& one, const auto& other) {
+            return one->tookSome_ < other->tookSome_;
+        });
+        unsent -= (*longest)->unsent();
+        drop((*longest)->release());
+        sending_.erase(longest);
+    }
 }
 
 void Connections::watchClosing(std::span<const pollfd> watched, Clock::time_point now) {
@@ -326,31 +404,27 @@ void Connections::handOver(std::vector<std::unique_ptr<Connection>> ready) {
 int Connections::pollTimeout(Clock::time_point now) const {
     Clock::time_point next = Clock::time_point::max();
     for (const auto& connection : waiting_) next = std::min(next, waitEnds(*connection));
+    for (const auto& connection : sending_) next = std::min(next, connection->tookSome_ + limits_.stall);
     for (const Closing& socket : closing_) next = std::min(next, socket.until);
     if (now < acceptPausedUntil_) next = std::min(next, acceptPausedUntil_);
     return millisecondsUntil(next, now);
 }
 
-/// The connections that workers have finished with: a next request that came whole with the last one goes to the
-/// back of the line at once.
+/// The connections that workers have finished with, whose replies go out at once as far as their sockets take them.
 void Connections::takeReturns(Clock::time_point now) {
     char drained[64];
     while (::read(wakePipe_[0], drained, sizeof drained) > 0) {
     }
-    std::vector<std::unique_ptr<Connection>> returned, finished, readyNow;
+    std::vector<std::unique_ptr<Connection>> returned;
     {
         const std::lock_guard lock(mutex_);
         returned.swap(returned_);
-        finished.swap(finished_);
     }
     for (auto& connection : returned) {
-        connection->waitingSince_ = now;
-        // A quiet one waits here: handed over, it would hold its worker until the deadline.
-        const bool ready = !connection->pending().empty() && isReady(*connection);
-        (ready ? readyNow : waiting_).push_back(std::move(connection));
+        connection->tookSome_ = now;
+        sendOn(std::move(connection), now);
     }
-    for (auto& connection : finished) startClosing(std::move(connection), now);
-    handOver(std::move(readyNow));
+    dropLongestUnsent();
 }
 
 void Connections::acceptAll(Clock::time_point now) {
@@ -371,7 +445,7 @@ void Connections::acceptAll(Clock::time_point now) {
             close(socket);
             continue;
         }
-        auto connection = std::make_unique<Connection>(socket, stopPipe_[0]);
+        auto connection = std::make_unique<Connection>(socket);
         connection->waitingSince_ = now;
         waiting_.push_back(std::move(connection));
     }
@@ -392,6 +466,13 @@ bool Connections::closeLongestIdle() {
 void Connections::close(int socket) {
     ::close(socket);
     --open_;
+}
+
+/// Resets the connection, so that the rest of a reply is not left for the system to send on.
+void Connections::drop(int socket) {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket);
 }
 
 /// Says that nothing more is coming, and waits a moment for the client to hang up.

@@ -63,6 +63,20 @@ Form::Form(std::string_view body) {
     }
 }
 
+std::string fieldOf(std::string_view body, std::string_view key) {
+    try {
+        while (!body.empty()) {
+            const std::string_view pair = body.substr(0, body.find('&'));
+            body.remove_prefix(std::min(body.size(), pair.size() + 1));
+            const auto equals = pair.find('=');
+            if (equals == std::string_view::npos) return {};
+            if (decode(pair.substr(0, equals)) == key) return decode(pair.substr(equals + 1));
+        }
+    } catch (const MalformedRequest&) {
+    }
+    return {};
+}
+
 const std::string& Form::text(std::string_view key) const {
     const auto field = fields_.find(key);
     if (field == fields_.end()) throw badField(key);

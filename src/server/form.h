@@ -37,4 +37,8 @@ private:
     Fields fields_;
 };
 
+/// The value of one field of a body, read as a Form reads it, without reading the other values; empty where the body
+/// has no such field or is no form.
+std::string fieldOf(std::string_view body, std::string_view key);
+
 }  // namespace server

@@ -28,6 +28,11 @@ constexpr auto kRequestTime = std::chrono::seconds(2);
 constexpr std::size_t kMostGatheredRequests = 8;
 /// A reply may wait this long for the client to take more of it.
 constexpr auto kStallTime = std::chrono::seconds(2);
+/// What the replies that wait for their clients may hold together: many of the longest.
+constexpr std::size_t kMostUnsent = 64 * 1024 * 1024;
+/// The workers that one sender's requests may hold at once. The scripts run one at a time, so a second one lets his
+/// next request wait for its turn while his last is answered; the rest are left to the others.
+constexpr std::size_t kMostOfOneSender = 2;
 
 /// Set by the library's error hook, on the worker's own thread, while a refusal is written.
 thread_local bool refused = false;
@@ -58,17 +63,15 @@ httplib::Server::HandlerResponse closeAfterRefusal(const httplib::Request&, http
     return httplib::Server::HandlerResponse::Unhandled;
 }
 
-/// One request's view of a connection.
+/// One request's view of a connection: what has come of it, and the reply, which the connection sends on.
 class RequestStream final : public httplib::Stream {
 public:
     explicit RequestStream(Connection& connection) : connection_(connection) {}
 
     bool is_readable() const override { return connection_.awaitReadable(); }
-    bool is_writable() const override { return connection_.awaitWritable(Clock::now() + kStallTime); }
+    bool is_writable() const override { return true; }
     ssize_t read(char* into, size_t size) override { return connection_.receive(into, size); }
-    ssize_t write(const char* bytes, size_t size) override {
-        return connection_.send(bytes, size, Clock::now() + kStallTime);
-    }
+    ssize_t write(const char* bytes, size_t size) override { return connection_.send(bytes, size); }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { addressOf(::getpeername, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { addressOf(::getsockname, ip, port); }
     socket_t socket() const override { return connection_.socket(); }
@@ -132,7 +135,8 @@ public:
     }
 };
 
-Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std::make_unique<Http>()) {
+Listener::Listener(int port, std::size_t bodyLimit, Handler handler, SenderOf senderOf)
+    : http_(std::make_unique<Http>()) {
     http_->set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kIdle).count());
     http_->set_payload_max_length(bodyLimit);
     http_->set_pre_routing_handler(refuseOtherMethods);
@@ -165,10 +169,16 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler) : http_(std
                                      .idle = kIdle,
                                      .request = kRequestTime,
                                      .mostOpen = kMostOpen,
-                                     .mostGathered = kMostGatheredRequests * bodyLimit};
+                                     .mostGathered = kMostGatheredRequests * bodyLimit,
+                                     .stall = kStallTime,
+                                     .mostUnsent = kMostUnsent,
+                                     .mostOfOneSender = kMostOfOneSender};
+    const auto arrived = [bodyLimit](std::string_view bytes) { return requestArrival(bytes, bodyLimit); };
+    const auto sender = [senderOf = std::move(senderOf)](std::string_view bytes) {
+        return senderOf ? senderOf(requestBody(bytes)) : std::string();
+    };
     connections_ = std::make_unique<Connections>(
-        listening, limits, [bodyLimit](std::string_view bytes) { return requestArrival(bytes, bodyLimit); },
-        [this](Connection& connection) { return http_->serveOne(connection); });
+        listening, limits, arrived, sender, [this](Connection& connection) { return http_->serveOne(connection); });
 }
 
 Listener::~Listener() = default;

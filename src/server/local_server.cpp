@@ -197,7 +197,10 @@ public:
           codes_(options.seed),
           prepared_(prepare(options.pack, options.preparesWhileListening)),
           checkpoints_([this](std::stop_token stop) { checkpointNow(stop); }),
-          listener_(options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); }) {}
+          listener_(
+              options.port, kLargestBody, [this](const Listener::Request& request) { return answer(request); },
+              // The sender is known by his identifier, which only he has: a name anyone may give.
+              [](std::string_view body) { return fieldOf(body, Sender{}.uuidKey); }) {}
 
     std::string url() const { return listener_.url(); }
 

@@ -96,4 +96,17 @@ Arrival requestArrival(std::string_view bytes, std::size_t bodyLimit) {
     return body.size() >= declared ? Arrival::Whole : Arrival::Partial;
 }
 
+std::string_view requestBody(std::string_view bytes) {
+    const auto headEnd = bytes.find(kHeadEnd);
+    if (headEnd == std::string_view::npos) return {};
+    const std::string_view head = bytes.substr(0, headEnd + 2);
+    const auto length = field(head, "Content-Length");
+    std::size_t declared = 0;
+    if (isChunked(head) || !length ||
+        std::from_chars(length->data(), length->data() + length->size(), declared).ec != std::errc()) {
+        return {};
+    }
+    return bytes.substr(headEnd + kHeadEnd.size(), declared);
+}
+
 }  // namespace server

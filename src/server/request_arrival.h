@@ -19,4 +19,7 @@ enum class Arrival {
 /// that is whole, so that nothing waits for bytes that will not come.
 Arrival requestArrival(std::string_view bytes, std::size_t bodyLimit);
 
+/// The body of the whole request at the start of `bytes`, where its head declares its length; empty otherwise.
+std::string_view requestBody(std::string_view bytes);
+
 }  // namespace server

@@ -48,4 +48,21 @@ TEST(Form, EveryEscapeAndBlankReadsAsItIsWhereverItStandsAndABadOneRefusesTheBod
     }
 }
 
+// One field read alone reads as the whole form reads it, so that a sender who writes his name another way is still
+// the same sender.
+TEST(Form, OneFieldReadAloneReadsAsInTheWholeForm) {
+    const struct {
+        std::string body;
+        std::string value;
+    } cases[] = {
+        {"a=1&user_uuid=abc&b=2", "abc"},
+        {"user%5Fuuid=a%62c", "abc"},
+        {"user_uuid=", ""},
+        {"a=1", ""},
+        {"a=1&user_uuid", ""},
+        {"user_uuid=%zz", ""},
+    };
+    for (const auto& [body, value] : cases) EXPECT_EQ(server::fieldOf(body, "user_uuid"), value) << body;
+}
+
 }  // namespace

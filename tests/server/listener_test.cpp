@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -22,25 +24,47 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 constexpr std::size_t kBodyLimit = 1000;
+/// More than the socket buffers of both ends hold, for a client that takes little of it.
+constexpr std::size_t kLargeAnswer = 16 * 1024 * 1024;
+constexpr auto kSlowAnswer = 5ms;
 
 /// A raw socket to the listener, for what a well-behaved client would never send.
 class Socket {
 public:
-    explicit Socket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Socket(int port) : Socket() { connect(port); }
+    Socket() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {}
+    ~Socket() { ::close(socket_); }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    void connect(int port) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    ~Socket() { ::close(socket_); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
 
     bool connected() const { return connected_; }
 
+    /// Before connecting, so that the window that it offers stays small: the client of an answer that it barely reads.
+    static std::unique_ptr<Socket> takingLittle(int port) {
+        auto made = std::make_unique<Socket>();
+        const int little = 4096;
+        ::setsockopt(made->socket_, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
+        made->connect(port);
+        return made;
+    }
+
     void send(const std::string& bytes) {
         ASSERT_EQ(::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), std::ssize(bytes));
+    }
+
+    /// Reads a little of what has come, if anything has; false once the server has hung up.
+    bool readSome() {
+        char bytes[4096];
+        const ssize_t got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+        return got > 0 || (got < 0 && errno == EAGAIN);
     }
 
     /// What arrives until the server hangs up, with " [closed]" then, or until the time is up.
@@ -70,6 +94,8 @@ protected:
     server::Listener::Response answer(const server::Listener::Request& request) {
         const std::lock_guard lock(mutex_);
         if (request.path == "refuse") return {.status = 413, .body = "request too large"};
+        if (request.path == "large") return {.body = std::string(kLargeAnswer, 'x')};
+        if (request.path == "slow") std::this_thread::sleep_for(kSlowAnswer);
         return {.body = request.path + ':' + request.body};
     }
 
@@ -83,8 +109,30 @@ protected:
         return made;
     }
 
+    /// An honest player who posts every 20 ms for `time` beside whatever else goes on: how long his longest request
+    /// took, and whether every one was answered as it should be.
+    struct Honest {
+        Clock::duration longestWait{};
+        int wrong = 0;
+    };
+    Honest playHonestlyFor(Clock::duration time) const {
+        httplib::Client connection = client();
+        Honest honest;
+        const auto until = Clock::now() + time;
+        for (int turn = 0; Clock::now() < until; ++turn) {
+            const auto asked = Clock::now();
+            const auto reply = connection.Post("/play", std::to_string(turn), "text/plain");
+            honest.longestWait = std::max(honest.longestWait, Clock::now() - asked);
+            if (!reply || reply->body != "play:" + std::to_string(turn)) ++honest.wrong;
+            std::this_thread::sleep_for(20ms);
+        }
+        return honest;
+    }
+
     std::mutex mutex_;
-    server::Listener listener{0, kBodyLimit, [this](const auto& request) { return answer(request); }};
+    /// The sender of a body is what comes before its first colon.
+    server::Listener listener{0, kBodyLimit, [this](const auto& request) { return answer(request); },
+                              [](std::string_view body) { return std::string(body.substr(0, body.find(':'))); }};
 };
 
 std::string post(const std::string& path, const std::string& body) {
@@ -173,6 +221,87 @@ TEST_F(ListenerTest, RequestsThatSeemWholeButGoOnHoldNoWorker) {
     // The chunked body that goes on is still served whole once it ends.
     stalling[1]->send("\r\n0\r\n\r\n");
     EXPECT_THAT(stalling[1]->readFor(500ms), HasSubstr("play:0\r\n\r\n"));
+}
+
+TEST_F(ListenerTest, ClientsThatDoNotTakeTheirAnswersHoldNoWorker) {
+    // Twice as many as there are workers, each asking for an answer that it never reads, or reads a little of now and
+    // then, and asking again as soon as the server gives up on it.
+    constexpr int kUnreading = 16;
+    std::atomic<bool> attacking = true;
+    std::vector<std::thread> attackers;
+    for (int started = 0; started < kUnreading; ++started) {
+        attackers.emplace_back([this, &attacking, readsALittle = started % 2 == 1] {
+            while (attacking) {
+                const auto socket = Socket::takingLittle(port());
+                socket->send(post("large", ""));
+                for (int turn = 0; attacking && turn < 30; ++turn) {
+                    std::this_thread::sleep_for(100ms);
+                    if (readsALittle && turn % 15 == 14 && !socket->readSome()) break;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(100ms);
+    const Honest honest = playHonestlyFor(3s);
+    attacking = false;
+    for (std::thread& attacker : attackers) attacker.join();
+    EXPECT_EQ(honest.wrong, 0);
+    EXPECT_LT(honest.longestWait, 500ms);
+
+    // A client that reads its answer at last has it whole.
+    const auto socket = Socket::takingLittle(port());
+    socket->send(post("large", ""));
+    std::this_thread::sleep_for(500ms);
+    const std::string answer = socket->readFor(2s);
+    EXPECT_THAT(answer.substr(0, 100), StartsWith("HTTP/1.1 200"));
+    const auto body = answer.find("\r\n\r\n") + 4;
+    EXPECT_EQ(answer.size() - body, kLargeAnswer);
+    EXPECT_EQ(answer.find_first_not_of('x', body), std::string::npos);
+}
+
+TEST_F(ListenerTest, LargeRequestsThatTakeAllTheRoomHoldNoWorker) {
+    // Requests that stop just short of their end, until what they hold together leaves no room to gather; then many
+    // that stop in the head.
+    const std::string nearlyWhole = post("play", std::string(kBodyLimit, 'x')).substr(0, kBodyLimit);
+    std::vector<std::unique_ptr<Socket>> attackers;
+    for (int opened = 0; opened < 20; ++opened) {
+        attackers.push_back(std::make_unique<Socket>(port()));
+        attackers.back()->send(nearlyWhole);
+    }
+    for (int opened = 0; opened < 24; ++opened) {
+        attackers.push_back(std::make_unique<Socket>(port()));
+        attackers.back()->send("POST /play HTTP/1.1\r\nHost: x\r\n");
+    }
+    std::this_thread::sleep_for(100ms);
+    const Honest honest = playHonestlyFor(1s);
+    EXPECT_EQ(honest.wrong, 0);
+    EXPECT_LT(honest.longestWait, 500ms);
+}
+
+TEST_F(ListenerTest, OneSenderOnManyConnectionsTakesNoMoreThanItsShare) {
+    // Many more connections than there are workers, all of one sender, each asking as soon as it is answered for
+    // what takes a while to answer.
+    constexpr int kGreedy = 100;
+    std::atomic<bool> attacking = true;
+    std::atomic<int> greedyAnswers = 0;
+    std::vector<std::thread> attackers;
+    for (int started = 0; started < kGreedy; ++started) {
+        attackers.emplace_back([this, &attacking, &greedyAnswers] {
+            httplib::Client connection = client();
+            while (attacking) {
+                const auto reply = connection.Post("/slow", "greedy:", "text/plain");
+                if (reply && reply->body == "slow:greedy:") ++greedyAnswers;
+            }
+        });
+    }
+    std::this_thread::sleep_for(200ms);
+    const Honest honest = playHonestlyFor(2s);
+    attacking = false;
+    for (std::thread& attacker : attackers) attacker.join();
+    EXPECT_EQ(honest.wrong, 0);
+    EXPECT_LT(honest.longestWait, 250ms);
+    // It is still served, at the pace of the work.
+    EXPECT_GT(greedyAnswers, 100);
 }
 
 TEST_F(ListenerTest, ARefusedRequestClosesItsConnection) {

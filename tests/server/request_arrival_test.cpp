@@ -42,4 +42,10 @@ TEST(RequestArrival, AWorkerGetsARequestOnceItHasComeOrCannotBeServed) {
     }
 }
 
+TEST(RequestArrival, TheBodyIsTheFirstRequestsAsLongAsItsHeadSays) {
+    EXPECT_EQ(server::requestBody("POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcPOST /y HTTP/1.1\r\n"), "abc");
+    EXPECT_EQ(server::requestBody("GET /x HTTP/1.1\r\n\r\nabc"), "");
+    EXPECT_EQ(server::requestBody("POST /x HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"), "");
+}
+
 }  // namespace
