@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/director.h"
+#include "engine/scene/paint_order.h"
 #include "game/ui/custom_pop.h"
 
 namespace driver {
@@ -161,42 +162,20 @@ struct Painter {
     Inherited own;
 };
 
-/// Walks the tree in the order in which it is painted, so that what comes later in the list is drawn over what came
-/// before: the children placed behind a node before it, and a raised node after the rest of the node that draws it on
-/// top.
+/// What the walk in the order of painting notes of the screen: what comes later in the list is drawn over what came
+/// before.
 class Walk {
 public:
+    using Inherited = driver::Inherited;
+    using Held = Inherited;
+    struct Turn {
+        Inherited own;
+        Inherited below;
+    };
+
     explicit Walk(std::vector<Sight>& sights) : sights_(sights) {}
 
-    void visit(const Node& node, const Inherited& inherited) {
-        if (!node.isVisible()) return;
-        if (node.isRaised() && raisers_ > 0) {
-            waiting_.push_back({&node, inherited});
-            return;
-        }
-        if (!node.isRaisedOnTop()) return visitInTurn(node, inherited);
-
-        const size_t first = waiting_.size();
-        ++raisers_;
-        visitInTurn(node, inherited);
-        const int outer = std::exchange(raisers_, 0);
-        std::uint8_t highest = 0;
-        for (size_t i = first; i < waiting_.size(); ++i) highest = std::max(highest, waiting_[i].node->raisedStep());
-        for (int step = 0; step <= highest; ++step) {
-            for (size_t i = first; i < waiting_.size(); ++i) {
-                const Painter raised = waiting_[i];
-                if (raised.node->raisedStep() == step) visit(*raised.node, raised.own);
-            }
-        }
-        waiting_.resize(first);
-        raisers_ = outer - 1;
-    }
-
-    /// Beside each sight.
-    const std::vector<Painter>& painters() const { return painters_; }
-
-private:
-    void visitInTurn(const Node& node, const Inherited& inherited) {
+    Turn enter(const Node& node, const Inherited& inherited) {
         if (isModal(node)) {
             for (Sight& sight : sights_) sight.covered = true;
         }
@@ -207,13 +186,20 @@ private:
             below.clip = own.clip.intersection(own.toWorld.apply(Rect{{}, node.getContentSize()}));
         // As the painter hands opacity down: a node's own only where it cascades, what it took from above always.
         if (!node.isCascadeOpacityEnabled()) below.alpha = inherited.alpha;
-        const auto& children = node.getChildren();
-        auto next = children.begin();
-        for (; next != children.end() && (*next)->getLocalZOrder() < 0; ++next) visit(**next, below);
-        note(node, own);
-        for (; next != children.end(); ++next) visit(**next, below);
+        return {own, below};
+    }
+    void at(const Node& node, const Inherited& own) { note(node, own); }
+    void leave(const Node&) {}
+    Held hold(const Inherited& inherited) const { return inherited; }
+    template <class Next>
+    void resume(const Held& held, const Next& walk) const {
+        walk(held);
     }
 
+    /// Beside each sight.
+    const std::vector<Painter>& painters() const { return painters_; }
+
+private:
     void note(const Node& node, const Inherited& own) {
         Description description = node.describe();
         // A clear button still takes touches.
@@ -237,8 +223,6 @@ private:
 
     std::vector<Sight>& sights_;
     std::vector<Painter> painters_;
-    std::vector<Painter> waiting_;
-    int raisers_ = 0;
 };
 
 /// What a node paints, with what is known of the opacity of each batch's picture, looked up once.
@@ -364,9 +348,10 @@ bool shows(const Sight& sight, std::string_view text) {
 std::vector<Sight> look(Hidden hidden) {
     std::vector<Sight> sights;
     Walk walk(sights);
+    PaintOrder<Walk> order(walk);
     const Inherited screen{{}, {{}, director().getWinSize()}};
-    if (const Scene* scene = director().shownScene()) walk.visit(*scene, screen);
-    walk.visit(*director().overlay(), screen);
+    if (Scene* scene = director().shownScene()) order.walk(*scene, screen);
+    order.walk(*director().overlay(), screen);
     markHidden(sights, walk.painters());
     if (hidden == Hidden::Left) std::erase_if(sights, [](const Sight& sight) { return sight.hidden; });
     return sights;

@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/director.h"
 #include "engine/scene/input.h"
+#include "engine/scene/paint_order.h"
 #include "engine/scene/scheduler.h"
 
 namespace engine {
@@ -38,18 +39,6 @@ void forEachChildAsItWas(const std::vector<Ref<Node>>& children, const Visit& vi
     for (size_t i = first, end = waitingChildren.size(); i < end; ++i) visit(*waitingChildren[i]);
     waitingChildren.resize(first);
 }
-
-/// Raised nodes that the walk of painting has come to, each with what it would have been drawn with then, until the
-/// node above them that draws them on top has drawn the rest.
-struct RaisedNode {
-    Node* node;
-    Appearance inherited;
-    Rect clip;
-};
-std::vector<RaisedNode> raisedWaiting;
-/// Of the nodes that the walk of painting is in, those that draw raised nodes on top; within a raised node, only those
-/// below it.
-int raisersPainting = 0;
 
 }  // namespace
 
@@ -304,50 +293,48 @@ void Node::drawTree() {
     });
 }
 
-void Node::paintRaising(DrawList& list, const Appearance& inherited) {
-    if (raised_ && raisersPainting > 0) {
-        raisedWaiting.push_back({this, inherited, list.clip()});
-        return;
-    }
-    if (!raisedOnTop_) return paintInTurn(list, inherited);
+struct Node::Painting {
+    using Inherited = Appearance;
+    /// A raised node is drawn with the clipping that it would have had in its turn.
+    struct Held {
+        Appearance inherited;
+        Rect clip;
+    };
+    struct Turn {
+        Appearance own;
+        Appearance below;
+    };
 
-    const size_t first = raisedWaiting.size();
-    ++raisersPainting;
-    paintInTurn(list, inherited);
-    // What lies below a raised node is drawn with it, raised or not.
-    const int outer = std::exchange(raisersPainting, 0);
-    std::uint8_t highest = 0;
-    for (size_t i = first; i < raisedWaiting.size(); ++i) {
-        highest = std::max(highest, raisedWaiting[i].node->raisedStep_);
+    Turn enter(const Node& node, const Appearance& inherited) const {
+        const Appearance own{inherited.toWorld * node.toParent(), inherited.tint * node.tint_};
+        // The opacity that comes from above passes through a node that keeps its own to itself, so that a node that
+        // fades fades all below it: a board that fades in takes its buttons' titles and its groups' labels with it.
+        const Color handedDown =
+            (node.cascadesColor_ ? own.tint : kWhite).withAlpha(node.cascadesOpacity_ ? own.tint.a : inherited.tint.a);
+        if (node.clipsChildren_) list.pushClip(own.toWorld.apply(Rect{{}, node.getContentSize()}));
+        return {own, {own.toWorld, handedDown}};
     }
-    for (int step = 0; step <= highest; ++step) {
-        for (size_t i = first; i < raisedWaiting.size(); ++i) {
-            const RaisedNode raised = raisedWaiting[i];
-            if (raised.node->raisedStep_ != step) continue;
-            list.pushClip(raised.clip);
-            raised.node->paintRaising(list, raised.inherited);
-            list.popClip();
-        }
+    void at(Node& node, const Appearance& own) const {
+        own.tint.a > 0 ? node.paint(list, own) : node.paintUnseen(list, own);
     }
-    raisedWaiting.resize(first);
-    raisersPainting = outer - 1;
-}
+    void leave(const Node& node) const {
+        if (node.clipsChildren_) list.popClip();
+    }
+    Held hold(const Appearance& inherited) const { return {inherited, list.clip()}; }
+    template <class Walk>
+    void resume(const Held& held, const Walk& walk) const {
+        list.pushClip(held.clip);
+        walk(held.inherited);
+        list.popClip();
+    }
 
-void Node::paintInTurn(DrawList& list, const Appearance& inherited) {
-    const Appearance own{inherited.toWorld * toParent(), inherited.tint * tint_};
-    // The opacity that comes from above passes through a node that keeps its own to itself, so that a node that fades
-    // fades all below it: a board that fades in takes its buttons' titles and its groups' labels with it.
-    const Color handedDown =
-        (cascadesColor_ ? own.tint : kWhite).withAlpha(cascadesOpacity_ ? own.tint.a : inherited.tint.a);
+    DrawList& list;
+};
 
-    if (clipsChildren_) list.pushClip(own.toWorld.apply(Rect{{}, getContentSize()}));
-    size_t next = 0;
-    for (; next < children_.size() && children_[next]->z_ < 0; ++next) {
-        children_[next]->paintTree(list, {own.toWorld, handedDown});
-    }
-    own.tint.a > 0 ? paint(list, own) : paintUnseen(list, own);
-    for (; next < children_.size(); ++next) children_[next]->paintTree(list, {own.toWorld, handedDown});
-    if (clipsChildren_) list.popClip();
+void Node::paintTree(DrawList& list, const Appearance& inherited) {
+    Painting painting{list};
+    PaintOrder<Painting> order(painting);
+    order.walk(*this, inherited);
 }
 
 }  // namespace engine

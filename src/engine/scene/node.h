@@ -284,13 +284,8 @@ public:
     void leaveStageForGood();
     void cancelTimedWork();
     void drawTree();
-    void paintTree(DrawList& list, const Appearance& inherited) {
-        if (!visible_) return;
-        if (raised_ || raisedOnTop_) [[unlikely]] {
-            return paintRaising(list, inherited);
-        }
-        paintInTurn(list, inherited);
-    }
+    /// Paints this node and all below it in the order of paint_order.h.
+    void paintTree(DrawList& list, const Appearance& inherited);
 
 private:
     template <class T, class... Args>
@@ -301,10 +296,8 @@ private:
         return {reinterpret_cast<const char*>(&member), sizeof member};
     }
 
-    /// This node and its children, where the walk has come to it.
-    void paintInTurn(DrawList& list, const Appearance& inherited);
-    /// Holds a raised node back, or draws those held back below this node after the rest of it.
-    void paintRaising(DrawList& list, const Appearance& inherited);
+    /// What painting does at each node of its walk.
+    struct Painting;
     void insertChild(Ref<Node> child);
     Ref<Node> detachChild(Node* child);
     Timer* findTimer(std::string_view key) const;
