@@ -17,8 +17,8 @@ constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name",
 
 std::optional<Account> firstAccount(Query row) {
     if (!row.executeStep()) return std::nullopt;
-    return Account{row.getColumn(0).getInt64(), row.getColumn(1).getString(), row.getColumn(2).getString(),
-                   Sanction{row.getColumn(3).getInt()}, row.getColumn(4).getInt64()};
+    return Account{row.getColumn(0).getInt64(),         row.getColumn(1).getString(), row.getColumn(2).getString(),
+                   Sanction{row.getColumn(3).getInt()}, row.getColumn(4).getInt64(),  row.getColumn(5).getString()};
 }
 
 std::string unusedUuid(Call& call) {
@@ -35,13 +35,24 @@ Json::Value numberOrList(const std::string& text) {
 }  // namespace
 
 std::optional<Account> accountNamed(Database& database, const std::string& name) {
-    return firstAccount(
-        database.query("SELECT id, name, uuid, sanction, sanction_until FROM account WHERE name = ?", name));
+    return firstAccount(database.query(
+        "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE name = ?", name));
+}
+
+std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid) {
+    return firstAccount(database.query(
+        "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE uuid = ? AND former_name = ? "
+        "AND former_name != ''",
+        uuid, name));
+}
+
+bool isFormerName(Database& database, const std::string& name) {
+    return database.exists("SELECT 1 FROM account WHERE former_name = ?1 AND former_name != ''", name);
 }
 
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid) {
-    return firstAccount(
-        database.query("SELECT id, name, uuid, sanction, sanction_until FROM account WHERE uuid = ?", uuid));
+    return firstAccount(database.query(
+        "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE uuid = ?", uuid));
 }
 
 std::string accountState(const std::string& result, std::int64_t secondsLeft) {

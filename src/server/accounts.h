@@ -18,12 +18,19 @@ struct Account {
     Sanction sanction = Sanction::None;
     /// When a block of chat or play ends.
     std::int64_t sanctionUntil = 0;
+    /// The name under which the game asked for the latest rename, until it is heard under the new one; empty
+    /// otherwise.
+    std::string formerName{};
 
     /// The seconds that a block of chat or play holds yet; none once its time is over.
     std::int64_t blockLeft(std::int64_t now) const { return sanctionUntil > now ? sanctionUntil - now : 0; }
 };
 
 std::optional<Account> accountNamed(Database& database, const std::string& name);
+/// The account whose former name that is, if it has that identifier.
+std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid);
+/// Whether an account may still be asked for under that name, which it bore before its latest rename.
+bool isFormerName(Database& database, const std::string& name);
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid);
 
 /// The reply that tells a player of his account's state, with the seconds that a block holds yet, if any.

@@ -158,8 +158,10 @@ TEST_F(ServerTest, NamesAreJudged) {
         EXPECT_EQ(post("user_name_check.php", std::string("user_name=") + name), verdict) << name;
         EXPECT_EQ(post("user_name_change.php", player.form() + "&change_name=" + name), verdict) << name;
     }
-    EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_user_data");
+    // The former name is the player's until the game is heard under the new one, and nobody's from then on.
+    EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_guild_data");
     EXPECT_EQ(post("guild/guild_info.php", Player{"자르볼룬용사", player.uuid}.form()), "no_guild_data");
+    EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_user_data");
 }
 
 TEST_F(ServerTest, ANameMustBeVisibleUnicode) {

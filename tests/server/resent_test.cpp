@@ -87,6 +87,15 @@ protected:
                 }};
     }
 
+    /// A rename; what counting it changes is the account's name, which the player's identifier finds.
+    Counted rename(const Player& player, const std::string& name = "Rowan7") {
+        return {"user_name_change.php", "&change_name=" + name, [=, this] {
+                    server::Database database(databaseFile);
+                    auto row = database.query("SELECT name FROM account WHERE uuid = ?", player.uuid);
+                    return row.executeStep() ? row.getColumn(0).getString() : "";
+                }};
+    }
+
     std::function<std::string()> guildExp(const Player& player) {
         return [=, this] { return postForJson("guild/guild_info.php", player.form() + "&")["guild_exp"].asString(); };
     }
@@ -296,6 +305,8 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
         {"tower", [this](const Player& p) { return towerDamage(p); }, "tower_battle_result_complete",
          "no_entries_left"},
         {"guild founding", [this](const Player& p) { return founding(p); }, "possible_name", "joined_guild"},
+        // Under the name that the game still holds, which has become the player's own new name.
+        {"rename", [this](const Player& p) { return rename(p); }, "possible_name", "useing_name"},
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate",
          "aleady_guild_attendanced"},
         {"guild boss entry", [this](const Player& p) { return bossEntry(p); }, "guild_boss_enter_complate",
@@ -371,6 +382,7 @@ TEST_F(ResentTest, AClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstT
         const char* counted;
     } cases[] = {
         {"guild founding", [this](const Player& p) { return founding(p); }, "possible_name"},
+        {"rename", [this](const Player& p) { return rename(p); }, "possible_name"},
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate"},
         {"check-in board", [this](const Player& p) { return reward(p, "attendance_reward.php", boardDay(1) + kKey); },
          "attendance_reward_complete"},
@@ -457,7 +469,9 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
+            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
+            "; ALTER TABLE account DROP COLUMN renamed_as");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -583,6 +597,11 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
                          reworded(first.body, "user_level=60", "user_level=61")};
          },
          "possible_name"},
+        {"rename",
+         [this](const Player& p) {
+             return Case{rename(p), "&change_name=Rowan8", {}};
+         },
+         "possible_name"},
         {"raid", [this, changed](const Player& p) { return changed(raidDamage(p), "=90000", "=95000"); },
          "raid_battle_result_complete"},
         {"tower", [this, changed](const Player& p) { return changed(towerDamage(p), "tower_type=1", "tower_type=2"); },
@@ -618,6 +637,39 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
         }
         now += kDay;
     }
+}
+
+/// The game sends its requests under the name that it holds until it hears that the server has renamed the account:
+/// they are the player's, and nobody else may take that name meanwhile. The first request under the new name says that
+/// the game has heard it, and the former name is free from then on. Before, the server knew the player by his new name
+/// alone, and a game that never heard the answer was refused everything as an unknown player.
+TEST_F(ResentTest, TheNameBeforeARenameIsThePlayersUntilTheGameIsHeardUnderTheNewOne) {
+    const Player player = playerAt(1), other = playerAt(1);
+    const Player renamed{"Rowan7", player.uuid};
+    const std::string upload = "&user_level=1&user_exp=1";
+    const std::string complete = R"({"Result":"user_data_update_complete"})";
+    ASSERT_EQ(post("user_name_change.php", player.form() + "&change_name=Rowan7" + named("1735500000-1")),
+              "possible_name");
+
+    EXPECT_EQ(post("user_data_update.php", player.form() + upload), complete);
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + player.name), "useing_name");
+    EXPECT_EQ(post("user_name_change.php", other.form() + "&change_name=" + player.name + named("1735500000-2")),
+              "useing_name");
+    const Player forged{player.name, other.uuid};
+    EXPECT_EQ(post("user_data_update.php", forged.form() + upload), R"({"Result":"not_useing_name_uuid"})");
+
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
+    EXPECT_EQ(post("user_data_update.php", player.form() + upload), R"({"Result":"not_useing_name_uuid"})");
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + player.name), "possible_name");
+
+    // A second rename, whose answer is lost too, is sent again under the name that the first gave.
+    for (int sent = 0; sent < 2; ++sent) {
+        EXPECT_EQ(post("user_name_change.php", renamed.form() + "&change_name=Rowan8" + named("1735500000-3")),
+                  "possible_name");
+    }
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
+    EXPECT_EQ(post("user_data_update.php", Player{"Rowan8", player.uuid}.form() + upload), complete);
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), R"({"Result":"not_useing_name_uuid"})");
 }
 
 /// A player's answers are kept for his last 500 named requests: a flood of them, thousands within a second, drops his
@@ -1036,7 +1088,9 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
             "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
+            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
+            "; ALTER TABLE account DROP COLUMN renamed_as");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1070,7 +1124,9 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
             "DROP TABLE taken_result; PRAGMA user_version = 19"
             "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder");
+            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
+            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
+            "; ALTER TABLE account DROP COLUMN renamed_as");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {

@@ -66,7 +66,8 @@ bool names(const Record& record) {
         case Mode::MailGift:
         case Mode::ReferralGift:
         case Mode::TimeAway:
-        case Mode::GuildFounding: return false;
+        case Mode::GuildFounding:
+        case Mode::Rename: return false;
     }
     return false;
 }

@@ -108,22 +108,36 @@ void C_SERVER_DATA_MANAGER::onPostNameInsert(const std::string& name) {
 
 void C_SERVER_DATA_MANAGER::onPostNameChange(Layer* layer, const std::string& name) {
     m_bName = false;
-    sendFor(layer, {.script = "user_name_change.php?",
-                    .body = Form()
-                                .text("user_name", player().getUserName())
-                                .text("change_name", name)
-                                .text("user_uuid", player().getUUID()),
-                    .tag = "POST NAME CHECK",
-                    .namesCharset = true,
-                    .onReply = handler(&Self::onRequestNameChange, name),
-                    .onFailure = tellsFailure()});
+    // The server may have renamed the account however late its answer comes: the game, which holds the former name
+    // until it hears it, sends the same rename again under its name until it does.
+    askClaim({.mode = battle_in_play::Mode::Rename, .code = name}, layer);
 }
 
-void C_SERVER_DATA_MANAGER::onRequestNameChange(const std::string& name, const std::string& reply) {
-    showNameVerdict(reply, hubLayer(), kNameChanged, [&] {
+ClaimSending C_SERVER_DATA_MANAGER::renameSending(const battle_in_play::OwedResult& rename) {
+    const auto read = [this, name = rename.code](const std::string& reply, const ClaimWords& words) {
+        bool renamed = false;
+        // A sender whom the server does not know is renamed by no sending of it.
+        const bool known = words.actOnToken(reply, {{"space_spacial", kNickMalformed},
+                                                    {"useing_name", kNickTaken},
+                                                    {"prohibit_name", kNickForbidden},
+                                                    {kInvalidName, kUnknownNameText},
+                                                    {kInvalidUuid, kUnknownUuidText},
+                                                    {"possible_name", kNameChanged, [&renamed] { renamed = true; }}});
+        if (!known) return battle_in_play::ResultHeard::Unanswered;
+        if (!renamed) return battle_in_play::ResultHeard::Refused;
+        // The ticket goes with the name that it bought, in the write that owes the rename no more.
         player().setUserName(name);
         player().setIsExchangePossibleUserName(false);
         onHttpPostUserDataAutoSave();
         m_bName = true;
-    });
+        return battle_in_play::ResultHeard::Taken;
+    };
+    return {.exchange = {.script = "user_name_change.php?",
+                         .body = Form()
+                                     .text("user_name", player().getUserName())
+                                     .text("change_name", rename.code)
+                                     .text("user_uuid", player().getUUID()),
+                         .tag = "POST NAME CHECK",
+                         .namesCharset = true},
+            .read = read};
 }

@@ -310,6 +310,7 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
         case Mode::TimeAway: return timeAwaySending();
         case Mode::GuildCheckIn: return guildServer().checkInSending(claim);
         case Mode::GuildFounding: return guildServer().foundingSending(claim);
+        case Mode::Rename: return renameSending(claim);
         default: return {};
     }
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};

@@ -264,7 +264,6 @@ private:
     void onRequestGameSetting(const std::string& reply);
     void onRequestNameAndUuid(const std::string& reply);
     void onRequestNameCheck(const std::string& reply);
-    void onRequestNameChange(const std::string& name, const std::string& reply);
     void onRequestUserDataUpdate(const std::string& reply);
     void onHttpRequestUserDataSaveCompleted(const std::string& reply);
     void onRequestGetBackupKey(const std::string& reply);
@@ -279,6 +278,7 @@ private:
     ClaimSending claimSending(const battle_in_play::OwedResult& claim);
     static ClaimSending mailClaimSending(const battle_in_play::OwedResult& claim);
     ClaimSending timeAwaySending();
+    ClaimSending renameSending(const battle_in_play::OwedResult& rename);
     /// Whether the reply was a list, or a token that the list knows.
     bool onRequestPostList(PostList list, const std::string& reply, const JsonReader& document);
     void onRequestPostCountCheck(const std::string& reply);

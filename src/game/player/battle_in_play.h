@@ -31,7 +31,8 @@ enum class Mode {
     MailGift,
     ReferralGift,
     TimeAway,
-    GuildFounding
+    GuildFounding,
+    Rename
 };
 
 struct Record {
@@ -67,7 +68,7 @@ std::optional<Record> read();
 // from the write that keeps what won or paid it to the write that follows the server's answer; each opening sends
 // again what is owed. A claim is owed alike, from the write that keeps it asked: a check-in board's day, the daily
 // gifts, a level's or a thanks tier's gifts, a coupon, a guild check-in, a mail's gift, the potions of the friends who
-// entered the player's referral code, the time banked away, the founding of a guild.
+// entered the player's referral code, the time banked away, the founding of a guild, a rename.
 
 /// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
 /// that it was fought for, as the guild hub named it then, and how hard the boss was; a raid its boss and its damage;
@@ -85,7 +86,7 @@ struct OwedResult {
     /// The raid boss that the server's start named.
     int token = 0;
     double damage = 0;
-    /// The coupon's code; the name of the guild to be founded.
+    /// The coupon's code; the name of the guild to be founded; the player's new name.
     std::string code{};
     /// A mail's box, and its gift's kind and amount.
     int box = 0;

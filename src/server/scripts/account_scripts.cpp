@@ -16,7 +16,9 @@ constexpr int kNameAttempts = 1000;
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
-    if (accountNamed(call.database, name) || isRivalName(call.database, name)) return "useing_name";
+    if (accountNamed(call.database, name) || isFormerName(call.database, name) || isRivalName(call.database, name)) {
+        return "useing_name";
+    }
     return std::string(kPossibleName);
 }
 
@@ -43,10 +45,15 @@ std::string openWithChosenName(Call& call) {
     return createAccount(call, name).uuid;
 }
 
+/// Renames the account, and keeps the name under which the game asked, which it sends until it hears the answer, with
+/// the name of the request.
 std::string rename(Call& call, const Account& account) {
     const std::string& name = call.form.text("change_name");
     std::string verdict = judgeName(call, name);
-    if (verdict == kPossibleName) call.database.change("UPDATE account SET name = ? WHERE id = ?", name, account.id);
+    if (verdict == kPossibleName) {
+        call.database.change("UPDATE account SET name = ?1, former_name = ?2, renamed_as = ?3 WHERE id = ?4", name,
+                             call.form.text("user_name"), call.requestName, account.id);
+    }
     return verdict;
 }
 
@@ -81,7 +88,12 @@ void addAccountScripts(ScriptTable& scripts) {
     scripts.forAnyone("user_name_first.php", openWithGivenName);
     scripts.forAnyone("user_name_check.php", [](Call& call) { return judgeName(call, call.form.text("user_name")); });
     scripts.forAnyone("user_name_insert.php", openWithChosenName);
-    scripts.forPlayer("user_name_change.php", kInvalidNameOrUuid, rename);
+    // The game owes one rename at a time, and sends it again under its name until it hears that the name has changed.
+    scripts.forPlayerOnce(
+        "user_name_change.php", kInvalidNameOrUuid, rename,
+        {.madeOf = std::vector<std::string>{"change_name"},
+         .kept = NameKept{"SELECT 1 FROM account WHERE id = ?1 AND renamed_as = ?2", kPossibleName.data()},
+         .counted = onlyGoAhead(std::string(kPossibleName))});
     scripts.forPlayer("user_data_update.php", R"({"Result":"not_useing_name_uuid"})", storeProgress);
     // The game owes one check at a time, and sends it again under its name until it hears the seconds handed out.
     scripts.forPlayerOnce(

@@ -152,16 +152,36 @@ TEST_F(GameClientTest, TheVersionReplyChoosesTheNotice) {
     EXPECT_THAT(opened, IsEmpty());
 }
 
-TEST_F(GameClientTest, ARenameStoresTheNameThatWasAccepted) {
+TEST_F(GameClientTest, ARenameStoresTheNameThatWasAcceptedAndAnotherWaitsForItsAnswer) {
     player().setIsExchangePossibleUserName(true);
     willReply("possible_name");
-    willReply("useing_name");
     gameServer().onPostNameChange(hub.get(), "First");
+    // The server may have renamed the account already: another name waits until the first's answer is heard.
     gameServer().onPostNameChange(hub.get(), "Second");
     settle();
     EXPECT_EQ(player().getUserName(), "First");
     EXPECT_FALSE(player().getIsExchangePossibleUserName());
-    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 334}), text({"main", 144})));
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"battle", 27}), text({"main", 334})));
+
+    // Then it goes under the name that the first gave; refused, it leaves that name as it is.
+    exchange([&] { gameServer().onPostNameChange(hub.get(), "Second"); }, "useing_name");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_THAT(bodies[0], HasSubstr("user_name=First&change_name=Second&"));
+    EXPECT_EQ(player().getUserName(), "First");
+    EXPECT_THAT(takeToasts(), ElementsAre(text({"main", 144})));
+    EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+
+    // A sender whom the server does not know is told so in words, where he read that the answer could not be read; he
+    // keeps his name and his ticket, and nothing is owed.
+    player().setIsExchangePossibleUserName(true);
+    for (const auto& [reply, told] : {std::pair{online::kInvalidName, online::kUnknownNameText},
+                                      {online::kInvalidUuid, online::kUnknownUuidText}}) {
+        exchange([&] { gameServer().onPostNameChange(hub.get(), "Third"); }, std::string(reply));
+        EXPECT_EQ(player().getUserName(), "First");
+        EXPECT_TRUE(player().getIsExchangePossibleUserName());
+        EXPECT_THAT(takeToasts(), ElementsAre(text(told)));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+    }
 }
 
 TEST_F(GameClientTest, ANameIsAcceptedOnlyByTheExactToken) {

@@ -544,6 +544,58 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
     }
 }
 
+/// The server renames the account and its answer is lost. The next opening sends what the save owes among the hub's
+/// requests, all under the name that the game still holds: the server hears them as the player's, answers the rename as
+/// it did the first time, whether or not it still keeps that answer, and the game takes the new name and spends the
+/// ticket, once. Before, the rename was owed nowhere, the server knew the player by his new name alone, and the game
+/// was told that the account was played on another device.
+TEST_P(LostAnswerTest, ARenameWhoseAnswerWasLostLeavesThePlayerPlayingUnderHisNewName) {
+    openAccount();
+    player().setIsExchangePossibleUserName(true);
+    const std::string former = player().getUserName();
+    server::Database database(serverFolder / "server.db");
+    const auto serverName = [&] {
+        auto row = database.query("SELECT name FROM account");
+        return row.executeStep() ? row.getColumn(0).getString() : "";
+    };
+    HttpClient through;
+    loseEveryAnswer(through);
+    gameServer().onPostNameChange(hub.get(), "Rowan7");
+    settle();
+    ASSERT_EQ(serverName(), "Rowan7") << "the server has renamed the account";
+    ASSERT_EQ(player().getUserName(), former);
+    HttpClient::instance().setResponder({});
+    if (GetParam()) database.change("DELETE FROM answered_request");
+    restart();
+    takeToasts();
+    boxes->texts.clear();
+    opened.clear();
+
+    std::vector<battle_in_play::ResultHeard> heard;
+    sendOwedAsAnOpening(&heard);
+    for (const auto request : {&Game::onPostUserDataUpdate, &Game::onPostMyPvpInfo, &Game::onPostMyLevelRankingInfo}) {
+        (gameServer().*request)(hub.get());
+    }
+    settle();
+    Texts told = takeToasts();
+    told.insert(told.end(), boxes->texts.begin(), boxes->texts.end());
+    EXPECT_THAT(heard, ElementsAre(battle_in_play::ResultHeard::Taken));
+    EXPECT_EQ(player().getUserName(), "Rowan7");
+    EXPECT_FALSE(player().getIsExchangePossibleUserName()) << "the ticket is spent";
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_EQ(player().getBlockType(), BlockType::None);
+    EXPECT_THAT(told, ElementsAre(text({"main", 334})));
+    EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+
+    // From then on the server and the game agree on the new name, and the former one is free for someone else.
+    gameServer().onPostUserDataUpdate(hub.get());
+    gameServer().onPostNameCheck(hub.get(), former);
+    settle();
+    EXPECT_EQ(gameServer().getJsonRoot()["Result"].asString(), "user_data_update_complete");
+    EXPECT_TRUE(gameServer().isName());
+    EXPECT_EQ(serverName(), "Rowan7");
+}
+
 /// The requests reach the server one by one, in the order sent, and are answered; those to `cutScript` end as a closed
 /// connection, after the server has carried them out where `heard`, and before it has them otherwise.
 void answerInTurn(HttpClient& through, std::string cutScript = {}, bool heard = true) {
