@@ -164,8 +164,7 @@ void seedRivals(Database& database, const Catalog& catalog, CodeMaker& codes) {
         }
         std::string name;
         do name = nameOf(nameIndex++, rules.rivalNames);
-        while (database.exists("SELECT 1 FROM account WHERE name = ?1 UNION ALL SELECT 1 FROM rival WHERE name = ?1",
-                               name));
+        while (isNameTaken(database, name));
 
         const int points = rules.startPoints - kPointsBelowStart + kPointsPerLevel * seed.level +
                            kPointsPerGearStep * seed.rung + static_cast<int>(codes.below(kPointsPerGearStep));

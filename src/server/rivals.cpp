@@ -149,6 +149,10 @@ bool isRivalName(Database& database, const std::string& name) {
     return database.exists("SELECT 1 FROM rival WHERE name = ?", name);
 }
 
+bool isNameTaken(Database& database, const std::string& name) {
+    return accountNamed(database, name) || isFormerName(database, name) || isRivalName(database, name);
+}
+
 std::optional<std::int64_t> opponentFor(Call& call, std::int64_t rival, std::int64_t avoided) {
     // The nearest few above and below through the index on power, of whom those about as strong as the player and, if
     // some are, near his level; one of them by chance, so that a search again brings someone else.

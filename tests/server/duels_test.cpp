@@ -531,6 +531,42 @@ TEST_F(DuelTest, AMadeRivalsNameCannotBeTaken) {
     EXPECT_EQ(post("user_name_check.php", "user_name=" + name), "useing_name");
 }
 
+/// A server that makes the rivals that it lacks leaves out the name that a renamed player's game still sends, as it
+/// leaves out the players' names. Before, it made a rival of that name, which stood in the lists while the player's
+/// game still bore it, and kept the name from him once the game had heard of the rename.
+TEST_F(DuelTest, AMadeRivalTakesNoNameThatARenamedPlayersGameStillSends) {
+    const char* made = "SELECT count(*) FROM rival WHERE account IS NULL";
+    const std::int64_t rivals = count(made);
+    std::string former;
+    {
+        server::Database database(databaseFile);
+        auto row = database.query("SELECT name FROM rival WHERE account IS NULL ORDER BY id DESC");
+        ASSERT_TRUE(row.executeStep());
+        former = row.getColumn(0).getString();
+    }
+    const Player player = playerAt(1), renamed{"Wardn42", player.uuid};
+    ASSERT_EQ(post("user_name_change.php", player.form() + "&change_name=" + renamed.name), "possible_name");
+    server.reset();
+    {
+        // The server lacked its last rival, and guilds of rivals, when the player bore its name and renamed himself.
+        server::Database older(databaseFile);
+        older.change("DELETE FROM guild_member");
+        older.change("DELETE FROM guild");
+        older.change("DELETE FROM standing WHERE rival = (SELECT id FROM rival WHERE name = ?)", former);
+        older.change("DELETE FROM rival WHERE name = ?", former);
+        older.change("UPDATE account SET former_name = ? WHERE uuid = ?", former, player.uuid);
+    }
+    start();
+    EXPECT_EQ(count(made), rivals);
+    EXPECT_FALSE(server::Database(databaseFile).exists("SELECT 1 FROM rival WHERE name = ?", former));
+    const std::string upload = "&user_level=1&user_exp=1";
+    EXPECT_EQ(post("user_data_update.php", Player{former, player.uuid}.form() + upload),
+              R"({"Result":"user_data_update_complete"})");
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + former), "useing_name");
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), R"({"Result":"user_data_update_complete"})");
+    EXPECT_EQ(post("user_name_check.php", "user_name=" + former), "possible_name") << "the name is free again";
+}
+
 }  // namespace
 
 TEST_F(DuelTest, TwoPlayersMeetEachOtherAndStandOnTheListsWithWinsThatOnlyTheirOwnRequestsCount) {

@@ -16,9 +16,7 @@ constexpr int kNameAttempts = 1000;
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
-    if (accountNamed(call.database, name) || isFormerName(call.database, name) || isRivalName(call.database, name)) {
-        return "useing_name";
-    }
+    if (isNameTaken(call.database, name)) return "useing_name";
     return std::string(kPossibleName);
 }
 
