@@ -360,14 +360,14 @@ void Connections::waitAgain(std::unique_ptr<Connection> connection, Clock::time_
 
 /// While the replies that wait for their clients hold more than they may, the one whose client took some of it
 /// longest ago goes, with its connection.
-void Connections::dropLongestUnsent() {
-    std::size_t unsent = 0;
-    for (const auto& connection : sending_) unsent += connection->unsent();
-    while (unsent > limits_.mostUnsent) {
+void Connections::dropLongestHeld() {
+    std::size_t held = 0;
+    for (const auto& connection : sending_) held += connection->held();
+    while (held > limits_.mostHeld) {
         const auto longest = std::min_element(sending_.begin(), sending_.end(), [](const auto& one, const auto& other) {
             return one->tookSome_ < other->tookSome_;
         });
-        unsent -= (*longest)->unsent();
+        held -= (*longest)->held();
         drop((*longest)->release());
         sending_.erase(longest);
     }
@@ -424,7 +424,7 @@ void Connections::takeReturns(Clock::time_point now) {
         connection->tookSome_ = now;
         sendOn(std::move(connection), now);
     }
-    dropLongestUnsent();
+    dropLongestHeld();
 }
 
 void Connections::acceptAll(Clock::time_point now) {

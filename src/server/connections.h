@@ -55,6 +55,8 @@ private:
     /// Sends what the socket takes of the reply now.
     Sent sendOn(Clock::time_point now);
     std::size_t unsent() const { return outgoing_.size() - sent_; }
+    /// What its reply holds: all of it, what the client has taken too, until the last byte has gone.
+    std::size_t held() const { return outgoing_.size(); }
     /// The socket, which this no longer closes.
     int release();
 
@@ -104,8 +106,9 @@ public:
         std::size_t mostGathered;
         /// A reply of which the client takes nothing for this long is dropped, with its connection.
         std::chrono::milliseconds stall;
-        /// The replies waiting for their clients together; beyond this, the one that has waited longest is dropped.
-        std::size_t mostUnsent;
+        /// What the replies waiting for their clients hold together, what the clients have taken of them included;
+        /// beyond this, the one whose client took some of it longest ago is dropped.
+        std::size_t mostHeld;
         /// The workers that the requests of one sender may hold at once.
         std::size_t mostOfOneSender;
     };
@@ -136,7 +139,7 @@ private:
     bool isReady(Connection& connection) const;
     void watchSending(std::span<const pollfd> watched, Clock::time_point now);
     void sendOn(std::unique_ptr<Connection> connection, Clock::time_point now);
-    void dropLongestUnsent();
+    void dropLongestHeld();
     void waitAgain(std::unique_ptr<Connection> connection, Clock::time_point now);
     std::deque<std::unique_ptr<Connection>>::iterator nextServable();
     void watchClosing(std::span<const pollfd> watched, Clock::time_point now);

@@ -28,8 +28,8 @@ constexpr auto kRequestTime = std::chrono::seconds(2);
 constexpr std::size_t kMostGatheredRequests = 8;
 /// A reply may wait this long for the client to take more of it.
 constexpr auto kStallTime = std::chrono::seconds(2);
-/// What the replies that wait for their clients may hold together: many of the longest.
-constexpr std::size_t kMostUnsent = 64 * 1024 * 1024;
+/// What the replies that wait for their clients may hold together, taken or not: many of the longest.
+constexpr std::size_t kMostHeld = 64 * 1024 * 1024;
 /// The workers that one sender's requests may hold at once. The scripts run one at a time, so a second one lets his
 /// next request wait for its turn while his last is answered; the rest are left to the others.
 constexpr std::size_t kMostOfOneSender = 2;
@@ -171,7 +171,7 @@ Listener::Listener(int port, std::size_t bodyLimit, Handler handler, SenderOf se
                                      .mostOpen = kMostOpen,
                                      .mostGathered = kMostGatheredRequests * bodyLimit,
                                      .stall = kStallTime,
-                                     .mostUnsent = kMostUnsent,
+                                     .mostHeld = kMostHeld,
                                      .mostOfOneSender = kMostOfOneSender};
     const auto arrived = [bodyLimit](std::string_view bytes) { return requestArrival(bytes, bodyLimit); };
     const auto sender = [senderOf = std::move(senderOf)](std::string_view bytes) {

@@ -67,6 +67,28 @@ public:
         return got > 0 || (got < 0 && errno == EAGAIN);
     }
 
+    /// Reads `size` bytes of what comes, or less if the server hangs up or the time is up first.
+    std::size_t take(std::size_t size, std::chrono::milliseconds time) {
+        std::size_t taken = 0;
+        std::vector<char> bytes(64 * 1024);
+        for (const auto until = Clock::now() + time; taken < size && Clock::now() < until;) {
+            pollfd watch{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (::poll(&watch, 1, 10) <= 0) continue;
+            const ssize_t got = ::recv(socket_, bytes.data(), std::min(bytes.size(), size - taken), 0);
+            if (got <= 0) break;
+            taken += static_cast<std::size_t>(got);
+        }
+        return taken;
+    }
+
+    /// Whether the server still sends on, by reading what has come without waiting.
+    bool stillSending() {
+        for (char bytes[4096];;) {
+            const ssize_t got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got <= 0) return got < 0 && errno == EAGAIN;
+        }
+    }
+
     /// What arrives until the server hangs up, with " [closed]" then, or until the time is up.
     std::string readFor(std::chrono::milliseconds time) {
         std::string text;
@@ -257,6 +279,22 @@ TEST_F(ListenerTest, ClientsThatDoNotTakeTheirAnswersHoldNoWorker) {
     const auto body = answer.find("\r\n\r\n") + 4;
     EXPECT_EQ(answer.size() - body, kLargeAnswer);
     EXPECT_EQ(answer.find_first_not_of('x', body), std::string::npos);
+}
+
+TEST_F(ListenerTest, RepliesTakenForTheMostPartStillCountWholeTowardsTheirRoom) {
+    // One after another, clients that take three quarters of the large answer, more of them than the room for
+    // replies that wait holds whole. Each reply holds all of its bytes until the last of them has gone.
+    constexpr int kClients = 12;
+    constexpr std::size_t kMostHeld = 64 * 1024 * 1024;
+    std::vector<std::unique_ptr<Socket>> clients;
+    for (int opened = 0; opened < kClients; ++opened) {
+        clients.push_back(Socket::takingLittle(port()));
+        clients.back()->send(post("large", std::to_string(opened) + ":"));
+        ASSERT_EQ(clients.back()->take(kLargeAnswer / 4 * 3, 2s), kLargeAnswer / 4 * 3);
+    }
+    const auto kept = std::ranges::count_if(clients, [](const auto& client) { return client->stillSending(); });
+    EXPECT_LE(static_cast<std::size_t>(kept) * kLargeAnswer, kMostHeld);
+    EXPECT_TRUE(clients.back()->stillSending()) << "the latest is kept";
 }
 
 TEST_F(ListenerTest, LargeRequestsThatTakeAllTheRoomHoldNoWorker) {
