@@ -31,6 +31,7 @@
 #include "game/combat/units/unit_manager.h"
 #include "game/core/json_manager.h"
 #include "game/items/gear_record.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 
 namespace {
@@ -176,7 +177,9 @@ std::multiset<int> itemsIn(const C_JSON_MGR& store) {
     const bool heroStands = units().getHero() != nullptr && !game.sees(kDefeat);
     witness.won = game.sees(kVictory) || (heroStands && (mode.ladder || units().getMon() == nullptr));
     witness.shown.gold = player().getGold() + pickups::owed(pickups::Kind::Coin);
-    witness.shown.diamonds = player().getDia() + pickups::owed(pickups::Kind::Diamond);
+    // The save keeps, beside what the game shows, the diamonds that an owed founding holds.
+    witness.shown.diamonds =
+        player().getDia() + battle_in_play::heldOf(Currency::Dia) + pickups::owed(pickups::Kind::Diamond);
     const std::string inPlay = saveStore().peek(driver::kInPlayKey)["mode"].asString();
     witness.shown.inPlay = !inPlay.empty();
     witness.shown.paidItsEnd = player().getRewardRaidNum() != 0;

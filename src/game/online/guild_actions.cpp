@@ -65,7 +65,7 @@ std::function<void()> C_SERVER_GUILD_MANAGER::reloadApplications() {
 
 void C_SERVER_GUILD_MANAGER::onPost_Guild_Make(const std::string& guildName) {
     // Asked again, as after a kill before the answer, it is the same founding to the server, which may have founded the
-    // guild: the diamonds go when its answer is heard, however late.
+    // guild: the diamonds, held while it is owed, go when its answer is heard, however late.
     gameServer().askClaim({.mode = battle_in_play::Mode::GuildFounding, .code = guildName}, nullptr);
 }
 
@@ -98,8 +98,7 @@ ClaimSending C_SERVER_GUILD_MANAGER::foundingSending(const battle_in_play::OwedR
 }
 
 void C_SERVER_GUILD_MANAGER::onFounded() {
-    player().minDia(kFoundingPrice);
-    player().saveDia(kFlush);
+    // The claim's taking pays the diamonds that it held.
     player().setIsGuildMake(true);
     gameServer().onHttpPostUserDataAutoSave();
     onPost_Guild_Info();

@@ -365,6 +365,9 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             const C_JSON_MGR::OneWrite write;
             said = read(reply, words);
             if (said != ResultHeard::Unanswered) battle_in_play::forgetResult(claim);
+            // Owed no more, it holds its price no more: taken, it pays it; refused, the player may spend it again.
+            const auto price = battle_in_play::priceOf(claim.mode);
+            if (said == ResultHeard::Taken && price) player().pay(price->currency, price->amount);
         }
         if (said == ResultHeard::Unanswered) {
             // Such as nothing, or a web page in place of the server: it pays nothing, and the claim is sent again at

@@ -34,8 +34,9 @@ public:
 
 class C_SERVER_GUILD_MANAGER final : public ServerClient, public Singleton<C_SERVER_GUILD_MANAGER> {
 public:
-    /// In dia, paid when the server agrees. The caller asks only a player who has them.
-    static constexpr int kFoundingPrice = 9000;
+    /// In dia, paid when the server agrees. The caller asks only a player who has them. A founding holds its price
+    /// while it is owed.
+    static constexpr int kFoundingPrice = static_cast<int>(battle_in_play::kGuildFoundingPrice);
     static constexpr int kDelegationPrice = 5000;
     static constexpr int kMarkPrice = 1000;
 

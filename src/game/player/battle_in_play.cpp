@@ -100,6 +100,8 @@ struct OwedKind {
     bool namesCode = false;
     bool namesMail = false;
     int mostOwed = 1;
+    /// What its answer pays, held while it is owed.
+    std::optional<Price> holds = std::nullopt;
 };
 /// A claim that the server counts by the day that it hears it on is owed for each earlier day whose answer was lost or
 /// never came, beside the new day's: each is its own claim, which the server answers as itself. Kept to two days, an
@@ -134,7 +136,7 @@ constexpr std::array kOwedKinds{
     // It hands out all the time banked: asked again, it is the same claim.
     OwedKind{.mode = Mode::TimeAway},
     // The player founds one guild at a time, under the name that he typed.
-    OwedKind{.mode = Mode::GuildFounding, .namesCode = true},
+    OwedKind{.mode = Mode::GuildFounding, .namesCode = true, .holds = Price{Currency::Dia, kGuildFoundingPrice}},
     // The player asks for one new name at a time.
     OwedKind{.mode = Mode::Rename, .namesCode = true},
 };
@@ -246,6 +248,18 @@ bool hasRoomFor(const std::vector<OwedResult>& owed, Mode mode) {
     return std::ranges::count(owed, mode, &OwedResult::mode) < (kind ? kind->mostOwed : 1);
 }
 
+/// The results that the save owes, as it holds them: those without a key are still without one.
+std::vector<OwedResult> storedOwed() {
+    const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
+    std::vector<OwedResult> owed;
+    if (!list.isArray()) return owed;
+    for (const Json::Value& stored : list) {
+        const auto result = owedIn(stored);
+        if (result && hasRoomFor(owed, result->mode)) owed.push_back(*result);
+    }
+    return owed;
+}
+
 }  // namespace
 
 bool isLadder(Mode mode) {
@@ -334,13 +348,7 @@ std::optional<OwedResult> oweClaim(OwedResult claim) {
 }
 
 std::vector<OwedResult> resultsOwed() {
-    const Json::Value& list = storedUnder(kOwedKey, kFormerOwedKey);
-    std::vector<OwedResult> owed;
-    if (!list.isArray()) return owed;
-    for (const Json::Value& stored : list) {
-        const auto result = owedIn(stored);
-        if (result && hasRoomFor(owed, result->mode)) owed.push_back(*result);
-    }
+    auto owed = storedOwed();
     // One held without a whole key, as an earlier game's or one whose key was damaged, is named now, and all of them
     // reach the file in one write before any is sent: the server takes a request that names nothing for a new one at
     // each sending, and would count a raid's damage or pay a boss's clear again. A duel's win stays as it was kept:
@@ -374,6 +382,21 @@ bool forgetResult(const OwedResult& answered) {
     owed.erase(found);
     writeOwed(owed, kFlush);
     return true;
+}
+
+std::optional<Price> priceOf(Mode mode) {
+    const OwedKind* kind = kindOf(mode);
+    return kind ? kind->holds : std::nullopt;
+}
+
+double heldOf(Currency currency, std::optional<Mode> kind) {
+    // Read from the owed list itself, each time: a second record of the holds could part from it at a kill.
+    double held = 0;
+    for (const OwedResult& owed : storedOwed()) {
+        const auto price = priceOf(owed.mode);
+        if (price && price->currency == currency && (!kind || owed.mode == *kind)) held += price->amount;
+    }
+    return held;
 }
 
 }  // namespace battle_in_play

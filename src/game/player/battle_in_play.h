@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/player/families/wallet.h"
+
 namespace battle_in_play {
 
 /// The battles, and after them the claims that the server counts once: no battle is played for those, but what they
@@ -126,5 +128,23 @@ bool forgetResult(Mode mode);
 bool forgetResult(const OwedResult& answered);
 /// Whether the save owes this result still.
 bool isOwed(const OwedResult& result);
+
+// A claim that costs the player something is paid when the server's answer takes it, however late. While it is owed,
+// its price is held: the wallet leaves it out of what may be spent, so that the answer always finds it there. The save
+// keeps the balance whole, and nothing of the hold but the owed claim itself; the hold ends as the claim is owed no
+// more, its price paid with the answer that takes it, or not, when the server refuses it or it is given up.
+
+/// The diamonds that a guild's founding costs.
+inline constexpr double kGuildFoundingPrice = 9000;
+
+struct Price {
+    Currency currency;
+    double amount = 0;
+};
+
+/// What a claim of that kind costs, which its answer pays, if anything.
+std::optional<Price> priceOf(Mode mode);
+/// What the claims owed hold of that currency, or those of one kind alone.
+double heldOf(Currency currency, std::optional<Mode> kind = std::nullopt);
 
 }  // namespace battle_in_play

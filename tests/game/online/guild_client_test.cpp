@@ -193,9 +193,11 @@ TEST_F(GuildClientTest, DiaAreSpentOnlyOnWhatTheServerAgreesTo) {
         std::function<void()> request;
         int price;
         const char* agreement;
+        /// Held from spending while the request is owed.
+        int held = 0;
     };
     const Case cases[] = {
-        {[] { guildServer().onPost_Guild_Make("G"); }, 9000, "possible_name"},
+        {[] { guildServer().onPost_Guild_Make("G"); }, 9000, "possible_name", 9000},
         {[] { guildServer().onPost_Guild_Delegation("Cid", "id3"); }, 5000, "guild_member_delegate_complate"},
         {[] { guildServer().onPost_Guild_Mark_Update(2); }, 1000, "guild_mark_update_complate"}};
     player().addDia(50000, false);
@@ -207,7 +209,8 @@ TEST_F(GuildClientTest, DiaAreSpentOnlyOnWhatTheServerAgreesTo) {
         willFail();
         c.request();
         settle();
-        EXPECT_EQ(player().getDia(), dia) << c.agreement;
+        EXPECT_EQ(saveStore().getDoubleForKey("dia"), dia) << c.agreement;
+        EXPECT_EQ(player().getDia(), dia - c.held) << c.agreement;
         exchange(c.request, c.agreement);
         restart();
         EXPECT_EQ(player().getDia(), dia - c.price) << c.agreement;

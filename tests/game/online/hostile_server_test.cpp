@@ -474,7 +474,9 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
         }
         expectOwnWords(words);
     }
-    EXPECT_EQ(player().getDia(), dia);
+    EXPECT_EQ(saveStore().getDoubleForKey("dia"), dia);
+    // Unanswered, the founding is still owed, and holds its price from spending until its answer comes.
+    EXPECT_EQ(player().getDia(), dia - C_SERVER_GUILD_MANAGER::kFoundingPrice);
     EXPECT_EQ(player().getGuildCoin(), coins);
 }
 

@@ -3,14 +3,17 @@
 
 #include "engine/animation/skeleton.h"
 #include "game/items/stone_manager.h"
+#include "game/online/guild_request.h"
 #include "game/online/server_guild_manager.h"
 #include "game/online/snapshot.h"
+#include "game/screens/growth/goods.h"
 #include "game/screens/guild/guild_boss_rows.h"
 #include "game/screens/guild/guild_popups.h"
 #include "game/screens/guild/guild_results.h"
 #include "game/screens/guild/guild_shop_rows.h"
 #include "game/screens/guild/popup_guild_mark.h"
 #include "game/screens/popup_player.h"
+#include "game/ui/trade.h"
 
 namespace {
 
@@ -128,6 +131,64 @@ TEST_F(GuildPopupTest, AGuildNameIsSentAsTheBoxShowsItAndNotWhileItIsTooShort) {
     settle();
     wait(0.15f);
     EXPECT_FALSE(again);
+}
+
+/// The founding's answer is lost, the player then tries to buy a pet with the diamonds that it will take, and the
+/// answer comes late, after a restart. Before, the pet was bought and the late answer took what was left, nothing, so
+/// the guild came free.
+TEST_F(GuildPopupTest, TheDiamondsOfAFoundingWhoseAnswerIsLostAreHeldUntilItComes) {
+    constexpr int kPet = 0;
+    const double price = C_SERVER_GUILD_MANAGER::kFoundingPrice;
+    const auto found = [this](const char* name) {
+        forgetRequests();
+        open(E_POPUPLIST::GuildMake);
+        enter(kField, name);
+        willFail();
+        touch(kConfirm);
+        settle();
+        ASSERT_EQ(sentTo("guild_make.php?").size(), 1u);
+        ASSERT_EQ(battle_in_play::resultsOwed().size(), 1u);
+        popups().deleteAll();
+    };
+    const auto saved = [] { return saveStore().getDoubleForKey("dia"); };
+    holdDiamonds(price + 50);
+    found("Dawnguard");
+    EXPECT_EQ(player().getDia(), 50);
+    EXPECT_EQ(player().shown(Currency::Dia), 50) << "the counters show what may be spent";
+    EXPECT_EQ(saved(), price + 50) << "the save keeps them until the answer";
+
+    forget();
+    offer(kPetsForSale, kPet, hub.get());
+    wait(0.2f);
+    EXPECT_TRUE(told(TradeText::TooFewDiamonds));
+    EXPECT_FALSE(sees(TradeText::Buy));
+    EXPECT_FALSE(player().getPetisPayment(kPet));
+    // Whoever forgets to check takes nothing of what is held.
+    player().buy(Currency::Dia, price, [] {});
+    EXPECT_EQ(saved(), price);
+
+    restart();
+    EXPECT_EQ(player().getDia(), 0) << "held from the owed list, which the save keeps";
+    willReply("possible_name");
+    sendOwedAsAnOpening();
+    settle();
+    EXPECT_TRUE(player().getIsGuildMake());
+    EXPECT_EQ(saved(), 0);
+    EXPECT_EQ(player().getDia(), 0);
+
+    // Refused, or refused for good, a founding hands its diamonds back.
+    for (const bool forGood : {false, true}) {
+        SCOPED_TRACE(forGood);
+        holdDiamonds(price);
+        found("Moonwatch");
+        EXPECT_EQ(player().getDia(), 0);
+        forGood ? willFailWith(400) : willReply("useing_name");
+        sendOwedAsAnOpening();
+        settle();
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        EXPECT_EQ(player().getDia(), price);
+        EXPECT_EQ(saved(), price);
+    }
 }
 
 TEST_F(GuildPopupTest, AnUntouchedNoticeBoxKeepsTheNoticeAndATypedOneReplacesIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/host/log.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/families/calendar.h"
 #include "game/player/player_links.h"
 
@@ -12,6 +13,10 @@ constexpr double kGoldEventFactor = 1.5;
 /// What overlapping gains leave unshown by rounding once all their shares have landed, relative to the balance.
 constexpr double kRoundingLeft = 1e-12;
 }  // namespace
+
+double Wallet::balance(Currency currency) const {
+    return std::max(0.0, purse(currency).amount.get() - battle_in_play::heldOf(currency));
+}
 
 void Wallet::load(Currency currency) {
     Purse& held = purse(currency);
@@ -26,9 +31,10 @@ void Wallet::gain(Currency currency, double amount, bool animate) {
 }
 
 double Wallet::gainUnshown(Currency currency, double amount) {
-    const double before = balance(currency);
+    const Purse& held = purse(currency);
+    const double before = held.amount.get();
     gain(currency, amount, false);
-    const double gained = balance(currency) - before;
+    const double gained = held.amount.get() - before;
     purse(currency).unshown += gained;
     return gained;
 }
@@ -41,14 +47,15 @@ void Wallet::land(Currency currency, double amount, bool animate) {
 }
 
 double Wallet::shown(Currency currency) const {
-    const Purse& held = purse(currency);
-    return std::max(0.0, held.amount.get() - held.unshown);
+    return std::max(0.0, balance(currency) - purse(currency).unshown);
 }
 
 void Wallet::pay(Currency currency, double amount) {
+    // What the owed claims hold is not taken, whoever forgot to check.
+    const double spendable = balance(currency);
+    if (amount > spendable) engine::logError("a price was paid with too little");
     Purse& held = purse(currency);
-    if (amount > held.amount.get()) engine::logError("a price was paid with too little");
-    held.amount.set(std::max(0.0, held.amount.get() - amount), held.spendingFlushes);
+    held.amount.set(held.amount.get() - std::min(amount, spendable), held.spendingFlushes);
 }
 
 void Wallet::buy(Currency currency, double price, const std::function<void()>& goods) {

@@ -16,13 +16,17 @@ namespace family {
 
 class Calendar;
 
-/// Gains stop at the currency's cap and spending at 0; it is the caller who checks that the player holds enough.
+/// Gains stop at the currency's cap and spending at 0; it is the caller who checks that the player holds enough. What
+/// the claims owed to the server hold of a currency, the prices that their answers will take, is kept apart from what
+/// may be spent: the save keeps the whole amount, but the balance, what the counters show and what a price may take
+/// leave it out.
 class Wallet {
 public:
     explicit Wallet(const Calendar& calendar) : calendar_(calendar) {}
 
     // Any currency
-    double balance(Currency currency) const { return purse(currency).amount.get(); }
+    /// What may be spent.
+    double balance(Currency currency) const;
     /// A balance that the save holds out of bounds, or not as a number, is held at the nearest sound one.
     void load(Currency currency);
     void gain(Currency currency, double amount, bool animate);

@@ -231,10 +231,13 @@ void PopupGuild::showRoles(const guild::GuildInfo& info) {
 }
 
 void PopupGuild::foundGuild() {
-    if (player().getDia() < C_SERVER_GUILD_MANAGER::kFoundingPrice) {
+    // A founding owed holds its diamonds already: the same name asked again is that founding, sent again.
+    const double forFounding =
+        player().getDia() + battle_in_play::heldOf(Currency::Dia, battle_in_play::Mode::GuildFounding);
+    if (forFounding < C_SERVER_GUILD_MANAGER::kFoundingPrice) {
         return ui::toast(player().getMainSceneLayer(), kTooFewDia, kPriceRefusal);
     }
-    // The dia are taken when the server accepts the name.
+    // The dia are held while the founding is owed, and taken when the server accepts the name.
     openIfThere(E_POPUPLIST::GuildMake, this);
 }
 
