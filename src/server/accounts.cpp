@@ -39,15 +39,29 @@ std::optional<Account> accountNamed(Database& database, const std::string& name)
         "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE name = ?", name));
 }
 
-std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid) {
-    return firstAccount(database.query(
-        "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE uuid = ? AND former_name = ? "
-        "AND former_name != ''",
-        uuid, name));
+std::int64_t formerNamesHeldSince(std::int64_t now) {
+    return now - kFormerNameDays * calendar::kSecondsPerDay;
 }
 
-bool isFormerName(Database& database, const std::string& name) {
-    return database.exists("SELECT 1 FROM account WHERE former_name = ?1 AND former_name != ''", name);
+std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid,
+                                          std::int64_t heldSince) {
+    return firstAccount(database.query(
+        "SELECT id, name, uuid, sanction, sanction_until, former_name FROM account WHERE uuid = ?1 AND former_name = "
+        "?2 AND former_name != '' AND (renamed_heard = 0 OR renamed_heard >= ?3)",
+        uuid, name, heldSince));
+}
+
+bool isFormerName(Database& database, const std::string& name, std::int64_t heldSince) {
+    return database.exists(
+        "SELECT 1 FROM account WHERE former_name = ?1 AND former_name != '' AND (renamed_heard = 0 OR renamed_heard >= "
+        "?2)",
+        name, heldSince);
+}
+
+void noteHeardAfterRename(Database& database, const Account& account, const std::string& sentName, std::int64_t now) {
+    if (account.formerName.empty()) return;
+    database.change("UPDATE account SET renamed_heard = ?1 WHERE id = ?2 AND renamed_heard = 0 AND former_name != ?3",
+                    now, account.id, sentName);
 }
 
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid) {

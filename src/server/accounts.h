@@ -18,8 +18,7 @@ struct Account {
     Sanction sanction = Sanction::None;
     /// When a block of chat or play ends.
     std::int64_t sanctionUntil = 0;
-    /// The name under which the game asked for the latest rename, until it is heard under the new one; empty
-    /// otherwise.
+    /// The name under which the game asked for the latest rename, while it may still send it; empty otherwise.
     std::string formerName{};
 
     /// The seconds that a block of chat or play holds yet; none once its time is over.
@@ -27,10 +26,21 @@ struct Account {
 };
 
 std::optional<Account> accountNamed(Database& database, const std::string& name);
-/// The account whose former name that is, if it has that identifier.
-std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid);
-/// Whether an account may still be asked for under that name, which it bore before its latest rename.
-bool isFormerName(Database& database, const std::string& name);
+/// How long a former name stays its player's after his game is first heard under the new one: a game killed just
+/// after that, before its save was written, opens again under the former name and sends the rename again.
+constexpr std::int64_t kFormerNameDays = 30;
+/// Since when a former name stays held: those whose game was heard under the new name before this are free.
+std::int64_t formerNamesHeldSince(std::int64_t now);
+
+/// The account whose former name that is, held since `heldSince`, if it has that identifier.
+std::optional<Account> accountRenamedFrom(Database& database, const std::string& name, const std::string& uuid,
+                                          std::int64_t heldSince);
+/// Whether an account may still be asked for under that name, which it bore before its latest rename, held since
+/// `heldSince`.
+bool isFormerName(Database& database, const std::string& name, std::int64_t heldSince);
+/// Notes when the game is first heard under the account's name after a rename, from which its former name is held for
+/// `kFormerNameDays`.
+void noteHeardAfterRename(Database& database, const Account& account, const std::string& sentName, std::int64_t now);
 std::optional<Account> accountWithUuid(Database& database, const std::string& uuid);
 
 /// The reply that tells a player of his account's state, with the seconds that a block holds yet, if any.

@@ -164,7 +164,8 @@ void seedRivals(Database& database, const Catalog& catalog, CodeMaker& codes) {
         }
         std::string name;
         do name = nameOf(nameIndex++, rules.rivalNames);
-        while (isNameTaken(database, name));
+        // A made rival lasts: it leaves out every former name, however long ago its hold began to end.
+        while (isNameTaken(database, name, 0));
 
         const int points = rules.startPoints - kPointsBelowStart + kPointsPerLevel * seed.level +
                            kPointsPerGearStep * seed.rung + static_cast<int>(codes.below(kPointsPerGearStep));

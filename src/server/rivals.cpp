@@ -149,8 +149,8 @@ bool isRivalName(Database& database, const std::string& name) {
     return database.exists("SELECT 1 FROM rival WHERE name = ?", name);
 }
 
-bool isNameTaken(Database& database, const std::string& name) {
-    return accountNamed(database, name) || isFormerName(database, name) || isRivalName(database, name);
+bool isNameTaken(Database& database, const std::string& name, std::int64_t heldSince) {
+    return accountNamed(database, name) || isFormerName(database, name, heldSince) || isRivalName(database, name);
 }
 
 std::optional<std::int64_t> opponentFor(Call& call, std::int64_t rival, std::int64_t avoided) {

@@ -39,9 +39,9 @@ void joinRivals(Call& call, const Account& account);
 /// A rival with a hero to fight, by the name that the game shows.
 std::optional<std::int64_t> rivalNamed(Database& database, const std::string& name);
 bool isRivalName(Database& database, const std::string& name);
-/// Whether a player or a made rival bears the name, or a renamed player's game may still send it: no one else may take
-/// it, neither a player nor a rival that the server makes.
-bool isNameTaken(Database& database, const std::string& name);
+/// Whether a player or a made rival bears the name, or a renamed player's game may still send it, his former name held
+/// since `heldSince`: no one else may take it, neither a player nor a rival that the server makes.
+bool isNameTaken(Database& database, const std::string& name, std::int64_t heldSince);
 
 /// One of the rivals nearest to the player in strength, never himself nor `avoided`; none only while the pool holds
 /// nobody else.

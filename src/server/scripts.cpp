@@ -8,16 +8,13 @@ namespace {
 /// A closed account, or one whose play is blocked for a while yet, is told so, as the progress upload tells it, and
 /// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
 /// `sentName` is the name that the request gave, where it names its sender: the account's own, after a rename that
-/// gave the account a former name, says that the game has heard of it, and the former name is free again.
+/// gave the account a former name, says that the game has heard of it, and the former name is held a while longer.
 std::string runFor(Call& call, Account account, const ScriptTable::PlayerScript& run,
                    const std::string* sentName = nullptr) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
     if (account.sanction == Sanction::Play && account.blockLeft(call.now) > 0) return blockState(account, call.now);
     markSeen(call, account);
-    if (sentName && !account.formerName.empty() && !accountRenamedFrom(call.database, *sentName, account.uuid)) {
-        call.database.change("UPDATE account SET former_name = '' WHERE id = ?", account.id);
-        account.formerName.clear();
-    }
+    if (sentName) noteHeardAfterRename(call.database, account, *sentName, call.now);
     return run(call, account);
 }
 
@@ -39,7 +36,8 @@ void ScriptTable::forPlayerAs(const std::string& path, Sender sender, Refusal re
         auto account = accountNamed(call.database, name);
         // A game that has not heard of its rename still sends the name that it asked under.
         if (!account || account->uuid != uuid) {
-            if (auto renamed = accountRenamedFrom(call.database, name, uuid)) account = std::move(renamed);
+            auto renamed = accountRenamedFrom(call.database, name, uuid, formerNamesHeldSince(call.now));
+            if (renamed) account = std::move(renamed);
         }
         if (!account && call.isPrivate) account = reinstateAccount(call, name, uuid);
         if (!account) return refusal.unknownName;

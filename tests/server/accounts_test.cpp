@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "server/accounts.h"
+#include "server/calendar.h"
 #include "server/catalog.h"
 #include "server/database.h"
 #include "server_fixture.h"
@@ -158,9 +160,11 @@ TEST_F(ServerTest, NamesAreJudged) {
         EXPECT_EQ(post("user_name_check.php", std::string("user_name=") + name), verdict) << name;
         EXPECT_EQ(post("user_name_change.php", player.form() + "&change_name=" + name), verdict) << name;
     }
-    // The former name is the player's until the game is heard under the new one, and nobody's from then on.
+    // The former name is the player's until a month after the game is heard under the new one, and nobody's then.
     EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_guild_data");
     EXPECT_EQ(post("guild/guild_info.php", Player{"자르볼룬용사", player.uuid}.form()), "no_guild_data");
+    EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_guild_data");
+    now += (server::kFormerNameDays + 1) * server::calendar::kSecondsPerDay;
     EXPECT_EQ(post("guild/guild_info.php", player.form()), "no_user_data");
 }
 

@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "server/accounts.h"
+#include "server/calendar.h"
 #include "server/catalog.h"
 #include "server/database.h"
 #include "server/rivals.h"
@@ -564,6 +566,7 @@ TEST_F(DuelTest, AMadeRivalTakesNoNameThatARenamedPlayersGameStillSends) {
               R"({"Result":"user_data_update_complete"})");
     EXPECT_EQ(post("user_name_check.php", "user_name=" + former), "useing_name");
     EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), R"({"Result":"user_data_update_complete"})");
+    now += (server::kFormerNameDays + 1) * server::calendar::kSecondsPerDay;
     EXPECT_EQ(post("user_name_check.php", "user_name=" + former), "possible_name") << "the name is free again";
 }
 

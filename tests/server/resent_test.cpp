@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "reward_forms.h"
+#include "server/accounts.h"
 #include "server/answered_once.h"
 #include "server/database.h"
 #include "server/guild_rules.h"
@@ -471,7 +472,7 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
             "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
             "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as");
+            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -641,35 +642,53 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
 
 /// The game sends its requests under the name that it holds until it hears that the server has renamed the account:
 /// they are the player's, and nobody else may take that name meanwhile. The first request under the new name says that
-/// the game has heard it, and the former name is free from then on. Before, the server knew the player by his new name
-/// alone, and a game that never heard the answer was refused everything as an unknown player.
-TEST_F(ResentTest, TheNameBeforeARenameIsThePlayersUntilTheGameIsHeardUnderTheNewOne) {
+/// the game has heard it, and the former name stays the player's a month after that: the game writes its save on a
+/// thread of its own, and one killed before that write opens again under the former name, owing the rename, which it
+/// sends again. Before, the server knew the player by his new name alone, and a game that never heard the answer was
+/// refused everything as an unknown player; and then the former name went at the first request under the new one,
+/// which cut off the game killed just after it.
+TEST_F(ResentTest, TheNameBeforeARenameIsThePlayersAMonthAfterTheGameIsHeardUnderTheNewOne) {
     const Player player = playerAt(1), other = playerAt(1);
     const Player renamed{"Rowan7", player.uuid};
     const std::string upload = "&user_level=1&user_exp=1";
     const std::string complete = R"({"Result":"user_data_update_complete"})";
-    ASSERT_EQ(post("user_name_change.php", player.form() + "&change_name=Rowan7" + named("1735500000-1")),
-              "possible_name");
+    const std::string rename = "&change_name=Rowan7" + named("1735500000-1");
+    ASSERT_EQ(post("user_name_change.php", player.form() + rename), "possible_name");
 
-    EXPECT_EQ(post("user_data_update.php", player.form() + upload), complete);
-    EXPECT_EQ(post("user_name_check.php", "user_name=" + player.name), "useing_name");
-    EXPECT_EQ(post("user_name_change.php", other.form() + "&change_name=" + player.name + named("1735500000-2")),
-              "useing_name");
-    const Player forged{player.name, other.uuid};
-    EXPECT_EQ(post("user_data_update.php", forged.form() + upload), R"({"Result":"not_useing_name_uuid"})");
+    const auto heldByThePlayer = [&] {
+        EXPECT_EQ(post("user_data_update.php", player.form() + upload), complete);
+        EXPECT_EQ(post("user_name_check.php", "user_name=" + player.name), "useing_name");
+        EXPECT_EQ(post("user_name_change.php", other.form() + "&change_name=" + player.name + named("1735500000-2")),
+                  "useing_name");
+        const Player forged{player.name, other.uuid};
+        EXPECT_EQ(post("user_data_update.php", forged.form() + upload), R"({"Result":"not_useing_name_uuid"})");
+    };
+    heldByThePlayer();
 
+    // Heard under the new name, then killed before the save held it: the game opens under the former name and sends
+    // the rename that it owes again.
     EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
+    EXPECT_EQ(post("user_name_change.php", player.form() + rename), "possible_name");
+    now += (server::kFormerNameDays - 1) * kDay;
+    heldByThePlayer();
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
+
+    now += 2 * kDay;
     EXPECT_EQ(post("user_data_update.php", player.form() + upload), R"({"Result":"not_useing_name_uuid"})");
     EXPECT_EQ(post("user_name_check.php", "user_name=" + player.name), "possible_name");
 
-    // A second rename, whose answer is lost too, is sent again under the name that the first gave.
+    // A second rename, whose answer is lost too, is sent again under the name that the first gave; the hold of that
+    // name begins anew when the game is heard under the newest.
     for (int sent = 0; sent < 2; ++sent) {
         EXPECT_EQ(post("user_name_change.php", renamed.form() + "&change_name=Rowan8" + named("1735500000-3")),
                   "possible_name");
     }
     EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
     EXPECT_EQ(post("user_data_update.php", Player{"Rowan8", player.uuid}.form() + upload), complete);
+    EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), complete);
+    now += (server::kFormerNameDays + 1) * kDay;
     EXPECT_EQ(post("user_data_update.php", renamed.form() + upload), R"({"Result":"not_useing_name_uuid"})");
+    EXPECT_EQ(post("user_data_update.php", Player{"Rowan8", player.uuid}.form() + upload), complete);
 }
 
 /// A player's answers are kept for his last 500 named requests: a flood of them, thousands within a second, drops his
@@ -1090,7 +1109,7 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
             "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
             "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as");
+            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1126,7 +1145,7 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
             "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
             "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
             "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as");
+            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {

@@ -16,7 +16,7 @@ constexpr int kNameAttempts = 1000;
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
-    if (isNameTaken(call.database, name)) return "useing_name";
+    if (isNameTaken(call.database, name, formerNamesHeldSince(call.now))) return "useing_name";
     return std::string(kPossibleName);
 }
 
@@ -49,8 +49,9 @@ std::string rename(Call& call, const Account& account) {
     const std::string& name = call.form.text("change_name");
     std::string verdict = judgeName(call, name);
     if (verdict == kPossibleName) {
-        call.database.change("UPDATE account SET name = ?1, former_name = ?2, renamed_as = ?3 WHERE id = ?4", name,
-                             call.form.text("user_name"), call.requestName, account.id);
+        call.database.change(
+            "UPDATE account SET name = ?1, former_name = ?2, renamed_as = ?3, renamed_heard = 0 WHERE id = ?4", name,
+            call.form.text("user_name"), call.requestName, account.id);
     }
     return verdict;
 }

@@ -587,12 +587,13 @@ TEST_P(LostAnswerTest, ARenameWhoseAnswerWasLostLeavesThePlayerPlayingUnderHisNe
     EXPECT_THAT(told, ElementsAre(text({"main", 334})));
     EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
 
-    // From then on the server and the game agree on the new name, and the former one is free for someone else.
+    // From then on the server and the game agree on the new name; the former one stays the player's for a while yet,
+    // for a game killed before its save held the new name opens under it.
     gameServer().onPostUserDataUpdate(hub.get());
     gameServer().onPostNameCheck(hub.get(), former);
     settle();
     EXPECT_EQ(gameServer().getJsonRoot()["Result"].asString(), "user_data_update_complete");
-    EXPECT_TRUE(gameServer().isName());
+    EXPECT_FALSE(gameServer().isName());
     EXPECT_EQ(serverName(), "Rowan7");
 }
 
