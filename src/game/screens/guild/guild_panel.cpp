@@ -34,7 +34,8 @@ constexpr float kGuildTextsGap = 2;
 /// settings. Its lines stop short of the bar at its right edge, which a notice too long for it shows.
 constexpr Size kNoticeBox{101, 20};
 constexpr float kNoticeWidth = 96;
-constexpr const char* kFoundingPrice = "9000";
+/// The price on the button, as the manager takes it.
+const std::string kFoundingPrice = std::to_string(C_SERVER_GUILD_MANAGER::kFoundingPrice);
 
 /// The price of a new guild, on its button, for a player who has not enough.
 constexpr ui::MessageLook kPriceRefusal{.stay = 1.5f};
