@@ -75,7 +75,6 @@ void PopupGuild::setMyGuildInfo() {
     panel.name = guildText(info.name, kGuildNameColor, 10);
     panel.master = guildText(info.master, kWhite, -2);
     panel.contribution = guildText(formatText("%dp", info.contribution), kContributionGreen, -14);
-    fitGuildTexts();
 
     auto* caption = ui::label(kNoticeCaption, FontSize::Medium).at(ui::centre(56, 17)).addTo(panel.guild);
     panel.editNotice = ui::button("popup_edit.png")
@@ -92,8 +91,8 @@ void PopupGuild::setMyGuildInfo() {
                           .at(ui::centre(10, 10))
                           .addTo(panel.guild);
     panel.noticeBox->setScrollBar(2, {1, 1}, kWhite);
+    // The hub's first refresh, which follows at once, writes the notice and fits the guild's texts.
     panel.notice = ui::label("", FontSize::Small).wrap(kNoticeWidth).anchor(ui::kTopLeft).addTo(panel.noticeBox);
-    showNotice(info.notice);
     // Over the hub's own help, in the same place: this one is the one tapped.
     ui::button(ui::kHelpButton)
         .at(ui::topRight(-42, -26))
