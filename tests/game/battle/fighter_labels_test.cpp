@@ -54,6 +54,21 @@ std::ptrdiff_t paintedAt(const Node* probe) {
     return std::ranges::find(Probe::painted, probe) - Probe::painted.begin();
 }
 
+/// From the hub into the raid whose banner is `banner`, until its boss's warning shows.
+void enterRaid(driver::Game& game, const std::string& banner) {
+    std::ostringstream ignored;
+    driver::runScript(game, R"(tap "Bosses"
+wait 1
+tap "Raids"
+wait 0.5
+tap "Enter" in ")" + banner + R"("
+wait 0.5
+tap "Start"
+until "warning_01.png" 5
+)",
+                      ignored);
+}
+
 template <class T>
 T* find(Node* within) {
     if (auto* found = dynamic_cast<T*>(within)) return found;
@@ -193,17 +208,7 @@ tap "Start"
 // which are raised over all else on the field.
 TEST(BossShout, IsDrawnOverTheNamesAndNumbersOfTheField) {
     driver::Game game({.player = driver::Player::Mid});
-    std::ostringstream ignored;
-    driver::runScript(game, R"(tap "Bosses"
-wait 1
-tap "Raids"
-wait 0.5
-tap "Enter" in "ui/boss/raid_001.jpg"
-wait 0.5
-tap "Start"
-until "warning_01.png" 5
-)",
-                      ignored);
+    enterRaid(game, "ui/boss/raid_001.jpg");
     Field field;
     ui::MessageBox* shout = nullptr;
     game.until(
@@ -231,17 +236,7 @@ until "warning_01.png" 5
 TEST(RaidBossBlade, FallsBeneathTheBossesOwnName) {
     // A seed on which she brings it down within the minute.
     driver::Game game({.player = driver::Player::Late, .seed = 2});
-    std::ostringstream ignored;
-    driver::runScript(game, R"(tap "Bosses"
-wait 1
-tap "Raids"
-wait 0.5
-tap "Enter" in "ui/boss/raid_003.jpg"
-wait 0.5
-tap "Start"
-until "warning_01.png" 5
-)",
-                      ignored);
+    enterRaid(game, "ui/boss/raid_003.jpg");
     const std::string kName = "Lv.?? Frost Empress";
     const std::string kBlade = "images/skill/skill_set/skill_set.json";
     game.until(
