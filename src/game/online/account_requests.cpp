@@ -115,22 +115,23 @@ void C_SERVER_DATA_MANAGER::onPostNameChange(Layer* layer, const std::string& na
 
 ClaimSending C_SERVER_DATA_MANAGER::renameSending(const battle_in_play::OwedResult& rename) {
     const auto read = [this, name = rename.code](const std::string& reply, const ClaimWords& words) {
-        bool renamed = false;
+        using battle_in_play::ResultHeard;
+        constexpr std::string_view kRenamedReply = "possible_name";
         // A sender whom the server does not know is renamed by no sending of it.
-        const bool known = words.actOnToken(reply, {{"space_spacial", kNickMalformed},
-                                                    {"useing_name", kNickTaken},
-                                                    {"prohibit_name", kNickForbidden},
-                                                    {kInvalidName, kUnknownNameText},
-                                                    {kInvalidUuid, kUnknownUuidText},
-                                                    {"possible_name", kNameChanged, [&renamed] { renamed = true; }}});
-        if (!known) return battle_in_play::ResultHeard::Unanswered;
-        if (!renamed) return battle_in_play::ResultHeard::Refused;
+        const ResultHeard heard = words.hear(reply, kRenamedReply,
+                                             {{"space_spacial", kNickMalformed},
+                                              {"useing_name", kNickTaken},
+                                              {"prohibit_name", kNickForbidden},
+                                              {kInvalidName, kUnknownNameText},
+                                              {kInvalidUuid, kUnknownUuidText},
+                                              {kRenamedReply, kNameChanged}});
+        if (heard != ResultHeard::Taken) return heard;
         // The ticket goes with the name that it bought, in the write that owes the rename no more.
         player().setUserName(name);
         player().setIsExchangePossibleUserName(false);
         onHttpPostUserDataAutoSave();
         m_bName = true;
-        return battle_in_play::ResultHeard::Taken;
+        return heard;
     };
     return {.exchange = {.script = "user_name_change.php?",
                          .body = Form()

@@ -17,3 +17,10 @@ bool ClaimWords::actOnToken(const std::string& reply, std::initializer_list<onli
     return online::actOnToken(reply, std::span(tokens.begin(), tokens.size()),
                               [this](TextId message) { toast(message); });
 }
+
+battle_in_play::ResultHeard ClaimWords::hear(const std::string& reply, std::string_view taken,
+                                             std::initializer_list<online::Token> tokens) const {
+    using battle_in_play::ResultHeard;
+    if (!actOnToken(reply, tokens)) return ResultHeard::Unanswered;
+    return reply == taken ? ResultHeard::Taken : ResultHeard::Refused;
+}

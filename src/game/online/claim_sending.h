@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "game/core/text.h"
@@ -30,6 +31,10 @@ public:
     void toast(TextId message) const;
     /// As online::actOnToken, its message a toast that these words tell.
     bool actOnToken(const std::string& reply, std::initializer_list<online::Token> tokens) const;
+    /// What the server said of a claim that the one token `taken` takes, its tokens' words told as actOnToken tells
+    /// them: Taken for that token, Refused for another of them, Unanswered for a reply that is none.
+    battle_in_play::ResultHeard hear(const std::string& reply, std::string_view taken,
+                                     std::initializer_list<online::Token> tokens) const;
     /// Whether these are the words of claims that an opening sends again.
     bool sentAgain() const { return told_ != nullptr; }
 

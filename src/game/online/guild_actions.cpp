@@ -72,16 +72,15 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Make(const std::string& guildName) {
 ClaimSending C_SERVER_GUILD_MANAGER::foundingSending(const battle_in_play::OwedResult& founding) {
     using battle_in_play::ResultHeard;
     const auto read = [this](const std::string& reply, const ClaimWords& words) {
-        bool taken = false;
-        const bool known = words.actOnToken(reply, {{"space_spacial", kNameMalformed},
-                                                    {"joined_guild", kAlreadyInAGuild},
-                                                    {"useing_name", kNameTaken},
-                                                    {"prohibit_name", kNameForbidden},
-                                                    {"possible_name", kFounded, [&taken] { taken = true; }}});
-        if (!known) return ResultHeard::Unanswered;
-        if (!taken) return ResultHeard::Refused;
-        onFounded();
-        return ResultHeard::Taken;
+        constexpr std::string_view kFoundedReply = "possible_name";
+        const ResultHeard heard = words.hear(reply, kFoundedReply,
+                                             {{"space_spacial", kNameMalformed},
+                                              {"joined_guild", kAlreadyInAGuild},
+                                              {"useing_name", kNameTaken},
+                                              {"prohibit_name", kNameForbidden},
+                                              {kFoundedReply, kFounded}});
+        if (heard == ResultHeard::Taken) onFounded();
+        return heard;
     };
     return {.exchange = {.script = "guild_make.php?",
                          .body = withCostume(playerForm()
@@ -255,19 +254,19 @@ void C_SERVER_GUILD_MANAGER::onPost_Guild_Attendance() {
 ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedResult& checkIn) {
     using battle_in_play::ResultHeard;
     const auto read = [this](const std::string& reply, const ClaimWords& words) {
-        bool taken = false;
-        const bool known =
-            words.actOnToken(reply, {kUnknownPlayer,
-                                     kUnknownGuild,
-                                     kOutsider,
-                                     {"aleady_guild_attendanced", kAlreadyAttended},
-                                     {"aleady_another_guild_attendanced", kAttendedElsewhere},
-                                     {"guild_attendance_complate", kAttended, [&taken] { taken = true; }}});
-        if (!known) return ResultHeard::Unanswered;
-        if (!taken) return ResultHeard::Refused;
-        payCoins(kAttendanceCoins)();
-        onPost_Guild_Info();
-        return ResultHeard::Taken;
+        constexpr std::string_view kAttendedReply = "guild_attendance_complate";
+        const ResultHeard heard = words.hear(reply, kAttendedReply,
+                                             {kUnknownPlayer,
+                                              kUnknownGuild,
+                                              kOutsider,
+                                              {"aleady_guild_attendanced", kAlreadyAttended},
+                                              {"aleady_another_guild_attendanced", kAttendedElsewhere},
+                                              {kAttendedReply, kAttended}});
+        if (heard == ResultHeard::Taken) {
+            payCoins(kAttendanceCoins)();
+            onPost_Guild_Info();
+        }
+        return heard;
     };
     return {
         .exchange = {.script = "guild_attendance.php?",
