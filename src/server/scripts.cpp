@@ -9,7 +9,7 @@ namespace {
 /// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
 /// `sentName` is the name that the request gave, where it names its sender: the account's own, after a rename that
 /// gave the account a former name, says that the game has heard of it, and the former name is held a while longer.
-std::string runFor(Call& call, Account account, const ScriptTable::PlayerScript& run,
+std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run,
                    const std::string* sentName = nullptr) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
     if (account.sanction == Sanction::Play && account.blockLeft(call.now) > 0) return blockState(account, call.now);
