@@ -149,15 +149,18 @@ struct LongAnswers {
 };
 
 /// A socket that connects and then says nothing.
-int openIdleSocket(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+/// Connects the socket to the server's port on loopback.
+bool connectToServer(int socket, int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        throw std::runtime_error("cannot connect an idle socket");
-    }
+    return ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+int openIdleSocket(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (!connectToServer(socket, port)) throw std::runtime_error("cannot connect an idle socket");
     return socket;
 }
 
@@ -266,11 +269,7 @@ int askAndBarelyRead(const std::string& url, const Settings& settings, Clock::ti
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         const int little = 4096;
         ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(portOf(url)));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        if (connectToServer(socket, portOf(url)) &&
             ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
             ++asked;
             for (char bytes[4096]; Clock::now() < until;) {
