@@ -41,6 +41,14 @@ std::optional<std::string_view> field(std::string_view head, std::string_view na
     return std::nullopt;
 }
 
+/// The length that a Content-Length field gives, read whole; nothing where it is no such number.
+std::optional<std::size_t> lengthIn(std::string_view text) {
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return length;
+}
+
 bool isChunked(std::string_view head) {
     const auto encoding = field(head, "Transfer-Encoding");
     if (!encoding) return false;
@@ -88,12 +96,9 @@ Arrival requestArrival(std::string_view bytes, std::size_t bodyLimit) {
     if (isChunked(head)) return chunkedArrival(body, bodyLimit);
     const auto length = field(head, "Content-Length");
     if (!length) return Arrival::Whole;
-    std::size_t declared = 0;
-    const auto [end, error] = std::from_chars(length->data(), length->data() + length->size(), declared);
-    if (error != std::errc() || end != length->data() + length->size() || declared > bodyLimit) {
-        return Arrival::Refusable;
-    }
-    return body.size() >= declared ? Arrival::Whole : Arrival::Partial;
+    const auto declared = lengthIn(*length);
+    if (!declared || *declared > bodyLimit) return Arrival::Refusable;
+    return body.size() >= *declared ? Arrival::Whole : Arrival::Partial;
 }
 
 std::string_view requestBody(std::string_view bytes) {
@@ -101,12 +106,9 @@ std::string_view requestBody(std::string_view bytes) {
     if (headEnd == std::string_view::npos) return {};
     const std::string_view head = bytes.substr(0, headEnd + 2);
     const auto length = field(head, "Content-Length");
-    std::size_t declared = 0;
-    if (isChunked(head) || !length ||
-        std::from_chars(length->data(), length->data() + length->size(), declared).ec != std::errc()) {
-        return {};
-    }
-    return bytes.substr(headEnd + kHeadEnd.size(), declared);
+    const auto declared = length ? lengthIn(*length) : std::nullopt;
+    if (isChunked(head) || !declared) return {};
+    return bytes.substr(headEnd + kHeadEnd.size(), *declared);
 }
 
 }  // namespace server
