@@ -62,7 +62,9 @@ Game::Game(Options options) : options_(std::move(options)), chance_(options_.see
     if (options_.player != Player::None) buildPlayer(*this, options_.player);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    if (passOn_) engine::HttpClient::instance().setResponder({});
+}
 
 void Game::launch() {
     desktop::keepFreedMemoryWhileLaunching();
@@ -277,12 +279,42 @@ void Game::openScene(const std::string& name) {
     checkContent();
 }
 
-void Game::holdReply(const std::string& path) {
+std::string Game::heldFile(const std::string& path) const {
     const std::filesystem::path file = options_.scriptFolder / path;
     std::ifstream stream(file);
     if (!stream) throw Failure("cannot read " + file.string());
-    const std::string content{std::istreambuf_iterator<char>(stream), {}};
-    if (!gameServer().readJson(content)) throw Failure(file.string() + " holds no JSON object");
+    std::string content{std::istreambuf_iterator<char>(stream), {}};
+    Json::Value document;
+    if (!Json::Reader().parse(content, document) || !document.isObject()) {
+        throw Failure(file.string() + " holds no JSON object");
+    }
+    return content;
+}
+
+void Game::holdReply(const std::string& path) {
+    gameServer().readJson(heldFile(path));
+}
+
+void Game::holdReply(const std::string& path, const std::string& script) {
+    heldReplies_[script] = heldFile(path);
+    if (passOn_) return;
+    passOn_ = std::make_unique<engine::HttpClient>();
+    engine::HttpClient::instance().setResponder([this](const engine::HttpRequest& request) { return answer(request); });
+}
+
+engine::HttpResponse Game::answer(const engine::HttpRequest& request) {
+    const std::string path = request.url.substr(0, request.url.find('?'));
+    if (const auto held = heldReplies_.find(path.substr(path.rfind('/') + 1)); held != heldReplies_.end()) {
+        return {engine::HttpResponse::Outcome::Success, 200, held->second, {}, {}};
+    }
+    engine::HttpRequest onward = request;
+    // The game's own client reads the reply on its arrival.
+    onward.onArrival = {};
+    engine::HttpResponse reply;
+    passOn_->send(std::move(onward), [&reply](const engine::HttpResponse& got) { reply = got; });
+    passOn_->waitUntilIdle();
+    passOn_->deliverReplies();
+    return reply;
 }
 
 Json::Value Game::saved(const std::string& key) const {

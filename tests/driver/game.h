@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "desktop/launch_memory.h"
 #include "driver/screen.h"
 #include "driver/screen_list.h"
+#include "engine/net/http_client.h"
 #include "game/core/chance.h"
 #include "support/temp_dir.h"
 
@@ -117,6 +120,9 @@ public:
     void openScene(const std::string& name);
     /// Hands the game a JSON object from a file, as the server's last general reply.
     void holdReply(const std::string& path);
+    /// From now on answers every request to that script of the server with the file's words, as another server might
+    /// answer it; the other requests still go to the server.
+    void holdReply(const std::string& path, const std::string& script);
 
     // Looking
     /// The centre of the topmost label with exactly this text, or picture with this name.
@@ -148,6 +154,8 @@ private:
     void checkContent();
     /// The hub and the battles draw only from atlases decoded before the start button.
     void checkAtlases();
+    std::string heldFile(const std::string& path) const;
+    engine::HttpResponse answer(const engine::HttpRequest& request);
 
     Options options_;
     std::optional<TempDir> temporarySaveDir_;
@@ -159,6 +167,10 @@ private:
     FrameWrapper wrapFrames_;
     ScreenList framesByScreen_{"frames"};
     desktop::FreedMemory freedMemory_;
+    /// By script.
+    std::map<std::string, std::string> heldReplies_;
+    /// Takes the requests that no held reply answers on to the server.
+    std::unique_ptr<engine::HttpClient> passOn_;
 
     /// Points the game at the members above for as long as it runs.
     struct Hooks {

@@ -256,7 +256,13 @@ const std::map<std::string, Step> kSteps{
     {"expect-whole", expectWhole},
     {"shot", [](Game& game, Words& words) { game.shot(words.text()); }},
     {"open-scene", [](Game& game, Words& words) { game.openScene(words.text()); }},
-    {"hold-reply", [](Game& game, Words& words) { game.holdReply(words.text()); }},
+    {"hold-reply",
+     [](Game& game, Words& words) {
+         const std::string file = words.text();
+         if (words.atEnd()) return game.holdReply(file);
+         if (words.text() != "for") throw Failure("a held reply is for a script");
+         game.holdReply(file, words.text());
+     }},
 };
 
 void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
