@@ -1,6 +1,11 @@
 #include "game/ui/builders.h"
 
+#include <algorithm>
+#include <ranges>
+#include <string_view>
+
 #include "engine/scene/director.h"
+#include "engine/text/utf8.h"
 
 namespace ui {
 
@@ -19,9 +24,57 @@ LabelBuilder& LabelBuilder::wrap(float width) {
     return *this;
 }
 
+namespace {
+
+constexpr std::string_view kEllipsis = "\u2026";
+
+/// The narrowest that fitting draws a label's letters, as its horizontal scale: as narrow as the language's smallest
+/// letters, the least readable, are wide.
+float narrowestScaleX(const Label& label) {
+    const TextSize least = FontSize::Tiny;
+    return least.points * least.scaleX / label.getFontSize();
+}
+
+float widthOf(Label& label, std::string_view words) {
+    label.setString(words);
+    return label.getContentSize().width;
+}
+
+/// The longest start of the line, with an ellipsis after it, that is no wider than `room` in the label's letters.
+std::string cutShort(Label& label, std::string_view line, float room) {
+    const auto cutAfter = [line](std::size_t characters) {
+        std::string start(engine::utf8::prefix(line, characters));
+        // The ellipsis follows the last word, not a gap.
+        start.erase(start.find_last_not_of(' ') + 1);
+        return start.append(kEllipsis);
+    };
+    std::size_t fits = 0, tooMany = engine::utf8::length(line);
+    while (tooMany - fits > 1) {
+        const std::size_t middle = (fits + tooMany) / 2;
+        (widthOf(label, cutAfter(middle)) <= room ? fits : tooMany) = middle;
+    }
+    return cutAfter(fits);
+}
+
+}  // namespace
+
 LabelBuilder& LabelBuilder::fit(float width) {
-    const float natural = node_->getContentSize().width;
-    return natural * node_->getScaleX() > width ? scaleX(width / natural) : *this;
+    Label& label = *node_;
+    const float natural = label.getContentSize().width;
+    if (natural * label.getScaleX() <= width) return *this;
+    const float narrowest = std::min(label.getScaleX(), narrowestScaleX(label));
+    if (natural * narrowest > width) {
+        const float room = width / narrowest;
+        const std::string words = label.getString();
+        std::string fitted;
+        for (const auto part : std::views::split(words, '\n')) {
+            const std::string_view line(part.begin(), part.end());
+            if (line.data() != words.data()) fitted += '\n';
+            fitted += widthOf(label, line) > room ? cutShort(label, line, room) : std::string(line);
+        }
+        label.setString(fitted);
+    }
+    return scaleX(std::min(label.getScaleX(), width / label.getContentSize().width));
 }
 
 ButtonBuilder& ButtonBuilder::onTap(std::function<void()> action) {

@@ -27,7 +27,8 @@ public:
     LabelBuilder& centred();
     /// Breaks the lines at that width.
     LabelBuilder& wrap(float width);
-    /// Narrows the letters if the text, as it is now, is wider than that.
+    /// Narrows the letters if the text, as it is now, is wider than that, but no narrower than the language's smallest
+    /// letters are wide: a line still too wide is cut short, with an ellipsis.
     LabelBuilder& fit(float width);
 };
 

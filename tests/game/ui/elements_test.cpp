@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/ui/menu_sprite.h"
 #include "game/ui/message.h"
 #include "game/ui/message_queue.h"
@@ -45,6 +47,37 @@ TEST_F(Elements, ALabelTakesItsSizeFromTheLanguageAndItsPlaceFromItsParent) {
     EXPECT_EQ(label->getFontSize(), 8);
     EXPECT_EQ(label->getScaleX(), 0.8f);
     EXPECT_NEAR(ui::label("A rather long name", 9).fit(30).addTo(board)->getBoundingBox().size.width, 30, 0.01);
+}
+
+TEST_F(Elements, ALineTooWideForItsRoomIsCutShortRatherThanDrawnNarrowerThanTheSmallestLetters) {
+    player().setLangType(NAMEINFO::kEnglish);
+    const std::string title =
+        "Season reward for the endless road and the mirror ladder, with thanks from the whole team for a season of";
+    struct Case {
+        std::string words;
+        FontSize size;
+        /// The start that stays, when the words are cut; empty when they all stay.
+        std::string kept;
+    };
+    constexpr float kRoom = 112;
+    const ui::TextSize smallest = FontSize::Tiny;
+    for (const Case& c : {Case{"Gold", FontSize::Large, ""},
+                          {"Diamonds for the season, with more to come", FontSize::Large, ""},
+                          {title, FontSize::Large, "Season reward for the endless road"},
+                          {"For you\n" + title, FontSize::Medium, "For you\nSeason reward for the endless road"}}) {
+        SCOPED_TRACE(c.words);
+        const Label* label = ui::label(c.words, c.size).fit(kRoom).addTo(scene());
+        EXPECT_LE(label->getBoundingBox().size.width, kRoom + 0.01f);
+        EXPECT_GE(label->getScaleX() * label->getFontSize(), smallest.points * smallest.scaleX - 0.01f);
+        if (c.kept.empty()) {
+            EXPECT_EQ(label->getString(), c.words);
+        } else {
+            EXPECT_THAT(label->getString(), testing::StartsWith(c.kept));
+            EXPECT_THAT(label->getString(), testing::EndsWith("\u2026"));
+            EXPECT_LT(label->getString().size(), c.words.size());
+        }
+    }
+    EXPECT_GT(ui::label("\u2026", FontSize::Large).addTo(scene())->getContentSize().width, 0);
 }
 
 TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
