@@ -35,20 +35,18 @@ inline void keepWithin(std::initializer_list<Label*> line, float gap, float room
     }
 }
 
-/// Lines of words, such as a guild's notice, in a box that scrolls: the label, anchored at its top left in `box`, is
-/// drawn smaller until it is no taller than the box, but never smaller than the least readable size; what is taller
-/// still scrolls, from its first line, with the box's bar shown beside it. Call it whenever the words have changed.
-inline void keepWithin(ScrollView* box, Label* label) {
-    const float natural = std::max(label->getContentSize().height, 1.f);
-    const float least = std::min(1.f, leastReadablePoints() / label->getFontSize());
-    const float scale = std::clamp(box->getContentSize().height / natural, least, 1.f);
-    // The letters keep their own width to height.
-    label->setScaleX(scale * label->getScaleX() / label->getScaleY());
-    label->setScaleY(scale);
-    box->setInnerContainerSize({box->getContentSize().width, natural * scale});
-    label->setPosition(0, box->getInnerContainerSize().height);
-    box->keepBarShown();
-    box->jumpToTop();
-}
+/// Lines of words, such as a guild's notice, in a box that scrolls, with its bar at its right edge. Place the box;
+/// write the words and then call keepWithin below.
+struct LinesBox {
+    ScrollView* box;
+    /// Anchored at its top left; its lines break short of the bar.
+    Label* lines;
+};
+LinesBox linesBox(Size size, TextSize textSize);
+
+/// The lines are drawn smaller until they are no taller than their box, breaking at a width as much wider so that they
+/// still fill it, but never smaller than the least readable size; what is taller still scrolls, from its first line,
+/// with the bar shown. Call it whenever the words have changed.
+void keepWithin(const LinesBox& lines);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "game/ui/popup_ok.h"
 
 #include "engine/host/log.h"
+#include "game/ui/label_room.h"
 
 namespace {
 
@@ -29,6 +30,31 @@ void PopupOk::setTextInit() {
     title_ = ui::label("", 20).scaleX(narrowing).color(kBlack).outlined().at(ui::top(0, -15)).z(kTextZ).addTo(picture_);
     message_ = ui::label("", 15).centred().outlined().at(ui::centre(0, 8)).z(kTextZ).addTo(picture_);
     note_ = ui::label("", 15).centred().outlined().at(ui::centre(0, -30)).z(kTextZ).addTo(picture_);
+}
+
+void PopupOk::setMessageString(const ui::Text& words) {
+    message_->setString(words);
+    refitMessage();
+}
+
+void PopupOk::setFontSize_Msg(int size) {
+    message_->setFontSize(static_cast<float>(size));
+    refitMessage();
+}
+
+void PopupOk::setMessageBox(Rect area) {
+    const ui::LinesBox box = ui::linesBox(area.size, message_->getFontSize());
+    box.lines->setColor(message_->getColor());
+    box.lines->enableOutline();
+    box.lines->setString(message_->getString());
+    message_->removeFromParent();
+    message_ = box.lines;
+    messageBox_ = ui::place(box.box).anchor(ui::kBottomLeft).at(area.origin).z(kTextZ).addTo(picture_);
+    refitMessage();
+}
+
+void PopupOk::refitMessage() {
+    if (messageBox_) ui::keepWithin({messageBox_, message_});
 }
 
 Button* PopupOk::addButton(const std::string& picture, Vec2 offset, const ui::Text& caption, int tag) {

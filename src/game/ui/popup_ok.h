@@ -5,6 +5,10 @@
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 
+namespace engine {
+class ScrollView;
+}
+
 class PopupOk : public Custom_Pop {
 public:
     /// `board` lies behind the picture and may be null.
@@ -30,11 +34,15 @@ public:
 
     // The first message
     Label* getMessageString() const { return message_; }
-    void setMessageString(const ui::Text& words) { message_->setString(words); }
-    void setFontSize_Msg(int size) { message_->setFontSize(static_cast<float>(size)); }
+    void setMessageString(const ui::Text& words);
+    void setFontSize_Msg(int size);
     void setColor_Msg(Color color) { message_->setColor(color); }
     void setPosition_Msg(Vec2 position) { message_->setPosition(position); }
     void setFontName_Msg(const std::string& font) { message_->setFont(font); }
+    /// For words of any length, such as a letter from a server: the first message moves into a box that covers `area`
+    /// of the picture, where its lines break at the box's width, flush left, and scroll where they are taller than it.
+    /// Its words, size and colour stay, in the language's font.
+    void setMessageBox(Rect area);
 
     // The second message
     Label* getMessageString1() const { return note_; }
@@ -46,11 +54,15 @@ public:
 
 private:
     void setTextInit();
+    /// Keeps the first message within its box, where it has one.
+    void refitMessage();
 
     Sprite* picture_ = nullptr;
     Label* title_ = nullptr;
     Label* message_ = nullptr;
     Label* note_ = nullptr;
+    /// Where the first message has moved into one.
+    ScrollView* messageBox_ = nullptr;
     int nextButtonZ_ = 1;
 };
 

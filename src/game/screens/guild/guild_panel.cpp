@@ -31,9 +31,8 @@ constexpr float kMarkX = -88;
 constexpr float kGuildTextsX = -6;
 constexpr float kGuildTextsGap = 2;
 /// The notice's box stands 10 into the panel's right half, whose dark box ends 111 from the middle, and above the join
-/// settings. Its lines stop short of the bar at its right edge, which a notice too long for it shows.
+/// settings.
 constexpr Size kNoticeBox{101, 20};
-constexpr float kNoticeWidth = 96;
 /// The price on the button, as the manager takes it.
 const std::string kFoundingPrice = std::to_string(C_SERVER_GUILD_MANAGER::kFoundingPrice);
 
@@ -85,14 +84,9 @@ void PopupGuild::setMyGuildInfo() {
                            .addTo(caption);
     panel.editNotice->setPositionX(caption->getContentSize().width + 7 +
                                    panel.editNotice->getContentSize().width * 0.3f);
-    panel.noticeBox = ui::place(ScrollView::create(kNoticeBox))
-                          .anchor(ui::kTopLeft)
-                          .onTop()
-                          .at(ui::centre(10, 10))
-                          .addTo(panel.guild);
-    panel.noticeBox->setScrollBar(2, {1, 1}, kWhite);
     // The hub's first refresh, which follows at once, writes the notice and fits the guild's texts.
-    panel.notice = ui::label("", FontSize::Small).wrap(kNoticeWidth).anchor(ui::kTopLeft).addTo(panel.noticeBox);
+    panel.notice = ui::linesBox(kNoticeBox, FontSize::Small);
+    ui::place(panel.notice.box).anchor(ui::kTopLeft).onTop().at(ui::centre(10, 10)).addTo(panel.guild);
     // Over the hub's own help, in the same place: this one is the one tapped.
     ui::button(ui::kHelpButton)
         .at(ui::topRight(-42, -26))
@@ -200,8 +194,8 @@ float PopupGuild::experiencePercent() const {
 }
 
 void PopupGuild::showNotice(const std::string& notice) {
-    panel_->notice->setString(notice);
-    ui::keepWithin(panel_->noticeBox, panel_->notice);
+    panel_->notice.lines->setString(notice);
+    ui::keepWithin(panel_->notice);
 }
 
 void PopupGuild::fitGuildTexts() {

@@ -1,8 +1,8 @@
 // What the guild hub keeps of its upper part, which every refresh rewrites.
 #pragma once
 
-#include "engine/widgets/scroll_view.h"
 #include "game/screens/guild/popup_guild.h"
+#include "game/ui/label_room.h"
 
 struct PopupGuild::Panel {
     /// The dark box that describes the player's guild, the experience bar with it.
@@ -13,8 +13,7 @@ struct PopupGuild::Panel {
     Label* master = nullptr;
     Label* contribution = nullptr;
     /// The notice, in the box that scrolls it when it is too long for it.
-    ScrollView* noticeBox = nullptr;
-    Label* notice = nullptr;
+    ui::LinesBox notice = {};
     C_Button* editNotice = nullptr;
     C_Button* freeJoin = nullptr;
     C_Button* openJoin = nullptr;

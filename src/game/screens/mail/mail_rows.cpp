@@ -94,11 +94,11 @@ void C_Notice_Slot::showFullText() {
     PopupOk* dialog =
         ui::showDialog(layer(), {.title = kNotice, .message = fullText_, .note = created_, .style = style},
                        {{ui::kYesButton, kOk, 1}});
-    Label* message = dialog->getMessageString();
     dialog->setFontSize_Msg(static_cast<int>(ui::TextSize(FontSize::Medium).points));
-    dialog->setPosition_Msg(message->getPosition() + Vec2{-100, 0});
-    message->setAlignment(TextAlign::Left);
-    message->setAnchorPoint(ui::kLeft);
+    // A notice is as long as its writer made it: between the title's rule and the date and the button, 100 to either
+    // side of the middle, its lines wrap and scroll.
+    const Size board = dialog->getBackgroundImage()->getContentSize();
+    dialog->setMessageBox({board.width / 2 - 100, board.height / 2 - 41, 200, 90});
     dialog->setPosition_Msg1(dialog->getMessageString1()->getPosition() + Vec2{70, -20});
 }
 
