@@ -18,14 +18,14 @@ LinesBox linesBox(Size size, TextSize textSize) {
 }
 
 void keepWithin(const LinesBox& lines) {
-    const auto [box, label] = lines;
+    const auto [box, label, shrinks] = lines;
     const Size room{box->getContentSize().width - kBarRoom, box->getContentSize().height};
     // How tall the lines stand when drawn at that scale.
     const auto heightAt = [&room, label](float scale) {
         label->setDimensions({room.width / scale, 0});
         return std::max(label->getContentSize().height, 1.f) * scale;
     };
-    const float least = std::min(1.f, leastReadablePoints() / label->getFontSize());
+    const float least = shrinks ? std::min(1.f, leastReadablePoints() / label->getFontSize()) : 1.f;
     float scale = 1;
     if (heightAt(1) > room.height) {
         // The smaller the letters, the fewer and the lower the lines: the largest scale that fits lies between.

@@ -41,11 +41,15 @@ struct LinesBox {
     ScrollView* box;
     /// Anchored at its top left; its lines break short of the bar.
     Label* lines;
+    /// Whether the lines are drawn smaller before they scroll, as a short notice in a small box is; a long text that
+    /// the player sits down to read keeps its size and scrolls.
+    bool shrinks = true;
 };
 LinesBox linesBox(Size size, TextSize textSize);
 
 /// The lines are drawn smaller until they are no taller than their box, breaking at a width as much wider so that they
-/// still fill it, but never smaller than the least readable size; what is taller still scrolls, from its first line,
+/// still fill it, but never smaller than the least readable size (nor at all where they do not shrink); what is taller
+/// still scrolls, from its first line,
 /// with the bar shown. Call it whenever the words have changed.
 void keepWithin(const LinesBox& lines);
 

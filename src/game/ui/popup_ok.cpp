@@ -54,7 +54,8 @@ void PopupOk::setMessageBox(Rect area) {
 }
 
 void PopupOk::refitMessage() {
-    if (messageBox_) ui::keepWithin({messageBox_, message_});
+    // Words of any length are read at their size: they scroll rather than shrink.
+    if (messageBox_) ui::keepWithin({messageBox_, message_, false});
 }
 
 Button* PopupOk::addButton(const std::string& picture, Vec2 offset, const ui::Text& caption, int tag) {

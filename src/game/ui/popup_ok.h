@@ -40,8 +40,8 @@ public:
     void setPosition_Msg(Vec2 position) { message_->setPosition(position); }
     void setFontName_Msg(const std::string& font) { message_->setFont(font); }
     /// For words of any length, such as a letter from a server: the first message moves into a box that covers `area`
-    /// of the picture, where its lines break at the box's width, flush left, and scroll where they are taller than it.
-    /// Its words, size and colour stay, in the language's font.
+    /// of the picture, where its lines break at the box's width, flush left, and scroll at their size where they are
+    /// taller than it. Its words, size and colour stay, in the language's font.
     void setMessageBox(Rect area);
 
     // The second message
