@@ -194,7 +194,7 @@ void Painter::draw(const DrawList& list, const DrawList::Batch& batch, const Tra
 
     SDL_Texture* texture = nullptr;
     bool straight = !premultiplies_;
-    const Copy copy = batch.material.copy();
+    const Copy copy = batch.copy();
     if (batch.material.texture) {
         Upload& known = upload(*batch.material.texture, copy);
         known.drawn = true;

@@ -91,6 +91,48 @@ TEST_F(RenderTest, GreyAndAdditiveDrawing) {
     EXPECT_EQ(colorAt({115, 100}), greyOf(kRed));
 }
 
+/// A drawer draws each batch from one copy of its texture: grey frames of one atlas batch apart by the part that each
+/// one's grey copy holds, and a fan in colour or out of sight is drawn from none of them.
+TEST(DrawListTest, GreyFramesOfOneTextureBatchByTheirOwnPart) {
+    const TextureRef sheet = Texture::of(Image(100, 100, kRed));
+    const auto frame = [&](Rect uv) {
+        return SpriteFrame{.texture = sheet, .size = {10, 10}, .stored = {{}, {10, 10}}, .uv = uv};
+    };
+    const SpriteFrame left = frame({0, 0, 0.2f, 0.2f});
+    const SpriteFrame right = frame({0.5f, 0, 0.2f, 0.2f});
+    const Copy colour;
+    struct Drawn {
+        const SpriteFrame& frame;
+        bool grey = true;
+        bool inSight = true;
+    };
+    const struct {
+        std::string name;
+        std::vector<Drawn> drawn;
+        std::vector<Copy> batches;
+    } cases[] = {
+        {"one frame again", {{left}, {left}}, {left.copy(true)}},
+        {"two frames", {{left}, {right}, {left}}, {left.copy(true), right.copy(true), left.copy(true)}},
+        {"in colour between", {{left}, {left, false}, {left}}, {left.copy(true), colour, left.copy(true)}},
+        {"in grey after colour", {{right, false}, {right}}, {colour, right.copy(true)}},
+        {"out of sight between", {{right}, {left, true, false}, {right}}, {right.copy(true)}},
+        {"out of sight alone", {{left, true, false}}, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        DrawList list;
+        list.begin({{}, {100, 100}});
+        for (const Drawn& drawn : each.drawn) {
+            drawn.frame.paint(list, {.grey = drawn.grey}, Transform::of({drawn.inSight ? 0.f : 200.f, 0}, 0, {1, 1}),
+                              kWhite, {{}, drawn.frame.size});
+        }
+        std::vector<Copy> batches;
+        for (const DrawList::Batch& batch : list.batches()) batches.push_back(batch.copy());
+        EXPECT_EQ(batches, each.batches);
+    }
+    EXPECT_NE(left.copy(true), right.copy(true)) << "each frame's own part";
+}
+
 TEST_F(RenderTest, NearestSamplingKeepsEdgesHardForItsOwnNodeOnly) {
     Sprite* smooth = show("flag.png");
     Sprite* hard = show("flag.png");

@@ -60,9 +60,8 @@ void DrawList::addQuad(const Material& material, const Transform& toWorld, Rect 
 
 void DrawList::addFan(const Material& material, std::span<const Vertex> fan) {
     if (fan.size() < 3 || !canShow(boundsOf(fan))) return;
-    if (batches_.empty() || batches_.back().material != material || batches_.back().clip != clips_.back()) {
-        batches_.push_back({material, clips_.back(), vertices_.size(), 0, indices_.size(), 0});
-    }
+    if (!carriesOn(material))
+        batches_.push_back({material, {}, clips_.back(), vertices_.size(), 0, indices_.size(), 0});
     Batch& batch = batches_.back();
     const int hub = static_cast<int>(batch.vertexCount);
     vertices_.insert(vertices_.end(), fan.begin(), fan.end());
@@ -70,6 +69,15 @@ void DrawList::addFan(const Material& material, std::span<const Vertex> fan) {
     for (int rim = hub + 2; rim < static_cast<int>(batch.vertexCount); ++rim)
         indices_.insert(indices_.end(), {hub, rim - 1, rim});
     batch.indexCount = indices_.size() - batch.firstIndex;
+}
+
+void DrawList::addGreyFan(const Material& material, PixelBox part, std::span<const Vertex> fan) {
+    if (carriesOn(material) && batches_.back().greyPart == part) return addFan(material, fan);
+    // A batch of its own part, which `addFan` then carries on, so that a fan in colour never compares parts.
+    batches_.push_back({material, part, clips_.back(), vertices_.size(), 0, indices_.size(), 0});
+    addFan(material, fan);
+    // A fan out of sight leaves no batch.
+    if (batches_.back().vertexCount == 0) batches_.pop_back();
 }
 
 }  // namespace engine

@@ -30,18 +30,16 @@ struct Copy {
 /// that is the whole texture, so that a picture of a whole file has one grey copy however it is drawn.
 PixelBox greyPartOf(Size pixels, Rect uv);
 
+/// Compared on every fan that a frame adds, so it holds nothing that only a grey picture needs: the part of a grey
+/// copy goes with its batch (`DrawList::addGreyFan`).
 struct Material {
     bool operator==(const Material&) const = default;
-    Copy copy() const { return {.grey = grey, .part = grey ? part : PixelBox{}}; }
 
     /// Null for plain colour. Its owner must outlive the frame.
     Texture* texture = nullptr;
     Blend blend = Blend::Normal;
     bool grey = false;
     Sampling sampling = Sampling::Smooth;
-    /// Of a grey picture, the part of the texture that the drawer's grey copy holds; the vertices' coordinates stay
-    /// in shares of the whole texture, which a drawer maps into its copy.
-    PixelBox part;
 };
 
 struct Vertex {
@@ -55,7 +53,12 @@ struct Vertex {
 class DrawList {
 public:
     struct Batch {
+        Copy copy() const { return {.grey = material.grey, .part = material.grey ? greyPart : PixelBox{}}; }
+
         Material material;
+        /// Of a grey batch, the part of the texture that the drawer's grey copy holds; the vertices' coordinates stay
+        /// in shares of the whole texture, which a drawer maps into its copy.
+        PixelBox greyPart;
         Rect clip;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
@@ -71,6 +74,9 @@ public:
     void addQuad(const Material& material, const Transform& toWorld, Rect rect, Rect uv, Color color);
     /// Triangles that share the first vertex: any convex outline, or a sweep about its centre.
     void addFan(const Material& material, std::span<const Vertex> fan);
+    /// The same of a grey material, drawn from the grey copy of `part` of its texture (`greyPartOf`); an empty part is
+    /// all of it.
+    void addGreyFan(const Material& material, PixelBox part, std::span<const Vertex> fan);
 
     /// Whether anything inside this world box could be seen. Lets a costly node skip its work.
     bool canShow(const Rect& box) const;
@@ -84,6 +90,10 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    bool carriesOn(const Material& material) const {
+        return !batches_.empty() && batches_.back().material == material && batches_.back().clip == clips_.back();
+    }
+
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;

@@ -56,9 +56,10 @@ void SpriteFrame::paint(DrawList& list, Material material, const Transform& toWo
     if (!texture || shown.size.width <= 0 || shown.size.height <= 0) return;
     const auto corner = [&](float x, float y) { return Vertex{toWorld.apply(Vec2{x, y}), color, uvAt({x, y})}; };
     material.texture = texture.get();
-    material.part = copy(material.grey).part;
-    list.addFan(material, std::array{corner(shown.minX(), shown.minY()), corner(shown.maxX(), shown.minY()),
-                                     corner(shown.maxX(), shown.maxY()), corner(shown.minX(), shown.maxY())});
+    const std::array fan{corner(shown.minX(), shown.minY()), corner(shown.maxX(), shown.minY()),
+                         corner(shown.maxX(), shown.maxY()), corner(shown.minX(), shown.maxY())};
+    if (material.grey) return list.addGreyFan(material, copy(true).part, fan);
+    list.addFan(material, fan);
 }
 
 SpriteFrames& spriteFrames() {

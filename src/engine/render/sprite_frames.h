@@ -21,8 +21,8 @@ struct SpriteFrame {
     Vec2 uvAt(Vec2 point) const;
     /// The drawer's copy that it is drawn from, in its colours or in grey.
     Copy copy(bool grey) const;
-    /// Paints what lies within `part` of the picture's space. The texture of `material` is ignored, and so is its
-    /// part: that of a grey picture is the frame's own.
+    /// Paints what lies within `part` of the picture's space. The texture of `material` is ignored; a grey picture is
+    /// drawn from the grey copy of the frame's own part of it.
     void paint(DrawList& list, Material material, const Transform& toWorld, Color color, Rect part) const;
 
     std::string name;
