@@ -1,6 +1,5 @@
 #include "game/ui/cool_down.h"
 
-#include "game/core/numbers.h"
 #include "game/player/data_manager.h"
 
 CoolDown* CoolDown::addTo(Node* parent, Terms terms) {
@@ -23,13 +22,16 @@ void CoolDown::begin() {
 
 int CoolDown::leftByServerClock() const {
     if (terms_.clock == Clock::WhileConnected) return player().coolDownLeft(terms_.seconds, terms_.begunAt());
-    const long long now = player().getServerTime();
-    if (now <= 0) return terms_.seconds;
-    // As the player's own count does: a start time far in the future (a damaged save) saturates instead of wrapping.
-    return std::max(truncateToInt(static_cast<double>(terms_.seconds) + terms_.begunAt() - now), 0);
+    return player().coolDownLeftByLastClock(terms_.seconds, terms_.begunAt());
+}
+
+void CoolDown::bringStartBackToClock() {
+    const int now = player().getServerTime();
+    if (now > 0 && terms_.store && terms_.begunAt() > static_cast<unsigned>(now)) terms_.store(now);
 }
 
 void CoolDown::recount() {
+    bringStartBackToClock();
     secondsLeft_ = leftByServerClock();
     // A running count keeps its beat.
     schedule(&CoolDown::updateTime, 1);

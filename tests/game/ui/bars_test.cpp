@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/boost_countdown.h"
@@ -211,14 +209,49 @@ TEST_F(Bars, ACoolDownCountsByItsTerms) {
     }
 }
 
-TEST_F(Bars, ACoolDownBegunFarInTheFutureWaitsItsLongestRatherThanWrapping) {
-    player().setServerTime(1000);
-    auto* coolDown = CoolDown::addTo(add(Layer::create()), {.seconds = 10,
-                                                            .begunAt = [] { return 4'000'000'000u; },
-                                                            .onCount = [](int) {},
-                                                            .onOver = [] {},
-                                                            .clock = CoolDown::Clock::LastKnown});
-    EXPECT_EQ(coolDown->secondsLeft(), std::numeric_limits<int>::max());
+/// A wait is never longer than itself, by either clock: one stamped later than the server's clock, as a backup from a
+/// server whose clock ran ahead, or far in the future, as a damaged save (which must not wrap), counts as taken now,
+/// and a count made afresh later counts on from there rather than waiting for the clock to reach the stamp.
+TEST_F(Bars, ACoolDownLeavesAtMostItsWholeWait) {
+    using Clock = CoolDown::Clock;
+    struct Case {
+        const char* what;
+        unsigned begunAt;
+        int left;
+        int leftLater;
+        unsigned storedAt;
+    };
+    // A 10-second wait, counted at 1000 and made afresh at 1004.
+    const Case cases[] = {
+        {"never taken", 0, 0, 0, 0},
+        {"long ago", 500, 0, 0, 500},
+        {"a whole wait ago", 990, 0, 0, 990},
+        {"half a wait ago", 995, 5, 1, 995},
+        {"just now", 1000, 10, 6, 1000},
+        {"a second ahead of the clock", 1001, 10, 6, 1000},
+        {"a day ahead of the clock", 87'400, 10, 6, 1000},
+        {"far in the future", 4'000'000'000u, 10, 6, 1000},
+    };
+    for (const Clock clock : {Clock::WhileConnected, Clock::LastKnown}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(each.what);
+            player().setIsServerConnect(true);
+            player().setServerTime(1000);
+            unsigned stamp = each.begunAt;
+            const auto count = [this, &stamp, clock] {
+                return CoolDown::addTo(add(Layer::create()), {.seconds = 10,
+                                                              .begunAt = [&stamp] { return stamp; },
+                                                              .store = [&stamp](int now) { stamp = now; },
+                                                              .onCount = [](int) {},
+                                                              .onOver = [] {},
+                                                              .clock = clock});
+            };
+            EXPECT_EQ(count()->secondsLeft(), each.left);
+            EXPECT_EQ(stamp, each.storedAt);
+            player().setServerTime(1004);
+            EXPECT_EQ(count()->secondsLeft(), each.leftLater);
+        }
+    }
 }
 
 /// The top bar, made once and told of one change after another, reads after each as a bar made anew does: each label

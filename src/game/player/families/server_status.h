@@ -21,6 +21,8 @@ public:
     bool getIsServerConnect() const;
     /// The seconds left of a cool-down begun at a server time; all of it without a connection. Sends nothing.
     int coolDownLeft(int seconds, unsigned begunAt) const;
+    /// The same by the clock's last reading, even after a failed request; all of it before the first reply.
+    int coolDownLeftByLastClock(int seconds, unsigned begunAt) const;
 
     // The version check
     /// Despite its name, true when the server could not be reached.
