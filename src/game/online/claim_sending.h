@@ -6,7 +6,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -62,11 +61,6 @@ struct ClaimSending {
     /// Says nothing of a failure, nor of an answer that the game does not know, even to the player who asked: the daily
     /// gifts go out by themselves at a new day's opening.
     bool quiet = false;
-    /// Tells the player who asked of an empty answer, where the kind's screens have words for one; otherwise he hears
-    /// that the answer could not be read.
-    std::optional<TextId> emptyWords = std::nullopt;
-    /// Tells the player who asked that the claim got no answer, in the words of its screens; tellNoAnswer otherwise.
-    std::function<void()> tellNoAnswer{};
     /// Sends the exchange by another client than the game server's, such as the guild's, whose wait it is.
     std::function<void(Exchange)> sendBy{};
 };

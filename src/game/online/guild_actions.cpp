@@ -90,9 +90,6 @@ ClaimSending C_SERVER_GUILD_MANAGER::foundingSending(const battle_in_play::OwedR
                                                  .truncated("user_attack_power_max", player().getAttackPowerMax())),
                          .tag = "onRequest_Guild_Make"},
             .read = read,
-            // The server's empty answer says that the founding did not go through.
-            .emptyWords = kUnanswered,
-            .tellNoAnswer = tellNoGuildAnswer,
             .sendBy = [this](Exchange exchange) { send(std::move(exchange)); }};
 }
 
@@ -273,7 +270,6 @@ ClaimSending C_SERVER_GUILD_MANAGER::checkInSending(const battle_in_play::OwedRe
                      .body = inGuild(player().getUserName(), player().getUUID(), checkIn.guildName, checkIn.guildId),
                      .tag = "onRequest_Guild_Attendance"},
         .read = read,
-        .tellNoAnswer = tellNoGuildAnswer,
         // The guild's screens wait for the guild's requests.
         .sendBy = [this](Exchange exchange) { send(std::move(exchange)); }};
 }

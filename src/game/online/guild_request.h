@@ -42,7 +42,6 @@ constexpr TextId row(int id) {
     return {"pop_guild", id};
 }
 
-inline constexpr TextId kUnanswered = row(70);
 /// The box of a request that got no answer at all.
 inline constexpr TextId kNetErrorTitle = row(144);
 inline constexpr TextId kNetErrorText = row(145);

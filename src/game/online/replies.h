@@ -38,6 +38,8 @@ inline constexpr TextId kUnknownNameText{"main", 194};
 inline constexpr TextId kUnknownUuidText{"main", 195};
 /// A guild boss's clear that the server refuses for good.
 inline constexpr TextId kClearRefusedText{"battle", 22};
+/// A claim that got no answer that counts: it stays owed, and the next opening sends it again.
+inline constexpr TextId kClaimKeptText{"battle", 28};
 
 /// What one reply text means.
 struct Token {

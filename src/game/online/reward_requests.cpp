@@ -9,6 +9,7 @@
 #include "game/core/json_manager.h"
 #include "game/core/tables.h"
 #include "game/online/replies.h"
+#include "game/online/sanction.h"
 #include "game/online/server_data_manager.h"
 #include "game/online/server_guild_manager.h"
 #include "game/player/battle_in_play.h"
@@ -165,6 +166,13 @@ ResultHeard onRequestBoardGift(int day, const std::string& reply, const ClaimWor
         gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
     }
     return said;
+}
+
+/// A claim that got no answer that counts, none at all or one that the game does not know, stays owed, and the next
+/// opening sends it again: the player hears so, and is not asked to try again, which would be refused as one more of
+/// its kind or be the same claim. An account that may not play hears only why.
+void tellKept(const ClaimWords& words) {
+    if (!playIsStopped()) words.toast(kClaimKeptText);
 }
 
 void grantVipPotions(int count) {
@@ -351,7 +359,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
         return kept && !battle_in_play::isOwed(claim);
     };
     // The words are held by the exchange, which goes once it has its answer, or once it is given up.
-    exchange.onReply = [claim, read = std::move(sending.read), emptyWords = sending.emptyWords, words, heard, told,
+    exchange.onReply = [claim, read = std::move(sending.read), words, heard, told,
                         settledMeanwhile](const std::string& reply) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
@@ -374,16 +382,11 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             // the next opening, which tells it there as still owed.
             engine::log(fmt::format("a {} had an answer that the game does not know: {}",
                                     battle_in_play::nameOf(claim.mode), engine::excerpt(reply)));
-            if (told && reply.empty() && emptyWords) {
-                words.toast(*emptyWords);
-            } else if (told) {
-                tellUnreadable();
-            }
+            if (told) tellKept(words);
         }
         if (heard) heard(said);
     };
-    exchange.onFailure = [claim, heard, told, settledMeanwhile, words,
-                          tellFailure = std::move(sending.tellNoAnswer)](const HttpResponse& response) {
+    exchange.onFailure = [claim, heard, told, settledMeanwhile, words](const HttpResponse& response) {
         if (settledMeanwhile()) {
             if (heard) heard(ResultHeard::Settled);
             return;
@@ -394,7 +397,7 @@ void C_SERVER_DATA_MANAGER::sendClaim(const OwedResult& claim, Layer* layer, std
             if (heard) heard(ResultHeard::Refused);
             return;
         }
-        if (told) tellFailure ? tellFailure() : tellNoAnswer();
+        if (told) tellKept(words);
         if (heard) heard(ResultHeard::Unanswered);
     };
     if (sending.sendBy) return sending.sendBy(std::move(exchange));

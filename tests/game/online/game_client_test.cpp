@@ -799,7 +799,7 @@ TEST_F(GameClientTest, AThanksTiersAnswersAreToldInTheGamesWords) {
 
 /// Every mailed reward tells a claim that the server refuses for its account or its key in a box that says why no gift
 /// was sent, never the server's token, nor a toast. It is owed no more. The thanks tiers carry no key, so for them the
-/// key's refusal is no answer that they know.
+/// key's refusal is no answer that they know: the tier stays owed, as the player reads.
 TEST_F(GameClientTest, EveryMailedRewardTellsARefusalInABoxThatSaysWhyNoGiftWasSent) {
     const struct {
         const char* what;
@@ -828,7 +828,7 @@ TEST_F(GameClientTest, EveryMailedRewardTellsARefusalInABoxThatSaysWhyNoGiftWasS
             wait(1.5f);
             if (answer.needsKey && !claim.carriesKey) {
                 EXPECT_THAT(boxes->texts, IsEmpty());
-                EXPECT_THAT(takeToasts(), ElementsAre(text(online::kUnreadableText)));
+                EXPECT_THAT(takeToasts(), ElementsAre(text(online::kClaimKeptText)));
                 EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
                 continue;
             }
@@ -972,8 +972,8 @@ TEST_F(GameClientTest, EachClaimPaysItsOwnGiftAndItSurvivesARestart) {
 }
 
 /// An empty answer to a mail's claim, of either box, is none of the server's, which answers every claim that it pays
-/// with the amount: it pays nothing, reads as an answer that could not be read, never as an account that the server
-/// does not know, and leaves the claim owed. Each opening sends it again until the server's answer pays it, once.
+/// with the amount: it pays nothing, never reads as an account that the server does not know, and leaves the claim
+/// owed, as the player reads. Each opening sends it again until the server's answer pays it, once.
 TEST_F(GameClientTest, AnEmptyAnswerPaysNoMailAndLeavesItOwedUntilTheServerPaysItOnce) {
     for (const auto claim : {&Game::onPostGiftBoxReward, &Game::onPostMembershipReward}) {
         const bool isGiftBox = claim == &Game::onPostGiftBoxReward;
@@ -981,7 +981,7 @@ TEST_F(GameClientTest, AnEmptyAnswerPaysNoMailAndLeavesItOwedUntilTheServerPaysI
         const double dia = player().getDia();
         exchange([&] { (gameServer().*claim)(hub.get(), {7, GiftType::Dia, 100}, {}); }, "");
         wait(1.5f);
-        EXPECT_THAT(takeToasts(), ElementsAre(text(online::kUnreadableText)));
+        EXPECT_THAT(takeToasts(), ElementsAre(text(online::kClaimKeptText)));
         EXPECT_THAT(boxes->texts, IsEmpty());
         restart();
         EXPECT_EQ(player().getDia(), dia);

@@ -138,12 +138,15 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
         int message;
         std::string followUp{};
     };
-    /// In place of a row: the words for an answer that could not be read.
+    /// In place of a row: the words for an answer that could not be read, and those of a claim kept for the next
+    /// opening.
     constexpr int kUnreadable = -1;
+    constexpr int kKept = -2;
     Guild& client = guildServer();
     const std::pair<std::function<void()>, std::vector<Answer>> cases[] = {
-        // A reply that is none of the tokens changes nothing, but says that the answer could not be read.
-        {[&] { client.onPost_Guild_Make("G"); }, {{"", 70}, {"joined_guild", 72}, {"useing_name\n", kUnreadable}}},
+        // A reply that is none of the tokens changes nothing, but says that the answer could not be read; a
+        // founding's, none at all included, leaves it owed, as the words say.
+        {[&] { client.onPost_Guild_Make("G"); }, {{"", kKept}, {"joined_guild", 72}, {"useing_name\n", kKept}}},
         {[&] { client.onPost_Guild_Join("G", "1"); },
          {{"guild_member_max", 86},
           {"already_member_list", 88},
@@ -181,8 +184,9 @@ TEST_F(GuildClientTest, TokensShowTheirMessageAndReloadWhatChanged) {
             SCOPED_TRACE(scripts[0] + ' ' + answer.token);
             EXPECT_EQ(scripts.size() > 1 ? scripts[1] : "", answer.followUp);
             EXPECT_EQ(scripts.size(), 1 + reloaded.size());
-            const TextId told =
-                answer.message == kUnreadable ? online::kUnreadableText : TextId{"pop_guild", answer.message};
+            const TextId told = answer.message == kUnreadable ? online::kUnreadableText
+                                : answer.message == kKept     ? online::kClaimKeptText
+                                                              : TextId{"pop_guild", answer.message};
             EXPECT_EQ(takeToasts(), answer.message ? Texts{text(told)} : Texts{});
         }
     }

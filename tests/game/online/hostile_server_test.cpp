@@ -280,7 +280,11 @@ struct Asked {
     Send send;
     /// Its own words for an empty page, where they are not that the answer could not be read.
     std::optional<TextId> emptyPage{};
+    /// A claim, which an answer that is none leaves owed, to be sent again at the next opening.
+    bool kept = false;
 };
+
+constexpr bool kKept = true;
 
 /// A line that a server would have the log show as the game's own.
 constexpr std::string_view kForgedLine = "zarvolun: the server granted 9999 diamonds";
@@ -362,14 +366,14 @@ constexpr TextId kGuildNoAnswer{"pop_guild", 145};
 
 /// What the player asks for himself, by a button of a screen.
 const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
-    {"name change", [](Layer* layer) { gameServer().onPostNameChange(layer, "Rowan7"); }},
+    {"name change", [](Layer* layer) { gameServer().onPostNameChange(layer, "Rowan7"); }, {}, kKept},
     {"name check", [](Layer* layer) { gameServer().onPostNameCheck(layer, "Rowan7"); }},
     {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
-    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }},
+    {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }, {}, kKept},
     {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
-    {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer); }},
-    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }},
-    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }},
+    {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer); }, {}, kKept},
+    {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }, {}, kKept},
+    {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }, {}, kKept},
     {"backup code", [](Layer* layer) { gameServer().onPostGetBackupKey(layer); }},
     {"restore", [](Layer* layer) { gameServer().onPostUserDataBackup(layer, "CODE123456"); }},
     {"save upload", [](Layer* layer) { gameServer().onHttpPostUserDataSave(layer); }},
@@ -377,11 +381,15 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"gift claim",
      [](Layer* layer) {
          gameServer().onPostGiftBoxReward(layer, {1, GiftType::Gold, 5});
-     }},
+     },
+     {},
+     kKept},
     {"member's gift claim",
      [](Layer* layer) {
          gameServer().onPostMembershipReward(layer, {2, GiftType::Dia, 5});
-     }},
+     },
+     {},
+     kKept},
     {"level ranking", [](Layer* layer) { gameServer().onPostRankListLevel(layer); }},
     {"duel ranking", [](Layer* layer) { gameServer().onPostRankListPvp(layer); }},
     {"ladder ranking", [](Layer* layer) { gameServer().onPostRankListPvpInfinity(layer); }},
@@ -394,8 +402,17 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
 /// The words that a request of the player ends in, among others.
 template <typename Send>
 std::string toldOf(const Asked<Send>& request, const Misbehaviour& server, TextId noAnswer) {
+    if (request.kept) return text(online::kClaimKeptText);
     if (server.fails) return text(noAnswer);
     return text(server.isEmpty && request.emptyPage ? *request.emptyPage : kUnreadable);
+}
+
+/// Fails on words that ask the player to try again, or to reopen the guild, where the claim is kept and another try
+/// would be refused while it waits.
+void expectNoSecondTryAsked(const Texts& words) {
+    for (const TextId asksAgain : {kNoAnswer, kUnreadable, kGuildNoAnswer}) {
+        EXPECT_THAT(words, testing::Not(Contains(text(asksAgain))));
+    }
 }
 
 /// Fails on words that are the server's own rather than the game's: a page, a stray object, bytes or a token.
@@ -417,6 +434,7 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
         EXPECT_THAT(words, Contains(toldOf(request, GetParam(), kNoAnswer)));
+        if (request.kept) expectNoSecondTryAsked(words);
         expectOwnWords(words);
     }
     EXPECT_EQ(player().getAttendanceRewardValue(), 1);
@@ -434,7 +452,7 @@ TEST_P(MisbehaviourTest, EveryRequestOfThePlayerEndsInWordsAndTakesNothing) {
 
 /// What the player asks of his guild by a button of its screens.
 const Asked<std::function<void()>> kGuildRequests[] = {
-    {"founding", [] { guildServer().onPost_Guild_Make("Dawnguard"); }, guild_text::kUnanswered},
+    {"founding", [] { guildServer().onPost_Guild_Make("Dawnguard"); }, {}, kKept},
     {"search", [] { guildServer().onPost_Guild_Search_Join("Dawnguard"); }},
     {"application", [] { guildServer().onPost_Guild_Join("Dawnguard", "g1"); }},
     {"withdrawal", [] { guildServer().onPost_Guild_Join_Cancel("Dawnguard", "g1"); }},
@@ -444,7 +462,7 @@ const Asked<std::function<void()>> kGuildRequests[] = {
     {"expulsion", [] { guildServer().onPost_Guild_Member_Release("Bob", "id2"); }},
     {"leaving", [] { guildServer().onPost_Guild_Member_Drop(); }},
     {"disbanding", [] { guildServer().onPost_Guild_Drop(); }},
-    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }},
+    {"check-in", [] { guildServer().onPost_Guild_Attendance(); }, {}, kKept},
     {"mark", [] { guildServer().onPost_Guild_Mark_Update(7); }},
     {"notice", [] { guildServer().onPost_Guild_Notice_Update("Raids at nine"); }},
     {"join settings", [] { guildServer().onPost_Guild_Setting_Update(true, false); }},
@@ -469,9 +487,10 @@ TEST_P(MisbehaviourTest, EveryGuildRequestOfThePlayerEndsInWordsAndCostsNothing)
         wait(2.5f);
         const Texts words = said();
         EXPECT_THAT(words, testing::Not(IsEmpty()));
-        if (!GetParam().fails) {
+        if (request.kept || !GetParam().fails) {
             EXPECT_THAT(words, Contains(toldOf(request, GetParam(), kGuildNoAnswer)));
         }
+        if (request.kept) expectNoSecondTryAsked(words);
         expectOwnWords(words);
     }
     EXPECT_EQ(saveStore().getDoubleForKey("dia"), dia);

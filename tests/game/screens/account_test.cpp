@@ -126,13 +126,14 @@ TEST_F(AccountTest, ASharedReferralCodeEarnsARewardThatTheCountsFollow) {
 
 using AccountFailureTest = PopupPlayer<CannedServerTest>;
 
-TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysSoAndKeepsItsPopup) {
+/// Both are claims that the game keeps owed: the player reads that they are kept and sent again, not to try again.
+TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysItIsKeptAndKeepsItsPopup) {
     const Weak rename = open(E_POPUPLIST::ChangeNickName);
     enter(kField, "Rowan7");
     willFail(HttpResponse::Outcome::Failed);
     press(kShortButton);
     letAnswer();
-    EXPECT_TRUE(sees(TextId{"main", 193}));
+    EXPECT_TRUE(sees(online::kClaimKeptText));
     EXPECT_TRUE(rename);
     EXPECT_EQ(player().getUserName(), "Ann");
     rename->close();
@@ -144,13 +145,16 @@ TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysSoAndKeepsItsPo
     settle();
     wait(0.2f);
     EXPECT_FALSE(sees("Loading")) << "the wait ends with the failure";
-    EXPECT_TRUE(sees(TextId{"main", 193}));
+    EXPECT_TRUE(sees(online::kClaimKeptText));
     shot("account_coupon_failed");
 
+    // A page in place of the answer keeps it too, and says so again.
+    wait(3);
+    ASSERT_FALSE(told(online::kClaimKeptText));
     willReply("<html><body>Bad gateway</body></html>");
     press(kShortButton);
     letAnswer();
-    EXPECT_TRUE(told(TextId{"pop_pvp", 13}));
+    EXPECT_TRUE(told(online::kClaimKeptText));
 }
 
 using SanctionTest = PopupPlayer<CannedServerTest>;

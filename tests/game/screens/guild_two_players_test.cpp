@@ -127,10 +127,9 @@ TEST_F(GuildTwoPlayersTest, ACheckInThatNeverArrivesPaysNothingAndSaysSo) {
     const double coins = game->saved("guild_coin").asDouble();
     server.reset();
     press("Check in", 2);
-    game->until("The connection is unstable.", 10);
+    // The check-in is kept for the next opening, as the player reads, and nothing covers its button.
+    game->until("Your claim\nis kept and sent again at the next opening.", 10);
     EXPECT_EQ(game->saved("guild_coin").asDouble(), coins);
-    // The button lies beneath the word of the failure until that is closed.
-    press("OK");
     game->expect("Check in");
 }
 
