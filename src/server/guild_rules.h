@@ -7,6 +7,7 @@
 /// What a guild may hold and earn. The member limit and the level table are the game's own: it shows both.
 namespace server::guild_rules {
 
+/// The schema's index of the guilds with room writes the member limit too: a new limit takes a migration.
 constexpr int kMemberLimit = 10;
 
 /// The guild experience at which each level starts, from level 1; past the last a guild stays at the top level.

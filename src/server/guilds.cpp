@@ -221,18 +221,20 @@ Json::Value applicationList(Call& call, std::int64_t rival) {
 }
 
 Json::Value recommendedGuilds(Call& call, std::int64_t rival) {
-    // Those that take a player at once come first, so that a newcomer can join without waiting for a master.
-    Json::Value guilds(Json::arrayValue);
-    auto rows = call.database.query(
+    // Those that take a player at once come first, so that a newcomer can join without waiting for a master. The
+    // member limit stands in the text as the index of the guilds with room writes it, which it must match for the list
+    // to be read off that index instead of passing every full guild.
+    static const std::string kWithRoom = fmt::format(
         "SELECT guild.id, code, name, mark, exp, "
-        "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id), "
-        "(SELECT count(*) FROM guild_member WHERE guild = guild.id), join_free, "
+        "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id), members, join_free, "
         "(SELECT max(coalesce(player.last_seen, member.joined)) FROM guild_member AS member "
         " JOIN guild_player AS player ON player.rival = member.rival WHERE member.guild = guild.id) "
-        "FROM guild WHERE join_open = 1 AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "
-        "AND (SELECT count(*) FROM guild_member WHERE guild = guild.id) < ?2 "
-        "ORDER BY join_free DESC, exp DESC, id LIMIT ?3",
-        rival, guild_rules::kMemberLimit, guild_rules::kListedGuilds);
+        "FROM guild WHERE join_open = 1 AND members < {} "
+        "AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "
+        "ORDER BY join_free DESC, exp DESC, id LIMIT ?2",
+        guild_rules::kMemberLimit);
+    Json::Value guilds(Json::arrayValue);
+    auto rows = call.database.query(kWithRoom.c_str(), rival, guild_rules::kListedGuilds);
     while (rows.executeStep()) {
         Json::Value& entry = guilds.append(Json::objectValue);
         readGuild(rows, entry);

@@ -1,6 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+#include "server/database.h"
 #include "server_fixture.h"
 
 namespace {
@@ -67,6 +72,15 @@ protected:
     }
     std::string answer(const std::string& script, const Player& master, const std::string& name) {
         return guildPost(script, answerBody(master, name));
+    }
+
+    /// The members that the player's recommended guilds show of the guild, or none where they do not list it.
+    std::optional<int> listedMembers(const Player& player, const std::string& guild) {
+        const Json::Value list = guildJson("guild_recommend_list", player.form());
+        for (const auto& entry : list["guild_recommend_list"]) {
+            if (entry["guild_name"] == guild) return entry["guild_mem_cnt_now"].asInt();
+        }
+        return std::nullopt;
     }
 
     /// A member of the master's guild, by application and acceptance.
@@ -612,6 +626,133 @@ TEST_F(GuildServerTest, TwoPlayersKeepEveryAcceptedStepOfTheirGuildThroughRestar
     EXPECT_EQ(guildPost("guild_member_delegate", own(master) + heir), "no_guild_master") << "a replay";
     EXPECT_EQ(guildPost("guild_drop", own(master)), "no_drop_member");
     EXPECT_EQ(members(member).size(), 2u);
+}
+
+TEST_F(GuildServerTest, TheRecommendedGuildsCountEveryFoundingJoinLeaveExpulsionAndDisbanding) {
+    const Player master = founder("Lanterns"), viewer = newPlayer();
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), 1);
+    std::vector<Player> accepted;
+    for (int i = 0; i < 8; ++i) accepted.push_back(memberOf(master, "Lanterns"));
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), 9);
+    EXPECT_EQ(guildPost("guild_setting_update", own(master) + "&join_free=1&join_open=1"),
+              "guild_setting_update_complate");
+    const Player last = newPlayer();
+    EXPECT_EQ(searchJoin(last, "Lanterns"), "guild_auto_search_join_complate");
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), std::nullopt) << "a full guild is not recommended";
+    EXPECT_EQ(searchJoin(viewer, "Lanterns"), "guild_member_max");
+
+    EXPECT_EQ(guildPost("guild_member_drop", own(last)), "guild_member_drop_complate");
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), 9) << "the refused join counted no one";
+    EXPECT_EQ(answer("guild_member_release", master, accepted[0].name), "guild_member_release_complate");
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), 8);
+    EXPECT_EQ(info(master)["guild_mem_cnt_now"], 8);
+    EXPECT_EQ(listedMembers(accepted[1], "Lanterns"), std::nullopt) << "not his own guild";
+
+    EXPECT_EQ(guildPost("guild_drop", own(master)), "guild_drop_complate");
+    EXPECT_EQ(listedMembers(viewer, "Lanterns"), std::nullopt);
+    EXPECT_EQ(found(accepted[1], "Lamplight"), "possible_name");
+    EXPECT_EQ(searchJoin(accepted[2], "Lamplight"), "guild_search_join_complate");
+    EXPECT_EQ(answer("guild_join_ok", accepted[1], accepted[2].name), "guild_join_ok_complate");
+    EXPECT_EQ(listedMembers(viewer, "Lamplight"), 2) << "the disbanded guild's members count in their new one alone";
+}
+
+TEST_F(GuildServerTest, PlayersJoiningAtOnceForTheLastPlaceLeaveOneInAndTheGuildCountedFull) {
+    // One of the server's own guilds, which takes a player at once, with one place left.
+    const std::string guild = "StormKin";
+    const Player viewer = newPlayer();
+    ASSERT_EQ(listedMembers(viewer, guild), 9);
+    std::vector<Player> joining(8);
+    for (Player& player : joining) player = newPlayer();
+    std::vector<std::string> replies(joining.size());
+    {
+        const std::string root = server->url();
+        std::vector<std::jthread> clients;
+        for (std::size_t i = 0; i < joining.size(); ++i) {
+            clients.emplace_back([&, i] {
+                httplib::Client client(root.substr(0, root.size() - 1));
+                const auto reply =
+                    client.Post("/guild/guild_search_join.php?", joining[i].form() + "&guild_name=" + guild + kRecord,
+                                "application/x-www-form-urlencoded");
+                replies[i] = reply && reply->status == 200 ? reply->body : "no answer";
+            });
+        }
+    }
+    const auto in = std::ranges::find(replies, "guild_auto_search_join_complate");
+    ASSERT_NE(in, replies.end()) << replies[0];
+    EXPECT_EQ(std::ranges::count(replies, "guild_member_max"), std::ssize(joining) - 1);
+    const Player& joined = joining[in - replies.begin()];
+    EXPECT_EQ(info(joined)["guild_mem_cnt_now"], 10);
+    EXPECT_EQ(members(joined).size(), 10u);
+    EXPECT_EQ(listedMembers(viewer, guild), std::nullopt);
+
+    EXPECT_EQ(guildPost("guild_member_drop", own(joined)), "guild_member_drop_complate");
+    EXPECT_EQ(listedMembers(viewer, guild), 9) << "the refused joins counted no one";
+}
+
+/// An older server's guilds, two in three of them full, are counted as the database comes up to date, and recommended
+/// as that server's list chose them, which counted each guild's members as it read the guilds in the list's order.
+TEST_F(GuildServerTest, AnOlderServersGuildsAreCountedAndRecommendedAsItsOwnListDid) {
+    constexpr int kBeforeMembersKept = 25, kGuilds = 90, kAboveTheServersOwn = 200'000;
+    server.reset();
+    std::filesystem::remove(databaseFile);
+    const auto addPlayer = [](server::Database& database, int id) {
+        database.change("INSERT INTO account (id, name, uuid, last_seen) VALUES (?1, ?2, ?3, ?1)", id,
+                        fmt::format("Old{}", id), fmt::format("{:032x}", id));
+        database.change("INSERT INTO rival (id, account, level, power) VALUES (?1, ?1, 60, 1000)", id);
+    };
+    constexpr int kOutsider = 1;
+    {
+        server::Database older(databaseFile, server::builtInMigrations().first(kBeforeMembersKept));
+        SQLite::Transaction transaction = older.begin();
+        addPlayer(older, kOutsider);
+        int player = kOutsider;
+        for (int guild = 1; guild <= kGuilds; ++guild) {
+            const int master = player + 1, members = guild % 3 == 0 ? 1 + guild % 9 : 10;
+            for (int member = 0; member < members; ++member) addPlayer(older, ++player);
+            // Few levels of experience, so that many guilds stand level and their ids order them, and more than the
+            // server's own guilds have, so that those with room come first.
+            older.change(
+                "INSERT INTO guild (id, code, name, master, exp, join_free, join_open, founded) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0)",
+                guild, fmt::format("OLD{}", guild), fmt::format("OldGuild{}", guild), master,
+                kAboveTheServersOwn + guild * 37 % 4 * 1000, guild % 2, static_cast<int>(guild % 7 != 0));
+            for (int member = master; member <= player; ++member) {
+                older.change("INSERT INTO guild_member (rival, guild, joined) VALUES (?, ?, ?)", member, guild, member);
+            }
+        }
+        transaction.commit();
+    }
+    start();
+    server::Database database(databaseFile);
+    EXPECT_EQ(database.number("SELECT count(*) FROM guild WHERE members != "
+                              "(SELECT count(*) FROM guild_member WHERE guild_member.guild = guild.id)"),
+              0);
+    using Listed = std::vector<std::pair<std::string, int>>;
+    const auto olderList = [&](int rival) {
+        Listed listed;
+        auto rows = database.query(
+            "SELECT code, (SELECT count(*) FROM guild_member WHERE guild = guild.id) FROM guild "
+            "WHERE join_open = 1 AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "
+            "AND (SELECT count(*) FROM guild_member WHERE guild = guild.id) < ?2 "
+            "ORDER BY join_free DESC, exp DESC, id LIMIT ?3",
+            rival, 10, 20);
+        while (rows.executeStep()) listed.emplace_back(rows.getColumn(0).getString(), rows.getColumn(1).getInt());
+        return listed;
+    };
+    // Asked by a player of no guild, by the master of the first guild that he is shown, and by a full guild's.
+    const int firstsMaster =
+        static_cast<int>(database.number("SELECT master FROM guild WHERE code = ?", olderList(kOutsider).at(0).first));
+    for (const int asking : {kOutsider, firstsMaster, 2}) {
+        Listed listed;
+        const std::int64_t walked = server->timings().rowsWalked;
+        const Json::Value list = guildJson(
+            "guild_recommend_list", fmt::format("user_name=Old{0}&user_uuid={0:032x}", asking))["guild_recommend_list"];
+        for (const auto& guild : list)
+            listed.emplace_back(guild["guild_id"].asString(), guild["guild_mem_cnt_now"].asInt());
+        EXPECT_EQ(listed.size(), 20u) << asking;
+        EXPECT_EQ(server->timings().rowsWalked, walked) << "read off the index of the guilds with room";
+        EXPECT_EQ(listed, olderList(asking)) << asking;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,18 @@ const std::string kLadder = "&user_level=30&attack_power=5000&attack_power_max=6
 const std::string kGuildRecord =
     "&user_level=60&user_attack_power_now=1000&user_attack_power_max=1200&costume_type=1&costume_num=3";
 
+/// The schema's steps from the referral rewards' names on, taken back, as every older server's database below needs
+/// after its own steps.
+const std::string kUndoneSinceReferralNames =
+    "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
+    "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
+    "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
+    "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
+    "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard"
+    "; DROP TRIGGER guild_member_counted; DROP TRIGGER guild_member_uncounted; DROP TRIGGER guild_member_moved"
+    "; DROP INDEX guild_for_newcomers; ALTER TABLE guild DROP COLUMN members"
+    "; CREATE INDEX guild_for_newcomers ON guild (join_open, join_free DESC, exp DESC, id)";
+
 std::string named(const std::string& id) {
     return fmt::format("&{}={}", online_settings::kRequestIdField, id);
 }
@@ -467,12 +479,8 @@ TEST_F(ResentTest, ACheckInSentAgainAfterALaterDaysIsAnsweredAsTheFirstTime) {
             "DROP INDEX answered_request_at; ALTER TABLE answered_request DROP COLUMN asked;"
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
-            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 15" +
+            kUndoneSinceReferralNames);
     start();
     now += 31 * kDay;
     post("post_get_reward.php", player.form() + "&list_no=0" + named("1735500000-8"));
@@ -1104,12 +1112,8 @@ TEST_F(ResentTest, AStartAdmittedBeforeItsRowKeptANameTakesItFromItsKeptAnswer) 
         .exec(
             "ALTER TABLE duel DROP COLUMN started_as; ALTER TABLE raid_start DROP COLUMN started_as;"
             "ALTER TABLE raid_start DROP COLUMN go_ahead; ALTER TABLE guild_boss_entry DROP COLUMN entered_as;"
-            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
-            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
+            "DROP INDEX mail_by_gift; DROP TABLE taken_result; PRAGMA user_version = 17" +
+            kUndoneSinceReferralNames);
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const Sent& start : sent) {
@@ -1139,13 +1143,7 @@ TEST_F(ResentTest, AResultTakenBeforeItsNameWasKeptTakesItFromItsKeptAnswer) {
     ASSERT_EQ(post("tower_battle_result.php", tower + named("1735500000-4")), "no_entries_left");
     server.reset();
     SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
-        .exec(
-            "DROP TABLE taken_result; PRAGMA user_version = 19"
-            "; ALTER TABLE referral DROP COLUMN rewarded_as; ALTER TABLE referral DROP COLUMN last_reward"
-            "; ALTER TABLE account DROP COLUMN away_taken_as; ALTER TABLE account DROP COLUMN away_taken"
-            "; ALTER TABLE guild DROP COLUMN founded_as; ALTER TABLE guild DROP COLUMN founder"
-            "; DROP INDEX account_by_former_name; ALTER TABLE account DROP COLUMN former_name"
-            "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard");
+        .exec("DROP TABLE taken_result; PRAGMA user_version = 19" + kUndoneSinceReferralNames);
     start();
     ASSERT_NO_FATAL_FAILURE(crowdOutTheKeptAnswers(player));
     for (const char* name : {"1735500000-1", "1735500000-2", "1735500000-3"}) {
