@@ -115,21 +115,22 @@ std::string toText(const engine::Rect& box) {
     return fmt::format("{:.0f} {:.0f} to {:.0f} {:.0f}", box.minX(), box.minY(), box.maxX(), box.maxY());
 }
 
-/// What is in reach and shows one of the texts, which are parted by "|".
-std::vector<Sight> sightsShowing(const std::string& texts) {
+/// Of what is in reach, or of what is seen beneath a popup too, those that show one of the texts, which are parted by
+/// "|".
+std::vector<Sight> sightsShowing(const std::string& texts, bool coveredToo = false) {
     std::vector<Sight> found;
-    for (const Sight& sight : inReach()) {
+    for (const Sight& sight : coveredToo ? look() : inReach()) {
         const auto isShown = [&](const auto& text) { return shows(sight, std::string(text.begin(), text.end())); };
         if (std::ranges::any_of(texts | std::views::split('|'), isShown)) found.push_back(sight);
     }
-    if (found.empty()) throw Failure("there is no \"" + texts + "\" in reach");
+    if (found.empty()) throw Failure("there is no \"" + texts + "\" " + (coveredToo ? "on screen" : "in reach"));
     return found;
 }
 
 /// Where they have been drawn.
-std::vector<engine::Rect> boxesShowing(const std::string& texts) {
+std::vector<engine::Rect> boxesShowing(const std::string& texts, bool coveredToo = false) {
     std::vector<engine::Rect> boxes;
-    for (const Sight& sight : sightsShowing(texts)) boxes.push_back(sight.drawn());
+    for (const Sight& sight : sightsShowing(texts, coveredToo)) boxes.push_back(sight.drawn());
     return boxes;
 }
 
@@ -139,15 +140,26 @@ void expectWhole(Game&, Words& words) {
     }
 }
 
+constexpr std::string_view kCovered = "covered";
+
+/// Whether the line ends in `covered`, which takes it.
+bool takesCovered(Words& words) {
+    if (words.peek() != kCovered) return false;
+    words.text();
+    return true;
+}
+
 /// The same names twice ask that no two of those overlap. A number after them asks that those side by side stand that
-/// many points apart, as two numbers must not to read as one.
+/// many points apart, as two numbers must not to read as one. With `covered` what lies beneath a popup counts too, as
+/// the top bar's counts, which the player reads through the popup's shade.
 void expectApart(Game&, Words& words) {
     const std::string first = words.text();
     const std::string second = words.text();
-    const float across = words.atEnd() ? 0 : static_cast<float>(words.number());
+    const float across = words.atEnd() || words.peek() == kCovered ? 0 : static_cast<float>(words.number());
+    const bool coveredToo = takesCovered(words);
     const auto widened = [&](const std::string& texts) {
         std::vector<engine::Rect> boxes;
-        for (const engine::Rect& box : boxesShowing(texts)) {
+        for (const engine::Rect& box : boxesShowing(texts, coveredToo)) {
             boxes.emplace_back(box.minX() - across / 2, box.minY(), box.size.width + across, box.size.height);
         }
         return boxes;
@@ -163,10 +175,14 @@ void expectApart(Game&, Words& words) {
     }
 }
 
-/// Each of the first lies within the smallest box around all of the second.
+/// Each of the first lies within the smallest box around all of the second; with `covered`, those beneath a popup count
+/// too, as a message that is to lie wholly beneath a result's box.
 void expectInside(Game&, Words& words) {
-    const auto inner = boxesShowing(words.text());
-    const auto outer = boxesShowing(words.text());
+    const std::string first = words.text();
+    const std::string second = words.text();
+    const bool coveredToo = takesCovered(words);
+    const auto inner = boxesShowing(first, coveredToo);
+    const auto outer = boxesShowing(second, coveredToo);
     const float minX = std::ranges::min(outer | std::views::transform(&engine::Rect::minX));
     const float minY = std::ranges::min(outer | std::views::transform(&engine::Rect::minY));
     const float maxX = std::ranges::max(outer | std::views::transform(&engine::Rect::maxX));
