@@ -16,7 +16,7 @@ namespace engine {
 /// node's children placed behind it, the node itself, then its other children. A raised node waits until the nearest
 /// node above it that draws raised nodes on top has been walked through; those that waited are walked then, step by
 /// step, the lowest first, each in the order in which the walk came to it. A hidden node is passed by with all below
-/// it.
+/// it, but where the walker asks where it would be painted, as of a message that waits unseen for its turn.
 ///
 /// The `Walker` says what is done on the way, and names what a node is handed from its parent (`Inherited`) and what a
 /// raised node keeps while it waits (`Held`):
@@ -25,7 +25,8 @@ namespace engine {
 ///   - `void at(Node&, const own's type&)` is the node's own turn, between the children behind it and the others;
 ///   - `void leave(Node&)` comes after its children;
 ///   - `Held hold(const Inherited&)` is what a raised node keeps of where the walk came to it;
-///   - `void resume(const Held&, Walk walk)` calls `walk(inherited)` with what was held back in force again.
+///   - `void resume(const Held&, Walk walk)` calls `walk(inherited)` with what was held back in force again;
+///   - and, where it has one, `bool walksHidden(const Node&)` says of a hidden node whether it is walked all the same.
 template <class Walker>
 class PaintOrder {
 public:
@@ -35,7 +36,7 @@ public:
     explicit PaintOrder(Walker& walker) : walker_(walker) {}
 
     void walk(Node& node, const Inherited& inherited) {
-        if (!node.isVisible()) return;
+        if (!node.isVisible() && !walksHidden(node)) return;
         if (node.isRaised() || node.isRaisedOnTop()) [[unlikely]] {
             return walkRaising(node, inherited);
         }
@@ -47,6 +48,14 @@ private:
         Node* node;
         Held held;
     };
+
+    bool walksHidden(const Node& node) const {
+        if constexpr (requires { walker_.walksHidden(node); }) {
+            return walker_.walksHidden(node);
+        } else {
+            return false;
+        }
+    }
 
     /// This node and its children, where the walk has come to it.
     void walkInTurn(Node& node, const Inherited& inherited) {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/scene/director.h"
+#include "engine/scene/paint_order.h"
 #include "engine/widgets/edit_box.h"
 #include "game/ui/custom_pop.h"
 #include "game/ui/popup_manager.h"
@@ -11,50 +14,6 @@
 
 namespace ui {
 namespace {
-
-/// The boxes of what a popup shows that a message must not hide: its words, its fields and its buttons, but for those
-/// of messages and of the popups opened over it.
-void collectWords(const Node& node, std::vector<Rect>& words) {
-    for (const auto& child : node.getChildren()) {
-        if (!child->isVisible() || dynamic_cast<const MessageBox*>(child.get()) ||
-            dynamic_cast<const Custom_Pop*>(child.get())) {
-            continue;
-        }
-        const Description shown = child->describe();
-        const bool isWords = shown.kind == Description::Kind::Label && !shown.text.empty();
-        if (isWords || shown.kind == Description::Kind::Button || dynamic_cast<const EditBox*>(child.get())) {
-            words.push_back(child->getWorldBox());
-        }
-        collectWords(*child, words);
-    }
-}
-
-/// Of the popups in sight that a popup holds, the last, which is drawn over the others; null when it holds none.
-const Custom_Pop* lastPopupIn(const Custom_Pop& popup) {
-    const auto& children = popup.getChildren();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        const auto* held = dynamic_cast<const Custom_Pop*>(child->get());
-        if (held && held->isInSight() && !dynamic_cast<const WaitPopup*>(held)) return held;
-    }
-    return nullptr;
-}
-
-/// The popup that a message stands on: its own parent, or the popup open over it there, drawn beneath the message, as
-/// the guild's notice is over the guild's hub when the mark's change is told there; or else the newest popup in sight
-/// over its layer, as a name's form or the members' page over the guild hub when the server's answer comes to the hub.
-/// Neither a busy box in front, which goes as the answer comes, nor one of the hub's panels counts.
-const Custom_Pop* popupUnder(const MessageBox& box) {
-    if (const auto* own = dynamic_cast<const Custom_Pop*>(box.getParent())) {
-        while (const Custom_Pop* over = lastPopupIn(*own)) own = over;
-        return own;
-    }
-    for (size_t from = popups().getPopupNowCount(); from > 0; --from) {
-        const Custom_Pop* popup = popups().popupAt(from - 1);
-        if (!popup || popup->isPanel() || !popup->isInSight() || dynamic_cast<const WaitPopup*>(popup)) continue;
-        return popup;
-    }
-    return nullptr;
-}
 
 /// Whether a board of the popup still pops open, but for those of the messages and popups over it.
 bool isOpening(const Node& node) {
@@ -64,52 +23,232 @@ bool isOpening(const Node& node) {
            });
 }
 
-/// Whether the popup is still on its way, waiting for its pictures, or pops open.
-bool isComing(const Custom_Pop& popup) {
-    return !popup.isRunning() || isOpening(popup);
+/// A popup that counts as one: not the busy box, which goes as the answer comes.
+const Custom_Pop* asPopup(const Node& node) {
+    const auto* popup = dynamic_cast<const Custom_Pop*>(&node);
+    return popup && popup->isInSight() && !dynamic_cast<const WaitPopup*>(popup) ? popup : nullptr;
 }
 
-/// The boxes of what is shown in `node` and below it, but for messages, which take turns instead.
-void collectShown(const Node& node, std::vector<Rect>& shown) {
-    if (!node.isVisible() || dynamic_cast<const MessageBox*>(&node)) return;
-    const bool isSeen = node.getOpacity() > 0;
-    if (isSeen && node.describe().kind != Description::Kind::None) shown.push_back(node.getWorldBox());
-    if (!isSeen && node.isCascadeOpacityEnabled()) return;
-    for (const auto& child : node.getChildren()) collectShown(*child, shown);
-}
-
-/// The boxes of what is drawn over a popup: what comes after it, and after each node above it, as the hub's tabs come
-/// after its panels. A message on the popup would lie beneath them.
-std::vector<Rect> drawnOver(const Node& popup) {
-    std::vector<Rect> over;
-    for (const Node* node = &popup; const Node* parent = node->getParent(); node = parent) {
-        const auto& siblings = parent->getChildren();
-        auto after = std::ranges::find(siblings, node, [](const auto& child) { return child.get(); });
-        if (after == siblings.end()) continue;
-        for (++after; after != siblings.end(); ++after) collectShown(**after, over);
+/// Whether a popup still waits for its pictures before it comes in sight, where a message that it will cover, or over
+/// which it will be drawn, cannot yet tell which.
+bool isAnyPopupOnItsWay() {
+    for (size_t at = 0; at < popups().getPopupNowCount(); ++at) {
+        const Custom_Pop* popup = popups().popupAt(at);
+        if (popup && popup->isInSight() && !popup->isRunning() && !dynamic_cast<const WaitPopup*>(popup)) return true;
     }
-    return over;
+    return false;
 }
 
-/// What a message on a popup must keep clear of: the popup's words, fields and buttons with the messages in `others`,
-/// and what is drawn over the popup, such as the tabs beneath a hub's panel. Off a popup, `others` alone, such as a
-/// tip that moved clear of a popup now closed and still shows where this one was asked for.
+bool liesIn(const Node& node, const Node& ancestor) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+/// A message's screen as the painter paints it, from the back to the front: what it shows, the popups and the messages,
+/// each where the painter comes to it in the walk that both take, so that what a message is told lies over it is what
+/// the player sees over it.
+class Survey {
+public:
+    struct Inherited {
+        /// What of the screen it may be seen in, clipped as the edge of a list clips its rows.
+        Rect clip;
+        /// Drawn at all, where opacity cascades from above.
+        bool isSeen = true;
+        /// Part of one of the screen's bars.
+        bool isBar = false;
+        /// Part of a message, which keeps clear of the others by taking turns instead.
+        bool isMessage = false;
+        /// The innermost popup that holds it.
+        const Custom_Pop* popup = nullptr;
+    };
+    using Held = Inherited;
+    struct Turn {
+        Inherited own;
+        Inherited below;
+    };
+
+    /// What a message has about it.
+    struct Around {
+        /// Whether the message is on the screen at all.
+        bool isOnScreen = false;
+        /// A popup in sight is painted after it, as every popup and panel of the hub is after the hub's tips: no one
+        /// sees it, and it stays where the game put it.
+        bool isBeneath = false;
+        /// The popup painted last before it, whose words it keeps clear of: the one that it stands on, or one in front
+        /// of its layer over which it is drawn. A hub's panel counts only for a message on it.
+        const Custom_Pop* under = nullptr;
+        /// What that popup shows that a message must not hide: its words, its fields and its buttons, where they are
+        /// seen, but for those of the popups opened over it.
+        std::vector<Rect> words;
+        /// What it must not lie under, nor over: what is painted after it, as the hub's tabs after its panels, and the
+        /// screen's bars, which the player reads through a popup's shade too.
+        std::vector<Rect> over;
+    };
+
+    explicit Survey(Node& screen) {
+        engine::PaintOrder<Survey> order(*this);
+        order.walk(screen, {.clip = {{}, director().getWinSize()}});
+    }
+
+    Around around(const MessageBox& box) const {
+        const auto message = std::ranges::find(messages_, &box, &Painted::node);
+        if (message == messages_.end()) return {};
+        Around around{.isOnScreen = true};
+        for (const Painted& popup : popups_) {
+            const auto* shown = static_cast<const Custom_Pop*>(popup.node);
+            if (popup.step > message->step) {
+                around.isBeneath = true;
+            } else if (!shown->isPanel() || liesIn(box, *shown)) {
+                around.under = shown;
+            }
+        }
+        for (const Shown& shown : shown_) {
+            if (shown.isBar || shown.step > message->step) around.over.push_back(shown.box);
+            if (around.under && shown.popup == around.under && shown.isWord) around.words.push_back(shown.box);
+        }
+        return around;
+    }
+
+    Turn enter(const Node& node, const Inherited& inherited) {
+        ++step_;
+        Inherited own = inherited;
+        own.isSeen = inherited.isSeen && node.getOpacity() > 0;
+        own.isBar = inherited.isBar || dynamic_cast<const ScreenBar*>(&node);
+        if (!inherited.isMessage) {
+            if (dynamic_cast<const MessageBox*>(&node)) {
+                own.isMessage = true;
+                messages_.push_back({&node, step_});
+            } else if (const Custom_Pop* popup = asPopup(node)) {
+                own.popup = popup;
+                popups_.push_back({&node, step_});
+            }
+        }
+        Inherited below = own;
+        if (!node.isCascadeOpacityEnabled()) below.isSeen = inherited.isSeen;
+        if (node.clipsChildren()) below.clip = own.clip.intersection(node.getWorldBox());
+        return {own, below};
+    }
+    void at(const Node& node, const Inherited& own) {
+        if (own.isMessage || !own.isSeen) return;
+        const Description shown = node.describe();
+        if (shown.kind == Description::Kind::None) return;
+        const Rect box = node.getWorldBox().intersection(own.clip);
+        if (box.size.width <= 0 || box.size.height <= 0) return;
+        const bool isWord = (shown.kind == Description::Kind::Label && !shown.text.empty()) ||
+                            shown.kind == Description::Kind::Button || dynamic_cast<const EditBox*>(&node);
+        shown_.push_back({step_, box, own.isBar, isWord, own.popup});
+    }
+    void leave(const Node&) {}
+    Held hold(const Inherited& inherited) const { return inherited; }
+    template <class Walk>
+    void resume(const Held& held, const Walk& walk) const {
+        walk(held);
+    }
+    /// A message that waits for its turn is hidden until it comes; the others keep clear of where it will be shown.
+    bool walksHidden(const Node& node) const { return dynamic_cast<const MessageBox*>(&node); }
+
+private:
+    struct Painted {
+        const Node* node;
+        int step;
+    };
+    struct Shown {
+        int step;
+        Rect box;
+        bool isBar;
+        bool isWord;
+        const Custom_Pop* popup;
+    };
+
+    int step_ = 0;
+    std::vector<Painted> messages_;
+    std::vector<Painted> popups_;
+    std::vector<Shown> shown_;
+};
+
+/// The surveys of the screens on which messages stand, each walked once.
+class Surveys {
+public:
+    Survey::Around around(const MessageBox& box) {
+        Node* screen = &const_cast<MessageBox&>(box);
+        while (screen->getParent()) screen = screen->getParent();
+        auto found = std::ranges::find(surveys_, screen, &std::pair<Node*, std::unique_ptr<Survey>>::first);
+        if (found == surveys_.end()) {
+            surveys_.emplace_back(screen, std::make_unique<Survey>(*screen));
+            found = surveys_.end() - 1;
+        }
+        return found->second->around(box);
+    }
+
+private:
+    std::vector<std::pair<Node*, std::unique_ptr<Survey>>> surveys_;
+};
+
+namespace {
+
+/// Whether what a message stands on is still on its way: the popup under it pops open, its board measured at half its
+/// size, or a popup waits for its pictures, to come in sight over the message or beneath it.
+bool isComing(const Survey::Around& around) {
+    return (around.under && isOpening(*around.under)) || isAnyPopupOnItsWay();
+}
+
+/// What a message keeps clear of: where it can, the words, fields and buttons of the popup under it with the messages
+/// in `others`; always, what is drawn over it and the screen's bars.
 struct Obstacles {
     std::vector<Rect> words;
     std::vector<Rect> over;
 };
 
-Obstacles obstaclesFor(const Custom_Pop* popup, std::vector<Rect> others) {
-    Obstacles obstacles{std::move(others), {}};
-    if (popup) {
-        collectWords(*popup, obstacles.words);
-        obstacles.over = drawnOver(*popup);
-    }
+Obstacles obstaclesFor(const Survey::Around& around, std::vector<Rect> others) {
+    Obstacles obstacles{std::move(others), around.over};
+    obstacles.words.insert(obstacles.words.end(), around.words.begin(), around.words.end());
     return obstacles;
 }
 
 bool isClearOf(const std::vector<Rect>& obstacles, const Rect& place) {
     return std::ranges::none_of(obstacles, [&place](const Rect& other) { return other.intersects(place); });
+}
+
+/// The letters of a line stand a little in from the top and the foot of its box: where a message has no room clear of
+/// the words' boxes, it may cover that much of them, as the guild's answer to a check-in between its members' last row
+/// and the tabs, where it lacked a tenth of a point.
+std::vector<Rect> trimmed(const std::vector<Rect>& words) {
+    constexpr float kMargin = 0.5f;
+    std::vector<Rect> letters;
+    for (const Rect& word : words) {
+        letters.push_back(
+            {word.minX(), word.minY() + kMargin, word.size.width, std::max(word.size.height - 2 * kMargin, 0.f)});
+    }
+    return letters;
+}
+
+/// How far a place moves up or down to the nearest place on the screen clear of `over` and of `words`; none where there
+/// is none.
+std::optional<float> nearestClear(const Rect& place, const std::vector<Rect>& over, const std::vector<Rect>& words) {
+    const float screen = director().getWinSize().height;
+    // The nearest place clear of them stays where it was asked, or lies just past an edge of one of them, or of the
+    // screen: a hair's breadth past it, so as not to touch it.
+    constexpr float kHair = 0.01f;
+    std::vector<float> lifts{0, -place.minY(), screen - place.maxY()};
+    for (const std::vector<Rect>* obstacles : {&over, &words}) {
+        for (const Rect& other : *obstacles) {
+            lifts.push_back(other.maxY() + kHair - place.minY());
+            lifts.push_back(other.minY() - kHair - place.maxY());
+        }
+    }
+    // The nearest first, and of two as near, the lower.
+    std::ranges::sort(lifts, {}, [](float lift) { return std::pair{std::abs(lift), lift}; });
+    for (const float lift : lifts) {
+        const Rect moved{place.origin + Vec2{0, lift}, place.size};
+        if (moved.minY() >= 0 && moved.maxY() <= screen && isClearOf(over, moved) && isClearOf(words, moved)) {
+            return lift;
+        }
+    }
+    return std::nullopt;
 }
 
 /// How far a message asked for at a place moves up or down.
@@ -121,22 +260,12 @@ struct Lift {
 
 /// A message on a popup would hide what the player reads or touches there, such as a ticket's days left under its
 /// thanks or the field in which he types a name: it moves to the nearest place on the screen clear of the obstacles.
-/// Where there is none, as over a panel's rows, it takes the nearest place clear of what is drawn over the popup,
-/// which is the place asked for unless that lies under the tabs.
+/// Where there is none, as over a panel's rows, it takes the nearest place clear of what is drawn over it and of the
+/// bars, which is the place asked for unless that lies under the tabs.
 Lift liftClear(const Rect& place, const Obstacles& obstacles) {
-    if (obstacles.words.empty() && obstacles.over.empty()) return {};
-    constexpr float kStep = 2;
-    const float screen = director().getWinSize().height;
-    std::optional<float> seen;
-    for (float distance = 0; distance < screen; distance += kStep) {
-        for (const float lift : {-distance, distance}) {
-            const Rect moved{place.origin + Vec2{0, lift}, place.size};
-            if (moved.minY() < 0 || moved.maxY() > screen || !isClearOf(obstacles.over, moved)) continue;
-            if (isClearOf(obstacles.words, moved)) return {lift, true};
-            if (!seen) seen = lift;
-        }
-    }
-    return {seen.value_or(0), false};
+    if (const auto lift = nearestClear(place, obstacles.over, obstacles.words)) return {*lift, true};
+    if (const auto lift = nearestClear(place, obstacles.over, trimmed(obstacles.words))) return {*lift, true};
+    return {nearestClear(place, obstacles.over, {}).value_or(0), false};
 }
 
 /// Moves the box so that its world box starts at `origin`.
@@ -173,8 +302,7 @@ void MessageBox::onceOpen(void (MessageQueue::*then)(MessageBox*)) {
     constexpr const char* kOpening = "opening";
     if (isScheduled(kOpening)) return;
     schedule(kOpening, [this, then](float) {
-        const Custom_Pop* popup = popupUnder(*this);
-        if (popup && isComing(*popup)) return;
+        if (isComing(Surveys().around(*this))) return;
         unschedule(kOpening);
         (MessageQueue::instance().*then)(this);
     });
@@ -235,11 +363,16 @@ void MessageQueue::join(MessageBox* box) {
     // Its place is taken among the popup's words as they stand once the popup is open: one that joined while
     // a board popped open, or while the popup waited for its pictures, would cover its title and its buttons once it
     // had.
-    const Custom_Pop* popup = popupUnder(*box);
-    if (popup && isComing(*popup)) return box->joinOnceOpen();
+    Surveys surveys;
+    const Survey::Around around = surveys.around(*box);
+    if (isComing(around)) return box->joinOnceOpen();
     if (!box->asked()) box->askFor(box->getWorldBox());
     const Rect asked = *box->asked();
-    moveTo(*box, asked.origin + Vec2{0, liftClear(asked, obstaclesFor(popup, othersBeside(box))).distance});
+    // Beneath a popup it keeps the place that the game gave it, as the hub's tips do beneath every popup: lifted, it
+    // would only come out half covered or read through the popup's shade.
+    const float lift =
+        around.isBeneath ? 0 : liftClear(asked, obstaclesFor(around, othersBeside(box, surveys))).distance;
+    moveTo(*box, asked.origin + Vec2{0, lift});
     makeRoomBeside(box);
     waiting_.emplace_back(box);
     showWhatHasRoom();
@@ -247,19 +380,23 @@ void MessageQueue::join(MessageBox* box) {
 
 void MessageQueue::standClear(MessageBox* box) {
     if (!holds(box)) return;
-    const Custom_Pop* popup = popupUnder(*box);
-    if (popup && isComing(*popup)) return box->standClearOnceOpen();
-    std::vector<Rect> others = othersBeside(box);
+    Surveys surveys;
+    const Survey::Around around = surveys.around(*box);
+    if (isComing(around)) return box->standClearOnceOpen();
+    if (around.isBeneath) return;
+    std::vector<Rect> others = othersBeside(box, surveys);
     // Nor does it move over another that shows, whatever place that one asked for.
     for (const auto& shown : showing_) {
-        if (shown && shown.get() != box && shown->isRunning()) others.push_back(shown->getWorldBox());
+        if (shown && shown.get() != box && isSeen(*shown, surveys)) others.push_back(shown->getWorldBox());
     }
-    const Obstacles obstacles = obstaclesFor(popup, std::move(others));
-    if (isClearOf(obstacles.words, box->getWorldBox()) && isClearOf(obstacles.over, box->getWorldBox())) return;
-    const Rect asked = *box->asked();
-    const Lift lift = liftClear(asked, obstacles);
-    if (!lift.isClear) return;
-    moveTo(*box, asked.origin + Vec2{0, lift.distance});
+    const Obstacles obstacles = obstaclesFor(around, std::move(others));
+    const Rect place = box->getWorldBox();
+    const bool isUncovered = isClearOf(obstacles.over, place);
+    if (isUncovered && isClearOf(trimmed(obstacles.words), place)) return;
+    const Lift lift = liftClear(*box->asked(), obstacles);
+    // Where no place is clear of the words, it moves only out from under what is drawn over it or off a bar.
+    if (!lift.isClear && isUncovered) return;
+    moveTo(*box, box->asked()->origin + Vec2{0, lift.distance});
     showWhatHasRoom();
 }
 
@@ -268,12 +405,19 @@ void MessageQueue::gone(const MessageBox* box) {
     showWhatHasRoom();
 }
 
-std::vector<Rect> MessageQueue::othersBeside(const MessageBox* box) const {
-    // Those that asked for its place it waits for, and those that asked for another it keeps clear of.
+bool MessageQueue::isSeen(const MessageBox& box, Surveys& surveys) {
+    if (!box.isRunning()) return false;
+    const Survey::Around around = surveys.around(box);
+    return around.isOnScreen && !around.isBeneath;
+}
+
+std::vector<Rect> MessageQueue::othersBeside(const MessageBox* box, Surveys& surveys) const {
+    // Those that asked for its place it waits for, and those that asked for another it keeps clear of, where they are
+    // seen: one beneath a popup takes no room.
     std::vector<Rect> others;
-    const auto addFrom = [box, &others](const auto& queue) {
+    const auto addFrom = [box, &others, &surveys](const auto& queue) {
         for (const auto& queued : queue) {
-            if (queued && queued->isRunning() && queued->asked() && !queued->asked()->intersects(*box->asked()))
+            if (queued && queued->asked() && !queued->asked()->intersects(*box->asked()) && isSeen(*queued, surveys))
                 others.push_back(queued->getWorldBox());
         }
     };
@@ -303,8 +447,12 @@ void MessageQueue::makeRoomBeside(const MessageBox* box) {
 
 void MessageQueue::showWhatHasRoom() {
     std::erase_if(showing_, [](const auto& shown) { return !shown || !shown->isRunning(); });
+    if (waiting_.empty()) return;
+    Surveys surveys;
     std::vector<Rect> taken;
-    for (const auto& shown : showing_) taken.push_back(shown->getWorldBox());
+    for (const auto& shown : showing_) {
+        if (isSeen(*shown, surveys)) taken.push_back(shown->getWorldBox());
+    }
     for (auto next = waiting_.begin(); next != waiting_.end();) {
         MessageBox* box = *next;
         // One whose layer has left the stage joins again when it comes back, and held news when it is free.
@@ -312,11 +460,13 @@ void MessageQueue::showWhatHasRoom() {
             next = waiting_.erase(next);
             continue;
         }
+        // One that no one sees takes no room, and needs none.
         const Rect place = box->getWorldBox();
+        const bool isInSight = isSeen(*box, surveys);
         const bool hasRoom =
-            std::ranges::none_of(taken, [&place](const Rect& other) { return other.intersects(place); });
+            !isInSight || std::ranges::none_of(taken, [&place](const Rect& other) { return other.intersects(place); });
         // Whether it shows or waits, those after it in its place come after it.
-        taken.push_back(place);
+        if (isInSight) taken.push_back(place);
         if (!hasRoom) {
             ++next;
             continue;

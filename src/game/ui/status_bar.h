@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "game/ui/boost_countdown.h"
+#include "game/ui/message_queue.h"
 
-class StatusBar : public Sprite {
+class StatusBar : public Sprite, public ui::ScreenBar {
 public:
     /// Hangs a bar from the top of `parent`. Messages appear on `screen`.
     static StatusBar* addTo(Node* parent, Node* screen, BoostCountdown::Warnings expWarnings = {});

@@ -3,9 +3,10 @@
 
 #include "game/ui/builders.h"
 #include "game/ui/hub.h"
+#include "game/ui/message_queue.h"
 #include "game/ui/popup_manager.h"
 
-class HubTabBar : public Layer {
+class HubTabBar : public Layer, public ui::ScreenBar {
 public:
     explicit HubTabBar(Hub* hub);
 
