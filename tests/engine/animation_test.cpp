@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 #include <thread>
 
 #include "engine/animation/armature.h"
@@ -249,6 +250,62 @@ TEST_F(Skeletons, TheReaderIsBusyUntilEveryReadAskedOfItIsReady) {
     for (const std::string& name : names) EXPECT_TRUE(SkeletonData::isReady(name, "rig.atlas")) << name;
     for (const std::string& name : names) SkeletonData::load(name, "rig.atlas");
     EXPECT_FALSE(SkeletonData::isReadingAhead());
+}
+
+/// A drawer that holds a picture from the moment that it takes it, as a window does once its upload is over, and can
+/// let it go again, as a window does with a picture that it has not drawn for a while.
+struct TakingDrawer {
+    TakingDrawer() {
+        const auto holds = [this](const Texture& texture, const Copy&) { return taken.contains(&texture); };
+        textures().setDrawer(
+            {.holds = holds,
+             .has = holds,
+             .take = [this](Texture& texture, const Copy&,
+                            Image pixels) { taken[&texture] = pixels.premultiplied ? pixels.at(0, 0) : kBlack; },
+             .alpha = Alpha::Premultiplied});
+    }
+    ~TakingDrawer() { textures().setDrawer({}); }
+
+    /// Frames until it has taken as many pictures, or ten seconds have passed.
+    bool takesInFrames(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (taken.size() < count && std::chrono::steady_clock::now() < deadline) {
+            Stage::step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return taken.size() == count;
+    }
+
+    /// Each picture taken, with its first pixel as it came, premultiplied; black when it came straight.
+    std::map<const Texture*, Color> taken;
+};
+
+TEST_F(Skeletons, ReadAheadTheirPicturesGoToTheDrawerBeforeTheyAreLoadedAndAgainOnceItLetThemGo) {
+    // Loaded between the two reads ahead, as a map's monsters are; or only after them, as its boss is.
+    for (const bool loadedBetween : {true, false}) {
+        SCOPED_TRACE(loadedBetween);
+        const std::string name = loadedBetween ? "soon.json" : "later.json";
+        write(name, kRig);
+        TakingDrawer drawer;
+        SkeletonData::prefetch(name, "rig.atlas");
+        ASSERT_TRUE(drawer.takesInFrames(1)) << "before any load";
+        std::shared_ptr<const SkeletonData> data = loadedBetween ? SkeletonData::load(name, "rig.atlas") : nullptr;
+
+        drawer.taken.clear();
+        SkeletonData::prefetch(name, "rig.atlas");
+        ASSERT_TRUE(drawer.takesInFrames(1)) << "again";
+        if (!data) data = SkeletonData::load(name, "rig.atlas");
+        ASSERT_EQ(data->pages.size(), 1u);
+        const Texture& page = *data->pages.front();
+        EXPECT_TRUE(drawer.taken.contains(&page));
+        EXPECT_EQ(drawer.taken[&page], kRed) << "in the drawer's form";
+        EXPECT_FALSE(page.isDecoded()) << "nor are pixels kept beside the drawer's";
+        // Asked again while the drawer holds them: nothing more is decoded.
+        SkeletonData::prefetch(name, "rig.atlas");
+        step(3);
+        EXPECT_EQ(drawer.taken.size(), 1u);
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 /// 60 red particles a second, which fly straight up at 100 points a second for one second.

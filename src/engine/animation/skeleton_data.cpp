@@ -5,6 +5,8 @@
 #include "engine/animation/skeleton_worker.h"
 #include "engine/files/file_system.h"
 #include "engine/host/log.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,19 @@ std::list<Loaded>& recentFirst() {
 std::unique_ptr<SkeletonWorker>& worker() {
     static std::unique_ptr<SkeletonWorker> running;
     return running;
+}
+
+/// Hands the skeleton's pictures to the drawer, decoded on other threads, unless it has them: a frame that shows the
+/// skeleton afterwards decodes none of them.
+void drawAhead(const SkeletonData& data) {
+    std::vector<DrawnTexture> pages;
+    for (const TextureRef& page : data.pages) pages.push_back({page});
+    textures().whenDrawable(pages, [] {});
+}
+
+/// A read that the worker has finished has its pictures decoded from the main thread, at the next frame.
+void drawAheadOnMainThread(std::shared_ptr<const SkeletonData> read) {
+    director().post([read = std::move(read)] { drawAhead(*read); });
 }
 
 SkeletonWorker::Key keyOf(const std::string& jsonPath, const std::string& atlasPath) {
@@ -96,8 +111,9 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& jsonPa
 
 void SkeletonData::prefetch(const std::string& jsonPath, const std::string& atlasPath) {
     const SkeletonWorker::Key key = keyOf(jsonPath, atlasPath);
-    if (findLoaded(key) != recentFirst().end()) return;
-    if (!worker()) worker() = std::make_unique<SkeletonWorker>();
+    if (const auto found = findLoaded(key); found != recentFirst().end()) return drawAhead(*found->parsed.data);
+    if (!worker()) worker() = std::make_unique<SkeletonWorker>(drawAheadOnMainThread);
+    if (const auto read = worker()->readyData(key)) return drawAhead(*read);
     worker()->request({key, jsonPath, atlasPath});
 }
 

@@ -73,9 +73,11 @@ struct SkeletonData {
     /// Shares the pair among all who use it. What is missing or corrupt is reported, and is empty. Only on the main
     /// thread, like the two below.
     static std::shared_ptr<const SkeletonData> load(const std::string& jsonPath, const std::string& atlasPath);
-    /// Reads the pair on another thread, for a load to come, which then costs only its look-up: so that the frame that
-    /// first shows a skeleton does not pay for reading it. A load that comes first reads the pair itself. Only for what
-    /// is sure to be loaded soon: a read is held until that load, and reports what is wrong with the pair only then.
+    /// Reads the pair on another thread, for a load to come, which then costs only its look-up, and once it is read has
+    /// its pictures decoded on other threads for the texture cache's drawer, which takes them over the frames that
+    /// follow: so that the frame that first shows a skeleton neither reads nor decodes it. A pair read already has the
+    /// pictures that the drawer let go decoded again. A load that comes first reads the pair itself. Only for what is
+    /// sure to be loaded soon: a read is held until that load, and reports what is wrong with the pair only then.
     static void prefetch(const std::string& jsonPath, const std::string& atlasPath);
     /// Whether a load of the pair now would only look it up.
     static bool isReady(const std::string& jsonPath, const std::string& atlasPath);
@@ -93,6 +95,8 @@ struct SkeletonData {
     std::map<std::string, Animation> animations;
     /// No pose reaches further from the origin.
     float reach = 0;
+    /// The pictures that its regions lie in, each once.
+    std::vector<TextureRef> pages;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton_reader.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/animation/region_atlas.h"
@@ -167,7 +168,11 @@ ParsedSkeleton readSkeleton(const std::string& jsonPath, const std::string& atla
     float pixels = 0;
     if (const auto root = json::load(jsonPath)) {
         Regions regions = loadRegionAtlas(atlasPath);
-        for (const auto& [name, frame] : regions) pixels += frame.stored.size.width * frame.stored.size.height;
+        for (const auto& [name, frame] : regions) {
+            pixels += frame.stored.size.width * frame.stored.size.height;
+            if (std::ranges::find(data->pages, frame.texture) == data->pages.end())
+                data->pages.push_back(frame.texture);
+        }
         Reader(*data, std::move(regions)).read(*root);
     }
     data->reach = reachOf(*data);

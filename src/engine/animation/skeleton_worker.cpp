@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SkeletonWorker::SkeletonWorker() : thread_([this](std::stop_token stop) { run(std::move(stop)); }) {}
+SkeletonWorker::SkeletonWorker(Told onRead)
+    : onRead_(std::move(onRead)), thread_([this](std::stop_token stop) { run(std::move(stop)); }) {}
 
 SkeletonWorker::~SkeletonWorker() {
     thread_.request_stop();
@@ -31,8 +32,13 @@ std::optional<SkeletonWorker::Result> SkeletonWorker::take(const Key& key) {
 }
 
 bool SkeletonWorker::isReady(const Key& key) const {
+    return readyData(key) != nullptr;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonWorker::readyData(const Key& key) const {
     const std::scoped_lock lock(mutex_);
-    return std::ranges::find(finished_, key, &Finished::key) != finished_.end();
+    const auto found = std::ranges::find(finished_, key, &Finished::key);
+    return found == finished_.end() ? nullptr : found->result.parsed.data;
 }
 
 bool SkeletonWorker::isBusy() const {
@@ -64,7 +70,12 @@ void SkeletonWorker::run(std::stop_token stop) {
         // Taken meanwhile by the main thread, which read it itself.
         if (inHand_ != job.key) continue;
         inHand_.reset();
+        std::shared_ptr<const SkeletonData> read = result.parsed.data;
         finished_.push_back({job.key, std::move(result)});
+        if (!onRead_) continue;
+        lock.unlock();
+        onRead_(std::move(read));
+        lock.lock();
     }
 }
 
