@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/animation/armature_store.h"
+#include "engine/animation/skeleton_data.h"
 #include "engine/host/log.h"
 #include "engine/render/texture_cache.h"
 #include "game/battle/battle_fixture.h"
@@ -61,6 +62,23 @@ TEST_F(BattleScene, TenWavesAndAnEliteLeadToTheBossStageAndOnToANewLand) {
     EXPECT_EQ(game.saved("stage_infinity_num"), 101);
     game.wait(1);
     EXPECT_FALSE(textures().find("bg/bg_boss.jpg"));
+}
+
+TEST_F(BattleScene, OnlyABossStageReadsItsBossAndTheNextLandAheadAndBothBeforeItsBossComes) {
+    const auto read = [](const char* stem) {
+        const std::string path = std::string(stem) + "/skeleton";
+        return engine::SkeletonData::isReady(path + ".json", path + ".atlas");
+    };
+    for (const auto& [stage, readsAhead] : {std::pair{699, false}, std::pair{700, true}}) {
+        SCOPED_TRACE(stage);
+        goToStage(stage);
+        enter();
+        ASSERT_EQ(units().getMon(), nullptr) << "before the first wave";
+        while (engine::SkeletonData::isReadingAhead()) std::this_thread::yield();
+        EXPECT_EQ(read("boss/boss_07"), readsAhead);
+        EXPECT_EQ(read("monster/monster_08"), readsAhead);
+        leaveByPauseBox();
+    }
 }
 
 TEST_F(BattleScene, TheLandscapeScrollsWithoutAGapAndOnlyWhileTheHeroRuns) {

@@ -55,7 +55,7 @@ void BATTLE_SCENE::setBG() {
     field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(Landscape), 200);
     // Loaded now, so that the first wave does not stutter; it is ready already unless the map is new to this run.
     Skeleton::create(map.text(Data), map.text(Atlas));
-    map_skeletons::readAhead(player().getInfinityMapType());
+    map_skeletons::readAhead(player().getInfinityMapType(), rules::isBossStage(stage()));
 }
 
 void BATTLE_SCENE::setTopUI() {

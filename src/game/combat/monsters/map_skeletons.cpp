@@ -17,9 +17,10 @@ void readAheadRow(Table table, int row, Column data, Column atlas) {
 
 }  // namespace
 
-void readAhead(int map) {
+void readAhead(int map, bool bossStage) {
     using enum MonsterSkeletonColumn;
     readAheadRow(Table::MonInfinitySpineList, map, Data, Atlas);
+    if (!bossStage) return;
     readAheadRow(Table::InfinityBossStage, map, BossColumn::SkeletonData, BossColumn::SkeletonAtlas);
     readAheadRow(Table::MonInfinitySpineList, map + 1, Data, Atlas);
 }

@@ -1,5 +1,6 @@
 #include "game/screens/infinity/popup_infinity.h"
 
+#include "game/battle/rules/infinity_rules.h"
 #include "game/combat/monsters/map_skeletons.h"
 #include "game/combat/monsters/monster_columns.h"
 #include "game/core/static_class.h"
@@ -82,7 +83,7 @@ void PopupInfinity::onInit() {
 
 void PopupInfinity::addMap() {
     // Read while the player chooses, so that the battle's first frames need not.
-    map_skeletons::readAhead(player().getInfinityMapType());
+    map_skeletons::readAhead(player().getInfinityMapType(), rules::isBossStage(player().getStageInfinityNum()));
     Sprite* box = ui::shade({224, 76}).at(ui::centre(0, 16)).addTo(board_);
     box->setClipsChildren(true);
     ui::sprite(cellText(Table::MonInfinitySpineList, player().getInfinityMapType(), MonsterSkeletonColumn::Landscape))
