@@ -7,7 +7,10 @@
 //
 // With --memory it then presses the button, as a player would, and prints what the game holds in memory on the hub,
 // and in the endless road's battle started from the hub's button and its popup, from its 10th to its 20th second and
-// again from its 50th to its 60th, after its first stage clear has greyed its pause button; or, with `duel`, in a 1:1
+// again from its 50th to its 60th, after its first stage clear has greyed its pause button, with the longest of the
+// window's frames, and the frames that decoded pictures to draw them, from its first second to its 20th, where the
+// monsters of its waves, its boss and his minions first come, and from then to its 60th, where the next map's monsters
+// come after the clear; or, with `duel`, in a 1:1
 // duel started from the arena's button, whose pause button is grey throughout, from its 5th to its 13th second: the
 // resident megabytes, as the mean of a reading every tenth of a second over each, and the most that the process ever
 // held. The presses are where those buttons stand in a window of 540 by 960, or of its shape. At the end of each
@@ -40,6 +43,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -265,6 +269,15 @@ std::string lastLineOf(const std::string& log, const char* start) {
     return last;
 }
 
+/// Of the game's account of its frames: the longest frame, and the frames that decoded pictures to draw them.
+std::string framesIn(const std::string& account) {
+    constexpr std::string_view kLongest = "the longest ";
+    const std::size_t longest = account.find(kLongest);
+    const std::size_t decoded = account.rfind("; ");
+    if (longest == std::string::npos || decoded == std::string::npos) return "none";
+    return account.substr(longest, account.find(':', longest) - longest) + account.substr(decoded);
+}
+
 /// The game writes its account to its standard error, which goes to `log`, at the frame after it is asked, and the
 /// account of its frames in the same write.
 std::string accountOfTheGame(pid_t game, const std::string& log) {
@@ -354,11 +367,19 @@ void printMemory(Display* display, Window window, pid_t game, const std::string&
     at(kHubStartButton);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     at(kPopupStartButton);
-    const double road = reading("battle", 10, 10);
-    // The late player's first stage clears between the two readings; the window keeps what it drew then.
+    // The battle's first second, which brings it on, before its first wave.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    accountOfTheGame(game, log);
+    std::printf("entry: %s\n", lastLineOf(log, "frames since the last account").c_str());
+    // The late player's boss stage: its waves' monsters, then the boss and his minions, each new to the window.
+    const double road = reading("battle", 9, 10);
+    const std::string before = lastLineOf(log, "frames since the last account");
+    // The first stage clears between the two readings, and the next map's monsters come.
     const double cleared = reading("after a clear", 30, 10);
     std::printf("resident MB: hub %.1f, battle %.1f, after a clear %.1f, peak %.1f\n", hub, road, cleared,
                 bench::statusMegabytes("VmHWM", std::to_string(game)));
+    std::printf("frames as new monsters come: before the clear %s; after it %s\n", framesIn(before).c_str(),
+                framesIn(lastLineOf(log, "frames since the last account")).c_str());
 }
 
 /// The middle of the window, where a panel stands, as it is now.

@@ -3,9 +3,10 @@
 # RUNS times for a new one, in turn, and prints each time to the start button in milliseconds, then their spread.
 # window_launch.sh --memory BIN_DIR [RUNS=3]: launches the late player's game 2 x RUNS times, each from the same save,
 # presses Start, and prints what the game holds on the hub and in the endless road's battle, before its first stage
-# clear and after it, and the most that it held; then, in the next launch, on the hub and in a 1:1 duel from its
-# start. With each figure go the game's account of its heaps and textures, what its map holds, and its frames since
-# the figure before: for the hub, from the launch.
+# clear and after it, and the most that it held, and the battle's longest frame as new monsters come, before the clear
+# and after it; then, in the next launch, on the hub and in a 1:1 duel from its start. With each figure go the game's
+# account of its heaps and textures, what its map holds, and its frames since the figure before: for the hub, from the
+# launch.
 set -euo pipefail
 memory=
 if [ "${1:-}" = --memory ]; then

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -102,6 +103,10 @@ std::string memoryAccount(const Painter& painter) {
 void FrameAccount::add(const Frame& frame) {
     ++count_;
     if (!longest_ || frame.end - frame.input > longest_->end - longest_->input) longest_ = frame;
+    if (frame.decoded.pictures == 0) return;
+    ++decoding_;
+    picturesDecoded_ += frame.decoded.pictures;
+    longestDecoding_ = std::max(longestDecoding_, frame.end - frame.input);
 }
 
 std::string FrameAccount::takeAccount() {
@@ -116,6 +121,12 @@ std::string FrameAccount::takeAccount() {
             ms(frame->input, frame->end), ms(frame->input, frame->frame), ms(frame->frame, frame->paint),
             ms(frame->paint, frame->present), ms(frame->present, frame->end), frame->decoded.pictures,
             std::chrono::duration<double, std::milli>(frame->decoded.took).count());
+    }
+    account +=
+        fmt::format("; {} frames decoded {} pictures", std::exchange(decoding_, 0), std::exchange(picturesDecoded_, 0));
+    if (const auto longest = std::exchange(longestDecoding_, {}); longest > Clock::duration{}) {
+        account +=
+            fmt::format(", the longest of them {:.1f} ms", std::chrono::duration<double, std::milli>(longest).count());
     }
     return account;
 }

@@ -21,7 +21,7 @@ bool memoryAccountAsked();
 std::string memoryAccount(const Painter& painter);
 
 /// The window's frames since the last account, and where the longest one's time went, from its input to the end of
-/// its drawing, for the tools that time it.
+/// its drawing; and those that decoded pictures to draw them, with the longest of them: for the tools that time it.
 class FrameAccount {
 public:
     using Clock = std::chrono::steady_clock;
@@ -38,6 +38,9 @@ public:
 private:
     int count_ = 0;
     std::optional<Frame> longest_;
+    int decoding_ = 0;
+    int picturesDecoded_ = 0;
+    Clock::duration longestDecoding_{};
 };
 
 }  // namespace desktop
