@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/text/utf8.h"
 #include "game/ui/menu_sprite.h"
 #include "game/ui/message.h"
 #include "game/ui/message_queue.h"
@@ -78,6 +79,30 @@ TEST_F(Elements, ALineTooWideForItsRoomIsCutShortRatherThanDrawnNarrowerThanTheS
         }
     }
     EXPECT_GT(ui::label("\u2026", FontSize::Large).addTo(scene())->getContentSize().width, 0);
+}
+
+TEST_F(Elements, ALineCutShortEndsAfterAWholeCharacterOfAnyLength) {
+    constexpr float kRoom = 112;
+    struct Case {
+        NAMEINFO::E_LANGUAGE language;
+        std::string character;
+    };
+    for (const Case& c : {Case{NAMEINFO::kEnglish, "\u00e9"},
+                          {NAMEINFO::kEnglish, "\u20ac"},
+                          {NAMEINFO::kKorean, "\uac00"},
+                          {NAMEINFO::kEnglish, "\U0001F600"}}) {
+        SCOPED_TRACE(c.character);
+        player().setLangType(c.language);
+        std::string words;
+        for (int count = 0; count < 150; ++count) words += c.character;
+        const Label* label = ui::label(words, FontSize::Large).fit(kRoom).addTo(scene());
+        const std::u32string kept = engine::utf8::decode(label->getString());
+        EXPECT_LE(label->getBoundingBox().size.width, kRoom + 0.01f);
+        EXPECT_EQ(std::ranges::count(kept, engine::utf8::kReplacement), 0);
+        EXPECT_THAT(label->getString(), testing::EndsWith("\u2026"));
+        EXPECT_EQ(engine::utf8::encode(kept.substr(0, kept.size() - 1)),
+                  std::string(engine::utf8::prefix(words, kept.size() - 1)));
+    }
 }
 
 TEST_F(Elements, AMessageShowsForItsTimeAndRemovesItself) {
