@@ -41,8 +41,16 @@ void onRequestWeekInfo(const std::string& reply) {
 void onRequestPvpResetDate(const std::string& reply) {
     C_DATA_MANAGER& state = player();
     const std::optional<int> day = wholeNumber(reply);
-    if (!day || static_cast<unsigned>(*day) < state.getPvpNextResetTime()) return;
+    if (!day) return;
     const auto resetTime = static_cast<unsigned>(*day);
+    if (resetTime < state.getPvpNextResetTime()) {
+        // A next day more than a day after this one's start was stamped by a server whose clock ran ahead (a backup
+        // restored on one whose clock runs behind): it comes with the next day's start, not weeks later.
+        if (state.getPvpNextResetTime() - resetTime > kSecondsPerDay) {
+            state.setPvpNextResetTime(resetTime + kSecondsPerDay);
+        }
+        return;
+    }
 
     // The day seen and its refills in one write: a kill after the day alone lost its tickets and entries.
     const C_JSON_MGR::OneWrite write;

@@ -267,6 +267,23 @@ TEST_F(GameClientTest, ThePvpDayTurnsAtTheStoredTime) {
     EXPECT_EQ(player().getPvpNextResetTime(), 5000u + 86400);
 }
 
+TEST_F(GameClientTest, APvpDayStampedAheadOfTheServersClockTurnsWithTheNextDay) {
+    constexpr unsigned kDay = 86400;
+    struct Case {
+        unsigned storedNext;
+        unsigned next;
+    };
+    for (const Case& c : {Case{5000 + kDay, 5000 + kDay}, {5001, 5001}, {5000 + 20 * kDay, 5000 + kDay}}) {
+        SCOPED_TRACE(c.storedNext);
+        player().setPvpNextResetTime(c.storedNext);
+        player().setPvpEnterCount(-player().getPvpEnterCount());
+        exchange(&Game::onPostPvpResetDate, "5000");
+        EXPECT_EQ(player().getPvpNextResetTime(), c.next);
+        // The day's tickets are spent until it turns.
+        EXPECT_EQ(player().getPvpEnterCount(), 0);
+    }
+}
+
 TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     int paid = 0;
     int unpaid = 0;
