@@ -54,8 +54,13 @@ void PopupOk::setMessageBox(Rect area) {
 }
 
 void PopupOk::refitMessage() {
+    if (!messageBox_) return;
     // Words of any length are read at their size: they scroll rather than shrink.
-    if (messageBox_) ui::keepWithin({messageBox_, message_, false});
+    ui::keepWithin({messageBox_, message_, false});
+    // A few lines stand in the middle of the box, as a short message stands in the middle of the board.
+    const float room = messageBox_->getContentSize().height;
+    const float lines = message_->getContentSize().height * message_->getScaleY();
+    if (lines < room) message_->setPositionY(room - (room - lines) / 2);
 }
 
 Button* PopupOk::addButton(const std::string& picture, Vec2 offset, const ui::Text& caption, int tag) {
