@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/scene/director.h"
 #include "engine/scene/paint_order.h"
-#include "engine/widgets/edit_box.h"
 #include "game/ui/custom_pop.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/wait_popup.h"
@@ -39,6 +40,29 @@ bool isAnyPopupOnItsWay() {
     return false;
 }
 
+/// What a node's class makes of it, for the survey of its screen.
+struct ClassKind {
+    bool isBar = false;
+    bool isMessage = false;
+    bool isPopup = false;
+};
+
+/// A cast that fails searches all the bases of the node's class, and the survey asks three of every node ten times a
+/// second: the answer follows from the class alone, so each class is asked once.
+const ClassKind& kindOf(const Node& node) {
+    static std::unordered_map<const std::type_info*, ClassKind> kinds;
+    const std::type_info* type = &typeid(node);
+    auto found = kinds.find(type);
+    if (found == kinds.end()) {
+        found = kinds
+                    .emplace(type, ClassKind{.isBar = dynamic_cast<const ScreenBar*>(&node) != nullptr,
+                                             .isMessage = dynamic_cast<const MessageBox*>(&node) != nullptr,
+                                             .isPopup = dynamic_cast<const Custom_Pop*>(&node) != nullptr})
+                    .first;
+    }
+    return found->second;
+}
+
 bool liesIn(const Node& node, const Node& ancestor) {
     for (const Node* above = node.getParent(); above; above = above->getParent()) {
         if (above == &ancestor) return true;
@@ -56,6 +80,8 @@ public:
     struct Inherited {
         /// What of the screen it may be seen in, clipped as the edge of a list clips its rows.
         Rect clip;
+        /// Where its parent is drawn, reckoned on the way down as the painter does, rather than up from each node.
+        Transform toWorld;
         /// Drawn at all, where opacity cascades from above.
         bool isSeen = true;
         /// Part of one of the screen's bars.
@@ -82,10 +108,11 @@ public:
         /// of its layer over which it is drawn. A hub's panel counts only for a message on it.
         const Custom_Pop* under = nullptr;
         /// What that popup shows that a message must not hide: its words, its fields and its buttons, where they are
-        /// seen, but for those of the popups opened over it.
+        /// seen, but for those of the popups opened over it. Left empty for a message beneath a popup, which keeps its
+        /// place whatever lies about it.
         std::vector<Rect> words;
         /// What it must not lie under, nor over: what is painted after it, as the hub's tabs after its panels, and the
-        /// screen's bars, which the player reads through a popup's shade too.
+        /// screen's bars, which the player reads through a popup's shade too. Left empty beneath a popup too.
         std::vector<Rect> over;
     };
 
@@ -94,7 +121,8 @@ public:
         order.walk(screen, {.clip = {{}, director().getWinSize()}});
     }
 
-    Around around(const MessageBox& box) const {
+    /// Whether the message is on this screen, and whether a popup is painted after it.
+    Around standing(const MessageBox& box) const {
         const auto message = std::ranges::find(messages_, &box, &Painted::node);
         if (message == messages_.end()) return {};
         Around around{.isOnScreen = true};
@@ -106,9 +134,25 @@ public:
                 around.under = shown;
             }
         }
+        return around;
+    }
+
+    /// Its standing, and where it stands in the open, what it keeps clear of. What each node shows and where is asked
+    /// only here, for the few that a message over the screen has to see: a tip beneath a panel full of rows asks none.
+    Around around(const MessageBox& box) const {
+        Around around = standing(box);
+        if (!around.isOnScreen || around.isBeneath) return around;
+        const int step = std::ranges::find(messages_, &box, &Painted::node)->step;
         for (const Shown& shown : shown_) {
-            if (shown.isBar || shown.step > message->step) around.over.push_back(shown.box);
-            if (around.under && shown.popup == around.under && shown.isWord) around.words.push_back(shown.box);
+            const bool isOver = shown.isBar || shown.step > step;
+            const bool mayBeWord = around.under && shown.popup == around.under;
+            if (!isOver && !mayBeWord) continue;
+            const Description description = shown.node->describe();
+            if (description.kind == Description::Kind::None) continue;
+            const Rect seen = shown.toWorld.apply(Rect{{}, shown.node->getContentSize()}).intersection(shown.clip);
+            if (seen.size.width <= 0 || seen.size.height <= 0) continue;
+            if (isOver) around.over.push_back(seen);
+            if (mayBeWord && isWord(description)) around.words.push_back(seen);
         }
         return around;
     }
@@ -116,31 +160,29 @@ public:
     Turn enter(const Node& node, const Inherited& inherited) {
         ++step_;
         Inherited own = inherited;
+        own.toWorld = inherited.toWorld * node.toParent();
         own.isSeen = inherited.isSeen && node.getOpacity() > 0;
-        own.isBar = inherited.isBar || dynamic_cast<const ScreenBar*>(&node);
+        const ClassKind& kind = kindOf(node);
+        own.isBar = inherited.isBar || kind.isBar;
         if (!inherited.isMessage) {
-            if (dynamic_cast<const MessageBox*>(&node)) {
+            if (kind.isMessage) {
                 own.isMessage = true;
                 messages_.push_back({&node, step_});
-            } else if (const Custom_Pop* popup = asPopup(node)) {
+            } else if (const Custom_Pop* popup = kind.isPopup ? asPopup(node) : nullptr) {
                 own.popup = popup;
                 popups_.push_back({&node, step_});
             }
         }
         Inherited below = own;
         if (!node.isCascadeOpacityEnabled()) below.isSeen = inherited.isSeen;
-        if (node.clipsChildren()) below.clip = own.clip.intersection(node.getWorldBox());
+        if (node.clipsChildren()) {
+            below.clip = own.clip.intersection(own.toWorld.apply(Rect{{}, node.getContentSize()}));
+        }
         return {own, below};
     }
     void at(const Node& node, const Inherited& own) {
         if (own.isMessage || !own.isSeen) return;
-        const Description shown = node.describe();
-        if (shown.kind == Description::Kind::None) return;
-        const Rect box = node.getWorldBox().intersection(own.clip);
-        if (box.size.width <= 0 || box.size.height <= 0) return;
-        const bool isWord = (shown.kind == Description::Kind::Label && !shown.text.empty()) ||
-                            shown.kind == Description::Kind::Button || dynamic_cast<const EditBox*>(&node);
-        shown_.push_back({step_, box, own.isBar, isWord, own.popup});
+        shown_.push_back({step_, &node, own.toWorld, own.clip, own.isBar, own.popup});
     }
     void leave(const Node&) {}
     Held hold(const Inherited& inherited) const { return inherited; }
@@ -149,20 +191,28 @@ public:
         walk(held);
     }
     /// A message that waits for its turn is hidden until it comes; the others keep clear of where it will be shown.
-    bool walksHidden(const Node& node) const { return dynamic_cast<const MessageBox*>(&node); }
+    bool walksHidden(const Node& node) const { return kindOf(node).isMessage; }
 
 private:
     struct Painted {
         const Node* node;
         int step;
     };
+    /// A node drawn in sight, as the walk came to it; what it shows is asked only when a message needs it.
     struct Shown {
         int step;
-        Rect box;
+        const Node* node;
+        Transform toWorld;
+        Rect clip;
         bool isBar;
-        bool isWord;
         const Custom_Pop* popup;
     };
+
+    /// Words, a field or a button: what the player reads or touches.
+    static bool isWord(const Description& shown) {
+        return (shown.kind == Description::Kind::Label && !shown.text.empty()) ||
+               shown.kind == Description::Kind::Button;
+    }
 
     int step_ = 0;
     std::vector<Painted> messages_;
@@ -173,7 +223,15 @@ private:
 /// The surveys of the screens on which messages stand, each walked once.
 class Surveys {
 public:
-    Survey::Around around(const MessageBox& box) {
+    Survey::Around around(const MessageBox& box) { return of(box).around(box); }
+    /// Whether the box is on its screen, and beneath no popup.
+    bool isSeen(const MessageBox& box) {
+        const Survey::Around standing = of(box).standing(box);
+        return standing.isOnScreen && !standing.isBeneath;
+    }
+
+private:
+    const Survey& of(const MessageBox& box) {
         Node* screen = &const_cast<MessageBox&>(box);
         while (screen->getParent()) screen = screen->getParent();
         auto found = std::ranges::find(surveys_, screen, &std::pair<Node*, std::unique_ptr<Survey>>::first);
@@ -181,10 +239,9 @@ public:
             surveys_.emplace_back(screen, std::make_unique<Survey>(*screen));
             found = surveys_.end() - 1;
         }
-        return found->second->around(box);
+        return *found->second;
     }
 
-private:
     std::vector<std::pair<Node*, std::unique_ptr<Survey>>> surveys_;
 };
 
@@ -406,9 +463,7 @@ void MessageQueue::gone(const MessageBox* box) {
 }
 
 bool MessageQueue::isSeen(const MessageBox& box, Surveys& surveys) {
-    if (!box.isRunning()) return false;
-    const Survey::Around around = surveys.around(box);
-    return around.isOnScreen && !around.isBeneath;
+    return box.isRunning() && surveys.isSeen(box);
 }
 
 std::vector<Rect> MessageQueue::othersBeside(const MessageBox* box, Surveys& surveys) const {
