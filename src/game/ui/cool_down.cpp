@@ -26,8 +26,7 @@ int CoolDown::leftByServerClock() const {
 }
 
 void CoolDown::bringStartBackToClock() {
-    const int now = player().getServerTime();
-    if (now > 0 && terms_.store && terms_.begunAt() > static_cast<unsigned>(now)) terms_.store(now);
+    if (terms_.store && player().isAheadOfClock(terms_.begunAt())) terms_.store(player().getServerTime());
 }
 
 void CoolDown::recount() {

@@ -44,12 +44,18 @@ protected:
     }
 };
 
+/// A recharge started later than the server's clock, as in a backup from a server whose clock ran ahead, starts now:
+/// the next points are never more than one interval away, and counted again they stay so.
 TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
     struct Case {
         int points, seconds, pointsAfter, countdown;
     };
-    for (const Case& c :
-         {Case{50, 599, 50, 1}, {50, 1500, 70, 300}, {50, -100, 50, 700}, {90, 600, 100, 0}, {0, 99'999, 100, 0}}) {
+    for (const Case& c : {Case{50, 599, 50, 1},
+                          {50, 1500, 70, 300},
+                          {50, -100, 50, 600},
+                          {50, -1'716'090, 50, 600},
+                          {90, 600, 100, 0},
+                          {0, 99'999, 100, 0}}) {
         SCOPED_TRACE(c.seconds);
         setEnergy(c.points, c.seconds);
         VareshEnergy energy;
@@ -59,6 +65,9 @@ TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
         EXPECT_EQ(player().getIsPowerCharge(), c.pointsAfter == 100);
         if (c.pointsAfter > c.points) {
             EXPECT_EQ(game.saved("power_charge_time").asInt(), player().getServerTime());
+        }
+        if (c.seconds < 0) {
+            EXPECT_EQ(player().getPowerChargeTime(), static_cast<unsigned>(player().getServerTime()));
         }
     }
 }

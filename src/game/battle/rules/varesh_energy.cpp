@@ -28,6 +28,9 @@ void VareshEnergy::checkChargeTime() {
         countdown_ = 0;
         return;
     }
+    // A start later than the clock would leave up to two intervals until the next points, and again at every count
+    // until the clock reached it.
+    if (player().isAheadOfClock(player().getPowerChargeTime())) restartCharge();
     const auto elapsed =
         static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
     const int gained = elapsed / kChargeSeconds * kChargePoints;

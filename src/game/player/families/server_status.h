@@ -9,6 +9,12 @@ enum Kind : int { None, Chat, GameForATime, Game, OtherDevice, Error };
 
 namespace family {
 
+/// A stamp later than the server's clock, as in a backup from a server whose clock ran ahead of this one, or in a
+/// damaged save. Before the clock's first reading nothing is.
+constexpr bool isAheadOfClock(unsigned stamp, int clock) {
+    return clock > 0 && stamp > static_cast<unsigned>(clock);
+}
+
 class ServerStatus {
 public:
     // The clock, in seconds. It is 0 until the first reply.
@@ -23,6 +29,8 @@ public:
     int coolDownLeft(int seconds, unsigned begunAt) const;
     /// The same by the clock's last reading, even after a failed request; all of it before the first reply.
     int coolDownLeftByLastClock(int seconds, unsigned begunAt) const;
+    /// What is begun at a stamp ahead of the clock counts as begun now, so that it never waits longer than itself.
+    bool isAheadOfClock(unsigned stamp) const { return family::isAheadOfClock(stamp, time_); }
 
     // The version check
     /// Despite its name, true when the server could not be reached.
