@@ -44,7 +44,9 @@ void BoostCountdown::check() {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }
-    const double end = kind_ == BoostKind::Vip ? player().getVipTime() : player().getExpTime();
+    TimedBoost& boost = boostOf(kind_);
+    boost.bringBackToClock(player().getServerTime());
+    const double end = boost.end.get();
     if (end >= player().getServerTime()) {
         secondsLeft_ = truncateToInt(end - player().getServerTime());
     } else if (isOn()) {

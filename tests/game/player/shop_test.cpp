@@ -185,6 +185,25 @@ TEST_F(Shop, APotionStartsOrLengthensItsBoost) {
     }
 }
 
+/// Potions drunk by a server's clock that ran ahead, opened on one whose clock runs behind (a backup restored
+/// elsewhere): the boost has what it had when the last was drunk, counted from now, and keeps counting from there; a
+/// save from before the drinks were stamped counts as it did.
+TEST_F(Shop, ABoostDrunkAheadOfTheClockHasWhatItHadThenFromNow) {
+    TimedBoost& boost = player().expBoost();
+    player().addExpPotionValue(2);
+    boost.drink(100'000);
+    boost.drink(101'000);
+    for (const auto& [time, left] : {std::pair{1000, 6200}, {1100, 6100}, {7199, 1}, {7200, 0}}) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(boost.refresh(time), left);
+    }
+    EXPECT_EQ(savedFile()["exp_time"].asInt(), 7200);
+
+    givenSaved("exp_drink_time", 0);
+    player().setExpTime(107'200);
+    EXPECT_EQ(boost.refresh(1000), 106'200);
+}
+
 TEST_F(Shop, ARecipeTakesItsMaterialsAndASaleRefundsAFifth) {
     xmlManager().setTable(Table::Craft, {std::vector<std::string>(29, "0")});
     setCells(Table::Craft, 1, {{7, 12}, {28, 4}});

@@ -172,6 +172,20 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     EXPECT_EQ(vip->tick(), Change::Ended);
 }
 
+/// The top bar reads no more of a boost than it had when its potion was drunk, by a server's clock that ran ahead of
+/// this one.
+TEST_F(Bars, ABoostDrunkAheadOfTheClockShowsWhatItHadThen) {
+    player().setIsServerConnect(true);
+    player().setServerTime(1000);
+    givenSaved("vip_drink_time", 1'717'000);
+    givenSaved("vip_time", 1'720'600);
+    auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostKind::Vip, scene(), {});
+    EXPECT_EQ(vip->secondsLeft(), 3600);
+    EXPECT_EQ(vip->tick(), Change::Started);
+    step();
+    EXPECT_TRUE(sees("01:00:00"));
+}
+
 TEST_F(Bars, ACoolDownCountsByItsTerms) {
     using Clock = CoolDown::Clock;
     static constexpr int kOver = -1;
