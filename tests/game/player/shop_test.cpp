@@ -89,6 +89,8 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
                             "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
 }
 
+/// A clock set back before the purchase, as a backup restored on a server whose clock runs behind the one that sold
+/// the ticket, has the ticket's thirty days start again from now: no more, and not lost.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
@@ -99,7 +101,8 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
                                      {kBought + 1, 29},
                                      {kBought + 31 * kDay - 1, 0},
                                      {kBought + 31 * kDay, -1},
-                                     {kBought - 21 * kDay, 0},
+                                     {kBought - 21 * kDay, 30},
+                                     {kBought - 20 * kDay, 29},
                                      {0, 0}}) {
         player().setServerTime(time);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
