@@ -17,6 +17,14 @@ constexpr int kShortestAbsence = 600;
 constexpr int kLongestAbsence = 43200;
 constexpr unsigned kSecondsPerDay = 86400;
 
+/// Whether the server's day or month has come after the stored one. One stored ahead of the server's, by a server whose
+/// clock ran ahead (a backup restored on one whose clock runs behind), is brought back to the server's and has not
+/// turned: what it renews comes with the server's next day or month, not when its clock reaches the stored one.
+bool hasTurned(int now, int stored, void (C_DATA_MANAGER::*store)(int)) {
+    if (now > 0 && now < stored) (player().*store)(now);
+    return now > stored;
+}
+
 void renewDailyCounters() {
     C_DATA_MANAGER& state = player();
     state.resetUnityAdsDailyCount();
@@ -73,7 +81,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
     const std::optional<int> month = wholeNumber(reply);
-    if (!month || *month <= player().getAttendanceMonth()) return;
+    if (!month || !hasTurned(*month, player().getAttendanceMonth(), &C_DATA_MANAGER::setAttendanceMonth)) return;
     // The month seen and its restock in one write: a kill after the month alone left its packages sold out.
     const C_JSON_MGR::OneWrite write;
     player().setAttendanceMonth(*month);
@@ -90,7 +98,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     C_DATA_MANAGER& state = player();
     const std::optional<int> day = wholeNumber(reply);
-    if (!day || *day <= state.getAttendanceDate()) return;
+    if (!day || !hasTurned(*day, state.getAttendanceDate(), &C_DATA_MANAGER::setAttendanceDate)) return;
 
     // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
     const C_JSON_MGR::OneWrite write;

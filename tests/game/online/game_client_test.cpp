@@ -284,6 +284,41 @@ TEST_F(GameClientTest, APvpDayStampedAheadOfTheServersClockTurnsWithTheNextDay) 
     }
 }
 
+/// A day or a month stored by a server whose clock ran ahead (a backup restored on one whose clock runs behind) is
+/// brought back to the server's: what it renews comes with the server's next one, not when its clock reaches the stored
+/// one, and stays as it is until then.
+TEST_F(GameClientTest, ADayOrMonthStoredAheadOfTheServersTurnsWithTheServersNext) {
+    const struct {
+        const char* what;
+        void (Game::*ask)(Layer*);
+        int (C_DATA_MANAGER::*stored)() const;
+        std::function<void()> storeAhead;
+        std::function<int()> renewed;
+    } cases[] = {
+        {"the month", &Game::onPostAttendanceMonthly, &C_DATA_MANAGER::getAttendanceMonth,
+         [] {
+             player().setAttendanceMonth(30);
+             player().setPackagePurchaseCount(0, 1);
+         },
+         [] { return player().getPackagePurchaseCount(0); }},
+        {"the day", &Game::onPostAttendance, &C_DATA_MANAGER::getAttendanceDate, [] { player().setAttendanceDate(30); },
+         [] { return player().getAttendanceTotalValue(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.storeAhead();
+        const int before = each.renewed();
+        for (const char* reply : {"10", "10"}) {
+            exchange(each.ask, reply);
+            EXPECT_EQ((player().*each.stored)(), 10);
+            EXPECT_EQ(each.renewed(), before);
+        }
+        exchange(each.ask, "11");
+        EXPECT_EQ((player().*each.stored)(), 11);
+        EXPECT_NE(each.renewed(), before);
+    }
+}
+
 TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     int paid = 0;
     int unpaid = 0;
