@@ -136,13 +136,20 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     EXPECT_EQ(player().getRankResetTime(), 50'000u);
 }
 
+/// However often the screen is opened again: the drop counts as made when the clock was first found behind it.
 TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsNoLongerThanTheirPeriod) {
     player().setIsServerConnect(true);
     player().setServerTime(40'000);
     player().setRankResetTime(50'000);
-    open(E_POPUPLIST::Ranking)->setTab(0);
+    auto* popup = open(E_POPUPLIST::Ranking);
+    popup->setTab(0);
     nextPoll();
     EXPECT_TRUE(sees("Lists refresh in 00:09:59"));
+    popup->close();
+    player().setServerTime(40'100);
+    open(E_POPUPLIST::Ranking)->setTab(0);
+    nextPoll();
+    EXPECT_TRUE(sees("Lists refresh in 00:08:19"));
 }
 
 TEST_F(RankingsTest, TheLevelPageShowsNoLinesUntilItsListComesAndZeroPointsPastItsEnd) {

@@ -102,12 +102,14 @@ void PopupRanking::setTab(int tab) {
 
 void PopupRanking::startCountdown(Sprite* board) {
     // Without the server's clock the lists are kept for the whole period. A clock that stands before the last drop,
-    // as after a ping that failed and read 0, keeps them no longer than that either, rather than for years.
+    // as after a ping that failed and read 0, keeps them no longer than that either, rather than for years; and one
+    // that has been set back takes the drop as made now, so that opening the screen again counts on from there.
     secondsLeft_ = kRefreshSeconds;
     if (player().getIsServerConnect()) {
-        const long long left = static_cast<long long>(kRefreshSeconds) + player().getRankResetTime() -
-                               static_cast<long long>(player().getServerTime());
-        secondsLeft_ = static_cast<int>(std::clamp<long long>(left, 0, kRefreshSeconds));
+        if (player().isAheadOfClock(player().getRankResetTime())) {
+            player().setRankResetTime(static_cast<unsigned>(player().getServerTime()));
+        }
+        secondsLeft_ = player().coolDownLeft(kRefreshSeconds, player().getRankResetTime());
     }
     countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Medium)
                      .outlined()
