@@ -1,5 +1,6 @@
 #include "engine/host/plugins.h"
 #include "game/screens/account/popup_block.h"
+#include "game/screens/options/option_screens.h"
 #include "game/screens/popup_player.h"
 
 namespace {
@@ -59,6 +60,21 @@ TEST_F(AccountTest, ACodeMadeOnOneDeviceRestoresThePlayerOnAnother) {
     restart();
     EXPECT_EQ(player().getUserName(), name);
     EXPECT_EQ(player().getGold(), gold);
+}
+
+/// A load stamped later than the server's clock, as in the time document of a device whose server's clock ran ahead,
+/// rests a day from now and no longer, and counts on from there when the options open again.
+TEST_F(AccountTest, ALoadStampedAheadOfTheClockRestsADayFromNow) {
+    registerOptionScreens();
+    const auto now = static_cast<unsigned>(player().getServerTime());
+    player().setLoadTime(now + 20 * 86400);
+    const Weak first = open(E_POPUPLIST::Option);
+    EXPECT_TRUE(sees("23:59:59"));
+    EXPECT_EQ(player().getLoadTime(), now);
+    first->close();
+    player().setServerTime(static_cast<int>(now) + 3600);
+    open(E_POPUPLIST::Option);
+    EXPECT_TRUE(sees("22:59:59"));
 }
 
 TEST_F(AccountTest, TheRenamePopupStaysUntilANameIsAccepted) {
