@@ -37,9 +37,7 @@ std::unique_ptr<SkeletonWorker>& worker() {
 /// Hands the skeleton's pictures to the drawer, decoded on other threads, unless it has them: a frame that shows the
 /// skeleton afterwards decodes none of them.
 void drawAhead(const SkeletonData& data) {
-    std::vector<DrawnTexture> pages;
-    for (const TextureRef& page : data.pages) pages.push_back({page});
-    textures().whenDrawable(pages, [] {});
+    textures().drawAhead(data.pages);
 }
 
 /// A read that the worker has finished has its pictures decoded from the main thread, at the next frame.

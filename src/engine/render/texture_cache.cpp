@@ -201,6 +201,12 @@ void TextureCache::whenDrawable(const std::vector<DrawnTexture>& textures, std::
     drawables_.push_back(std::move(drawable));
 }
 
+void TextureCache::drawAhead(const std::vector<TextureRef>& pictures) {
+    std::vector<DrawnTexture> drawn;
+    for (const TextureRef& picture : pictures) drawn.push_back({picture});
+    whenDrawable(drawn, [] {});
+}
+
 bool TextureCache::isBeingDecoded(const DrawnTexture& drawn) const {
     return std::ranges::any_of(drawables_, [&drawn](const Drawable& drawable) {
         return std::ranges::any_of(drawable.decodings,

@@ -62,6 +62,10 @@ public:
     /// A copy that the drawer has already, or that is being decoded for it, is not decoded again; a grey one is always
     /// decoded from the file, so that the texture's own pixels stay for its colours, and holds only its part.
     void whenDrawable(const std::vector<DrawnTexture>& textures, std::function<void()> ready);
+    /// Has the drawer take the pictures in their colours over the frames that follow, decoded on other threads, unless
+    /// it has them already: for a screen that will draw them soon, whose frames then decode none of them. Without a
+    /// drawer nothing is decoded.
+    void drawAhead(const std::vector<TextureRef>& pictures);
     void deliverLoaded();
     /// While a load is still to be reported, or a picture decoded ahead is still to be loaded.
     bool hasLoadsUnderway() const;

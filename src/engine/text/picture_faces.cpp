@@ -53,21 +53,28 @@ class BitmapFace final : public Typeface {
 public:
     explicit BitmapFace(const std::string& path) {
         std::istringstream lines(files::read(path).value_or(""));
-        std::map<int, TextureRef> pages;
         for (std::string text; std::getline(lines, text);) {
             const FontLine line(text);
             if (line.is("common")) {
                 lineHeight_ = static_cast<float>(line.number("lineHeight"));
                 ascent_ = static_cast<float>(line.number("base"));
             } else if (line.is("page")) {
-                pages[line.number("id")] = textures().load(files::besideFile(path, line.quoted("file")));
+                pages_[line.number("id")] = textures().load(files::besideFile(path, line.quoted("file")));
             } else if (line.is("char")) {
-                addCharacter(line, pages[line.number("page")]);
+                addCharacter(line, pages_[line.number("page")]);
             }
         }
     }
 
     bool isLoaded() const { return !characters_.empty(); }
+
+    std::vector<TextureRef> pages() const override {
+        std::vector<TextureRef> pages;
+        for (const auto& [id, page] : pages_) {
+            if (page) pages.push_back(page);
+        }
+        return pages;
+    }
 
     float lineHeight() const override { return lineHeight_; }
     float ascent() const override { return ascent_; }
@@ -91,6 +98,8 @@ private:
                                           static_cast<float>(line.number("xadvance"))};
     }
 
+    /// By the number that its characters name it by.
+    std::map<int, TextureRef> pages_;
     std::unordered_map<char32_t, Character> characters_;
     float lineHeight_ = 0;
     float ascent_ = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -50,6 +51,9 @@ public:
     /// Asks for the letters, those not drawn yet, to be drawn by `drawLetterAhead` in their order, after those asked
     /// for earlier and before the digits: those of a screen that is still unseen, which will show soon.
     virtual void queueAhead(std::span<const std::pair<Strike, char32_t>> /*letters*/) {}
+    /// The pictures that a face of pictures cuts its characters from, for a screen that will draw them soon; a
+    /// scalable face draws its own, and has none.
+    virtual std::vector<TextureRef> pages() const { return {}; }
 };
 
 using TypefaceRef = std::shared_ptr<Typeface>;
