@@ -9,6 +9,12 @@ namespace {
 constexpr float kLandscapeScale = 2.2f;
 constexpr float kLandscapeBottom = 155;
 
+/// The landscape that the last field read ahead for the one after it.
+std::string& landscapeAhead() {
+    static std::string picture;
+    return picture;
+}
+
 }  // namespace
 
 Battlefield::Battlefield()
@@ -30,7 +36,7 @@ Battlefield::Battlefield()
 }
 
 void Battlefield::setScrollingLandscape(const std::string& picture, int opacity, Color tint) {
-    m_sLandscape = picture;
+    takeLandscape(picture);
     const auto addPiece = [&](Vec2 corner) {
         return ui::sprite(picture)
             .scale(kLandscapeScale)
@@ -54,8 +60,22 @@ void Battlefield::setScrollingLandscape(const std::string& picture, int opacity,
 }
 
 void Battlefield::setStillLandscape(const std::string& picture, float bottom, float scale) {
-    m_sLandscape = picture;
+    takeLandscape(picture);
     ui::sprite(picture).scale(scale).anchor(ui::kBottom).at(ui::bottom(0, bottom)).addTo(m_pBgLayer);
+}
+
+void Battlefield::takeLandscape(const std::string& picture) {
+    m_sLandscape = picture;
+    // Read ahead for a stage that did not come, as when the player left the road between them.
+    if (landscapeAhead() == picture) return;
+    textures().remove(landscapeAhead());
+    landscapeAhead().clear();
+}
+
+void Battlefield::readAheadLandscape(const std::string& picture) {
+    if (landscapeAhead() != m_sLandscape) textures().remove(landscapeAhead());
+    landscapeAhead() = picture;
+    textures().drawAhead({textures().load(picture)});
 }
 
 void Battlefield::dropIn() {
@@ -86,5 +106,6 @@ void Battlefield::stopScrolling() {
 }
 
 void Battlefield::onExit() {
-    if (m_bReleasesLandscape) textures().remove(m_sLandscape);
+    // The field that follows has taken its landscape by now, and keeps it if it is this one.
+    if (m_bReleasesLandscape && m_sLandscape != landscapeAhead()) textures().remove(m_sLandscape);
 }

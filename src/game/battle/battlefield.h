@@ -28,6 +28,10 @@ public:
     void setStillLandscape(const std::string& picture, float bottom, float scale);
     /// Leaves the landscape's texture in the cache when the field goes, for a battle that decides itself which to keep.
     void keepLandscapeCached() { m_bReleasesLandscape = false; }
+    /// Has the landscape of the field that follows this one decoded ahead for the window, and keeps it when this field
+    /// goes, so that the first frame of the next stage does not decode it. A field that shows another lets it go: no
+    /// more than this landscape and the next are held.
+    void readAheadLandscape(const std::string& picture);
     /// Lets it fall into place from above.
     void dropIn();
 
@@ -41,6 +45,8 @@ public:
     void onExit() override;
 
 private:
+    /// Shows no other landscape than the one read ahead for it, if any.
+    void takeLandscape(const std::string& picture);
     Action setBgMove(float speed) const;
     /// Where the screen's left edge lies in the world: at 0 or before it.
     float screenLeft() const { return -getPositionX(); }

@@ -21,6 +21,42 @@ void goToStage(int stage) {
     player().setStageInfinityNum(stage - player().getStageInfinityNum());
 }
 
+/// A window's side of the pictures that the game has decoded ahead for it: it holds each one from the moment that it
+/// takes it, and draws nothing else.
+struct TakingDrawer {
+    TakingDrawer() {
+        const auto holds = [this](const engine::Texture& texture, const engine::Copy&) {
+            return std::ranges::any_of(taken, [&texture](const auto& one) { return one.lock().get() == &texture; });
+        };
+        textures().setDrawer({.holds = holds,
+                              .has = holds,
+                              .take = [this](engine::Texture& texture, const engine::Copy&, engine::Image) {
+                                  taken.push_back(texture.weak_from_this());
+                              }});
+    }
+    ~TakingDrawer() { textures().setDrawer({}); }
+
+    /// The picture that the game holds by that name.
+    bool took(const std::string& path) const {
+        const engine::TextureRef texture = textures().find(path);
+        return texture && std::ranges::any_of(taken, [&texture](const auto& one) { return one.lock() == texture; });
+    }
+
+    /// Frames of the game until it holds each of the pictures, with time between them for their decoding on other
+    /// threads, or ten seconds have passed.
+    bool takesInFrames(driver::Game& game, std::initializer_list<const char*> paths) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!std::ranges::all_of(paths, [this](const char* path) { return took(path); })) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            game.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    std::vector<std::weak_ptr<engine::Texture>> taken;
+};
+
 TEST_F(BattleScene, TheHubRegistersTheEffectsOfEveryBattleAsTheirReadsEnd) {
     const auto registered = [] {
         return std::ranges::all_of(
@@ -79,6 +115,26 @@ TEST_F(BattleScene, OnlyABossStageReadsItsBossAndTheNextLandAheadAndBothBeforeIt
         EXPECT_EQ(read("monster/monster_08"), readsAhead);
         leaveByPauseBox();
     }
+}
+
+TEST_F(BattleScene, AClearHasTheNextStagesLandscapeDrawnAheadAndKeepsNoOtherThanTheStagesOwn) {
+    TakingDrawer drawer;
+    goToStage(98);
+    enter();
+    const engine::TextureRef land = textures().find("bg/bg_101.jpg");
+    ASSERT_TRUE(land);
+    clearStage();
+    game.until("STAGE 99", 6);
+    game.until([] { return !director().isFading(); }, 2, "the fade");
+    EXPECT_EQ(textures().find("bg/bg_101.jpg"), land) << "kept for the stage that shows it again";
+
+    clearStage();
+    EXPECT_TRUE(drawer.takesInFrames(game, {"bg/bg_boss.jpg"}));
+    EXPECT_TRUE(std::ranges::none_of(driver::look(), [](const auto& sight) { return sight.text == "STAGE 100"; }))
+        << "before the boss stage comes";
+    game.until("STAGE 100", 6);
+    game.until([] { return !director().isFading(); }, 2, "the fade");
+    EXPECT_FALSE(textures().find("bg/bg_101.jpg"));
 }
 
 TEST_F(BattleScene, TheLandscapeScrollsWithoutAGapAndOnlyWhileTheHeroRuns) {

@@ -45,6 +45,17 @@ int stage() {
     return player().getStageInfinityNum();
 }
 
+/// Whether a clear now resets the road, as the player asked.
+bool resetsAtThisClear() {
+    return player().getIsAutoReset() && stage() > player().getAutoReset();
+}
+
+std::string landscapeOf(int stage) {
+    if (rules::isBossStage(stage)) return "bg/bg_boss.jpg";
+    return TableRow{Table::MonInfinitySpineList, family::InfinityStages::mapOfStage(stage)}.text(
+        MonsterSkeletonColumn::Landscape);
+}
+
 }  // namespace
 
 BATTLE_SCENE::BATTLE_SCENE() : BattleFrame(kInfinity) {}
@@ -52,7 +63,7 @@ BATTLE_SCENE::BATTLE_SCENE() : BattleFrame(kInfinity) {}
 void BATTLE_SCENE::setBG() {
     using enum MonsterSkeletonColumn;
     const TableRow map{Table::MonInfinitySpineList, player().getInfinityMapType()};
-    field().setScrollingLandscape(rules::isBossStage(stage()) ? "bg/bg_boss.jpg" : map.text(Landscape), 200);
+    field().setScrollingLandscape(landscapeOf(stage()), 200);
     // Loaded now, so that the first wave does not stutter; it is ready already unless the map is new to this run.
     Skeleton::create(map.text(Data), map.text(Atlas));
     map_skeletons::readAhead(player().getInfinityMapType(), rules::isBossStage(stage()));
@@ -119,12 +130,13 @@ void BATTLE_SCENE::setClearPop() {
     settleVictory();
     const int skipPoints = truncateToInt(stoneManager().getEquipmentOptionStatPoint(NAMEINFO::kOptionStageSkip));
     if (const int advance = rules::stageAdvance(stage(), skipPoints)) player().setStageInfinityNum(advance);
+    field().readAheadLandscape(landscapeOf(resetsAtThisClear() ? player().getStageAfterReset() : stage()));
     banners::showVerdict(hud(), banners::kStageClear);
     runAction(act::after(2.5f, [this] { gotoNextStage(); }));
 }
 
 void BATTLE_SCENE::gotoNextStage() {
-    if (player().getIsAutoReset() && stage() > player().getAutoReset()) {
+    if (resetsAtThisClear()) {
         // Credited first: the reset writes the save file, and lowers the stage that the reward depends on.
         player().addSoulStone(player().getSoulStoneValueFromReset(), false);
         player().setInfinityStageReset();

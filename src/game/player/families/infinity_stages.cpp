@@ -48,8 +48,12 @@ void InfinityStages::setInfinityStageReset() {
     quests_.setQuest_Story_Value(StoryQuest::InfinityResets, 1);
     quests_.countDaily(DailyQuest::InfinityReset);
     resetSoulStones_.set(std::min(resetSoulStones_.get() + getSoulStoneValueFromReset(), kLargestAmount));
+    stage_.set(getStageAfterReset());
+}
+
+int InfinityStages::getStageAfterReset() const {
     const double kept = getInfinityUpgradeValue(InfinityUpgrade::ResetStageKept) * kPercent;
-    stage_.set(std::max(truncateToInt(stage_.get() * kept), 1));
+    return std::max(truncateToInt(stage_.get() * kept), 1);
 }
 
 double InfinityStages::getInfinityUpgradeCost(int upgrade) const {

@@ -27,7 +27,8 @@ public:
     void setStageInfinityNum(int step);
     int getStageInfinityNum() const { return stage_.get(); }
     /// A new map every 100 stages, from 1.
-    int getInfinityMapType() const { return (getStageInfinityNum() - 1) / 100 + 1; }
+    int getInfinityMapType() const { return mapOfStage(getStageInfinityNum()); }
+    static int mapOfStage(int stage) { return (stage - 1) / 100 + 1; }
     /// The map's land, which gives it its name and its monsters. From map 21 on, five maps share one.
     int getInfinityMapGroup() const;
 
@@ -48,6 +49,8 @@ public:
     // The reset. It grants nothing: the caller reads the value first and pays it out.
     double getSoulStoneValueFromReset() const;
     void setInfinityStageReset();
+    /// The stage that the reset goes back to.
+    int getStageAfterReset() const;
 
     // Upgrades
     void initInfinityUpgradeLevel() { upgrades_.load(); }
