@@ -9,7 +9,6 @@
 #include "game/battle/hud/skill_slots.h"
 #include "game/battle/hud/speed_button.h"
 #include "game/battle/opening_figures.h"
-#include "game/combat/skills/hero_skills.h"
 #include "game/combat/skills/skill_manager.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
@@ -48,8 +47,8 @@ void BattleFrame::init() {
     raidSkills().setShakeLayer(m_pShakeLayer);
     m_pUILayer = ui::place(ColorLayer::createClear()).addTo(this);
     setBG();
-    // After what the landscape reads ahead, such as the boss that comes first.
-    hero_styles::readAheadEffects();
+    // The effects of the skills that its fighters carry are read ahead as they take their sheets: after what the
+    // landscape reads ahead, such as the boss that comes first.
     setHero();
     buildHud();
 

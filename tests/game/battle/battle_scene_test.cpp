@@ -137,6 +137,20 @@ TEST_F(BattleScene, AClearHasTheNextStagesLandscapeDrawnAheadAndKeepsNoOtherThan
     EXPECT_FALSE(textures().find("bg/bg_101.jpg"));
 }
 
+TEST_F(BattleScene, ABattleReadsAheadTheEffectsOfTheSkillsThatItsHeroCarriesAndOfNoOthers) {
+    const auto read = [](const char* skill) {
+        const std::string stem = std::string("images/skill/") + skill + "/skeleton";
+        return engine::SkeletonData::isReady(stem + ".json", stem + ".atlas");
+    };
+    selectSkills({SkillIndex::Flurry, SkillIndex::Storm});
+    enter();
+    while (engine::SkeletonData::isReadingAhead()) std::this_thread::yield();
+    EXPECT_TRUE(read("skill_06"));
+    EXPECT_TRUE(read("skill_09"));
+    EXPECT_FALSE(read("skill_03")) << "the lightning's";
+    EXPECT_FALSE(read("skill_08")) << "the great lightning's and the copy's";
+}
+
 TEST_F(BattleScene, TheLandscapeScrollsWithoutAGapAndOnlyWhileTheHeroRuns) {
     const auto landscape = [] {
         auto sights = driver::look();

@@ -251,6 +251,14 @@ TEST_F(Bosses, OfLightReadTheirMinionsAheadWithTheDrawsOfAnyOther) {
     EXPECT_EQ(drawsMade[0], drawsMade[1]);
 }
 
+TEST_F(Bosses, ReadTheGlowOfTheirSpecialSkillAheadAsTheyCome) {
+    setCells(Table::InfinityBossStage, kBoss, {{5, 2}});
+    addBoss();
+    while (engine::SkeletonData::isReadingAhead()) std::this_thread::yield();
+    EXPECT_TRUE(
+        engine::SkeletonData::isReady("images/skill/skill_04/skeleton.json", "images/skill/skill_04/skeleton.atlas"));
+}
+
 TEST_F(Bosses, AllHaveTheirPicturesAnimationsAndWords) {
     for (int number = 1; number <= rowCount(Table::InfinityBossStage); ++number) {
         UnitSetup setup = entering(UnitType::InfinityBoss, true);

@@ -107,7 +107,7 @@ void BossMonster::createItem() const {
 void BossMonster::dress() {
     wear(tableRow().text(BossColumn::SkeletonData), tableRow().text(BossColumn::SkeletonAtlas),
          facesRight() ? -0.2f : 0.2f);
-    if (m_nProp == kElementLight) readAheadMinions();
+    readAheadSpecialSkill(m_nProp);
 }
 
 Pose BossMonster::poseFor(State state) const {

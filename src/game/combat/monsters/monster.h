@@ -45,6 +45,9 @@ public:
     /// For a boss that will call minions up: so that the frame that calls them does not read their skeleton. It
     /// draws nothing from chance().
     static void readAheadMinions();
+    /// For a boss of that element: the look of the special skill that it casts at half health, and a boss of light's
+    /// minions.
+    static void readAheadSpecialSkill(int element);
     /// The burst of a boss's fall.
     static void readAheadBossFinish();
 

@@ -29,11 +29,17 @@ constexpr SpellLook kSpellLooks[] = {
     {"purple", "images/effects/particle/particle_magic.plist"},
 };
 
+constexpr effects::Clip spellClip(const SpellLook& look) {
+    return {.skeleton = "images/skill/skill_04/skeleton", .scale = 0.2f, .animation = look.animation, .z = 0};
+}
+
+constexpr effects::Burst spellBurst(const SpellLook& look) {
+    return {.file = look.particles, .scale = 0.6f, .speed = 0.2f, .z = look.particleZ};
+}
+
 void showSpell(const C_UNIT& caster, const SpellLook& look) {
-    effects::show({.skeleton = "images/skill/skill_04/skeleton", .scale = 0.2f, .animation = look.animation, .z = 0},
-                  caster.getSprite(), caster.onBody({10, 40}));
-    effects::emit({.file = look.particles, .scale = 0.6f, .speed = 0.2f, .z = look.particleZ}, caster.getSprite(),
-                  caster.onBody({0, 50}));
+    effects::show(spellClip(look), caster.getSprite(), caster.onBody({10, 40}));
+    effects::emit(spellBurst(look), caster.getSprite(), caster.onBody({0, 50}));
 }
 
 }  // namespace
@@ -60,6 +66,14 @@ void Monster::castSpecialSkill(int element, const SpecialSkillRise& rise) {
 
 void Monster::readAheadMinions() {
     engine::SkeletonData::prefetch(kMinionSkeleton, kMinionAtlas);
+}
+
+void Monster::readAheadSpecialSkill(int element) {
+    if (element < kElementFire || element > kElementLight) return;
+    const SpellLook& look = kSpellLooks[element - kElementFire];
+    effects::readAhead(spellClip(look));
+    effects::readAhead(spellBurst(look));
+    if (element == kElementLight) readAheadMinions();
 }
 
 void Monster::summonMinions() const {

@@ -1,5 +1,7 @@
 #include "game/combat/skills/hero_skills.h"
 
+#include <array>
+
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/director.h"
@@ -45,17 +47,31 @@ const CopyMode* copyMode(int side) {
 
 }  // namespace
 
-void hero_styles::readAheadEffects() {
-    for (const EffectStyle* style :
-         {&kSlash, &kMeteor, &kLightning, &kHeal, &kStunBlade, &kFlurry, &kDrop, &kGigaLightning, &kStorm, &kStunHammer,
-          &kIceRain, &kDarkSpear, &kGrimReaper, &kFireWall, &kDragon}) {
-        for (const auto& impact : {style->impact.first, style->impact.second}) {
-            if (impact) effects::readAhead(impact->clip);
-        }
-        if (style->carrier.trail) effects::readAhead(*style->carrier.trail);
+void C_SKILLMGR::readAhead(int skillIndex) {
+    // By skill, as the skill manager makes them: the copy and Berserk come down as a drop alike.
+    using namespace hero_styles;
+    static const std::array<const EffectStyle*, SkillIndex::Count> kStyles{
+        &kSlash, &kMeteor, &kLightning,  &kHeal,    &kStunBlade, &kFlurry,     &kDrop,     &kGigaLightning,
+        &kStorm, &kDrop,   &kStunHammer, &kIceRain, &kDarkSpear, &kGrimReaper, &kFireWall, &kDragon};
+    if (skillIndex < 0 || skillIndex >= SkillIndex::Count) return;
+    const EffectStyle& style = *kStyles[skillIndex];
+    for (const auto& impact : {style.impact.first, style.impact.second}) {
+        if (impact) effects::readAhead(impact->clip);
     }
-    for (const effects::Clip& clip : {kHealing, kCloneArrival, kCharge, kAura}) effects::readAhead(clip);
-    for (const effects::Burst& burst : {kHealSparks, kFlames}) effects::readAhead(burst);
+    if (style.carrier.trail) effects::readAhead(*style.carrier.trail);
+    switch (skillIndex) {
+        case SkillIndex::Heal:
+            effects::readAhead(kHealing);
+            effects::readAhead(kHealSparks);
+            break;
+        case SkillIndex::Copy: effects::readAhead(kCloneArrival); break;
+        case SkillIndex::Berserk:
+            effects::readAhead(kCharge);
+            effects::readAhead(kAura);
+            break;
+        case SkillIndex::FireWall: effects::readAhead(kFlames); break;
+        default: break;
+    }
 }
 
 void C_SKILL::setCaster(const SkillCaster& caster) {

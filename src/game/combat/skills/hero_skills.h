@@ -11,9 +11,6 @@ class C_UNIT;
 namespace hero_styles {
 extern const EffectStyle kSlash, kMeteor, kLightning, kHeal, kStunBlade, kFlurry, kDrop, kGigaLightning, kStorm,
     kStunHammer, kIceRain, kDarkSpear, kGrimReaper, kFireWall, kDragon;
-
-/// Reads the skeletons of every hero skill's effects on another thread, so that no first cast pays for them.
-void readAheadEffects();
 }  // namespace hero_styles
 
 /// An effect cast by a hero or a rival. As it stands it is a strike on the other side.

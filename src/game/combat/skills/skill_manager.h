@@ -26,6 +26,10 @@ public:
     /// `side` is a `SkillSide`. `level` counts for a rival only.
     C_SKILL* createSkill(Layer* layer, int skillIndex, Vec2 position, float attack, float delay, int side, int level,
                          const SkillCaster& caster = {});
+    /// Reads the skeletons of the skill's effects on another thread, and has their pictures decoded, so that its first
+    /// cast pays for neither: for one who carries it into a battle. What no one carries is left unread, and takes no
+    /// memory in that battle.
+    static void readAhead(int skillIndex);
 };
 
 /// A pool of skills that strike the player's side, in kinds 1 to 5.

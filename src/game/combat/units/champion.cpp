@@ -5,12 +5,14 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_frames.h"
 #include "engine/text/label.h"
+#include "game/combat/skills/skill_manager.h"
 #include "game/core/format.h"
 #include "game/player/data_manager.h"
 #include "game/ui/builders.h"
 
 void Champion::become(const HeroSheet& sheet) {
     sheet_ = sheet;
+    for (const HeroSheet::Skill& skill : sheet.skills) C_SKILLMGR::readAhead(skill.index);
     m_bBoss = true;
     takeStats(sheet.stats);
     wearCostume(sheet.costume);
