@@ -10,10 +10,12 @@
 #include "game/battle/hud/speed_button.h"
 #include "game/battle/opening_figures.h"
 #include "game/combat/skills/skill_manager.h"
+#include "game/combat/units/hit_labels.h"
 #include "game/combat/units/unit_manager.h"
 #include "game/core/chance.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
+#include "game/ui/builders.h"
 #include "game/ui/check_box.h"
 #include "game/ui/sound_manager.h"
 #include "game/ui/status_bar.h"
@@ -51,6 +53,9 @@ void BattleFrame::init() {
     // landscape reads ahead, such as the boss that comes first.
     setHero();
     buildHud();
+    // Every battle shows counts and hits.
+    ui::readAheadBitmapFont();
+    readAheadHitNumbers();
 
     player().setUILayer(m_pUILayer);
     applySpeed();

@@ -4,7 +4,9 @@
 #include <ranges>
 #include <string_view>
 
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
+#include "engine/text/typeface.h"
 #include "engine/text/utf8.h"
 
 namespace ui {
@@ -27,6 +29,7 @@ LabelBuilder& LabelBuilder::wrap(float width) {
 namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
+constexpr const char* kBitmapFont = "fonts/font.fnt";
 
 /// The narrowest that fitting draws a label's letters, as its horizontal scale: as narrow as the language's smallest
 /// letters, the least readable, are wide.
@@ -146,7 +149,11 @@ LabelBuilder label(const Text& words, TextSize size) {
 }
 
 LabelBuilder bitmapLabel(const std::string& words) {
-    return LabelBuilder(Label::createWithBitmapFont(words, "fonts/font.fnt"));
+    return LabelBuilder(Label::createWithBitmapFont(words, kBitmapFont));
+}
+
+void readAheadBitmapFont() {
+    engine::textures().drawAhead(engine::bitmapFace(kBitmapFont)->pages());
 }
 
 ButtonBuilder button(const std::string& picture) {

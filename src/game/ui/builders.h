@@ -64,6 +64,8 @@ NodeBuilder<ProgressTimer> gauge(const std::string& picture, ProgressTimer::Fill
 LabelBuilder label(const Text& words, TextSize size);
 /// In the bitmap font of counts and levels.
 LabelBuilder bitmapLabel(const std::string& words);
+/// Has that font's pictures decoded ahead for a screen that is about to show its counts.
+void readAheadBitmapFont();
 
 ButtonBuilder button(const std::string& picture);
 

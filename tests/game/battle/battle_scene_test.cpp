@@ -151,6 +151,12 @@ TEST_F(BattleScene, ABattleReadsAheadTheEffectsOfTheSkillsThatItsHeroCarriesAndO
     EXPECT_FALSE(read("skill_08")) << "the great lightning's and the copy's";
 }
 
+TEST_F(BattleScene, ABattleHasTheFontsOfItsCountsAndItsHitsDrawnAhead) {
+    TakingDrawer drawer;
+    enter();
+    EXPECT_TRUE(drawer.takesInFrames(game, {"fonts/font.png", "ui/battle/font_number_02.png"}));
+}
+
 TEST_F(BattleScene, TheLandscapeScrollsWithoutAGapAndOnlyWhileTheHeroRuns) {
     const auto landscape = [] {
         auto sights = driver::look();

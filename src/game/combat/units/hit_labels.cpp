@@ -9,6 +9,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "game/core/engine_names.h"
@@ -19,6 +20,8 @@
 namespace {
 
 using engine::Weak;
+
+constexpr const char* kNumbers = "ui/battle/font_number_02.png";
 
 /// Heights count from the top of the body.
 struct Motion {
@@ -336,7 +339,7 @@ Flight::Part placed(Node* label, Node* body, int z, const Motion& motion) {
 
 void showNumber(Node* body, double amount, Color color, const Motion& motion, float delay = 0,
                 std::vector<Flight::Part> riders = {}) {
-    Label* number = Label::createWithCharMap(formatText("%.0f", amount), "ui/battle/font_number_02.png", {40, 57}, '0');
+    Label* number = Label::createWithCharMap(formatText("%.0f", amount), kNumbers, {40, 57}, '0');
     number->setColor(color);
     const float size = std::min(kNumberSize, kWidestNumber / number->getContentSize().width);
     Motion fitted = motion;
@@ -364,4 +367,8 @@ void showHitLabels(Node* body, const rules::Hit& hit, int element) {
         showNumber(body, *hit.elementBonus, colorOf(element), hit.kind == Critical ? kLargeNumber : kPlainNumber,
                    kBonusDelay);
     }
+}
+
+void readAheadHitNumbers() {
+    engine::textures().drawAhead({engine::textures().load(kNumbers)});
 }
