@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "engine/animation/armature.h"
@@ -395,6 +396,32 @@ TEST_F(Particles, ReadAheadTheyEmitAsDefinedAndWhatIsWrongIsReportedWhenFirstLoa
     wait(3);
     EXPECT_EQ(ahead->getParticleCount(), jet->getParticleCount());
     EXPECT_EQ(colorAt({200, 190}), kRed);
+}
+
+TEST_F(Particles, ReadAheadTheirPictureGoesToTheDrawerBeforeTheyAreLoadedAndAgainOnceItLetItGo) {
+    // Loaded between the two reads ahead, as a skill's effect that has shown; or only after them.
+    for (const bool loadedBetween : {true, false}) {
+        SCOPED_TRACE(loadedBetween);
+        const std::string name = loadedBetween ? "glow_soon" : "glow_later";
+        writePicture(name + ".png", 8, 8, {kRed});
+        write(name + ".plist", "<plist><dict><key>maxParticles</key><real>10</real><key>textureFileName</key><string>" +
+                                   name + ".png</string></dict></plist>");
+        TakingDrawer drawer;
+        ParticleRecipe::readAhead(name + ".plist");
+        ASSERT_TRUE(drawer.takesInFrames(1)) << "before any load";
+        std::optional<ParticleRecipe> recipe;
+        if (loadedBetween) recipe = ParticleRecipe::load(name + ".plist");
+
+        drawer.taken.clear();
+        ParticleRecipe::readAhead(name + ".plist");
+        ASSERT_TRUE(drawer.takesInFrames(1)) << "again";
+        if (!recipe) recipe = ParticleRecipe::load(name + ".plist");
+        ASSERT_TRUE(recipe->texture);
+        EXPECT_TRUE(drawer.taken.contains(recipe->texture.get()));
+        EXPECT_EQ(drawer.taken[recipe->texture.get()], kRed) << "in the drawer's form";
+        EXPECT_FALSE(recipe->texture->isDecoded()) << "nor are pixels kept beside the drawer's";
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(Particles, AMissingDefinitionIsReportedAndStillFinishes) {

@@ -9,6 +9,7 @@
 #include "engine/host/log.h"
 #include "engine/host/work_aside.h"
 #include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
 
 namespace engine {
 namespace {
@@ -59,9 +60,8 @@ std::map<std::string, WorkAside<std::optional<PropertyList>>>& readsAhead() {
     return reads;
 }
 
-}  // namespace
-
-ParticleRecipe ParticleRecipe::load(const std::string& path) {
+/// Loaded once, by full path, from the list read ahead if it was; reports nothing.
+const ParticleRecipe& loadOnce(const std::string& path) {
     const auto [entry, isNew] = loaded().try_emplace(files::fullPath(path));
     if (isNew) {
         // The list alone is read ahead: its picture is the texture cache's, which only this thread touches.
@@ -69,15 +69,36 @@ ParticleRecipe ParticleRecipe::load(const std::string& path) {
         const auto list = ahead ? ahead.mapped().get() : PropertyList::load(path);
         if (list) entry->second = read(*list, path);
     }
-    if (entry->second.maxParticles == 0) reportMissing("particles", path);
     return entry->second;
+}
+
+/// Hands the recipe's picture to the drawer, decoded on other threads, unless it has it: the frame that first shows
+/// the particles decodes nothing.
+void drawAhead(const ParticleRecipe& recipe) {
+    if (recipe.texture) textures().drawAhead({recipe.texture});
+}
+
+}  // namespace
+
+ParticleRecipe ParticleRecipe::load(const std::string& path) {
+    const ParticleRecipe& recipe = loadOnce(path);
+    if (recipe.maxParticles == 0) reportMissing("particles", path);
+    return recipe;
 }
 
 void ParticleRecipe::readAhead(const std::string& path) {
     const std::string full = files::fullPath(path);
-    if (loaded().contains(full) || readsAhead().contains(full)) return;
-    // The full path, for another pack may be set before the read begins.
-    readsAhead().try_emplace(full, [full] { return PropertyList::load(full); });
+    if (const auto found = loaded().find(full); found != loaded().end()) return drawAhead(found->second);
+    if (readsAhead().contains(full)) return;
+    // The full path, for another pack may be set before the read begins. Once read, the list names its picture, which
+    // the main thread loads and hands to the drawer at the next frame, unless the pack has changed meanwhile.
+    readsAhead().try_emplace(full, [path, full] {
+        auto list = PropertyList::load(full);
+        director().post([path, full] {
+            if (files::fullPath(path) == full) drawAhead(loadOnce(path));
+        });
+        return list;
+    });
 }
 
 ParticleRecipe ParticleRecipe::flower(const std::string& picture) {
