@@ -34,8 +34,7 @@ constexpr const char* kBitmapFont = "fonts/font.fnt";
 /// The narrowest that fitting draws a label's letters, as its horizontal scale: as narrow as the language's smallest
 /// letters, the least readable, are wide.
 float narrowestScaleX(const Label& label) {
-    const TextSize least = FontSize::Tiny;
-    return least.points * least.scaleX / label.getFontSize();
+    return leastReadablePoints() * TextSize(FontSize::Tiny).scaleX / label.getFontSize();
 }
 
 float widthOf(Label& label, std::string_view words) {
