@@ -222,6 +222,31 @@ TEST_F(ServerTest, TimeAwayIsPaidOnceAndTimeInPlayNever) {
     EXPECT_EQ(post("offline_time_check.php", player.form()), "0");
 }
 
+/// The player's machine gives the server beside the game its clock: set two days back and then forward to the same
+/// time again, back and forth, it neither adds the day again, which bounds the check-in gifts, nor banks the two days
+/// as time away. A day really passed counts.
+TEST_F(ServerTest, AClockSetBackAndForwardAgainCountsItsDayOnceAndNoTimeAway) {
+    const Player player = newPlayer();
+    const auto daysSeen = [&] {
+        return server::Database(databaseFile).number("SELECT days_seen FROM account WHERE name = ?", player.name);
+    };
+    const auto signOfLife = [&] { post("user_data_update.php", player.form() + kProgress); };
+    signOfLife();
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        now -= 2 * kDay;
+        signOfLife();
+        now += 2 * kDay;
+        signOfLife();
+    }
+    EXPECT_EQ(daysSeen(), 1);
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "0");
+
+    now += kDay;
+    signOfLife();
+    EXPECT_EQ(daysSeen(), 2);
+    EXPECT_EQ(post("offline_time_check.php", player.form()), std::to_string(kDay));
+}
+
 TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {
     const Player high = newPlayer(), tied = newPlayer(), low = newPlayer();
     const double reached = kCatalog.levels[30 - 1].expOnReaching;
