@@ -60,8 +60,8 @@ std::optional<Account> reinstateAccount(Call& call, const std::string& name, con
 std::string replaceUuid(Call& call, const Account& account);
 
 /// Records a sign of life; a long silence before it counts as time away, and the first of a server day as one more
-/// day seen.
-void markSeen(Call& call, const Account& account);
+/// day seen. The latest time seen never moves back, and is returned: a clock behind it counts nothing.
+std::int64_t markSeen(Call& call, const Account& account);
 
 /// Records a once-only reward, with the name of the request that claims it; false when the account has had it.
 bool claimOnce(Call& call, const Account& account, const char* kind, const std::string& item);

@@ -16,6 +16,8 @@ struct Call {
     Database& database;
     const Catalog& catalog;
     CodeMaker& codes;
+    /// The server's clock; for a script run for a player, the latest time that the server has seen of him, which a
+    /// clock set back does not lower.
     std::int64_t now;
     /// See LocalServer::Options.
     bool isPrivate;

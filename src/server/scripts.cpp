@@ -7,13 +7,15 @@ namespace {
 
 /// A closed account, or one whose play is blocked for a while yet, is told so, as the progress upload tells it, and
 /// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
+/// The script then runs at the latest time that the server has seen of the player: under a clock set back, every day,
+/// stamp and expiry reads as it did at that time, so that setting the clock forward again finds nothing to pay anew.
 /// `sentName` is the name that the request gave, where it names its sender: the account's own, after a rename that
 /// gave the account a former name, says that the game has heard of it, and the former name is held a while longer.
 std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run,
                    const std::string* sentName = nullptr) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
     if (account.sanction == Sanction::Play && account.blockLeft(call.now) > 0) return blockState(account, call.now);
-    markSeen(call, account);
+    call.now = markSeen(call, account);
     if (sentName) noteHeardAfterRename(call.database, account, *sentName, call.now);
     return run(call, account);
 }

@@ -10,6 +10,7 @@
 #include "server/catalog.h"
 #include "server/database.h"
 #include "server/form.h"
+#include "server/scripts.h"
 #include "server_fixture.h"
 
 namespace {
@@ -358,6 +359,31 @@ TEST_F(RewardTest, CouponsWorkOncePerPlayerWithinTheirLevel) {
     post("user_data_update.php", player.form() + "&user_level=26&user_exp=1");
     EXPECT_EQ(redeem("FIRSTSTEPS"), "not_useing_25level_over");
     EXPECT_TRUE(postForJson("notice_get_list.php", player.form())["notice"][0]["notice_long_desc"].isString());
+}
+
+/// A coupon ends by the latest time that the server has seen of the player: a clock set back before its end
+/// redeems nothing for one whom the server has seen past it.
+TEST_F(RewardTest, ACouponSeenToHaveEndedStaysEndedUnderAClockSetBack) {
+    server::Catalog catalog = kCatalog;
+    server::Coupon& spring = catalog.coupons.emplace_back(catalog.coupons.front());
+    spring.code = "SPRING";
+    spring.expires = now + kDay;
+    // The server's scripts on that catalog, at the clock given.
+    const auto redeem = [&](const Player& player, std::int64_t at) {
+        server::Database database(databaseFile);
+        server::CodeMaker codes(1);
+        const server::Form form(player.form() + "&coupon_code=spring");
+        server::Call call{
+            .form = form, .database = database, .catalog = catalog, .codes = codes, .now = at, .isPrivate = false};
+        return server::allScripts().find("get_coupon_result.php")->run(call);
+    };
+    const Player early = newPlayer();
+    now += kDay;
+    const Player late = newPlayer();
+    EXPECT_EQ(redeem(late, now), "expires_coupon");
+    EXPECT_EQ(redeem(late, now - 2 * kDay), "expires_coupon");
+    EXPECT_EQ(redeem(early, now - 2 * kDay), "success_get_coupon") << "the server has not seen him past its end";
+    EXPECT_EQ(giftsOf(late).size(), 0u);
 }
 
 TEST_F(ServerTest, AReferralCodePaysItsOwnerOncePerFriendUpToTheLimit) {
