@@ -45,6 +45,15 @@ std::string C_STATIC_CLASS::intToTimeFormat2(int seconds) {
     return twoDigits(seconds / kDay) + "d " + intToTimeFormat1(seconds % kDay);
 }
 
+std::string C_STATIC_CLASS::timeLeft(int seconds, Countdown field) {
+    const bool minutes = field == Countdown::Minutes;
+    if ((minutes ? seconds / kMinute : seconds / kHour) < 100) {
+        return minutes ? intToTimeFormat(seconds) : intToTimeFormat1(seconds);
+    }
+    if (seconds < kDay) return fmt::format("{}h {:02}m", seconds / kHour, seconds % kHour / kMinute);
+    return fmt::format("{}d {}h", seconds / kDay, seconds % kDay / kHour);
+}
+
 std::tm C_STATIC_CLASS::getLocalTime() {
     const std::time_t now = deviceClock::now();
     std::tm local{};

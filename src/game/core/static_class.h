@@ -26,6 +26,14 @@ public:
     /// "01d 01:01:01"
     static std::string intToTimeFormat2(int seconds);
 
+    // Countdowns
+    /// The usual form of a countdown's field: "09:59", or "71:59:53" with hours.
+    enum class Countdown { Minutes, Hours };
+    /// What is left of a wait, in its field's usual form. One whose first number would run to three digits, as a clock
+    /// set far back behind the wait's start leaves weeks, reads in days and hours, "20d 20h", or in a field of minutes
+    /// also in hours and minutes, "2h 05m": short enough for the field, and the truth.
+    static std::string timeLeft(int seconds, Countdown field);
+
     // The device's local time
     static std::tm getLocalTime();
     /// "2019/3/7"

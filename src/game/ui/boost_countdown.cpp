@@ -31,7 +31,7 @@ void BoostCountdown::build() {
     const auto explain = [this, vip] { ui::toast(screen_, vip ? kVipExplained : kExpExplained, {.stay = 2}); };
     icon_ = ui::button(boostPotionPicture(kind_)).scale(0.3f).onTap(explain).addTo(this);
     boostSparkle().endless().scale(0.2f).addUnlessSavingBattery(icon_);
-    time_ = ui::label(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_), FontSize::Small)
+    time_ = ui::label(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours), FontSize::Small)
                 .scaleX(0.9f)
                 .at({vip ? 21 : 20, 0})
                 .addTo(this);
@@ -69,7 +69,7 @@ BoostCountdown::Change BoostCountdown::tick() {
         --secondsLeft_;
     }
     // A boost that starts shows its time at once: the label may still read what it read when the boost last ended.
-    time_->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_));
+    time_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
     return starts ? Change::Started : Change::None;
 }
 

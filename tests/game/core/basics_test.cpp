@@ -27,6 +27,17 @@ TEST(Formatting, GroupsDigitsAndSpellsOutDurations) {
         {F::intToTimeFormat1(90061), "25:01:01"},
         {F::intToTimeFormat2(90061), "01d 01:01:01"},
         {F::intToTimeFormat2(0), "00d 00:00:00"},
+        // A countdown keeps its field's form up to two digits of its first number, and then turns to days and hours.
+        {F::timeLeft(599, F::Countdown::Minutes), "09:59"},
+        {F::timeLeft(5999, F::Countdown::Minutes), "99:59"},
+        {F::timeLeft(6000, F::Countdown::Minutes), "1h 40m"},
+        {F::timeLeft(86399, F::Countdown::Minutes), "23h 59m"},
+        {F::timeLeft(1'716'690, F::Countdown::Minutes), "19d 20h"},
+        {F::timeLeft(259'193, F::Countdown::Hours), "71:59:53"},
+        {F::timeLeft(359'999, F::Countdown::Hours), "99:59:59"},
+        {F::timeLeft(360'000, F::Countdown::Hours), "4d 4h"},
+        {F::timeLeft(1'802'490, F::Countdown::Hours), "20d 20h"},
+        {F::timeLeft(INT_MAX, F::Countdown::Hours), "24855d 3h"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -84,7 +84,7 @@ void DuelStart::startCountdown() {
     secondsLeft_ = static_cast<int>(static_cast<long long>(state.getPvpNextResetTime()) -
                                     static_cast<long long>(state.getServerTime()) + kRefillOffset);
     if (secondsLeft_ <= 0) return refill(terms_.refillsAtOnce);
-    countdown_->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_));
+    countdown_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
     schedule(&DuelStart::tick, 1);
 }
 
@@ -94,7 +94,7 @@ void DuelStart::tick() {
         return refill(true);
     }
     --secondsLeft_;
-    countdown_->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft_));
+    countdown_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
 }
 
 void DuelStart::refill(bool givesTicketsBack) {

@@ -153,7 +153,8 @@ void PopupBoss::setTab(int tab) {
 
 void PopupBoss::showTimeLeft(int seconds) {
     // A refill for testing leaves the count running behind it.
-    if (!player().getBossIsReset()) countdown_->setString(C_STATIC_CLASS::intToTimeFormat1(seconds));
+    if (!player().getBossIsReset())
+        countdown_->setString(C_STATIC_CLASS::timeLeft(seconds, C_STATIC_CLASS::Countdown::Hours));
 }
 
 void PopupBoss::showRefilled() {

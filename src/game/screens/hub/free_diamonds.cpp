@@ -48,5 +48,5 @@ void FreeDiamonds::show(int secondsLeft) {
     button_->setTouchEnabled(ready);
     button_->setOpacity(ready ? 255 : 150);
     time_->setVisible(!ready);
-    time_->setString(C_STATIC_CLASS::intToTimeFormat(secondsLeft));
+    time_->setString(C_STATIC_CLASS::timeLeft(secondsLeft, C_STATIC_CLASS::Countdown::Minutes));
 }

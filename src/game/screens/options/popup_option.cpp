@@ -51,7 +51,7 @@ void visitSocialPage() {
 
 /// The time until an entry has rested.
 void showRest(Label* label, int secondsLeft) {
-    label->setString(C_STATIC_CLASS::intToTimeFormat1(secondsLeft));
+    label->setString(C_STATIC_CLASS::timeLeft(secondsLeft, C_STATIC_CLASS::Countdown::Hours));
     label->setVisible(true);
 }
 

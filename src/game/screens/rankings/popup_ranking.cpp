@@ -124,7 +124,8 @@ void PopupRanking::countDown() {
     if (secondsLeft_ > 0) {
         --secondsLeft_;
         countdown_->setVisible(true);
-        countdown_->setString(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(secondsLeft_)));
+        countdown_->setString(
+            text(kCountdown, C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours)));
         return;
     }
     secondsLeft_ = 0;

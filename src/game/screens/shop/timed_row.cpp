@@ -47,7 +47,7 @@ void TimedRow::showWaiting() {
 }
 
 void TimedRow::showTime(int seconds) {
-    button_->lock(C_STATIC_CLASS::intToTimeFormat1(seconds));
+    button_->lock(C_STATIC_CLASS::timeLeft(seconds, C_STATIC_CLASS::Countdown::Hours));
 }
 
 void TimedRow::showReady() {

@@ -56,6 +56,6 @@ void VideoButton::take() {
 }
 
 void VideoButton::showTime(int seconds) {
-    time_->setString(C_STATIC_CLASS::intToTimeFormat(seconds));
+    time_->setString(C_STATIC_CLASS::timeLeft(seconds, C_STATIC_CLASS::Countdown::Minutes));
     time_->setVisible(true);
 }

@@ -127,8 +127,9 @@ void PopupVaresh::updateTime() {
 
 void PopupVaresh::showEnergy() {
     energyLabel_->setString(formatText("%.0f/%d", player().getPowerRoll(), VareshEnergy::kFull));
-    timeLabel_->setString(player().getIsPowerCharge() ? text(kEnergyFull)
-                                                      : C_STATIC_CLASS::intToTimeFormat(energy_.countdown()));
+    timeLabel_->setString(player().getIsPowerCharge()
+                              ? text(kEnergyFull)
+                              : C_STATIC_CLASS::timeLeft(energy_.countdown(), C_STATIC_CLASS::Countdown::Minutes));
 }
 
 void PopupVaresh::offerRefill() {

@@ -62,7 +62,7 @@ void C_Varesh_Slot::update() {
         setGoldEffect();
         runAction(act::after(kCoinSeconds, [this] { setGoldEffectFinish(); }));
     }
-    time_->setString(C_STATIC_CLASS::intToTimeFormat(static_cast<int>(left)));
+    time_->setString(C_STATIC_CLASS::timeLeft(static_cast<int>(left), C_STATIC_CLASS::Countdown::Minutes));
     const auto interval =
         static_cast<float>(std::max(1, cellInt(Table::Varesh, index() + 1, VareshBuildingColumn::Interval)));
     bar_->setPercentage(player().getVareshCheckTime(index()) * 100 / interval);
