@@ -17,14 +17,6 @@ constexpr int kShortestAbsence = 600;
 constexpr int kLongestAbsence = 43200;
 constexpr unsigned kSecondsPerDay = 86400;
 
-/// Whether the server's day or month has come after the stored one. One stored ahead of the server's, by a server whose
-/// clock ran ahead (a backup restored on one whose clock runs behind), is brought back to the server's and has not
-/// turned: what it renews comes with the server's next day or month, not when its clock reaches the stored one.
-bool hasTurned(int now, int stored, void (C_DATA_MANAGER::*store)(int)) {
-    if (now > 0 && now < stored) (player().*store)(now);
-    return now > stored;
-}
-
 void renewDailyCounters() {
     C_DATA_MANAGER& state = player();
     state.resetUnityAdsDailyCount();
@@ -49,16 +41,10 @@ void onRequestWeekInfo(const std::string& reply) {
 void onRequestPvpResetDate(const std::string& reply) {
     C_DATA_MANAGER& state = player();
     const std::optional<int> day = wholeNumber(reply);
-    if (!day) return;
+    // A day before the stored next one, as on a clock set back, changes nothing, nor lowers the stored day: the clock
+    // that comes forward again finds the day's tickets and entries as it left them.
+    if (!day || static_cast<unsigned>(*day) < state.getPvpNextResetTime()) return;
     const auto resetTime = static_cast<unsigned>(*day);
-    if (resetTime < state.getPvpNextResetTime()) {
-        // A next day more than a day after this one's start was stamped by a server whose clock ran ahead (a backup
-        // restored on one whose clock runs behind): it comes with the next day's start, not weeks later.
-        if (state.getPvpNextResetTime() - resetTime > kSecondsPerDay) {
-            state.setPvpNextResetTime(resetTime + kSecondsPerDay);
-        }
-        return;
-    }
 
     // The day seen and its refills in one write: a kill after the day alone lost its tickets and entries.
     const C_JSON_MGR::OneWrite write;
@@ -81,7 +67,8 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
     const std::optional<int> month = wholeNumber(reply);
-    if (!month || !hasTurned(*month, player().getAttendanceMonth(), &C_DATA_MANAGER::setAttendanceMonth)) return;
+    // A month that is not later than the stored one, as on a clock set back, changes nothing.
+    if (!month || *month <= player().getAttendanceMonth()) return;
     // The month seen and its restock in one write: a kill after the month alone left its packages sold out.
     const C_JSON_MGR::OneWrite write;
     player().setAttendanceMonth(*month);
@@ -98,7 +85,9 @@ void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     C_DATA_MANAGER& state = player();
     const std::optional<int> day = wholeNumber(reply);
-    if (!day || !hasTurned(*day, state.getAttendanceDate(), &C_DATA_MANAGER::setAttendanceDate)) return;
+    // A day that is not later than the stored one changes nothing, and is not stored: a clock set back and forward
+    // again finds the day's check-in taken.
+    if (!day || *day <= state.getAttendanceDate()) return;
 
     // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
     const C_JSON_MGR::OneWrite write;

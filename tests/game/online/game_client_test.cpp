@@ -1,6 +1,8 @@
 // The game server's client against canned replies.
 #include <zip.h>
 
+#include <array>
+
 #include "engine/host/log.h"
 #include "engine/scene/director.h"
 #include "game/core/request_id.h"
@@ -267,54 +269,56 @@ TEST_F(GameClientTest, ThePvpDayTurnsAtTheStoredTime) {
     EXPECT_EQ(player().getPvpNextResetTime(), 5000u + 86400);
 }
 
-TEST_F(GameClientTest, APvpDayStampedAheadOfTheServersClockTurnsWithTheNextDay) {
-    constexpr unsigned kDay = 86400;
-    struct Case {
-        unsigned storedNext;
-        unsigned next;
-    };
-    for (const Case& c : {Case{5000 + kDay, 5000 + kDay}, {5001, 5001}, {5000 + 20 * kDay, 5000 + kDay}}) {
-        SCOPED_TRACE(c.storedNext);
-        player().setPvpNextResetTime(c.storedNext);
-        player().setPvpEnterCount(-player().getPvpEnterCount());
-        exchange(&Game::onPostPvpResetDate, "5000");
-        EXPECT_EQ(player().getPvpNextResetTime(), c.next);
-        // The day's tickets are spent until it turns.
-        EXPECT_EQ(player().getPvpEnterCount(), 0);
-    }
-}
-
-/// A day or a month stored by a server whose clock ran ahead (a backup restored on one whose clock runs behind) is
-/// brought back to the server's: what it renews comes with the server's next one, not when its clock reaches the stored
-/// one, and stays as it is until then.
-TEST_F(GameClientTest, ADayOrMonthStoredAheadOfTheServersTurnsWithTheServersNext) {
+/// A month, a day or a duel day that is not later than the stored one changes nothing and lowers nothing: the replies
+/// of a clock set two days back and then forward to the same day find what the day renews taken, and only the next day
+/// renews it, once.
+TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
+    constexpr int kDay = 86400;
     const struct {
         const char* what;
         void (Game::*ask)(Layer*);
-        int (C_DATA_MANAGER::*stored)() const;
-        std::function<void()> storeAhead;
+        std::function<long long()> stored;
+        std::function<void()> taken;
         std::function<int()> renewed;
+        std::array<const char*, 3> backSameNext;
     } cases[] = {
-        {"the month", &Game::onPostAttendanceMonthly, &C_DATA_MANAGER::getAttendanceMonth,
+        {"the month",
+         &Game::onPostAttendanceMonthly,
+         [] { return player().getAttendanceMonth(); },
          [] {
              player().setAttendanceMonth(30);
              player().setPackagePurchaseCount(0, 1);
          },
-         [] { return player().getPackagePurchaseCount(0); }},
-        {"the day", &Game::onPostAttendance, &C_DATA_MANAGER::getAttendanceDate, [] { player().setAttendanceDate(30); },
-         [] { return player().getAttendanceTotalValue(); }},
+         [] { return player().getPackagePurchaseCount(0); },
+         {"28", "30", "31"}},
+        {"the day",
+         &Game::onPostAttendance,
+         [] { return player().getAttendanceDate(); },
+         [] { player().setAttendanceDate(30); },
+         [] { return player().getAttendanceTotalValue(); },
+         {"28", "30", "31"}},
+        {"the duel day",
+         &Game::onPostPvpResetDate,
+         [] { return player().getPvpNextResetTime(); },
+         [] {
+             player().setPvpNextResetTime(1'000'000'000 + kDay);
+             player().setPvpEnterCount(-player().getPvpEnterCount());
+         },
+         [] { return player().getPvpEnterCount(); },
+         {"999827200", "1000000000", "1000086400"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
-        each.storeAhead();
+        each.taken();
+        const long long stored = each.stored();
         const int before = each.renewed();
-        for (const char* reply : {"10", "10"}) {
+        for (const char* reply : {each.backSameNext[0], each.backSameNext[1]}) {
             exchange(each.ask, reply);
-            EXPECT_EQ((player().*each.stored)(), 10);
-            EXPECT_EQ(each.renewed(), before);
+            EXPECT_EQ(each.stored(), stored) << reply;
+            EXPECT_EQ(each.renewed(), before) << reply;
         }
-        exchange(each.ask, "11");
-        EXPECT_EQ((player().*each.stored)(), 11);
+        exchange(each.ask, each.backSameNext[2]);
+        EXPECT_GT(each.stored(), stored);
         EXPECT_NE(each.renewed(), before);
     }
 }
