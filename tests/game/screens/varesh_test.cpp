@@ -44,20 +44,21 @@ protected:
     }
 };
 
-/// A recharge started later than the server's clock, as in a backup from a server whose clock ran ahead, starts now:
-/// the next points are never more than one interval away, and counted again they stay so.
+/// Whole intervals since the start are granted. A start later than the clock, as a clock set back leaves it, gains and
+/// loses nothing, stays as it is, and waits until the clock has passed it by an interval.
 TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
     struct Case {
         int points, seconds, pointsAfter, countdown;
     };
     for (const Case& c : {Case{50, 599, 50, 1},
                           {50, 1500, 70, 300},
-                          {50, -100, 50, 600},
-                          {50, -1'716'090, 50, 600},
+                          {50, -100, 50, 700},
+                          {50, -1'716'090, 50, 1'716'690},
                           {90, 600, 100, 0},
                           {0, 99'999, 100, 0}}) {
         SCOPED_TRACE(c.seconds);
         setEnergy(c.points, c.seconds);
+        const unsigned start = player().getPowerChargeTime();
         VareshEnergy energy;
         energy.checkChargeTime();
         EXPECT_EQ(player().getPowerRoll(), c.pointsAfter);
@@ -65,10 +66,43 @@ TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
         EXPECT_EQ(player().getIsPowerCharge(), c.pointsAfter == 100);
         if (c.pointsAfter > c.points) {
             EXPECT_EQ(game.saved("power_charge_time").asInt(), player().getServerTime());
+        } else {
+            EXPECT_EQ(player().getPowerChargeTime(), start);
         }
-        if (c.seconds < 0) {
-            EXPECT_EQ(player().getPowerChargeTime(), static_cast<unsigned>(player().getServerTime()));
-        }
+    }
+}
+
+/// The clock set two days back and forward again pays what the clock that never moved pays, once: for energy that was
+/// recharging, and for full energy spent on a stage while the clock stood behind.
+TEST_F(VareshTest, AClockSetBackAndForwardAgainPaysTheRechargeOnce) {
+    constexpr int kTwoDays = 2 * 86400;
+    const struct {
+        const char* what;
+        int points, secondsCharging;
+        void (VareshEnergy::*behind)();
+        int countdownBehind;
+        double pointsAfter;
+        int countdownAfter;
+    } cases[] = {
+        {"recharging", 50, 1500, &VareshEnergy::checkChargeTime, kTwoDays - 900, 70, 300},
+        {"full and spent", 100, 0, &VareshEnergy::payForStage, kTwoDays + 600, 90, 600},
+    };
+    const int now = player().getServerTime();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        player().setServerTime(now);
+        setEnergy(each.points, each.secondsCharging);
+        if (each.points == VareshEnergy::kFull) player().setIsPowerCharge(true);
+        VareshEnergy energy;
+        player().setServerTime(now - kTwoDays);
+        (energy.*each.behind)();
+        EXPECT_EQ(energy.countdown(), each.countdownBehind);
+        player().setServerTime(now);
+        energy.checkChargeTime();
+        EXPECT_EQ(player().getPowerRoll(), each.pointsAfter);
+        EXPECT_EQ(energy.countdown(), each.countdownAfter);
+        energy.checkChargeTime();
+        EXPECT_EQ(player().getPowerRoll(), each.pointsAfter);
     }
 }
 

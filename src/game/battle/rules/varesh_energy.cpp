@@ -1,12 +1,18 @@
 #include "game/battle/rules/varesh_energy.h"
 
+#include <algorithm>
+
 #include "game/core/json_manager.h"
+#include "game/core/numbers.h"
 #include "game/player/data_manager.h"
 
 namespace {
 
+/// The recharge counts from now, or from the start already stored where that is later, as on a clock set back or one
+/// that read 0: a clock that comes forward again finds no interval that it has paid for already.
 void restartCharge() {
-    player().setPowerChargeTime(static_cast<unsigned>(player().getServerTime()));
+    const auto now = static_cast<unsigned>(std::max(player().getServerTime(), 0));
+    player().setPowerChargeTime(std::max(now, player().getPowerChargeTime()));
 }
 
 void finishCharge() {
@@ -18,7 +24,7 @@ void finishCharge() {
 }  // namespace
 
 void VareshEnergy::checkChargeTime() {
-    if (!player().getIsServerConnect()) {
+    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
         countdown_ = kChargeSeconds;
         return;
     }
@@ -28,12 +34,9 @@ void VareshEnergy::checkChargeTime() {
         countdown_ = 0;
         return;
     }
-    // A start later than the clock would leave up to two intervals until the next points, and again at every count
-    // until the clock reached it.
-    if (player().isAheadOfClock(player().getPowerChargeTime())) restartCharge();
-    const auto elapsed =
-        static_cast<int>(static_cast<unsigned>(player().getServerTime()) - player().getPowerChargeTime());
-    const int gained = elapsed / kChargeSeconds * kChargePoints;
+    const long long elapsed = static_cast<long long>(player().getServerTime()) - player().getPowerChargeTime();
+    // A start later than the clock, as on a clock set back, has gained nothing yet, and loses nothing either.
+    const int gained = elapsed > 0 ? static_cast<int>(elapsed / kChargeSeconds) * kChargePoints : 0;
     if (player().getPowerRoll() + gained >= kFull) {
         finishCharge();
         countdown_ = 0;
@@ -44,7 +47,10 @@ void VareshEnergy::checkChargeTime() {
         restartCharge();
         player().addPowerRoll(gained);
     }
-    countdown_ = kChargeSeconds - elapsed % kChargeSeconds;
+    // Its next points come a whole interval after the clock has passed it, as the clock that started it would have paid
+    // them.
+    countdown_ = elapsed < 0 ? truncateToInt(static_cast<double>(kChargeSeconds - elapsed))
+                             : kChargeSeconds - static_cast<int>(elapsed % kChargeSeconds);
 }
 
 void VareshEnergy::tick() {
