@@ -44,9 +44,7 @@ void BoostCountdown::check() {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }
-    TimedBoost& boost = boostOf(kind_);
-    boost.bringBackToClock(player().getServerTime());
-    const double end = boost.end.get();
+    const double end = kind_ == BoostKind::Vip ? player().getVipTime() : player().getExpTime();
     if (end >= player().getServerTime()) {
         secondsLeft_ = truncateToInt(end - player().getServerTime());
     } else if (isOn()) {

@@ -89,8 +89,8 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
                             "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
 }
 
-/// A clock set back before the purchase, as a backup restored on a server whose clock runs behind the one that sold
-/// the ticket, has the ticket's thirty days start again from now: no more, and not lost.
+/// Its days are its end less the clock: a clock set back before the purchase counts them up to the end, and one that
+/// comes forward again finds them as they were.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
@@ -101,12 +101,15 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
                                      {kBought + 1, 29},
                                      {kBought + 31 * kDay - 1, 0},
                                      {kBought + 31 * kDay, -1},
-                                     {kBought - 21 * kDay, 30},
-                                     {kBought - 20 * kDay, 29},
+                                     {kBought - 20 * kDay, 50},
+                                     {kBought - 21 * kDay, 0},
+                                     {kBought + 1, 29},
                                      {0, 0}}) {
         player().setServerTime(time);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
     }
+    EXPECT_EQ(player().getGoldticketPurchaseTime(), kBought);
+    EXPECT_EQ(player().getGoldticketPossibleTime(), kBought + 30 * kDay);
 }
 
 TEST_F(Shop, AnAdPaysOneDiaAndOnlyTheTwentiethIsThankedFor) {
@@ -188,23 +191,36 @@ TEST_F(Shop, APotionStartsOrLengthensItsBoost) {
     }
 }
 
-/// Potions drunk by a server's clock that ran ahead, opened on one whose clock runs behind (a backup restored
-/// elsewhere): the boost has what it had when the last was drunk, counted from now, and keeps counting from there; a
-/// save from before the drinks were stamped counts as it did.
-TEST_F(Shop, ABoostDrunkAheadOfTheClockHasWhatItHadThenFromNow) {
-    TimedBoost& boost = player().expBoost();
-    player().addExpPotionValue(2);
-    boost.drink(100'000);
-    boost.drink(101'000);
-    for (const auto& [time, left] : {std::pair{1000, 6200}, {1100, 6100}, {7199, 1}, {7200, 0}}) {
-        SCOPED_TRACE(time);
-        EXPECT_EQ(boost.refresh(time), left);
-    }
-    EXPECT_EQ(savedFile()["exp_time"].asInt(), 7200);
-
-    givenSaved("exp_drink_time", 0);
-    player().setExpTime(107'200);
-    EXPECT_EQ(boost.refresh(1000), 106'200);
+/// A save written by the build that stored the moment of a boost's last potion and brought boosts and the gold ticket
+/// back to a clock set behind them: it loads with its ends as they are, each boost counting its end less the clock, and
+/// the stamps, restamped or still ahead of the clock, lengthen or shorten nothing and are never written again.
+TEST_F(Shop, ASaveWithDrinksStampedKeepsItsEndsAndPaysNothingForTheStamps) {
+    constexpr int kNow = 1'000'000'000, kDay = 86400;
+    const std::pair<const char*, int> written[] = {
+        // An hour's potion whose stamps were brought back to a clock of 100 seconds ago.
+        {"exp_drink_time", kNow - 100},
+        {"exp_time", kNow + 3500},
+        // One drunk on a clock twenty days ahead, which that build had not yet seen behind it.
+        {"vip_drink_time", kNow + 20 * kDay},
+        {"vip_time", kNow + 20 * kDay + 3600},
+        // A ticket whose purchase was brought back a day ago, with the 29 days that it had then.
+        {"ticket_gold_purchase_time", kNow - kDay},
+        {"ticket_gold_possible_time", kNow + 29 * kDay},
+    };
+    for (const auto& [key, value] : written) saveStore().setIntegerForKey(key, value, kFlush);
+    saveStore().setBoolForKey("is_exp", true, kFlush);
+    saveStore().setBoolForKey("is_vip", true, kFlush);
+    restart();
+    player().setServerTime(kNow);
+    EXPECT_EQ(player().expBoost().refresh(kNow), 3500);
+    EXPECT_EQ(player().vipBoost().refresh(kNow), 20 * kDay + 3600);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 29);
+    player().addVipPotionValue(1);
+    player().vipBoost().drink(kNow);
+    EXPECT_EQ(player().getVipTime(), static_cast<unsigned>(kNow + 20 * kDay + 7200));
+    EXPECT_EQ(savedFile()["exp_time"].asInt(), kNow + 3500);
+    EXPECT_EQ(savedFile()["vip_drink_time"].asInt(), kNow + 20 * kDay);
+    EXPECT_EQ(savedFile()["ticket_gold_purchase_time"].asInt(), kNow - kDay);
 }
 
 TEST_F(Shop, ARecipeTakesItsMaterialsAndASaleRefundsAFifth) {

@@ -172,18 +172,18 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     EXPECT_EQ(vip->tick(), Change::Ended);
 }
 
-/// The top bar reads no more of a boost than it had when its potion was drunk, by a server's clock that ran ahead of
-/// this one.
-TEST_F(Bars, ABoostDrunkAheadOfTheClockShowsWhatItHadThen) {
+/// A boost whose end lies weeks ahead of the clock, as one drunk before the clock was set back, shows all of it, in
+/// days and hours, where hours, minutes and seconds would run to "477:41:19".
+TEST_F(Bars, ABoostEndingFarAheadOfTheClockShowsAllOfIt) {
     player().setIsServerConnect(true);
     player().setServerTime(1000);
-    givenSaved("vip_drink_time", 1'717'000);
     givenSaved("vip_time", 1'720'600);
     auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostKind::Vip, scene(), {});
-    EXPECT_EQ(vip->secondsLeft(), 3600);
+    EXPECT_EQ(vip->secondsLeft(), 1'719'600);
     EXPECT_EQ(vip->tick(), Change::Started);
     step();
-    EXPECT_TRUE(sees("01:00:00"));
+    EXPECT_TRUE(sees("19d 21h"));
+    EXPECT_EQ(player().getVipTime(), 1'720'600u);
 }
 
 TEST_F(Bars, ACoolDownCountsByItsTerms) {

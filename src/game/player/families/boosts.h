@@ -3,15 +3,12 @@
 
 #include "game/player/stored.h"
 
-/// One boost: the potions in stock, the server time at which it ends, when its last potion was drunk and whether it is
-/// on.
+/// One boost: the potions in stock, the server time at which it ends and whether it is on.
 struct TimedBoost {
     static constexpr int kSecondsPerPotion = 3600;
 
     Stored<int> potions;
     Stored<unsigned> end;
-    /// 0 in a save from before it was kept.
-    Stored<unsigned> drunkAt;
     Stored<bool> on;
     /// Asks the boost's shop row to refresh.
     bool stockChanged = false;
@@ -20,9 +17,6 @@ struct TimedBoost {
     void removePotions(int count);
     /// Spends a potion to start the boost or lengthen it. The caller has checked the stock and the connection.
     void drink(int serverTime);
-    /// A boost whose last potion was drunk by a server's clock ahead of this one has what it had then, from now: no
-    /// more than it lasts, and no less than a clock that ran on would have left it.
-    void bringBackToClock(int serverTime);
     /// Switches the boost on or off by the time, and returns the seconds left.
     int refresh(int serverTime);
 };
@@ -39,10 +33,7 @@ public:
     void addExpPotionValue(int count) { exp_.addPotions(count); }
     void minExpPotionValue(int count) { exp_.removePotions(count); }
     int getExpPotionValue() const { return exp_.potions.get(); }
-    void initExpTime() {
-        exp_.end.load();
-        exp_.drunkAt.load();
-    }
+    void initExpTime() { exp_.end.load(); }
     void saveExpTime(bool flush) { exp_.end.save(flush); }
     void setExpTime(unsigned end) { exp_.end.set(end); }
     unsigned getExpTime() const { return exp_.end.get(); }
@@ -58,10 +49,7 @@ public:
     void addVipPotionValue(int count) { vip_.addPotions(count); }
     void minVipPotionValue(int count) { vip_.removePotions(count); }
     int getVipPotionValue() const { return vip_.potions.get(); }
-    void initVipTime() {
-        vip_.end.load();
-        vip_.drunkAt.load();
-    }
+    void initVipTime() { vip_.end.load(); }
     void saveVipTime(bool flush) { vip_.end.save(flush); }
     void setVipTime(unsigned end) { vip_.end.set(end); }
     unsigned getVipTime() const { return vip_.end.get(); }
@@ -73,10 +61,8 @@ public:
     bool getIsVipPurchase() const { return vip_.stockChanged; }
 
 private:
-    TimedBoost exp_{
-        {"exp_potion_value", kNoFlush}, {"exp_time", kFlush}, {"exp_drink_time", kNoFlush}, {"is_exp", kNoFlush}};
-    TimedBoost vip_{
-        {"vip_potion_value", kNoFlush}, {"vip_time", kFlush}, {"vip_drink_time", kNoFlush}, {"is_vip", kNoFlush}};
+    TimedBoost exp_{{"exp_potion_value", kNoFlush}, {"exp_time", kFlush}, {"is_exp", kNoFlush}};
+    TimedBoost vip_{{"vip_potion_value", kNoFlush}, {"vip_time", kFlush}, {"is_vip", kNoFlush}};
 };
 
 }  // namespace family

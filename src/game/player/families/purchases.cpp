@@ -31,17 +31,7 @@ void Purchases::countBundles(Stored<int>& count, int more) {
     addOrWrap(count, more, 0, kLastBundleCount);
 }
 
-void Purchases::bringTicketBackToClock() {
-    const int bought = ticketBought_.get();
-    const int now = with_.server.getServerTime();
-    if (bought <= 0 || !isAheadOfClock(static_cast<unsigned>(bought), now)) return;
-    const int hadThen = std::max(ticketEnd_.get() - bought, 0);
-    ticketBought_.set(now);
-    ticketEnd_.set(saturatingAdd(now, hadThen));
-}
-
-int Purchases::getGoldticketRemainingDays() {
-    bringTicketBackToClock();
+int Purchases::getGoldticketRemainingDays() const {
     const long long now = with_.server.getServerTime();
     if (now == 0) return 0;
     const auto days = static_cast<int>((ticketEnd_.get() - now) / kSecondsPerDay);

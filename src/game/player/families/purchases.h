@@ -64,7 +64,7 @@ public:
     void setGoldticketGetCountTotal(int more) { ticketRewardsInAll_.add(more); }
     int getGoldticketGetCountTotal() const { return ticketRewardsInAll_.get(); }
     /// Whole days: 0 on the last one and without the server's time, negative once it has run out.
-    int getGoldticketRemainingDays();
+    int getGoldticketRemainingDays() const;
 
     // Purchase points and their gifts, which count from 1
     void initPurchasePoint() { points_.load(); }
@@ -82,9 +82,6 @@ private:
     static SaveKey<bool> giftKey(int gift) { return {"is_get_gift_thankspoint_%02d", gift}; }
     static SaveKey<bool> levelRewardKey(int reward) { return {"is_level_reward_achieve_%02d", reward}; }
     void countBundles(Stored<int>& count, int more);
-    /// A ticket bought by a server's clock ahead of this one has the days it had then, from now: no more than it
-    /// lasts, and none lost.
-    void bringTicketBackToClock();
 
     Siblings with_;
     StoredArray<int> packagesLeft_{"package_purchase_count_%02d", kPackageCount, kNoFlush};
