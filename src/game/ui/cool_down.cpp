@@ -25,12 +25,7 @@ int CoolDown::leftByServerClock() const {
     return player().coolDownLeftByLastClock(terms_.seconds, terms_.begunAt());
 }
 
-void CoolDown::bringStartBackToClock() {
-    if (terms_.store && player().isAheadOfClock(terms_.begunAt())) terms_.store(player().getServerTime());
-}
-
 void CoolDown::recount() {
-    bringStartBackToClock();
     secondsLeft_ = leftByServerClock();
     // A running count keeps its beat.
     schedule(&CoolDown::updateTime, 1);

@@ -49,12 +49,7 @@ public:
     int secondsLeft() const { return secondsLeft_; }
 
 private:
-    /// Never more than the whole wait.
     int leftByServerClock() const;
-    /// A taking stamped later than the server's clock, as in a backup from a server whose clock ran ahead, counts as
-    /// taken now: its wait ends a whole wait from now, however often it is counted afresh, and not when the clock
-    /// reaches the stamp.
-    void bringStartBackToClock();
     void updateTime();
 
     Terms terms_;

@@ -62,19 +62,22 @@ TEST_F(AccountTest, ACodeMadeOnOneDeviceRestoresThePlayerOnAnother) {
     EXPECT_EQ(player().getGold(), gold);
 }
 
-/// A load stamped later than the server's clock, as in the time document of a device whose server's clock ran ahead,
-/// rests a day from now and no longer, and counts on from there when the options open again.
-TEST_F(AccountTest, ALoadStampedAheadOfTheClockRestsADayFromNow) {
+/// A load stamped later than the server's clock, as one made before the clock was set back, rests until the clock has
+/// passed it by a day, in days and hours; the stamp stays, and the clock that comes forward again finds the day's rest
+/// where it was.
+TEST_F(AccountTest, ALoadStampedAheadOfTheClockRestsADayFromItsStamp) {
     registerOptionScreens();
-    const auto now = static_cast<unsigned>(player().getServerTime());
-    player().setLoadTime(now + 20 * 86400);
-    const Weak first = open(E_POPUPLIST::Option);
-    EXPECT_TRUE(sees("23:59:59"));
-    EXPECT_EQ(player().getLoadTime(), now);
-    first->close();
-    player().setServerTime(static_cast<int>(now) + 3600);
-    open(E_POPUPLIST::Option);
-    EXPECT_TRUE(sees("22:59:59"));
+    const int now = player().getServerTime();
+    const auto stamp = static_cast<unsigned>(now + 20 * 86400);
+    player().setLoadTime(stamp);
+    for (const auto& [clock, shown] :
+         {std::pair{now, "20d 23h"}, {now + 3600, "20d 22h"}, {now + 20 * 86400 + 3600, "22:59:59"}}) {
+        player().setServerTime(clock);
+        const Weak options = open(E_POPUPLIST::Option);
+        EXPECT_TRUE(sees(shown)) << clock;
+        EXPECT_EQ(player().getLoadTime(), stamp);
+        options->close();
+    }
 }
 
 TEST_F(AccountTest, TheRenamePopupStaysUntilANameIsAccepted) {

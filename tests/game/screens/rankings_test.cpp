@@ -136,20 +136,24 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     EXPECT_EQ(player().getRankResetTime(), 50'000u);
 }
 
-/// However often the screen is opened again: the drop counts as made when the clock was first found behind it.
-TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsNoLongerThanTheirPeriod) {
+/// A clock that stands before the last drop, as one set back, keeps the lists until it has passed the drop by their
+/// period, however often the screen is opened, and the clock that comes forward again finds the drop where it was. A
+/// clock that read 0 keeps them for the period.
+TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsUntilItHasPassedIt) {
     player().setIsServerConnect(true);
-    player().setServerTime(40'000);
     player().setRankResetTime(50'000);
-    auto* popup = open(E_POPUPLIST::Ranking);
-    popup->setTab(0);
-    nextPoll();
-    EXPECT_TRUE(sees("Lists refresh in 00:09:59"));
-    popup->close();
-    player().setServerTime(40'100);
-    open(E_POPUPLIST::Ranking)->setTab(0);
-    nextPoll();
-    EXPECT_TRUE(sees("Lists refresh in 00:08:19"));
+    for (const auto& [clock, shown] : {std::pair{40'000, "Lists refresh in 02:56:39"},
+                                       {40'100, "Lists refresh in 02:54:59"},
+                                       {50'100, "Lists refresh in 00:08:19"},
+                                       {0, "Lists refresh in 00:09:59"}}) {
+        player().setServerTime(clock);
+        auto* popup = open(E_POPUPLIST::Ranking);
+        popup->setTab(0);
+        nextPoll();
+        EXPECT_TRUE(sees(shown)) << clock;
+        popup->close();
+        EXPECT_EQ(player().getRankResetTime(), 50'000u);
+    }
 }
 
 TEST_F(RankingsTest, TheLevelPageShowsNoLinesUntilItsListComesAndZeroPointsPastItsEnd) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/boost_countdown.h"
@@ -223,47 +225,48 @@ TEST_F(Bars, ACoolDownCountsByItsTerms) {
     }
 }
 
-/// A wait is never longer than itself, by either clock: one stamped later than the server's clock, as a backup from a
-/// server whose clock ran ahead, or far in the future, as a damaged save (which must not wrap), counts as taken now,
-/// and a count made afresh later counts on from there rather than waiting for the clock to reach the stamp.
-TEST_F(Bars, ACoolDownLeavesAtMostItsWholeWait) {
+/// A wait is its start and its length less the clock, by either clock, and never restamps its start: one stamped later
+/// than the clock, as a clock set back leaves it, waits until the clock has passed the stamp by the whole wait, and the
+/// clock that comes forward again finds the wait as it would have been. A start far in the future, as in a damaged
+/// save, waits the longest rather than wrapping; a clock that read 0 leaves the whole wait.
+TEST_F(Bars, ACoolDownWaitsFromItsStampHoweverFarAheadOfTheClock) {
     using Clock = CoolDown::Clock;
     struct Case {
         const char* what;
         unsigned begunAt;
         int left;
         int leftLater;
-        unsigned storedAt;
     };
-    // A 10-second wait, counted at 1000 and made afresh at 1004.
+    // A 10-second wait, counted at 1000 and at 1004, then with the clock set back to 1000 and forward to 1004 again.
     const Case cases[] = {
-        {"never taken", 0, 0, 0, 0},
-        {"long ago", 500, 0, 0, 500},
-        {"a whole wait ago", 990, 0, 0, 990},
-        {"half a wait ago", 995, 5, 1, 995},
-        {"just now", 1000, 10, 6, 1000},
-        {"a second ahead of the clock", 1001, 10, 6, 1000},
-        {"a day ahead of the clock", 87'400, 10, 6, 1000},
-        {"far in the future", 4'000'000'000u, 10, 6, 1000},
+        {"never taken", 0, 0, 0},
+        {"long ago", 500, 0, 0},
+        {"a whole wait ago", 990, 0, 0},
+        {"half a wait ago", 995, 5, 1},
+        {"just now", 1000, 10, 6},
+        {"a second ahead of the clock", 1001, 11, 7},
+        {"a day ahead of the clock", 87'400, 86'410, 86'406},
+        {"far in the future", 4'000'000'000u, INT_MAX, INT_MAX},
     };
     for (const Clock clock : {Clock::WhileConnected, Clock::LastKnown}) {
         for (const Case& each : cases) {
             SCOPED_TRACE(each.what);
             player().setIsServerConnect(true);
-            player().setServerTime(1000);
             unsigned stamp = each.begunAt;
-            const auto count = [this, &stamp, clock] {
+            const auto countAt = [this, &stamp, clock](int now) {
+                player().setServerTime(now);
                 return CoolDown::addTo(add(Layer::create()), {.seconds = 10,
                                                               .begunAt = [&stamp] { return stamp; },
-                                                              .store = [&stamp](int now) { stamp = now; },
+                                                              .store = [&stamp](int at) { stamp = at; },
                                                               .onCount = [](int) {},
                                                               .onOver = [] {},
-                                                              .clock = clock});
+                                                              .clock = clock})
+                    ->secondsLeft();
             };
-            EXPECT_EQ(count()->secondsLeft(), each.left);
-            EXPECT_EQ(stamp, each.storedAt);
-            player().setServerTime(1004);
-            EXPECT_EQ(count()->secondsLeft(), each.leftLater);
+            const std::vector<int> counts{countAt(1000), countAt(1004), countAt(1000), countAt(1004)};
+            EXPECT_EQ(counts, (std::vector{each.left, each.leftLater, each.left, each.leftLater}));
+            EXPECT_EQ(stamp, each.begunAt);
+            EXPECT_EQ(countAt(0), 10);
         }
     }
 }

@@ -18,9 +18,10 @@ int ServerStatus::coolDownLeft(int seconds, unsigned begunAt) const {
 
 int ServerStatus::coolDownLeftByLastClock(int seconds, unsigned begunAt) const {
     if (time_ <= 0) return seconds;
-    // A start later than the clock, as in a backup from a server whose clock ran ahead or in a damaged save, leaves
-    // the whole wait and no more: a day's wait is never longer than a day.
-    return std::clamp(truncateToInt(static_cast<double>(seconds) + begunAt - time_), 0, seconds);
+    // A start later than the clock, as in a backup from a server whose clock ran ahead, waits until the clock has
+    // passed it by the whole wait: a clock that comes back finds the wait where it would have been. A start far in the
+    // future, as in a damaged save, saturates instead of wrapping.
+    return std::max(truncateToInt(static_cast<double>(seconds) + begunAt - time_), 0);
 }
 
 }  // namespace family

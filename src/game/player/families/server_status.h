@@ -9,12 +9,6 @@ enum Kind : int { None, Chat, GameForATime, Game, OtherDevice, Error };
 
 namespace family {
 
-/// A stamp later than the server's clock, as in a backup from a server whose clock ran ahead of this one, or in a
-/// damaged save. Before the clock's first reading nothing is.
-constexpr bool isAheadOfClock(unsigned stamp, int clock) {
-    return clock > 0 && stamp > static_cast<unsigned>(clock);
-}
-
 class ServerStatus {
 public:
     // The clock, in seconds. It is 0 until the first reply.
@@ -25,12 +19,11 @@ public:
     void setIsServerConnect(bool connected) { connected_ = connected; }
     /// Asks the server for the time again, and tells how the request before went.
     bool getIsServerConnect() const;
-    /// The seconds left of a cool-down begun at a server time; all of it without a connection. Sends nothing.
+    /// The seconds left of a cool-down begun at a server time, the start and the wait less the clock and never below 0;
+    /// all of it without a connection. Sends nothing.
     int coolDownLeft(int seconds, unsigned begunAt) const;
     /// The same by the clock's last reading, even after a failed request; all of it before the first reply.
     int coolDownLeftByLastClock(int seconds, unsigned begunAt) const;
-    /// What is begun at a stamp ahead of the clock counts as begun now, so that it never waits longer than itself.
-    bool isAheadOfClock(unsigned stamp) const { return family::isAheadOfClock(stamp, time_); }
 
     // The version check
     /// Despite its name, true when the server could not be reached.

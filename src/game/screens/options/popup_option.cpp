@@ -136,8 +136,7 @@ void PopupOption::addRests(C_Button* saveEntry, C_Button* loadEntry) {
     auto* loadTime = ui::label("", FontSize::Medium).outlined().addTo(loadEntry);
 
     // Both count on from where they were when the popup opened, and show their first count at once. A load is
-    // made elsewhere, so its rest only shows; a load stamped later than the clock is stamped now all the same, so that
-    // its rest is never longer than a day.
+    // made elsewhere, so its rest only shows.
     saveRest_ = CoolDown::addTo(this, {.seconds = kSaveCoolDown,
                                        .begunAt = [] { return player().getSaveTime(); },
                                        .store = [](int now) { player().setSaveTime(static_cast<unsigned>(now)); },
@@ -148,7 +147,6 @@ void PopupOption::addRests(C_Button* saveEntry, C_Button* loadEntry) {
                                        .countsAtOnce = true});
     CoolDown::addTo(this, {.seconds = kLoadCoolDown,
                            .begunAt = [] { return player().getLoadTime(); },
-                           .store = [](int now) { player().setLoadTime(static_cast<unsigned>(now)); },
                            .onCount = [loadTime](int left) { showRest(loadTime, left); },
                            .onOver = [loadTime] { loadTime->setVisible(false); },
                            .catchesUp = false,

@@ -101,14 +101,11 @@ void PopupRanking::setTab(int tab) {
 }
 
 void PopupRanking::startCountdown(Sprite* board) {
-    // Without the server's clock the lists are kept for the whole period. A clock that stands before the last drop,
-    // as after a ping that failed and read 0, keeps them no longer than that either, rather than for years; and one
-    // that has been set back takes the drop as made now, so that opening the screen again counts on from there.
+    // Without the server's clock the lists are kept for the whole period, and so they are by a clock that read 0, as
+    // after a ping that failed. One that stands before the last drop, as a clock set back, keeps them until it has
+    // passed the drop by the whole period.
     secondsLeft_ = kRefreshSeconds;
     if (player().getIsServerConnect()) {
-        if (player().isAheadOfClock(player().getRankResetTime())) {
-            player().setRankResetTime(static_cast<unsigned>(player().getServerTime()));
-        }
         secondsLeft_ = player().coolDownLeft(kRefreshSeconds, player().getRankResetTime());
     }
     countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Medium)
