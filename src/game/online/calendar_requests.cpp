@@ -29,12 +29,24 @@ void renewDailyCounters() {
     state.setIsReward_Quest_Notify(false);
 }
 
+/// A new weekday shows its bosses, and refills their entries once on each day of the server's calendar. The weekday
+/// alone cannot tell a day that has come from a clock set back: two days back and forward again would change it twice,
+/// and refill the bosses of the day already played as though it were new.
+void turnWeeklyRotation(int weekday) {
+    C_DATA_MANAGER& state = player();
+    const int today = state.getServerTime() / static_cast<int>(kSecondsPerDay);
+    // Without the clock the turn waits for the next answer, which asks again.
+    if (today <= 0) return;
+    if (today > state.getWeekRefillDay()) {
+        for (const int boss : weeklyBossesOpenOn(weekday)) state.resetBossWeekCount(boss);
+        state.setWeekRefillDay(today);
+    }
+    state.setWeekInfo(weekday, kFlush);  // Last, so that the refills reach the file with it.
+}
+
 void onRequestWeekInfo(const std::string& reply) {
     const std::optional<int> weekday = wholeNumber(reply);
-    if (weekday && *weekday != player().getWeekInfo()) {
-        for (const int boss : weeklyBossesOpenOn(*weekday)) player().resetBossWeekCount(boss);
-        player().setWeekInfo(*weekday, kFlush);  // Last, so that the refills reach the file with it.
-    }
+    if (weekday && *weekday != player().getWeekInfo()) turnWeeklyRotation(*weekday);
     player().setIsServerConnect(weekday.has_value());
 }
 

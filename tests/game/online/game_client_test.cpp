@@ -245,16 +245,42 @@ TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
     EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
 }
 
-TEST_F(GameClientTest, ANewWeekdayRefillsItsBosses) {
-    const std::pair<const char*, std::vector<int>> cases[] = {{"3", {2}}, {"3", {}}, {"6", {0, 1}}, {"7", {2, 3, 4}}};
-    for (const auto& [weekday, expected] : cases) {
+TEST_F(GameClientTest, ANewWeekdayRefillsItsBossesOnceADayOfTheServersCalendar) {
+    constexpr int kDay = 86400;
+    const struct {
+        int day;
+        const char* weekday;
+        std::vector<int> refilled;
+        int shown;
+    } cases[] = {
+        {100, "3", {2}, 3},
+        {100, "3", {}, 3},
+        {103, "6", {0, 1}, 6},
+        {104, "7", {2, 3, 4}, 7},
+        // A clock set two days back shows that weekday's bosses and refills none; forward again to the day already
+        // played, nor those of that day.
+        {102, "5", {}, 5},
+        {104, "7", {}, 7},
+        {102, "5", {}, 5},
+        {104, "7", {}, 7},
+        {105, "1", {0}, 1},
+        // Without the server's clock the weekday waits for the next answer.
+        {0, "2", {}, 1},
+    };
+    for (const auto& [day, weekday, expected, shown] : cases) {
         for (int boss = 0; boss < 5; ++boss) player().setBossWeekCount(boss, 3);
-        exchange([] { gameServer().onPostWeekInfo(); }, weekday);
+        exchange(
+            [day] {
+                player().setServerTime(day * kDay + 3600);
+                gameServer().onPostWeekInfo();
+            },
+            weekday);
         std::vector<int> refilled;
         for (int boss = 0; boss < 5; ++boss) {
             if (player().getBossWeekCount(boss) == 3) refilled.push_back(boss);
         }
-        EXPECT_EQ(refilled, expected) << weekday;
+        EXPECT_EQ(refilled, expected) << day << ", " << weekday;
+        EXPECT_EQ(player().getWeekInfo(), shown) << day << ", " << weekday;
     }
 }
 

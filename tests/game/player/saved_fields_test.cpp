@@ -197,6 +197,7 @@ const Field kFields[] = {
     plain("offline_reward_admob_count", kNoFlush, &P::setOffLineReward_AdMobCount, &P::getOffLineReward_AdMobCount, 7),
 
     plain("week_info", kFlush, &P::setWeekInfo, &P::getWeekInfo, 7, kFlush),
+    plain("week_refill_day", kNoFlush, &P::setWeekRefillDay, &P::getWeekRefillDay, 7),
     plain("attendance_month", kFlush, &P::setAttendanceMonth, &P::getAttendanceMonth, 7),
     plain("attendance_date", kFlush, &P::setAttendanceDate, &P::getAttendanceDate, 7),
     plain("attendance_value", kNoFlush, &P::setAttendanceValue, &P::getAttendanceValue, 7),

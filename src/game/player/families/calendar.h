@@ -36,6 +36,10 @@ public:
     /// The day of the weekly bosses' rotation, 1..7; 0 before the first reply.
     void setWeekInfo(int day, bool flush) { weekDay_.set(day, flush); }
     int getWeekInfo() const { return weekDay_.get(); }
+    /// The day of the server's calendar on which the rotation last refilled its bosses; 0 in a save from before it was
+    /// kept. It only moves forward.
+    void setWeekRefillDay(int day) { weekRefillDay_.set(day, kNoFlush); }
+    int getWeekRefillDay() const { return weekRefillDay_.get(); }
 
     // Attendance. The three counters add their argument.
     void setAttendanceMonth(int month) { month_.set(month, kFlush); }
@@ -57,6 +61,7 @@ private:
     int saleEvent_ = 0, coinEvent_ = 0;
     std::string eventEnd_;
     SaveKey<int> weekDay_{"week_info"};
+    SaveKey<int> weekRefillDay_{"week_refill_day"};
     SaveKey<int> month_{"attendance_month"};
     SaveKey<int> date_{"attendance_date"};
     SaveKey<int> daysAttended_{"attendance_value"};
