@@ -1,5 +1,6 @@
 // What the server's calendar renews: the month, the day, the weekday, the PvP day, and the time spent away.
 #include <algorithm>
+#include <vector>
 
 #include "engine/net/http_message.h"
 #include "game/core/json_manager.h"
@@ -29,16 +30,28 @@ void renewDailyCounters() {
     state.setIsReward_Quest_Notify(false);
 }
 
+/// The server's day: of the days within three of the clock's, the one whose weekday the server names. A clock that
+/// reads a moment before the server's midnight still turns with it.
+int serverDayOf(int weekday, int clockDay) {
+    constexpr int kDaysPerWeek = 7;
+    // Day 0, 1 January 1970, was a Thursday, weekday 4.
+    const int clockWeekday = (clockDay + 3) % kDaysPerWeek + 1;
+    const int ahead = ((weekday - clockWeekday) % kDaysPerWeek + kDaysPerWeek + 3) % kDaysPerWeek - 3;
+    return clockDay + ahead;
+}
+
 /// A new weekday shows its bosses, and refills their entries once on each day of the server's calendar. The weekday
 /// alone cannot tell a day that has come from a clock set back: two days back and forward again would change it twice,
 /// and refill the bosses of the day already played as though it were new.
 void turnWeeklyRotation(int weekday) {
     C_DATA_MANAGER& state = player();
-    const int today = state.getServerTime() / static_cast<int>(kSecondsPerDay);
+    const int clockDay = state.getServerTime() / static_cast<int>(kSecondsPerDay);
     // Without the clock the turn waits for the next answer, which asks again.
-    if (today <= 0) return;
-    if (today > state.getWeekRefillDay()) {
-        for (const int boss : weeklyBossesOpenOn(weekday)) state.resetBossWeekCount(boss);
+    if (clockDay <= 0) return;
+    const std::vector<int> bosses = weeklyBossesOpenOn(weekday);
+    const int today = serverDayOf(weekday, clockDay);
+    if (!bosses.empty() && today > state.getWeekRefillDay()) {
+        for (const int boss : bosses) state.resetBossWeekCount(boss);
         state.setWeekRefillDay(today);
     }
     state.setWeekInfo(weekday, kFlush);  // Last, so that the refills reach the file with it.

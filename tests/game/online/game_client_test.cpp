@@ -247,31 +247,37 @@ TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
 
 TEST_F(GameClientTest, ANewWeekdayRefillsItsBossesOnceADayOfTheServersCalendar) {
     constexpr int kDay = 86400;
+    // Day 20816 of the calendar, 29 December 2026, is a Tuesday.
+    constexpr int kTuesday = 20816 * kDay;
     const struct {
-        int day;
+        int clock;
         const char* weekday;
         std::vector<int> refilled;
         int shown;
     } cases[] = {
-        {100, "3", {2}, 3},
-        {100, "3", {}, 3},
-        {103, "6", {0, 1}, 6},
-        {104, "7", {2, 3, 4}, 7},
+        {kTuesday + 3600, "2", {1}, 2},
+        {kTuesday + 7200, "2", {}, 2},
+        {kTuesday + 4 * kDay, "6", {0, 1}, 6},
+        {kTuesday + 5 * kDay, "7", {2, 3, 4}, 7},
         // A clock set two days back shows that weekday's bosses and refills none; forward again to the day already
         // played, nor those of that day.
-        {102, "5", {}, 5},
-        {104, "7", {}, 7},
-        {102, "5", {}, 5},
-        {104, "7", {}, 7},
-        {105, "1", {0}, 1},
+        {kTuesday + 3 * kDay, "5", {}, 5},
+        {kTuesday + 5 * kDay, "7", {}, 7},
+        {kTuesday + 3 * kDay, "5", {}, 5},
+        {kTuesday + 5 * kDay + 60, "7", {}, 7},
+        {kTuesday + 6 * kDay, "1", {0}, 1},
+        // The server's new day, told while the clock still reads a moment before its midnight, refills its bosses; and
+        // so does that of a server whose days turn a few hours before the clock's.
+        {kTuesday + 7 * kDay - 1, "2", {1}, 2},
+        {kTuesday + 7 * kDay + 3 * 3600, "3", {2}, 3},
         // Without the server's clock the weekday waits for the next answer.
-        {0, "2", {}, 1},
+        {0, "4", {}, 3},
     };
-    for (const auto& [day, weekday, expected, shown] : cases) {
+    for (const auto& [clock, weekday, expected, shown] : cases) {
         for (int boss = 0; boss < 5; ++boss) player().setBossWeekCount(boss, 3);
         exchange(
-            [day] {
-                player().setServerTime(day * kDay + 3600);
+            [clock] {
+                player().setServerTime(clock);
                 gameServer().onPostWeekInfo();
             },
             weekday);
@@ -279,8 +285,8 @@ TEST_F(GameClientTest, ANewWeekdayRefillsItsBossesOnceADayOfTheServersCalendar) 
         for (int boss = 0; boss < 5; ++boss) {
             if (player().getBossWeekCount(boss) == 3) refilled.push_back(boss);
         }
-        EXPECT_EQ(refilled, expected) << day << ", " << weekday;
-        EXPECT_EQ(player().getWeekInfo(), shown) << day << ", " << weekday;
+        EXPECT_EQ(refilled, expected) << clock << ", " << weekday;
+        EXPECT_EQ(player().getWeekInfo(), shown) << clock << ", " << weekday;
     }
 }
 
