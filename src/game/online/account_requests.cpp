@@ -77,7 +77,7 @@ void C_SERVER_DATA_MANAGER::onRequestNameAndUuid(const std::string& reply) {
         return tellUnreadable(player().getMainLoadingSceneLayer());
     }
 
-    player().startSlowFreeDraws(player().getServerTime());
+    player().startSlowFreeDraws(player().stampTime());
     // The name last: it marks the account as opened.
     player().setUUID(uuid);
     player().setUserName(name);

@@ -14,7 +14,7 @@ CoolDown::CoolDown(Terms terms) : terms_(std::move(terms)) {
 }
 
 void CoolDown::begin() {
-    terms_.store(player().getServerTime());
+    terms_.store(player().stampTime());
     // The wait starts now, not at the next tick of the old one.
     unschedule(&CoolDown::updateTime);
     recount();

@@ -42,7 +42,7 @@ public:
     static CoolDown* addTo(Node* parent, Terms terms);
     explicit CoolDown(Terms terms);
 
-    /// The offer has been taken: saves the moment and starts the wait.
+    /// The offer has been taken: saves the moment, at the latest clock read, and starts the wait.
     void begin();
     /// Works out afresh from the server's clock what is left, and counts on from there (again, if it had ended).
     void recount();

@@ -196,6 +196,7 @@ const Field kFields[] = {
     plain("offline_reward_count", kNoFlush, &P::setOffLineRewardCount, &P::getOffLineRewardCount, 7),
     plain("offline_reward_admob_count", kNoFlush, &P::setOffLineReward_AdMobCount, &P::getOffLineReward_AdMobCount, 7),
 
+    plain("latest_server_time", kNoFlush, &P::setServerTime, &P::getLatestServerTime, 7),
     plain("week_info", kFlush, &P::setWeekInfo, &P::getWeekInfo, 7, kFlush),
     plain("week_refill_day", kNoFlush, &P::setWeekRefillDay, &P::getWeekRefillDay, 7),
     plain("attendance_month", kFlush, &P::setAttendanceMonth, &P::getAttendanceMonth, 7),

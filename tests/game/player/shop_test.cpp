@@ -112,6 +112,23 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     EXPECT_EQ(player().getGoldticketPossibleTime(), kBought + 30 * kDay);
 }
 
+/// Bought on a clock behind the latest one read, or on one that reads 0, the ticket runs thirty days from the latest
+/// clock, so that the clock that comes forward again finds all of them.
+TEST_F(Shop, AGoldTicketBoughtOnAClockSetBackLosesNoDay) {
+    constexpr int kRead = 1'000'000'000, kDay = 86400;
+    for (const auto& [clock, daysThen] : {std::pair{kRead - 2 * kDay, 32}, {0, 0}}) {
+        SCOPED_TRACE(clock);
+        player().setServerTime(kRead);
+        player().setServerTime(clock);
+        player().payment(Product::GoldTicket);
+        EXPECT_EQ(player().getGoldticketPurchaseTime(), kRead);
+        EXPECT_EQ(player().getGoldticketPossibleTime(), kRead + 30 * kDay);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), daysThen);
+        player().setServerTime(kRead);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), 30);
+    }
+}
+
 TEST_F(Shop, AnAdPaysOneDiaAndOnlyTheTwentiethIsThankedFor) {
     player().setUnityFail();
     player().setUnityReward();

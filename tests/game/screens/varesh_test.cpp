@@ -73,7 +73,7 @@ TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
 }
 
 /// The clock set two days back and forward again pays what the clock that never moved pays, once: for energy that was
-/// recharging, and for full energy spent on a stage while the clock stood behind.
+/// recharging, and for full energy spent on a stage while the clock stood behind, however long it had been full.
 TEST_F(VareshTest, AClockSetBackAndForwardAgainPaysTheRechargeOnce) {
     constexpr int kTwoDays = 2 * 86400;
     const struct {
@@ -86,6 +86,8 @@ TEST_F(VareshTest, AClockSetBackAndForwardAgainPaysTheRechargeOnce) {
     } cases[] = {
         {"recharging", 50, 1500, &VareshEnergy::checkChargeTime, kTwoDays - 900, 70, 300},
         {"full and spent", 100, 0, &VareshEnergy::payForStage, kTwoDays + 600, 90, 600},
+        // Its recharge starts at the latest clock read, not at the clock behind, which would have it two days along.
+        {"full for days and spent", 100, 3 * 86400, &VareshEnergy::payForStage, kTwoDays + 600, 90, 600},
     };
     const int now = player().getServerTime();
     for (const auto& each : cases) {

@@ -271,6 +271,46 @@ TEST_F(Bars, ACoolDownWaitsFromItsStampHoweverFarAheadOfTheClock) {
     }
 }
 
+/// A taking starts its wait at the latest clock that the game has read: on a clock set back the wait is its period and
+/// the clock's lag, and the clock that comes forward again finds the offer taken, its period from the taking still to
+/// wait. A clock that reads 0 while the game counts itself connected stamps no 0, which would be free ever after.
+TEST_F(Bars, ATakingWaitsFromTheLatestClockRead) {
+    static constexpr int kBack = 172'800;
+    struct Case {
+        const char* what;
+        int (*clock)(int read);
+        int left;
+    };
+    // A 10-second wait, last taken long ago, taken on the clock of each case just after the clock read `read`; then
+    // counted on a clock 4 seconds after that reading.
+    const Case cases[] = {
+        {"on the clock read", [](int read) { return read; }, 10},
+        {"on a clock two days back", [](int read) { return read - kBack; }, kBack + 10},
+        {"on a clock that reads 0", [](int) { return 0; }, 10},
+    };
+    for (int read = 1'000'000; const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        read += 100;
+        player().setIsServerConnect(true);
+        player().setServerTime(read);
+        player().setServerTime(each.clock(read));
+        unsigned stamp = 500;
+        auto* coolDown = CoolDown::addTo(add(Layer::create()), {.seconds = 10,
+                                                                .begunAt = [&stamp] { return stamp; },
+                                                                .store = [&stamp](int at) { stamp = at; },
+                                                                .onCount = [](int) {},
+                                                                .onOver = [] {}});
+        coolDown->begin();
+        EXPECT_EQ(stamp, static_cast<unsigned>(read));
+        EXPECT_EQ(coolDown->secondsLeft(), each.left);
+        EXPECT_EQ(player().getLatestServerTime(), read) << "it never moves back";
+        player().setServerTime(read + 4);
+        coolDown->recount();
+        EXPECT_EQ(coolDown->secondsLeft(), 6);
+        coolDown->getParent()->removeFromParent();
+    }
+}
+
 /// The top bar, made once and told of one change after another, reads after each as a bar made anew does: each label
 /// is made again only when what it shows has changed.
 TEST_F(Bars, TheTopBarShowsEveryChangeAsABarMadeAnewDoes) {

@@ -77,7 +77,7 @@ bool startBossStage(int boss, int difficulty, bool swing) {
     battle_in_play::begin({.mode = battle_in_play::Mode::BossStage, .number = boss}, [boss] {
         spendEntry(boss);
         if (player().getBossIsReset()) {
-            player().setBossResetTime(player().getServerTime());
+            player().setBossResetTime(player().stampTime());
             player().setBossIsReset(false);
         }
         return true;

@@ -8,10 +8,11 @@
 
 namespace {
 
-/// The recharge counts from now, or from the start already stored where that is later, as on a clock set back or one
-/// that read 0: a clock that comes forward again finds no interval that it has paid for already.
+/// The recharge counts from the latest clock read, or from the start already stored where that is later: on a clock set
+/// back or one that read 0 it waits, and the clock that comes forward again finds no interval that it has paid for
+/// already.
 void restartCharge() {
-    const auto now = static_cast<unsigned>(std::max(player().getServerTime(), 0));
+    const auto now = static_cast<unsigned>(std::max(player().stampTime(), 0));
     player().setPowerChargeTime(std::max(now, player().getPowerChargeTime()));
 }
 

@@ -180,8 +180,10 @@ void Grants::grantMembership() {
     showReceipt(kMembershipTitle, kMembershipReceipt);
 }
 
+/// Its thirty days run from the latest clock read, so that under a clock set back none of them is lost to the clock
+/// that comes forward again.
 void Grants::grantGoldTicket() {
-    const int now = with_.server.getServerTime();
+    const int now = with_.server.stampTime();
     with_.purchases.setGoldticketPurchaseTime(now);
     with_.purchases.setGoldticketPossibleTime(saturatingAdd(now, kTicketSeconds));
     with_.purchases.setIsGoldTicketGetReward(true);

@@ -6,6 +6,12 @@
 
 namespace family {
 
+void ServerStatus::setServerTime(int time) {
+    time_ = time;
+    // With the stamps that it precedes: they are flushed, and it reaches the file with them.
+    if (time > latest_.get()) latest_.set(time, kNoFlush);
+}
+
 bool ServerStatus::getIsServerConnect() const {
     const bool connected = connected_;
     service<PlayerServerLink>().onHttpPost();

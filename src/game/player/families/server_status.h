@@ -1,7 +1,10 @@
-// What the server last said of its clock, of this build and of this account. None of it is saved.
+// What the server last said of its clock, of this build and of this account. Only the latest clock read is saved.
 #pragma once
 
+#include <algorithm>
+
 #include "game/core/numbers.h"
+#include "game/player/stored.h"
 
 namespace BlockType {
 enum Kind : int { None, Chat, GameForATime, Game, OtherDevice, Error };
@@ -11,9 +14,17 @@ namespace family {
 
 class ServerStatus {
 public:
-    // The clock, in seconds. It is 0 until the first reply.
-    void setServerTime(int time) { time_ = time; }
+    // The clock, in seconds. It is 0 until the first reply, and after a failed request.
+    void setServerTime(int time);
     int getServerTime() const { return time_; }
+    /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
+    /// holds 0 until the next reply.
+    int getLatestServerTime() const { return latest_.get(); }
+    /// When a taking starts its wait, or a purchase is stamped: the clock, or the latest clock read where that is
+    /// later, as under a clock set back or one that read 0. The wait itself is counted by the clock as it is: long
+    /// under a clock set back, and the taking's own wait once the clock has come forward again, which then finds
+    /// nothing free that it had paid already.
+    int stampTime() const { return std::max(time_, latest_.get()); }
     /// Called once a second, so that the clock runs on between replies.
     void updateServerTime(float = 0) { time_ = saturatingAdd(time_, 1); }
     void setIsServerConnect(bool connected) { connected_ = connected; }
@@ -44,6 +55,7 @@ public:
 
 private:
     int time_ = 0;
+    SaveKey<int> latest_{"latest_server_time"};
     bool connected_ = false;
     bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;
     int blockType_ = BlockType::None;

@@ -241,7 +241,7 @@ void PopupBoss::enterRaid() {
     if (!mayStart(player().getRaidCount(player().getRaidNum()))) return;
     if (!doors::leadsTo(SceneId::RaidBattle, player().getMainSceneLayer())) return;
     if (player().getRaidIsReset()) {
-        player().setRaidResetTime(player().getServerTime());
+        player().setRaidResetTime(player().stampTime());
         player().setRaidIsReset(false);
         saveStore().flush();
     }

@@ -51,6 +51,6 @@ void NamePanel::setUserNameInsert() {
 }
 
 void NamePanel::gotoGame() {
-    player().startSlowFreeDraws(player().getServerTime());
+    player().startSlowFreeDraws(player().stampTime());
     ui::replaceScene(SceneId::ShortLoading, {.seconds = 0.2f});
 }
