@@ -40,7 +40,8 @@ void BoostCountdown::build() {
 
 void BoostCountdown::check() {
     secondsLeft_ = 0;
-    if (!player().getIsServerConnect()) {
+    // A clock that reads 0, as after a failed request, counts as no connection: every end would lie decades ahead.
+    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }

@@ -36,7 +36,11 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
         return false;
     };
     if (boost.potions.get() < 1) return refuse(potion.noneLeft);
-    if (!player().getIsServerConnect()) return refuse(vip ? kVipOffline : messages.expOffline);
+    // A clock that reads 0, as after a failed request, is no connection either: the boost would end in 1970, and the
+    // potion with it.
+    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
+        return refuse(vip ? kVipOffline : messages.expOffline);
+    }
 
     const bool wasRunning = boost.on.get();
     player().countDaily(DailyQuest::BoostUsed);

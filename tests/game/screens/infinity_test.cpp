@@ -111,10 +111,18 @@ TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
     player().minVipPotionValue(player().getVipPotionValue());
     player().addVipPotionValue(2);
     openAtStage(1);
-    player().setIsServerConnect(false);
-    press(kUseVip);
-    EXPECT_TRUE(game.told("A VIP potion needs"));
-    EXPECT_EQ(player().getVipPotionValue(), 2);
+    // Without a connection, and with one whose clock reads 0, as the week's answer leaves it after a failed request:
+    // the hour would end in 1970.
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected);
+        player().setIsServerConnect(connected);
+        if (connected) player().setServerTime(0);
+        press(kUseVip);
+        EXPECT_TRUE(game.told("A VIP potion needs"));
+        EXPECT_EQ(player().getVipPotionValue(), 2);
+        EXPECT_FALSE(player().getIsVip());
+        game.wait(3);
+    }
 
     for (const int hours : {1, 2, 2}) {
         press(kUseVip);

@@ -249,6 +249,14 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
     const int end = player().getServerTime() + 10 * 86400;
     player().setGoldticketPossibleTime(end);
     open(kShopGoods);
+    // A clock that reads 0 while the game counts itself connected, as the week's answer leaves it after a failed
+    // request, is none either.
+    player().setServerTime(0);
+    tapRow(0);
+    EXPECT_TRUE(told(kOffline));
+    EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+    game.wait(3);
+
     game.stopServer();
     player().getIsServerConnect();
     game.until([] { return player().getGoldticketRemainingDays() == 0; }, 10);
