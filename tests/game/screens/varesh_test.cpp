@@ -108,6 +108,26 @@ TEST_F(VareshTest, AClockSetBackAndForwardAgainPaysTheRechargeOnce) {
     }
 }
 
+/// The points that the countdown pays while the server cannot be reached are those of the next interval: the clock's
+/// next recount pays only what has come since.
+TEST_F(VareshTest, AnIntervalPaidWithoutTheClockIsNotPaidAgainByIt) {
+    const int now = player().getServerTime();
+    setEnergy(80, 500);
+    const unsigned start = player().getPowerChargeTime();
+    VareshEnergy energy;
+    player().setServerTime(0);
+    player().setIsServerConnect(false);
+    energy.checkChargeTime();
+    for (int second = 0; second <= VareshEnergy::kChargeSeconds; ++second) energy.tick();
+    EXPECT_EQ(player().getPowerRoll(), 90);
+    EXPECT_EQ(player().getPowerChargeTime(), start + VareshEnergy::kChargeSeconds);
+    player().setServerTime(now + 633);
+    player().setIsServerConnect(true);
+    energy.checkChargeTime();
+    EXPECT_EQ(player().getPowerRoll(), 90);
+    EXPECT_EQ(energy.countdown(), 67);
+}
+
 TEST_F(VareshTest, EnergyReturnsWhileThePanelIsClosed) {
     setEnergy(80, 595);
     game.wait(8);

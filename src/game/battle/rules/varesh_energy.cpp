@@ -1,6 +1,7 @@
 #include "game/battle/rules/varesh_energy.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/core/json_manager.h"
 #include "game/core/numbers.h"
@@ -14,6 +15,14 @@ namespace {
 void restartCharge() {
     const auto now = static_cast<unsigned>(std::max(player().stampTime(), 0));
     player().setPowerChargeTime(std::max(now, player().getPowerChargeTime()));
+}
+
+/// The points of a tick are those of the interval after the stored start. Without the clock, as while the server
+/// cannot be reached, the start moves on by that interval, so that the clock's next recount pays none of it again.
+void chargeOneInterval() {
+    if (player().getServerTime() > 0) return restartCharge();
+    const long long next = static_cast<long long>(player().getPowerChargeTime()) + VareshEnergy::kChargeSeconds;
+    player().setPowerChargeTime(static_cast<unsigned>(std::min<long long>(next, std::numeric_limits<unsigned>::max())));
 }
 
 void finishCharge() {
@@ -63,7 +72,7 @@ void VareshEnergy::tick() {
     player().addPowerRoll(kChargePoints);
     if (player().getPowerRoll() < kFull) {
         countdown_ = kChargeSeconds;
-        restartCharge();
+        chargeOneInterval();
     } else {
         finishCharge();
     }
