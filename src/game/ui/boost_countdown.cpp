@@ -1,6 +1,5 @@
 #include "game/ui/boost_countdown.h"
 
-#include "game/core/numbers.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
@@ -11,8 +10,6 @@ namespace {
 constexpr TextId kVipExplained{"main", 88};
 constexpr TextId kExpExplained{"main", 310};
 constexpr TextId kStarted{"main", 133};
-/// More than this is no believable time.
-constexpr int kLongestBoost = 18'000'000;
 
 }  // namespace
 
@@ -40,21 +37,24 @@ void BoostCountdown::build() {
 
 void BoostCountdown::check() {
     secondsLeft_ = 0;
+    const int clock = player().getServerTime();
     // A clock that reads 0, as after a failed request, counts as no connection: every end would lie decades ahead.
-    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
+    if (!player().getIsServerConnect() || clock <= 0) {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }
-    const double end = kind_ == BoostKind::Vip ? player().getVipTime() : player().getExpTime();
-    if (end >= player().getServerTime()) {
-        secondsLeft_ = truncateToInt(end - player().getServerTime());
-    } else if (isOn()) {
-        say(warnings_.expired, 0.5f);
+    // Behind the latest clock read the boost waits, shown as off; forward again it runs what it had left.
+    const TimedBoost& boost = boostOf(kind_);
+    if (boost.waits(clock, player().getLatestServerTime())) {
+        if (isOn()) say(warnings_.behind, 1);
+        return;
     }
+    secondsLeft_ = boost.secondsLeft(clock, player().getLatestServerTime());
+    if (secondsLeft_ == 0 && isOn()) say(warnings_.expired, 0.5f);
 }
 
 BoostCountdown::Change BoostCountdown::tick() {
-    if (secondsLeft_ <= 0 || secondsLeft_ > kLongestBoost) {
+    if (secondsLeft_ <= 0) {
         secondsLeft_ = 0;
         if (!isOn()) return Change::None;
         setOn(false);

@@ -12,13 +12,15 @@ public:
     struct Warnings {
         TextId offline{"main", 131};
         TextId expired{"main", 132};
+        TextId behind{"main", 385};
     };
 
     /// Adds itself to its place on the top bar, and checks the time. Messages appear on `screen`.
     static BoostCountdown* addTo(Node* topBar, BoostKind kind, Node* screen, Warnings warnings);
     BoostCountdown(BoostKind kind, Node* screen, Warnings warnings);
 
-    /// Works the seconds left out afresh from the server's clock; without a connection there are none.
+    /// Works the seconds left out afresh from the server's clock; without a connection there are none, nor while the
+    /// clock stands behind the latest clock read.
     void check();
     /// Call it once a second. It starts the boost, counts it down or ends it.
     Change tick();

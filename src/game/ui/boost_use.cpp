@@ -16,6 +16,7 @@ struct Potion {
 constexpr Potion kVip{{"main", 86}, {"main", 95}, {"main", 96}, &Hub::setVipTimeCheck};
 constexpr Potion kExp{{"main", 309}, {"main", 307}, {"main", 308}, &Hub::setExpTimeCheck};
 constexpr TextId kVipOffline{"main", 87};
+constexpr TextId kClockBehind{"main", 385};
 
 }  // namespace
 
@@ -41,6 +42,8 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
         return refuse(vip ? kVipOffline : messages.expOffline);
     }
+    // Behind the latest clock read a boost does not run: the potion is kept for when the clock has come forward.
+    if (TimedBoost::isBehind(player().getServerTime(), player().getLatestServerTime())) return refuse(kClockBehind);
 
     const bool wasRunning = boost.on.get();
     player().countDaily(DailyQuest::BoostUsed);

@@ -203,8 +203,42 @@ TEST_F(Shop, APotionStartsOrLengthensItsBoost) {
     boost.drink(4500);
     EXPECT_EQ(player().getExpPotionValue(), 0);
     for (const auto& [time, left] : {std::pair{4500, 3700}, {8200, 0}, {8199, 1}, {-20'000'000, 0}}) {
-        EXPECT_EQ(boost.refresh(time), left);
+        EXPECT_EQ(boost.refresh(time, 0), left);
         EXPECT_EQ(player().getIsExp(), left > 0);
+    }
+}
+
+/// Behind the latest clock read a boost waits: off, its end where the potion put it, its time not counted down, so that
+/// a boost that has ended does not come back on a clock set back, and one with time left runs it once the clock has
+/// come forward again. A clock of 0 reads no time; a save from before the latest read was kept counts by the clock.
+TEST_F(Shop, ABoostWaitsWhileTheClockIsBehindTheLatestRead) {
+    constexpr int kDrunk = 1'000'000'000, kEnd = kDrunk + 3600, kDay = 86400;
+    struct Case {
+        const char* what;
+        int clock;
+        int latest;
+        int left;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"half an hour left", kDrunk + 1800, kDrunk + 1800, 1800, false},
+        {"half an hour left, the clock two days back", kDrunk + 1800 - 2 * kDay, kDrunk + 1800, 0, true},
+        {"a second behind the latest read", kDrunk + 1799, kDrunk + 1800, 0, true},
+        {"forward again, a minute on", kDrunk + 1860, kDrunk + 1800, 1740, false},
+        {"ended an hour ago, the clock twenty days back", kDrunk + 7200 - 20 * kDay, kDrunk + 7200, 0, false},
+        {"ended an hour ago, forward again", kDrunk + 7200, kDrunk + 7200, 0, false},
+        {"a clock of 0", 0, kDrunk + 1800, 0, false},
+        {"a save from before the latest read", kDrunk + 1800, 0, 1800, false},
+    };
+    TimedBoost& boost = player().vipBoost();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        boost.end.set(kEnd);
+        boost.on.set(true);
+        EXPECT_EQ(boost.refresh(each.clock, each.latest), each.left);
+        EXPECT_EQ(player().getIsVip(), each.left > 0);
+        EXPECT_EQ(boost.waits(each.clock, each.latest), each.waits);
+        EXPECT_EQ(savedFile()["vip_time"].asInt(), kEnd);
     }
 }
 
@@ -229,8 +263,8 @@ TEST_F(Shop, ASaveWithDrinksStampedKeepsItsEndsAndPaysNothingForTheStamps) {
     saveStore().setBoolForKey("is_vip", true, kFlush);
     restart();
     player().setServerTime(kNow);
-    EXPECT_EQ(player().expBoost().refresh(kNow), 3500);
-    EXPECT_EQ(player().vipBoost().refresh(kNow), 20 * kDay + 3600);
+    EXPECT_EQ(player().expBoost().refresh(kNow, kNow), 3500);
+    EXPECT_EQ(player().vipBoost().refresh(kNow, kNow), 20 * kDay + 3600);
     EXPECT_EQ(player().getGoldticketRemainingDays(), 29);
     player().addVipPotionValue(1);
     player().vipBoost().drink(kNow);

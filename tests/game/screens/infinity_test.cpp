@@ -111,14 +111,21 @@ TEST_F(InfinityTest, EachBoostPotionBuysAnHourAndOneThatCannotWorkIsKept) {
     player().minVipPotionValue(player().getVipPotionValue());
     player().addVipPotionValue(2);
     openAtStage(1);
-    // Without a connection, and with one whose clock reads 0, as the week's answer leaves it after a failed request:
-    // the hour would end in 1970.
-    for (const bool connected : {false, true}) {
-        SCOPED_TRACE(connected);
-        player().setIsServerConnect(connected);
-        if (connected) player().setServerTime(0);
+    // Without a connection; with one whose clock reads 0, as the week's answer leaves it after a failed request: the
+    // hour would end in 1970; and on a clock set behind the latest clock read, where the boost would not run.
+    struct Refusal {
+        bool connected;
+        int clock;
+        const char* told;
+    };
+    const int latest = player().getLatestServerTime();
+    for (const Refusal& each : {Refusal{false, latest, "A VIP potion needs"}, Refusal{true, 0, "A VIP potion needs"},
+                                Refusal{true, latest - 2 * 86400, "Boosts are paused while the clock"}}) {
+        SCOPED_TRACE(each.clock);
+        player().setIsServerConnect(each.connected);
+        player().setServerTime(each.clock);
         press(kUseVip);
-        EXPECT_TRUE(game.told("A VIP potion needs"));
+        EXPECT_TRUE(game.told(each.told));
         EXPECT_EQ(player().getVipPotionValue(), 2);
         EXPECT_FALSE(player().getIsVip());
         game.wait(3);

@@ -174,8 +174,8 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     EXPECT_EQ(vip->tick(), Change::Ended);
 }
 
-/// A boost whose end lies weeks ahead of the clock, as one drunk before the clock was set back, shows all of it, in
-/// days and hours, where hours, minutes and seconds would run to "477:41:19".
+/// A boost whose end lies weeks ahead of a clock that is not behind the latest clock read, as in a save kept before
+/// that read was, shows all of it, in days and hours, where hours, minutes and seconds would run to "477:41:19".
 TEST_F(Bars, ABoostEndingFarAheadOfTheClockShowsAllOfIt) {
     player().setIsServerConnect(true);
     player().setServerTime(1000);
@@ -186,6 +186,33 @@ TEST_F(Bars, ABoostEndingFarAheadOfTheClockShowsAllOfIt) {
     step();
     EXPECT_TRUE(sees("19d 21h"));
     EXPECT_EQ(player().getVipTime(), 1'720'600u);
+}
+
+/// On a clock set behind the latest clock read a running boost says that it waits, and is off and hidden with its end
+/// untouched; a clock come forward again starts it with the time that it had left.
+TEST_F(Bars, ABoostWaitsForAClockSetBackToComeForwardAgain) {
+    player().setIsServerConnect(true);
+    player().setServerTime(200'000);
+    givenSaved("vip_time", 201'800);
+    auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostKind::Vip, scene(), {});
+    EXPECT_EQ(vip->tick(), Change::Started);
+
+    player().setServerTime(200'000 - 2 * 86400);
+    vip->check();
+    EXPECT_TRUE(told(text({"main", 385})));
+    EXPECT_EQ(vip->tick(), Change::Ended);
+    step();
+    EXPECT_FALSE(player().getIsVip());
+    EXPECT_FALSE(sees("vip_potion_01.png"));
+    EXPECT_EQ(vip->tick(), Change::None);
+    EXPECT_EQ(player().getVipTime(), 201'800u);
+
+    player().setServerTime(200'060);
+    vip->check();
+    EXPECT_EQ(vip->tick(), Change::Started);
+    step();
+    EXPECT_TRUE(sees("00:29:00"));
+    EXPECT_TRUE(player().getIsVip());
 }
 
 TEST_F(Bars, ACoolDownCountsByItsTerms) {

@@ -2,11 +2,6 @@
 
 #include <climits>
 
-namespace {
-/// An end further off than this comes from a wrong clock.
-constexpr long long kLongestBoost = 18'000'000;
-}  // namespace
-
 void TimedBoost::addPotions(int count) {
     addClamped(potions, count, 0, INT_MAX);
 }
@@ -18,14 +13,26 @@ void TimedBoost::removePotions(int count) {
 void TimedBoost::drink(int serverTime) {
     removePotions(1);
     stockChanged = true;
-    const unsigned from = on.get() ? end.get() : static_cast<unsigned>(serverTime);
+    // A boost with time left is lengthened whether or not its switch has caught up with the clock yet, as just after it
+    // waited for the clock to come forward.
+    const bool hasTimeLeft = secondsLeft(serverTime, 0) > 0;
+    const unsigned from = hasTimeLeft ? end.get() : static_cast<unsigned>(serverTime);
     on.set(true);
     end.set(from + kSecondsPerPotion);
 }
 
-int TimedBoost::refresh(int serverTime) {
-    const long long left = static_cast<long long>(end.get()) - serverTime;
-    const bool running = left >= 1 && left <= kLongestBoost;
-    if (running != on.get()) on.set(running);
-    return running ? static_cast<int>(left) : 0;
+bool TimedBoost::waits(int clock, int latest) const {
+    return isBehind(clock, latest) && end.get() > static_cast<unsigned>(latest);
+}
+
+int TimedBoost::secondsLeft(int clock, int latest) const {
+    if (isBehind(clock, latest)) return 0;
+    const long long left = static_cast<long long>(end.get()) - clock;
+    return left >= 1 && left <= kLongestBoost ? static_cast<int>(left) : 0;
+}
+
+int TimedBoost::refresh(int clock, int latest) {
+    const int left = secondsLeft(clock, latest);
+    if ((left > 0) != on.get()) on.set(left > 0);
+    return left;
 }

@@ -4,8 +4,17 @@
 #include "game/player/stored.h"
 
 /// One boost: the potions in stock, the server time at which it ends and whether it is on.
+///
+/// A boost runs by its end less the clock, except while the clock stands behind the latest clock read, as when it has
+/// been set back: then the boost waits, off for every effect and not counting down, with its end untouched. Once the
+/// clock has come forward again it runs what it has left, so a clock that goes back and forth gives no boost twice.
 struct TimedBoost {
     static constexpr int kSecondsPerPotion = 3600;
+    /// An end further off than this comes from a wrong clock.
+    static constexpr int kLongestBoost = 18'000'000;
+
+    /// Whether a clock stands behind the latest clock read; a clock of 0 is no clock at all.
+    static bool isBehind(int clock, int latest) { return clock > 0 && clock < latest; }
 
     Stored<int> potions;
     Stored<unsigned> end;
@@ -15,10 +24,16 @@ struct TimedBoost {
 
     void addPotions(int count);
     void removePotions(int count);
-    /// Spends a potion to start the boost or lengthen it. The caller has checked the stock and the connection.
+    /// Spends a potion to start the boost or lengthen it. The caller has checked the stock, the connection and that
+    /// the clock is not behind.
     void drink(int serverTime);
-    /// Switches the boost on or off by the time, and returns the seconds left.
-    int refresh(int serverTime);
+    /// Whether the boost waits for a clock that stands behind the latest clock read, with time left as of that read.
+    bool waits(int clock, int latest) const;
+    /// The seconds that the boost runs from the clock: none while it waits, once it has ended, or for an end beyond
+    /// belief.
+    int secondsLeft(int clock, int latest) const;
+    /// Switches the boost on or off by the clock, and returns the seconds left.
+    int refresh(int clock, int latest);
 };
 
 namespace family {
