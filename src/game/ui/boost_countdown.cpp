@@ -39,7 +39,7 @@ void BoostCountdown::check() {
     secondsLeft_ = 0;
     const int clock = player().getServerTime();
     // A clock that reads 0, as after a failed request, counts as no connection: every end would lie decades ahead.
-    if (!player().getIsServerConnect() || clock <= 0) {
+    if (!player().tellsTime()) {
         if (isOn()) say(warnings_.offline, 1);
         return;
     }

@@ -39,7 +39,7 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     if (boost.potions.get() < 1) return refuse(potion.noneLeft);
     // A clock that reads 0, as after a failed request, is no connection either: the boost would end in 1970, and the
     // potion with it.
-    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
+    if (!player().tellsTime()) {
         return refuse(vip ? kVipOffline : messages.expOffline);
     }
     // Behind the latest clock read a boost does not run: the potion is kept for when the clock has come forward.

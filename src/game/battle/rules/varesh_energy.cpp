@@ -34,7 +34,7 @@ void finishCharge() {
 }  // namespace
 
 void VareshEnergy::checkChargeTime() {
-    if (!player().getIsServerConnect() || player().getServerTime() <= 0) {
+    if (!player().tellsTime()) {
         countdown_ = kChargeSeconds;
         return;
     }

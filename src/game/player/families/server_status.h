@@ -30,6 +30,9 @@ public:
     void setIsServerConnect(bool connected) { connected_ = connected; }
     /// Asks the server for the time again, and tells how the request before went.
     bool getIsServerConnect() const;
+    /// Connected, with a clock that reads more than 0: a clock of 0, as after a failed request while the week's answer
+    /// counts the game connected again, tells no wait, day or end. Asks the server for the time again, as above.
+    bool tellsTime() const { return getIsServerConnect() && time_ > 0; }
     /// The seconds left of a cool-down begun at a server time, the start and the wait less the clock and never below 0;
     /// all of it without a connection. Sends nothing.
     int coolDownLeft(int seconds, unsigned begunAt) const;

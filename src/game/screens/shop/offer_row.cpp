@@ -73,7 +73,7 @@ void OfferRow::refuse(TextId reason) const {
 
 bool OfferRow::accepts(const Needs& needs) const {
     // A clock that reads 0, as after a failed request, is no connection either: no wait or day can be told by it.
-    if (needs.server && (!player().getIsServerConnect() || player().getServerTime() <= 0)) {
+    if (needs.server && !player().tellsTime()) {
         refuse(shop::kOffline);
     } else if (player().getDia() < needs.diamonds) {
         refuse(needs.tooFewDiamonds);
