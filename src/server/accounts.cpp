@@ -84,7 +84,7 @@ std::string blockState(const Account& account, std::int64_t now) {
 
 Account createAccount(Call& call, const std::string& name) {
     const std::string uuid = unusedUuid(call);
-    call.database.change("INSERT INTO account (name, uuid, last_seen) VALUES (?, ?, ?)", name, uuid, call.now);
+    call.database.change("INSERT INTO account (name, uuid, last_seen) VALUES (?, ?, ?)", name, uuid, call.serverTime);
     return accountWithUuid(call.database, uuid).value();
 }
 
@@ -96,7 +96,7 @@ std::optional<Account> reinstateAccount(Call& call, const std::string& name, con
     call.database.change(
         "INSERT INTO account (name, uuid, last_seen, days_seen) VALUES (?1, ?2, ?3, ?4) "
         "ON CONFLICT (uuid) DO UPDATE SET name = ?1",
-        name, uuid, call.now, boardDays);
+        name, uuid, call.serverTime, boardDays);
     return accountWithUuid(call.database, uuid);
 }
 
@@ -113,7 +113,7 @@ std::int64_t markSeen(Call& call, const Account& account) {
     call.database.change(
         "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), "
         "days_seen = days_seen + (?1 / ?3 > last_seen / ?3), last_seen = ?1 WHERE id = ?4 AND last_seen < ?1",
-        call.now, kShortestAbsence, calendar::kSecondsPerDay, account.id);
+        call.serverTime, kShortestAbsence, calendar::kSecondsPerDay, account.id);
     return call.database.number("SELECT last_seen FROM account WHERE id = ?", account.id);
 }
 

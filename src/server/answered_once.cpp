@@ -114,12 +114,14 @@ ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerSc
         std::string reply = answeredBefore ? *answeredBefore : run(call, account);
         if (once.counted && !once.counted(reply)) return reply;
         if (!answeredBefore && once.kept && once.kept->ofResults && reply == once.kept->taken) {
-            keepResultName(call.database, account.id, script, id, call.now);
+            keepResultName(call.database, account.id, script, id, call.playerTime);
         }
+        // Stamped by the player's own time, in which his answers follow one another; anyone's go by their age on the
+        // server's clock, so that a time of his ahead of it lets go of no one else's early.
         call.database.change(
             "INSERT INTO answered_request (account, script, request, reply, at, asked) VALUES (?, ?, ?, ?, ?, ?)",
-            account.id, script, id, reply, call.now, asked);
-        letAnswersGo(call.database, account.id, call.now);
+            account.id, script, id, reply, call.playerTime, asked);
+        letAnswersGo(call.database, account.id, call.serverTime);
         return reply;
     };
 }

@@ -43,11 +43,12 @@ struct ResultNamesKept {
 ScriptTable::PlayerScript answeredOnce(std::string script, ScriptTable::PlayerScript run, Once once = {});
 
 /// One step of letting the kept answers go: at most `keeping.step` of the player's beyond the most kept, and at most
-/// `keeping.othersStep` of anyone's older than the days kept. Every named request takes it.
+/// `keeping.othersStep` of anyone's older than the days kept at `now`, the server's clock. Every named request takes
+/// it.
 void letAnswersGo(Database& database, std::int64_t account, std::int64_t now, const AnswersKept& keeping = {});
 
-/// Keeps the name of a result that the account's script has taken now, and lets go of those of its results that
-/// `keeping` keeps no longer.
+/// Keeps the name of a result that the account's script has taken at `now`, the player's own time, and lets go of those
+/// of its results that `keeping` keeps no longer. It touches no one else's.
 void keepResultName(Database& database, std::int64_t account, const std::string& script, const std::string& name,
                     std::int64_t now, const ResultNamesKept& keeping = {});
 

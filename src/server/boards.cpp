@@ -32,6 +32,11 @@ std::int64_t bossOf(std::int64_t day, int raid) {
     return day * kRaidCount + raid;
 }
 
+/// The day whose boss of the raid that is, on whose board its result counts.
+std::int64_t dayOfBoss(std::int64_t boss, int raid) {
+    return (boss - raid) / kRaidCount;
+}
+
 /// Keeps the better of the player's results of the day on the board.
 void record(Call& call, Board board, int kind, std::int64_t day, std::int64_t rival, double damage) {
     call.database.change(
@@ -68,15 +73,17 @@ void seedBoard(Call& call, Board board, int kind, std::int64_t today) {
 
 std::optional<std::string> startRaid(Call& call, std::int64_t rival, int raid) {
     const RaidRules& rules = call.catalog.raids;
-    const std::int64_t today = calendar::dayNumber(call.now);
+    // The starts are the player's own, of his day; the boss is everyone's, the server's day's.
+    const std::int64_t today = calendar::dayNumber(call.playerTime);
     const auto startsToday = call.database.number(
         "SELECT starts_today FROM raid_start WHERE rival = ? AND raid = ? AND day = ?", rival, raid, today);
     if (startsToday >= rules.dailyStarts) return std::nullopt;
 
-    const std::int64_t boss = bossOf(today, raid);
+    const std::int64_t bossDay = calendar::dayNumber(call.serverTime);
+    const std::int64_t boss = bossOf(bossDay, raid);
     Json::Value reply = rules.raids[raid - 1].stats;
     reply["raid_mon_type"] = raid;
-    reply["attack_type"] = rules.elements[(today + raid) % rules.elements.size()];
+    reply["attack_type"] = rules.elements[(bossDay + raid) % rules.elements.size()];
     reply["mon_id"] = boss;
     const std::string goAhead = toText(reply);
     // The start keeps the name that opened it and the boss that it gave: the same start sent again, however late, is
@@ -90,32 +97,35 @@ std::optional<std::string> startRaid(Call& call, std::int64_t rival, int raid) {
 }
 
 bool settleRaid(Call& call, std::int64_t rival, int raid, int boss, double damage) {
-    const auto day = call.database.number(
-        "SELECT day FROM raid_start WHERE rival = ? AND raid = ? AND boss = ? AND settled = 0", rival, raid, boss);
     if (call.database.change("UPDATE raid_start SET settled = 1 WHERE rival = ? AND raid = ? AND boss = ? AND "
                              "settled = 0",
                              rival, raid, boss) != 1) {
         return false;
     }
     const double most = kRaidDamagePerBossHp * call.catalog.raids.raids[raid - 1].hp;
-    record(call, Board::Raid, raid, day, rival, std::min(damage, most));
+    record(call, Board::Raid, raid, dayOfBoss(boss, raid), rival, std::min(damage, most));
     return true;
 }
 
 bool settleTower(Call& call, std::int64_t rival, int tower, double damage) {
     const RaidRules& rules = call.catalog.raids;
-    const std::int64_t today = calendar::dayNumber(call.now);
-    const auto results =
-        call.database.number("SELECT results FROM board_entry WHERE board = ? AND kind = ? AND day = ? AND rival = ?",
-                             boardNumber(Board::Tower), tower, today, rival);
-    if (results >= rules.towerDailyResults) return false;
+    // The entries are the player's own, of his day; the board is everyone's, the server's day's.
+    const std::int64_t today = calendar::dayNumber(call.playerTime);
+    if (call.database.change(
+            "INSERT INTO tower_entry (rival, tower, day, results) VALUES (?1, ?2, ?3, 1) ON CONFLICT (rival, tower) "
+            "DO UPDATE SET results = CASE WHEN day = ?3 THEN results + 1 ELSE 1 END, day = ?3 "
+            "WHERE day != ?3 OR results < ?4",
+            rival, tower, today, rules.towerDailyResults) == 0) {
+        return false;
+    }
     const Tower& floors = rules.towers[tower - 1];
-    record(call, Board::Tower, tower, today, rival, std::min(damage, floors.damagePerHp * floors.hp));
+    record(call, Board::Tower, tower, calendar::dayNumber(call.serverTime), rival,
+           std::min(damage, floors.damagePerHp * floors.hp));
     return true;
 }
 
 Json::Value boardTop(Call& call, Board board, int kind) {
-    const std::int64_t today = calendar::dayNumber(call.now);
+    const std::int64_t today = calendar::dayNumber(call.serverTime);
     seedBoard(call, board, kind, today);
     auto rows = call.database.query(
         "SELECT coalesce(account.name, rival.name), coalesce(account.level, rival.level), damage "

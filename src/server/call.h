@@ -16,9 +16,16 @@ struct Call {
     Database& database;
     const Catalog& catalog;
     CodeMaker& codes;
-    /// The server's clock; for a script run for a player, the latest time that the server has seen of him, which a
-    /// clock set back does not lower.
-    std::int64_t now;
+    /// The server's clock, at which everything that players share runs: the boards' days, their seeding and clean-up,
+    /// the day's raid boss, the seasons and their turns, the hold on former names, a guild's stamps, letting go of
+    /// anyone's kept answers by age, and every time that other players are shown. One player's time never moves it.
+    std::int64_t serverTime;
+    /// For a script run for a player, his own time: the latest that the server has seen of him, never below its clock,
+    /// which a clock set back does not lower (see markSeen). His own days, caps, stamps and gifts count by it (his
+    /// check-ins and daily gifts, the days seen and time away, his entries and starts of the day, his claims and
+    /// coupons), so that a clock set back and forward again pays nothing of his twice. For a script that answers
+    /// anyone, the server's clock.
+    std::int64_t playerTime;
     /// See LocalServer::Options.
     bool isPrivate;
     /// Set by a script whose answer is long and only reads, such as a mailbox of any size, in place of its reply. It

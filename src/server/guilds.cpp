@@ -126,7 +126,8 @@ int memberCount(Database& database, std::int64_t guild) {
 
 void admit(Call& call, std::int64_t rival, std::int64_t guild) {
     call.database.change("DELETE FROM guild_application WHERE rival = ?", rival);
-    call.database.change("INSERT INTO guild_member (rival, guild, joined) VALUES (?, ?, ?)", rival, guild, call.now);
+    call.database.change("INSERT INTO guild_member (rival, guild, joined) VALUES (?, ?, ?)", rival, guild,
+                         call.serverTime);
 }
 
 void earn(Database& database, const Membership& member, int points) {
@@ -170,16 +171,19 @@ Json::Value guildDocument(Call& call, std::int64_t guild) {
 }
 
 Json::Value memberList(Call& call, std::int64_t guild) {
+    // No time that the lists show is past the server's clock: a member's latest time seen may be, where his clock ran
+    // ahead, or the server's own before it was put right.
     Json::Value members(Json::arrayValue);
     auto rows = call.database.query(
-        "SELECT player.*, member.contribution, guild.master = member.rival, coalesce(player.last_seen, member.joined), "
-        "attendance.at FROM guild_member AS member JOIN guild ON guild.id = member.guild "
+        "SELECT player.*, member.contribution, guild.master = member.rival, "
+        "min(coalesce(player.last_seen, member.joined), ?2), min(attendance.at, ?2) "
+        "FROM guild_member AS member JOIN guild ON guild.id = member.guild "
         "JOIN guild_player AS player ON player.rival = member.rival "
         "LEFT JOIN guild_attendance AS attendance ON attendance.rival = member.rival AND attendance.guild = guild.id "
         // In the order that the hub's first sort caption names: the master, then by power and level.
-        "WHERE member.guild = ? ORDER BY guild.master = member.rival DESC, player.power_max DESC, player.level DESC, "
+        "WHERE member.guild = ?1 ORDER BY guild.master = member.rival DESC, player.power_max DESC, player.level DESC, "
         "member.joined, member.rival",
-        guild);
+        guild, call.serverTime);
     while (rows.executeStep()) {
         Json::Value& entry = members.append(Json::objectValue);
         readPlayer(rows, 0, entry);
@@ -194,10 +198,10 @@ Json::Value memberList(Call& call, std::int64_t guild) {
 Json::Value applicantList(Call& call, std::int64_t guild) {
     Json::Value applicants(Json::arrayValue);
     auto rows = call.database.query(
-        "SELECT player.*, application.applied FROM guild_application AS application "
+        "SELECT player.*, min(application.applied, ?2) FROM guild_application AS application "
         "JOIN guild_player AS player ON player.rival = application.rival "
-        "WHERE application.guild = ? ORDER BY application.applied, application.rival",
-        guild);
+        "WHERE application.guild = ?1 ORDER BY application.applied, application.rival",
+        guild, call.serverTime);
     while (rows.executeStep()) {
         readApplication(rows, applicants.append(Json::objectValue));
     }
@@ -227,14 +231,14 @@ Json::Value recommendedGuilds(Call& call, std::int64_t rival) {
     static const std::string kWithRoom = fmt::format(
         "SELECT guild.id, code, name, mark, exp, "
         "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id), members, join_free, "
-        "(SELECT max(coalesce(player.last_seen, member.joined)) FROM guild_member AS member "
-        " JOIN guild_player AS player ON player.rival = member.rival WHERE member.guild = guild.id) "
+        "min((SELECT max(coalesce(player.last_seen, member.joined)) FROM guild_member AS member "
+        " JOIN guild_player AS player ON player.rival = member.rival WHERE member.guild = guild.id), ?3) "
         "FROM guild WHERE join_open = 1 AND members < {} "
         "AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "
         "ORDER BY join_free DESC, exp DESC, id LIMIT ?2",
         guild_rules::kMemberLimit);
     Json::Value guilds(Json::arrayValue);
-    auto rows = call.database.query(kWithRoom.c_str(), rival, guild_rules::kListedGuilds);
+    auto rows = call.database.query(kWithRoom.c_str(), rival, guild_rules::kListedGuilds, call.serverTime);
     while (rows.executeStep()) {
         Json::Value& entry = guilds.append(Json::objectValue);
         readGuild(rows, entry);

@@ -280,11 +280,13 @@ private:
         std::optional<Listener::Response> answered;
         std::function<std::function<std::string()>(Database&)> afterwards;
         inTurn(lock_, turns_, request.path, [&](HeldTurn& turn) {
+            const std::int64_t clock = clock_();
             Call call{.form = form,
                       .database = database_,
                       .catalog = *catalog_,
                       .codes = codes_,
-                      .now = clock_(),
+                      .serverTime = clock,
+                      .playerTime = clock,
                       .isPrivate = isPrivate_};
             SQLite::Transaction transaction = database_.beginWriting();
             std::string reply = script->run(call);

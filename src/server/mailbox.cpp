@@ -20,8 +20,8 @@ std::string payMail(Call& call, const Account& account, Mailbox box) {
         }
     }
     // Paid at this time, by which the duel tickets that it holds count.
-    call.database.change("UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND paid = 0", call.now,
-                         claim, listNo);
+    call.database.change("UPDATE mail SET paid = max(?, 1), claimed_as = ? WHERE list_no = ? AND paid = 0",
+                         call.playerTime, claim, listNo);
     return amount;
 }
 

@@ -7,16 +7,20 @@ namespace {
 
 /// A closed account, or one whose play is blocked for a while yet, is told so, as the progress upload tells it, and
 /// nothing of it changes: not even its sign of life. Once the block's time is over, the upload lifts it.
-/// The script then runs at the latest time that the server has seen of the player: under a clock set back, every day,
-/// stamp and expiry reads as it did at that time, so that setting the clock forward again finds nothing to pay anew.
+/// The script then has its two times: the server's clock, at which all that players share runs, and the player's own,
+/// the latest time that the server has seen of him. Under a clock set back, every day, cap and stamp of his own reads
+/// as it did at that time, so that setting the clock forward again finds nothing to pay him anew; and since his time
+/// moves nothing that others share, a clock that ran ahead for him costs no one else anything.
 /// `sentName` is the name that the request gave, where it names its sender: the account's own, after a rename that
 /// gave the account a former name, says that the game has heard of it, and the former name is held a while longer.
 std::string runFor(Call& call, const Account& account, const ScriptTable::PlayerScript& run,
                    const std::string* sentName = nullptr) {
     if (account.sanction == Sanction::Closed) return replies::kAccountClosed;
-    if (account.sanction == Sanction::Play && account.blockLeft(call.now) > 0) return blockState(account, call.now);
-    call.now = markSeen(call, account);
-    if (sentName) noteHeardAfterRename(call.database, account, *sentName, call.now);
+    if (account.sanction == Sanction::Play && account.blockLeft(call.serverTime) > 0) {
+        return blockState(account, call.serverTime);
+    }
+    call.playerTime = markSeen(call, account);
+    if (sentName) noteHeardAfterRename(call.database, account, *sentName, call.serverTime);
     return run(call, account);
 }
 
@@ -38,7 +42,7 @@ void ScriptTable::forPlayerAs(const std::string& path, Sender sender, Refusal re
         auto account = accountNamed(call.database, name);
         // A game that has not heard of its rename still sends the name that it asked under.
         if (!account || account->uuid != uuid) {
-            auto renamed = accountRenamedFrom(call.database, name, uuid, formerNamesHeldSince(call.now));
+            auto renamed = accountRenamedFrom(call.database, name, uuid, formerNamesHeldSince(call.serverTime));
             if (renamed) account = std::move(renamed);
         }
         if (!account && call.isPrivate) account = reinstateAccount(call, name, uuid);

@@ -39,6 +39,8 @@ inline constexpr const char* kNoData = "post_no_data";
 inline constexpr const char* kWrongKey = "Error(Not found key)";
 /// A result for which no battle was started, or one whose result was taken.
 inline constexpr const char* kNothingToSettle = "no_battle_to_settle";
+/// A battle or entry over the player's allowance for his day.
+inline constexpr const char* kNoEntriesLeft = "no_entries_left";
 /// To every request of a closed account: the answer by which the progress upload tells the game that it is closed.
 inline constexpr const char* kAccountClosed = R"({"Result":"block_03"})";
 }  // namespace replies

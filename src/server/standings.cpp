@@ -137,7 +137,7 @@ void beginAnew(Call& call, std::int64_t rival, int ladder) {
 /// of one refill and those he claimed: more is a start that spent no ticket.
 bool hasDuelTicket(Call& call, std::int64_t rival) {
     const LadderRules& rules = call.catalog.ladders;
-    const std::int64_t dayAgo = call.now - kTicketDay;
+    const std::int64_t dayAgo = call.playerTime - kTicketDay;
     call.database.change("DELETE FROM duel_start WHERE rival = ? AND ladder = ? AND at <= ?", rival,
                          ladderNumber(Ladder::Duel), dayAgo);
     const auto started = call.database.number("SELECT count(*) FROM duel_start WHERE rival = ? AND ladder = ?", rival,
@@ -156,7 +156,8 @@ std::int64_t seasonAt(std::int64_t now, const LadderRules& rules) {
 }
 
 void openSeason(Call& call) {
-    const std::int64_t season = seasonAt(call.now, call.catalog.ladders);
+    // The season is everyone's: it turns by the server's clock alone, and a clock set back never lowers it.
+    const std::int64_t season = seasonAt(call.serverTime, call.catalog.ladders);
     const std::int64_t last = call.database.number("SELECT number FROM season");
     if (last >= season) return;
     if (last > 0) {
@@ -270,13 +271,15 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         if (*opponent == rival) return kNotYourself;
     }
     if (ladder == Ladder::Duel && !hasDuelTicket(call, rival)) return kNoTicketsLeft;
-    const std::int64_t today = calendar::dayNumber(call.now);
+    // The day's starts and the tickets are the player's own, and count by his time.
+    const std::int64_t today = calendar::dayNumber(call.playerTime);
     const auto startsToday = call.database.number(
         "SELECT starts_today FROM duel WHERE rival = ? AND ladder = ? AND start_day = ?", rival, number, today);
     if (rules.dailyStarts[number] > 0 && startsToday >= rules.dailyStarts[number]) return kNoEntriesLeft;
     // Refused, a start has changed nothing; admitted, a duel's takes a ticket.
     if (ladder == Ladder::Duel) {
-        call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number, call.now);
+        call.database.change("INSERT INTO duel_start (rival, ladder, at) VALUES (?, ?, ?)", rival, number,
+                             call.playerTime);
     }
 
     // The start keeps the name that opened it: the same start sent again, however late, is known by it.
@@ -286,7 +289,7 @@ std::string startDuel(Call& call, std::int64_t rival, Ladder ladder) {
         "started_as) VALUES (?1, ?2, ?3, ?4, ?5, 0, ?6, ?7, ?8) ON CONFLICT (rival, ladder) DO UPDATE SET "
         "started = ?3, points_before = ?4, streak_before = ?5, settled = 0, starts_today = ?6, start_day = ?7, "
         "started_as = ?8",
-        rival, number, call.now, standing.points, standing.streak, startsToday + 1, today, call.requestName);
+        rival, number, call.playerTime, standing.points, standing.streak, startsToday + 1, today, call.requestName);
     beginAnew(call, rival, number);
     call.database.change(
         "UPDATE standing SET points = max(0, points - ?), losses = losses + 1, streak = 0 "

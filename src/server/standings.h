@@ -19,8 +19,8 @@ struct Standing {
 /// The season of a server time: a run of days from the server's first Monday.
 std::int64_t seasonAt(std::int64_t now, const LadderRules& rules);
 
-/// At the first ladder request of a new season: pays the last season's rewards and starts every standing anew. No
-/// standing is written: each reads as begun anew until its first write in the new season.
+/// At the first ladder request of a new season of the server's clock: pays the last season's rewards and starts every
+/// standing anew. No standing is written: each reads as begun anew until its first write in the new season.
 void openSeason(Call& call);
 
 /// As the server starts: writes into the standings the points that each begins a season with, where the server's

@@ -431,7 +431,7 @@ TEST_F(GuildServerTest, CheckInsAndGuildBossClearsCountOnceADayAndOncePerEntry) 
     for (int entry = 2; entry <= 6; ++entry) {
         EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "guild_boss_enter_complate") << entry;
     }
-    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "no_guild_member");
+    EXPECT_EQ(guildPost("guild_boss_enter", own(member)), "no_entries_left");
     for (int entry = 2; entry <= 6; ++entry) {
         EXPECT_EQ(guildPost("guild_boss_clear", own(member) + clear + "10"), "guild_boss_clear_complate") << entry;
     }
@@ -471,7 +471,7 @@ TEST_F(GuildServerTest, ADisbandingGivesTheDayNoFreshCheckInNorEntries) {
     EXPECT_EQ(guildPost("guild_drop", own(master)), "guild_drop_complate");
     EXPECT_EQ(found(master, "Lamplight"), "possible_name");
     EXPECT_EQ(guildPost("guild_attendance", own(master)), "aleady_another_guild_attendanced");
-    EXPECT_EQ(guildPost("guild_boss_enter", own(master)), "no_guild_member");
+    EXPECT_EQ(guildPost("guild_boss_enter", own(master)), "no_entries_left");
     EXPECT_EQ(guildPost("guild_boss_clear", own(master) + "&boss_difficulty=10"), "no_guild_member");
     EXPECT_EQ(members(master)[0]["guild_attendance_time"], "-") << "his check-in was in the guild that is gone";
 }

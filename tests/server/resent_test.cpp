@@ -30,7 +30,8 @@ const std::string kUndoneSinceReferralNames =
     "; ALTER TABLE account DROP COLUMN renamed_as; ALTER TABLE account DROP COLUMN renamed_heard"
     "; DROP TRIGGER guild_member_counted; DROP TRIGGER guild_member_uncounted; DROP TRIGGER guild_member_moved"
     "; DROP INDEX guild_for_newcomers; ALTER TABLE guild DROP COLUMN members"
-    "; CREATE INDEX guild_for_newcomers ON guild (join_open, join_free DESC, exp DESC, id)";
+    "; CREATE INDEX guild_for_newcomers ON guild (join_open, join_free DESC, exp DESC, id)"
+    "; DROP TABLE tower_entry";
 
 std::string named(const std::string& id) {
     return fmt::format("&{}={}", online_settings::kRequestIdField, id);
@@ -75,7 +76,7 @@ protected:
     Counted towerDamage(const Player& player) {
         const std::string body = fmt::format("&result_key={}&tower_type=1&damage=", online_settings::kTowerResultKey);
         for (const char* earlier : {"100", "200"}) post("tower_battle_result.php", player.form() + body + earlier);
-        // The board holds the best damage; the count of results is what the day's limit reads.
+        // The board holds the best damage, and counts the results that went into it.
         return {"tower_battle_result.php", body + "300", [=, this] {
                     return std::to_string(
                         server::Database(databaseFile)
@@ -323,7 +324,7 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
         {"guild check-in", [this](const Player& p) { return checkIn(p); }, "guild_attendance_complate",
          "aleady_guild_attendanced"},
         {"guild boss entry", [this](const Player& p) { return bossEntry(p); }, "guild_boss_enter_complate",
-         "no_guild_member"},
+         "no_entries_left"},
         {"guild boss clear", [this](const Player& p) { return bossClear(p); }, "guild_boss_clear_complate",
          "no_guild_member"},
         {"gift claim", [this](const Player& p) { return mailClaim(p, 0, "post_get_reward.php"); }, "500",
@@ -1170,7 +1171,7 @@ TEST_F(ResentTest, AStartRefusedUnderItsNameIsAdmittedUnderItOnceThePlayerMaySta
         {"pvp_infinity_battle_start.php", kLadder, "No entries are left today."},
         {"pvp_mirror_battle_start.php", kLadder, "No entries are left today."},
         {"get_raid_monster_info.php", "&raid_mon_type=2", "battle_all_raid_monster"},
-        {"guild/guild_boss_enter.php", "", "no_guild_member", true},
+        {"guild/guild_boss_enter.php", "", "no_entries_left", true},
     };
     for (auto start : starts) {
         SCOPED_TRACE(start.script);

@@ -373,8 +373,13 @@ TEST_F(RewardTest, ACouponSeenToHaveEndedStaysEndedUnderAClockSetBack) {
         server::Database database(databaseFile);
         server::CodeMaker codes(1);
         const server::Form form(player.form() + "&coupon_code=spring");
-        server::Call call{
-            .form = form, .database = database, .catalog = catalog, .codes = codes, .now = at, .isPrivate = false};
+        server::Call call{.form = form,
+                          .database = database,
+                          .catalog = catalog,
+                          .codes = codes,
+                          .serverTime = at,
+                          .playerTime = at,
+                          .isPrivate = false};
         return server::allScripts().find("get_coupon_result.php")->run(call);
     };
     const Player early = newPlayer();

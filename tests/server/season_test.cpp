@@ -315,7 +315,8 @@ TEST_F(SeasonTest, ATurnKilledBetweenItsStatementsPaysItsRewardsOnceAfterwards) 
                               .database = database,
                               .catalog = kCatalog,
                               .codes = codes,
-                              .now = now,
+                              .serverTime = now,
+                              .playerTime = now,
                               .isPrivate = false};
             *statementsRun = 0;
             killedAt = at;

@@ -16,7 +16,7 @@ constexpr int kNameAttempts = 1000;
 std::string judgeName(Call& call, const std::string& name) {
     if (!isWellFormedName(name)) return "space_spacial";
     if (holdsForbiddenWord(name, call.catalog)) return "prohibit_name";
-    if (isNameTaken(call.database, name, formerNamesHeldSince(call.now))) return "useing_name";
+    if (isNameTaken(call.database, name, formerNamesHeldSince(call.serverTime))) return "useing_name";
     return std::string(kPossibleName);
 }
 
@@ -61,9 +61,9 @@ std::string reviewSanction(Call& call, const Account& account) {
     const Sanction sanction = account.sanction;
     if (sanction == Sanction::None) return accountState("user_data_update_complete");
     if (sanction != Sanction::Chat && sanction != Sanction::Play) return accountState("block_error");
-    if (account.blockLeft(call.now) == 0)
+    if (account.blockLeft(call.serverTime) == 0)
         call.database.change("UPDATE account SET sanction = 0 WHERE id = ?", account.id);
-    return blockState(account, call.now);
+    return blockState(account, call.serverTime);
 }
 
 std::string storeProgress(Call& call, const Account& account) {

@@ -25,7 +25,7 @@ std::string storeSave(Call& call, const Account& account) {
     auto store = call.database.query(
         "INSERT INTO backup (account, folder, document) VALUES (?1, ?2, ?3) "
         "ON CONFLICT (account) DO UPDATE SET document = ?3",
-        account.id, std::to_string(calendar::dayNumber(call.now)));
+        account.id, std::to_string(calendar::dayNumber(call.playerTime)));
     // Bound where it lies, for the statement's run, rather than copied first: each use binds all three again.
     static_cast<SQLite::Statement&>(store).bindNoCopy(3, document);
     store.exec();

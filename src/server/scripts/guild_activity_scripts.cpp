@@ -79,7 +79,8 @@ constexpr std::int64_t kCheckInNamesKeptForDays = 60;
 std::string attend(Call& call, const Account& account) {
     const auto member = membershipInNamedGuild(call, rivalOf(call, account));
     if (!member) return outsiderRefusal(call);
-    const std::int64_t today = calendar::dayNumber(call.now);
+    // The check-in counts on the member's own day; its time, which the other members are shown, is the server's.
+    const std::int64_t today = calendar::dayNumber(call.playerTime);
     auto last =
         call.database.query("SELECT guild FROM guild_attendance WHERE rival = ? AND day = ?", member->rival, today);
     if (last.executeStep()) {
@@ -87,7 +88,7 @@ std::string attend(Call& call, const Account& account) {
                                                              : "aleady_another_guild_attendanced";
     }
     call.database.change("INSERT OR REPLACE INTO guild_attendance (rival, guild, day, at) VALUES (?, ?, ?, ?)",
-                         member->rival, member->guild, today, call.now);
+                         member->rival, member->guild, today, call.serverTime);
     // Each day's under its own name: the latest alone told a game that sent yesterday's again that it was done.
     if (!call.requestName.empty()) {
         call.database.change("INSERT OR REPLACE INTO guild_check_in_name (rival, day, claimed_as) VALUES (?, ?, ?)",
@@ -99,12 +100,13 @@ std::string attend(Call& call, const Account& account) {
     return kCheckedIn;
 }
 
-/// Each entry of the day awaits one clear; an entry over the day's allowance is none, and so is an entry in another
-/// guild. The client knows no token for either, and hears that the player is no member who may enter.
+/// Each entry of the member's own day awaits one clear, in the guild that he entered in. One over the day's allowance
+/// is told that the day's entries are spent: the game counts its entries by the server's day, and may not know that
+/// his own day is still a later one.
 std::string enterBoss(Call& call, const Account& account) {
     const auto member = membershipInNamedGuild(call, rivalOf(call, account));
     if (!member) return outsiderRefusal(call);
-    const std::int64_t today = calendar::dayNumber(call.now);
+    const std::int64_t today = calendar::dayNumber(call.playerTime);
     call.database.change(
         "INSERT INTO guild_boss_entry (rival, guild, day) VALUES (?1, ?2, ?3) ON CONFLICT (rival) DO UPDATE SET "
         "entered = CASE WHEN day = ?3 THEN entered ELSE 0 END, "
@@ -115,7 +117,7 @@ std::string enterBoss(Call& call, const Account& account) {
                              "UPDATE guild_boss_entry SET entered = entered + 1, unsettled = min(unsettled + 1, ?2), "
                              "entered_as = ?3 WHERE rival = ?1 AND entered < ?2",
                              member->rival, guild_rules::kBossEntriesADay, call.requestName) > 0;
-    return entered ? kBossEntered : kNotAMember;
+    return entered ? kBossEntered : replies::kNoEntriesLeft;
 }
 
 /// A clear without an entry in this guild to settle, a replay among them, is none.

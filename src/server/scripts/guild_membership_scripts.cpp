@@ -29,7 +29,7 @@ std::string found(Call& call, const Account& account) {
         call.unusedCode(guild_rules::kCodeLength, CodeMaker::kLegible, "SELECT 1 FROM guild WHERE code = ?");
     call.database.change(
         "INSERT INTO guild (code, name, master, founded, founded_as, founder) VALUES (?1, ?2, ?3, ?4, ?5, ?3)", code,
-        name, founder, call.now, call.requestName);
+        name, founder, call.serverTime, call.requestName);
     admit(call, founder, call.database.number("SELECT last_insert_rowid()"));
     return kFounded;
 }
@@ -56,7 +56,7 @@ std::string apply(Call& call, const Account& account, std::optional<std::int64_t
         return replies.joined;
     }
     call.database.change("INSERT INTO guild_application (rival, guild, applied) VALUES (?, ?, ?)", rival, *guild,
-                         call.now);
+                         call.serverTime);
     return replies.applied;
 }
 

@@ -77,7 +77,7 @@ std::string listMail(Call& call, const Account& account, Mailbox box) {
 
 void sendTodaysMemberGifts(Call& call, const Account& account) {
     if (!call.database.number("SELECT is_member FROM account WHERE id = ?", account.id)) return;
-    if (!claimOnce(call, account, "membership", std::to_string(calendar::dayNumber(call.now)))) return;
+    if (!claimOnce(call, account, "membership", std::to_string(calendar::dayNumber(call.playerTime)))) return;
     sendGifts(call, account, Mailbox::Membership, call.catalog.membershipTitle, call.catalog.membershipDaily);
 }
 

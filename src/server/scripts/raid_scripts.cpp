@@ -14,7 +14,7 @@ using replies::kUnknownSender;
 using replies::kWrongKey;
 constexpr const char* kNoRaidBoss = replies::kNoData;
 constexpr const char* kNoRaidStartsLeft = "battle_all_raid_monster";
-constexpr const char* kNoTowerEntriesLeft = "no_entries_left";
+constexpr const char* kNoTowerEntriesLeft = replies::kNoEntriesLeft;
 constexpr const char* kRaidResultTaken = "raid_battle_result_complete";
 constexpr const char* kTowerResultTaken = "tower_battle_result_complete";
 

@@ -80,7 +80,8 @@ std::string dailyReward(Call& call, const Account& account) {
     const Gifts gifts = worded(call.catalog.attendanceDaily, call.form, "present_desc_");
     const std::string& title = call.form.storedText("present_title");
     if (daysSeen(call, account) <= boardDays) return kNotYetEarned;
-    if (!claimOnce(call, account, "daily", std::to_string(calendar::dayNumber(call.now)))) return kAlreadyRewarded;
+    if (!claimOnce(call, account, "daily", std::to_string(calendar::dayNumber(call.playerTime))))
+        return kAlreadyRewarded;
     sendGifts(call, account, Mailbox::Gifts, title, gifts);
     return kGiftsMailed;
 }
@@ -131,7 +132,7 @@ std::string redeemCoupon(Call& call, const Account& account) {
     const auto& coupons = call.catalog.coupons;
     const auto coupon = std::ranges::find(coupons, upperCase(call.form.text("coupon_code")), &Coupon::code);
     if (coupon == coupons.end()) return "coupon_number_is_incorrect";
-    if (coupon->expires && call.now >= *coupon->expires) return "expires_coupon";
+    if (coupon->expires && call.playerTime >= *coupon->expires) return "expires_coupon";
 
     const auto level = call.database.number("SELECT level FROM account WHERE id = ?", account.id);
     if (coupon->maxLevel && level > *coupon->maxLevel) return "not_useing_25level_over";

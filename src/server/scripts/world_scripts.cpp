@@ -7,12 +7,14 @@
 namespace server {
 
 void addWorldScripts(ScriptTable& scripts) {
-    scripts.forAnyone("test2.php", [](Call& call) { return std::to_string(call.now); });
-    scripts.forAnyone("attendance.php", [](Call& call) { return std::to_string(calendar::dayNumber(call.now)); });
+    scripts.forAnyone("test2.php", [](Call& call) { return std::to_string(call.serverTime); });
+    scripts.forAnyone("attendance.php",
+                      [](Call& call) { return std::to_string(calendar::dayNumber(call.serverTime)); });
     scripts.forAnyone("attendance_monthly.php",
-                      [](Call& call) { return std::to_string(calendar::monthNumber(call.now)); });
-    scripts.forAnyone("week_info.php", [](Call& call) { return std::to_string(calendar::weekday(call.now)); });
-    scripts.forAnyone("pvp_reset_date.php", [](Call& call) { return std::to_string(calendar::startOfDay(call.now)); });
+                      [](Call& call) { return std::to_string(calendar::monthNumber(call.serverTime)); });
+    scripts.forAnyone("week_info.php", [](Call& call) { return std::to_string(calendar::weekday(call.serverTime)); });
+    scripts.forAnyone("pvp_reset_date.php",
+                      [](Call& call) { return std::to_string(calendar::startOfDay(call.serverTime)); });
     scripts.forAnyone("zarvolun_version.php", [](Call& call) { return call.catalog.version; });
 
     scripts.forPlayer("event_info.php", replies::kNoData,
