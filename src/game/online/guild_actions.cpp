@@ -21,6 +21,8 @@ constexpr int kBossEntryCoins = 5;
 const Token kUnknownPlayer{"no_user_data", kPlayerUnknown};
 const Token kUnknownGuild{"no_guild_data", kNoGuild};
 const Token kOutsider{"no_guild_member", kNotAMember};
+/// The server's count of the day's entries, which may be of a later day than the game's.
+const Token kNoBossEntriesLeft{"no_entries_left", TextId{"main", 115}};
 
 Form withCostume(Form form) {
     return form.integer("costume_type", player().getIsSelectPurchaseCostume())
@@ -292,7 +294,11 @@ bool C_SERVER_GUILD_MANAGER::onPost_Guild_BossEnter(std::function<void()> onEnte
     post({.script = "guild_boss_enter.php?",
           .name = "BossEnter",
           .body = ownGuildForm().text(online_settings::kRequestIdField, name),
-          .tokens = {kUnknownPlayer, kUnknownGuild, kOutsider, {"guild_boss_enter_complate", kBossEntered, entered}},
+          .tokens = {kUnknownPlayer,
+                     kUnknownGuild,
+                     kOutsider,
+                     kNoBossEntriesLeft,
+                     {"guild_boss_enter_complate", kBossEntered, entered}},
           .onEnded = [this] { bossEntryAwaited_ = false; },
           .layer = Weak(layer),
           .onUnanswered = [this, what] { entries_.unanswered(what); },

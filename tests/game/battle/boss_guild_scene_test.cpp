@@ -499,6 +499,8 @@ TEST_F(BossGuildScene, AnEntryThatTheGuildServerDidNotRecordSpendsNothingStartsN
         {"WebPage", httpReply("200 OK", "<html><body>502 Bad Gateway</body></html>"), unreadable},
         {"WrongShape", httpReply("200 OK", R"({"a":[1,2,3]})"), unreadable},
         {"Refused", httpReply("200 OK", "no_guild_member"), TextId{"pop_guild", 109}},
+        // The server's count of the day's entries, which may be of the player's own later day.
+        {"EntriesSpent", httpReply("200 OK", "no_entries_left"), TextId{"main", 115}},
         {"HangsUp", std::string(), {}},
         {"Hangs", std::nullopt, {}},
     };
@@ -534,7 +536,7 @@ TEST_F(BossGuildScene, AnEntryThatTheGuildServerDidNotRecordSpendsNothingStartsN
             EXPECT_THAT(lines, testing::Contains(text(*told)));
         }
         for (const std::string& line : lines) {
-            for (const char* raw : {"<html", "{\"a\"", "\x01", "no_guild_member"})
+            for (const char* raw : {"<html", "{\"a\"", "\x01", "no_guild_member", "no_entries_left"})
                 EXPECT_THAT(line, testing::Not(testing::HasSubstr(raw)));
         }
         dismissMessages(*director().getRunningScene());
