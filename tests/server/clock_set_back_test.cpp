@@ -386,4 +386,44 @@ TEST_F(ClockAheadTest, AnAllowanceSpentOnThePlayersLaterDayIsToldSpent) {
     EXPECT_EQ(guildPost("guild_boss_enter", ownGuild(ahead)), "guild_boss_enter_complate");
 }
 
+/// The server's own clock set back across a season's turn and forward again, two players on it: the season turns once
+/// and is never lowered, a board keeps a player's entry once, and a raid start meets the boss of the day that the
+/// clock reads, whoever starts it.
+TEST_F(ClockAheadTest, UnderTheServersClockSetBackNothingSharedPaysTwice) {
+    const std::int64_t monday = kLastNoonOf2023 + kDay, saturday = monday - 2 * kDay;
+    now = kLastNoonOf2023;
+    ahead = playerAt(60);
+    other = playerAt(60);
+    winOnTheLadder(other);
+    const auto season = [&] { return server::Database(databaseFile).number("SELECT number FROM season"); };
+    const std::int64_t first = season();
+    const std::string tower = std::string("&result_key=") + online_settings::kTowerResultKey + "&tower_type=1&damage=";
+    const auto raidBoss = [&](const Player& player) {
+        return postForJson("get_raid_monster_info.php", player.form() + "&raid_mon_type=1")["mon_id"].asInt64();
+    };
+
+    now = monday;
+    post("my_pvp_infinity_ranking_info.php", other.form());
+    ASSERT_EQ(season(), first + 1);
+    const std::size_t rewarded = giftsOf(other).size();
+    ASSERT_GT(rewarded, 0u);
+    ASSERT_EQ(post("tower_battle_result.php", other.form() + tower + "900"), "tower_battle_result_complete");
+    const std::int64_t mondaysBoss = raidBoss(other);
+
+    now = saturday;
+    const std::int64_t saturdaysBoss = raidBoss(ahead);
+    EXPECT_EQ(saturdaysBoss, raidBoss(playerAt(60))) << "the day's boss, whoever starts";
+    EXPECT_NE(saturdaysBoss, mondaysBoss);
+    post("my_pvp_infinity_ranking_info.php", ahead.form());
+    postForJson("rank_list_tower.php", ahead.form() + "&tower_type=1");
+    EXPECT_EQ(season(), first + 1) << "never lowered";
+
+    now = monday;
+    post("my_pvp_infinity_ranking_info.php", other.form());
+    EXPECT_EQ(season(), first + 1);
+    EXPECT_EQ(giftsOf(other).size(), rewarded) << "the turn's rewards once";
+    EXPECT_EQ(ownOnBoard("rank_list_tower.php", "tower_rank", "&tower_type=1", other), "900 ");
+    EXPECT_EQ(raidBoss(ahead), mondaysBoss);
+}
+
 }  // namespace
