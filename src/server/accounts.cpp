@@ -110,9 +110,11 @@ std::int64_t markSeen(Call& call, const Account& account) {
     // The absence is banked here because the offline check is not the first request of a returning player. Only a
     // time past the latest one seen counts: a clock set back and then forward again brings back no day and no absence
     // that were counted once.
+    // The connection that the other players are shown follows the clock as it is, set back or not.
     call.database.change(
         "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), "
-        "days_seen = days_seen + (?1 / ?3 > last_seen / ?3), last_seen = ?1 WHERE id = ?4 AND last_seen < ?1",
+        "days_seen = days_seen + (?1 / ?3 > last_seen / ?3), last_seen = max(last_seen, ?1), connected = ?1 "
+        "WHERE id = ?4",
         call.serverTime, kShortestAbsence, calendar::kSecondsPerDay, account.id);
     return call.database.number("SELECT last_seen FROM account WHERE id = ?", account.id);
 }

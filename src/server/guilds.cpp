@@ -171,12 +171,12 @@ Json::Value guildDocument(Call& call, std::int64_t guild) {
 }
 
 Json::Value memberList(Call& call, std::int64_t guild) {
-    // No time that the lists show is past the server's clock: a member's latest time seen may be, where his clock ran
-    // ahead, or the server's own before it was put right.
+    // A member's last connection is the server's clock at his latest sign of life, never his own later time; and no
+    // time that the lists show is past the clock, which may have been set back since.
     Json::Value members(Json::arrayValue);
     auto rows = call.database.query(
         "SELECT player.*, member.contribution, guild.master = member.rival, "
-        "min(coalesce(player.last_seen, member.joined), ?2), min(attendance.at, ?2) "
+        "min(coalesce(player.connected, member.joined), ?2), min(attendance.at, ?2) "
         "FROM guild_member AS member JOIN guild ON guild.id = member.guild "
         "JOIN guild_player AS player ON player.rival = member.rival "
         "LEFT JOIN guild_attendance AS attendance ON attendance.rival = member.rival AND attendance.guild = guild.id "
@@ -231,7 +231,7 @@ Json::Value recommendedGuilds(Call& call, std::int64_t rival) {
     static const std::string kWithRoom = fmt::format(
         "SELECT guild.id, code, name, mark, exp, "
         "(SELECT coalesce(sum(contribution), 0) FROM guild_member WHERE guild = guild.id), members, join_free, "
-        "min((SELECT max(coalesce(player.last_seen, member.joined)) FROM guild_member AS member "
+        "min((SELECT max(coalesce(player.connected, member.joined)) FROM guild_member AS member "
         " JOIN guild_player AS player ON player.rival = member.rival WHERE member.guild = guild.id), ?3) "
         "FROM guild WHERE join_open = 1 AND members < {} "
         "AND id NOT IN (SELECT guild FROM guild_member WHERE rival = ?1) "

@@ -324,6 +324,8 @@ TEST_F(ClockAheadTest, APlayerSeenWhileTheClockRanAheadMovesNothingThatOthersSha
              ASSERT_EQ(guildPost("guild_attendance", ownGuild(other)), "guild_attendance_complate");
          },
          [&] {
+             // A while later: each member shows when he was last seen, not the time at which the other looks.
+             now += 3 * 3600;
              std::string shown;
              const Json::Value members = postForJson("guild/guild_member_list.php", ownGuild(other));
              for (const Json::Value& member : members["guild_member_list"]) {

@@ -31,7 +31,7 @@ const std::string kUndoneSinceReferralNames =
     "; DROP TRIGGER guild_member_counted; DROP TRIGGER guild_member_uncounted; DROP TRIGGER guild_member_moved"
     "; DROP INDEX guild_for_newcomers; ALTER TABLE guild DROP COLUMN members"
     "; CREATE INDEX guild_for_newcomers ON guild (join_open, join_free DESC, exp DESC, id)"
-    "; DROP TABLE tower_entry";
+    "; DROP TABLE tower_entry; DROP VIEW guild_player; ALTER TABLE account DROP COLUMN connected";
 
 std::string named(const std::string& id) {
     return fmt::format("&{}={}", online_settings::kRequestIdField, id);
