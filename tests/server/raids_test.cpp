@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "server/catalog.h"
+#include "server/database.h"
 #include "server_fixture.h"
 
 namespace {
@@ -112,6 +113,30 @@ TEST_F(RaidTest, ATowerResultCountsWithinTheDaysEntriesUpToWhatItsFloorsCouldTak
     EXPECT_EQ(damageOf(towerBoard(player, 2), player), -1);
     EXPECT_EQ(towerResult(player, 3, 900), "tower_battle_result_complete");
     EXPECT_EQ(damageOf(towerBoard(player, 3), player), 900);
+}
+
+/// A server from before the towers counted their results apart from the boards: what a player spent of the day stays
+/// spent on the server that takes its database, and a day before counts for nothing.
+TEST_F(RaidTest, ATowersResultsSpentOnAnOlderServerStaySpentForTheDay) {
+    const Player player = playerAt(50);
+    const int perDay = kCatalog.raids.towerDailyResults;
+    now -= kDay;
+    ASSERT_EQ(towerResult(player, 2, 900), "tower_battle_result_complete");
+    now += kDay;
+    for (int result = 0; result < perDay; ++result) {
+        ASSERT_EQ(towerResult(player, 1, 900), "tower_battle_result_complete");
+    }
+    server.reset();
+    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "DROP TABLE tower_entry; DROP VIEW guild_player; ALTER TABLE account DROP COLUMN connected; "
+            "PRAGMA user_version = 26");
+    ServerTest::start();
+    EXPECT_EQ(towerResult(player, 1, 900), "no_entries_left");
+    for (int result = 0; result < perDay; ++result) {
+        EXPECT_EQ(towerResult(player, 2, 900), "tower_battle_result_complete") << result;
+    }
+    EXPECT_EQ(damageOf(towerBoard(player, 1), player), 900);
 }
 
 TEST_F(RaidTest, TheBoardsHoldMadeRivalsOfTheirLevelsBestFirstWithRoomForThePlayers) {
