@@ -100,6 +100,20 @@ double numberOrZero(const Json::Value& value) {
     return value.isNumeric() || value.isBool() ? value.asDouble() : 0.0;
 }
 
+/// A member read as a time: a whole number within [0, latest], or 0.
+int timeOrNone(const Json::Value& member, int latest) {
+    if (!member.isIntegral()) return 0;
+    const double time = member.asDouble();
+    return time >= 0 && time <= latest ? static_cast<int>(time) : 0;
+}
+
+/// A time as it is written: itself within [0, latest], or else 0, which is what a read would make of it.
+int timeToWrite(std::string_view key, long long value, int latest) {
+    if (value >= 0 && value <= latest) return static_cast<int>(value);
+    engine::logError(fmt::format("{} cannot keep the time {}, past {}; it is written as none", key, value, latest));
+    return 0;
+}
+
 /// The record, leaving an empty one of its kind behind.
 Json::Value take(Json::Value& record) {
     return record.isObject() || record.isArray() ? std::exchange(record, Json::Value(record.type())) : record;
@@ -256,6 +270,14 @@ void C_JSON_MGR::setDoubleForKey(std::string_view key, double value, bool flush)
     set(key, value, flush);
 }
 
+int C_JSON_MGR::getTimeForKey(std::string_view key, int latest) const {
+    return timeOrNone(peek(key), latest);
+}
+
+void C_JSON_MGR::setTimeForKey(std::string_view key, long long value, int latest, bool flush) {
+    set(key, timeToWrite(key, value, latest), flush);
+}
+
 void C_JSON_MGR::setStringForKey(std::string_view key, const std::string& value, bool flush) {
     set(key, value, flush);
 }
@@ -330,11 +352,11 @@ void C_JSON_MGR::saveTimeJson() {
     timeWriteFailed_ = lastWriteFailed(kTimeFile);
 }
 
-int C_JSON_MGR::getIntegerForTimeKey(std::string_view key) const {
-    return truncateToInt(numberOrZero(time_->get(key)));
+int C_JSON_MGR::getTimeForTimeKey(std::string_view key, int latest) const {
+    return timeOrNone(time_->get(key), latest);
 }
 
-void C_JSON_MGR::setIntegerForTimeKey(std::string_view key, int value, bool flush) {
-    time_->set(key, value);
+void C_JSON_MGR::setTimeForTimeKey(std::string_view key, long long value, int latest, bool flush) {
+    time_->set(key, timeToWrite(key, value, latest));
     if (flush) saveTimeJson();
 }

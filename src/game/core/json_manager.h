@@ -80,6 +80,11 @@ public:
     void setBoolForKey(std::string_view key, bool value, bool flush);
     void setIntegerForKey(std::string_view key, int value, bool flush);
     void setDoubleForKey(std::string_view key, double value, bool flush);
+    /// A time of the server's (a clock, a stamp, an end, a day or a month) as a member may hold it: a whole number from
+    /// 0 to `latest`. Anything else (a word, a fraction, a number below 0 or past `latest`) reads as 0, none, as an
+    /// absent member does; written, it is logged as an error and written as none.
+    int getTimeForKey(std::string_view key, int latest) const;
+    void setTimeForKey(std::string_view key, long long value, int latest, bool flush);
     void setStringForKey(std::string_view key, const std::string& value, bool flush);
     /// Stores a record and empties the caller's. A null record is refused.
     void setArrayForKey(std::string_view key, Json::Value& value, bool flush);
@@ -94,8 +99,9 @@ public:
     // The time document
     void readTimeJson();
     void saveTimeJson();
-    int getIntegerForTimeKey(std::string_view key) const;
-    void setIntegerForTimeKey(std::string_view key, int value, bool flush);
+    /// Its members are times, read and written as getTimeForKey and setTimeForKey do.
+    int getTimeForTimeKey(std::string_view key, int latest) const;
+    void setTimeForTimeKey(std::string_view key, long long value, int latest, bool flush);
 
 private:
     /// How the user document relates to its file.

@@ -16,7 +16,7 @@ namespace {
 constexpr int kAttendanceBoardDays = 30;
 constexpr int kShortestAbsence = 600;
 constexpr int kLongestAbsence = 43200;
-constexpr unsigned kSecondsPerDay = 86400;
+constexpr int kSecondsPerDay = family::ServerStatus::kSecondsPerDay;
 
 void renewDailyCounters() {
     C_DATA_MANAGER& state = player();
@@ -45,7 +45,7 @@ int serverDayOf(int weekday, int clockDay) {
 /// and refill the bosses of the day already played as though it were new.
 void turnWeeklyRotation(int weekday) {
     C_DATA_MANAGER& state = player();
-    const int clockDay = state.getServerTime() / static_cast<int>(kSecondsPerDay);
+    const int clockDay = state.getServerTime() / kSecondsPerDay;
     // Without the clock the turn waits for the next answer, which asks again.
     if (clockDay <= 0) return;
     const std::vector<int> bosses = weeklyBossesOpenOn(weekday);
@@ -65,7 +65,7 @@ void onRequestWeekInfo(const std::string& reply) {
 
 void onRequestPvpResetDate(const std::string& reply) {
     C_DATA_MANAGER& state = player();
-    const std::optional<int> day = wholeNumber(reply);
+    const std::optional<int> day = timeOf(reply, family::ServerStatus::kLatestClock);
     // A day before the stored next one, as on a clock set back, changes nothing, nor lowers the stored day: the clock
     // that comes forward again finds the day's tickets and entries as it left them.
     if (!day || static_cast<unsigned>(*day) < state.getPvpNextResetTime()) return;
@@ -73,7 +73,7 @@ void onRequestPvpResetDate(const std::string& reply) {
 
     // The day seen and its refills in one write: a kill after the day alone lost its tickets and entries.
     const C_JSON_MGR::OneWrite write;
-    state.setPvpNextResetTime(resetTime + kSecondsPerDay);
+    state.setPvpNextResetTime(family::ServerStatus::after(resetTime, kSecondsPerDay));
     state.setPvpResetTime(resetTime);
     state.setPvpEnterCount(C_DATA_MANAGER::kMostPvpTickets);
     state.refillDailyEntries();
@@ -91,7 +91,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendanceMonthly(Layer* layer) {
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply) {
-    const std::optional<int> month = wholeNumber(reply);
+    const std::optional<int> month = timeOf(reply, family::ServerStatus::kLatestMonth);
     // A month that is not later than the stored one, as on a clock set back, changes nothing.
     if (!month || *month <= player().getAttendanceMonth()) return;
     // The month seen and its restock in one write: a kill after the month alone left its packages sold out.
@@ -109,7 +109,7 @@ void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
 
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     C_DATA_MANAGER& state = player();
-    const std::optional<int> day = wholeNumber(reply);
+    const std::optional<int> day = timeOf(reply, family::ServerStatus::kLatestDay);
     // A day that is not later than the stored one changes nothing, and is not stored: a clock set back and forward
     // again finds the day's check-in taken.
     if (!day || *day <= state.getAttendanceDate()) return;

@@ -93,6 +93,11 @@ std::optional<int> wholeNumber(std::string_view reply) {
     return isDigits(reply) ? numberOf<int>(reply) : std::nullopt;
 }
 
+std::optional<int> timeOf(std::string_view reply, int latest) {
+    const std::optional<int> time = wholeNumber(reply);
+    return time && family::ServerStatus::couldBeTrue(*time, latest) ? time : std::nullopt;
+}
+
 std::optional<double> realNumber(std::string_view reply) {
     const std::size_t point = reply.find('.');
     const bool written =

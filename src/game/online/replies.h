@@ -92,6 +92,10 @@ bool isOneWord(std::string_view reply);
 /// with. None for anything else, which no reader takes for a number: nothing, a sign, a space or a line end, a page
 /// that begins with a number (a proxy's "502 Bad Gateway"), or a number beyond what the game holds.
 std::optional<int> wholeNumber(std::string_view reply);
+/// The same for a time of the server's (a clock, a day or a month), where it could be true: from 1 to `latest`, the
+/// latest of its kind (`family::ServerStatus::kLatestClock`, `kLatestDay`, `kLatestMonth`). None for any other, which
+/// reads as a failed reply.
+std::optional<int> timeOf(std::string_view reply, int latest);
 /// The same for a number that may have a decimal point, followed by digits, as a version.
 std::optional<double> realNumber(std::string_view reply);
 

@@ -14,9 +14,10 @@ using namespace online;
 
 namespace {
 
+/// A clock that could not be true is no connection, as a failed request is: the player state reads it so.
 void setServerClock(int unixTime) {
-    player().setServerTime(std::max(unixTime, 0));
-    player().setIsServerConnect(unixTime > 0);
+    player().setServerTime(unixTime);
+    player().setIsServerConnect(player().getServerTime() > 0);
 }
 
 void onHttpRequestCompleted(const std::string& reply) {

@@ -27,13 +27,15 @@ T sum(const T& a, const T& b) {
 }  // namespace
 
 template <class T>
-SaveKey<T>::SaveKey(std::string_view format, int number) : key_(formatText(format, number)) {}
+SaveKey<T>::SaveKey(std::string_view format, int number, std::optional<TimeRange> time)
+    : key_(formatText(format, number)), time_(time) {}
 
 template <class T>
 T SaveKey<T>::get() const {
     if constexpr (std::is_same_v<T, bool>) {
         return saveStore().getBoolForKey(key_);
     } else if constexpr (std::is_integral_v<T>) {
+        if (time_) return static_cast<T>(saveStore().getTimeForKey(key_, time_->latest));
         return static_cast<T>(saveStore().getIntegerForKey(key_));
     } else if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(saveStore().getDoubleForKey(key_));
@@ -48,6 +50,7 @@ void SaveKey<T>::set(const T& value, bool flush) const {
     if constexpr (std::is_same_v<T, bool>) {
         saveStore().setBoolForKey(key_, value, flush);
     } else if constexpr (std::is_integral_v<T>) {
+        if (time_) return saveStore().setTimeForKey(key_, static_cast<long long>(value), time_->latest, flush);
         saveStore().setIntegerForKey(key_, static_cast<int>(value), flush);
     } else if constexpr (std::is_floating_point_v<T>) {
         saveStore().setDoubleForKey(key_, value, flush);
@@ -75,8 +78,8 @@ void Stored<T>::load() {
 template <class T>
 void Stored<T>::save(bool flush) {
     key_.set(value_, flush);
-    // A flush rounds reals to the digits of the file.
-    if (std::is_floating_point_v<T> && flush) value_ = key_.get();
+    // A flush rounds reals to the digits of the file, and a time that the member cannot keep is written as none.
+    if ((std::is_floating_point_v<T> && flush) || key_.holdsTime()) value_ = key_.get();
 }
 
 template <class T>
@@ -99,6 +102,11 @@ template <class T>
 StoredArray<T>::StoredArray(const char* format, int count, bool flush, FieldStart<T> start, int firstNumber)
     : format_(format) {
     for (int i = 0; i < count; ++i) fields_.emplace_back(SaveKey<T>(format, firstNumber + i), flush, start);
+}
+
+template <class T>
+StoredArray<T>::StoredArray(const char* format, int count, TimeRange time, bool flush) : format_(format) {
+    for (int i = 0; i < count; ++i) fields_.emplace_back(SaveKey<T>(format, i, time), flush, FieldStart<T>{});
 }
 
 template <class T>

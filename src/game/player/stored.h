@@ -8,21 +8,32 @@
 
 #include "game/core/json_manager.h"
 
+/// What a member that holds a time of the server's (a clock, a stamp, an end, a day or a month) keeps: a whole number
+/// from 0 to `latest`, which `family::ServerStatus` names for each kind. Anything else reads as 0, none, as an absent
+/// member does: an edited save, or one written by a clock that no server could tell.
+struct TimeRange {
+    int latest;
+};
+
 /// A member of the save file with no copy in memory. `T` is bool, int, unsigned, float, double or std::string.
 template <class T>
 class SaveKey {
 public:
     explicit SaveKey(std::string key) : key_(std::move(key)) {}
+    /// A member that holds a time; `T` is int or unsigned.
+    SaveKey(std::string key, TimeRange time) : key_(std::move(key)), time_(time) {}
     /// One of a numbered run: `SaveKey<int>("boss_count_%02d", 3)`.
-    SaveKey(std::string_view format, int number);
+    SaveKey(std::string_view format, int number, std::optional<TimeRange> time = {});
 
     T get() const;
     void set(const T& value, bool flush) const;
     void add(const T& amount, bool flush) const;
     const std::string& name() const { return key_; }
+    bool holdsTime() const { return time_.has_value(); }
 
 private:
     std::string key_;
+    std::optional<TimeRange> time_;
 };
 
 /// Numbered members with no copy in memory, whose keys are written out once: for those asked after again and again, as
@@ -58,6 +69,8 @@ template <class T>
 class Stored {
 public:
     Stored(const char* key, bool flush, FieldStart<T> start = {}) : Stored(SaveKey<T>(key), flush, start) {}
+    /// A member that holds a time.
+    Stored(const char* key, TimeRange time, bool flush) : Stored(SaveKey<T>(key, time), flush, {}) {}
     Stored(SaveKey<T> key, bool flush, FieldStart<T> start);
 
     const T& get() const { return value_; }
@@ -91,6 +104,8 @@ class StoredArray {
 public:
     /// Entry i is stored under the key with the number `firstNumber + i`.
     StoredArray(const char* format, int count, bool flush, FieldStart<T> start = {}, int firstNumber = 0);
+    /// Entries that hold times.
+    StoredArray(const char* format, int count, TimeRange time, bool flush);
 
     Stored<T>& operator[](int index);
     T get(int index) const;

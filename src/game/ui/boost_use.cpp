@@ -17,6 +17,8 @@ constexpr Potion kVip{{"main", 86}, {"main", 95}, {"main", 96}, &Hub::setVipTime
 constexpr Potion kExp{{"main", 309}, {"main", 307}, {"main", 308}, &Hub::setExpTimeCheck};
 constexpr TextId kVipOffline{"main", 87};
 constexpr TextId kClockBehind{"main", 385};
+/// A boost that would end further off than it can run.
+constexpr TextId kNoLonger{"pop_package", 78};
 
 }  // namespace
 
@@ -44,6 +46,8 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     }
     // Behind the latest clock read a boost does not run: the potion is kept for when the clock has come forward.
     if (TimedBoost::isBehind(player().getServerTime(), player().getLatestServerTime())) return refuse(kClockBehind);
+    // An end that the boost could not keep would lose all of it: the potion is kept.
+    if (!boost.takesAnotherHour(player().getServerTime())) return refuse(kNoLonger);
 
     const bool wasRunning = boost.on.get();
     player().countDaily(DailyQuest::BoostUsed);

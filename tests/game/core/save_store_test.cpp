@@ -148,12 +148,13 @@ TEST_F(SaveStore, OnlyTheFirstFlushAndAnEditedFileMismatch) {
 }
 
 TEST_F(SaveStore, AFailedWriteKeepsMemoryAndTheNextFlushRetries) {
+    constexpr int kLatest = 1'000'000;
     store().setIntegerForKey("dia", 10, kFlush);
-    store().setIntegerForTimeKey("data_save_time", 1, kFlush);
+    store().setTimeForTimeKey("data_save_time", 1, kLatest, kFlush);
     for (const char* file : {"user_data.json", "user_time_data.json"}) blockWrites(file);
     store().setIntegerForKey("gold", 5, kNoFlush);
     store().setIntegerForKey("dia", 3, kFlush);
-    store().setIntegerForTimeKey("data_save_time", 2, kFlush);
+    store().setTimeForTimeKey("data_save_time", 2, kLatest, kFlush);
     store().readJson(false);
     store().readTimeJson();
     EXPECT_EQ(savedFile()["dia"].asInt(), 10);
@@ -165,7 +166,7 @@ TEST_F(SaveStore, AFailedWriteKeepsMemoryAndTheNextFlushRetries) {
     launch();
     EXPECT_EQ(store().getIntegerForKey("dia"), 3);
     EXPECT_EQ(store().getIntegerForKey("gold"), 5);
-    EXPECT_EQ(store().getIntegerForTimeKey("data_save_time"), 2);
+    EXPECT_EQ(store().getTimeForTimeKey("data_save_time", kLatest), 2);
     EXPECT_EQ(mismatches, 0);
 }
 

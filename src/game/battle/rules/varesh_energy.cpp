@@ -1,7 +1,6 @@
 #include "game/battle/rules/varesh_energy.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/core/json_manager.h"
 #include "game/core/numbers.h"
@@ -21,8 +20,9 @@ void restartCharge() {
 /// cannot be reached, the start moves on by that interval, so that the clock's next recount pays none of it again.
 void chargeOneInterval() {
     if (player().getServerTime() > 0) return restartCharge();
-    const long long next = static_cast<long long>(player().getPowerChargeTime()) + VareshEnergy::kChargeSeconds;
-    player().setPowerChargeTime(static_cast<unsigned>(std::min<long long>(next, std::numeric_limits<unsigned>::max())));
+    using family::ServerStatus;
+    player().setPowerChargeTime(static_cast<unsigned>(
+        ServerStatus::after(player().getPowerChargeTime(), VareshEnergy::kChargeSeconds, ServerStatus::kLatestClock)));
 }
 
 void finishCharge() {

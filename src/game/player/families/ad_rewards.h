@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 namespace family {
@@ -77,7 +78,7 @@ public:
     void addAdCount(int more);
 
 private:
-    Stored<int> hubAdTime_{"unityads_time", kFlush};
+    Stored<int> hubAdTime_{"unityads_time", ServerStatus::kClockKept, kFlush};
     Stored<int> hubAdsInAll_{"unityads_reward_count", kNoFlush};
     Stored<int> hubAdsToday_{"unityads_daily_count", kFlush};
     SaveKey<bool> hubAdPaid_{"is_unityads"};
@@ -87,10 +88,10 @@ private:
     Stored<int> spinChanges_{"roulette_count_use_total", kFlush};
     Stored<int> adSpins_{"roulette_ads_count", kFlush};
     Stored<int> adSpinChanges_{"roulette_ads_count_total", kFlush};
-    Stored<int> rouletteAdTime_{"admob_ads_time", kFlush};
-    StoredArray<unsigned> freeDrawTimes_{"free_gacha_time_%02d", kFreeDrawSlotCount, kFlush};
-    Stored<unsigned> freeGoldTime_{"free_gold_time", kFlush};
-    Stored<unsigned> freeDiaTime_{"free_dia_time", kFlush};
+    Stored<int> rouletteAdTime_{"admob_ads_time", ServerStatus::kClockKept, kFlush};
+    StoredArray<unsigned> freeDrawTimes_{"free_gacha_time_%02d", kFreeDrawSlotCount, ServerStatus::kClockKept, kFlush};
+    Stored<unsigned> freeGoldTime_{"free_gold_time", ServerStatus::kClockKept, kFlush};
+    Stored<unsigned> freeDiaTime_{"free_dia_time", ServerStatus::kClockKept, kFlush};
     int towardsFullScreenAd_ = 0;
 };
 

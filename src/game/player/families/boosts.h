@@ -1,6 +1,7 @@
 // The two timed boosts that potions buy.
 #pragma once
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 /// One boost: the potions in stock, the server time at which it ends and whether it is on.
@@ -10,8 +11,11 @@
 /// clock has come forward again it runs what it has left, so a clock that goes back and forth gives no boost twice.
 struct TimedBoost {
     static constexpr int kSecondsPerPotion = 3600;
-    /// An end further off than this comes from a wrong clock.
-    static constexpr int kLongestBoost = 18'000'000;
+    /// An end further off than this comes from a wrong clock, and no potion lengthens a boost past it: the longest
+    /// period that the game puts after a clock.
+    static constexpr int kLongestBoost = family::ServerStatus::kLongestPeriod;
+    /// What the save keeps of an end.
+    static constexpr TimeRange kEndKept = family::ServerStatus::endKept(kLongestBoost);
 
     /// Whether a clock stands behind the latest clock read; a clock of 0 is no clock at all.
     static bool isBehind(int clock, int latest) { return clock > 0 && clock < latest; }
@@ -24,8 +28,11 @@ struct TimedBoost {
 
     void addPotions(int count);
     void removePotions(int count);
-    /// Spends a potion to start the boost or lengthen it. The caller has checked the stock, the connection and that
-    /// the clock is not behind.
+    /// Whether a potion drunk at the clock would end the boost no further off than kLongestBoost, so that the end is
+    /// kept; one that would not is refused, and costs nothing.
+    bool takesAnotherHour(int serverTime) const;
+    /// Spends a potion to start the boost or lengthen it. The caller has checked the stock, the connection, that the
+    /// clock is not behind and that the boost takes another hour.
     void drink(int serverTime);
     /// Whether the boost waits for a clock that stands behind the latest clock read, with time left as of that read.
     bool waits(int clock, int latest) const;
@@ -34,6 +41,10 @@ struct TimedBoost {
     int secondsLeft(int clock, int latest) const;
     /// Switches the boost on or off by the clock, and returns the seconds left.
     int refresh(int clock, int latest);
+
+private:
+    /// Where a potion's hour starts: at the end where time is left, or else at the clock.
+    unsigned drinkFrom(int serverTime) const;
 };
 
 namespace family {
@@ -76,8 +87,8 @@ public:
     bool getIsVipPurchase() const { return vip_.stockChanged; }
 
 private:
-    TimedBoost exp_{{"exp_potion_value", kNoFlush}, {"exp_time", kFlush}, {"is_exp", kNoFlush}};
-    TimedBoost vip_{{"vip_potion_value", kNoFlush}, {"vip_time", kFlush}, {"is_vip", kNoFlush}};
+    TimedBoost exp_{{"exp_potion_value", kNoFlush}, {"exp_time", TimedBoost::kEndKept, kFlush}, {"is_exp", kNoFlush}};
+    TimedBoost vip_{{"vip_potion_value", kNoFlush}, {"vip_time", TimedBoost::kEndKept, kFlush}, {"is_vip", kNoFlush}};
 };
 
 }  // namespace family

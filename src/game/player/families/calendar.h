@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 namespace ServerEvent {
@@ -61,9 +62,9 @@ private:
     int saleEvent_ = 0, coinEvent_ = 0;
     std::string eventEnd_;
     SaveKey<int> weekDay_{"week_info"};
-    SaveKey<int> weekRefillDay_{"week_refill_day"};
-    SaveKey<int> month_{"attendance_month"};
-    SaveKey<int> date_{"attendance_date"};
+    SaveKey<int> weekRefillDay_{"week_refill_day", ServerStatus::kDayKept};
+    SaveKey<int> month_{"attendance_month", ServerStatus::kMonthKept};
+    SaveKey<int> date_{"attendance_date", ServerStatus::kDayKept};
     SaveKey<int> daysAttended_{"attendance_value"};
     SaveKey<int> daysRewarded_{"attendance_reward_value"};
     SaveKey<int> daysInAll_{"attendance_total_value"};

@@ -1,6 +1,7 @@
 // Progress in the Varesh campaign: stages, episodes, freed princesses and the recharge of its energy.
 #pragma once
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 inline constexpr int kTopVareshStage = 440;
@@ -63,7 +64,7 @@ private:
     Stored<int> cleared_{"stage_varesh_num", kFlush};
     SaveKey<int> lastEpisode_{"clear_episode_num"};
     Stored<bool> energyFull_{"power_charge_bool", kFlush};
-    Stored<unsigned> rechargeStart_{"power_charge_time", kNoFlush};
+    Stored<unsigned> rechargeStart_{"power_charge_time", ServerStatus::kClockKept, kNoFlush};
     bool advanced_ = false;
     int selected_ = 0;
     int map_ = 0;

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 namespace CompetitionMode {
@@ -105,7 +106,7 @@ public:
 private:
     StoredArray<int> bosses_{"boss_count_%02d", kBossStageCount, kFlush};
     Stored<bool> bossesRefilled_{"boss_is_reset", kFlush};
-    Stored<unsigned> bossPeriodStart_{"boss_reset_time", kFlush};
+    Stored<unsigned> bossPeriodStart_{"boss_reset_time", ServerStatus::kClockKept, kFlush};
     StoredArray<int> weekly_{"boss_week_count_%02d", kWeeklyBossCount, kNoFlush};
     SaveKey<int> weeklyEntriesMade_{"week_total_enter_count"};
     Stored<bool> weeklyRefilled_{"boss_week_is_reset", kFlush};
@@ -116,7 +117,7 @@ private:
     SaveKey<bool> guildPrepared_{"is_first_boss_guild"};
     StoredArray<int> raids_{"raid_count_%02d", kRaidSlotCount, kFlush};
     Stored<bool> raidsRefilled_{"raid_is_reset", kFlush};
-    Stored<unsigned> raidPeriodStart_{"raid_reset_time", kFlush};
+    Stored<unsigned> raidPeriodStart_{"raid_reset_time", ServerStatus::kClockKept, kFlush};
     StoredArray<int> competitions_{"competition_count_%02d", 10, kFlush};
 };
 

@@ -39,7 +39,6 @@ constexpr TextId kRouletteReceipt{"pop_post", 83};
 /// What the diamond packs and the membership grant; the shop table's rows only show them.
 constexpr double kDiaAmounts[] = {100, 1200, 3000, 9000, 20000};
 constexpr double kMembershipGoods = 500;
-constexpr int kTicketSeconds = 30 * 86400;
 
 /// Free draws 10..19 are draw kinds 1..10. For the last four the caller opens a popup of its own.
 constexpr int kFirstFreeDraw = 10, kLastFreeDrawWithPopup = 15, kLastFreeDraw = 19;
@@ -185,7 +184,7 @@ void Grants::grantMembership() {
 void Grants::grantGoldTicket() {
     const int now = with_.server.stampTime();
     with_.purchases.setGoldticketPurchaseTime(now);
-    with_.purchases.setGoldticketPossibleTime(saturatingAdd(now, kTicketSeconds));
+    with_.purchases.setGoldticketPossibleTime(ServerStatus::after(now, Purchases::kTicketSeconds));
     with_.purchases.setIsGoldTicketGetReward(true);
     open(Popup::Ticket, with_.scenes.getBgLayer());
     showReceipt(kTicketTitle, kTicketReceipt);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <string>
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 enum class Ladder { Pvp, Endless, Mirror };
@@ -139,7 +140,7 @@ private:
     int rankedPlayers_ = 0, levelRank_ = 0;
     Stored<int> tickets_{"pvp_enter_count", kFlush};
     unsigned lastRefill_ = 0;
-    Stored<unsigned> nextRefill_{"pvp_next_reset_time", kFlush};
+    Stored<unsigned> nextRefill_{"pvp_next_reset_time", ServerStatus::endKept(ServerStatus::kSecondsPerDay), kFlush};
     Stored<std::string> lastOpponent_{"latest_pvp_user_name", kFlush};
 };
 

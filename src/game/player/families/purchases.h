@@ -1,13 +1,13 @@
 // What the player has bought and may still buy: packages, draw bundles, passes and the points that purchases earn.
 #pragma once
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 namespace family {
 
 class Messages;
 class SceneLinks;
-class ServerStatus;
 class Signals;
 
 class Purchases {
@@ -15,6 +15,8 @@ public:
     static constexpr int kPackageCount = 10;
     static constexpr int kPackagesPerMonth = 5;
     static constexpr int kBundleSizeCount = 2;
+    /// How long a gold ticket runs.
+    static constexpr int kTicketSeconds = 30 * ServerStatus::kSecondsPerDay;
 
     struct Siblings {
         const Messages& messages;
@@ -89,8 +91,8 @@ private:
     StoredArray<int> equipmentBundles_{"equipmentgacha_purchase_count_%02d", kBundleSizeCount, kFlush};
     Stored<bool> membership_{"is_membership", kFlush};
     Stored<bool> boostPack_{"is_purchase_boostpack", kFlush};
-    Stored<int> ticketBought_{"ticket_gold_purchase_time", kFlush};
-    Stored<int> ticketEnd_{"ticket_gold_possible_time", kFlush};
+    Stored<int> ticketBought_{"ticket_gold_purchase_time", ServerStatus::kClockKept, kFlush};
+    Stored<int> ticketEnd_{"ticket_gold_possible_time", ServerStatus::endKept(kTicketSeconds), kFlush};
     Stored<bool> ticketRewardWaiting_{"ticket_gold_is_get_reward", kFlush};
     Stored<int> ticketRewards_{"ticket_gold_get_count", kNoFlush};
     Stored<int> ticketRewardsInAll_{"ticket_gold_get_count_total", kNoFlush};

@@ -1,6 +1,7 @@
 // The secret shop's six offers, and the redraws that dia or ads pay for.
 #pragma once
 
+#include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
 enum class SecretShopColumn;
@@ -55,7 +56,7 @@ private:
     SaveKey<bool> redrawnForAd_{"is_reset_secretshop_ad"};
     Stored<int> adRedraws_{"secretshop_ads_count", kFlush};
     Stored<int> adRedrawChanges_{"secretshop_ads_count_total", kFlush};
-    Stored<int> adTime_{"admob_ads_time_secretshop", kFlush};
+    Stored<int> adTime_{"admob_ads_time_secretshop", ServerStatus::kClockKept, kFlush};
     bool redrawn_ = false;
 };
 

@@ -6,10 +6,14 @@
 
 namespace family {
 
+int ServerStatus::after(long long time, long long seconds, int latest) {
+    return static_cast<int>(std::clamp<long long>(time + seconds, 0, latest));
+}
+
 void ServerStatus::setServerTime(int time) {
-    time_ = time;
+    time_ = couldBeTrue(time, kLatestClock) ? time : 0;
     // With the stamps that it precedes: they are flushed, and it reaches the file with them.
-    if (time > latest_.get()) latest_.set(time, kNoFlush);
+    if (time_ > latest_.get()) latest_.set(time_, kNoFlush);
 }
 
 bool ServerStatus::getIsServerConnect() const {

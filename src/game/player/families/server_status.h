@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <limits>
 
 #include "game/core/numbers.h"
 #include "game/player/stored.h"
@@ -14,7 +16,39 @@ namespace family {
 
 class ServerStatus {
 public:
-    // The clock, in seconds. It is 0 until the first reply, and after a failed request.
+    // What a time of the server's may be. The save keeps every time as an int, and every stamp or end is a clock, or a
+    // clock and a period after it; so a clock may be no later than where the longest period begun at it still fits.
+
+    static constexpr int kSecondsPerDay = 86400;
+    /// The longest period that the game puts after a clock: a boost's furthest end (`TimedBoost::kLongestBoost`), some
+    /// 208 days. Every other wait or end is shorter: the gold ticket's 30 days, a free draw's 3, the bosses' 6 hours,
+    /// the duel tickets' day, the energy's 10 minutes, the weekly bosses' day up to 3 days past the clock's.
+    static constexpr int kLongestPeriod = 18'000'000;
+    /// The latest clock that a reply may give: the stamps' maximum less the longest period, 2,129,483,647 (June
+    /// 2037). A reply past it, or of 0 or less, is a failed time request, and so is a stored clock or stamp past it.
+    static constexpr int kLatestClock = std::numeric_limits<int>::max() - kLongestPeriod;
+    /// The latest day of the server's calendar that a reply may give, or that is kept: that of the latest clock, and
+    /// the three after it that the weekly bosses' day may run ahead of the clock's.
+    static constexpr int kLatestDay = kLatestClock / kSecondsPerDay + 3;
+    /// The latest month, numbered as the server numbers them: that of the latest day.
+    static constexpr int kLatestMonth = [] {
+        const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(kLatestDay))};
+        return (static_cast<int>(date.year()) - 1970) * 12 + static_cast<int>(static_cast<unsigned>(date.month()));
+    }();
+    /// What a member may keep of each kind of time: a clock, or a stamp taken at one; an end `seconds` after one; a day
+    /// or a month.
+    static constexpr TimeRange kClockKept{kLatestClock};
+    static constexpr TimeRange endKept(int seconds) { return {kLatestClock + std::min(seconds, kLongestPeriod)}; }
+    static constexpr TimeRange kDayKept{kLatestDay};
+    static constexpr TimeRange kMonthKept{kLatestMonth};
+    /// Whether a time that a reply gives could be true: from 1 to the latest of its kind.
+    static constexpr bool couldBeTrue(long long time, int latest) { return time > 0 && time <= latest; }
+    /// A time and a period after it, as an end or a start moved on, never below 0 nor past `latest`: no sum of a clock
+    /// and a period wraps. From a clock that a reply may give, a period no longer than the longest is added whole.
+    static int after(long long time, long long seconds, int latest = std::numeric_limits<int>::max());
+
+    /// The clock, in seconds. It is 0 until the first reply, and after a failed request: a time that could not be true
+    /// (0 or less, or past kLatestClock) is read as one, and moves neither the clock nor the latest clock read.
     void setServerTime(int time);
     int getServerTime() const { return time_; }
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
@@ -25,8 +59,11 @@ public:
     /// under a clock set back, and the taking's own wait once the clock has come forward again, which then finds
     /// nothing free that it had paid already.
     int stampTime() const { return std::max(time_, latest_.get()); }
-    /// Called once a second, so that the clock runs on between replies.
-    void updateServerTime(float = 0) { time_ = saturatingAdd(time_, 1); }
+    /// Called once a second, so that the clock runs on between replies: a clock of 0 stays so until a reply, and none
+    /// runs past kLatestClock.
+    void updateServerTime(float = 0) {
+        if (time_ > 0 && time_ < kLatestClock) ++time_;
+    }
     void setIsServerConnect(bool connected) { connected_ = connected; }
     /// Asks the server for the time again, and tells how the request before went.
     bool getIsServerConnect() const;
@@ -58,7 +95,7 @@ public:
 
 private:
     int time_ = 0;
-    SaveKey<int> latest_{"latest_server_time"};
+    SaveKey<int> latest_{"latest_server_time", kClockKept};
     bool connected_ = false;
     bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;
     int blockType_ = BlockType::None;

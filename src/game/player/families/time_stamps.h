@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/json_manager.h"
+#include "game/player/families/server_status.h"
 
 namespace family {
 
@@ -30,11 +31,12 @@ private:
         const char* key;
         unsigned time = 0;
 
-        void load() { time = static_cast<unsigned>(saveStore().getIntegerForTimeKey(key)); }
-        void save() const { saveStore().setIntegerForTimeKey(key, static_cast<int>(time), kFlush); }
+        void load() { time = static_cast<unsigned>(saveStore().getTimeForTimeKey(key, ServerStatus::kLatestClock)); }
+        void save() const { saveStore().setTimeForTimeKey(key, time, ServerStatus::kLatestClock, kFlush); }
         void set(unsigned newTime) {
             time = newTime;
             save();
+            load();  // A time past the latest clock is written as none.
         }
     };
 
