@@ -355,6 +355,46 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
     }
 }
 
+/// A time that no server could give (a clock, a month, a day or a duel day past the latest of its kind, which the save
+/// could not keep with the longest period after it) is a failed reply: it moves neither the clock nor the latest clock
+/// read, stores no day and renews nothing; the latest of each kind is taken.
+TEST_F(GameClientTest, ATimeThatCouldNotBeTrueIsAFailedReply) {
+    using family::ServerStatus;
+    const auto past = [](int latest) { return std::vector<std::string>{std::to_string(latest + 1), "2147483647"}; };
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        std::function<long long()> stored;
+        std::vector<std::string> untrue;
+        int latest;
+    } cases[] = {
+        {"the clock", [] { gameServer().onHttpPost(); }, [] { return player().getLatestServerTime(); },
+         past(ServerStatus::kLatestClock), ServerStatus::kLatestClock},
+        {"the month", [this] { gameServer().onPostAttendanceMonthly(hub.get()); },
+         [] { return player().getAttendanceMonth(); }, past(ServerStatus::kLatestMonth), ServerStatus::kLatestMonth},
+        {"the day", [this] { gameServer().onPostAttendance(hub.get()); }, [] { return player().getAttendanceDate(); },
+         past(ServerStatus::kLatestDay), ServerStatus::kLatestDay},
+        {"the duel day", [this] { gameServer().onPostPvpResetDate(hub.get()); },
+         [] { return player().getPvpNextResetTime(); }, past(ServerStatus::kLatestClock),
+         ServerStatus::kLatestClock + 86400},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        for (const std::string& reply : each.untrue) {
+            exchange(each.ask, reply);
+            EXPECT_EQ(each.stored(), 0) << reply;
+        }
+        const int latestReply = std::min(each.latest, ServerStatus::kLatestClock);
+        exchange(each.ask, std::to_string(latestReply));
+        EXPECT_EQ(each.stored(), each.latest);
+    }
+    EXPECT_EQ(player().getServerTime(), ServerStatus::kLatestClock);
+    exchange([] { gameServer().onHttpPost(); }, "2147483647");
+    EXPECT_EQ(player().getServerTime(), 0);
+    EXPECT_EQ(player().getLatestServerTime(), ServerStatus::kLatestClock);
+    EXPECT_FALSE(player().getIsServerConnect()) << "a clock that could not be true is no connection";
+}
+
 TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
     int paid = 0;
     int unpaid = 0;

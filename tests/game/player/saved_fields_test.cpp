@@ -1,4 +1,9 @@
 // The save file's vocabulary. Existing saves and the server's backups depend on every key, misspelt or not.
+#include <json/json.h>
+
+#include <climits>
+
+#include "engine/host/log.h"
 #include "player_test.h"
 
 namespace {
@@ -264,6 +269,68 @@ TEST_F(SavedFields, TextsRecordNumbersAndTimeStampsSurviveARestart) {
     EXPECT_EQ(player().getSaveTime(), 5u);
     EXPECT_EQ(player().getRankResetTime(), 6u);
     EXPECT_FALSE(savedFile().has("data_save_time"));
+}
+
+/// Every member that holds a time of the server's reads as none, as a missing one does, unless it holds a whole number
+/// that a reply could have given: a clock or stamp up to the latest clock, an end up to the latest clock and its
+/// period, a day or a month up to the latest of those. Nothing writes one past that: it is logged, and written as none.
+TEST_F(SavedFields, ATimeThatNoReplyCouldGiveReadsAsNone) {
+    using family::ServerStatus;
+    constexpr int kDay = 86400;
+    const struct {
+        const char* key;
+        std::function<long long()> read;
+        int latest;
+    } members[] = {
+        {"latest_server_time", [] { return player().getLatestServerTime(); }, ServerStatus::kLatestClock},
+        {"free_gold_time", [] { return player().getFreeGoldTime(); }, ServerStatus::kLatestClock},
+        {"free_dia_time", [] { return player().getFreeDiaTime(); }, ServerStatus::kLatestClock},
+        {"free_gacha_time_05", [] { return player().getFreeGachaTime(5); }, ServerStatus::kLatestClock},
+        {"unityads_time", [] { return player().getUnityAdsTime(); }, ServerStatus::kLatestClock},
+        {"admob_ads_time", [] { return player().getAdmobAdsTime(); }, ServerStatus::kLatestClock},
+        {"admob_ads_time_secretshop", [] { return player().getAdmobAdsTimeSecretShop(); }, ServerStatus::kLatestClock},
+        {"boss_reset_time", [] { return player().getBossResetTime(); }, ServerStatus::kLatestClock},
+        {"raid_reset_time", [] { return player().getRaidResetTime(); }, ServerStatus::kLatestClock},
+        {"power_charge_time", [] { return player().getPowerChargeTime(); }, ServerStatus::kLatestClock},
+        {"ticket_gold_purchase_time", [] { return player().getGoldticketPurchaseTime(); }, ServerStatus::kLatestClock},
+        {"ticket_gold_possible_time", [] { return player().getGoldticketPossibleTime(); },
+         ServerStatus::kLatestClock + 30 * kDay},
+        {"vip_time", [] { return player().getVipTime(); }, INT_MAX},
+        {"exp_time", [] { return player().getExpTime(); }, INT_MAX},
+        {"pvp_next_reset_time", [] { return player().getPvpNextResetTime(); }, ServerStatus::kLatestClock + kDay},
+        {"week_refill_day", [] { return player().getWeekRefillDay(); }, ServerStatus::kLatestDay},
+        {"attendance_date", [] { return player().getAttendanceDate(); }, ServerStatus::kLatestDay},
+        {"attendance_month", [] { return player().getAttendanceMonth(); }, ServerStatus::kLatestMonth},
+    };
+    for (const auto& member : members) {
+        SCOPED_TRACE(member.key);
+        const std::pair<Json::Value, long long> stored[] = {
+            {Json::Value(), 0},
+            {-5, 0},
+            {1'800'000'000.5, 0},
+            {"1800000000", 0},
+            {1e30, 0},
+            {Json::Int64{member.latest} + 1, 0},
+            {INT_MAX, member.latest == INT_MAX ? INT_MAX : 0},
+            {member.latest, member.latest},
+            {700.0, 700},
+        };
+        for (const auto& [value, read] : stored) {
+            Json::Value save;
+            Json::Reader().parse(savedText(), save);
+            save[member.key] = value;
+            ASSERT_TRUE(files::writeAtomically(saveDir / "user_data.json", save.toStyledString()));
+            restart();
+            EXPECT_EQ(member.read(), read) << value.toStyledString();
+        }
+    }
+    const int errors = engine::errorCount();
+    player().setFreeGoldTime(ServerStatus::kLatestClock + 1u);
+    player().setVipTime(2'147'487'247u);
+    EXPECT_EQ(engine::errorCount(), errors + 2);
+    EXPECT_EQ(player().getFreeGoldTime(), 0u);
+    EXPECT_EQ(savedFile()["vip_time"].asInt(), 0);
+    EXPECT_EQ(player().getVipTime(), 0u);
 }
 
 TEST_F(SavedFields, AWrongDigestReloadsTheIdentityOfANamedPlayer) {

@@ -1,4 +1,6 @@
 // Products, packages, the secret shop, boosts and crafting.
+#include <climits>
+
 #include "engine/scene/layer.h"
 #include "player_test.h"
 #include "support/stage.h"
@@ -206,6 +208,26 @@ TEST_F(Shop, APotionStartsOrLengthensItsBoost) {
         EXPECT_EQ(boost.refresh(time, 0), left);
         EXPECT_EQ(player().getIsExp(), left > 0);
     }
+}
+
+/// A potion lengthens a boost up to its longest end and no further: one that would pass it, and lose the whole boost as
+/// an end beyond belief, is refused. An end is a clock and whole hours after it, which never wrap.
+TEST_F(Shop, APotionLengthensABoostUpToItsLongestEndAndNoFurther) {
+    constexpr int kNow = family::ServerStatus::kLatestClock, kLongest = TimedBoost::kLongestBoost;
+    TimedBoost& boost = player().vipBoost();
+    player().addVipPotionValue(2);
+    boost.end.set(kNow + kLongest - 3600);
+    ASSERT_TRUE(boost.takesAnotherHour(kNow));
+    boost.drink(kNow);
+    EXPECT_EQ(player().getVipTime(), static_cast<unsigned>(INT_MAX));
+    EXPECT_EQ(boost.refresh(kNow, kNow), kLongest);
+    EXPECT_FALSE(boost.takesAnotherHour(kNow));
+    EXPECT_TRUE(boost.takesAnotherHour(kNow + 3600));
+    EXPECT_EQ(player().getVipPotionValue(), 1);
+    EXPECT_EQ(savedFile()["vip_time"].asInt(), INT_MAX);
+    // An end that has passed starts from the clock.
+    boost.end.set(1000);
+    EXPECT_TRUE(boost.takesAnotherHour(kNow));
 }
 
 /// Behind the latest clock read a boost waits: off, its end where the potion put it, its time not counted down, so that

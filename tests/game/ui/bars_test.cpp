@@ -3,6 +3,7 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/boost_countdown.h"
+#include "game/ui/boost_use.h"
 #include "game/ui/cool_down.h"
 #include "game/ui/reward_shower.h"
 #include "game/ui/stat_grid.h"
@@ -213,6 +214,45 @@ TEST_F(Bars, ABoostWaitsForAClockSetBackToComeForwardAgain) {
     step();
     EXPECT_TRUE(sees("00:29:00"));
     EXPECT_TRUE(player().getIsVip());
+}
+
+/// A potion is refused in words, and kept, wherever the boost could not keep the end that it would give: without a
+/// clock, behind the latest clock read, and past the boost's longest end. Otherwise it starts the boost or lengthens
+/// it.
+TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
+    constexpr int kNow = 1'800'000'000;
+    struct Case {
+        const char* what;
+        int clock;
+        int latest;
+        unsigned end;
+        TextId told;
+        bool drunk;
+    };
+    const Case cases[] = {
+        {"no clock", 0, kNow, 0, {"main", 87}, false},
+        {"behind the latest clock read", kNow - 86400, kNow, 0, {"main", 385}, false},
+        {"at the longest end", kNow, kNow, kNow + TimedBoost::kLongestBoost - 1800, {"pop_package", 78}, false},
+        {"an hour short of it", kNow, kNow, kNow + TimedBoost::kLongestBoost - 3600, {"main", 95}, true},
+        {"ended", kNow, kNow, kNow - 10, {"main", 96}, true},
+    };
+    auto* panel = add(Layer::create());
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        player().setIsServerConnect(true);
+        player().setServerTime(each.latest);
+        player().setServerTime(each.clock);
+        player().setIsServerConnect(each.clock > 0);
+        player().vipBoost().end.set(each.end);
+        player().setIsVip(each.end > static_cast<unsigned>(kNow));
+        player().addVipPotionValue(1 - player().getVipPotionValue());
+        EXPECT_EQ(useBoostPotion(BoostKind::Vip, {.panel = panel}), each.drunk);
+        EXPECT_TRUE(told(text(each.told)));
+        EXPECT_EQ(player().getVipPotionValue(), each.drunk ? 0 : 1);
+        if (!each.drunk) {
+            EXPECT_EQ(player().getVipTime(), each.end);
+        }
+    }
 }
 
 TEST_F(Bars, ACoolDownCountsByItsTerms) {
