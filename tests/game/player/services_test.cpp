@@ -1,4 +1,6 @@
 // What the player state offers to every screen.
+#include <climits>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/layer.h"
 #include "game/core/text.h"
@@ -63,6 +65,24 @@ TEST_F(Services, CoolDownsRunOnlyWithAConnection) {
     EXPECT_EQ(player().coolDownLeft(600, 0), 0);
     EXPECT_TRUE(player().getIsServerConnect());
     EXPECT_THAT(server->calls, ElementsAre("time"));
+}
+
+/// The clock runs on between replies up to the latest clock that a reply may give, and a clock of 0, as after a failed
+/// request, stays 0 until a reply tells one. A clock and a period never wrap.
+TEST_F(Services, TheClockRunsOnlyFromAClockThatCouldBeTrueAndNoSumOfItWraps) {
+    using family::ServerStatus;
+    player().setServerTime(0);
+    player().updateServerTime();
+    EXPECT_EQ(player().getServerTime(), 0);
+    player().setServerTime(ServerStatus::kLatestClock - 1);
+    player().updateServerTime();
+    player().updateServerTime();
+    EXPECT_EQ(player().getServerTime(), ServerStatus::kLatestClock);
+    EXPECT_EQ(player().stampTime(), ServerStatus::kLatestClock);
+    EXPECT_EQ(ServerStatus::after(ServerStatus::kLatestClock, ServerStatus::kLongestPeriod), INT_MAX);
+    EXPECT_EQ(ServerStatus::after(INT_MAX, 3600), INT_MAX);
+    EXPECT_EQ(ServerStatus::after(4'000'000'000LL, 600, ServerStatus::kLatestClock), ServerStatus::kLatestClock);
+    EXPECT_EQ(ServerStatus::after(-5, 1), 0);
 }
 
 TEST_F(Services, TheLanguageChoosesTheTextsAndTheFontMeasures) {
