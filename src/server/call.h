@@ -19,6 +19,7 @@ struct Call {
     /// The server's clock, at which everything that players share runs: the boards' days, their seeding and clean-up,
     /// the day's raid boss, the seasons and their turns, the hold on former names, a guild's stamps, letting go of
     /// anyone's kept answers by age, and every time that other players are shown. One player's time never moves it.
+    /// It is always one that can be told (calendar::canBeTold): under any other no script runs.
     std::int64_t serverTime;
     /// For a script run for a player, his own time: the latest that the server has seen of him, never below its clock,
     /// which a clock set back does not lower (see markSeen). His own days, caps, stamps and gifts count by it (his

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <future>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "server/backup_archive.h"
+#include "server/calendar.h"
 #include "server/guilds.h"
 #include "server/listener.h"
 #include "server/lock_in_turn.h"
@@ -31,6 +33,9 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 constexpr int kInternalError = 500;
+constexpr int kUnavailable = 503;
+/// The answer to every request while the clock cannot be told.
+constexpr const char* kNoClock = "the server's clock cannot be told";
 /// A request that has waited this long for the lock has it before any that asks later.
 constexpr auto kLockPatience = std::chrono::milliseconds(5);
 /// The log grows by some pages a request in the meantime.
@@ -227,11 +232,36 @@ private:
         return database;
     }
 
-    /// Before the first request, a new database gets the server's own rivals and guilds.
+    /// Before the first request, a new database gets the server's own rivals and guilds. The guilds are founded at
+    /// the clock: under one that cannot be told, at the first request that finds one that can.
     void prepareCatalog(const std::filesystem::path& pack) {
         catalog_ = Catalog::builtIn(pack);
         seedRivals(database_, *catalog_, codes_);
-        seedGuilds(database_, *catalog_, codes_, clock_());
+        const std::int64_t clock = clock_();
+        if (canServeAt(clock)) seedGuildsAt(clock);
+    }
+
+    void seedGuildsAt(std::int64_t clock) {
+        if (guildsSeeded_) return;
+        seedGuilds(database_, *catalog_, codes_, clock);
+        guildsSeeded_ = true;
+    }
+
+    /// Whether the server serves at `clock`: one that cannot be told would stamp every row at it, and hold each
+    /// player's own time there for good. Says so on standard error when that changes, not at every request, since a
+    /// game asks again and again.
+    bool canServeAt(std::int64_t clock) {
+        const bool told = calendar::canBeTold(clock);
+        if (told == clockTold_) return told;
+        clockTold_ = told;
+        if (told) {
+            std::cerr << "server: the clock reads " << clock
+                      << ", a time that can be told again: requests are served\n";
+        } else {
+            std::cerr << "server: the clock reads " << clock << ", a time that the game cannot keep: requests are "
+                      << "refused until it is put right\n";
+        }
+        return told;
     }
 
     std::shared_future<void> prepare(const std::filesystem::path& pack, bool whileListening) {
@@ -270,17 +300,34 @@ private:
     }
 
     /// One transaction a request, one request at a time: a script that throws half-way has changed nothing. A long
-    /// answer that only reads is built afterwards, beside the others.
+    /// answer that only reads is built afterwards, beside the others. The clock is read here, once a request, and
+    /// under one that cannot be told every request is refused before anything runs, one that is not even a form
+    /// among them: the game reads the refusal as a failed request, and asks again.
     Listener::Response runScript(const Listener::Request& request) {
         const Script* script = scripts_.find(request.path);
         if (!script) return {kNotFound, "File not found."};
         if (request.body.size() > script->bodyLimit) return {kTooLarge, "request too large"};
 
-        const Form form(request.body);
+        // Read before the lock is had, since a save's is long; what it finds wrong is told once the clock is.
+        std::optional<Form> parsed;
+        std::exception_ptr malformed;
+        try {
+            parsed.emplace(request.body);
+        } catch (const MalformedRequest&) {
+            malformed = std::current_exception();
+        }
         std::optional<Listener::Response> answered;
         std::function<std::function<std::string()>(Database&)> afterwards;
         inTurn(lock_, turns_, request.path, [&](HeldTurn& turn) {
             const std::int64_t clock = clock_();
+            if (!canServeAt(clock)) {
+                turns_.answered(request.path, request.cameWhole);
+                answered = Listener::Response{kUnavailable, kNoClock};
+                return;
+            }
+            if (malformed) std::rethrow_exception(malformed);
+            seedGuildsAt(clock);
+            const Form& form = *parsed;
             Call call{.form = form,
                       .database = database_,
                       .catalog = *catalog_,
@@ -432,6 +479,9 @@ private:
     }
 
     std::function<std::int64_t()> clock_;
+    /// Under the lock, as the next, or before the first request.
+    bool clockTold_ = true;
+    bool guildsSeeded_ = false;
     bool isPrivate_;
     std::filesystem::path databaseFile_;
     /// Held by every request that may change the database, for its whole transaction.

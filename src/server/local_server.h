@@ -18,7 +18,8 @@ public:
         std::filesystem::path pack;
         /// 0 takes any free port.
         int port = 0;
-        /// Unix time in seconds, called from the server's threads. Empty means the system clock.
+        /// Unix time in seconds, called from the server's threads. Empty means the system clock. Under one that cannot
+        /// be told (calendar::canBeTold) every request is refused as the server unavailable.
         std::function<std::int64_t()> clock = {};
         /// Makes names, identifiers and codes reproducible, and therefore guessable: for tests only.
         std::optional<std::uint64_t> seed = {};
