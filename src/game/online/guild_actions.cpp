@@ -51,8 +51,7 @@ std::function<void()> payCoins(int coins) {
 
 /// The day of the server's calendar, on which a guild counts its check-ins and its boss entries.
 int serverDay() {
-    constexpr int kSecondsPerDay = 86400;
-    return player().getServerTime() / kSecondsPerDay;
+    return player().getServerTime() / family::ServerStatus::kSecondsPerDay;
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace {
 constexpr TextId kTenthBundle{"main", 263};
 constexpr int kLastBundleCount = 9;
 
-constexpr int kSecondsPerDay = 86400;
 /// A ticket that ends later than this comes from a wrong clock.
 constexpr int kLongestTicket = 50;
 
@@ -34,7 +33,7 @@ void Purchases::countBundles(Stored<int>& count, int more) {
 int Purchases::getGoldticketRemainingDays() const {
     const long long now = with_.server.getServerTime();
     if (now == 0) return 0;
-    const auto days = static_cast<int>((ticketEnd_.get() - now) / kSecondsPerDay);
+    const auto days = static_cast<int>((ticketEnd_.get() - now) / ServerStatus::kSecondsPerDay);
     return days > kLongestTicket ? 0 : days;
 }
 
