@@ -91,8 +91,9 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
                             "pop_shop 66: pop_shop 66", "pop_post 82: pop_post 83"));
 }
 
-/// Its days are its end less the clock: a clock set back before the purchase counts them up to the end, and one that
-/// comes forward again finds them as they were.
+/// Its days are those begun until its end by the clock as it is: 30 through its first day, 1 on its last, none once it
+/// has ended or without a clock. A clock set back counts them up to the end, however far back, and one that comes
+/// forward again finds them as they were.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
@@ -100,12 +101,18 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     player().payment(Product::GoldTicket);
     EXPECT_EQ(ui->popups.size(), 1u);
     for (const auto& [time, days] : {std::pair{kBought, 30},
-                                     {kBought + 1, 29},
-                                     {kBought + 31 * kDay - 1, 0},
-                                     {kBought + 31 * kDay, -1},
+                                     {kBought + 1, 30},
+                                     {kBought + kDay - 1, 30},
+                                     {kBought + kDay, 29},
+                                     {kBought + 29 * kDay, 1},
+                                     {kBought + 30 * kDay - 1, 1},
+                                     {kBought + 30 * kDay, 0},
+                                     {kBought + 31 * kDay, 0},
                                      {kBought - 20 * kDay, 50},
-                                     {kBought - 21 * kDay, 0},
-                                     {kBought + 1, 29},
+                                     {kBought - 21 * kDay, 51},
+                                     {kBought - 365 * kDay, 395},
+                                     {946'684'800, 648},
+                                     {kBought + 1, 30},
                                      {0, 0}}) {
         player().setServerTime(time);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
@@ -228,6 +235,22 @@ TEST_F(Shop, APotionLengthensABoostUpToItsLongestEndAndNoFurther) {
     // An end that has passed starts from the clock.
     boost.end.set(1000);
     EXPECT_TRUE(boost.takesAnotherHour(kNow));
+}
+
+/// The clock runs on between replies, and a boost drunk up to its longest end on it may lie further off than that from
+/// a reply that comes a little earlier without being behind the latest read. It keeps all of its time, and a potion
+/// drunk then is refused rather than starting the boost anew from the clock.
+TEST_F(Shop, ABoostKeepsItsLongestEndAtAReplyThatComesALittleEarlier) {
+    constexpr int kRead = 1'000'000'000, kRanOn = kRead + 600, kLongest = TimedBoost::kLongestBoost;
+    TimedBoost& boost = player().vipBoost();
+    player().addVipPotionValue(1);
+    boost.end.set(kRanOn + kLongest);
+    for (const int clock : {kRead, kRead + 60}) {
+        EXPECT_EQ(boost.refresh(clock, kRead), kRanOn + kLongest - clock) << clock;
+        EXPECT_TRUE(player().getIsVip());
+        EXPECT_FALSE(boost.takesAnotherHour(clock));
+    }
+    EXPECT_EQ(player().getVipTime(), static_cast<unsigned>(kRanOn + kLongest));
 }
 
 /// Behind the latest clock read a boost waits: off, its end where the potion put it, its time not counted down, so that

@@ -280,7 +280,7 @@ TEST_F(HubTest, TheTopBarFollowsTheGuildTheTicketAndABoostToItsEnd) {
     player().setGuildName("Lamplighters");
     player().setGuildMarkNum(7);
     player().setExchangeGuildInfo(true);
-    player().setGoldticketPossibleTime(player().getServerTime() + 30 * 86400 + 600);
+    player().setGoldticketPossibleTime(player().getServerTime() + 30 * 86400 - 600);
     player().setVipTime(player().getServerTime() + 10);
     player().setExpTime(player().getServerTime() + 3600);
     player().setStatChange(true);

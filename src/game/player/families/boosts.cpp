@@ -34,9 +34,7 @@ bool TimedBoost::waits(int clock, int latest) const {
 }
 
 int TimedBoost::secondsLeft(int clock, int latest) const {
-    if (isBehind(clock, latest)) return 0;
-    const long long left = static_cast<long long>(end.get()) - clock;
-    return left >= 1 && left <= kLongestBoost ? static_cast<int>(left) : 0;
+    return isBehind(clock, latest) ? 0 : family::ServerStatus::secondsUntil(end.get(), clock);
 }
 
 int TimedBoost::refresh(int clock, int latest) {

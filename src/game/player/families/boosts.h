@@ -11,8 +11,7 @@
 /// clock has come forward again it runs what it has left, so a clock that goes back and forth gives no boost twice.
 struct TimedBoost {
     static constexpr int kSecondsPerPotion = 3600;
-    /// An end further off than this comes from a wrong clock, and no potion lengthens a boost past it: the longest
-    /// period that the game puts after a clock.
+    /// No potion lengthens a boost further off than this: the longest period that the game puts after a clock.
     static constexpr int kLongestBoost = family::ServerStatus::kLongestPeriod;
     /// What the save keeps of an end.
     static constexpr TimeRange kEndKept = family::ServerStatus::endKept(kLongestBoost);
@@ -36,8 +35,7 @@ struct TimedBoost {
     void drink(int serverTime);
     /// Whether the boost waits for a clock that stands behind the latest clock read, with time left as of that read.
     bool waits(int clock, int latest) const;
-    /// The seconds that the boost runs from the clock: none while it waits, once it has ended, or for an end beyond
-    /// belief.
+    /// The seconds that the boost runs from the clock: none while it waits, once it has ended or without a clock.
     int secondsLeft(int clock, int latest) const;
     /// Switches the boost on or off by the clock, and returns the seconds left.
     int refresh(int clock, int latest);

@@ -13,9 +13,6 @@ namespace {
 constexpr TextId kTenthBundle{"main", 263};
 constexpr int kLastBundleCount = 9;
 
-/// A ticket that ends later than this comes from a wrong clock.
-constexpr int kLongestTicket = 50;
-
 }  // namespace
 
 void Purchases::resetPackagePurchaseCountAll() {
@@ -31,10 +28,8 @@ void Purchases::countBundles(Stored<int>& count, int more) {
 }
 
 int Purchases::getGoldticketRemainingDays() const {
-    const long long now = with_.server.getServerTime();
-    if (now == 0) return 0;
-    const auto days = static_cast<int>((ticketEnd_.get() - now) / ServerStatus::kSecondsPerDay);
-    return days > kLongestTicket ? 0 : days;
+    const int left = ServerStatus::secondsUntil(ticketEnd_.get(), with_.server.getServerTime());
+    return left / ServerStatus::kSecondsPerDay + (left % ServerStatus::kSecondsPerDay > 0 ? 1 : 0);
 }
 
 void Purchases::setPurchasePoint(int more, bool flush) {

@@ -65,7 +65,9 @@ public:
     void initGoldticketGetCountTotal() { ticketRewardsInAll_.load(); }
     void setGoldticketGetCountTotal(int more) { ticketRewardsInAll_.add(more); }
     int getGoldticketGetCountTotal() const { return ticketRewardsInAll_.get(); }
-    /// Whole days: 0 on the last one and without the server's time, negative once it has run out.
+    /// The days begun that are left until the ticket's end, by the clock as it is: 30 just after the purchase, 1 on its
+    /// last day, more under a clock set back; 0 once it has ended and without the server's time. A ticket runs while
+    /// this is 1 or more, so it is never offered again before its end, however far back the clock is.
     int getGoldticketRemainingDays() const;
 
     // Purchase points and their gifts, which count from 1

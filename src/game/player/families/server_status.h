@@ -46,6 +46,13 @@ public:
     /// A time and a period after it, as an end or a start moved on, never below 0 nor past `latest`: no sum of a clock
     /// and a period wraps. From a clock that a reply may give, a period no longer than the longest is added whole.
     static int after(long long time, long long seconds, int latest = std::numeric_limits<int>::max());
+    /// The seconds from a clock to an end: the end less the clock, however far off the end lies, as under a clock set
+    /// back, and none once the clock has reached it or without a clock (0 or less). An end that has not come is never
+    /// read as passed, so nothing that runs until it is offered or paid again before it.
+    static constexpr int secondsUntil(long long end, long long clock) {
+        if (clock <= 0 || end <= clock) return 0;
+        return static_cast<int>(std::min<long long>(end - clock, std::numeric_limits<int>::max()));
+    }
 
     /// The clock, in seconds. It is 0 until the first reply, and after a failed request: a time that could not be true
     /// (0 or less, or past kLatestClock) is read as one, and moves neither the clock nor the latest clock read.
