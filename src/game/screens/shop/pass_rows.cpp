@@ -51,13 +51,17 @@ OfferRow::Offer C_Shop_Ticket_Slot::offer() {
 }
 
 void C_Shop_Ticket_Slot::decorate() {
+    shownDays_ = player().getGoldticketRemainingDays();
     schedule(&C_Shop_Ticket_Slot::updateTime, 1);
 }
 
+/// Every second while the row lives, so that it reads the days that the hub and the ticket's box read, and offers the
+/// ticket again only once it has ended.
 void C_Shop_Ticket_Slot::updateTime() {
-    if (player().getGoldticketRemainingDays() < 1) return;
+    const int days = player().getGoldticketRemainingDays();
+    if (days == shownDays_) return;
+    shownDays_ = days;
     setExplain();
-    unschedule(&C_Shop_Ticket_Slot::updateTime);
 }
 
 void C_Shop_Ticket_Slot::showRunningTicket() {

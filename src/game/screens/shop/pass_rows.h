@@ -9,6 +9,9 @@ class C_Shop_Ticket_Slot final : public OfferRow {
     void decorate() override;
     void updateTime();
     void showRunningTicket();
+
+    /// The days left that the button shows, 0 while it offers the ticket.
+    int shownDays_ = 0;
 };
 
 /// Once a month.
