@@ -265,6 +265,61 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
     EXPECT_EQ(player().getGoldticketPossibleTime(), end);
 }
 
+/// A running ticket is one ticket however far back the clock is: its row offers nothing and a tap on it shows the
+/// running ticket, whose gift is not paid again; the hub, the row and the ticket's box read the same days, those begun
+/// until its end, never 0. Forward again its end is where the purchase put it.
+TEST_F(ShopTest, ARunningTicketIsOneTicketHoweverFarBackTheClockIs) {
+    constexpr std::int64_t kDay = 86400, kNewYear2000 = 946'684'800;
+    const auto reopen = [this](std::int64_t secondsAway) {
+        game.restart(static_cast<double>(secondsAway));
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("main_button_gacha.png", 10);
+        game.wait(6);
+    };
+    const auto daysShown = [this](int days) {
+        return game.sees(text({"pop_ticket", 10}, days)) && !game.sees(text({"pop_ticket", 10}, days - 1));
+    };
+    open(kShopGoods);
+    tapRow(0);
+    game.wait(3);
+    popups().resetPopup();
+    const int end = player().getGoldticketPossibleTime();
+    const double diamonds = player().getDia();
+    ASSERT_EQ(end, player().getGoldticketPurchaseTime() + 30 * kDay);
+    ASSERT_EQ(player().getGoldticketGetCount(), 1);
+    ASSERT_TRUE(daysShown(30));
+
+    // Days back; 0 for a clock whose battery has died, at the first day of 2000.
+    for (const std::int64_t daysBack : {2, 21, 22, 60, 365, 0}) {
+        const std::int64_t away = daysBack > 0 ? daysBack * kDay : game.now() - kNewYear2000;
+        SCOPED_TRACE(away);
+        reopen(-away);
+        const auto days = static_cast<int>((end - game.now() + kDay - 1) / kDay);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), days);
+        EXPECT_GT(days, 30 + away / kDay - 1);
+        EXPECT_TRUE(daysShown(days));
+
+        open(kShopGoods);
+        EXPECT_TRUE(game.sees(text(ticketText(14), days)));
+        tapRow(0);
+        game.wait(3);
+        EXPECT_TRUE(game.sees(text(ticketText(7), days, 1)));
+        popups().resetPopup();
+
+        EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
+        EXPECT_EQ(player().getDia(), diamonds);
+        EXPECT_FALSE(player().getIsGoldTicketGetReward());
+
+        reopen(away);
+        EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), 30);
+        EXPECT_TRUE(daysShown(30));
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
+    }
+}
+
 TEST_F(ShopTest, TheTicketPaysOnceAndWholeButCountsUpRewardByReward) {
     player().setIsGoldTicketGetReward(true);
     ui::openPopup(E_POPUPLIST::Ticket, ui::hub());

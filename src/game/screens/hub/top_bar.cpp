@@ -3,6 +3,7 @@
 #include "game/core/build_settings.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"
+#include "game/ui/label_room.h"
 
 namespace {
 
@@ -48,5 +49,9 @@ void HubTopBar::updateText() {
 void HubTopBar::showGoldTicket() {
     const int days = player().getGoldticketRemainingDays();
     ticket_->setVisible(days > 0);
-    if (days > 0) ticket_->getTitleLabel()->setString(text(kTicketDaysLeft, days));
+    if (days <= 0) return;
+    Label* label = ticket_->getTitleLabel();
+    label->setString(text(kTicketDaysLeft, days));
+    // Under a clock set back far, the days run to four figures.
+    ui::keepWithin(label, ticket_->getContentSize().width, FontSize::Small);
 }
