@@ -113,6 +113,9 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     // A day that is not later than the stored one changes nothing, and is not stored: a clock set back and forward
     // again finds the day's check-in taken.
     if (!day || *day <= state.getAttendanceDate()) return;
+    // Nor does one while no clock can be told, as after a failed request: whether the gold ticket still runs, and so
+    // owes the day's gift, is told by the clock. The next check-in request finds the day new still.
+    if (state.getServerTime() == 0) return;
 
     // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
     const C_JSON_MGR::OneWrite write;

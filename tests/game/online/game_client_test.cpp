@@ -339,6 +339,7 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
          [] { return player().getPvpEnterCount(); },
          {"999827200", "1000000000", "1000086400"}},
     };
+    player().setServerTime(1'000'000'000);
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         each.taken();
@@ -353,6 +354,27 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
         EXPECT_GT(each.stored(), stored);
         EXPECT_NE(each.renewed(), before);
     }
+}
+
+/// A new day that comes while no clock can be told, as after a failed request, waits for one: the running gold ticket,
+/// which only the clock can tell, owes the day's gift, and a check-in with the clock pays it once.
+TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
+    constexpr int kClock = 1'000'000'000;
+    player().setAttendanceDate(kClock / 86400 - 1);
+    player().setGoldticketPossibleTime(kClock + 86400);
+    player().setIsGoldTicketGetReward(false);
+    const int stored = player().getAttendanceDate();
+    const std::string today = std::to_string(kClock / 86400);
+
+    player().setServerTime(0);
+    exchange(&Game::onPostAttendance, today);
+    EXPECT_EQ(player().getAttendanceDate(), stored);
+    EXPECT_FALSE(player().getIsGoldTicketGetReward());
+
+    player().setServerTime(kClock);
+    exchange(&Game::onPostAttendance, today);
+    EXPECT_EQ(player().getAttendanceDate(), stored + 1);
+    EXPECT_TRUE(player().getIsGoldTicketGetReward());
 }
 
 /// A time that no server could give (a clock, a month, a day or a duel day past the latest of its kind, which the save
@@ -600,6 +622,7 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfANewDayLeavesItUnseenOrSeenWithAllItB
          "5000", [](const Json::Value& save) { return save["pvp_next_reset_time"] == 5000 + 86400; },
          [](const Json::Value& save) { return save["pvp_enter_count"] == 10; }},
     };
+    player().setServerTime(1'000'000'000);
     for (const auto& day : days) {
         SCOPED_TRACE(day.what);
         forget();

@@ -260,6 +260,9 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
     game.stopServer();
     player().getIsServerConnect();
     game.until([] { return player().getGoldticketRemainingDays() == 0; }, 10);
+    // The row keeps the days that it read, and offers no ticket that may well be running.
+    game.wait(2);
+    EXPECT_TRUE(game.sees(text(ticketText(14), 10)));
     tapRow(0);
     EXPECT_TRUE(told(kOffline));
     EXPECT_EQ(player().getGoldticketPossibleTime(), end);
@@ -288,16 +291,19 @@ TEST_F(ShopTest, ARunningTicketIsOneTicketHoweverFarBackTheClockIs) {
     const double diamonds = player().getDia();
     ASSERT_EQ(end, player().getGoldticketPurchaseTime() + 30 * kDay);
     ASSERT_EQ(player().getGoldticketGetCount(), 1);
-    ASSERT_TRUE(daysShown(30));
+    ASSERT_TRUE(game.sees(text(ticketText(14), 30)));
 
-    // Days back; 0 for a clock whose battery has died, at the first day of 2000.
-    for (const std::int64_t daysBack : {2, 21, 22, 60, 365, 0}) {
+    // Days back and the days then left, a part of a day counting as one; 0 back for a clock whose battery has died, at
+    // the first day of 2000.
+    const struct {
+        std::int64_t back;
+        int days;
+    } clocks[] = {{2, 32}, {21, 51}, {22, 52}, {60, 90}, {365, 395}, {0, 9912}};
+    for (const auto [daysBack, days] : clocks) {
         const std::int64_t away = daysBack > 0 ? daysBack * kDay : game.now() - kNewYear2000;
         SCOPED_TRACE(away);
         reopen(-away);
-        const auto days = static_cast<int>((end - game.now() + kDay - 1) / kDay);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days);
-        EXPECT_GT(days, 30 + away / kDay - 1);
         EXPECT_TRUE(daysShown(days));
 
         open(kShopGoods);
