@@ -1,5 +1,6 @@
 // What the server's calendar renews: the month, the day, the weekday, the PvP day, and the time spent away.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/net/http_message.h"
@@ -114,8 +115,11 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     // again finds the day's check-in taken.
     if (!day || *day <= state.getAttendanceDate()) return;
     // Nor does one while no clock can be told, as after a failed request: whether the gold ticket still runs, and so
-    // owes the day's gift, is told by the clock. The next check-in request finds the day new still.
-    if (state.getServerTime() == 0) return;
+    // owes the day's gift, is told by the clock. The day is asked for again once the clock is.
+    if (state.getServerTime() == 0) {
+        dayWaitsForClock_ = true;
+        return onHttpPost();
+    }
 
     // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
     const C_JSON_MGR::OneWrite write;
@@ -135,6 +139,10 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     }
     saveStore().flush();
     onHttpPostUserDataAutoSave();
+}
+
+void C_SERVER_DATA_MANAGER::askDayThatWaitedForTheClock() {
+    if (std::exchange(dayWaitsForClock_, false)) onPostAttendance(hubLayer());
 }
 
 void C_SERVER_DATA_MANAGER::onPostWeekInfo() {

@@ -18,6 +18,7 @@ namespace {
 void setServerClock(int unixTime) {
     player().setServerTime(unixTime);
     player().setIsServerConnect(player().getServerTime() > 0);
+    if (player().getServerTime() > 0) gameServer().askDayThatWaitedForTheClock();
 }
 
 void onHttpRequestCompleted(const std::string& reply) {

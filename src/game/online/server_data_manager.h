@@ -69,6 +69,8 @@ public:
     // The server's calendar
     void onPostAttendanceMonthly(Layer* layer);
     void onPostAttendance(Layer* layer);
+    /// Asks for the day again once a clock is told, if a new day came while none could be.
+    void askDayThatWaitedForTheClock();
     void onPostWeekInfo();
     void onPostPvpResetDate(Layer* layer);
     /// Claims the time banked away since the last check, which the reward for it pays.
@@ -303,6 +305,8 @@ private:
     bool m_bName = false;
     bool m_bGift = false;
     bool accountRequested_ = false;
+    /// A new day was named while no clock could be told, and waits for one.
+    bool dayWaitsForClock_ = false;
 };
 
 inline C_SERVER_DATA_MANAGER& gameServer() {

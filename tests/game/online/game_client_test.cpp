@@ -357,7 +357,8 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
 }
 
 /// A new day that comes while no clock can be told, as after a failed request, waits for one: the running gold ticket,
-/// which only the clock can tell, owes the day's gift, and a check-in with the clock pays it once.
+/// which only the clock can tell, owes the day's gift. The clock is asked for, and once it is told the day is asked
+/// for again and taken with the gift, once.
 TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     constexpr int kClock = 1'000'000'000;
     player().setAttendanceDate(kClock / 86400 - 1);
@@ -367,14 +368,27 @@ TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     const std::string today = std::to_string(kClock / 86400);
 
     player().setServerTime(0);
-    exchange(&Game::onPostAttendance, today);
+    forget();
+    willReply(today);
+    willFail();  // the clock that the day asks for
+    gameServer().onPostAttendance(hub.get());
+    settle();
     EXPECT_EQ(player().getAttendanceDate(), stored);
     EXPECT_FALSE(player().getIsGoldTicketGetReward());
+    EXPECT_EQ(scripts, (std::vector<std::string>{"attendance.php", "test2.php"}));
 
-    player().setServerTime(kClock);
-    exchange(&Game::onPostAttendance, today);
+    willReply(std::to_string(kClock));
+    willReply(today);
+    gameServer().onHttpPost();
+    settle();
     EXPECT_EQ(player().getAttendanceDate(), stored + 1);
     EXPECT_TRUE(player().getIsGoldTicketGetReward());
+    EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 2);
+
+    // A later clock asks for no day again.
+    forget();
+    exchange([] { gameServer().onHttpPost(); }, std::to_string(kClock + 1));
+    EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 0);
 }
 
 /// A time that no server could give (a clock, a month, a day or a duel day past the latest of its kind, which the save
