@@ -92,8 +92,9 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
 }
 
 /// Its days are those begun until its end by the clock as it is: 30 through its first day, 1 on its last, none once it
-/// has ended or without a clock. A clock set back counts them up to the end, however far back, and one that comes
-/// forward again finds them as they were.
+/// has ended or before the first clock. A clock set back counts them up to the end, however far back, and one that
+/// comes forward again finds them as they were. A clock that reads 0 after a failed request reads them by the clock
+/// last told.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
@@ -108,24 +109,33 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
                                      {kBought + 30 * kDay - 1, 1},
                                      {kBought + 30 * kDay, 0},
                                      {kBought + 31 * kDay, 0},
+                                     {kBought - 2 * kDay, 32},
                                      {kBought - 20 * kDay, 50},
                                      {kBought - 21 * kDay, 51},
+                                     {kBought - 22 * kDay, 52},
+                                     {kBought - 60 * kDay, 90},
                                      {kBought - 365 * kDay, 395},
                                      {946'684'800, 648},
                                      {kBought + 1, 30},
+                                     {0, 30},
+                                     {kBought + 30 * kDay, 0},
                                      {0, 0}}) {
         player().setServerTime(time);
         EXPECT_EQ(player().getGoldticketRemainingDays(), days) << time;
     }
     EXPECT_EQ(player().getGoldticketPurchaseTime(), kBought);
     EXPECT_EQ(player().getGoldticketPossibleTime(), kBought + 30 * kDay);
+    // Opened again, no clock has been told yet.
+    player().setServerTime(kBought);
+    restart();
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
 }
 
 /// Bought on a clock behind the latest one read, or on one that reads 0, the ticket runs thirty days from the latest
 /// clock, so that the clock that comes forward again finds all of them.
 TEST_F(Shop, AGoldTicketBoughtOnAClockSetBackLosesNoDay) {
     constexpr int kRead = 1'000'000'000, kDay = 86400;
-    for (const auto& [clock, daysThen] : {std::pair{kRead - 2 * kDay, 32}, {0, 0}}) {
+    for (const auto& [clock, daysThen] : {std::pair{kRead - 2 * kDay, 32}, {0, 30}}) {
         SCOPED_TRACE(clock);
         player().setServerTime(kRead);
         player().setServerTime(clock);

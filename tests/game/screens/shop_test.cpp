@@ -259,13 +259,39 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
 
     game.stopServer();
     player().getIsServerConnect();
-    game.until([] { return player().getGoldticketRemainingDays() == 0; }, 10);
-    // The row keeps the days that it read, and offers no ticket that may well be running.
+    game.until([] { return player().getServerTime() == 0; }, 10);
+    // The ticket is read by the clock last told: the row goes on reading it, and offers no ticket that may well be
+    // running.
     game.wait(2);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 10);
     EXPECT_TRUE(game.sees(text(ticketText(14), 10)));
     tapRow(0);
     EXPECT_TRUE(told(kOffline));
     EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+}
+
+/// The open row and the ticket's box follow the ticket's days as they change, and the row offers the ticket again once
+/// it has ended, not before.
+TEST_F(ShopTest, AnOpenTicketRowFollowsItsDaysAndOffersTheTicketOnceItHasEnded) {
+    constexpr int kDay = 86400;
+    const int taken = player().getGoldticketGetCount();
+    player().setGoldticketPossibleTime(player().getServerTime() + kDay + 3);
+    open(kShopGoods);
+    EXPECT_TRUE(game.sees(text(ticketText(14), 2)));
+    tapRow(0);
+    game.wait(3);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
+    EXPECT_TRUE(game.sees(text(ticketText(7), 1, taken)));
+    popups().resetPopup();
+    EXPECT_TRUE(game.sees(text(ticketText(14), 1)));
+
+    player().setGoldticketPossibleTime(player().getServerTime() + 2);
+    game.wait(3);
+    EXPECT_FALSE(game.sees(text(ticketText(14), 1)));
+    tapRow(0);
+    game.wait(3);
+    EXPECT_EQ(player().getGoldticketPossibleTime(), player().getGoldticketPurchaseTime() + 30 * kDay);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 30);
 }
 
 /// A running ticket is one ticket however far back the clock is: its row offers nothing and a tap on it shows the

@@ -28,7 +28,7 @@ void Purchases::countBundles(Stored<int>& count, int more) {
 }
 
 int Purchases::getGoldticketRemainingDays() const {
-    const int left = ServerStatus::secondsUntil(ticketEnd_.get(), with_.server.getServerTime());
+    const int left = ServerStatus::secondsUntil(ticketEnd_.get(), with_.server.clockLastTold());
     return left / ServerStatus::kSecondsPerDay + (left % ServerStatus::kSecondsPerDay > 0 ? 1 : 0);
 }
 

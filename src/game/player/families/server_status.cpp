@@ -12,6 +12,7 @@ int ServerStatus::after(long long time, long long seconds, int latest) {
 
 void ServerStatus::setServerTime(int time) {
     time_ = couldBeTrue(time, kLatestClock) ? time : 0;
+    if (time_ > 0) lastTold_ = time_;
     // With the stamps that it precedes: they are flushed, and it reaches the file with them.
     if (time_ > latest_.get()) latest_.set(time_, kNoFlush);
 }

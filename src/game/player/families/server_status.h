@@ -58,6 +58,9 @@ public:
     /// (0 or less, or past kLatestClock) is read as one, and moves neither the clock nor the latest clock read.
     void setServerTime(int time);
     int getServerTime() const { return time_; }
+    /// The clock as last told in this opening: the clock, or while it reads 0 after a failed request, what it read
+    /// before; 0 until the first reply.
+    int clockLastTold() const { return lastTold_; }
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
     /// holds 0 until the next reply.
     int getLatestServerTime() const { return latest_.get(); }
@@ -69,7 +72,7 @@ public:
     /// Called once a second, so that the clock runs on between replies: a clock of 0 stays so until a reply, and none
     /// runs past kLatestClock.
     void updateServerTime(float = 0) {
-        if (time_ > 0 && time_ < kLatestClock) ++time_;
+        if (time_ > 0 && time_ < kLatestClock) lastTold_ = ++time_;
     }
     void setIsServerConnect(bool connected) { connected_ = connected; }
     /// Asks the server for the time again, and tells how the request before went.
@@ -102,6 +105,7 @@ public:
 
 private:
     int time_ = 0;
+    int lastTold_ = 0;
     SaveKey<int> latest_{"latest_server_time", kClockKept};
     bool connected_ = false;
     bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;

@@ -56,10 +56,8 @@ void C_Shop_Ticket_Slot::decorate() {
 }
 
 /// Every second while the row lives, so that it reads the days that the hub and the ticket's box read, and offers the
-/// ticket again only once it has ended. While no clock can be told, as after a failed request, it keeps what it read:
-/// without one no ticket reads as running, and the row would offer a ticket that may well be running.
+/// ticket again only once it has ended.
 void C_Shop_Ticket_Slot::updateTime() {
-    if (player().getServerTime() == 0) return;
     const int days = player().getGoldticketRemainingDays();
     if (days == shownDays_) return;
     shownDays_ = days;

@@ -81,10 +81,17 @@ void PopupTicket::addReward(Node* board, int reward) {
 }
 
 void PopupTicket::addStatus(Node* board) {
-    const std::string status = text(kStatus, player().getGoldticketRemainingDays(), player().getGoldticketGetCount());
-    ui::label(status, FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, -22)).addTo(board);
+    status_ = ui::label("", FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, -22)).addTo(board);
+    showStatus();
+    // Each second, so that the days read what the hub and the shop's row read, and the rewards taken count the one just
+    // paid.
+    schedule(&PopupTicket::showStatus, 1);
     ui::label(kPerk, FontSize::Medium).color({35, 209, 26}).outlined().at(ui::centre(0, -34)).addTo(board);
     ui::label(kFootnote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, 9)).addTo(board);
+}
+
+void PopupTicket::showStatus() {
+    status_->setString(text(kStatus, player().getGoldticketRemainingDays(), player().getGoldticketGetCount()));
 }
 
 void PopupTicket::confirm() {

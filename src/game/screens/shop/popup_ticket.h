@@ -17,6 +17,7 @@ private:
     void onInit() override;
     void addReward(Node* board, int reward);
     void addStatus(Node* board);
+    void showStatus();
     void confirm();
     void setLocked(bool locked);
 
@@ -28,5 +29,6 @@ private:
     std::array<ui::CurrencyBar*, kRewardCount> counters_{};
     std::array<Sprite*, kRewardCount> cells_{};
     std::array<C_Button*, 2> buttons_{};
+    Label* status_ = nullptr;
     bool paid_ = false;
 };
