@@ -1,6 +1,5 @@
 // What the server's calendar renews: the month, the day, the weekday, the PvP day, and the time spent away.
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "engine/net/http_message.h"
@@ -111,6 +110,8 @@ void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     C_DATA_MANAGER& state = player();
     const std::optional<int> day = timeOf(reply, family::ServerStatus::kLatestDay);
+    // An answer heard with a clock settles a day that waited for one; a failed request leaves it waiting.
+    if (state.getServerTime() > 0) dayWaitsForClock_ = false;
     // A day that is not later than the stored one changes nothing, and is not stored: a clock set back and forward
     // again finds the day's check-in taken.
     if (!day || *day <= state.getAttendanceDate()) return;
@@ -142,7 +143,8 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
 }
 
 void C_SERVER_DATA_MANAGER::askDayThatWaitedForTheClock() {
-    if (std::exchange(dayWaitsForClock_, false)) onPostAttendance(hubLayer());
+    // Only while the hub stands, on which its board opens.
+    if (dayWaitsForClock_ && hubLayer()) onPostAttendance(hubLayer());
 }
 
 void C_SERVER_DATA_MANAGER::onPostWeekInfo() {

@@ -377,13 +377,21 @@ TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     EXPECT_FALSE(player().getIsGoldTicketGetReward());
     EXPECT_EQ(scripts, (std::vector<std::string>{"attendance.php", "test2.php"}));
 
+    // A day asked for again whose request fails waits on for the next clock.
+    willReply(std::to_string(kClock));
+    willFail();
+    gameServer().onHttpPost();
+    settle();
+    EXPECT_EQ(player().getAttendanceDate(), stored);
+    EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 2);
+
     willReply(std::to_string(kClock));
     willReply(today);
     gameServer().onHttpPost();
     settle();
     EXPECT_EQ(player().getAttendanceDate(), stored + 1);
     EXPECT_TRUE(player().getIsGoldTicketGetReward());
-    EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 2);
+    EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 3);
 
     // A later clock asks for no day again.
     forget();

@@ -131,6 +131,21 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
 }
 
+/// While the clock reads 0 after a failed request, the ticket is read by the clock last told, which runs on: it goes on
+/// running, and ends when its end comes.
+TEST_F(Shop, WithoutAClockTheTicketRunsOnByTheClockLastToldAndEnds) {
+    constexpr int kEnd = 1'000'000'000;
+    player().setGoldticketPossibleTime(kEnd);
+    player().setServerTime(kEnd - 2);
+    player().setServerTime(0);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
+    player().updateServerTime();
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
+    player().updateServerTime();
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
+    EXPECT_EQ(player().getServerTime(), 0);
+}
+
 /// Bought on a clock behind the latest one read, or on one that reads 0, the ticket runs thirty days from the latest
 /// clock, so that the clock that comes forward again finds all of them.
 TEST_F(Shop, AGoldTicketBoughtOnAClockSetBackLosesNoDay) {

@@ -58,8 +58,8 @@ public:
     /// (0 or less, or past kLatestClock) is read as one, and moves neither the clock nor the latest clock read.
     void setServerTime(int time);
     int getServerTime() const { return time_; }
-    /// The clock as last told in this opening: the clock, or while it reads 0 after a failed request, what it read
-    /// before; 0 until the first reply.
+    /// The clock as last told in this opening, run on since: the clock, or while it reads 0 after a failed request,
+    /// what it read then and the seconds since; 0 until the first reply.
     int clockLastTold() const { return lastTold_; }
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
     /// holds 0 until the next reply.
@@ -70,9 +70,14 @@ public:
     /// nothing free that it had paid already.
     int stampTime() const { return std::max(time_, latest_.get()); }
     /// Called once a second, so that the clock runs on between replies: a clock of 0 stays so until a reply, and none
-    /// runs past kLatestClock.
+    /// runs past kLatestClock. The clock last told runs on meanwhile.
     void updateServerTime(float = 0) {
-        if (time_ > 0 && time_ < kLatestClock) lastTold_ = ++time_;
+        if (time_ > 0) {
+            if (time_ < kLatestClock) ++time_;
+            lastTold_ = time_;
+        } else if (lastTold_ > 0 && lastTold_ < kLatestClock) {
+            ++lastTold_;
+        }
     }
     void setIsServerConnect(bool connected) { connected_ = connected; }
     /// Asks the server for the time again, and tells how the request before went.

@@ -45,7 +45,7 @@ OfferRow::Offer C_Shop_Ticket_Slot::offer() {
                      .value = valueLine(kTicketTexts.value)},
             .button = running ? BuyButton{ui::kRowDullButton, text(kTicketDaysLeft, days)}
                               : BuyButton{.caption = kTicketTexts.caption},
-            // Without the server's clock a running ticket reads as none, and a new one would end in 1970.
+            // A ticket is bought only with the server's clock to count its thirty days from.
             .needs = {.server = true},
             .give = [this, running] { running ? showRunningTicket() : player().payment(Product::GoldTicket); }};
 }
