@@ -16,7 +16,6 @@
 
 namespace {
 
-using RouletteTest = HubPlayer;
 using SoulCoinBuyTest = HubPlayer;
 using ThanksTest = HubPlayer;
 using KilledPurchaseTest = HubPlayer;
@@ -28,26 +27,133 @@ TEST(RouletteRules, OnlyTheFirstRollGivesTheJackpot) {
     for (auto [draws, sector] : cases) EXPECT_EQ(roulette::rollSector(draws), sector);
 }
 
-TEST_F(RouletteTest, AWheelLeftAloneStopsAndItsPrizeIsSaved) {
-    const double dia = player().getDia();
-    press("Roulette");
-    game.tap("Spin");
-    game.wait(9.9);
-    // Zeros, for whoever else draws meanwhile.
-    ScriptedChance jackpot{0, 0, 0, 0, 0, 0, 0, 0};
-    Chance& usual = chance();
-    setChance(&jackpot);
-    game.wait(0.2);
-    setChance(&usual);
-    game.until("You won the jackpot", 11.1);
+/// The jackpot's prize, the one that holds every kind, by its keys in the save.
+constexpr std::pair<const char*, int> kJackpotPrize[] = {
+    {"dia", 300},          {"vip_potion_value", 5},     {"exp_potion_value", 5},
+    {"enhance_roll", 500}, {"grocery_001_values", 200}, {"grocery_009_values", 100},
+};
 
+class RouletteTest : public HubPlayer {
+protected:
+    void spinTheJackpot() {
+        // Zeros, for whoever else draws meanwhile.
+        ScriptedChance jackpot{0, 0, 0, 0, 0, 0, 0, 0};
+        Chance& usual = chance();
+        setChance(&jackpot);
+        game.tap("Spin");
+        setChance(&usual);
+    }
+
+    /// The spins left, then the jackpot's parts, in a save.
+    static std::vector<double> readings(const Json::Value& save) {
+        std::vector<double> found{save["roulette_now_count"].asDouble()};
+        for (const auto& [key, amount] : kJackpotPrize) found.push_back(save[key].asDouble());
+        return found;
+    }
+
+    static std::string wheelAnimation() {
+        const Skeleton* wheel = skeletonUnder(*popups().getLastPopup());
+        return wheel ? wheel->getAnimation(1) : "no wheel";
+    }
+
+private:
+    static const Skeleton* skeletonUnder(const Node& node) {
+        for (const auto& child : node.getChildren()) {
+            if (const auto* skeleton = dynamic_cast<const Skeleton*>(child.get())) return skeleton;
+            if (const Skeleton* deeper = skeletonUnder(*child)) return deeper;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(RouletteTest, TheCountersShowThePrizeOnlyOnceTheWheelIsAtRest) {
+    const double dia = player().getDia();
+    const double rolls = player().getEnhanceRoll();
+    const auto counters = [] {
+        return std::pair{player().shown(Currency::Dia), player().shown(Currency::EnhanceRoll)};
+    };
+    press("Roulette");
+    spinTheJackpot();
     EXPECT_EQ(saved("dia"), dia + 300);
-    const std::pair<const char*, int> prizes[] = {{"vip_potion_value", 5},
-                                                  {"exp_potion_value", 5},
-                                                  {"enhance_roll", 500},
-                                                  {"grocery_001_values", 200},
-                                                  {"grocery_009_values", 100}};
-    for (const auto& [key, amount] : prizes) EXPECT_EQ(saved(key), amount) << key;
+    EXPECT_EQ(saved("enhance_roll"), rolls + 500);
+
+    // Left alone, the wheel stops by itself after 10 s, on the sector paid, and is at rest 11 s later.
+    game.wait(10.1);
+    EXPECT_EQ(wheelAnimation(), "gacha_7");
+    game.wait(10.8);
+    EXPECT_FALSE(game.sees("You won"));
+    EXPECT_EQ(counters(), std::pair(dia, rolls));
+    game.until("You won the jackpot", 0.3);
+    EXPECT_EQ(counters(), std::pair(dia + 300, rolls + 500));
+    EXPECT_EQ(player().getDia(), dia + 300) << "paid once";
+}
+
+TEST_F(RouletteTest, APopupTakenDownMidSpinLeavesNoCounterShort) {
+    press("Roulette");
+    spinTheJackpot();
+    game.tap("Stop");
+    game.wait(1);
+    ASSERT_LT(player().shown(Currency::Dia), player().getDia());
+    popups().getLastPopup()->close();
+    game.wait(0.5);
+    EXPECT_EQ(player().shown(Currency::Dia), player().getDia());
+    EXPECT_EQ(player().shown(Currency::EnhanceRoll), player().getEnhanceRoll());
+}
+
+/// How far a spin has gone as the game closes.
+enum class Close { BeforeSpin, BeforeStop, BeforeRest, AtRest, AfterOk };
+
+/// However the game closes, from the tap on Spin on the spin is spent and its prize paid, once, and before it nothing
+/// has changed: each save that a kill could leave on the way holds one or the other.
+TEST_F(RouletteTest, AGameClosedAtAnyMomentOfASpinHasItSpentAndPaidOnce) {
+    const auto playUntil = [this](Close close) {
+        if (close == Close::BeforeSpin) return;
+        spinTheJackpot();
+        if (close == Close::BeforeStop) return game.wait(1);
+        game.tap("Stop");
+        if (close == Close::BeforeRest) return game.wait(5);
+        game.until("You won the jackpot", 12);
+        if (close == Close::AtRest) return;
+        game.tap("OK");
+        game.wait(1);
+    };
+    const auto reopen = [this] {
+        game.restart();
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("main_button_gacha.png", 10);
+        game.wait(6);
+    };
+    const std::pair<const char*, Close> closes[] = {{"before Spin", Close::BeforeSpin},
+                                                    {"after Spin, before Stop", Close::BeforeStop},
+                                                    {"after Stop, before rest", Close::BeforeRest},
+                                                    {"at rest, before OK", Close::AtRest},
+                                                    {"after OK", Close::AfterOk}};
+    // One more than a day's, for every spin to have one.
+    player().setRouletteCountNow(1);
+    for (const auto& [moment, close] : closes) {
+        SCOPED_TRACE(moment);
+        press("Roulette");
+        ASSERT_TRUE(game.sees("Spin"));
+        const std::vector<double> before = readings(game.saved(""));
+        std::vector<double> after = before;
+        if (close != Close::BeforeSpin) {
+            after[0] -= 1;
+            for (std::size_t part = 0; part < std::size(kJackpotPrize); ++part) {
+                after[part + 1] += kJackpotPrize[part].second;
+            }
+        }
+        std::vector<std::vector<double>> left;
+        {
+            const KillPoints kills;
+            playUntil(close);
+            reopen();
+            for (const KillPoints::Left& kill : kills.left()) left.push_back(readings(kill.save));
+        }
+        EXPECT_EQ(readings(game.saved("")), after);
+        ASSERT_FALSE(left.empty());
+        for (const auto& kill : left) EXPECT_TRUE(kill == before || kill == after) << ::testing::PrintToString(kill);
+    }
 }
 
 TEST_F(RouletteTest, ASpinBegunRightAfterAPrizeCannotBeLeft) {

@@ -4,6 +4,7 @@
 #include "engine/host/device.h"
 #include "game/core/build_settings.h"
 #include "game/core/chance.h"
+#include "game/core/json_manager.h"
 #include "game/player/data_manager.h"
 #include "game/screens/options/switches.h"
 #include "game/screens/shop/roulette_prizes.h"
@@ -97,6 +98,12 @@ void PopupRoulette::closePopup() {
     Custom_Pop::closePopup();
 }
 
+void PopupRoulette::onExit() {
+    // Taken down before the wheel came to rest, as with its scene: no counter is to read short afterwards.
+    unshown_.land();
+    Custom_Pop::onExit();
+}
+
 void PopupRoulette::setClosable(bool closable) {
     cross_->setActive(closable);
     lockBackKey(!closable);
@@ -110,29 +117,36 @@ void PopupRoulette::setRouletteReady() {
     start_->setUsable(false);
     stop_->setUsable(true);
     video_->setUsable(false);
-    player().setRouletteCountNow(-1);
+    spendSpin();
     sounds().playEffect(kSpinSound, true);
     wheel_->setAnimation(kWheelTrack, "idle_rolling", true);
     runAction(act::after(kSecondsUntilItStopsItself, [this] { setRouletteStart(); }));
     remindTomorrow();
 }
 
+void PopupRoulette::spendSpin() {
+    const C_JSON_MGR::OneWrite write;
+    player().setRouletteCountNow(-1);
+    sector_ = roulette::rollSector(chance());
+    unshown_ = roulette::HeldPrize::pay(sector_);
+    saveStore().flush();
+}
+
+/// The wheel comes to rest on the sector that the spin has paid.
 void PopupRoulette::setRouletteStart() {
     stop_->setUsable(false);
     stopAllActions();
-    const int sector = roulette::rollSector(chance());
-    wheel_->setAnimation(kWheelTrack, formatText("gacha_%d", sector), false);
-    runAction(act::after(kSecondsToComeToRest, [this, sector] { setReward(sector); }));
+    wheel_->setAnimation(kWheelTrack, formatText("gacha_%d", sector_), false);
+    runAction(act::after(kSecondsToComeToRest, [this] { setReward(); }));
 }
 
-void PopupRoulette::setReward(int sector) {
+void PopupRoulette::setReward() {
     spinning_ = false;
     start_->setUsable(true);
     sounds().stopEffect(kSpinSound);
-    playSound(sector == roulette::kJackpot ? "sounds/quest_complete_01.mp3" : "sounds/quest_complete_02.mp3");
-    roulette::grantPrize(sector);
-    saveStore().flush();
-    service<MessageBoxes>().show(text(kPrizeTitle), text(kPrizeTitle + sector));
+    playSound(sector_ == roulette::kJackpot ? "sounds/quest_complete_01.mp3" : "sounds/quest_complete_02.mp3");
+    unshown_.land();
+    service<MessageBoxes>().show(text(kPrizeTitle), text(kPrizeTitle + sector_));
     runAction(act::after(0.5f, [this] { setJackpotParticle(); }));
 }
 

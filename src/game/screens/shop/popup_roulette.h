@@ -1,6 +1,9 @@
-// The wheel of fortune. From the start of a spin until its prize has been shown, the popup cannot be closed.
+// The wheel of fortune. A spin is spent, its sector chosen and its prize paid in one write as it begins: the wheel,
+// the counters and the box only show it afterwards. From the start of a spin until its prize has been shown, the popup
+// cannot be closed.
 #pragma once
 
+#include "game/screens/shop/roulette_prizes.h"
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 #include "game/ui/effects.h"
@@ -11,6 +14,7 @@ class PopupRoulette final : public Custom_Pop {
 public:
     void draw() override;
     void closePopup() override;
+    void onExit() override;
 
 private:
     void onInit() override;
@@ -19,8 +23,11 @@ private:
 
     // The steps of a spin
     void setRouletteReady();
+    /// Spends the spin and pays the prize of the sector that it rolls, so that a close at any moment after the tap
+    /// loses neither.
+    void spendSpin();
     void setRouletteStart();
-    void setReward(int sector);
+    void setReward();
     void setJackpotParticle();
 
     Sprite* background_ = nullptr;
@@ -31,4 +38,8 @@ private:
     C_Button* stop_ = nullptr;
     VideoButton* video_ = nullptr;
     bool spinning_ = false;
+    /// The sector of the latest spin, already paid.
+    int sector_ = 0;
+    /// What the counters have yet to show of it.
+    roulette::HeldPrize unshown_;
 };

@@ -1,5 +1,7 @@
 #include "game/screens/shop/roulette_prizes.h"
 
+#include <utility>
+
 #include "game/core/chance.h"
 #include "game/items/grocery.h"
 #include "game/player/data_manager.h"
@@ -38,15 +40,22 @@ int rollSector(Chance& chance) {
     return sector == kJackpot ? chance.between(1, kJackpot - 1) : sector;
 }
 
-void grantPrize(int sector) {
+HeldPrize HeldPrize::pay(int sector) {
     const Prize& prize = kPrizes[sector - 1];
-    player().addDia(prize.dia, false);
+    HeldPrize held;
+    held.dia_ = player().gainUnshown(Currency::Dia, prize.dia);
     player().addVipPotionValue(prize.vipPotions);
     player().addExpPotionValue(prize.expPotions);
-    player().addEnhanceRoll(prize.scrolls, false);
+    held.enhanceRolls_ = player().gainUnshown(Currency::EnhanceRoll, prize.scrolls);
     player().setGroceryValue(MaterialKind::ManaDust, prize.manaDust);
     player().setGroceryValue(MaterialKind::RefineStone, prize.refineStones);
     player().setGroceryValue(MaterialKind::Mythril, prize.mythril);
+    return held;
+}
+
+void HeldPrize::land() {
+    player().land(Currency::Dia, std::exchange(dia_, 0), false);
+    player().land(Currency::EnhanceRoll, std::exchange(enhanceRolls_, 0), false);
 }
 
 }  // namespace roulette

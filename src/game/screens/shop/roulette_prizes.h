@@ -10,7 +10,20 @@ inline constexpr int kSectorCount = 8;
 inline constexpr int kJackpot = 7;
 
 int rollSector(Chance& chance);
-/// Adds the sector's prize to the player state, without a flush.
-void grantPrize(int sector);
+
+/// A prize that is the player's but that the counters do not show yet, so that they do not tell it before the wheel
+/// does. Its potions and materials have no counter.
+class HeldPrize {
+public:
+    HeldPrize() = default;
+    /// Adds the sector's prize to the player state, without a flush, and keeps its currencies off the counters.
+    static HeldPrize pay(int sector);
+    /// Brings what the counters left out into them, without a pulse; once, however often it is called.
+    void land();
+
+private:
+    double dia_ = 0;
+    double enhanceRolls_ = 0;
+};
 
 }  // namespace roulette
