@@ -4,6 +4,7 @@
 #include "engine/host/plugins.h"
 #include "game/core/build_settings.h"
 #include "game/core/chance.h"
+#include "game/core/json_manager.h"
 #include "game/items/grocery.h"
 #include "game/player/data_manager.h"
 #include "game/screens/rewards/offline_reward.h"
@@ -63,6 +64,9 @@ void payBossMaterial(int boss) {
 }  // namespace
 
 void grantAdReward(int type) {
+    // What the reward spends (a count of the day's) and what it pays reach the save together: a kill between two of its
+    // writes spent the Pedlar's restock or the roulette's spin and paid nothing.
+    const C_JSON_MGR::OneWrite write;
     switch (type) {
         case AdReward::Hub: return payHubDiamonds();
         case AdReward::OfflineDouble: return offline::settle(1, true);
@@ -79,13 +83,18 @@ void grantAdReward(int type) {
     }
 }
 
-bool claimAdReward(int type) {
-    if (player().getGoldticketRemainingDays() > 0) {
+bool claimAdReward(int type, const std::function<void()>& spend) {
+    const bool byTicket = player().getGoldticketRemainingDays() > 0;
+    RewardedAds& ads = service<RewardedAds>();
+    if (!byTicket && !ads.isAvailable(kVideoPlacement)) return false;
+    // A ticket's reward and what the offer spends reach the save in one write: a kill between them paid the reward and
+    // left the offer to be taken again at once.
+    const C_JSON_MGR::OneWrite write;
+    if (spend) spend();
+    if (byTicket) {
         grantAdReward(type);
         return true;
     }
-    RewardedAds& ads = service<RewardedAds>();
-    if (!ads.isAvailable(kVideoPlacement)) return false;
     player().setAdmobRewardType(type);
     ads.show(kVideoPlacement);
     return true;

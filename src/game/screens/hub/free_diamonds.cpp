@@ -32,9 +32,11 @@ FreeDiamonds::FreeDiamonds(C_Button* button, Node* hub)
 
 void FreeDiamonds::take() {
     if (!player().getIsServerConnect()) return ui::toast(hub_, kOffline, {.stay = 1.5f});
-    if (!claimAdReward(AdReward::Hub)) return ui::toast(hub_, kNoVideo, {.stay = 1.5f});
-    player().setUnityAdsDailyCount(1);
-    coolDown_->begin();
+    const auto spend = [this] {
+        player().setUnityAdsDailyCount(1);
+        coolDown_->begin();
+    };
+    if (!claimAdReward(AdReward::Hub, spend)) return ui::toast(hub_, kNoVideo, {.stay = 1.5f});
     show(coolDown_->secondsLeft());
 }
 

@@ -46,11 +46,10 @@ void VideoButton::draw() {
 void VideoButton::take() {
     if (offer_.leftToday() < 1) return ui::toast(ui::hub(), offer_.noneLeft, {.box = {150, 30}});
     if (!player().getIsServerConnect() || coolDown_->secondsLeft() > 0) return;
-    if (!claimAdReward(offer_.reward))
+    if (!claimAdReward(offer_.reward, [this] { coolDown_->begin(); }))
         return service<MessageBoxes>().show(text(offer_.noVideoTitle), text(offer_.noVideo));
 
     if (player().getGoldticketRemainingDays() <= 0) confirmVideoToTesters();
-    coolDown_->begin();
     showTime(coolDown_->secondsLeft());
     setUsable(false);
 }
