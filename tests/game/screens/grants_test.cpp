@@ -1,9 +1,10 @@
-// What a video or a ticket's tap grants reaches the save in the write that earns it: a game killed after any
+// What a video, a ticket's tap or a crate grants reaches the save in the write that earns it: a game killed after any
 // of its writes, those of one frame included, keeps what the grant spent together with what it paid, or neither.
 #include <json/value.h>
 
 #include "engine/host/plugins.h"
 #include "game/core/format.h"
+#include "game/screens/guild/guild_shop_rows.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "hub_player.h"
 #include "support/kill_points.h"
@@ -43,6 +44,7 @@ protected:
     KilledGrantTest() {
         player().resetSecretShopAdsCount();
         player().resetRouletteAdsCount();
+        player().addGuildCoin(5000, false);
         saveStore().flush();
     }
 
@@ -110,6 +112,16 @@ TEST_F(KilledGrantTest, ATicketsRewardIsWrittenWithTheCoolDownAndTheCountThatIts
                        {member("secretshop_ads_count"), member("admob_ads_time_secretshop"), pedlarsOffers},
                        [this] { press("Videos: 3"); }});
     game.until("Videos: 2", 1);
+}
+
+TEST_F(KilledGrantTest, ACrateOfTheGuildShopIsWrittenWithItsCoinsItsLotsAndItsBonus) {
+    for (const C_Guild_Shop_Slot_01::Pack& pack : C_Guild_Shop_Slot_01::kPacks) {
+        // The lots are materials, and each crate adds refining stones of its own.
+        expectWholeOrNone({pack.price == 300 ? "the small crate" : "the large crate",
+                           {member("guild_coin"), member("grocery_009_values")},
+                           [&pack] { C_Guild_Shop_Slot_01::buy(pack); }});
+        popups().resetPopup();
+    }
 }
 
 }  // namespace

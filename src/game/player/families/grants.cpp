@@ -1,9 +1,11 @@
 #include "game/player/families/grants.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "engine/host/device.h"
+#include "game/core/json_manager.h"
 #include "game/core/tables.h"
 #include "game/core/text.h"
 #include "game/player/families/ad_rewards.h"
@@ -103,9 +105,15 @@ void showReceipt(TextId title, TextId receipt) {
     service<MessageBoxes>().show(text(title), text(receipt));
 }
 
-/// The upload sends the file, so the goods must be in it first.
-void saveAndUpload() {
-    saveStore().flush();
+/// What `grant` hands over reaches the file in one write, the results of the popup that it opens and what comes with
+/// them included: a kill between the popup's write and the bonus's lost the bonus of a crate bought with guild coins.
+/// The upload sends the file, so it follows that write.
+void grantInOneWrite(const std::function<void()>& grant) {
+    {
+        const C_JSON_MGR::OneWrite write;
+        grant();
+        saveStore().flush();
+    }
     service<PlayerServerLink>().onHttpPostUserDataAutoSave();
 }
 
@@ -117,16 +125,15 @@ void addPotions(TimedBoost& boost, int count) {
 }  // namespace
 
 void Grants::payment(int product) {
-    grant(product);
-    saveAndUpload();
+    grantInOneWrite([this, product] { grant(product); });
 }
 
 void Grants::freeGacha(int type) {
-    if (type >= kFirstFreeDraw && type <= kLastFreeDraw) {
+    grantInOneWrite([this, type] {
+        if (type < kFirstFreeDraw || type > kLastFreeDraw) return;
         with_.selections.setGachaType(type - kFirstFreeDraw + 1);
         if (type <= kLastFreeDrawWithPopup) open(Popup::FreeGachaAni, with_.scenes.getBgLayer());
-    }
-    saveAndUpload();
+    });
 }
 
 double Grants::getPurchaseGoldDest(int row) const {

@@ -55,8 +55,8 @@ public:
     };
     explicit Grants(const Siblings& siblings) : with_(siblings) {}
 
-    // Draws and packages are rolled by the popups that these open. Both end by saving and uploading, whatever the
-    // number.
+    // Draws and packages are rolled by the popups that these open. Each is one write of the save, what its popup draws
+    // included, and ends by uploading it, whatever the number.
     void payment(int product);
     void freeGacha(int type);
 
