@@ -122,7 +122,8 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
         return onHttpPost();
     }
 
-    // The day, its counters and the daily gifts that it owes in one write: a kill after the day alone lost its gifts.
+    // The day, its counters and the daily gifts that it owes in one write, the gold ticket's paid: a kill after the day
+    // alone lost its gifts.
     const C_JSON_MGR::OneWrite write;
     state.setAttendanceDate(*day);
     // The board, the gold ticket and the pay for the absence come together, and take turns.
@@ -135,7 +136,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     state.setAttendanceTotalValue(1);
     renewDailyCounters();
     if (state.getGoldticketRemainingDays() > 0) {
-        state.setIsGoldTicketGetReward(true);
+        state.payGoldTicketGift();
         ui::openInTurn(E_POPUPLIST::Ticket, hubLayer());
     }
     saveStore().flush();

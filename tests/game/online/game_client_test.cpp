@@ -358,13 +358,13 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
 
 /// A new day that comes while no clock can be told, as after a failed request, waits for one: the running gold ticket,
 /// which only the clock can tell, owes the day's gift. The clock is asked for, and once it is told the day is asked
-/// for again and taken with the gift, once.
+/// for again and taken with the gift, paid once.
 TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     constexpr int kClock = 1'000'000'000;
     player().setAttendanceDate(kClock / 86400 - 1);
     player().setGoldticketPossibleTime(kClock + 86400);
-    player().setIsGoldTicketGetReward(false);
     const int stored = player().getAttendanceDate();
+    const double diamonds = player().getDia();
     const std::string today = std::to_string(kClock / 86400);
 
     player().setServerTime(0);
@@ -374,7 +374,7 @@ TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     gameServer().onPostAttendance(hub.get());
     settle();
     EXPECT_EQ(player().getAttendanceDate(), stored);
-    EXPECT_FALSE(player().getIsGoldTicketGetReward());
+    EXPECT_EQ(player().getGoldticketGetCount(), 0);
     EXPECT_EQ(scripts, (std::vector<std::string>{"attendance.php", "test2.php"}));
 
     // A day asked for again whose request fails waits on for the next clock.
@@ -390,8 +390,10 @@ TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     gameServer().onHttpPost();
     settle();
     EXPECT_EQ(player().getAttendanceDate(), stored + 1);
-    EXPECT_TRUE(player().getIsGoldTicketGetReward());
     EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 3);
+    EXPECT_EQ(player().getGoldticketGetCount(), 1);
+    EXPECT_EQ(savedFile()["ticket_gold_get_count"].asInt(), 1);
+    EXPECT_EQ(player().getDia(), diamonds + 1000);
 
     // A later clock asks for no day again.
     forget();

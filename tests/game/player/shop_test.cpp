@@ -94,13 +94,20 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
 /// Its days are those begun until its end by the clock as it is: 30 through its first day, 1 on its last, none once it
 /// has ended or before the first clock. A clock set back counts them up to the end, however far back, and one that
 /// comes forward again finds them as they were. A clock that reads 0 after a failed request reads them by the clock
-/// last told.
+/// last told. The purchase day's gift is paid before the box opens, in the purchase's write.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
-    ui->whenOpened = [] { EXPECT_TRUE(player().getIsGoldTicketGetReward()); };
+    ui->whenOpened = [] {
+        EXPECT_EQ(player().getGoldticketGetCount(), 1);
+        EXPECT_EQ(player().getDia(), 1000);
+    };
     player().payment(Product::GoldTicket);
     EXPECT_EQ(ui->popups.size(), 1u);
+    EXPECT_EQ(savedFile()["ticket_gold_get_count"].asInt(), 1);
+    EXPECT_EQ(savedFile()["dia"].asInt(), 1000);
+    EXPECT_EQ(savedFile()["vip_potion_value"].asInt(), 5);
+    EXPECT_FALSE(savedFile()["ticket_gold_is_get_reward"].asBool());
     for (const auto& [time, days] : {std::pair{kBought, 30},
                                      {kBought + 1, 30},
                                      {kBought + kDay - 1, 30},

@@ -11,9 +11,11 @@
 #include "game/screens/draws/draw_rules.h"
 #include "game/screens/shop/packages.h"
 #include "game/screens/shop/stock_rows.h"
+#include "game/ui/currency_bar.h"
 #include "game/ui/hub.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/row_list.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -352,22 +354,168 @@ TEST_F(ShopTest, ARunningTicketIsOneTicketHoweverFarBackTheClockIs) {
     }
 }
 
-TEST_F(ShopTest, TheTicketPaysOnceAndWholeButCountsUpRewardByReward) {
-    player().setIsGoldTicketGetReward(true);
-    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
-    game.wait(0.5);
-    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
-    game.wait(0.6);
-    EXPECT_EQ(game.saved("enhance_roll").asInt(), 21'000);
-    EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
-    EXPECT_FALSE(game.saved("ticket_gold_is_get_reward").asBool());
-    EXPECT_FALSE(sees(ticketText(13)));
-    EXPECT_TRUE(player().getBackKeyLock());
+/// What the counters of the popup in front show, in the order in which it added them.
+std::vector<std::string> countersShown() {
+    std::vector<std::string> shown;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* bar = dynamic_cast<const ui::CurrencyBar*>(&node)) shown.push_back(bar->label()->getString());
+        for (const auto& child : node.getChildren()) collect(*child);
+    };
+    if (const Custom_Pop* popup = popups().getLastPopup()) collect(*popup);
+    return shown;
+}
 
-    game.wait(2);
-    EXPECT_EQ(player().getDia(), 21'000);
-    EXPECT_EQ(player().getVipPotionValue(), 5);
+/// The ticket's box pays nothing: it shows a gift already paid, once, its counters rising reward by reward from the
+/// amounts before the gift, and a box opened after it shows the amounts as they are.
+TEST_F(ShopTest, TheTicketsBoxShowsAGiftPaidOnceAndCountsItUpRewardByReward) {
+    using Shown = std::vector<std::string>;
+    const auto paidOnce = [this] {
+        EXPECT_EQ(game.saved("dia").asInt(), 21'000);
+        EXPECT_EQ(game.saved("vip_potion_value").asInt(), 5);
+        EXPECT_EQ(game.saved("enhance_roll").asInt(), 21'000);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
+    };
+    player().payGoldTicketGift();
+    game.step();
+    paidOnce();
+
+    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
+    game.step();
+    ASSERT_EQ(countersShown(), (Shown{"20,000", "0", "20,000"}));
+    EXPECT_TRUE(player().getBackKeyLock());
+    for (const Shown& landed : {Shown{"21,000", "0", "20,000"}, Shown{"21,000", "5", "20,000"}}) {
+        game.until([&] { return countersShown() == landed; }, 1, landed[1]);
+        EXPECT_TRUE(player().getBackKeyLock());
+    }
+    game.until([] { return countersShown() == Shown{"21,000", "5", "21,000"}; }, 1, "the scrolls");
+    EXPECT_TRUE(told(ticketText(13)));
     EXPECT_FALSE(player().getBackKeyLock());
+    EXPECT_TRUE(game.sees(text(ticketText(7), 0, 1)));
+    popups().resetPopup();
+
+    ui::openPopup(E_POPUPLIST::Ticket, ui::hub());
+    game.step();
+    EXPECT_EQ(countersShown(), (Shown{"21,000", "5", "21,000"}));
+    EXPECT_FALSE(player().getBackKeyLock());
+    game.wait(3);
+    EXPECT_FALSE(told(ticketText(11)));
+    EXPECT_EQ(countersShown(), (Shown{"21,000", "5", "21,000"}));
+    paidOnce();
+}
+
+/// Each day visited while the ticket runs pays its gift once, the purchase day's in the purchase's write and every
+/// other in the write that takes the day: a game closed at any moment of the day's visit and opened again that day pays
+/// it neither twice nor never, and every save that a kill could leave holds a gift for each day taken and no more.
+TEST_F(ShopTest, EachDayOfTheTicketPaysOnceWhereverTheGameIsClosed) {
+    constexpr double kDay = 86400, kLater = 600;
+    const double diamonds = game.saved("dia").asDouble();
+    const KillPoints kills;
+    const auto launch = [this](double away) {
+        game.restart(away);
+        game.until("Start", 5);
+    };
+    const auto toHub = [this] {
+        game.tap("Start");
+        game.until("main_button_gacha.png", 10);
+    };
+    const auto toTicketsBox = [this] {
+        game.until("waiting in your mail", 10);
+        game.tap("OK");
+        game.wait(0.5);
+        game.tap("popup_button_x.png");
+        game.until("Days left", 3);
+    };
+    const struct {
+        const char* moment;
+        std::function<void()> reach;
+    } closes[] = {
+        {"before the day's answer", [] {}},
+        {"between the answer and the box, on the check-in box",
+         [&] {
+             toHub();
+             game.until("Check-ins", 10);
+         }},
+        {"while the box runs",
+         [&] {
+             toHub();
+             toTicketsBox();
+             game.wait(0.5);
+         }},
+        {"after the box",
+         [&] {
+             toHub();
+             toTicketsBox();
+             game.wait(2.5);
+             game.tap(text(ticketText(2)));
+         }},
+    };
+    const auto paidFor = [&](int days) {
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), days);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamonds + 1000 * days);
+    };
+
+    // Closed on the purchase's box, as it runs.
+    open(kShopGoods);
+    tapRow(0);
+    game.wait(0.5);
+    const int boughtOn = game.saved("attendance_date").asInt();
+    launch(kLater);
+    toHub();
+    game.wait(3);
+    paidFor(1);
+
+    int days = 1;
+    for (const auto& close : closes) {
+        SCOPED_TRACE(close.moment);
+        launch(kDay);
+        close.reach();
+        launch(kLater);
+        toHub();
+        game.wait(6);
+        paidFor(++days);
+    }
+    // The next day, after a day closed at its last moment.
+    launch(kDay);
+    toHub();
+    game.wait(6);
+    paidFor(++days);
+    EXPECT_EQ(game.saved("attendance_date").asInt(), boughtOn + days - 1);
+
+    ASSERT_FALSE(kills.left().empty());
+    for (const KillPoints::Left& kill : kills.left()) {
+        const Json::Value& save = kill.save;
+        const int taken =
+            save["ticket_gold_purchase_time"].asInt() > 0 ? save["attendance_date"].asInt() - boughtOn + 1 : 0;
+        EXPECT_EQ(save["ticket_gold_get_count"].asInt(), taken) << save["attendance_date"].asInt();
+        EXPECT_EQ(save["dia"].asDouble(), diamonds + 1000 * taken);
+        EXPECT_EQ(save["vip_potion_value"].asInt(), 5 * taken);
+        EXPECT_FALSE(save["ticket_gold_is_get_reward"].asBool());
+    }
+}
+
+/// A save of an earlier build that owes the ticket's gift, which its box would have paid, is paid it once as the game
+/// next opens, and the ticket's box shows it arriving; the opening after that pays nothing more, nor does its box.
+TEST_F(ShopTest, AGiftOwedByAnEarlierBuildIsPaidOnceAtTheNextOpening) {
+    player().setGoldticketPossibleTime(player().getServerTime() + 10 * 86400);
+    player().setIsGoldTicketGetReward(true);
+    const double diamonds = game.saved("dia").asDouble();
+    const int taken = game.saved("ticket_gold_get_count").asInt();
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "the next opening" : "the one after");
+        game.restart(60);
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("vip_02.png", 10);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + 1);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamonds + 1000);
+        EXPECT_FALSE(game.saved("ticket_gold_is_get_reward").asBool());
+        game.wait(1);
+        game.tap("vip_02.png");
+        game.wait(1.2);
+        EXPECT_EQ(told(ticketText(11)), first);
+        game.wait(2);
+        EXPECT_TRUE(game.sees(text(ticketText(7), 10, taken + 1)));
+    }
 }
 
 TEST_F(ShopTest, SoulCoinsNeedBothGoldAndSoulStones) {

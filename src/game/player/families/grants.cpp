@@ -187,14 +187,34 @@ void Grants::grantMembership() {
 }
 
 /// Its thirty days run from the latest clock read, so that under a clock set back none of them is lost to the clock
-/// that comes forward again.
+/// that comes forward again. The purchase day's gift comes in the purchase's write.
 void Grants::grantGoldTicket() {
+    const C_JSON_MGR::OneWrite write;
     const int now = with_.server.stampTime();
     with_.purchases.setGoldticketPurchaseTime(now);
     with_.purchases.setGoldticketPossibleTime(ServerStatus::after(now, Purchases::kTicketSeconds));
-    with_.purchases.setIsGoldTicketGetReward(true);
+    payGoldTicketGift();
     open(Popup::Ticket, with_.scenes.getBgLayer());
     showReceipt(kTicketTitle, kTicketReceipt);
+}
+
+void Grants::payGoldTicketGift() {
+    const C_JSON_MGR::OneWrite write;
+    const Purchases::TicketGift& gift = Purchases::kTicketGift;
+    const double diamonds = with_.wallet.getDia(), rolls = with_.wallet.getEnhanceRoll();
+    const int potions = with_.boosts.getVipPotionValue();
+    with_.wallet.addDia(gift.diamonds, false);
+    addPotions(with_.boosts.vipBoost(), gift.vipPotions);
+    with_.wallet.addEnhanceRoll(gift.enhanceRolls, false);
+    // What the caps let through, which the box shows arriving.
+    with_.purchases.countTicketGift({.diamonds = with_.wallet.getDia() - diamonds,
+                                     .vipPotions = with_.boosts.getVipPotionValue() - potions,
+                                     .enhanceRolls = with_.wallet.getEnhanceRoll() - rolls});
+    saveStore().flush();
+}
+
+void Grants::payGoldTicketGiftOwedByAnEarlierBuild() {
+    if (with_.purchases.getIsGoldTicketGetReward()) payGoldTicketGift();
 }
 
 void Grants::grantBoostPack() {

@@ -63,6 +63,12 @@ public:
     /// What a gold product, a row of the "shop" table, pays at the player's level.
     double getPurchaseGoldDest(int row) const;
 
+    /// Pays the gold ticket's gift of a day, in one write that joins that of the caller, which takes what earns it: the
+    /// purchase, or the answer of a new day while the ticket runs. The ticket's box only shows it.
+    void payGoldTicketGift();
+    /// Pays, once, the gift that a save of an earlier build owes: for the opening, once the player state is loaded.
+    void payGoldTicketGiftOwedByAnEarlierBuild();
+
     // The two outcomes of an ad that pays one dia
     void setUnityReward();
     static void setUnityFail();

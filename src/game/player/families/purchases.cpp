@@ -32,6 +32,17 @@ int Purchases::getGoldticketRemainingDays() const {
     return left / ServerStatus::kSecondsPerDay + (left % ServerStatus::kSecondsPerDay > 0 ? 1 : 0);
 }
 
+void Purchases::countTicketGift(const TicketGift& paid) {
+    ticketRewards_.add(1);
+    ticketRewardsInAll_.add(1);
+    TicketGift unshown = ticketGiftsUnshown_.value_or(TicketGift{});
+    unshown.diamonds += paid.diamonds;
+    unshown.vipPotions += paid.vipPotions;
+    unshown.enhanceRolls += paid.enhanceRolls;
+    ticketGiftsUnshown_ = unshown;
+    ticketRewardWaiting_.set(false, kNoFlush);
+}
+
 void Purchases::setPurchasePoint(int more, bool flush) {
     points_.add(more, flush);
     with_.signals.setIsInAppPurchase(true);

@@ -1,6 +1,9 @@
 // What the player has bought and may still buy: packages, draw bundles, passes and the points that purchases earn.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/player/families/server_status.h"
 #include "game/player/stored.h"
 
@@ -17,6 +20,13 @@ public:
     static constexpr int kBundleSizeCount = 2;
     /// How long a gold ticket runs.
     static constexpr int kTicketSeconds = 30 * ServerStatus::kSecondsPerDay;
+    /// What the ticket pays on each day of it.
+    struct TicketGift {
+        double diamonds = 0;
+        int vipPotions = 0;
+        double enhanceRolls = 0;
+    };
+    static constexpr TicketGift kTicketGift{.diamonds = 1000, .vipPotions = 5, .enhanceRolls = 1000};
 
     struct Siblings {
         const Messages& messages;
@@ -56,9 +66,17 @@ public:
     void initGoldticketPossibleTime() { ticketEnd_.load(); }
     void setGoldticketPossibleTime(int time) { ticketEnd_.set(time); }
     int getGoldticketPossibleTime() const { return ticketEnd_.get(); }
+    /// Whether a day's gift is owed, as a save of an earlier build may say, whose ticket's box paid the gift as it
+    /// showed it. Lowered with every gift paid.
     void initIsGoldTicketGetReward() { ticketRewardWaiting_.load(); }
     void setIsGoldTicketGetReward(bool waiting) { ticketRewardWaiting_.set(waiting); }
     bool getIsGoldTicketGetReward() const { return ticketRewardWaiting_.get(); }
+    /// Counts a day's gift that has been paid, and keeps what it paid for the ticket's box to show; the caller
+    /// flushes.
+    void countTicketGift(const TicketGift& paid);
+    /// What the gifts paid in this opening since the box last took them paid, all together, for the box to show them
+    /// arriving: none once it has been taken, and none for a gift paid before the game was last closed.
+    std::optional<TicketGift> takeTicketGiftsUnshown() { return std::exchange(ticketGiftsUnshown_, std::nullopt); }
     void initGoldticketGetCount() { ticketRewards_.load(); }
     void setGoldticketGetCount(int more) { ticketRewards_.add(more); }
     int getGoldticketGetCount() const { return ticketRewards_.get(); }
@@ -100,6 +118,7 @@ private:
     Stored<bool> ticketRewardWaiting_{"ticket_gold_is_get_reward", kFlush};
     Stored<int> ticketRewards_{"ticket_gold_get_count", kNoFlush};
     Stored<int> ticketRewardsInAll_{"ticket_gold_get_count_total", kNoFlush};
+    std::optional<TicketGift> ticketGiftsUnshown_;
     Stored<int> points_{"purchase_count", kNoFlush};
 };
 

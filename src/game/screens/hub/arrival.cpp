@@ -44,6 +44,9 @@ void showTestNotices() {
 void loadPlayer() {
     fillNewSave();
     player().initDataAll();
+    // A save of an earlier build may owe a gift of the gold ticket, which its box would have paid. The box shows it
+    // the next time it opens.
+    player().payGoldTicketGiftOwedByAnEarlierBuild();
     C_SOUND_MGR::init();
     player().setBackKeyLock(false);
     player().setNowPosition(GamePosition::Hub);

@@ -23,23 +23,18 @@ constexpr TextId kPerk = ticketText(8);
 constexpr TextId kFootnote = ticketText(9);
 constexpr TextId kFirstReceipt = ticketText(11);
 
-constexpr int kDiamonds = 1000;
-constexpr int kVipPotions = 5;
-constexpr int kRolls = 1000;
-
 struct Reward {
     const char* icon;
     float iconScale;
-    int amount;
     const ui::BarLook* counter;
     /// A bare icon gets the tile that the other two pictures have of their own.
     bool onTile = false;
 };
 
 constexpr Reward kRewards[] = {
-    {"shop_dia_03.png", 0.75f, kDiamonds, &ui::kDiamondBar},
-    {"vip_potion_01.png", 0.6f, kVipPotions, &ui::kVipPotionBar},
-    {"upgrade.png", 1.5f, kRolls, &ui::kEnhanceRollBar, true},
+    {"shop_dia_03.png", 0.75f, &ui::kDiamondBar},
+    {"vip_potion_01.png", 0.6f, &ui::kVipPotionBar},
+    {"upgrade.png", 1.5f, &ui::kEnhanceRollBar, true},
 };
 constexpr float kTileScale = 0.7f;
 
@@ -60,9 +55,8 @@ void PopupTicket::onInit() {
     for (const float x : {-35.f, 35.f}) ui::bitmapLabel("+").scale(1.5f).at(ui::centre(x, 12)).addTo(board);
     addStatus(board);
 
-    if (!player().getIsGoldTicketGetReward()) return;
-    setLocked(true);
-    for (int reward = 0; reward < kRewardCount; ++reward) setSlotAnimation(reward);
+    // The gift is the player's already; the box that opens after it has been paid shows it arriving.
+    if (const auto paid = player().takeTicketGiftsUnshown()) showGift(*paid);
 }
 
 void PopupTicket::addReward(Node* board, int reward) {
@@ -83,8 +77,8 @@ void PopupTicket::addReward(Node* board, int reward) {
 void PopupTicket::addStatus(Node* board) {
     status_ = ui::label("", FontSize::Large).color(ui::kBeige).outlined().at(ui::centre(0, -22)).addTo(board);
     showStatus();
-    // Each second, so that the days read what the hub and the shop's row read, and the rewards taken count the one just
-    // paid.
+    // Each second, so that the days read what the hub and the shop's row read, and the rewards taken count a gift paid
+    // while the box is open.
     schedule(&PopupTicket::showStatus, 1);
     ui::label(kPerk, FontSize::Medium).color({35, 209, 26}).outlined().at(ui::centre(0, -34)).addTo(board);
     ui::label(kFootnote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::bottom(0, 9)).addTo(board);
@@ -95,8 +89,8 @@ void PopupTicket::showStatus() {
 }
 
 void PopupTicket::confirm() {
-    // A test build can have the sequence run again.
-    buildSettings::isTestMode() ? player().setIsGoldTicketGetReward(true) : close();
+    // A test build can have the gift paid again, and shown the next time the box opens.
+    buildSettings::isTestMode() ? player().payGoldTicketGift() : close();
 }
 
 void PopupTicket::popCallback_Ok(Custom_Pop* child) {
@@ -112,6 +106,15 @@ void PopupTicket::setLocked(bool locked) {
     }
 }
 
+/// The counters start from the amounts before the gift and rise by each reward as it lands.
+void PopupTicket::showGift(const family::Purchases::TicketGift& paid) {
+    counters_[0]->holdBack(paid.diamonds);
+    counters_[1]->holdBack(paid.vipPotions);
+    counters_[2]->holdBack(paid.enhanceRolls);
+    setLocked(true);
+    for (int reward = 0; reward < kRewardCount; ++reward) setSlotAnimation(reward);
+}
+
 void PopupTicket::setSlotAnimation(int reward) {
     const Action closeIn =
         act::sequence({act::delay(0.5f * (reward + 1)), act::spawn({act::fadeIn(0.5f), act::scaleTo(0.5f, 1)}),
@@ -120,27 +123,9 @@ void PopupTicket::setSlotAnimation(int reward) {
 }
 
 void PopupTicket::setSlotEffect(int reward) {
-    // Another of these popups may have paid since this one opened.
-    if (reward == 0 && player().getIsGoldTicketGetReward()) payAll();
-    if (reward == kRewardCount - 1) setLocked(false);
-    if (!paid_) return;
-
     counters_[reward]->holdBack(0);
     playSound("sounds/equipment.mp3");
     ui::landingSparks().addUnlessSavingBattery(cells_[reward]);
     ui::toast(this, kFirstReceipt + reward, {.stay = 0.5f});
-}
-
-/// All at once, so that an interruption loses nothing. The counters still rise one by one.
-void PopupTicket::payAll() {
-    paid_ = true;
-    for (int reward = 0; reward < kRewardCount; ++reward) counters_[reward]->holdBack(kRewards[reward].amount);
-    player().addDia(kDiamonds, false);
-    player().addVipPotionValue(kVipPotions);
-    player().setIsVipPurchase(true);
-    player().addEnhanceRoll(kRolls, false);
-    player().setGoldticketGetCount(1);
-    player().setGoldticketGetCountTotal(1);
-    // Last, because it writes the file.
-    player().setIsGoldTicketGetReward(false);
+    if (reward == kRewardCount - 1) setLocked(false);
 }

@@ -1,8 +1,10 @@
-// The gold ticket: its three daily rewards and the days left. It hands the rewards out when today's are waiting.
+// The gold ticket: its three daily rewards and the days left. Opened on a gift just paid, it shows the rewards
+// arriving one by one.
 #pragma once
 
 #include <array>
 
+#include "game/player/families/purchases.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/custom_pop.h"
 
@@ -22,13 +24,12 @@ private:
     void setLocked(bool locked);
 
     // The reward sequence
+    void showGift(const family::Purchases::TicketGift& paid);
     void setSlotAnimation(int reward);
     void setSlotEffect(int reward);
-    void payAll();
 
     std::array<ui::CurrencyBar*, kRewardCount> counters_{};
     std::array<Sprite*, kRewardCount> cells_{};
     std::array<C_Button*, 2> buttons_{};
     Label* status_ = nullptr;
-    bool paid_ = false;
 };
