@@ -92,9 +92,9 @@ TEST_F(Shop, DiaAndPassesPayTheirGoodsWithAReceipt) {
 }
 
 /// Its days are those begun until its end by the clock as it is: 30 through its first day, 1 on its last, none once it
-/// has ended or before the first clock. A clock set back counts them up to the end, however far back, and one that
-/// comes forward again finds them as they were. A clock that reads 0 after a failed request reads them by the clock
-/// last told. The purchase day's gift is paid before the box opens, in the purchase's write.
+/// has ended. A clock set back counts them up to the end, however far back, and one that comes forward again finds
+/// them as they were. A clock that reads 0 reads them by the clock last told. The purchase day's gift is paid before
+/// the box opens, in the purchase's write.
 TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     constexpr int kBought = 1'000'000'000, kDay = 86400;
     player().setServerTime(kBought);
@@ -132,25 +132,32 @@ TEST_F(Shop, TheGoldTicketRunsThirtyDaysByTheServersClock) {
     }
     EXPECT_EQ(player().getGoldticketPurchaseTime(), kBought);
     EXPECT_EQ(player().getGoldticketPossibleTime(), kBought + 30 * kDay);
-    // Opened again, no clock has been told yet.
+    // Opened again, before its first clock, it reads them by the latest clock that the file kept, the purchase's.
     player().setServerTime(kBought);
     restart();
-    EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 30);
 }
 
-/// While the clock reads 0 after a failed request, the ticket is read by the clock last told, which runs on: it goes on
-/// running, and ends when its end comes.
+/// While the clock reads 0, after a failed request or in an opening that has been told none yet, the ticket is read by
+/// the clock last told, or by the latest clock that the file kept, which runs on: it goes on running, and ends when its
+/// end comes. Only a save that has never read a clock reads no ticket.
 TEST_F(Shop, WithoutAClockTheTicketRunsOnByTheClockLastToldAndEnds) {
     constexpr int kEnd = 1'000'000'000;
     player().setGoldticketPossibleTime(kEnd);
-    player().setServerTime(kEnd - 2);
-    player().setServerTime(0);
-    EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
-    player().updateServerTime();
-    EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
-    player().updateServerTime();
     EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
-    EXPECT_EQ(player().getServerTime(), 0);
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "an opening told no clock yet" : "a failed request");
+        player().setServerTime(kEnd - 2);
+        // Its flush takes the latest clock read to the file.
+        player().setGoldticketPossibleTime(kEnd);
+        reopened ? restart() : player().setServerTime(0);
+        EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
+        player().updateServerTime();
+        EXPECT_EQ(player().getGoldticketRemainingDays(), 1);
+        player().updateServerTime();
+        EXPECT_EQ(player().getGoldticketRemainingDays(), 0);
+        EXPECT_EQ(player().getServerTime(), 0);
+    }
 }
 
 /// Bought on a clock behind the latest one read, or on one that reads 0, the ticket runs thirty days from the latest

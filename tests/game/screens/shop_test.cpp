@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <json/value.h>
 
+#include <fstream>
+
 #include "driver/game.h"
 #include "engine/host/plugins.h"
 #include "game/items/item_manager.h"
@@ -16,6 +18,7 @@
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/row_list.h"
 #include "support/kill_points.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -266,6 +269,32 @@ TEST_F(ShopTest, ARunningTicketIsNotOverwrittenWithoutTheServersClock) {
     // running.
     game.wait(2);
     EXPECT_EQ(player().getGoldticketRemainingDays(), 10);
+    EXPECT_TRUE(game.sees(text(ticketText(14), 10)));
+    tapRow(0);
+    EXPECT_TRUE(told(kOffline));
+    EXPECT_EQ(player().getGoldticketPossibleTime(), end);
+}
+
+/// In an opening whose time requests fail while the rest are answered, no clock is told: the ticket is read by the
+/// latest clock that the save kept, run on, so that the hub and the shop's row go on showing it running. A tap on the
+/// row still needs the server.
+TEST_F(ShopTest, AnOpeningToldNoClockReadsTheTicketByTheLatestClockRead) {
+    const int end = player().getServerTime() + 10 * 86400 - 100;
+    player().setGoldticketPossibleTime(end);
+    const TempDir folder;
+    const std::filesystem::path noClock = folder.path() / "no_clock.json";
+    std::ofstream(noClock) << "{}";
+    game.holdReply(noClock.string(), "test2.php");
+    game.restart(60);
+    game.until("Start", 5);
+    game.tap("Start");
+    game.until("main_button_gacha.png", 10);
+    game.wait(2);
+    ASSERT_EQ(player().getServerTime(), 0);
+    EXPECT_EQ(player().getGoldticketRemainingDays(), 10);
+    EXPECT_TRUE(game.sees(text({"pop_ticket", 10}, 10)));
+
+    open(kShopGoods);
     EXPECT_TRUE(game.sees(text(ticketText(14), 10)));
     tapRow(0);
     EXPECT_TRUE(told(kOffline));

@@ -84,10 +84,11 @@ public:
     void setGoldticketGetCountTotal(int more) { ticketRewardsInAll_.add(more); }
     int getGoldticketGetCountTotal() const { return ticketRewardsInAll_.get(); }
     /// The days begun that are left until the ticket's end, by the clock as it is: 30 just after the purchase, 1 on its
-    /// last day, more under a clock set back; 0 once it has ended and before the server's first time. While the clock
-    /// reads 0 after a failed request they are read by the clock last told, so that the hub, the shop's row and the
-    /// ticket's box go on reading the ticket. A ticket runs while this is 1 or more, so it is never offered again
-    /// before its end, however far back the clock is.
+    /// last day, more under a clock set back; 0 once it has ended, and for a save that has never read a clock. While
+    /// the clock reads 0, after a failed request or before the opening's first clock, they are read by the clock last
+    /// told (`ServerStatus::clockLastTold`), so that the hub, the shop's row and the ticket's box go on reading the
+    /// ticket. A ticket runs while this is 1 or more, so it is never offered again before its end, however far back
+    /// the clock is.
     int getGoldticketRemainingDays() const;
 
     // Purchase points and their gifts, which count from 1

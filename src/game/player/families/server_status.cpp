@@ -17,6 +17,13 @@ void ServerStatus::setServerTime(int time) {
     if (time_ > latest_.get()) latest_.set(time_, kNoFlush);
 }
 
+int ServerStatus::clockLastTold() const {
+    if (lastTold_ > 0) return lastTold_;
+    // Before it, the latest clock that any opening read, run on since this one began.
+    const int latest = latest_.get();
+    return latest > 0 ? after(latest, secondsUntold_, kLatestClock) : 0;
+}
+
 bool ServerStatus::getIsServerConnect() const {
     const bool connected = connected_;
     service<PlayerServerLink>().onHttpPost();

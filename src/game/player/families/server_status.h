@@ -58,9 +58,10 @@ public:
     /// (0 or less, or past kLatestClock) is read as one, and moves neither the clock nor the latest clock read.
     void setServerTime(int time);
     int getServerTime() const { return time_; }
-    /// The clock as last told in this opening, run on since: the clock, or while it reads 0 after a failed request,
-    /// what it read then and the seconds since; 0 until the first reply.
-    int clockLastTold() const { return lastTold_; }
+    /// The clock as last told, run on since: the clock, or while it reads 0 after a failed request, what it read then
+    /// and the seconds since; before the opening's first clock, the latest clock read and the seconds since the opening
+    /// began. 0 only for a save that has never read a clock.
+    int clockLastTold() const;
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
     /// holds 0 until the next reply.
     int getLatestServerTime() const { return latest_.get(); }
@@ -75,8 +76,10 @@ public:
         if (time_ > 0) {
             if (time_ < kLatestClock) ++time_;
             lastTold_ = time_;
-        } else if (lastTold_ > 0 && lastTold_ < kLatestClock) {
-            ++lastTold_;
+        } else if (lastTold_ > 0) {
+            if (lastTold_ < kLatestClock) ++lastTold_;
+        } else {
+            ++secondsUntold_;
         }
     }
     void setIsServerConnect(bool connected) { connected_ = connected; }
@@ -110,7 +113,10 @@ public:
 
 private:
     int time_ = 0;
+    /// 0 until the opening's first clock.
     int lastTold_ = 0;
+    /// The seconds counted before it.
+    long long secondsUntold_ = 0;
     SaveKey<int> latest_{"latest_server_time", kClockKept};
     bool connected_ = false;
     bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;
