@@ -103,8 +103,21 @@ void C_SERVER_DATA_MANAGER::onRequestAttendanceMonthly(const std::string& reply)
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendance(Layer* layer) {
-    sendFor(layer,
-            {.script = "attendance.php", .onReply = handler(&Self::onRequestAttendance), .onFailure = dropConnection});
+    // One on its way is enough: its answer, whenever it comes, settles the day, and is read with the clock told by
+    // then.
+    if (attendanceOnItsWay_) return;
+    attendanceOnItsWay_ = true;
+    sendFor(layer, {.script = "attendance.php",
+                    .onReply =
+                        [this](const std::string& reply) {
+                            attendanceOnItsWay_ = false;
+                            onRequestAttendance(reply);
+                        },
+                    .onFailure =
+                        [this](const HttpResponse& response) {
+                            attendanceOnItsWay_ = false;
+                            dropConnection(response);
+                        }});
 }
 
 void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {

@@ -307,6 +307,7 @@ private:
     bool accountRequested_ = false;
     /// A new day was named while no clock could be told, and waits for one.
     bool dayWaitsForClock_ = false;
+    bool attendanceOnItsWay_ = false;
 };
 
 inline C_SERVER_DATA_MANAGER& gameServer() {

@@ -358,7 +358,7 @@ TEST_F(GameClientTest, ADayNotLaterThanTheStoredOneChangesNothing) {
 
 /// A new day that comes while no clock can be told, as after a failed request, waits for one: the running gold ticket,
 /// which only the clock can tell, owes the day's gift. The clock is asked for, and once it is told the day is asked
-/// for again and taken with the gift, paid once.
+/// for again, one request at a time however many clocks come meanwhile, and taken with the gift, paid once.
 TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     constexpr int kClock = 1'000'000'000;
     player().setAttendanceDate(kClock / 86400 - 1);
@@ -385,9 +385,11 @@ TEST_F(GameClientTest, ANewDayWithoutAClockWaitsForOneAndTheTicketsGiftWithIt) {
     EXPECT_EQ(player().getAttendanceDate(), stored);
     EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 2);
 
-    willReply(std::to_string(kClock));
+    // Three clocks come while the day that the first asks for again is on its way, as the many requests of an opening
+    // ask for the clock: the one request is enough.
+    for (int clock = 0; clock < 3; ++clock) willReply(std::to_string(kClock));
     willReply(today);
-    gameServer().onHttpPost();
+    for (int clock = 0; clock < 3; ++clock) gameServer().onHttpPost();
     settle();
     EXPECT_EQ(player().getAttendanceDate(), stored + 1);
     EXPECT_EQ(std::ranges::count(scripts, "attendance.php"), 3);
