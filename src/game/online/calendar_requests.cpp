@@ -187,11 +187,10 @@ battle_in_play::ResultHeard C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(con
     // time away, and the check stays owed.
     const std::optional<int> seconds = wholeNumber(reply);
     if (!seconds) return battle_in_play::ResultHeard::Unanswered;
-    if (*seconds < kShortestAbsence) {
-        player().setOfflineTurm(0);
-    } else {
-        player().setOfflineTurm(std::min(*seconds, kLongestAbsence));
-        ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
-    }
+    if (*seconds < kShortestAbsence) return battle_in_play::ResultHeard::Taken;
+    // Paid in the write that owes the check no more: a game closed before the box, or with it up, has it all.
+    player().payTimeAway(std::min(*seconds, kLongestAbsence));
+    // The box shows all that has been paid since a box last showed, so one that waits for its turn shows this too.
+    if (!ui::waitsInTurn(E_POPUPLIST::OfflineReward)) ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
     return battle_in_play::ResultHeard::Taken;
 }

@@ -9,6 +9,7 @@ C_DATA_MANAGER::C_DATA_MANAGER()
       Wallet(static_cast<const Calendar&>(*this)),
       Quests(*this, *this),
       Experience({*this, *this, *this, *this, *this, *this}),
+      TimeAway({*this, *this, *this}),
       Materials(static_cast<const SceneLinks&>(*this)),
       Tracks(static_cast<Quests&>(*this)),
       Pets(static_cast<Quests&>(*this)),

@@ -39,6 +39,7 @@
 #include "game/player/families/signals.h"
 #include "game/player/families/skills.h"
 #include "game/player/families/tallies.h"
+#include "game/player/families/time_away.h"
 #include "game/player/families/time_stamps.h"
 #include "game/player/families/tracks.h"
 #include "game/player/families/wallet.h"
@@ -72,6 +73,7 @@ class C_DATA_MANAGER final : public Singleton<C_DATA_MANAGER>,
                              public family::Wallet,
                              public family::Quests,
                              public family::Experience,
+                             public family::TimeAway,
                              public family::Materials,
                              public family::Tracks,
                              public family::Pets,

@@ -69,4 +69,9 @@ void openOnceInTurn(E_POPUPLIST id, Node* parent) {
     if (!isQueued) openInTurn(id, parent);
 }
 
+bool waitsInTurn(E_POPUPLIST id) {
+    return std::ranges::any_of(turns().waiting,
+                               [id](const Turn& turn) { return turn.id == id && turn.parent.get() != nullptr; });
+}
+
 }  // namespace ui

@@ -15,5 +15,7 @@ void openInTurn(E_POPUPLIST id, engine::Node* parent);
 /// The same for a notice that says one thing whenever it comes, such as a lost connection: it is not queued again
 /// while one of its number shows or waits.
 void openOnceInTurn(E_POPUPLIST id, engine::Node* parent);
+/// Whether a popup of that number waits for its turn, over a parent that is still there.
+bool waitsInTurn(E_POPUPLIST id);
 
 }  // namespace ui

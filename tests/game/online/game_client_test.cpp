@@ -231,16 +231,20 @@ TEST_F(GameClientTest, AReplyWhoseCallingLayerHasClosedTellsTheHub) {
 }
 
 TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
+    int paid = 0;
     for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}}) {
         exchange(&Game::onPostOfflineTimeCheck, reply);
-        EXPECT_EQ(player().getOfflineTurm(), seconds);
+        EXPECT_EQ(player().takeTimeAwayToShow().seconds, seconds);
+        if (seconds > 0) ++paid;
+        EXPECT_EQ(savedFile()["offline_reward_count"].asInt(), paid);
         EXPECT_EQ(opened.size(), seconds > 0 ? 1u : 0u);
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
     }
     // No answer of the server's: it pays for no time away, and the check stays owed.
-    player().setOfflineTurm(0);
+    const double gold = player().getGold();
     exchange(&Game::onPostOfflineTimeCheck, "none");
-    EXPECT_EQ(player().getOfflineTurm(), 0);
+    EXPECT_EQ(player().takeTimeAwayToShow().absences, 0);
+    EXPECT_EQ(player().getGold(), gold);
     EXPECT_THAT(opened, IsEmpty());
     EXPECT_THAT(battle_in_play::resultsOwed(), testing::SizeIs(1));
 }
@@ -1233,7 +1237,6 @@ TEST_F(GameClientTest, AnAnswerThatIsNoWholeNumberCountsPaysAndOpensNothing) {
             player().setWeekInfo(3, kFlush);
             player().setPvpNextResetTime(1704024000);
             player().setServerTime(1000);
-            player().setOfflineTurm(0);
             const JsonReader before = saved();
             exchange(send, answer);
             const JsonReader after = saved();
@@ -1243,7 +1246,7 @@ TEST_F(GameClientTest, AnAnswerThatIsNoWholeNumberCountsPaysAndOpensNothing) {
             }
             EXPECT_THAT(opened, IsEmpty());
             EXPECT_THAT(player().getServerTime(), testing::AnyOf(0, 1000));
-            EXPECT_EQ(player().getOfflineTurm(), 0);
+            EXPECT_EQ(player().takeTimeAwayToShow().absences, 0);
             forgetEveryOwed();
         }
     }

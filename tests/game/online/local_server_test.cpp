@@ -87,7 +87,7 @@ TEST_F(LocalServerTest, TakesTheHubsOpeningRequestsWithoutComplaint) {
     client.onPostOfflineTimeCheck(hub.get());
     settle();
     EXPECT_THAT(opened, ElementsAre(E_POPUPLIST::OfflineReward));
-    EXPECT_EQ(player().getOfflineTurm(), 3 * 3600);
+    EXPECT_EQ(player().takeTimeAwayToShow().seconds, 3 * 3600);
 }
 
 TEST_F(LocalServerTest, ADuelRunsFromTheUploadAndTheSearchToTheLadder) {
@@ -505,12 +505,12 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         // Two hours banked away, which the server hands out once.
         {"the time away", [&] { gameServer().onPostOfflineTimeCheck(hub.get()); },
          [&] {
-             return player().getOfflineTurm() == 7200 && std::ranges::count(opened, E_POPUPLIST::OfflineReward) == 1;
+             return player().takeTimeAwayToShow().seconds == 7200 && player().getOffLineRewardCount() == 1 &&
+                    std::ranges::count(opened, E_POPUPLIST::OfflineReward) == 1;
          },
          std::nullopt, 0,
          [&] {
              database.change("UPDATE account SET away_seconds = 7200");
-             player().setOfflineTurm(0);
              opened.clear();
          }},
     };

@@ -74,12 +74,36 @@ TEST_F(Levels, MilestonesUnlockAchievementsAndNewGroupsDropTheRankings) {
     EXPECT_THAT(achievements->unlocked, ElementsAre("10level", "20level", "30level", "40level", "50level"));
 }
 
-TEST_F(Levels, TheOfflineRewardIsTheLevelsRateTimesTheSeconds) {
+/// Time away pays the experience of the hero's level and then the gold of the level that it leads to, and the box shows
+/// what two answers paid before it came. The double pays the same again, and each absence counts once: as taken once,
+/// then as doubled.
+TEST_F(Levels, TimeAwayPaysTheGoldOfTheLevelItsExperienceReachesAndItsDoubleTheSameAgain) {
     atLevel(3);
     setCells(Table::Level, 3, {{19, 0.5}, {20, 2}});
-    player().setOfflineTurm(600);
-    EXPECT_EQ(player().getOfflineRewardExp(), 300);
-    EXPECT_EQ(player().getOfflineRewardGold(), 1200);
+    setCells(Table::Level, 6, {{19, 0.5}, {20, 3}});
+    setCells(Table::Level, 9, {{19, 4}, {20, 1}});
+    const double gold = player().getGold();
+
+    player().payTimeAway(600);
+    EXPECT_EQ(savedFile()["character_01_level"].asInt(), 6);
+    EXPECT_EQ(savedFile()["gold"].asReal(), gold + 1800);
+    EXPECT_EQ(savedFile()["offline_reward_count"].asInt(), 1);
+    player().payTimeAway(600);
+    EXPECT_EQ(savedFile()["character_01_level"].asInt(), 9);
+    EXPECT_EQ(savedFile()["gold"].asReal(), gold + 2400);
+
+    const family::TimeAway::Paid shown = player().takeTimeAwayToShow();
+    EXPECT_EQ(shown.seconds, 1200);
+    EXPECT_EQ(shown.experience, 600);
+    EXPECT_EQ(shown.gold, 2400);
+    EXPECT_EQ(shown.absences, 2);
+    EXPECT_EQ(player().takeTimeAwayToShow().absences, 0) << "shown once";
+
+    player().payTimeAwayAgain(shown);
+    EXPECT_EQ(savedFile()["character_01_exp"].asReal(), 1400);
+    EXPECT_EQ(savedFile()["gold"].asReal(), gold + 4800);
+    EXPECT_EQ(savedFile()["offline_reward_count"].asInt(), 0);
+    EXPECT_EQ(savedFile()["offline_reward_admob_count"].asInt(), 2);
 }
 
 using Stages = PlayerTest;

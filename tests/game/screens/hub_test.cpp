@@ -320,13 +320,15 @@ TEST_F(HubTest, EachVideoPaysWhatItsOfferAnnounced) {
     const auto dia = [] { return player().getDia(); };
     const auto gold = [] { return player().getGold(); };
     const auto material = [](int kind) { return [kind] { return player().getGroceryValue(kind); }; };
-    player().setOfflineTurm(1000);
+    player().payTimeAway(1000);
+    const family::TimeAway::Paid away = player().takeTimeAwayToShow();
+    player().offerTimeAwayForVideo(away);
     player().setRewardRaidNum(2);
     player().setBossGuildNum(2);
     player().resetSecretShopAdsCount();
     player().resetRouletteAdsCount();
     const double freeGold = player().getPurchaseGoldDest(2);
-    const double offlineExp = player().getOfflineRewardExp();
+    const double offlineExp = away.experience;
     const struct {
         int type;
         std::function<double()> amount;
@@ -342,7 +344,7 @@ TEST_F(HubTest, EachVideoPaysWhatItsOfferAnnounced) {
         {AdReward::Roulette, [] { return player().getRouletteCountNow(); }, 1, 1},
         {AdReward::SecretShop, [] { return player().getSecretShopAdsCount(); }, -1, -1},
         {AdReward::OfflineDouble, [] { return player().getTotalExp(); }, offlineExp, offlineExp},
-        {AdReward::OfflineDouble, gold, 0, 0},  // The time away has been used up.
+        {AdReward::OfflineDouble, gold, 0, 0},  // The double has been paid.
         {AdReward::GuildBoss + 1, dia, 0, 0},
     };
     for (const auto& [type, amount, least, most] : cases) {

@@ -1,5 +1,11 @@
+#include <string>
+
 #include "engine/files/file_system.h"
 #include "engine/host/plugins.h"
+#include "game/core/static_class.h"
+#include "game/online/server_data_manager.h"
+#include "game/screens/hub/ad_rewards.h"
+#include "game/ui/turns.h"
 #include "hub_player.h"
 #include "server/database.h"
 #include "support/kill_points.h"
@@ -75,35 +81,230 @@ TEST_F(AttendanceTest, AKillBeforeTheServerHasMailedTheGiftLeavesItToClaim) {
     EXPECT_EQ(mailed().asInt64(), mailedBefore + 1);
 }
 
-TEST_F(OfflineRewardTest, GoldIsThatOfTheLevelReachedAndTheTicketDoublesIt) {
-    constexpr int kSecondsAway = 43200;
-    player().setGoldticketPossibleTime(player().getServerTime() + 3 * 86400);
-    player().setOfflineTurm(kSecondsAway);
-    const double gold = player().getGold();
-    const double atFirstLevel = player().getOfflineRewardGold();
-    open(E_POPUPLIST::OfflineReward);
-    game.tap("Take double");
-
-    EXPECT_EQ(player().getOfflineTurm(), 0);
-    player().setOfflineTurm(kSecondsAway);
-    EXPECT_GT(player().getOfflineRewardGold(), atFirstLevel);
-    EXPECT_DOUBLE_EQ(saved("gold"), gold + 2 * player().getOfflineRewardGold());
-    EXPECT_EQ(saved("offline_reward_admob_count"), 1);
-    EXPECT_FALSE(player().getBackKeyLock());
+/// The server hands out an absence of that many seconds, and the hub asks for it.
+void hearTimeAway(int seconds) {
+    server::Database(engine::files::writablePath() + "server.sqlite")
+        .change("UPDATE account SET away_seconds = ?", seconds);
+    gameServer().onPostOfflineTimeCheck(ui::hub());
 }
 
-TEST_F(OfflineRewardTest, WithoutAVideoNothingIsPaidAndTheOfferStays) {
+/// The box shows what the answer paid, and its double pays that once more: at once with the gold ticket, or on the
+/// video's answer, once, however often the host reports that video.
+TEST_F(OfflineRewardTest, TheDoublePaysWhatTheBoxShowsOnceMore) {
+    for (const bool ticket : {true, false}) {
+        SCOPED_TRACE(ticket ? "with the gold ticket" : "for a video");
+        player().setGoldticketPossibleTime(ticket ? player().getServerTime() + 3 * 86400 : 0);
+        const double gold = saved("gold"), experience = saved("character_01_exp");
+        hearTimeAway(43200);
+        game.until("Welcome back", 5);
+        const double paidGold = saved("gold") - gold, paidExperience = saved("character_01_exp") - experience;
+        EXPECT_GT(paidGold, 0);
+        game.expect("for 720 minutes");
+        game.expect(withCommas(paidExperience) + " experience");
+        game.expect(withCommas(paidGold) + " gold");
+        EXPECT_EQ(saved("offline_reward_count"), 1);
+
+        game.tap("Take double");
+        if (!ticket) {
+            game.until("Video reward", 1);
+            EXPECT_DOUBLE_EQ(saved("gold"), gold + paidGold) << "nothing more before the video's answer";
+            game.until([this] { return !game.sees("Video reward"); }, 60, "the video's end");
+        }
+        game.wait(1);
+        EXPECT_TRUE(game.told("has been doubled"));
+        EXPECT_DOUBLE_EQ(saved("gold"), gold + 2 * paidGold);
+        EXPECT_DOUBLE_EQ(saved("character_01_exp"), experience + 2 * paidExperience);
+        EXPECT_EQ(saved("offline_reward_count"), 0) << "counted as doubled alone";
+        EXPECT_FALSE(player().getBackKeyLock());
+
+        // The host reports the video once more: it pays nothing more.
+        player().setAdmobRewardType(AdReward::OfflineDouble);
+        AdListener::current()->reward(kVideoPlacement, "", 0);
+        game.wait(1);
+        EXPECT_DOUBLE_EQ(saved("gold"), gold + 2 * paidGold);
+    }
+    EXPECT_EQ(saved("offline_reward_admob_count"), 2);
+}
+
+/// Two answers heard while another box is in front are each paid as they come, and the one box that follows shows them
+/// both, once.
+TEST_F(OfflineRewardTest, TwoAnswersHeardBeforeTheBoxArePaidEachAndShownTogether) {
+    ui::openInTurn(E_POPUPLIST::Review, ui::hub());
+    game.wait(0.2);
+    const double gold = saved("gold"), experience = saved("character_01_exp");
+    hearTimeAway(3600);
+    game.wait(1);
+    const double hourGold = saved("gold") - gold;
+    hearTimeAway(600);
+    game.wait(1);
+    const double paidGold = saved("gold") - gold, paidExperience = saved("character_01_exp") - experience;
+    EXPECT_GT(paidGold, hourGold);
+    EXPECT_GT(hourGold, 0);
+    EXPECT_EQ(saved("offline_reward_count"), 2);
+    EXPECT_FALSE(game.sees("Welcome back"));
+
+    game.tap(Vec2{103, 274});
+    press("button_long_on.png");
+    game.until("Welcome back", 2);
+    game.wait(1);
+    game.expect("for 70 minutes");
+    game.expect(withCommas(paidExperience) + " experience");
+    game.expect(withCommas(paidGold) + " gold");
+    press("Take it");
+    game.wait(2);
+    EXPECT_FALSE(game.sees("Welcome back"));
+    EXPECT_DOUBLE_EQ(saved("gold"), gold + paidGold);
+}
+
+TEST_F(OfflineRewardTest, WithoutAVideoNothingMoreIsPaidAndTheOfferStays) {
     const ScopedService<RewardedAds, RewardedAds> noVideos;
-    player().setOfflineTurm(600);
-    const double gold = player().getGold();
-    open(E_POPUPLIST::OfflineReward);
+    hearTimeAway(600);
+    game.until("Welcome back", 5);
+    const double gold = saved("gold");
     press("Take double");
 
     game.expect("No video");
     // The offer lies beneath the word of the failure until that is closed.
     press("OK");
     game.expect("for 10 minutes");
-    EXPECT_EQ(player().getGold(), gold);
+    EXPECT_EQ(saved("gold"), gold);
+    EXPECT_EQ(saved("offline_reward_admob_count"), 0);
+}
+
+/// The moments at which a game may close while an hour away is paid, as the day's board stands before its box.
+enum class Closed { Never, BeforeTheAnswer, BeforeTheBox, WithTheBoxUp, DuringTheVideo, AfterTheTap };
+
+/// The minutes that a box of the time away shows, if one is up.
+int minutesOnTheBox() {
+    for (const driver::Sight& sight : driver::look()) {
+        const auto at = sight.text.find("for ");
+        if (at != std::string::npos && sight.text.find(" minutes") != std::string::npos) {
+            return std::stoi(sight.text.substr(at + 4));
+        }
+    }
+    return 0;
+}
+
+/// Takes what the opening shows, as a player would, until nothing more comes: the day's board and its word, and each
+/// box of the time away. Tells the minutes that those boxes showed.
+int takeWhatComes(driver::Game& game) {
+    int minutes = 0;
+    double quiet = 0;
+    for (; quiet < 4; game.wait(0.5)) {
+        if (game.sees("Welcome back")) {
+            // Once it has opened.
+            game.wait(1);
+            minutes += minutesOnTheBox();
+            game.tap("Take it");
+        } else if (game.sees("waiting in your mail")) {
+            game.tap("OK");
+        } else if (game.sees("Check-ins:")) {
+            game.tap("popup_button_x.png");
+        } else {
+            quiet += 0.5;
+            continue;
+        }
+        quiet = 0;
+    }
+    return minutes;
+}
+
+bool owesTimeAway(const driver::Game& game) {
+    for (const Json::Value& owed : game.saved("owed_battle_results")) {
+        if (owed["mode"] == "time away") return true;
+    }
+    return false;
+}
+
+/// An hour away, from half past eleven at night into a new day, whose board comes first; then ten minutes away, and
+/// then none. Whenever the game closes as the hour is paid, each second away is paid once: the experience and gold
+/// are those of a game that was never closed, and the server holds no second more.
+TEST(TimeAwayClosed, EachSecondAwayIsPaidOnceWheneverTheGameCloses) {
+    constexpr std::int64_t kHalfPastEleven = 1'800'435'600 + 14 * 3600 + 1800;
+    const struct {
+        Closed closed;
+        const char* what;
+        /// What the boxes of the three openings show in all: a box that never came leaves its pay unshown.
+        int minutesShown;
+    } moments[] = {
+        {Closed::Never, "never", 70},
+        // The next opening sends the check again, which the server answers as before: the hour, and the ten minutes
+        // wait for the opening after.
+        {Closed::BeforeTheAnswer, "before the answer", 70},
+        {Closed::BeforeTheBox, "between the answer and the box", 10},
+        {Closed::WithTheBoxUp, "while the box is up", 70},
+        // The double is the video's answer's to pay, which never came.
+        {Closed::DuringTheVideo, "during the double's video", 70},
+        {Closed::AfterTheTap, "after the tap", 70},
+    };
+    double paidGold = 0, paidExperience = 0;
+    for (const auto& [closed, what, minutesShown] : moments) {
+        SCOPED_TRACE(what);
+        driver::Game game{{.player = driver::Player::Mid, .clock = kHalfPastEleven}};
+        const double gold = game.saved("gold").asDouble(), experience = game.saved("character_01_exp").asDouble();
+        // Launched that much later, as the server sees the player again after exactly that absence: the silence since
+        // his last request, which the hub's first would bank, is this one to the second, whenever the game closed.
+        const auto open = [&game](int away) {
+            game.restart(away);
+            game.until("Start", 5);
+            server::Database(engine::files::writablePath() + "server.sqlite")
+                .change(
+                    "UPDATE account SET away_seconds = away_seconds + ?1, "
+                    "days_seen = days_seen + (?2 / 86400 > last_seen / 86400), last_seen = ?2",
+                    away, game.now());
+            game.tap("Start");
+        };
+        const auto takenOnce = [&game] { return game.saved("offline_reward_count").asInt(); };
+
+        open(3600);
+        int minutes = 0;
+        switch (closed) {
+            case Closed::Never: minutes += takeWhatComes(game); break;
+            case Closed::BeforeTheAnswer:
+                while (!owesTimeAway(game)) game.step();
+                ASSERT_EQ(takenOnce(), 0);
+                break;
+            case Closed::BeforeTheBox:
+                game.until([&] { return takenOnce() == 1; }, 10, "the answer");
+                EXPECT_FALSE(owesTimeAway(game));
+                EXPECT_TRUE(ui::waitsInTurn(E_POPUPLIST::OfflineReward)) << "behind the board";
+                break;
+            default:
+                game.until("waiting in your mail", 10);
+                game.tap("OK");
+                game.wait(0.5);
+                game.tap("popup_button_x.png");
+                game.until("Welcome back", 2);
+                game.wait(1);
+                minutes += minutesOnTheBox();
+                if (closed == Closed::DuringTheVideo) {
+                    game.tap("Take double");
+                    game.until("Video reward", 1);
+                } else if (closed == Closed::AfterTheTap) {
+                    game.tap("Take it");
+                    game.wait(1);
+                }
+        }
+        open(600);
+        minutes += takeWhatComes(game);
+        open(0);
+        minutes += takeWhatComes(game);
+
+        EXPECT_FALSE(owesTimeAway(game));
+        EXPECT_EQ(server::Database(engine::files::writablePath() + "server.sqlite")
+                      .number("SELECT away_seconds FROM account"),
+                  0);
+        EXPECT_EQ(takenOnce(), 2) << "an hour and ten minutes, each taken once";
+        EXPECT_EQ(game.saved("offline_reward_admob_count").asInt(), 0);
+        EXPECT_EQ(minutes, minutesShown);
+        if (closed == Closed::Never) {
+            paidGold = game.saved("gold").asDouble() - gold;
+            paidExperience = game.saved("character_01_exp").asDouble() - experience;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(game.saved("gold").asDouble() - gold, paidGold);
+        EXPECT_DOUBLE_EQ(game.saved("character_01_exp").asDouble() - experience, paidExperience);
+    }
 }
 
 TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {

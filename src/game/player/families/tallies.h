@@ -41,7 +41,8 @@ public:
     void setEnhanceRollPurchseValue(int more) { enhanceRolls_.add(more); }
     int getEnhanceRollPurchseValue() const { return enhanceRolls_.get(); }
 
-    // Offline rewards taken, and those doubled by an ad
+    // Absences paid, each counted in one of the two: as taken once from the answer that pays it, as doubled once its
+    // double is paid
     void setOffLineRewardCount(int more) { offlineRewards_.add(more, kNoFlush); }
     int getOffLineRewardCount() const { return offlineRewards_.get(); }
     void setOffLineReward_AdMobCount(int more) { doubledRewards_.add(more, kNoFlush); }

@@ -69,7 +69,7 @@ void grantAdReward(int type) {
     const C_JSON_MGR::OneWrite write;
     switch (type) {
         case AdReward::Hub: return payHubDiamonds();
-        case AdReward::OfflineDouble: return offline::settle(1, true);
+        case AdReward::OfflineDouble: return offline::payDoubleForVideo();
         case AdReward::SecretShop: return restockSecretShop();
         case AdReward::Roulette: return addRouletteSpin();
         case AdReward::Raid: return payBossMaterial(player().getRewardRaidNum() - 1);

@@ -6,24 +6,23 @@
 
 namespace {
 
-constexpr TextId kTakenOnce{"main", 215};
 constexpr TextId kTakenTwice{"main", 282};
+
+void tellDoubled() {
+    ui::toast(ui::hub(), kTakenTwice, {.stay = 1.5f, .delay = 0.5f});
+}
 
 }  // namespace
 
 namespace offline {
 
-void payEarnings(int times) {
-    player().AddExpOfflineReward(times * player().getOfflineRewardExp());
-    player().addGold(times * player().getOfflineRewardGold(), false);
-    saveStore().flush();
+void payDouble(const family::TimeAway::Paid& shown) {
+    player().payTimeAwayAgain(shown);
+    tellDoubled();
 }
 
-void settle(int times, bool doubled) {
-    doubled ? player().setOffLineReward_AdMobCount(1) : player().setOffLineRewardCount(1);
-    payEarnings(times);
-    player().setOfflineTurm(0);
-    ui::toast(ui::hub(), doubled ? kTakenTwice : kTakenOnce, {.stay = 1.5f, .delay = 0.5f});
+void payDoubleForVideo() {
+    if (player().payTimeAwayForVideo()) tellDoubled();
 }
 
 }  // namespace offline

@@ -1,13 +1,15 @@
-// The experience and gold earned while the player was away, paid once, or twice for a video or with the gold ticket.
+// The double of what time away has paid: at once with the gold ticket, or on a video's answer.
 #pragma once
+
+#include "game/player/families/time_away.h"
 
 namespace offline {
 
-/// Pays the earnings `times` over and saves. The gold is that of the level which the experience leads to.
-void payEarnings(int times);
+/// Pays what the box showed once more, and says so.
+void payDouble(const family::TimeAway::Paid& shown);
 
-/// The last payment of an absence: pays `times` more, counts the reward as taken once or doubled, ends the absence
-/// and says so.
-void settle(int times, bool doubled);
+/// A video's answer for the double: pays the second half that a box held for it, once, and says so. A second answer
+/// pays nothing more.
+void payDoubleForVideo();
 
 }  // namespace offline

@@ -7,6 +7,8 @@
 #include "game/screens/hub/ad_rewards.h"
 #include "game/screens/rewards/offline_reward.h"
 #include "game/ui/frames.h"
+#include "game/ui/hub.h"
+#include "game/ui/message.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ constexpr TextId kTakeOnce{"main", 252};
 constexpr TextId kForAVideo{"main", 253};
 constexpr TextId kTakeTwice{"main", 254};
 constexpr TextId kNote{"main", 255};
+constexpr TextId kTakenOnce{"main", 215};
 
 /// The button is narrowed, so that two fit side by side; its captions keep their width.
 constexpr float kNarrowing = 0.8f;
@@ -35,9 +38,9 @@ void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {
 
 void PopupOfflineReward::onInit() {
     lockBackKey();
-    const std::string earnings =
-        text(kEarnings, player().getUserName(), player().getOfflineTurm() / 60,
-             withCommas(player().getOfflineRewardExp()), withCommas(player().getOfflineRewardGold()));
+    shown_ = player().takeTimeAwayToShow();
+    const std::string earnings = text(kEarnings, player().getUserName(), shown_.seconds / 60,
+                                      withCommas(shown_.experience), withCommas(shown_.gold));
 
     Sprite* board = ui::addSmallFrame(this, {.title = kTitle, .cross = {}});
     addCaption(addChoice(board, -40, [this] { takeOnce(); }), kTakeOnce, FontSize::Medium, 0);
@@ -55,20 +58,20 @@ void PopupOfflineReward::onInit() {
 }
 
 void PopupOfflineReward::takeOnce() {
-    offline::settle(1, false);
+    ui::toast(ui::hub(), kTakenOnce, {.stay = 1.5f, .delay = 0.5f});
     close();
 }
 
 void PopupOfflineReward::takeTwice() {
     if (player().getGoldticketRemainingDays() > 0) {
-        offline::settle(2, true);
+        offline::payDouble(shown_);
         return close();
     }
     if (!service<RewardedAds>().isAvailable(kVideoPlacement)) {
         return service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
     }
-    // The video's end pays the second half.
-    offline::payEarnings(1);
+    // The video's answer pays the second half; the box goes at once, so that nothing asks for it twice.
+    player().offerTimeAwayForVideo(shown_);
     claimAdReward(AdReward::OfflineDouble);
     confirmVideoToTesters();
     close();
