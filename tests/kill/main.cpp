@@ -33,6 +33,7 @@
 #include "game/items/gear_record.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
+#include "kill/openings.h"
 
 namespace {
 
@@ -538,34 +539,66 @@ int main(int argc, char** argv) {
     CLI::App commandLine{"Kills Zarvolun at random moments, and checks its save.", "zarvolun-kill"};
     driver::addOptions(commandLine, given);
     commandLine.add_option("--rounds", rounds, "How often");
-    commandLine.add_option("--modes", chosen, "Only these battles (road is the monkey's free play)");
+    commandLine.add_option("--modes", chosen,
+                           "Only these battles (road is the monkey's free play) or openings (\"ticket day\", "
+                           "\"time away\")");
     CLI11_PARSE(commandLine, argc, argv);
 
-    std::vector<driver::BattleEntry> modes;
+    const auto isChosen = [&chosen](std::string_view name) {
+        return chosen.empty() || std::ranges::find(chosen, name) != chosen.end();
+    };
+    std::vector<std::string_view> modes;
     for (const driver::BattleEntry& mode : driver::battleEntries()) {
-        if (chosen.empty() || std::ranges::find(chosen, mode.name) != chosen.end()) modes.push_back(mode);
+        if (isChosen(mode.name)) modes.push_back(mode.name);
+    }
+    for (const std::string_view opening : openings::kModes) {
+        if (isChosen(opening)) modes.push_back(opening);
     }
     if (modes.empty()) {
-        fmt::print(stderr, "zarvolun-kill: no such battle\n");
+        fmt::print(stderr, "zarvolun-kill: no such battle or opening\n");
         return 2;
     }
 
-    // On a real disk, where a flush takes long enough to be hit. Each battle keeps its own player.
+    // On a real disk, where a flush takes long enough to be hit. Each battle and each opening keeps its own player.
     const TempDir saveRoot(std::filesystem::temp_directory_path());
     std::map<std::string_view, driver::Options> players;
+    std::map<std::string_view, openings::Rounds> openingRounds;
     std::map<std::string_view, Tally> tallies;
     SeededChance chance(given.seed);
     int round = 1;
+    int kills = 0;
     try {
         for (Witness& witness = sharedWitness(); round <= rounds; ++round) {
-            const driver::BattleEntry& mode = modes[(round - 1) % modes.size()];
-            if (!players.contains(mode.name)) {
+            const std::string_view name = modes[(round - 1) % modes.size()];
+            const auto battle = std::ranges::find(driver::battleEntries(), name, &driver::BattleEntry::name);
+            if (!players.contains(name)) {
                 const auto folder = saveRoot.path() / fmt::format("save{}", players.size());
                 std::filesystem::create_directories(folder);
-                players[mode.name] = firstRoundOf(mode, given, folder.string());
+                if (battle != driver::battleEntries().end()) {
+                    players[name] = firstRoundOf(*battle, given, folder.string());
+                } else {
+                    players[name] = given;
+                    players[name].host.saveDir = folder.string();
+                    openingRounds.try_emplace(name, name, players[name]);
+                }
             }
+            engine::files::setWritablePath(players[name].host.saveDir);
+            if (battle == driver::battleEntries().end()) {
+                const openings::Rounds::Outcome outcome = openingRounds.at(name).play(chance);
+                fmt::print("round {}: {}, {}\n", round, name, outcome.done);
+                Tally& tally = tallies[name];
+                ++tally.rounds;
+                tally.hits += outcome.kills;
+                kills += outcome.kills;
+                if (!outcome.lost.empty()) {
+                    ++tally.losses;
+                    fmt::print("  lost: {}\n", outcome.lost);
+                }
+                std::fflush(stdout);
+                continue;
+            }
+            const driver::BattleEntry& mode = *battle;
             driver::Options& options = players[mode.name];
-            engine::files::setWritablePath(options.host.saveDir);
             const int rounds = tallies[mode.name].rounds;
             const int ladderKill = rounds % kLadderKills;
             witness.killAfterResult = mode.ladder && ladderKill == 0;
@@ -574,6 +607,7 @@ int main(int argc, char** argv) {
             witness.fellsBoth = mode.ladder && ladderKill == 2;
             witness.serverGoesAtBoss = mode.name == kGuildBoss && rounds % (2 * kOtherKills) == 0;
             playAndKill(options, mode, witness, chance);
+            ++kills;
             checkSave(witness);
             fmt::print(
                 "round {}: {}, killed {}{}{}{}{}{}\n", round, mode.name,
@@ -603,16 +637,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     int losses = 0;
-    for (const driver::BattleEntry& mode : modes) {
-        const Tally& tally = tallies[mode.name];
-        fmt::print("{:>13}: {} rounds, {} kills in the battle, {} losses\n", mode.name, tally.rounds, tally.hits,
-                   tally.losses);
+    for (const std::string_view mode : modes) {
+        const Tally& tally = tallies[mode];
+        const bool opening = std::ranges::find(openings::kModes, mode) != openings::kModes.end();
+        fmt::print("{:>13}: {} rounds, {} kills {}, {} losses\n", mode, tally.rounds, tally.hits,
+                   opening ? "as it opened" : "in the battle", tally.losses);
         losses += tally.losses;
     }
     if (losses > 0) {
-        fmt::print(stderr, "zarvolun-kill: {} kills lost what a battle was paid with or had shown as won\n", losses);
+        fmt::print(stderr,
+                   "zarvolun-kill: {} rounds lost what a battle was paid with or had shown as won, or what an "
+                   "opening owed, or paid it twice\n",
+                   losses);
         return 1;
     }
-    fmt::print("The save survived {} kills.\n", rounds);
+    fmt::print("The save survived {} kills.\n", kills);
     return 0;
 }
