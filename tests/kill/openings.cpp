@@ -103,6 +103,8 @@ constexpr std::int64_t kBeforeTheHour = 2 * 3600;
 constexpr std::int64_t kHour = 3600;
 /// Less than any coin: what adding the same coins in another order may change in a large balance.
 constexpr double kRounding = 1;
+/// In the list of payments, a doubling of the one before it.
+constexpr int kDoubled = -1;
 
 constexpr std::string_view kBuyTicket = R"(tap "main_button_gacha.png"
 wait 1.2
@@ -289,25 +291,38 @@ Holdings holdingsOnDisk() {
 }
 
 /// What the time away has paid the hero, as the game pays it: the experience of his level, and then the gold of the
-/// level that it brings him to.
+/// level that it brings him to. A doubling pays what the absence's box showed once more: the same experience and gold.
 struct Earner {
     int level;
     double experience;
     double gold;
+    double lastExperience = 0;
+    double lastGold = 0;
 
     void pay(int seconds) {
         if (seconds < kShortestAbsence) return;
         const double paid = std::min(seconds, kLongestAbsence);
-        experience =
-            std::min(experience + cellReal(Table::Level, level, LevelColumn::OfflineExp) * paid, kLargestAmount);
-        while (level < kTopHeroLevel && cellReal(Table::Level, level, LevelColumn::ExpNeeded) <= experienceInLevel()) {
-            ++level;
-        }
-        gold = std::min(gold + cellReal(Table::Level, level, LevelColumn::OfflineGold) * paid, kLargestAmount);
+        lastExperience = cellReal(Table::Level, level, LevelColumn::OfflineExp) * paid;
+        add(lastExperience, [&] { return cellReal(Table::Level, level, LevelColumn::OfflineGold) * paid; });
+    }
+    void payAgain() {
+        add(lastExperience, [&] { return lastGold; });
     }
 
     double experienceInLevel() const {
         return level < 2 ? experience : experience - cellReal(Table::Level, level - 1, LevelColumn::ExpTotal);
+    }
+
+private:
+    /// The gold is asked for once the experience has raised the level.
+    template <class Gold>
+    void add(double more, Gold goldOfLevel) {
+        experience = std::min(experience + more, kLargestAmount);
+        while (level < kTopHeroLevel && cellReal(Table::Level, level, LevelColumn::ExpNeeded) <= experienceInLevel()) {
+            ++level;
+        }
+        lastGold = goldOfLevel();
+        gold = std::min(gold + lastGold, kLargestAmount);
     }
 };
 
@@ -390,7 +405,6 @@ std::vector<int> Rounds::handedOut() {
         if (!answersSeen_.insert(rows.getColumn(0).getString()).second) continue;
         seconds.push_back(std::stoi(rows.getColumn(1).getString()));
     }
-    if (!seconds.empty()) lastHandedOut_ = seconds.back();
     return seconds;
 }
 
@@ -403,7 +417,8 @@ Rounds::Outcome Rounds::play(Chance& chance) {
     const std::int64_t away = options_.clock - closed_;
 
     Outcome outcome;
-    // The seconds paid in turn: each that the server handed out once, and again those of each doubling.
+    // The seconds paid in turn: each that the server handed out once, and a doubling's kDoubled, which pays the
+    // payment before it again.
     std::vector<int> paid;
     std::int64_t handedOutInAll = 0;
     int doubled = atRest_.doubled;
@@ -412,7 +427,7 @@ Rounds::Outcome Rounds::play(Chance& chance) {
             paid.push_back(seconds);
             handedOutInAll += seconds;
         }
-        for (const int now = holdingsOnDisk().doubled; doubled < now; ++doubled) paid.push_back(lastHandedOut_);
+        for (const int now = holdingsOnDisk().doubled; doubled < now; ++doubled) paid.push_back(kDoubled);
     };
     const auto gap = [&] {
         return chance.below(2) == 0 ? chance.below(kShortGap) : kLongGap + chance.below(kLongGap / 2);
@@ -441,7 +456,7 @@ Rounds::Outcome Rounds::play(Chance& chance) {
     const Holdings held = holdingsOnDisk();
 
     Earner owed{atRest_.level, atRest_.experience, atRest_.gold};
-    for (const int seconds : paid) owed.pay(seconds);
+    for (const int seconds : paid) seconds == kDoubled ? owed.payAgain() : owed.pay(seconds);
     const int gifts = mode_ == kTicketDay && ticketEnd_ > options_.clock ? 1 : 0;
     outcome.done += fmt::format("{} seconds handed out, {} doubled; {}", handedOutInAll, held.doubled - atRest_.doubled,
                                 gifts > 0 ? "the ticket's gift owed" : "no gift owed");

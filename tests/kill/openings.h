@@ -75,7 +75,6 @@ private:
     Holdings atRest_;
     /// The server's answers to the game's checks of its time away, by their requests' names.
     std::set<std::string> answersSeen_;
-    int lastHandedOut_ = 0;
 };
 
 }  // namespace openings
