@@ -364,6 +364,17 @@ TEST_F(HubTest, EachVideoPaysWhatItsOfferAnnounced) {
     EXPECT_EQ(player().getRouletteCountNow(), spins + 2) << "three a day";
 }
 
+TEST_F(HubTest, AVideoPaysOnceHoweverOftenTheHostReportsIt) {
+    const double before = player().getDia();
+    AdListener::current()->reward("rewarded", "", 0);
+    EXPECT_EQ(player().getDia(), before) << "reported with no video shown";
+    watchVideo(AdReward::Hub);
+    const double paid = player().getDia();
+    EXPECT_GT(paid, before);
+    AdListener::current()->reward("rewarded", "", 0);
+    EXPECT_EQ(player().getDia(), paid) << "reported again";
+}
+
 }  // namespace
 
 // On a screen 480 points high the boards over the hub stood across the tops of the hub's tab bar.

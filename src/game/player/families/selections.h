@@ -1,6 +1,8 @@
 // What the next screen or battle is about, as chosen on the one before. None of it is saved.
 #pragma once
 
+#include <utility>
+
 #include "game/core/name_info.h"
 
 /// What the next rewarded ad pays.
@@ -19,7 +21,9 @@ enum Type : int {
     WeeklyBoss,
     GuildBoss,
 };
-}
+/// No video is being shown: an answer pays nothing.
+inline constexpr int kNone = -1;
+}  // namespace AdReward
 
 namespace PlayScene {
 enum Kind : int { Versus, Hub, Infinity, Varesh, Boss, GuildOrWeeklyBoss };
@@ -53,8 +57,12 @@ public:
     int getGachaType() const { return drawKind_; }
     void setPacakgeType(int kind) { packageKind_ = kind; }
     int getPackageType() const { return packageKind_; }
+    /// The reward that the video being shown pays, an AdReward::Type.
     void setAdmobRewardType(int type) { adReward_ = type; }
     int getAdmobRewardType() const { return adReward_; }
+    /// The video's answer: the reward that it pays, and none for another answer until the next video, so that a video
+    /// reported twice, or a report that no video was shown for, pays nothing more.
+    int takeAdmobRewardType() { return std::exchange(adReward_, AdReward::kNone); }
 
     // The forge
     void setCraftStoneNum(int recipe) { recipe_ = recipe; }
@@ -83,7 +91,7 @@ public:
 private:
     int boss_ = 0, weeklyBoss_ = 0, guildBoss_ = 0, raid_ = 0, raidMonster_ = 0, tower_ = 0, playScene_ = 0;
     int popupType_ = 0;
-    int drawKind_ = 0, packageKind_ = 0, adReward_ = 0;
+    int drawKind_ = 0, packageKind_ = 0, adReward_ = AdReward::kNone;
     int recipe_ = 0, material_ = 0;
     double materialSaleGold_ = 0;
     int artifact_ = 0, artifactObtained_ = 0, princess_ = 0, princessFreed_ = 0;

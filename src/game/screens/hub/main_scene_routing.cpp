@@ -104,7 +104,7 @@ void MainScene::reward(const std::string& placement, const std::string& currency
     if (buildSettings::isTestMode()) {
         service<MessageBoxes>().show(formatText("%s / amount : %.0f", currency, amount), placement);
     }
-    grantAdReward(player().getAdmobRewardType());
+    grantAdReward(player().takeAdmobRewardType());
 }
 
 void MainScene::onSaveGameData(bool success, const std::string& error) {

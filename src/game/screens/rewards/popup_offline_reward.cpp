@@ -1,7 +1,6 @@
 #include "game/screens/rewards/popup_offline_reward.h"
 
 #include "engine/host/device.h"
-#include "engine/host/plugins.h"
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
@@ -67,12 +66,13 @@ void PopupOfflineReward::takeTwice() {
         offline::payDouble(shown_);
         return close();
     }
-    if (!service<RewardedAds>().isAvailable(kVideoPlacement)) {
-        return service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
-    }
     // The video's answer pays the second half; the box goes at once, so that nothing asks for it twice.
     player().offerTimeAwayForVideo(shown_);
-    claimAdReward(AdReward::OfflineDouble);
+    if (!claimAdReward(AdReward::OfflineDouble)) {
+        // No video to show: the box stays, and says so.
+        player().offerTimeAwayForVideo({});
+        return service<MessageBoxes>().show(text(kNoVideoTitle), text(kNoVideo));
+    }
     confirmVideoToTesters();
     close();
 }
