@@ -100,6 +100,19 @@ TEST_F(RouletteTest, APopupTakenDownMidSpinLeavesNoCounterShort) {
     EXPECT_EQ(player().shown(Currency::EnhanceRoll), player().getEnhanceRoll());
 }
 
+TEST_F(RouletteTest, AVideoSpinWithoutAConnectionSaysSoAndSpendsNothing) {
+    player().resetRouletteAdsCount();
+    player().setAdmobAdsTime(0);
+    const int videos = player().getRouletteAdsCount();
+    press("Roulette");
+    player().setIsServerConnect(false);
+    game.wait(1.1);  // the button wakes a second after the popup opens
+    game.tap("Video spin");
+    game.until("needs a connection", 0.5);
+    EXPECT_EQ(player().getRouletteAdsCount(), videos);
+    EXPECT_EQ(player().getAdmobAdsTime(), 0) << "the cool-down has not begun";
+}
+
 /// How far a spin has gone as the game closes.
 enum class Close { BeforeSpin, BeforeStop, BeforeRest, AtRest, AfterOk };
 

@@ -4,6 +4,7 @@
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/ad_rewards.h"
+#include "game/screens/shop/shop_texts.h"
 #include "game/ui/hub.h"
 #include "game/ui/message.h"
 
@@ -45,7 +46,8 @@ void VideoButton::draw() {
 
 void VideoButton::take() {
     if (offer_.leftToday() < 1) return ui::toast(ui::hub(), offer_.noneLeft, {.box = {150, 30}});
-    if (!player().getIsServerConnect() || coolDown_->secondsLeft() > 0) return;
+    if (coolDown_->secondsLeft() > 0) return;
+    if (!player().getIsServerConnect()) return ui::toast(ui::hub(), shop::kOffline, {.box = {200, 50}});
     if (!claimAdReward(offer_.reward, [this] { coolDown_->begin(); }))
         return service<MessageBoxes>().show(text(offer_.noVideoTitle), text(offer_.noVideo));
 
