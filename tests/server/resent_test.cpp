@@ -276,6 +276,14 @@ protected:
         };
     }
 
+    /// A friend's referral code, which a new player of its own has; what counting it changes is the entrant's claims on
+    /// record, beside which the code's owner counts one more friend.
+    Counted friendsCode(const Player& player) {
+        const Player owner = newPlayer();
+        const Json::Value code = postForJson("recommend_count_update.php", owner.form())["my_recommend_code"];
+        return reward(player, "recommend_code_input.php", "&recommend_code=" + code.asString());
+    }
+
     /// A reward that the server mails, once the player has been seen on `days` days; what counting it changes is his
     /// claims on record.
     Counted reward(const Player& player, const char* script, std::string body, int days = 1) {
@@ -353,6 +361,8 @@ TEST_F(ResentTest, WhatTheServerCountedIsAnsweredAgainAsCountedUnderItsNameAndNe
          "thanks_point_reward_complete", "aleady reward"},
         {"coupon", [this](const Player& p) { return reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"); },
          "success_get_coupon", "already_use_coupon"},
+        {"friend's referral code", [this](const Player& p) { return friendsCode(p); }, "recommend_code_input_success",
+         "recommend_code_fail_used"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -420,6 +430,7 @@ TEST_F(ResentTest, AClaimSentAgainAfterItsKeptAnswerHasGoneIsAnsweredAsTheFirstT
          "thanks_point_reward_complete"},
         {"coupon", [this](const Player& p) { return reward(p, "get_coupon_result.php", "&coupon_code=WELCOME"); },
          "success_get_coupon"},
+        {"friend's referral code", [this](const Player& p) { return friendsCode(p); }, "recommend_code_input_success"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -612,6 +623,12 @@ TEST_F(ResentTest, ANameAnswersOnlyTheRequestThatItWasGivenTo) {
              return Case{rename(p), "&change_name=Rowan8", {}};
          },
          "possible_name"},
+        {"friend's referral code",
+         [this](const Player& p) {
+             const Counted first = friendsCode(p);
+             return Case{first, friendsCode(p).body, {}};
+         },
+         "recommend_code_input_success"},
         {"raid", [this, changed](const Player& p) { return changed(raidDamage(p), "=90000", "=95000"); },
          "raid_battle_result_complete"},
         {"tower", [this, changed](const Player& p) { return changed(towerDamage(p), "tower_type=1", "tower_type=2"); },

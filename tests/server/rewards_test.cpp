@@ -407,9 +407,17 @@ TEST_F(ServerTest, AReferralCodePaysItsOwnerOncePerFriendUpToTheLimit) {
     EXPECT_EQ(collect(), "3");
     EXPECT_EQ(collect(), "recommend_get_reward_fail_zero");
 
-    for (int friends = 1; friends < 20; ++friends) enter(newPlayer(), code);
+    // The game that never heard the answer to a friend's code sends it again under its name, and is told again that
+    // the code is taken, as it pays the gift on that word alone; the owner counts that friend once.
+    const Player second = newPlayer();
+    const std::string named = std::string("&") + online_settings::kRequestIdField + "=1735500000-1";
+    for (int sent = 0; sent < 3; ++sent) EXPECT_EQ(enter(second, code + named), "recommend_code_input_success");
+    EXPECT_EQ(record()["recommend_code_total_count"], 2);
+    EXPECT_EQ(collect(), "3");
+
+    for (int friends = 2; friends < 20; ++friends) enter(newPlayer(), code);
     EXPECT_EQ(enter(newPlayer(), code), "recommend_code_fail_count_max");
-    EXPECT_EQ(record()["recommend_code_reward_count"], 19);
+    EXPECT_EQ(record()["recommend_code_reward_count"], 18);
     EXPECT_EQ(record()["recommend_code_total_count"], 20);
 }
 

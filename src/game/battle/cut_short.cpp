@@ -67,7 +67,8 @@ bool names(const Record& record) {
         case Mode::ReferralGift:
         case Mode::TimeAway:
         case Mode::GuildFounding:
-        case Mode::Rename: return false;
+        case Mode::Rename:
+        case Mode::ReferralCode: return false;
     }
     return false;
 }

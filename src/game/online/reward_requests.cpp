@@ -181,11 +181,6 @@ void grantVipPotions(int count) {
     saveStore().flush();  // The server will not pay again.
 }
 
-void grantReferralGift() {
-    grantVipPotions(kReferralPotions);
-    messageBox(text(kReferralGiftTitle), text(kReferralGift, kReferralFriendLimit));
-}
-
 ResultHeard onRequestReferralGift(const std::string& reply, const ClaimWords& words) {
     // The server answers with the potions that it has counted as paid. A text that only begins with a number, such as
     // a proxy's "502 Bad Gateway", is no such answer: it pays nothing, and the claim stays owed.
@@ -205,14 +200,21 @@ ResultHeard onRequestReferralGift(const std::string& reply, const ClaimWords& wo
     return said;
 }
 
-void onRequestRecommendCode_Insert(const std::string& reply) {
-    const bool known = actOnToken(reply, hubLayer(),
-                                  {{"recommend_code_fail_mycode", kReferralOwnCode},
-                                   {"recommend_code_fail_used", kReferralUsed},
-                                   {"recommend_code_fail_count_zero", kReferralUnknown},
-                                   {"recommend_code_fail_count_max", kReferralFull},
-                                   {"recommend_code_input_success", kReferralAccepted, grantReferralGift}});
-    if (!known) tellUnreadable();
+/// The server counts a friend's code once for the account, and answers it again as it did when it comes twice: the gift
+/// is paid on its word that it took the code, in the write that owes the code no more.
+ResultHeard onRequestRecommendCode_Insert(const std::string& reply, const ClaimWords& words) {
+    constexpr std::string_view kAccepted = "recommend_code_input_success";
+    return words.hear(reply, kAccepted,
+                      {{"recommend_code_fail_mycode", kReferralOwnCode},
+                       {"recommend_code_fail_used", kReferralUsed},
+                       {"recommend_code_fail_count_zero", kReferralUnknown},
+                       {"recommend_code_fail_count_max", kReferralFull},
+                       // A sender whom the server does not know has his code taken by no sending of it.
+                       {"no_user_data", kNoAccountDataText},
+                       {kAccepted, kReferralAccepted, [&words] {
+                            grantVipPotions(kReferralPotions);
+                            words.box(text(kReferralGiftTitle), text(kReferralGift, kReferralFriendLimit));
+                        }}});
 }
 
 }  // namespace
@@ -313,6 +315,14 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
                         .tag = kCodeTag,
                         .namesCharset = true};
             read = onRequestReferralGift;
+            break;
+        case Mode::ReferralCode:
+            m_bName = false;
+            exchange = {.script = "recommend_code_input.php?",
+                        .body = referralForm(player().getUserName()).text("recommend_code", claim.code),
+                        .tag = kCodeTag,
+                        .namesCharset = true};
+            read = onRequestRecommendCode_Insert;
             break;
         case Mode::MailGift: return mailClaimSending(claim);
         case Mode::TimeAway: return timeAwaySending();
@@ -430,15 +440,11 @@ void C_SERVER_DATA_MANAGER::onPostUserData(Layer* layer, const std::string& user
                     .onFailure = tellsFailure(layer)});
 }
 
-void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::string& userName,
+void C_SERVER_DATA_MANAGER::onPostRecommendCode_Insert(Layer* layer, const std::string& /*userName*/,
                                                        const std::string& code) {
-    m_bName = false;
-    sendFor(layer, {.script = "recommend_code_input.php?",
-                    .body = referralForm(userName).text("recommend_code", code),
-                    .tag = kCodeTag,
-                    .namesCharset = true,
-                    .onReply = onRequestRecommendCode_Insert,
-                    .onFailure = tellsFailure()});
+    // The server may have taken the code however late its answer comes, and would refuse it as used when asked anew:
+    // the game owes it until it hears the answer, and sends it again under its name until it does.
+    askClaim({.mode = Mode::ReferralCode, .code = code}, layer);
 }
 
 void C_SERVER_DATA_MANAGER::onPostRecommendCode_GetReward(Layer* layer) {

@@ -28,10 +28,10 @@ constexpr std::string_view kFormerOwedKey = "battle_results_owed";
 /// Where an older game kept only a raid under way; read once and then written as a record.
 constexpr std::array kOldRaidKeys{"raid_in_play", "raid_in_play_mon_id", "raid_in_play_damage"};
 
-constexpr std::array kModeNames{"boss stage",   "weekly boss",   "guild boss",  "varesh",         "duel",
-                                "endless duel", "mirror",        "raid",        "tower",          "board gift",
-                                "daily gift",   "level gift",    "thanks gift", "coupon",         "guild check-in",
-                                "mail gift",    "referral gift", "time away",   "guild founding", "rename"};
+constexpr std::array kModeNames{
+    "boss stage",     "weekly boss", "guild boss",    "varesh",     "duel",           "endless duel", "mirror",
+    "raid",           "tower",       "board gift",    "daily gift", "level gift",     "thanks gift",  "coupon",
+    "guild check-in", "mail gift",   "referral gift", "time away",  "guild founding", "rename",       "referral code"};
 
 /// The member, or where an earlier game kept it while it is absent.
 const Json::Value& storedUnder(std::string_view key, std::string_view formerKey) {
@@ -139,6 +139,8 @@ constexpr std::array kOwedKinds{
     OwedKind{.mode = Mode::GuildFounding, .namesCode = true, .holds = Price{Currency::Dia, kGuildFoundingPrice}},
     // The player asks for one new name at a time.
     OwedKind{.mode = Mode::Rename, .namesCode = true},
+    // An account enters one friend's code, once: another code asked while the first awaits its answer is not sent.
+    OwedKind{.mode = Mode::ReferralCode, .namesCode = true},
 };
 
 /// Nothing for a mode whose results are not owed.

@@ -34,7 +34,8 @@ enum class Mode {
     ReferralGift,
     TimeAway,
     GuildFounding,
-    Rename
+    Rename,
+    ReferralCode
 };
 
 struct Record {
@@ -70,14 +71,15 @@ std::optional<Record> read();
 // from the write that keeps what won or paid it to the write that follows the server's answer; each opening sends
 // again what is owed. A claim is owed alike, from the write that keeps it asked: a check-in board's day, the daily
 // gifts, a level's or a thanks tier's gifts, a coupon, a guild check-in, a mail's gift, the potions of the friends who
-// entered the player's referral code, the time banked away, the founding of a guild, a rename.
+// entered the player's referral code, the time banked away, the founding of a guild, a rename, a friend's referral code
+// that the player enters.
 
 /// What the report of a result owed needs: a duel's win names its ladder alone; a guild boss's clear also the guild
 /// that it was fought for, as the guild hub named it then, and how hard the boss was; a raid its boss and its damage;
 /// a climb its tower and its damage. A guild check-in names its guild; a board's day, a level's gifts and a thanks
-/// tier their number; a coupon its code. Each bears a key of its own, by which the server knows it again when it comes
-/// twice, and answers it as it did the first time. A mail's claim names its box and number, and the gift that the
-/// list showed, which its answer pays.
+/// tier their number; a coupon or a friend's referral code its code. Each bears a key of its own, by which the server
+/// knows it again when it comes twice, and answers it as it did the first time. A mail's claim names its box and
+/// number, and the gift that the list showed, which its answer pays.
 struct OwedResult {
     Mode mode;
     std::string guildId{};
@@ -88,7 +90,7 @@ struct OwedResult {
     /// The raid boss that the server's start named.
     int token = 0;
     double damage = 0;
-    /// The coupon's code; the name of the guild to be founded; the player's new name.
+    /// The coupon's code; the name of the guild to be founded; the player's new name; the friend's referral code.
     std::string code{};
     /// A mail's box, and its gift's kind and amount.
     int box = 0;

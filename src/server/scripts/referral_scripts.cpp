@@ -7,6 +7,8 @@ namespace server {
 namespace {
 
 constexpr std::size_t kReferralCodeLength = 6;
+/// The one answer to a friend's code that pays the player his gift, which the game owes until it hears it.
+constexpr const char* kCodeTaken = "recommend_code_input_success";
 
 std::string referralRecord(Call& call, const Account& account) {
     if (!call.database.exists("SELECT 1 FROM referral WHERE account = ?", account.id)) {
@@ -33,9 +35,10 @@ std::string enterCode(Call& call, const Account& account) {
     if (database.number("SELECT friends FROM referral WHERE account = ?", owner) >= call.catalog.referralMaxFriends) {
         return "recommend_code_fail_count_max";
     }
+    // The claim keeps the name of the request that made it.
     if (!claimOnce(call, account, "referral", "")) return "recommend_code_fail_used";
     database.change("UPDATE referral SET friends = friends + 1 WHERE account = ?", owner);
-    return "recommend_code_input_success";
+    return kCodeTaken;
 }
 
 /// Pays the potions of the friends not yet paid for, and keeps what it paid under the request's name.
@@ -52,7 +55,13 @@ std::string collectReward(Call& call, const Account& account) {
 
 void addReferralScripts(ScriptTable& scripts) {
     scripts.forPlayer("recommend_count_update.php", "no_user_data", referralRecord);
-    scripts.forPlayer("recommend_code_input.php", "no_user_data", enterCode);
+    // The game owes the code that the player entered until it hears the answer, and sends it again under its name: the
+    // same code again is answered as the first time, whose word pays the player's gift, and counts its owner no second
+    // friend; the name on another code is refused. Once that answer has gone, the account's claim knows the name.
+    scripts.forPlayerOnce(
+        "recommend_code_input.php", "no_user_data", enterCode,
+        {.kept = NameKept{.madeBy = "SELECT 1 FROM claim WHERE account = ?1 AND kind = 'referral' AND claimed_as = ?2",
+                          .taken = kCodeTaken}});
     // The game owes one collection at a time, and sends it again under its name until it hears what it paid.
     scripts.forPlayerOnce(
         "recommend_get_reward.php", "no_user_data", collectReward,

@@ -539,6 +539,8 @@ std::vector<ClaimAsked> everyClaim() {
          "500", testing::HasSubstr("500")},
         {"a guild check-in", [](Layer*) { guildServer().onPost_Guild_Attendance(); }, "guild_attendance_complate",
          text({"pop_guild", 111})},
+        {"a friend's referral code", [](Layer* hub) { gameServer().onPostRecommendCode_Insert(hub, "Rowan7", "ABCDEF"); },
+         "recommend_code_input_success", text({"main", 75})},
     };
 }
 
@@ -587,19 +589,21 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth)
         {"a mail's gift",
          [this] { gameServer().onPostGiftBoxReward(hub.get(), {.listNo = 3, .type = GiftType::Gold, .value = 500}); },
          "500", "gold", 500},
+        {"a friend's referral code", [this] { gameServer().onPostRecommendCode_Insert(hub.get(), "Rowan7", "ABCDEF"); },
+         "recommend_code_input_success", "vip_potion_value", 3},
     };
     for (const auto& claim : claims) {
         SCOPED_TRACE(claim.what);
         holdGuild();
         saveStore().flush();
-        const double before = player().getGuildCoin() + player().getGold();
+        const double before = saveStore().peek(claim.paidIn).asDouble();
         const KillPoints kills;
         exchange(claim.ask, claim.taken);
-        ASSERT_EQ(player().getGuildCoin() + player().getGold(), before + claim.pays);
+        ASSERT_EQ(saveStore().peek(claim.paidIn).asDouble(), before + claim.pays);
         bool owedAtSome = false;
         for (const KillPoints::Left& kill : kills.left()) {
             const bool owed = kill.save["owed_battle_results"].size() > 0;
-            const double paid = kill.save["guild_coin"].asDouble() + kill.save["gold"].asDouble() - before;
+            const double paid = kill.save[claim.paidIn].asDouble() - before;
             owedAtSome = owedAtSome || owed;
             EXPECT_EQ(paid, owed ? 0 : claim.pays) << kill.save["owed_battle_results"].toStyledString();
         }
@@ -719,6 +723,8 @@ TEST_F(GameClientTest, AClaimTappedWhileTheMostOfItsKindAreOwedIsRefusedInWordsA
          }},
         {"a level's gifts", 20, [this](int n) { gameServer().onPostLevelAchievementReward(hub.get(), n); }},
         {"a coupon", 20, [this](int n) { gameServer().onPostCouponResult(hub.get(), "CODE" + std::to_string(n)); }},
+        {"a friend's referral code", 1,
+         [this](int n) { gameServer().onPostRecommendCode_Insert(hub.get(), "Rowan7", "FRIEND" + std::to_string(n)); }},
         {"the daily gifts", 20,
          [this](int n) {
              player().setAttendanceDate(n + 1);

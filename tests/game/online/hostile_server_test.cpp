@@ -370,7 +370,7 @@ const Asked<std::function<void(Layer*)>> kPlayersRequests[] = {
     {"name check", [](Layer* layer) { gameServer().onPostNameCheck(layer, "Rowan7"); }},
     {"new account", [](Layer*) { gameServer().onPostNameAndUuid(); }},
     {"coupon", [](Layer* layer) { gameServer().onPostCouponResult(layer, "WELCOME"); }, {}, kKept},
-    {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }},
+    {"referral code", [](Layer* layer) { gameServer().onPostRecommendCode_Insert(layer, "Ann", "ABCDEF"); }, {}, kKept},
     {"referral reward", [](Layer* layer) { gameServer().onPostRecommendCode_GetReward(layer); }, {}, kKept},
     {"thanks gift", [](Layer* layer) { gameServer().onPostThanksPointReward(layer, 0); }, {}, kKept},
     {"check-in gift", [](Layer* layer) { gameServer().onPostAttendanceReward(layer, 2); }, {}, kKept},

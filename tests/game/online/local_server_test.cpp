@@ -1,4 +1,5 @@
 // The client and the real server together, over HTTP.
+#include "engine/files/file_system.h"
 #include "engine/scene/director.h"
 #include "game/core/static_class.h"
 #include "game/core/tables.h"
@@ -353,8 +354,7 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
     switchDevice();
     openAccount();
     const int potions = player().getVipPotionValue();
-    for (int time = 0; time < 2; ++time)
-        gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+    for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
     settle();
     EXPECT_EQ(player().getVipPotionValue(), potions + 3);
 
@@ -370,14 +370,19 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
 
 namespace {
 
-/// The server has the request and carries it out, but the connection closes before its answer: the game hears nothing.
-void loseEveryAnswer(HttpClient& through) {
-    HttpClient::instance().setResponder([&through](const HttpRequest& request) {
+/// The server has the request and carries it out, but the game hears `heard` in place of its answer.
+void answerEveryRequestWith(HttpClient& through, HttpResponse heard) {
+    HttpClient::instance().setResponder([&through, heard = std::move(heard)](const HttpRequest& request) {
         through.send(request, {});
         through.waitUntilIdle();
         through.deliverReplies();
-        return HttpResponse{.outcome = HttpResponse::Outcome::Unreachable, .error = "closed"};
+        return heard;
     });
+}
+
+/// The connection closes before the server's answer: the game hears nothing.
+void loseEveryAnswer(HttpClient& through) {
+    answerEveryRequestWith(through, {.outcome = HttpResponse::Outcome::Unreachable, .error = "closed"});
 }
 
 TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSentAgain) {
@@ -410,6 +415,111 @@ TEST_F(LocalServerTest, AGuildBossClearWhoseAnswerWasLostPaysItsCoinsOnceWhenSen
     guildServer().onPost_Guild_Info_01();
     settle();
     EXPECT_EQ(guildServer().getJsonGuildInfoRoot()["guild_exp"].asInt(), 7 * 10) << "counted once";
+}
+
+/// What becomes of a friend's referral code that the player enters, as the game next opens.
+enum class CodeEntered { AnswerLost, KilledBeforeItsAnswersWrite, AnsweredWithAPage, Refused };
+
+/// A friend's code is owed in the save from the write that asks it until the write that pays its gift on the server's
+/// word. Whether that word is lost after the server has counted the code, the game is killed before it writes what the
+/// word pays, a page stands in its place or the server refuses the code, the next opening pays the gift once, and the
+/// friend's code counts him once: before, the lost word lost the potions for good, for the code entered again was
+/// refused as used.
+TEST_F(LocalServerTest, AFriendsReferralCodePaysItsGiftOnceWhateverBecameOfTheAnswer) {
+    openAccount();
+    gameServer().onPostUserData(hub.get(), player().getUserName());
+    settle();
+    const std::string code = gameServer().getJsonRoot()["my_recommend_code"].asString();
+    server::Database database(serverFolder / "server.db");
+    const auto friends = [&] { return database.number("SELECT friends FROM referral WHERE code = ?", code); };
+    const std::string accepted = text({"main", 75}), kept = text(online::kClaimKeptText);
+    const auto told = [this] {
+        Texts words = takeToasts();
+        words.insert(words.end(), boxes->texts.begin(), boxes->texts.end());
+        boxes->texts.clear();
+        return words;
+    };
+    const auto owedCodes = [] {
+        return std::ranges::count(battle_in_play::resultsOwed(), battle_in_play::Mode::ReferralCode,
+                                  &battle_in_play::OwedResult::mode);
+    };
+    const std::pair<const char*, CodeEntered> moments[] = {
+        {"its answer lost", CodeEntered::AnswerLost},
+        {"killed before its answer's write", CodeEntered::KilledBeforeItsAnswersWrite},
+        {"a page for its answer", CodeEntered::AnsweredWithAPage},
+        {"a code that the server does not know", CodeEntered::Refused},
+    };
+    for (const auto& [what, moment] : moments) {
+        SCOPED_TRACE(what);
+        switchDevice();
+        openAccount();
+        told();
+        const int potions = player().getVipPotionValue();
+        const auto friendsBefore = friends();
+        HttpClient through;
+        switch (moment) {
+            case CodeEntered::AnswerLost:
+            case CodeEntered::AnsweredWithAPage: {
+                if (moment == CodeEntered::AnswerLost) {
+                    loseEveryAnswer(through);
+                } else {
+                    answerEveryRequestWith(through, {.outcome = HttpResponse::Outcome::Success,
+                                                     .status = 200,
+                                                     .body = "<html><body>502 Bad Gateway</body></html>"});
+                }
+                gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+                settle();
+                HttpClient::instance().setResponder({});
+                ASSERT_EQ(friends(), friendsBefore + 1) << "the server has counted it";
+                EXPECT_EQ(player().getVipPotionValue(), potions);
+                EXPECT_EQ(owedCodes(), 1);
+                EXPECT_THAT(told(), ElementsAre(kept));
+                break;
+            }
+            case CodeEntered::KilledBeforeItsAnswersWrite: {
+                // What the user file holds after each of its writes, the last that owes the code among them.
+                std::vector<std::string> left;
+                engine::files::watchWrites([&left](std::string_view path, std::string_view content) {
+                    if (path.ends_with(std::string("/") + C_JSON_MGR::kUserFile)) left.emplace_back(content);
+                });
+                gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+                settle();
+                engine::files::watchWrites({});
+                ASSERT_EQ(player().getVipPotionValue(), potions + 3);
+                const auto owing = std::ranges::find_if(left.rbegin(), left.rend(), [](const std::string& save) {
+                    return save.find(R"("referral code")") != std::string::npos;
+                });
+                ASSERT_NE(owing, left.rend());
+                EXPECT_EQ(JsonReader::parse(*owing)["vip_potion_value"].asInt(), potions) << "owed and paid at once";
+                engine::files::awaitWrites();
+                ASSERT_TRUE(
+                    engine::files::writeAtomically(engine::files::writablePath() + C_JSON_MGR::kUserFile, *owing));
+                break;
+            }
+            case CodeEntered::Refused:
+                gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), "ZZZZZZ");
+                settle();
+                EXPECT_THAT(told(), ElementsAre(text({"main", 73})));
+                EXPECT_EQ(owedCodes(), 0);
+                break;
+        }
+
+        for (int opening = 0; opening < 2; ++opening) {
+            restart();
+            told();
+            sendOwedAsAnOpening();
+            settle();
+            // Nothing was owed after the refusal: the player enters his friend's code, which the refusal left to him.
+            if (moment == CodeEntered::Refused && opening == 0) {
+                gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+                settle();
+            }
+            EXPECT_THAT(told(), Contains(accepted).Times(opening == 0 ? 1 : 0));
+            EXPECT_EQ(player().getVipPotionValue(), potions + 3) << "paid once, opening " << opening;
+            EXPECT_EQ(owedCodes(), 0);
+            EXPECT_EQ(friends(), friendsBefore + 1);
+        }
+    }
 }
 
 }  // namespace
@@ -500,6 +610,15 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
              gameServer().onPostUserData(hub.get(), player().getUserName());
              settle();
              database.change("UPDATE referral SET friends = friends + 2");
+             potions = player().getVipPotionValue();
+         }},
+        // The code of a friend whom the server knows.
+        {"a friend's referral code", [&] { gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), "FRND07"); },
+         [&] { return player().getVipPotionValue() == potions + 3; }, text({"main", 75}), 1,
+         [&] {
+             database.change("INSERT INTO account (name, uuid, last_seen) VALUES ('Friend7', 'friend-7', 0)");
+             database.change("INSERT INTO referral (account, code) SELECT id, 'FRND07' FROM account WHERE uuid = ?",
+                             "friend-7");
              potions = player().getVipPotionValue();
          }},
         // Two hours banked away, which the server hands out once.

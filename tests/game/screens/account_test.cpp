@@ -145,8 +145,8 @@ TEST_F(AccountTest, ASharedReferralCodeEarnsARewardThatTheCountsFollow) {
 
 using AccountFailureTest = PopupPlayer<CannedServerTest>;
 
-/// Both are claims that the game keeps owed: the player reads that they are kept and sent again, not to try again.
-TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysItIsKeptAndKeepsItsPopup) {
+/// All three are claims that the game keeps owed: the player reads that they are kept and sent again, not to try again.
+TEST_F(AccountFailureTest, ARenameACouponOrAFriendsCodeThatTheServerFailsSaysItIsKeptAndKeepsItsPopup) {
     const Weak rename = open(E_POPUPLIST::ChangeNickName);
     enter(kField, "Rowan7");
     willFail(HttpResponse::Outcome::Failed);
@@ -174,6 +174,23 @@ TEST_F(AccountFailureTest, ARenameOrACouponThatTheServerFailsSaysItIsKeptAndKeep
     press(kShortButton);
     letAnswer();
     EXPECT_TRUE(told(online::kClaimKeptText));
+    popups().deleteAll();
+    wait(3);
+
+    // The friend's code pays its gift once the server's answer comes, at this opening or the next.
+    const int potions = player().getVipPotionValue();
+    const Weak referral = open(E_POPUPLIST::Recommend);
+    enter(kCodeField, "ABCDEF");
+    willFail(HttpResponse::Outcome::Failed);
+    press(kShortButton);
+    letAnswer();
+    EXPECT_TRUE(sees(online::kClaimKeptText));
+    shot("account_referral_kept");
+    EXPECT_TRUE(referral);
+    EXPECT_EQ(player().getVipPotionValue(), potions);
+    EXPECT_EQ(std::ranges::count(battle_in_play::resultsOwed(), battle_in_play::Mode::ReferralCode,
+                                 &battle_in_play::OwedResult::mode),
+              1);
 }
 
 using SanctionTest = PopupPlayer<CannedServerTest>;
