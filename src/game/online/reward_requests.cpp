@@ -61,6 +61,8 @@ constexpr TextId kReferralGiftTitle{"main", 77};
 constexpr TextId kReferralGift{"main", 78};
 constexpr TextId kReferralRewardTitle{"main", 79};
 constexpr TextId kReferralReward{"main", 80};
+/// What both referral scripts answer a sender whom the server does not know, by his name or by his identifier.
+constexpr std::string_view kReferralUnknownSender = "no_user_data";
 constexpr int kReferralPotions = 3;
 constexpr int kReferralFriendLimit = 20;
 
@@ -189,6 +191,10 @@ ResultHeard onRequestReferralGift(const std::string& reply, const ClaimWords& wo
     if (reply == "recommend_get_reward_fail_zero") {
         words.toast(kReferralNoReward);
         said = ResultHeard::Refused;
+    } else if (reply == kReferralUnknownSender) {
+        // No sending of it collects anything for a sender whom the server does not know.
+        words.toast(kNoAccountDataText);
+        said = ResultHeard::Refused;
     } else if (potions) {
         if (*potions > 0) {
             grantVipPotions(*potions);
@@ -210,7 +216,7 @@ ResultHeard onRequestRecommendCode_Insert(const std::string& reply, const ClaimW
                        {"recommend_code_fail_count_zero", kReferralUnknown},
                        {"recommend_code_fail_count_max", kReferralFull},
                        // A sender whom the server does not know has his code taken by no sending of it.
-                       {"no_user_data", kNoAccountDataText},
+                       {kReferralUnknownSender, kNoAccountDataText},
                        {kAccepted, kReferralAccepted, [&words] {
                             grantVipPotions(kReferralPotions);
                             words.box(text(kReferralGiftTitle), text(kReferralGift, kReferralFriendLimit));

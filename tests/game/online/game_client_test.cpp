@@ -186,6 +186,26 @@ TEST_F(GameClientTest, ARenameStoresTheNameThatWasAcceptedAndAnotherWaitsForItsA
     }
 }
 
+/// Both referral scripts answer a sender whom the server does not know, by name or by identifier, with one word, which
+/// no sending of either claim changes: the player is told so, is paid nothing, and owes neither claim any more. The
+/// collection of his friends' potions read that word as none of the server's, said that it was kept and sent again,
+/// and sent it again at every opening.
+TEST_F(GameClientTest, AReferralClaimOfASenderWhomTheServerDoesNotKnowIsToldSoAndOwedNoMore) {
+    const std::pair<const char*, std::function<void()>> claims[] = {
+        {"a friend's code", [&] { gameServer().onPostRecommendCode_Insert(hub.get(), "Ann", "ABCDEF"); }},
+        {"the friends' potions", [&] { gameServer().onPostRecommendCode_GetReward(hub.get()); }},
+    };
+    for (const auto& [what, ask] : claims) {
+        SCOPED_TRACE(what);
+        const int potions = player().getVipPotionValue();
+        exchange(ask, "no_user_data");
+        EXPECT_THAT(takeToasts(), ElementsAre(text(online::kNoAccountDataText)));
+        EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
+        EXPECT_EQ(player().getVipPotionValue(), potions);
+        forgetEveryOwed();
+    }
+}
+
 TEST_F(GameClientTest, ANameIsAcceptedOnlyByTheExactToken) {
     const auto check = [&] { gameServer().onPostNameCheck(hub.get(), "Bob"); };
     exchange(check, "possible_name");
@@ -539,7 +559,8 @@ std::vector<ClaimAsked> everyClaim() {
          "500", testing::HasSubstr("500")},
         {"a guild check-in", [](Layer*) { guildServer().onPost_Guild_Attendance(); }, "guild_attendance_complate",
          text({"pop_guild", 111})},
-        {"a friend's referral code", [](Layer* hub) { gameServer().onPostRecommendCode_Insert(hub, "Rowan7", "ABCDEF"); },
+        {"a friend's referral code",
+         [](Layer* hub) { gameServer().onPostRecommendCode_Insert(hub, "Rowan7", "ABCDEF"); },
          "recommend_code_input_success", text({"main", 75})},
     };
 }
