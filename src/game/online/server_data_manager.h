@@ -103,8 +103,8 @@ public:
     // Referrals
     /// Fetches the player's own code and its counts into the generic holder.
     void onPostUserData(Layer* layer, const std::string& userName);
-    /// Enters a friend's referral code, which pays the player his gift on the server's word, however late it comes. Each
-    /// sending, at this opening or a later one, goes under the player's name as it is then.
+    /// Enters a friend's referral code, which pays the player his gift on the server's word, however late it comes.
+    /// Each sending, at this opening or a later one, goes under the player's name as it is then.
     void onPostRecommendCode_Insert(Layer* layer, const std::string& userName, const std::string& code);
     /// Claims the potions of the friends who have entered the player's code since his last collection.
     void onPostRecommendCode_GetReward(Layer* layer);

@@ -354,7 +354,8 @@ TEST_F(LocalServerTest, AReferralPaysBothFriends) {
     switchDevice();
     openAccount();
     const int potions = player().getVipPotionValue();
-    for (int time = 0; time < 2; ++time) gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
+    for (int time = 0; time < 2; ++time)
+        gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), code);
     settle();
     EXPECT_EQ(player().getVipPotionValue(), potions + 3);
 
@@ -613,7 +614,8 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
              potions = player().getVipPotionValue();
          }},
         // The code of a friend whom the server knows.
-        {"a friend's referral code", [&] { gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), "FRND07"); },
+        {"a friend's referral code",
+         [&] { gameServer().onPostRecommendCode_Insert(hub.get(), player().getUserName(), "FRND07"); },
          [&] { return player().getVipPotionValue() == potions + 3; }, text({"main", 75}), 1,
          [&] {
              database.change("INSERT INTO account (name, uuid, last_seen) VALUES ('Friend7', 'friend-7', 0)");
