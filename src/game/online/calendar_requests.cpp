@@ -148,10 +148,7 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
     }
     state.setAttendanceTotalValue(1);
     renewDailyCounters();
-    if (state.getGoldticketRemainingDays() > 0) {
-        state.payGoldTicketGift();
-        ui::openInTurn(E_POPUPLIST::Ticket, hubLayer());
-    }
+    if (state.payGoldTicketGiftOfANewDay()) ui::openInTurn(E_POPUPLIST::Ticket, hubLayer());
     saveStore().flush();
     onHttpPostUserDataAutoSave();
 }

@@ -522,6 +522,49 @@ TEST_F(ShopTest, EachDayOfTheTicketPaysOnceWhereverTheGameIsClosed) {
     }
 }
 
+/// A game left open across midnight takes the new day only at its next check-in. A ticket bought in between is bought
+/// on that day and has paid its gift, which the check-in then pays no more; one bought a minute before midnight leaves
+/// the new day's gift to the check-in.
+TEST_F(ShopTest, ATicketPaysTheGiftOfItsPurchaseDayOnceThoughTheDayIsTakenAfterIt) {
+    constexpr std::int64_t kDay = 86400;
+    const struct {
+        const char* bought;
+        std::int64_t fromMidnight;
+        int paidByTheCheckIn;
+    } cases[] = {{"a minute before midnight", -60, 1}, {"a minute after midnight", 60, 0}};
+    for (const auto& [bought, fromMidnight, paidByTheCheckIn] : cases) {
+        SCOPED_TRACE(bought);
+        player().setGoldticketPossibleTime(player().getServerTime());
+        game.background();
+        game.wait(static_cast<double>((game.now() / kDay + 1) * kDay + fromMidnight - game.now()));
+        game.foreground();
+        game.wait(3);
+        const int taken = game.saved("ticket_gold_get_count").asInt();
+        const double diamonds = game.saved("dia").asDouble();
+        open(kShopGoods);
+        tapRow(0);
+        game.wait(3);
+        popups().resetPopup();
+        ASSERT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + 1);
+
+        game.restart(120);
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("main_button_gacha.png", 10);
+        // The check-in board's gift, mailed on the server's word.
+        game.until("waiting in your mail", 10);
+        game.tap("OK");
+        EXPECT_EQ(game.saved("attendance_date").asInt(), game.now() / kDay);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + 1 + paidByTheCheckIn);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamonds + 1000 * (1 + paidByTheCheckIn));
+        // The ticket's box, which waits for the board's turn.
+        while (popups().getLastPopup()) {
+            popups().resetPopup();
+            game.wait(0.1);
+        }
+    }
+}
+
 /// A save of an earlier build that owes the ticket's gift, which its box would have paid, is paid it once as the game
 /// next opens, and the ticket's box shows it arriving; the opening after that pays nothing more, nor does its box.
 TEST_F(ShopTest, AGiftOwedByAnEarlierBuildIsPaidOnceAtTheNextOpening) {

@@ -213,6 +213,17 @@ void Grants::payGoldTicketGift() {
     saveStore().flush();
 }
 
+bool Grants::payGoldTicketGiftOfANewDay() {
+    if (with_.purchases.getGoldticketRemainingDays() <= 0) return false;
+    // A ticket bought after midnight and before the day was taken, as in a game left open across midnight, has paid
+    // the day's gift with its purchase. The days are the clock's, whose midnight is the server's: the server numbers
+    // its days as it likes.
+    const auto dayOf = [](int clock) { return clock / ServerStatus::kSecondsPerDay; };
+    if (dayOf(with_.purchases.getGoldticketPurchaseTime()) == dayOf(with_.server.getServerTime())) return false;
+    payGoldTicketGift();
+    return true;
+}
+
 void Grants::payGoldTicketGiftOwedByAnEarlierBuild() {
     if (with_.purchases.getIsGoldTicketGetReward()) payGoldTicketGift();
 }

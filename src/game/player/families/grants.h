@@ -66,6 +66,9 @@ public:
     /// Pays the gold ticket's gift of a day, in one write that joins that of the caller, which takes what earns it: the
     /// purchase, or the answer of a new day while the ticket runs. The ticket's box only shows it.
     void payGoldTicketGift();
+    /// Pays the gift of a new day that the server has named, while the ticket runs, unless the ticket was bought on
+    /// that day by the clock: its purchase paid that day's gift. Tells whether it paid.
+    bool payGoldTicketGiftOfANewDay();
     /// Pays, once, the gift that a save of an earlier build owes: for the opening, once the player state is loaded.
     void payGoldTicketGiftOwedByAnEarlierBuild();
 
