@@ -301,6 +301,30 @@ TEST_F(ShopTest, AnOpeningToldNoClockReadsTheTicketByTheLatestClockRead) {
     EXPECT_EQ(player().getGoldticketPossibleTime(), end);
 }
 
+/// Before the opening's first clock, the latest clock read lies as far behind as the game was closed: a ticket that
+/// ended meanwhile still reads as running, but spares no video. The time away's double waits for the video's answer.
+TEST_F(ShopTest, ATicketReadByTheLatestClockReadSparesNoVideo) {
+    player().setGoldticketPossibleTime(player().getServerTime() + 3600);
+    const TempDir folder;
+    const std::filesystem::path noClock = folder.path() / "no_clock.json";
+    std::ofstream(noClock) << "{}";
+    game.holdReply(noClock.string(), "test2.php");
+    game.restart(3 * 86400);
+    game.until("Start", 5);
+    game.tap("Start");
+    game.until("Welcome back", 10);
+    ASSERT_EQ(player().getServerTime(), 0);
+    const double gold = game.saved("gold").asDouble();
+
+    game.wait(1);
+    game.tap("Take double");
+    game.until("Video reward", 1);
+    EXPECT_DOUBLE_EQ(game.saved("gold").asDouble(), gold) << "nothing more before the video's answer";
+    game.until([this] { return !game.sees("Video reward"); }, 60, "the video's end");
+    game.wait(1);
+    EXPECT_GT(game.saved("gold").asDouble(), gold);
+}
+
 /// The open row and the ticket's box follow the ticket's days as they change, and the row offers the ticket again once
 /// it has ended, not before.
 TEST_F(ShopTest, AnOpenTicketRowFollowsItsDaysAndOffersTheTicketOnceItHasEnded) {

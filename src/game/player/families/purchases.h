@@ -90,6 +90,12 @@ public:
     /// ticket. A ticket runs while this is 1 or more, so it is never offered again before its end, however far back
     /// the clock is.
     int getGoldticketRemainingDays() const;
+    /// Whether the ticket spares the videos now, their rewards paid without one: while it runs by a clock told in this
+    /// opening. Before the opening's first clock a ticket that ended while the game was closed still reads as running,
+    /// and spares none.
+    bool goldTicketSparesVideos() const {
+        return with_.server.toldAClockThisOpening() && getGoldticketRemainingDays() > 0;
+    }
 
     // Purchase points and their gifts, which count from 1
     void initPurchasePoint() { points_.load(); }

@@ -62,6 +62,9 @@ public:
     /// and the seconds since; before the opening's first clock, the latest clock read and the seconds since the opening
     /// began. 0 only for a save that has never read a clock.
     int clockLastTold() const;
+    /// Whether a reply has told a clock in this opening: the clock last told is then the clock, or runs on from its
+    /// reading as the game ran. Before it, the latest clock read may lie as far behind as the game was closed.
+    bool toldAClockThisOpening() const { return lastTold_ > 0; }
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
     /// holds 0 until the next reply.
     int getLatestServerTime() const { return latest_.get(); }

@@ -84,7 +84,7 @@ void grantAdReward(int type) {
 }
 
 bool claimAdReward(int type, const std::function<void()>& spend) {
-    const bool byTicket = player().getGoldticketRemainingDays() > 0;
+    const bool byTicket = player().goldTicketSparesVideos();
     RewardedAds& ads = service<RewardedAds>();
     if (!byTicket && !ads.isAvailable(kVideoPlacement)) return false;
     // A ticket's reward and what the offer spends reach the save in one write: a kill between them paid the reward and

@@ -62,7 +62,7 @@ void PopupOfflineReward::takeOnce() {
 }
 
 void PopupOfflineReward::takeTwice() {
-    if (player().getGoldticketRemainingDays() > 0) {
+    if (player().goldTicketSparesVideos()) {
         offline::payDouble(shown_);
         return close();
     }

@@ -51,7 +51,7 @@ void VideoButton::take() {
     if (!claimAdReward(offer_.reward, [this] { coolDown_->begin(); }))
         return service<MessageBoxes>().show(text(offer_.noVideoTitle), text(offer_.noVideo));
 
-    if (player().getGoldticketRemainingDays() <= 0) confirmVideoToTesters();
+    if (!player().goldTicketSparesVideos()) confirmVideoToTesters();
     showTime(coolDown_->secondsLeft());
     setUsable(false);
 }
