@@ -65,7 +65,9 @@ public:
     void enterForeground() override {
         director().startAnimation();
         sounds().resumeAllBgm();
-        if (C_DATA_MANAGER::getInstance()) gameServer().onPostCheckVersion(player().getUILayer());
+        if (!C_DATA_MANAGER::getInstance()) return;
+        gameServer().onComeBack();
+        gameServer().onPostCheckVersion(player().getUILayer());
     }
 
     void terminate() override { ui::flushIfLoaded(); }

@@ -72,6 +72,13 @@ void C_SERVER_DATA_MANAGER::onHttpPost() {
           .onFailure = [](const HttpResponse&) { setServerClock(0); }});
 }
 
+void C_SERVER_DATA_MANAGER::onComeBack() {
+    // The clock as the game left it may be hours behind: a new day heard meanwhile waits for the clock, so that
+    // whether the gold ticket still runs, and owes the day's gift, is told by the clock as it is.
+    player().setServerTime(0);
+    onHttpPost();
+}
+
 void C_SERVER_DATA_MANAGER::onPostCheckVersion(Layer* layer) {
     sendFor(layer, {.script = "zarvolun_version.php",
                     .movesDoneFlag = false,

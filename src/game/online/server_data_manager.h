@@ -41,6 +41,9 @@ public:
     // Clock, version and switches
     /// The clock probe: sets the server time and the connected flag.
     void onHttpPost();
+    /// As the game comes back from the background, where its clock stood still: the clock tells nothing until the
+    /// server tells it again, which is asked.
+    void onComeBack();
     void onPostCheckVersion(Layer* layer);
     void onPostEventInfo();
     void onPostGameSetting();

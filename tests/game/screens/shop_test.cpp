@@ -7,6 +7,7 @@
 #include "engine/host/plugins.h"
 #include "game/items/item_manager.h"
 #include "game/items/stone_manager.h"
+#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/player/player_links.h"
 #include "game/screens/draws/draw_rows.h"
@@ -586,6 +587,33 @@ TEST_F(ShopTest, ATicketPaysTheGiftOfItsPurchaseDayOnceThoughTheDayIsTakenAfterI
             popups().resetPopup();
             game.wait(0.1);
         }
+    }
+}
+
+/// The clock stands still while the game is in the background. A new day heard as it comes back is judged by the clock
+/// as the server tells it then: a ticket that ended meanwhile pays no gift, and one that still runs pays its own once.
+TEST_F(ShopTest, ADayHeardAfterTheBackgroundReadsTheTicketByTheClockAsItIs) {
+    constexpr int kHours = 3600;
+    const struct {
+        int hoursLeft;
+        int gifts;
+    } tickets[] = {{1, 0}, {3, 1}};
+    for (const auto [hoursLeft, gifts] : tickets) {
+        SCOPED_TRACE(hoursLeft);
+        const int now = player().getServerTime();
+        player().setAttendanceDate(now / 86400 - 1);
+        player().setGoldticketPossibleTime(now + hoursLeft * kHours);
+        const int taken = game.saved("ticket_gold_get_count").asInt();
+        game.background();
+        game.wait(2 * kHours);
+        game.foreground();
+        // As the hub asks for the day when its videos have run out, with no clock asked first.
+        gameServer().onPostAttendance(ui::hub());
+        game.wait(3);
+        popups().resetPopup();
+        EXPECT_EQ(game.saved("attendance_date").asInt(), now / 86400);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + gifts);
+        EXPECT_EQ(player().getServerTime(), game.now());
     }
 }
 
