@@ -617,6 +617,43 @@ TEST_F(ShopTest, ADayHeardAfterTheBackgroundReadsTheTicketByTheClockAsItIs) {
     }
 }
 
+/// A ticket bought just past midnight, before the game has heard of the new day, pays that day's gift with the
+/// purchase: the day's answer that follows pays nothing more for it, and the next day pays its own.
+TEST_F(ShopTest, ATicketBoughtBeforeTheDaysAnswerPaysThatDayOnce) {
+    constexpr double kDay = 86400;
+    const double diamonds = game.saved("dia").asDouble();
+    const auto reopen = [this](double away) {
+        game.restart(away);
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until("main_button_gacha.png", 10);
+        game.wait(6);
+        popups().resetPopup();
+    };
+    // From the morning to two minutes before midnight, and on past it with the game open.
+    reopen(static_cast<double>(kDay - game.now() % 86400 - 120));
+    const int yesterday = game.saved("attendance_date").asInt();
+    game.idle(240);
+    ASSERT_EQ(game.now() / 86400, yesterday + 1);
+    ASSERT_EQ(game.saved("attendance_date").asInt(), yesterday) << "the new day is not heard yet";
+    open(kShopGoods);
+    tapRow(0);
+    game.wait(3);
+    popups().resetPopup();
+    ASSERT_EQ(game.saved("ticket_gold_get_count").asInt(), 1);
+
+    const struct {
+        double away;
+        int gifts;
+    } openings[] = {{600, 1}, {kDay, 2}};
+    for (const auto [away, gifts] : openings) {
+        reopen(away);
+        EXPECT_EQ(game.saved("attendance_date").asInt(), yesterday + gifts);
+        EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), gifts);
+        EXPECT_EQ(game.saved("dia").asDouble(), diamonds + 1000 * gifts);
+    }
+}
+
 /// A save of an earlier build that owes the ticket's gift, which its box would have paid, is paid it once as the game
 /// next opens, and the ticket's box shows it arriving; the opening after that pays nothing more, nor does its box.
 TEST_F(ShopTest, AGiftOwedByAnEarlierBuildIsPaidOnceAtTheNextOpening) {
