@@ -8,6 +8,7 @@
 #include "engine/text/label.h"
 #include "game/core/chance.h"
 #include "game/core/format.h"
+#include "game/core/json_manager.h"
 #include "game/player/data_manager.h"
 #include "game/prototype/game_scene.h"
 #include "game/prototype/stage_text.h"
@@ -109,9 +110,11 @@ void C_GAME_SCENE::addGameReward() {
 
 void C_GAME_SCENE::setClearPop() {
     director().setTimeScale(1);
+    // The gold, the diamond that flew in before it and the next stage reach the save in one write: a game closed
+    // between them would play the stage again with its reward kept, or keep the stage with its reward lost.
+    const C_JSON_MGR::OneWrite write;
     player().addGold(player().getGameGold(), false);
     player().setGameGoldZero();
-    // Written at once: a game closed right after would otherwise lose what the stage paid.
     player().saveGold(kFlush);
     if (player().getNowStage() <= kLastAdvancingStage) player().setNowStage(1);
 }

@@ -8,6 +8,7 @@
 #include "game/prototype/stage_monster.h"
 #include "game/prototype/timed_cast_hero.h"
 #include "game/ui/ui.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST_F(PrototypeStage, ACastIsAsStrongAsTheMultiplierSays) {
     const double plain = strikeOnce(1);
     ASSERT_GT(plain, 0);
     EXPECT_NEAR(strikeOnce(3), 3 * plain, 1e-6 * plain);
+}
+
+/// The clear's gold and diamond reach the save in the write that moves the stage on: a game killed between two writes
+/// kept the reward of a stage that it would play again, and paid it twice.
+TEST_F(PrototypeStage, TheClearPaysItsRewardInTheWriteThatMovesTheStageOn) {
+    player().addGameGold(250);
+    saveStore().flush();
+    const double gold = player().getGold();
+    const double diamonds = player().getDia();
+    const int stage = player().getNowStage();
+    const KillPoints kills;
+    scene->getStageReward();
+    step(60 * 5);
+    ASSERT_EQ(player().getNowStage(), stage + 1);
+    ASSERT_FALSE(kills.left().empty());
+    for (const KillPoints::Left& kill : kills.left()) {
+        const bool movedOn = kill.save["now_stage"].asInt() == stage + 1;
+        EXPECT_EQ(kill.save["gold"].asDouble(), movedOn ? gold + 500 : gold) << kill.save.toStyledString();
+        EXPECT_EQ(kill.save["dia"].asDouble(), movedOn ? diamonds + 1 : diamonds) << kill.save.toStyledString();
+    }
 }
 
 }  // namespace
