@@ -5,6 +5,7 @@
 #include "game/player/data_manager.h"
 #include "game/screens/infinity/popup_infinity.h"
 #include "hub_player.h"
+#include "support/kill_points.h"
 
 namespace {
 
@@ -87,6 +88,26 @@ TEST_F(InfinityTest, TheSoulStonesAreInTheFileAsSoonAsTheStageIsGone) {
     press("main_start_btn.png");
     game.expect("Resets made: 1");
     game.expect("Best stage: 200");
+}
+
+/// The first reset opens the artifacts: a game killed after any of its writes keeps the reset with them, or neither.
+TEST_F(InfinityTest, TheFirstResetOpensTheArtifactsInItsOwnWrite) {
+    ASSERT_FALSE(player().getIsArtifactGetUpdate());
+    openAtStage(200);
+    std::vector<KillPoints::Left> left;
+    {
+        const KillPoints kills;
+        press("Reset");
+        game.tap("button_short_on_blue.png");
+        left = kills.left();
+    }
+    ASSERT_TRUE(player().getIsArtifactGet(0));
+    ASSERT_FALSE(left.empty());
+    for (const KillPoints::Left& kill : left) {
+        const bool reset = kill.save["stage_infinity_num"].asInt() == 1;
+        EXPECT_EQ(kill.save["is_artiface_open_all"].asBool(), reset) << kill.save.toStyledString();
+        EXPECT_EQ(kill.save["artifact_get_00"].asBool(), reset) << kill.save.toStyledString();
+    }
 }
 
 TEST_F(InfinityTest, AnUpgradeReachesTheFileWithItsPrice) {

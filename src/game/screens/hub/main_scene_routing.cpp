@@ -2,6 +2,7 @@
 #include "engine/host/device.h"
 #include "engine/host/log.h"
 #include "game/core/build_settings.h"
+#include "game/core/json_manager.h"
 #include "game/items/item_manager.h"
 #include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
@@ -76,7 +77,9 @@ bool MainScene::startInfinityBattle(bool saveFirst) {
 }
 
 void MainScene::resetInfinity() {
-    // Paid first, so that the flush which lowers the stage holds the stones too.
+    // The stones, the lowered stage and the artifacts that the first reset opens reach the save in one write: a game
+    // closed between them kept the reset with the artifacts still shut.
+    const C_JSON_MGR::OneWrite write;
     player().addSoulStone(player().getSoulStoneValueFromReset(), false);
     player().setInfinityStageReset();
 
