@@ -9,13 +9,11 @@
 // no less and no more, and an opening adds only what its settling pays.
 #include <fmt/format.h>
 #include <json/value.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <climits>
 #include <cmath>
-#include <csignal>
 #include <iostream>
 #include <map>
 #include <set>
@@ -34,6 +32,7 @@
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "kill/openings.h"
+#include "kill/processes.h"
 
 namespace {
 
@@ -121,12 +120,6 @@ struct Witness {
     /// What the opening after the kill is to pay for the battle in play that the save held, as its settling pays it.
     std::atomic<double> settlingPaysDiamonds;
 };
-
-Witness& sharedWitness() {
-    const auto memory = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw driver::Failure("there is no shared memory");
-    return *std::construct_at(static_cast<Witness*>(memory));
-}
 
 void flushAndTell(Witness& witness) {
     saveStore().setIntegerForKey(kFlushCountKey, saveStore().getIntegerForKey(kFlushCountKey) + 1, kFlush);
@@ -281,12 +274,6 @@ void fight(driver::Game& game, const driver::BattleEntry& mode, bool firstRound,
     std::_Exit(1);
 }
 
-void awaitEnd(pid_t game) {
-    int status = 0;
-    waitpid(game, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw driver::Failure("the game ended by itself");
-}
-
 void playAndKill(const driver::Options& options, const driver::BattleEntry& mode, Witness& witness, Chance& chance) {
     witness.inputs = 0;
     witness.phase = Phase::Entering;
@@ -311,16 +298,7 @@ void playAndKill(const driver::Options& options, const driver::BattleEntry& mode
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::this_thread::sleep_for(std::chrono::microseconds(chance.below(20'000)));
-    kill(game, SIGKILL);
-    awaitEnd(game);
-}
-
-/// The save as it is on disk, which must have its digest.
-std::unique_ptr<C_JSON_MGR> readSave() {
-    auto store = std::make_unique<C_JSON_MGR>();
-    store->onDigestMismatch([] { throw driver::Failure("the digest is wrong"); });
-    store->readJson(false);
-    return store;
+    killing::killAndAwait(game);
 }
 
 /// Less than any coin: what adding the same coins in another order may change in a large balance.
@@ -331,7 +309,7 @@ bool differ(double held, double expected) {
 }
 
 void checkSave(const Witness& witness) {
-    const auto store = readSave();
+    const auto store = killing::readSave();
     for (size_t i = 0; i < kRisingKeys.size(); ++i) {
         const int found = store->getIntegerForKey(kRisingKeys[i]);
         const int flushed = witness.flushed[i];
@@ -406,12 +384,12 @@ struct Tally {
 /// exactly what its settling pays; `lost` names what did not add up. Tells whether the player heard how his battle was
 /// settled.
 bool reopenAndCount(const driver::Options& options, Witness& witness, std::string& lost) {
-    const auto killed = readSave();
+    const auto killed = killing::readSave();
     const double gold = killed->getDoubleForKey("gold");
     const double diamonds = killed->getDoubleForKey("dia");
     witness.settlingPaysDiamonds = 0;
     const bool told = reopen(options, witness.clock, witness);
-    const auto reopened = readSave();
+    const auto reopened = killing::readSave();
     const double paid = witness.settlingPaysDiamonds;
     if (const double now = reopened->getDoubleForKey("gold"); differ(now, gold) && lost.empty()) {
         lost = fmt::format("the opening took the gold from {:.0f} to {:.0f}, where its settling pays none", gold, now);
@@ -431,7 +409,7 @@ struct Cut {
 
 /// What the game showed as won after a boss's fall that the save does not hold, or holds twice; empty when none.
 std::string lostAfterFall(const Shown& shown) {
-    const auto store = readSave();
+    const auto store = killing::readSave();
     if (const double gold = store->getDoubleForKey("gold"); differ(gold, shown.gold))
         return fmt::format("the save held {:.0f} gold where {:.0f} were shown", gold, shown.gold.load());
     if (const double diamonds = store->getDoubleForKey("dia"); differ(diamonds, shown.diamonds))
@@ -459,7 +437,7 @@ std::string lostAfterFall(const Shown& shown) {
 /// next opening settles and tells of; or it had its result, which the same write that ended its record kept. What a
 /// boss's fall showed as won is in the save from that moment.
 Cut judge(const driver::Options& options, const driver::BattleEntry& mode, Witness& witness) {
-    const auto store = readSave();
+    const auto store = killing::readSave();
     const bool inPlay = !store->peek(driver::kInPlayKey).isNull();
     const bool spent = store->getIntegerForKey(mode.entryKey) < witness.entriesBefore;
     Cut cut;
@@ -473,10 +451,10 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, Witne
         std::string unsound;
         reopenAndCount(options, witness, unsound);
         const int wins =
-            driver::winsOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"), *mode.ladder);
+            driver::winsOnServer(options.host.saveDir, killing::readSave()->getStringForKey("user_name"), *mode.ladder);
         const int won = witness.winsBefore + (witness.won ? 1 : 0);
         cut.hit = true;
-        if (!readSave()->peek(driver::kOwedResultsKey).isNull())
+        if (!killing::readSave()->peek(driver::kOwedResultsKey).isNull())
             cut.lost = "the duel's result was still owed after the reopening";
         else if (wins != won)
             cut.lost = fmt::format("the server counted {} wins where {} were won", wins, won);
@@ -489,7 +467,7 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, Witne
         // Its result was written before the verdict showed.
         if (witness.phase == Phase::Ended) unsound = "the save held in play the battle that had its result";
         const bool told = reopenAndCount(options, witness, unsound);
-        if (!readSave()->peek(driver::kInPlayKey).isNull())
+        if (!killing::readSave()->peek(driver::kInPlayKey).isNull())
             cut.lost = "the battle in play was not settled";
         else if (!told)
             cut.lost = "the player was not told how his battle was settled";
@@ -501,7 +479,7 @@ Cut judge(const driver::Options& options, const driver::BattleEntry& mode, Witne
         std::string unsound;
         if (!inPlay) reopenAndCount(options, witness, unsound);
         const int awaited =
-            driver::clearsAwaitedOnServer(options.host.saveDir, readSave()->getStringForKey("user_name"));
+            driver::clearsAwaitedOnServer(options.host.saveDir, killing::readSave()->getStringForKey("user_name"));
         if (awaited != witness.clearsAwaitedBefore - 1) {
             cut.lost = fmt::format("the guild awaited {} clears after the reopening, where {} did before the clear",
                                    awaited, witness.clearsAwaitedBefore.load());
@@ -568,7 +546,7 @@ int main(int argc, char** argv) {
     int round = 1;
     int kills = 0;
     try {
-        for (Witness& witness = sharedWitness(); round <= rounds; ++round) {
+        for (Witness& witness = killing::shared<Witness>(); round <= rounds; ++round) {
             const std::string_view name = modes[(round - 1) % modes.size()];
             const auto battle = std::ranges::find(driver::battleEntries(), name, &driver::BattleEntry::name);
             if (!players.contains(name)) {

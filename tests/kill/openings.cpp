@@ -3,12 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <json/value.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <ranges>
@@ -28,6 +26,7 @@
 #include "game/player/families/wallet.h"
 #include "game/player/table_columns.h"
 #include "game/ui/popup_manager.h"
+#include "kill/processes.h"
 #include "server/database.h"
 
 namespace openings {
@@ -134,12 +133,6 @@ constexpr std::array kBoxes{
 bool owesTimeAway(const Json::Value& owed) {
     const std::string timeAway(battle_in_play::nameOf(battle_in_play::Mode::TimeAway));
     return std::ranges::any_of(owed, [&](const Json::Value& result) { return result["mode"].asString() == timeAway; });
-}
-
-Witness& sharedWitness() {
-    const auto memory = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw driver::Failure("there is no shared memory");
-    return *std::construct_at(static_cast<Witness*>(memory));
 }
 
 /// The player's side of one opening, in the game's process: he reads each box for a while and taps it, and the kill
@@ -264,11 +257,9 @@ private:
     std::_Exit(status);
 }
 
-/// The save as it is on disk, which must have its digest.
+/// The save as it is on disk, which must have its digest, and no file that the game found damaged beside it.
 std::unique_ptr<C_JSON_MGR> readSave() {
-    auto store = std::make_unique<C_JSON_MGR>();
-    store->onDigestMismatch([] { throw driver::Failure("the digest is wrong"); });
-    store->readJson(false);
+    auto store = killing::readSave();
     for (const auto& file : std::filesystem::directory_iterator(engine::files::writablePath())) {
         if (file.path().extension() == ".broken") throw driver::Failure(file.path().string() + " was damaged");
     }
@@ -345,7 +336,7 @@ std::string gapText(std::int64_t seconds) {
 }  // namespace
 
 Rounds::Rounds(std::string_view mode, driver::Options options)
-    : mode_(mode), options_(std::move(options)), witness_(sharedWitness()) {
+    : mode_(mode), options_(std::move(options)), witness_(killing::shared<Witness>()) {
     readTables(options_);
 }
 
@@ -388,9 +379,7 @@ std::int64_t Rounds::open(int moment, int delay, bool takesDouble) {
     }
     // Meanwhile the writes asked for before the kill's moment may reach the disk, or not.
     std::this_thread::sleep_for(std::chrono::microseconds(chance_->below(20'000)));
-    kill(game, SIGKILL);
-    waitpid(game, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw driver::Failure("the game ended by itself");
+    killing::killAndAwait(game);
     return witness_.clock;
 }
 
