@@ -69,6 +69,13 @@ protected:
         game.wait(1.1);
     }
     void tapRow(int row) { game.tap(Vec2{216, 360.f - 49 * row}); }
+    /// Closes the game, opens it again that many seconds later and taps past the start screen, until `shown` is seen.
+    void openAgain(double secondsAway, const std::string& shown = "main_button_gacha.png") {
+        game.restart(secondsAway);
+        game.until("Start", 5);
+        game.tap("Start");
+        game.until(shown, 10);
+    }
     bool sees(TextId id) const { return game.sees(text(id)); }
     /// Whether a short message says it, now or when its turn comes.
     bool told(TextId id) const { return game.told(text(id)); }
@@ -286,10 +293,7 @@ TEST_F(ShopTest, AnOpeningToldNoClockReadsTheTicketByTheLatestClockRead) {
     const std::filesystem::path noClock = folder.path() / "no_clock.json";
     std::ofstream(noClock) << "{}";
     game.holdReply(noClock.string(), "test2.php");
-    game.restart(60);
-    game.until("Start", 5);
-    game.tap("Start");
-    game.until("main_button_gacha.png", 10);
+    openAgain(60);
     game.wait(2);
     ASSERT_EQ(player().getServerTime(), 0);
     EXPECT_EQ(player().getGoldticketRemainingDays(), 10);
@@ -310,10 +314,7 @@ TEST_F(ShopTest, ATicketReadByTheLatestClockReadSparesNoVideo) {
     const std::filesystem::path noClock = folder.path() / "no_clock.json";
     std::ofstream(noClock) << "{}";
     game.holdReply(noClock.string(), "test2.php");
-    game.restart(3 * 86400);
-    game.until("Start", 5);
-    game.tap("Start");
-    game.until("Welcome back", 10);
+    openAgain(3 * 86400, "Welcome back");
     ASSERT_EQ(player().getServerTime(), 0);
     const double gold = game.saved("gold").asDouble();
 
@@ -356,10 +357,7 @@ TEST_F(ShopTest, AnOpenTicketRowFollowsItsDaysAndOffersTheTicketOnceItHasEnded) 
 TEST_F(ShopTest, ARunningTicketIsOneTicketHoweverFarBackTheClockIs) {
     constexpr std::int64_t kDay = 86400, kNewYear2000 = 946'684'800;
     const auto reopen = [this](std::int64_t secondsAway) {
-        game.restart(static_cast<double>(secondsAway));
-        game.until("Start", 5);
-        game.tap("Start");
-        game.until("main_button_gacha.png", 10);
+        openAgain(secondsAway);
         game.wait(6);
     };
     const auto daysShown = [this](int days) {
@@ -572,10 +570,7 @@ TEST_F(ShopTest, ATicketPaysTheGiftOfItsPurchaseDayOnceThoughTheDayIsTakenAfterI
         popups().resetPopup();
         ASSERT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + 1);
 
-        game.restart(120);
-        game.until("Start", 5);
-        game.tap("Start");
-        game.until("main_button_gacha.png", 10);
+        openAgain(120);
         // The check-in board's gift, mailed on the server's word.
         game.until("waiting in your mail", 10);
         game.tap("OK");
@@ -623,10 +618,7 @@ TEST_F(ShopTest, ATicketBoughtBeforeTheDaysAnswerPaysThatDayOnce) {
     constexpr double kDay = 86400;
     const double diamonds = game.saved("dia").asDouble();
     const auto reopen = [this](double away) {
-        game.restart(away);
-        game.until("Start", 5);
-        game.tap("Start");
-        game.until("main_button_gacha.png", 10);
+        openAgain(away);
         game.wait(6);
         popups().resetPopup();
     };
@@ -663,10 +655,7 @@ TEST_F(ShopTest, AGiftOwedByAnEarlierBuildIsPaidOnceAtTheNextOpening) {
     const int taken = game.saved("ticket_gold_get_count").asInt();
     for (const bool first : {true, false}) {
         SCOPED_TRACE(first ? "the next opening" : "the one after");
-        game.restart(60);
-        game.until("Start", 5);
-        game.tap("Start");
-        game.until("vip_02.png", 10);
+        openAgain(60, "vip_02.png");
         EXPECT_EQ(game.saved("ticket_gold_get_count").asInt(), taken + 1);
         EXPECT_EQ(game.saved("dia").asDouble(), diamonds + 1000);
         EXPECT_FALSE(game.saved("ticket_gold_is_get_reward").asBool());
