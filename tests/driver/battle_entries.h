@@ -44,6 +44,13 @@ inline std::vector<std::string> keyedOwedModes(const Json::Value& owed) {
     }
     return modes;
 }
+/// Whether the results owed hold one of that mode, as its record names it.
+inline bool owesOfMode(const Json::Value& owed, std::string_view mode) {
+    for (const Json::Value& result : owed) {
+        if (result["mode"].asString() == mode) return true;
+    }
+    return false;
+}
 /// What every line says that tells the player, at the next opening, how his battle cut short was settled.
 inline constexpr const char* kSettledWords = "when the game closed";
 

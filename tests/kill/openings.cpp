@@ -131,8 +131,7 @@ constexpr std::array kBoxes{
 };
 
 bool owesTimeAway(const Json::Value& owed) {
-    const std::string timeAway(battle_in_play::nameOf(battle_in_play::Mode::TimeAway));
-    return std::ranges::any_of(owed, [&](const Json::Value& result) { return result["mode"].asString() == timeAway; });
+    return driver::owesOfMode(owed, battle_in_play::nameOf(battle_in_play::Mode::TimeAway));
 }
 
 /// The player's side of one opening, in the game's process: he reads each box for a while and taps it, and the kill

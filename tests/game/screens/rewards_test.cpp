@@ -1,5 +1,6 @@
 #include <string>
 
+#include "driver/battle_entries.h"
 #include "engine/files/file_system.h"
 #include "engine/host/plugins.h"
 #include "game/core/static_class.h"
@@ -210,10 +211,7 @@ int takeWhatComes(driver::Game& game) {
 }
 
 bool owesTimeAway(const driver::Game& game) {
-    for (const Json::Value& owed : game.saved("owed_battle_results")) {
-        if (owed["mode"] == "time away") return true;
-    }
-    return false;
+    return driver::owesOfMode(game.saved(driver::kOwedResultsKey), "time away");
 }
 
 /// An hour away, from half past eleven at night into a new day, whose board comes first; then ten minutes away, and
