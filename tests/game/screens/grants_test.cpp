@@ -71,11 +71,6 @@ protected:
             EXPECT_TRUE(left[kill] == before || left[kill] == after) << grant.name << ", write " << kill + 1;
         }
     }
-
-    static void watchVideo(int rewardType) {
-        player().setAdmobRewardType(rewardType);
-        AdListener::current()->reward("rewarded", "", 0);
-    }
 };
 
 TEST_F(KilledGrantTest, AVideosRewardIsWrittenWithWhatItSpends) {

@@ -5,9 +5,16 @@
 #include <json/value.h>
 
 #include "driver/game.h"
+#include "engine/host/plugins.h"
 #include "game/player/data_manager.h"
 #include "game/ui/hub.h"
 #include "game/ui/popup_manager.h"
+
+/// The host's word that the video shown for that reward, an AdReward::Type, has played to its end.
+inline void watchVideo(int rewardType) {
+    player().setAdmobRewardType(rewardType);
+    AdListener::current()->reward("rewarded", "", 0);
+}
 
 class HubPlayer : public testing::Test {
 protected:

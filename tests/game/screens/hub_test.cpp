@@ -12,6 +12,7 @@
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/popup_manager.h"
 #include "game/ui/scenes.h"
+#include "hub_player.h"
 
 namespace {
 
@@ -68,11 +69,6 @@ protected:
         const bool said = game.told(words);
         game.wait(2);
         return said;
-    }
-
-    void watchVideo(int rewardType) {
-        player().setAdmobRewardType(rewardType);
-        AdListener::current()->reward("rewarded", "", 0);
     }
 
     Calls calls;

@@ -119,8 +119,7 @@ TEST_F(OfflineRewardTest, TheDoublePaysWhatTheBoxShowsOnceMore) {
         EXPECT_FALSE(player().getBackKeyLock());
 
         // The host reports the video once more: it pays nothing more.
-        player().setAdmobRewardType(AdReward::OfflineDouble);
-        AdListener::current()->reward(kVideoPlacement, "", 0);
+        watchVideo(AdReward::OfflineDouble);
         game.wait(1);
         EXPECT_DOUBLE_EQ(saved("gold"), gold + 2 * paidGold);
     }
