@@ -104,12 +104,12 @@ void Experience::accumulate(double amount, bool flush) {
     saveExp(flush);
 }
 
-double Experience::getOfflineRewardExp(int seconds) const {
-    return cellReal(Table::Level, getLevel(), LevelColumn::OfflineExp) * seconds;
+double Experience::getOfflineRewardExp() const {
+    return cellReal(Table::Level, getLevel(), LevelColumn::OfflineExp) * secondsAway_;
 }
 
-double Experience::getOfflineRewardGold(int seconds) const {
-    return cellReal(Table::Level, getLevel(), LevelColumn::OfflineGold) * seconds;
+double Experience::getOfflineRewardGold() const {
+    return cellReal(Table::Level, getLevel(), LevelColumn::OfflineGold) * secondsAway_;
 }
 
 void Experience::AddExpOfflineReward(double amount) {

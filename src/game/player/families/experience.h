@@ -48,9 +48,10 @@ public:
     void AddExp(double amount);
 
     // The offline reward
-    /// What that many seconds away earn at the hero's level.
-    double getOfflineRewardExp(int seconds) const;
-    double getOfflineRewardGold(int seconds) const;
+    void setOfflineTurm(int seconds) { secondsAway_ = seconds; }
+    int getOfflineTurm() const { return secondsAway_; }
+    double getOfflineRewardExp() const;
+    double getOfflineRewardGold() const;
     /// Not boosted, and good for any number of levels.
     void AddExpOfflineReward(double amount);
 
@@ -63,6 +64,7 @@ private:
     Siblings with_;
     Stored<int> level_{"character_01_level", kNoFlush};
     Stored<double> total_{"character_01_exp", kNoFlush};
+    int secondsAway_ = 0;
 };
 
 }  // namespace family

@@ -11,9 +11,12 @@ namespace family {
 
 void TimeAway::payTimeAway(int seconds) {
     const C_JSON_MGR::OneWrite write;
-    const double experience = with_.experience.getOfflineRewardExp(seconds);
+    with_.experience.setOfflineTurm(seconds);
+    const double experience = with_.experience.getOfflineRewardExp();
     with_.experience.AddExpOfflineReward(experience);
-    const double gold = with_.experience.getOfflineRewardGold(seconds);
+    const double gold = with_.experience.getOfflineRewardGold();
+    // The term is paid in full.
+    with_.experience.setOfflineTurm(0);
     with_.wallet.addGold(gold, false);
     with_.tallies.setOffLineRewardCount(1);
     saveStore().flush();
