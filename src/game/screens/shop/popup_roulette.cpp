@@ -137,16 +137,16 @@ void PopupRoulette::setRouletteStart() {
     stop_->setUsable(false);
     stopAllActions();
     wheel_->setAnimation(kWheelTrack, formatText("gacha_%d", sector_), false);
-    runAction(act::after(kSecondsToComeToRest, [this] { setReward(); }));
+    runAction(act::after(kSecondsToComeToRest, [this] { setReward(sector_); }));
 }
 
-void PopupRoulette::setReward() {
+void PopupRoulette::setReward(int sector) {
     spinning_ = false;
     start_->setUsable(true);
     sounds().stopEffect(kSpinSound);
-    playSound(sector_ == roulette::kJackpot ? "sounds/quest_complete_01.mp3" : "sounds/quest_complete_02.mp3");
+    playSound(sector == roulette::kJackpot ? "sounds/quest_complete_01.mp3" : "sounds/quest_complete_02.mp3");
     unshown_.land();
-    service<MessageBoxes>().show(text(kPrizeTitle), text(kPrizeTitle + sector_));
+    service<MessageBoxes>().show(text(kPrizeTitle), text(kPrizeTitle + sector));
     runAction(act::after(0.5f, [this] { setJackpotParticle(); }));
 }
 

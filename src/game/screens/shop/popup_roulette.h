@@ -27,7 +27,8 @@ private:
     /// loses neither.
     void spendSpin();
     void setRouletteStart();
-    void setReward();
+    /// The wheel is at rest on the sector: its prize, paid already, shows.
+    void setReward(int sector);
     void setJackpotParticle();
 
     Sprite* background_ = nullptr;
