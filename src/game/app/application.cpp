@@ -58,6 +58,7 @@ public:
     void enterBackground() override {
         director().stopAnimation();
         sounds().pauseAllBgm();
+        if (C_DATA_MANAGER::getInstance()) player().goAway();
         // A phone may end the application there without a word.
         ui::flushIfLoaded();
     }

@@ -73,9 +73,10 @@ void C_SERVER_DATA_MANAGER::onHttpPost() {
 }
 
 void C_SERVER_DATA_MANAGER::onComeBack() {
-    // The clock as the game left it may be hours behind: a new day heard meanwhile waits for the clock, so that
-    // whether the gold ticket still runs, and owes the day's gift, is told by the clock as it is.
-    player().setServerTime(0);
+    // The clock as the game left it is as far behind as the game was away: until the server tells it again, a new day
+    // heard meanwhile waits for it, so that whether the gold ticket still runs, and owes the day's gift, is told by the
+    // clock as it is, and every wait and boost reads the clock last told run on by the time away.
+    player().comeBack();
     onHttpPost();
 }
 

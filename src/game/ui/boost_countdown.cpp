@@ -1,5 +1,7 @@
 #include "game/ui/boost_countdown.h"
 
+#include <utility>
+
 #include "game/core/static_class.h"
 #include "game/player/data_manager.h"
 #include "game/ui/effects.h"
@@ -21,7 +23,7 @@ BoostCountdown* BoostCountdown::addTo(Node* topBar, BoostKind kind, Node* screen
 }
 
 BoostCountdown::BoostCountdown(BoostKind kind, Node* screen, Warnings warnings)
-    : kind_(kind), screen_(screen), warnings_(warnings) {}
+    : kind_(kind), screen_(screen), warnings_(warnings), shownOn_(isOn()) {}
 
 void BoostCountdown::build() {
     const bool vip = kind_ == BoostKind::Vip;
@@ -37,6 +39,7 @@ void BoostCountdown::build() {
 
 void BoostCountdown::check() {
     secondsLeft_ = 0;
+    checked_ = true;
     const int clock = player().getServerTime();
     // A clock that reads 0, as after a failed request, counts as no connection: every end would lie decades ahead.
     if (!player().tellsTime()) {
@@ -53,23 +56,29 @@ void BoostCountdown::check() {
     if (secondsLeft_ == 0 && isOn()) say(warnings_.expired, 0.5f);
 }
 
+int BoostCountdown::leftByTheClock() const {
+    const TimedBoost& boost = boostOf(kind_);
+    if (player().clockTold()) return boost.secondsLeft(player().getServerTime(), player().getLatestServerTime());
+    // Without a clock it counts on from where `check` left it, but never past its end by the clock last told, which
+    // runs on while the game is away: no boost runs on for the time that the game spent in the background.
+    if (secondsLeft_ <= 0) return 0;
+    return std::min(secondsLeft_ - 1, family::ServerStatus::secondsUntil(boost.end.get(), player().clockLastTold()));
+}
+
 BoostCountdown::Change BoostCountdown::tick() {
-    if (secondsLeft_ <= 0) {
-        secondsLeft_ = 0;
-        if (!isOn()) return Change::None;
-        setOn(false);
-        return Change::Ended;
-    }
-    const bool starts = !isOn();
-    if (starts) {
-        setOn(true);
-        say(kStarted, 0.5f);
-    } else {
-        --secondsLeft_;
+    // The first tick after `check` shows the time that it found; every other reads the clock.
+    if (!std::exchange(checked_, false)) secondsLeft_ = std::max(leftByTheClock(), 0);
+    const bool runs = secondsLeft_ > 0;
+    if (runs != isOn()) {
+        setOn(runs);
+        if (runs) say(kStarted, 0.5f);
     }
     // A boost that starts shows its time at once: the label may still read what it read when the boost last ended.
-    time_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
-    return starts ? Change::Started : Change::None;
+    if (runs) time_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
+    // What this bar shows, whichever bar switched the boost: the hub's and a battle's share it.
+    if (runs == shownOn_) return Change::None;
+    shownOn_ = runs;
+    return runs ? Change::Started : Change::Ended;
 }
 
 void BoostCountdown::draw() {

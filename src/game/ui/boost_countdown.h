@@ -22,7 +22,8 @@ public:
     /// Works the seconds left out afresh from the server's clock; without a connection there are none, nor while the
     /// clock stands behind the latest clock read.
     void check();
-    /// Call it once a second. It starts the boost, counts it down or ends it.
+    /// Call it once a second. It starts the boost, reads what is left by the clock or ends it: a boost ends at its end,
+    /// however long the game was in the background or under another screen.
     Change tick();
     int secondsLeft() const { return secondsLeft_; }
 
@@ -30,6 +31,7 @@ public:
 
 private:
     void build();
+    int leftByTheClock() const;
     bool isOn() const;
     void setOn(bool on);
     void say(TextId message, float delay);
@@ -38,6 +40,10 @@ private:
     Weak<Node> screen_;
     Warnings warnings_;
     int secondsLeft_ = 0;
+    /// Whether this bar has last told that the boost runs.
+    bool shownOn_;
+    /// Whether `check` has counted since the last tick.
+    bool checked_ = false;
     C_Button* icon_ = nullptr;
     Label* time_ = nullptr;
 };

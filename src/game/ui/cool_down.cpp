@@ -20,13 +20,8 @@ void CoolDown::begin() {
     recount();
 }
 
-int CoolDown::leftByServerClock() const {
-    if (terms_.clock == Clock::WhileConnected) return player().coolDownLeft(terms_.seconds, terms_.begunAt());
-    return player().coolDownLeftByLastClock(terms_.seconds, terms_.begunAt());
-}
-
 void CoolDown::recount() {
-    secondsLeft_ = leftByServerClock();
+    secondsLeft_ = player().coolDownLeft(terms_.seconds, terms_.begunAt());
     // A running count keeps its beat.
     schedule(&CoolDown::updateTime, 1);
 }
@@ -36,6 +31,7 @@ void CoolDown::updateTime() {
         unschedule(&CoolDown::updateTime);
         return terms_.onOver();
     }
-    secondsLeft_ = terms_.catchesUp ? std::min(secondsLeft_ - 1, leftByServerClock()) : secondsLeft_ - 1;
+    // The clock, not the ticks: they stop under a battle and in the background.
+    secondsLeft_ = player().coolDownLeft(terms_.seconds, terms_.begunAt());
     terms_.onCount(secondsLeft_);
 }

@@ -1,4 +1,6 @@
-// The wait between two takings of a free offer, measured against the server's clock. It shows nothing itself:
+// The wait between two takings of a free offer, measured against the server's clock: every count reads the clock, so a
+// wait counts the seconds that the game spent under a battle or in the background as it counts those in front. It
+// shows nothing itself:
 //
 //     coolDown_ = CoolDown::addTo(button, {.seconds = 600,
 //                                          .begunAt = [] { return player().getAdmobAdsTime(); },
@@ -14,14 +16,6 @@
 
 class CoolDown : public Node {
 public:
-    /// Which server time the wait is measured against.
-    enum class Clock {
-        /// Without a connection the whole wait is still to come.
-        WhileConnected,
-        /// The last time the server gave counts even after a failed request; before any, the whole wait is to come.
-        LastKnown,
-    };
-
     struct Terms {
         int seconds = 0;
         // The saved server time of the last taking
@@ -31,9 +25,6 @@ public:
         std::function<void(int secondsLeft)> onCount;
         /// Once, a second after the count has reached 0 or a second after starting there.
         std::function<void()> onOver;
-        Clock clock = Clock::WhileConnected;
-        /// Whether each count also looks at the server's clock. Ticks stop under a battle and in the background.
-        bool catchesUp = true;
         /// Whether the first count (or the end) comes as the cool-down is made, rather than a second later.
         bool countsAtOnce = false;
     };
@@ -49,7 +40,6 @@ public:
     int secondsLeft() const { return secondsLeft_; }
 
 private:
-    int leftByServerClock() const;
     void updateTime();
 
     Terms terms_;

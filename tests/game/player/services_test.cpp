@@ -56,15 +56,19 @@ TEST_F(Services, BattleTimeSetsOffTheUploads) {
     EXPECT_EQ(player().getPlayTime(), 3600);
 }
 
-TEST_F(Services, CoolDownsRunOnlyWithAConnection) {
+/// A wait reads the clock, or without one the clock last told run on; all of it only for a save that has never read a
+/// clock. Reading it asks the server for nothing.
+TEST_F(Services, CoolDownsReadTheClockOrTheClockLastTold) {
+    EXPECT_EQ(player().coolDownLeft(600, 1000), 600);
     player().setServerTime(1099);
     player().updateServerTime();
-    EXPECT_EQ(player().coolDownLeft(600, 1000), 600);
-    player().setIsServerConnect(true);
     EXPECT_EQ(player().coolDownLeft(600, 1000), 500);
     EXPECT_EQ(player().coolDownLeft(600, 0), 0);
-    EXPECT_TRUE(player().getIsServerConnect());
-    EXPECT_THAT(server->calls, ElementsAre("time"));
+    player().setServerTime(0);
+    player().setIsServerConnect(false);
+    player().updateServerTime();
+    EXPECT_EQ(player().coolDownLeft(600, 1000), 499);
+    EXPECT_THAT(server->calls, IsEmpty());
 }
 
 /// The clock runs on between replies up to the latest clock that a reply may give, and a clock of 0, as after a failed

@@ -71,7 +71,7 @@ TEST_F(AccountTest, ALoadStampedAheadOfTheClockRestsADayFromItsStamp) {
     const auto stamp = static_cast<unsigned>(now + 20 * 86400);
     player().setLoadTime(stamp);
     for (const auto& [clock, shown] :
-         {std::pair{now, "20d 23h"}, {now + 3600, "20d 22h"}, {now + 20 * 86400 + 3600, "22:59:59"}}) {
+         {std::pair{now, "21d 0h"}, {now + 3600, "20d 23h"}, {now + 20 * 86400 + 3600, "23:00:00"}}) {
         player().setServerTime(clock);
         const Weak options = open(E_POPUPLIST::Option);
         EXPECT_TRUE(sees(shown)) << clock;

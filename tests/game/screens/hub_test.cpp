@@ -4,6 +4,7 @@
 #include "driver/game.h"
 #include "driver/screen.h"
 #include "engine/host/plugins.h"
+#include "game/core/static_class.h"
 #include "game/core/text.h"
 #include "game/items/item_manager.h"
 #include "game/player/data_manager.h"
@@ -298,6 +299,68 @@ TEST_F(HubTest, AGoldTicketSkipsTheVideoButNotTheCoolDown) {
     EXPECT_THAT(game.saved("dia").asDouble() - before, testing::AllOf(testing::Ge(10), testing::Le(19)));
     EXPECT_TRUE(game.sees("10:00") || game.sees("09:59"));
     EXPECT_EQ(player().getUnityAdsDailyCount(), 1);
+}
+
+/// Back from the background, the hub reads what an opening at that moment would: a boost that ended meanwhile is off,
+/// one that runs shows what it has left, and the video's wait has counted the time away, whether the server tells the
+/// clock again at once or not at all (the clock last told runs on by the time away).
+TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
+    constexpr int kBoost = 3600;
+    constexpr int kVideoWait = 600;
+    const struct {
+        int away;
+        bool serverDown;
+    } cases[] = {{300, false}, {kVideoWait, false}, {4000, false}, {300, true}, {4000, true}};
+    for (const auto [away, serverDown] : cases) {
+        SCOPED_TRACE(testing::Message() << away << (serverDown ? " s, the server down" : " s"));
+        const int now = player().getServerTime();
+        player().setVipTime(now + kBoost);
+        player().setUnityAdsTime(now);
+        player().setStatChange(true);
+        game.wait(2);
+        ASSERT_TRUE(player().getIsVip());
+        if (serverDown) game.stopServer();
+        game.background();
+        game.wait(away);
+        game.foreground();
+        game.wait(1.5);
+
+        const std::int64_t left = now + kBoost - game.now();
+        EXPECT_EQ(player().getIsVip(), left > 0);
+        EXPECT_EQ(game.sees("vip_potion_01.png"), left > 0);
+        const auto shows = [this](std::int64_t seconds, C_STATIC_CLASS::Countdown unit) {
+            // Within the second that the clock's answer and the ticks may stand apart.
+            for (const std::int64_t each : {seconds - 1, seconds, seconds + 1}) {
+                if (game.sees(C_STATIC_CLASS::timeLeft(static_cast<int>(each), unit))) return true;
+            }
+            return false;
+        };
+        if (left > 0) {
+            EXPECT_TRUE(shows(left, C_STATIC_CLASS::Countdown::Hours)) << left;
+        }
+        const std::int64_t videoLeft = now + kVideoWait - game.now();
+        if (videoLeft > 0) {
+            EXPECT_TRUE(shows(videoLeft, C_STATIC_CLASS::Countdown::Minutes)) << videoLeft;
+        } else {
+            // A tap that a missing connection refuses spends nothing of the wait.
+            game.tap("Video");
+            game.wait(0.3);
+            // Refused in words at once without a connection, or asked first with one.
+            EXPECT_EQ(game.sees("Yes"), !serverDown);
+            game.wait(1.5);
+            EXPECT_EQ(game.saved("unityads_time").asInt(), now);
+            EXPECT_FALSE(game.sees("10:00") || game.sees("09:59"));
+        }
+        while (popups().getLastPopup()) popups().resetPopup();
+        if (serverDown) {
+            game.restart();
+            game.until("Start", 5);
+            game.tap("Start");
+            game.until("main_button_gacha.png", 10);
+            game.wait(3);
+            while (popups().getLastPopup()) popups().resetPopup();
+        }
+    }
 }
 
 TEST_F(HubTest, TheVideoIsRefusedWithoutAConnectionAndAfterTheDaysLast) {

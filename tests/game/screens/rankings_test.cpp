@@ -138,14 +138,14 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
 
 /// A clock that stands before the last drop, as one set back, keeps the lists until it has passed the drop by their
 /// period, however often the screen is opened, and the clock that comes forward again finds the drop where it was. A
-/// clock that read 0 keeps them for the period.
+/// clock that read 0 counts by the clock last told.
 TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsUntilItHasPassedIt) {
     player().setIsServerConnect(true);
     player().setRankResetTime(50'000);
     for (const auto& [clock, shown] : {std::pair{40'000, "Lists refresh in 02:56:39"},
                                        {40'100, "Lists refresh in 02:54:59"},
                                        {50'100, "Lists refresh in 00:08:19"},
-                                       {0, "Lists refresh in 00:09:59"}}) {
+                                       {0, "Lists refresh in 00:08:19"}}) {
         player().setServerTime(clock);
         auto* popup = open(E_POPUPLIST::Ranking);
         popup->setTab(0);

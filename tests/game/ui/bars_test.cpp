@@ -153,7 +153,9 @@ TEST_F(Bars, ABoostRunsOnlyByTheServersClock) {
     givenSaved("vip_time", 1002);
     auto* vip = BoostCountdown::addTo(add(Layer::create()), BoostKind::Vip, scene(), {});
 
-    for (const Change change : {Change::Started, Change::None}) EXPECT_EQ(vip->tick(), change);
+    EXPECT_EQ(vip->tick(), Change::Started);
+    player().updateServerTime();
+    EXPECT_EQ(vip->tick(), Change::None);
     step();
     EXPECT_TRUE(sees("00:00:01"));
     EXPECT_TRUE(player().getIsVip());
@@ -255,27 +257,27 @@ TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
     }
 }
 
-TEST_F(Bars, ACoolDownCountsByItsTerms) {
-    using Clock = CoolDown::Clock;
+/// Every count reads the clock: it follows a clock that jumps, and without one, as after a failed request, the clock
+/// last told run on, so that a tap refused for want of a connection spends nothing of the wait.
+TEST_F(Bars, ACoolDownCountsByTheClock) {
     static constexpr int kOver = -1;
     struct Case {
         const char* what;
         CoolDown::Terms terms;
-        bool connected;
+        /// What happens after the first second: the clock jumps to 1004, or a request fails.
+        bool fails;
         std::vector<int> counts;
     };
-    // Begun at 995 of a 10-second wait, at 1000; two seconds on, the server's clock jumps to 1003.
+    // Begun at 995 of a 10-second wait, at 1000; the clock ticks once a second.
     const Case cases[] = {
-        {"the default", {}, true, {4, 2}},
-        {"without catching up", {.catchesUp = false}, true, {4, 3}},
-        {"counting at once", {.catchesUp = false, .countsAtOnce = true}, true, {4, 3, 2}},
-        {"offline", {}, false, {9, 8}},
-        {"offline by the last clock", {.clock = Clock::LastKnown}, false, {4, 2}},
-        {"over at once", {.seconds = 5, .countsAtOnce = true}, true, {kOver}},
+        {"the clock jumps", {}, false, {4, 1}},
+        {"counting at once", {.countsAtOnce = true}, false, {5, 4, 1}},
+        {"a request fails", {}, true, {4, 3}},
+        {"over at once", {.seconds = 5, .countsAtOnce = true}, false, {kOver}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        player().setIsServerConnect(each.connected);
+        player().setIsServerConnect(true);
         player().setServerTime(1000);
         std::vector<int> counts;
         CoolDown::Terms terms = each.terms;
@@ -284,20 +286,26 @@ TEST_F(Bars, ACoolDownCountsByItsTerms) {
         terms.onCount = [&counts](int left) { counts.push_back(left); };
         terms.onOver = [&counts] { counts.push_back(kOver); };
         auto* coolDown = CoolDown::addTo(add(Layer::create()), std::move(terms));
-        wait(1.5f);
-        player().setServerTime(1003);
+        player().updateServerTime();
+        wait(1.1f);
+        if (each.fails) {
+            player().setServerTime(0);
+            player().setIsServerConnect(false);
+        } else {
+            player().setServerTime(1003);
+        }
+        player().updateServerTime();
         wait(1);
         EXPECT_EQ(counts, each.counts);
         coolDown->getParent()->removeFromParent();
     }
 }
 
-/// A wait is its start and its length less the clock, by either clock, and never restamps its start: one stamped later
+/// A wait is its start and its length less the clock, and never restamps its start: one stamped later
 /// than the clock, as a clock set back leaves it, waits until the clock has passed the stamp by the whole wait, and the
 /// clock that comes forward again finds the wait as it would have been. A start far in the future, as in a damaged
-/// save, waits the longest rather than wrapping; a clock that read 0 leaves the whole wait.
+/// save, waits the longest rather than wrapping; a clock that read 0 reads by the clock last told.
 TEST_F(Bars, ACoolDownWaitsFromItsStampHoweverFarAheadOfTheClock) {
-    using Clock = CoolDown::Clock;
     struct Case {
         const char* what;
         unsigned begunAt;
@@ -315,26 +323,23 @@ TEST_F(Bars, ACoolDownWaitsFromItsStampHoweverFarAheadOfTheClock) {
         {"a day ahead of the clock", 87'400, 86'410, 86'406},
         {"far in the future", 4'000'000'000u, INT_MAX, INT_MAX},
     };
-    for (const Clock clock : {Clock::WhileConnected, Clock::LastKnown}) {
-        for (const Case& each : cases) {
-            SCOPED_TRACE(each.what);
-            player().setIsServerConnect(true);
-            unsigned stamp = each.begunAt;
-            const auto countAt = [this, &stamp, clock](int now) {
-                player().setServerTime(now);
-                return CoolDown::addTo(add(Layer::create()), {.seconds = 10,
-                                                              .begunAt = [&stamp] { return stamp; },
-                                                              .store = [&stamp](int at) { stamp = at; },
-                                                              .onCount = [](int) {},
-                                                              .onOver = [] {},
-                                                              .clock = clock})
-                    ->secondsLeft();
-            };
-            const std::vector<int> counts{countAt(1000), countAt(1004), countAt(1000), countAt(1004)};
-            EXPECT_EQ(counts, (std::vector{each.left, each.leftLater, each.left, each.leftLater}));
-            EXPECT_EQ(stamp, each.begunAt);
-            EXPECT_EQ(countAt(0), 10);
-        }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        player().setIsServerConnect(true);
+        unsigned stamp = each.begunAt;
+        const auto countAt = [this, &stamp](int now) {
+            player().setServerTime(now);
+            return CoolDown::addTo(add(Layer::create()), {.seconds = 10,
+                                                          .begunAt = [&stamp] { return stamp; },
+                                                          .store = [&stamp](int at) { stamp = at; },
+                                                          .onCount = [](int) {},
+                                                          .onOver = [] {}})
+                ->secondsLeft();
+        };
+        const std::vector<int> counts{countAt(1000), countAt(1004), countAt(1000), countAt(1004)};
+        EXPECT_EQ(counts, (std::vector{each.left, each.leftLater, each.left, each.leftLater}));
+        EXPECT_EQ(stamp, each.begunAt);
+        EXPECT_EQ(countAt(0), each.leftLater);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/clock.h"
 #include "game/player/player_links.h"
 
 namespace family {
@@ -19,9 +20,25 @@ void ServerStatus::setServerTime(int time) {
 
 int ServerStatus::clockLastTold() const {
     if (lastTold_ > 0) return lastTold_;
-    // Before it, the latest clock that any opening read, run on since this one began.
-    const int latest = latest_.get();
-    return latest > 0 ? after(latest, secondsUntold_, kLatestClock) : 0;
+    // Before it, the latest clock that any opening read, run on since this one began, or what the game knew as it went
+    // to the background.
+    const int from = untoldFrom_ > 0 ? untoldFrom_ : latest_.get();
+    return from > 0 ? after(from, secondsUntold_, kLatestClock) : 0;
+}
+
+void ServerStatus::goAway() {
+    awaySince_ = deviceClock::now();
+}
+
+void ServerStatus::comeBack() {
+    const long long away = awaySince_ > 0 ? std::max<long long>(deviceClock::now() - awaySince_, 0) : 0;
+    awaySince_ = 0;
+    const int lastTold = clockLastTold();
+    untoldFrom_ = lastTold > 0 ? after(lastTold, away, kLatestClock) : 0;
+    lastTold_ = 0;
+    secondsUntold_ = 0;
+    time_ = 0;
+    connected_ = false;
 }
 
 bool ServerStatus::getIsServerConnect() const {
@@ -31,15 +48,12 @@ bool ServerStatus::getIsServerConnect() const {
 }
 
 int ServerStatus::coolDownLeft(int seconds, unsigned begunAt) const {
-    return connected_ ? coolDownLeftByLastClock(seconds, begunAt) : seconds;
-}
-
-int ServerStatus::coolDownLeftByLastClock(int seconds, unsigned begunAt) const {
-    if (time_ <= 0) return seconds;
+    const int clock = time_ > 0 ? time_ : clockLastTold();
+    if (clock <= 0) return seconds;
     // A start later than the clock, as in a backup from a server whose clock ran ahead, waits until the clock has
     // passed it by the whole wait: a clock that comes back finds the wait where it would have been. A start far in the
     // future, as in a damaged save, saturates instead of wrapping.
-    return std::max(truncateToInt(static_cast<double>(seconds) + begunAt - time_), 0);
+    return std::max(truncateToInt(static_cast<double>(seconds) + begunAt - clock), 0);
 }
 
 }  // namespace family

@@ -60,11 +60,22 @@ public:
     int getServerTime() const { return time_; }
     /// The clock as last told, run on since: the clock, or while it reads 0 after a failed request, what it read then
     /// and the seconds since; before the opening's first clock, the latest clock read and the seconds since the opening
-    /// began. 0 only for a save that has never read a clock.
+    /// began; after the game has come back from the background, before a clock is told again, the clock last told
+    /// before it went, run on by the time that it was away and the seconds since. 0 only for a save that has never read
+    /// a clock.
     int clockLastTold() const;
-    /// Whether a reply has told a clock in this opening: the clock last told is then the clock, or runs on from its
-    /// reading as the game ran. Before it, the latest clock read may lie as far behind as the game was closed.
+    /// Whether a reply has told a clock in this opening, since the game last came back to the front: the clock last
+    /// told is then the clock, or runs on from its reading as the game ran. Before it, the latest clock read may lie as
+    /// far behind as the game was closed, or away by a device clock that can be set at will.
     bool toldAClockThisOpening() const { return lastTold_ > 0; }
+
+    // The background, where the game is still open but nothing runs.
+    /// The game goes to the background: the device's clock is read, so that the time away can be counted.
+    void goAway();
+    /// The game is in front again. For the clock it is an opening: the clock reads 0, as no connection, until the
+    /// server tells it again, and the clock last told runs on by the time away meanwhile, so that nothing that ended
+    /// while the game was away reads as running. A device clock set back meanwhile counts no time away.
+    void comeBack();
     /// The latest clock that a reply has given this save: it never moves back, and a save from before it was kept
     /// holds 0 until the next reply.
     int getLatestServerTime() const { return latest_.get(); }
@@ -91,11 +102,13 @@ public:
     /// Connected, with a clock that reads more than 0: a clock of 0, as after a failed request while the week's answer
     /// counts the game connected again, tells no wait, day or end. Asks the server for the time again, as above.
     bool tellsTime() const { return getIsServerConnect() && time_ > 0; }
-    /// The seconds left of a cool-down begun at a server time, the start and the wait less the clock and never below 0;
-    /// all of it without a connection. Sends nothing.
+    /// The same, without asking: for what reads the clock every second.
+    bool clockTold() const { return connected_ && time_ > 0; }
+    /// The seconds left of a wait begun at a server time: the start and the wait less the clock, never below 0. Without
+    /// a clock, as after a failed request or just back from the background, it is read by the clock last told, so that
+    /// a wait counts the time away as it counts the time in front, and a tap refused for want of a connection spends
+    /// none of it; all of it for a save that has never read a clock. Sends nothing.
     int coolDownLeft(int seconds, unsigned begunAt) const;
-    /// The same by the clock's last reading, even after a failed request; all of it before the first reply.
-    int coolDownLeftByLastClock(int seconds, unsigned begunAt) const;
 
     // The version check
     /// Despite its name, true when the server could not be reached.
@@ -116,10 +129,15 @@ public:
 
 private:
     int time_ = 0;
-    /// 0 until the opening's first clock.
+    /// 0 until the opening's first clock, and again from the game's coming back until the next.
     int lastTold_ = 0;
-    /// The seconds counted before it.
+    /// Where the clock last told runs on from until then: 0 for the latest clock read, or the clock last told before
+    /// the background and the time away.
+    int untoldFrom_ = 0;
+    /// The seconds counted since.
     long long secondsUntold_ = 0;
+    /// The device's clock as the game went to the background; 0 in front.
+    long long awaySince_ = 0;
     SaveKey<int> latest_{"latest_server_time", kClockKept};
     bool connected_ = false;
     bool unreachable_ = false, updateNeeded_ = false, versionPopup_ = false;

@@ -20,13 +20,11 @@ FreeDiamonds* FreeDiamonds::addTo(C_Button* button, Node* hub) {
 
 FreeDiamonds::FreeDiamonds(C_Button* button, Node* hub)
     : button_(button), hub_(hub), time_(ui::label("", FontSize::Medium).outlined().addTo(this)) {
-    // The count shows what its ticks have counted; a new look at the clock comes from the hub.
     coolDown_ = CoolDown::addTo(this, {.seconds = kCoolDownSeconds,
                                        .begunAt = [] { return player().getUnityAdsTime(); },
                                        .store = [](int now) { player().setUnityAdsTime(now); },
                                        .onCount = [this](int left) { show(left); },
-                                       .onOver = [this] { show(0); },
-                                       .catchesUp = false});
+                                       .onOver = [this] { show(0); }});
     show(coolDown_->secondsLeft());
 }
 

@@ -135,21 +135,17 @@ void PopupOption::addRests(C_Button* saveEntry, C_Button* loadEntry) {
     saveTime_ = ui::label("", FontSize::Medium).outlined().addTo(saveEntry);
     auto* loadTime = ui::label("", FontSize::Medium).outlined().addTo(loadEntry);
 
-    // Both count on from where they were when the popup opened, and show their first count at once. A load is
-    // made elsewhere, so its rest only shows.
+    // Both show their first count at once. A load is made elsewhere, so its rest only shows.
     saveRest_ = CoolDown::addTo(this, {.seconds = kSaveCoolDown,
                                        .begunAt = [] { return player().getSaveTime(); },
                                        .store = [](int now) { player().setSaveTime(static_cast<unsigned>(now)); },
                                        .onCount = [this](int left) { showSaveRest(left); },
                                        .onOver = [this] { endSaveRest(); },
-                                       .clock = CoolDown::Clock::LastKnown,
-                                       .catchesUp = false,
                                        .countsAtOnce = true});
     CoolDown::addTo(this, {.seconds = kLoadCoolDown,
                            .begunAt = [] { return player().getLoadTime(); },
                            .onCount = [loadTime](int left) { showRest(loadTime, left); },
                            .onOver = [loadTime] { loadTime->setVisible(false); },
-                           .catchesUp = false,
                            .countsAtOnce = true});
 }
 
