@@ -23,6 +23,12 @@ C_DATA_MANAGER::C_DATA_MANAGER()
       Purchases({*this, *this, *this, *this}),
       Grants({*this, *this, *this, *this, *this, *this, *this, *this, *this, *this}) {
     saveStore().onDigestMismatch([] { player().reloadIdentity(); });
+    // The stats follow the level, wherever it was earned: every screen that shows them reads the new ones. The items
+    // are as they were, so they are not read again.
+    onNewLevel([this] {
+        setStateAll(/*rereadItems=*/false);
+        setStatChange(true);
+    });
     C_STATIC_CLASS::init();
     CustomUserStore::init();
     chance().reseed();

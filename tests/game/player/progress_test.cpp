@@ -1,4 +1,6 @@
 // Levels, stages and quests.
+#include <functional>
+
 #include "player_test.h"
 
 namespace {
@@ -104,6 +106,48 @@ TEST_F(Levels, TimeAwayPaysTheGoldOfTheLevelItsExperienceReachesAndItsDoubleTheS
     EXPECT_EQ(savedFile()["gold"].asReal(), gold + 4800);
     EXPECT_EQ(savedFile()["offline_reward_count"].asInt(), 0);
     EXPECT_EQ(savedFile()["offline_reward_admob_count"].asInt(), 2);
+}
+
+/// Whatever pays the experience, the hero's stats are those of the level that it reaches, and the screens are told.
+TEST_F(Levels, ANewLevelSetsTheStatsAgainAndTellsTheScreens) {
+    for (int level = 1; level <= 9; ++level) setCells(Table::Level, level, {{4, 1000.0 * level}, {19, 1}});
+    const struct {
+        const char* payment;
+        std::function<void()> pay;
+        int level;
+    } cases[] = {
+        {"a kill", [] { player().AddExp(100); }, 2},
+        {"the time away", [] { player().payTimeAway(250); }, 3},
+        {"its double at once",
+         [] {
+             player().payTimeAway(250);
+             player().setStatChange(false);
+             player().payTimeAwayAgain(player().takeTimeAwayToShow());
+         },
+         6},
+        {"its double for a video",
+         [] {
+             player().payTimeAway(250);
+             player().setStatChange(false);
+             player().offerTimeAwayForVideo(player().takeTimeAwayToShow());
+             player().payTimeAwayForVideo();
+         },
+         6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.payment);
+        atLevel(1);
+        player().initDataAll();
+        player().takeTimeAwayToShow();
+        const double power = player().getAttackPower();
+        player().setStatChange(false);
+
+        c.pay();
+        ASSERT_EQ(player().getLevel(), c.level);
+        EXPECT_EQ(player().getHp(), 1000.0 * c.level);
+        EXPECT_GT(player().getAttackPower(), power);
+        EXPECT_TRUE(player().getStatChange());
+    }
 }
 
 using Stages = PlayerTest;

@@ -68,6 +68,7 @@ void Experience::reportNewLevel() {
         with_.stamps.setRankResetTime(0);
     }
     service<Analytics>().setUserProperty("Now_Level", formatText("%d Lv", level));
+    if (followNewLevel_) followNewLevel_();
 }
 
 double Experience::getNowExp() const {

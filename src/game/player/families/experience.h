@@ -1,6 +1,9 @@
 // The hero's level and experience, and what time away from the game earns.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "game/player/stored.h"
 
 inline constexpr int kTopHeroLevel = 180;
@@ -36,6 +39,9 @@ public:
     int getLevelGroup() const;
     /// False, with nothing changed, when that would pass the top level.
     bool addLevel(int levels, bool flush);
+    /// Called after every rise of the level, once it is saved, by whatever earned it: a kill, the time away or its
+    /// double. The player state sets there what follows the level, which the families listed after this one compute.
+    void onNewLevel(std::function<void()> follow) { followNewLevel_ = std::move(follow); }
 
     /// Everything ever gained.
     double getTotalExp() const { return total_.get(); }
@@ -65,6 +71,7 @@ private:
     Stored<int> level_{"character_01_level", kNoFlush};
     Stored<double> total_{"character_01_exp", kNoFlush};
     int secondsAway_ = 0;
+    std::function<void()> followNewLevel_;
 };
 
 }  // namespace family

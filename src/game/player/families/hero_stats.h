@@ -15,7 +15,7 @@ public:
     void initStateAll(bool reload);
     /// Reads the items from the save again, which frees the held ones, computes every stat as its own set operation
     /// below does, and then the attack power. `rereadItems` is false for a caller that has just read them, with the
-    /// rest of the player.
+    /// rest of the player, or whose change leaves them as they were, as a new level does.
     void setStateAll(bool rereadItems = true);
     double heroStat(HeroStat stat) const { return stats_[stat]; }
     /// The attack of a NAMEINFO::E_ELEMENT; 0 for none.
