@@ -105,7 +105,7 @@ TEST_F(RankingsTest, TextsOfThePackAreFormatsThatMayNotMatchTheirValues) {
     open(E_POPUPLIST::Ranking)->setTab(0);
     nextPoll();
     EXPECT_TRUE(sees("Ann scored ")) << "a placeholder without its value stays empty";
-    EXPECT_TRUE(sees("00:09:59 left ")) << "a text given for a number is written as it is";
+    EXPECT_TRUE(sees("00:10:00 left ")) << "a text given for a number is written as it is";
     EXPECT_FALSE(missing.empty()) << "the pack's faults are reported";
     missing.clear();
 }
@@ -123,29 +123,31 @@ TEST_F(RankingsTest, HeldListsServeForTenMinutesFromTheLastDropAndAreThenDropped
     nextPoll();
     EXPECT_TRUE(sees("Cy"));
     EXPECT_TRUE(sees("12,346p"));
-    EXPECT_TRUE(sees("Lists refresh in 00:08:19"));
+    EXPECT_TRUE(sees("Lists refresh in 00:08:20"));
     press("Duels");
     EXPECT_TRUE(sees("Di"));
     EXPECT_TRUE(sees("1188"));
 
-    wait(500);
+    // The count reads the clock, which runs in the hub and in a battle alike.
+    player().setServerTime(50'000 + 500);
+    wait(2.2f);  // The count reaches 0, and the second after it drops the lists.
     EXPECT_FALSE(sees("Lists refresh in 00:00:00"));
     EXPECT_TRUE(sees("Di")) << "the rows stay";
     EXPECT_TRUE(gameServer().getJsonRankListLevelCopy().isNull());
     EXPECT_TRUE(gameServer().getJsonRankListPvpCopy().isNull());
-    EXPECT_EQ(player().getRankResetTime(), 50'000u);
+    EXPECT_EQ(player().getRankResetTime(), 50'500u);
 }
 
 /// A clock that stands before the last drop, as one set back, keeps the lists until it has passed the drop by their
 /// period, however often the screen is opened, and the clock that comes forward again finds the drop where it was. A
-/// clock that read 0 counts by the clock last told.
+/// clock that read 0 counts by the clock last told. The count reads the clock, which stands still here.
 TEST_F(RankingsTest, AClockThatStandsBeforeTheLastDropKeepsTheListsUntilItHasPassedIt) {
     player().setIsServerConnect(true);
     player().setRankResetTime(50'000);
-    for (const auto& [clock, shown] : {std::pair{40'000, "Lists refresh in 02:56:39"},
-                                       {40'100, "Lists refresh in 02:54:59"},
-                                       {50'100, "Lists refresh in 00:08:19"},
-                                       {0, "Lists refresh in 00:08:19"}}) {
+    for (const auto& [clock, shown] : {std::pair{40'000, "Lists refresh in 02:56:40"},
+                                       {40'100, "Lists refresh in 02:55:00"},
+                                       {50'100, "Lists refresh in 00:08:20"},
+                                       {0, "Lists refresh in 00:08:20"}}) {
         player().setServerTime(clock);
         auto* popup = open(E_POPUPLIST::Ranking);
         popup->setTab(0);

@@ -5,6 +5,7 @@
 #include "game/player/data_manager.h"
 #include "game/screens/rankings/boards.h"
 #include "game/screens/rankings/ranking_board.h"
+#include "game/ui/cool_down.h"
 
 namespace {
 
@@ -40,7 +41,6 @@ PopupRanking::~PopupRanking() = default;
 void PopupRanking::onInit() {
     askForMissingLists();
     const auto frame = rankings::addBoard(this, kTitle);
-    startCountdown(frame.board);
     addPages(frame);
     const auto poll = [this](PageNumber page, JsonReader (C_SERVER_DATA_MANAGER::*held)() const, const char* member) {
         rankings::pollOnce(
@@ -50,7 +50,7 @@ void PopupRanking::onInit() {
     poll(kLevelPage, &C_SERVER_DATA_MANAGER::getJsonRankListLevelCopy, kLevelMember);
     poll(kDuelPage, &C_SERVER_DATA_MANAGER::getJsonRankListPvpCopy, kDuelMember);
     // After the polls, so that a list about to expire is still shown in the second that it expires.
-    schedule(&PopupRanking::countDown, 1);
+    startCountdown(frame.board);
 }
 
 void PopupRanking::askForMissingLists() {
@@ -101,13 +101,6 @@ void PopupRanking::setTab(int tab) {
 }
 
 void PopupRanking::startCountdown(Sprite* board) {
-    // Without the server's clock the lists are kept for the whole period, and so they are by a clock that read 0, as
-    // after a ping that failed. One that stands before the last drop, as a clock set back, keeps them until it has
-    // passed the drop by the whole period.
-    secondsLeft_ = kRefreshSeconds;
-    if (player().getIsServerConnect()) {
-        secondsLeft_ = player().coolDownLeft(kRefreshSeconds, player().getRankResetTime());
-    }
     countdown_ = ui::label(text(kCountdown, C_STATIC_CLASS::intToTimeFormat1(0)), FontSize::Medium)
                      .outlined()
                      .fit(kCountdownWidth)
@@ -115,21 +108,25 @@ void PopupRanking::startCountdown(Sprite* board) {
                      .anchor(ui::kLeft)
                      .at(ui::topLeft(kCountdownX, kCountdownY))
                      .addTo(board);
+    // The wait reads the clock, as every wait does: by the clock last told without one, so that lists that the game
+    // held in the background are dropped as their period ends, and a clock set back keeps them until it has passed the
+    // last drop by the whole period.
+    CoolDown::addTo(this, {.seconds = kRefreshSeconds,
+                           .begunAt = [] { return player().getRankResetTime(); },
+                           .store = [](int now) { player().setRankResetTime(static_cast<unsigned>(now)); },
+                           .onCount = [this](int left) { showCountdown(left); },
+                           .onOver = [this] { dropLists(); }});
 }
 
-void PopupRanking::countDown() {
-    if (secondsLeft_ > 0) {
-        --secondsLeft_;
-        countdown_->setVisible(true);
-        countdown_->setString(
-            text(kCountdown, C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours)));
-        return;
-    }
-    secondsLeft_ = 0;
+void PopupRanking::showCountdown(int secondsLeft) {
+    countdown_->setVisible(true);
+    countdown_->setString(text(kCountdown, C_STATIC_CLASS::timeLeft(secondsLeft, C_STATIC_CLASS::Countdown::Hours)));
+}
+
+void PopupRanking::dropLists() {
     countdown_->setVisible(false);
-    unschedule(&PopupRanking::countDown);
     // The rows stay as they are; the next opening asks again.
     gameServer().removeJsonRankListLevel();
     gameServer().removeJsonRankListPvp();
-    player().setRankResetTime(static_cast<unsigned>(player().getServerTime()));
+    player().setRankResetTime(static_cast<unsigned>(player().stampTime()));
 }

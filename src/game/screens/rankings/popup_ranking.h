@@ -29,9 +29,9 @@ private:
     void askForMissingLists();
     void addPages(const ui::LargeFrameParts& frame);
     void startCountdown(Sprite* board);
-    void countDown();
+    void showCountdown(int secondsLeft);
+    void dropLists();
 
     std::vector<Page> pages_;
     Label* countdown_ = nullptr;
-    int secondsLeft_ = 0;
 };
