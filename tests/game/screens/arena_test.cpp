@@ -323,7 +323,7 @@ TEST_F(ArenaTest, ARefillDueAtOpeningIsAskedOfTheServerAndTheSearchRefillsAtOnce
     spendAndMissTheRefill();
     auto* arena =
         dynamic_cast<PopupCompetition*>(ui::openPopup(E_POPUPLIST::Competition, player().getMainSceneLayer()));
-    EXPECT_EQ(arena->duelStart()->secondsLeft(), -5);
+    EXPECT_EQ(arena->duelStart()->secondsLeft(), 0) << "a wait is never below its end";
     EXPECT_EQ(player().getPvpEnterCount(), 7);
     game.wait(1);
     game.expect(text(kRefilled));

@@ -118,6 +118,9 @@ void CompetitionRow::addButtons() {
                  .addTo(background_);
     count_ = label("", FontSize::Medium).outlined().at(centre(0, -11)).addTo(start_);
     setEnterCountText();
+    // The day's answer refills the entries whenever it comes, as after the game's coming back from the background.
+    schedule(
+        "entries", [this](float) { setEnterCountText(); }, 1);
     button(kGreenButton)
         .caption(kRewardsCaption)
         .at(centre(77, -10.5f))

@@ -6,6 +6,7 @@
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
 #include "game/screens/hub/doors.h"
+#include "game/ui/cool_down.h"
 #include "game/ui/dialog.h"
 #include "game/ui/items/inventory_manager.h"
 #include "game/ui/message.h"
@@ -50,6 +51,9 @@ DuelStart::DuelStart(Custom_Pop* popup, Terms terms) : popup_(popup), terms_(std
     addSearch();
     showTickets();
     startCountdown();
+    // The day's answer refills the tickets whenever it comes.
+    schedule(
+        "tickets", [this](float) { showTickets(); }, 1);
 }
 
 void DuelStart::addStart() {
@@ -81,20 +85,28 @@ void DuelStart::startCountdown() {
         (terms_.countsForLadders && (state.getCompetitionCount(CompetitionMode::EndlessPvp) <= kLadderTest ||
                                      state.getCompetitionCount(CompetitionMode::Mirror) <= kMirrorTest));
     if (!spent || state.getPvpNextResetTime() == 0) return;
-    secondsLeft_ = static_cast<int>(static_cast<long long>(state.getPvpNextResetTime()) -
-                                    static_cast<long long>(state.getServerTime()) + kRefillOffset);
-    if (secondsLeft_ <= 0) return refill(terms_.refillsAtOnce);
-    countdown_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
-    schedule(&DuelStart::tick, 1);
+    // The refill comes the offset after the next reset that the server named: a wait begun there, which reads the
+    // clock as every wait does, so that a refill that came while the game was in the background or under a battle is
+    // there at once.
+    countdown_->setString("");
+    coolDown_ = CoolDown::addTo(this, {.seconds = kRefillOffset,
+                                       .begunAt = [] { return player().getPvpNextResetTime(); },
+                                       .onCount = [this](int left) { showCountdown(left); },
+                                       .onOver = [this] { refill(true); }});
+    if (coolDown_->secondsLeft() <= 0) {
+        coolDown_->removeFromParent();
+        coolDown_ = nullptr;
+        return refill(terms_.refillsAtOnce);
+    }
+    showCountdown(coolDown_->secondsLeft());
 }
 
-void DuelStart::tick() {
-    if (secondsLeft_ < 1) {
-        unschedule(&DuelStart::tick);
-        return refill(true);
-    }
-    --secondsLeft_;
-    countdown_->setString(C_STATIC_CLASS::timeLeft(secondsLeft_, C_STATIC_CLASS::Countdown::Hours));
+int DuelStart::secondsLeft() const {
+    return coolDown_ ? coolDown_->secondsLeft() : 0;
+}
+
+void DuelStart::showCountdown(int seconds) {
+    countdown_->setString(C_STATIC_CLASS::timeLeft(seconds, C_STATIC_CLASS::Countdown::Hours));
 }
 
 void DuelStart::refill(bool givesTicketsBack) {

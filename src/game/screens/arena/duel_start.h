@@ -8,6 +8,8 @@
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 
+class CoolDown;
+
 class DuelStart : public Node {
 public:
     /// The tickets a day brings, and the most that the player can hold.
@@ -34,13 +36,14 @@ public:
 
     /// "( 7 / 10 )".
     void showTickets();
-    int secondsLeft() const { return secondsLeft_; }
+    /// Of the countdown to the refill; 0 where none runs.
+    int secondsLeft() const;
 
 private:
     void addStart();
     void addSearch();
     void startCountdown();
-    void tick();
+    void showCountdown(int seconds);
     void refill(bool givesTicketsBack);
 
     void start();
@@ -51,5 +54,5 @@ private:
     Terms terms_;
     Label* tickets_ = nullptr;
     Label* countdown_ = nullptr;
-    int secondsLeft_ = 0;
+    CoolDown* coolDown_ = nullptr;
 };
