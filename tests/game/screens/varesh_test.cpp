@@ -44,8 +44,9 @@ protected:
     }
 };
 
-/// Whole intervals since the start are granted. A start later than the clock, as a clock set back leaves it, gains and
-/// loses nothing, stays as it is, and waits until the clock has passed it by an interval.
+/// Whole intervals since the start are granted, and the start moves on by them. A start later than the clock, as a
+/// clock set back leaves it, gains and loses nothing, stays as it is, and waits until the clock has passed it by an
+/// interval.
 TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
     struct Case {
         int points, seconds, pointsAfter, countdown;
@@ -64,8 +65,12 @@ TEST_F(VareshTest, TheRecountGrantsWholeIntervals) {
         EXPECT_EQ(player().getPowerRoll(), c.pointsAfter);
         EXPECT_EQ(energy.countdown(), c.countdown);
         EXPECT_EQ(player().getIsPowerCharge(), c.pointsAfter == 100);
-        if (c.pointsAfter > c.points) {
+        if (c.pointsAfter == VareshEnergy::kFull) {
             EXPECT_EQ(game.saved("power_charge_time").asInt(), player().getServerTime());
+        } else if (c.pointsAfter > c.points) {
+            // On by the intervals paid: the next points come where the clock would have paid them.
+            EXPECT_EQ(game.saved("power_charge_time").asInt(),
+                      start + (c.pointsAfter - c.points) / VareshEnergy::kChargePoints * VareshEnergy::kChargeSeconds);
         } else {
             EXPECT_EQ(player().getPowerChargeTime(), start);
         }
@@ -118,7 +123,10 @@ TEST_F(VareshTest, AnIntervalPaidWithoutTheClockIsNotPaidAgainByIt) {
     player().setServerTime(0);
     player().setIsServerConnect(false);
     energy.checkChargeTime();
-    for (int second = 0; second <= VareshEnergy::kChargeSeconds; ++second) energy.tick();
+    for (int second = 0; second <= VareshEnergy::kChargeSeconds; ++second) {
+        player().updateServerTime();
+        energy.tick();
+    }
     EXPECT_EQ(player().getPowerRoll(), 90);
     EXPECT_EQ(player().getPowerChargeTime(), start + VareshEnergy::kChargeSeconds);
     player().setServerTime(now + 633);

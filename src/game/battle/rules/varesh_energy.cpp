@@ -16,15 +16,6 @@ void restartCharge() {
     player().setPowerChargeTime(std::max(now, player().getPowerChargeTime()));
 }
 
-/// The points of a tick are those of the interval after the stored start. Without the clock, as while the server
-/// cannot be reached, the start moves on by that interval, so that the clock's next recount pays none of it again.
-void chargeOneInterval() {
-    if (player().getServerTime() > 0) return restartCharge();
-    using family::ServerStatus;
-    player().setPowerChargeTime(static_cast<unsigned>(
-        ServerStatus::after(player().getPowerChargeTime(), VareshEnergy::kChargeSeconds, ServerStatus::kLatestClock)));
-}
-
 void finishCharge() {
     player().addPowerRoll(VareshEnergy::kFull);
     restartCharge();
@@ -34,49 +25,50 @@ void finishCharge() {
 }  // namespace
 
 void VareshEnergy::checkChargeTime() {
-    if (!player().tellsTime()) {
-        countdown_ = kChargeSeconds;
-        return;
-    }
+    // Asks the server for the clock, as every look at the panel does.
+    recount(player().tellsTime() ? player().getServerTime() : player().clockLastTold());
+}
+
+void VareshEnergy::tick() {
+    if (player().getIsPowerCharge()) return;
+    recount(player().clockTold() ? player().getServerTime() : player().clockLastTold());
+}
+
+void VareshEnergy::recount(int clock) {
     // Full energy has nothing to gain, and its recharge starts anew only when it is spent: every battle's end asks
     // again, and would write the save for nothing.
     if (player().getIsPowerCharge() && player().getPowerRoll() >= kFull) {
         countdown_ = 0;
         return;
     }
-    const long long elapsed = static_cast<long long>(player().getServerTime()) - player().getPowerChargeTime();
+    // A save that has never read a clock waits a whole interval.
+    if (clock <= 0) {
+        countdown_ = kChargeSeconds;
+        return;
+    }
+    const long long elapsed = static_cast<long long>(clock) - player().getPowerChargeTime();
     // A start later than the clock, as on a clock set back, has gained nothing yet, and loses nothing either.
-    const int gained = elapsed > 0 ? static_cast<int>(elapsed / kChargeSeconds) * kChargePoints : 0;
+    const long long intervals = elapsed > 0 ? elapsed / kChargeSeconds : 0;
+    const int gained = static_cast<int>(std::min<long long>(intervals, kFull / kChargePoints)) * kChargePoints;
     if (player().getPowerRoll() + gained >= kFull) {
         finishCharge();
+        saveStore().flush();
         countdown_ = 0;
         return;
     }
     if (gained > 0) {
-        // The new start comes first, so that the flush of the points holds it and they are never granted twice.
-        restartCharge();
+        // The start moves on by the intervals paid, so that the next points come where the clock that started it
+        // would have paid them, whenever the clock is read; it comes first, so that the flush of the points holds it
+        // and they are never granted twice.
+        using family::ServerStatus;
+        player().setPowerChargeTime(static_cast<unsigned>(ServerStatus::after(
+            player().getPowerChargeTime(), intervals * kChargeSeconds, ServerStatus::kLatestClock)));
         player().addPowerRoll(gained);
+        saveStore().flush();
     }
-    // Its next points come a whole interval after the clock has passed it, as the clock that started it would have paid
-    // them.
+    // Its next points come a whole interval after the clock has passed it.
     countdown_ = elapsed < 0 ? truncateToInt(static_cast<double>(kChargeSeconds - elapsed))
                              : kChargeSeconds - static_cast<int>(elapsed % kChargeSeconds);
-}
-
-void VareshEnergy::tick() {
-    if (player().getIsPowerCharge()) return;
-    if (countdown_ > 0) {
-        --countdown_;
-        return;
-    }
-    player().addPowerRoll(kChargePoints);
-    if (player().getPowerRoll() < kFull) {
-        countdown_ = kChargeSeconds;
-        chargeOneInterval();
-    } else {
-        finishCharge();
-    }
-    saveStore().flush();
 }
 
 bool VareshEnergy::coversAStage() {

@@ -10,9 +10,11 @@ public:
     /// In diamonds.
     static constexpr int kRefillPrice = 300;
 
-    /// Grants what has been earned since the stored start of the recharge. Offline it only restarts the countdown.
+    /// Grants the whole intervals since the stored start of the recharge, by the clock, or by the clock last told
+    /// without one, and moves the start on by them; asks the server for the clock again.
     void checkChargeTime();
-    /// One second passes.
+    /// Once a second: the same, by the clock as it is, so that what came while the game was in the background or
+    /// under a battle is paid at once.
     void tick();
     /// Seconds until the next points.
     int countdown() const { return countdown_; }
@@ -26,5 +28,7 @@ public:
     bool buyRefill();
 
 private:
+    void recount(int clock);
+
     int countdown_ = 0;
 };
