@@ -78,6 +78,8 @@ void C_SERVER_DATA_MANAGER::onComeBack() {
     // clock as it is, and every wait and boost reads the clock last told run on by the time away.
     player().comeBack();
     onHttpPost();
+    // As an opening asks it: a day that turned meanwhile refills the tickets, the entries and the Pedlar.
+    if (Layer* hub = hubLayer()) onPostPvpResetDate(hub);
 }
 
 void C_SERVER_DATA_MANAGER::onPostCheckVersion(Layer* layer) {
