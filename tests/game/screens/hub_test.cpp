@@ -301,9 +301,10 @@ TEST_F(HubTest, AGoldTicketSkipsTheVideoButNotTheCoolDown) {
     EXPECT_EQ(player().getUnityAdsDailyCount(), 1);
 }
 
-/// Back from the background, the hub reads what an opening at that moment would: a boost that ended meanwhile is off,
-/// one that runs shows what it has left, and the video's wait has counted the time away, whether the server tells the
-/// clock again at once or not at all (the clock last told runs on by the time away).
+/// Back from the background, the hub reads what an opening at that moment would: a boost that ended meanwhile is off
+/// and one that runs shows what it has left, whether the server tells the clock again at once or not at all (the clock
+/// last told runs on by the time away); the video's wait has counted the time away once the clock is told, and until
+/// then goes on from where it stood, since the time away is the device's word alone.
 TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
     constexpr int kBoost = 3600;
     constexpr int kVideoWait = 600;
@@ -311,11 +312,13 @@ TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
         int away;
         bool serverDown;
     } cases[] = {{300, false}, {kVideoWait, false}, {4000, false}, {300, true}, {4000, true}};
+    // With the server down the video was taken long ago, so that its tap is refused for want of a connection.
+    const auto videoTaken = [](bool serverDown, int now) { return serverDown ? now - 2 * kVideoWait : now; };
     for (const auto [away, serverDown] : cases) {
         SCOPED_TRACE(testing::Message() << away << (serverDown ? " s, the server down" : " s"));
         const int now = player().getServerTime();
         player().setVipTime(now + kBoost);
-        player().setUnityAdsTime(now);
+        player().setUnityAdsTime(videoTaken(serverDown, now));
         player().setStatChange(true);
         game.wait(2);
         ASSERT_TRUE(player().getIsVip());
@@ -338,7 +341,7 @@ TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
         if (left > 0) {
             EXPECT_TRUE(shows(left, C_STATIC_CLASS::Countdown::Hours)) << left;
         }
-        const std::int64_t videoLeft = now + kVideoWait - game.now();
+        const std::int64_t videoLeft = videoTaken(serverDown, now) + kVideoWait - game.now() + (serverDown ? away : 0);
         if (videoLeft > 0) {
             EXPECT_TRUE(shows(videoLeft, C_STATIC_CLASS::Countdown::Minutes)) << videoLeft;
         } else {
@@ -348,7 +351,7 @@ TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
             // Refused in words at once without a connection, or asked first with one.
             EXPECT_EQ(game.sees("Yes"), !serverDown);
             game.wait(1.5);
-            EXPECT_EQ(game.saved("unityads_time").asInt(), now);
+            EXPECT_EQ(game.saved("unityads_time").asInt(), videoTaken(serverDown, now));
             EXPECT_FALSE(game.sees("10:00") || game.sees("09:59"));
         }
         while (popups().getLastPopup()) popups().resetPopup();

@@ -25,13 +25,14 @@ void finishCharge() {
 }  // namespace
 
 void VareshEnergy::checkChargeTime() {
-    // Asks the server for the clock, as every look at the panel does.
-    recount(player().tellsTime() ? player().getServerTime() : player().clockLastTold());
+    // Asks the server for the clock again, as every look at the panel does.
+    player().getIsServerConnect();
+    recount(player().clockToWaitBy());
 }
 
 void VareshEnergy::tick() {
     if (player().getIsPowerCharge()) return;
-    recount(player().clockTold() ? player().getServerTime() : player().clockLastTold());
+    recount(player().clockToWaitBy());
 }
 
 void VareshEnergy::recount(int clock) {

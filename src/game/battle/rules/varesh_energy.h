@@ -10,8 +10,8 @@ public:
     /// In diamonds.
     static constexpr int kRefillPrice = 300;
 
-    /// Grants the whole intervals since the stored start of the recharge, by the clock, or by the clock last told
-    /// without one, and moves the start on by them; asks the server for the clock again.
+    /// Grants the whole intervals since the stored start of the recharge, by the clock to wait by
+    /// (`ServerStatus::clockToWaitBy`), and moves the start on by them; asks the server for the clock again.
     void checkChargeTime();
     /// Once a second: the same, by the clock as it is, so that what came while the game was in the background or
     /// under a battle is paid at once.

@@ -35,6 +35,8 @@ void ServerStatus::comeBack() {
     awaySince_ = 0;
     const int lastTold = clockLastTold();
     untoldFrom_ = lastTold > 0 ? after(lastTold, away, kLatestClock) : 0;
+    // Away again before a clock was told: the time away so far is still untold.
+    awayUntold_ = (lastTold_ > 0 ? 0 : awayUntold_) + away;
     lastTold_ = 0;
     secondsUntold_ = 0;
     time_ = 0;
@@ -47,8 +49,15 @@ bool ServerStatus::getIsServerConnect() const {
     return connected;
 }
 
+int ServerStatus::clockToWaitBy() const {
+    if (time_ > 0) return time_;
+    const int lastTold = clockLastTold();
+    if (lastTold_ > 0 || untoldFrom_ <= 0) return lastTold;
+    return after(lastTold, -awayUntold_, kLatestClock);
+}
+
 int ServerStatus::coolDownLeft(int seconds, unsigned begunAt) const {
-    const int clock = time_ > 0 ? time_ : clockLastTold();
+    const int clock = clockToWaitBy();
     if (clock <= 0) return seconds;
     // A start later than the clock, as in a backup from a server whose clock ran ahead, waits until the clock has
     // passed it by the whole wait: a clock that comes back finds the wait where it would have been. A start far in the

@@ -104,10 +104,15 @@ public:
     bool tellsTime() const { return getIsServerConnect() && time_ > 0; }
     /// The same, without asking: for what reads the clock every second.
     bool clockTold() const { return connected_ && time_ > 0; }
-    /// The seconds left of a wait begun at a server time: the start and the wait less the clock, never below 0. Without
-    /// a clock, as after a failed request or just back from the background, it is read by the clock last told, so that
-    /// a wait counts the time away as it counts the time in front, and a tap refused for want of a connection spends
-    /// none of it; all of it for a save that has never read a clock. Sends nothing.
+    /// The clock by which a wait ends and what it earns comes: the clock, or without one the clock last told, less any
+    /// time away that no clock has told since. That time is the device's clock, which can be set at will: it may end a
+    /// boost or a ticket's day early, but brings nothing before the server has told the clock. 0 only for a save that
+    /// has never read a clock.
+    int clockToWaitBy() const;
+    /// The seconds left of a wait begun at a server time: the start and the wait less the clock to wait by, never below
+    /// 0. So, without a clock, as after a failed request or just back from the background, a wait goes on counting by
+    /// the clock last told, and a tap refused for want of a connection spends none of it; once the clock is told it has
+    /// counted the time away as the time in front. All of it for a save that has never read a clock. Sends nothing.
     int coolDownLeft(int seconds, unsigned begunAt) const;
 
     // The version check
@@ -136,6 +141,8 @@ private:
     int untoldFrom_ = 0;
     /// The seconds counted since.
     long long secondsUntold_ = 0;
+    /// The time away in it, which no clock has told yet.
+    long long awayUntold_ = 0;
     /// The device's clock as the game went to the background; 0 in front.
     long long awaySince_ = 0;
     SaveKey<int> latest_{"latest_server_time", kClockKept};
