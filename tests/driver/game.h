@@ -123,6 +123,8 @@ public:
     /// From now on answers every request to that script of the server with the file's words, as another server might
     /// answer it; the other requests still go to the server.
     void holdReply(const std::string& path, const std::string& script);
+    /// Sends the requests to that script to the server again, as before `holdReply`.
+    void releaseReply(const std::string& script) { heldReplies_.erase(script); }
 
     // Looking
     /// The centre of the topmost label with exactly this text, or picture with this name.

@@ -279,6 +279,7 @@ const std::map<std::string, Step> kSteps{
          if (words.text() != "for") throw Failure("a held reply is for a script");
          game.holdReply(file, words.text());
      }},
+    {"release-reply", [](Game& game, Words& words) { game.releaseReply(words.text()); }},
 };
 
 void runLine(Game& game, Words words, long long& noted, std::ostream& out) {
