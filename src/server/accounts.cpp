@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kUuidLength = 32;
 /// A running game is heard from at least every five minutes.
 constexpr std::int64_t kShortestAbsence = 600;
+/// What one absence pays for at most, as the game's offline reward has it: twelve hours.
+constexpr std::int64_t kLongestAbsence = 43200;
 constexpr std::array<std::string_view, 4> kTextFields{"user_name", "guild_name", "device_info", "lan_type"};
 
 std::optional<Account> firstAccount(Query row) {
@@ -109,13 +111,14 @@ std::string replaceUuid(Call& call, const Account& account) {
 std::int64_t markSeen(Call& call, const Account& account) {
     // The absence is banked here because the offline check is not the first request of a returning player. Only a
     // time past the latest one seen counts: a clock set back and then forward again brings back no day and no absence
-    // that were counted once.
+    // that were counted once. Each absence is banked up to its own cap, so that one that an unheard check leaves
+    // banked is paid in full beside the next, which the check then hands out with it.
     // The connection that the other players are shown follows the clock as it is, set back or not.
     call.database.change(
-        "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, ?1 - last_seen, 0), "
+        "UPDATE account SET away_seconds = away_seconds + IIF(?1 - last_seen >= ?2, min(?1 - last_seen, ?5), 0), "
         "days_seen = days_seen + (?1 / ?3 > last_seen / ?3), last_seen = max(last_seen, ?1), connected = ?1 "
         "WHERE id = ?4",
-        call.serverTime, kShortestAbsence, calendar::kSecondsPerDay, account.id);
+        call.serverTime, kShortestAbsence, calendar::kSecondsPerDay, account.id, kLongestAbsence);
     return call.database.number("SELECT last_seen FROM account WHERE id = ?", account.id);
 }
 

@@ -59,9 +59,10 @@ std::optional<Account> reinstateAccount(Call& call, const std::string& name, con
 /// Gives the account a new identifier, which locks out every device that holds the old one.
 std::string replaceUuid(Call& call, const Account& account);
 
-/// Records a sign of life at the server's clock; a long silence before it counts as time away, and the first of a
-/// server day as one more day seen. The latest time seen never moves back, and is returned, the player's own time: a
-/// clock behind it counts nothing. Others are shown the connection at the server's clock, which follows it as it is.
+/// Records a sign of life at the server's clock; a long silence before it counts as time away, up to twelve hours of
+/// it, and the first of a server day as one more day seen. The latest time seen never moves back, and is returned, the
+/// player's own time: a clock behind it counts nothing. Others are shown the connection at the server's clock, which
+/// follows it as it is.
 std::int64_t markSeen(Call& call, const Account& account);
 
 /// Records a once-only reward, with the name of the request that claims it; false when the account has had it.

@@ -88,9 +88,10 @@ constexpr double kLongestOpening = 90;
 constexpr int kShortGap = 60;
 constexpr int kLongGap = 600;
 
-/// As the game pays time away: nothing for less than ten minutes, and no more than twelve hours.
+/// As the game pays time away: nothing for less than ten minutes. The server banks each absence up to twelve hours,
+/// and the game pays all the seconds handed out.
 constexpr int kShortestAbsence = 600;
-constexpr int kLongestAbsence = 43200;
+constexpr std::int64_t kLongestAbsence = 43200;
 /// What the gold ticket pays on each of its days.
 constexpr int kTicketDiamonds = 1000;
 constexpr int kTicketRolls = 1000;
@@ -291,7 +292,7 @@ struct Earner {
 
     void pay(int seconds) {
         if (seconds < kShortestAbsence) return;
-        const double paid = std::min(seconds, kLongestAbsence);
+        const double paid = seconds;
         lastExperience = cellReal(Table::Level, level, LevelColumn::OfflineExp) * paid;
         add(lastExperience, [&] { return cellReal(Table::Level, level, LevelColumn::OfflineGold) * paid; });
     }
@@ -449,7 +450,7 @@ Rounds::Outcome Rounds::play(Chance& chance) {
     outcome.done += fmt::format("{} seconds handed out, {} doubled; {}", handedOutInAll, held.doubled - atRest_.doubled,
                                 gifts > 0 ? "the ticket's gift owed" : "no gift owed");
     // Without time away, the round would show nothing.
-    if (handedOutInAll < away)
+    if (handedOutInAll < std::min(away, kLongestAbsence))
         throw driver::Failure(fmt::format("the server handed out {} seconds of the {} away", handedOutInAll, away));
 
     const struct {

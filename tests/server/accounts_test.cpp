@@ -222,6 +222,83 @@ TEST_F(ServerTest, TimeAwayIsPaidOnceAndTimeInPlayNever) {
     EXPECT_EQ(post("offline_time_check.php", player.form()), "0");
 }
 
+std::string named(const std::string& id) {
+    return fmt::format("&{}={}", online_settings::kRequestIdField, id);
+}
+
+/// Each silence of ten minutes or more is banked up to the twelve hours that an absence pays for, and a check hands out
+/// all that is banked: an absence whose check never arrived is handed out in full beside the next, whose cap does not
+/// cut it. A check sent again under its name, by a game that never heard the answer, is answered as before, and what
+/// was banked since goes with the next check.
+TEST_F(ServerTest, EachAbsenceIsBankedWithinItsOwnCapUntilACheckHandsItOut) {
+    struct Absence {
+        std::int64_t seconds;
+        /// The name of the check that follows it, if one arrives, and its answer.
+        const char* check;
+        const char* answer;
+    };
+    const struct {
+        const char* what;
+        std::vector<Absence> absences;
+    } cases[] = {
+        {"a day", {{kDay, "1", "43200"}}},
+        {"less than ten minutes", {{599, "1", "0"}}},
+        {"a failed check, then ten minutes twice", {{kDay, nullptr, ""}, {600, "1", "43800"}, {600, "2", "600"}}},
+        {"two failed checks", {{2 * kDay, nullptr, ""}, {kDay, nullptr, ""}, {600, "1", "87000"}}},
+        {"an answer unheard, sent again, then a day",
+         {{kDay, "1", "43200"}, {600, "1", "43200"}, {kDay, "2", "43800"}, {0, "2", "43800"}}},
+    };
+    for (const auto& [what, absences] : cases) {
+        SCOPED_TRACE(what);
+        const Player player = newPlayer();
+        for (const Absence& absence : absences) {
+            now += absence.seconds;
+            post("user_data_update.php", player.form() + kProgress);
+            if (absence.check) {
+                EXPECT_EQ(post("offline_time_check.php", player.form() + named(absence.check)), absence.answer);
+            }
+        }
+    }
+}
+
+/// A check in another player's name, or one that the server cannot read, hands out nothing, and his time stays banked.
+TEST_F(ServerTest, AForgedOrGarbledCheckHandsOutNothing) {
+    const Player victim = newPlayer(), impostor = newPlayer();
+    now += kDay;
+    post("user_data_update.php", victim.form() + kProgress);
+    const Player forged{victim.name, impostor.uuid};
+    EXPECT_EQ(post("offline_time_check.php", forged.form() + named("1")), "0");
+    EXPECT_EQ(post("offline_time_check.php", "user_name=' OR ''='&user_uuid=' OR ''='" + named("1")), "0");
+    EXPECT_EQ(post("offline_time_check.php", victim.form() + "&%zz=1"), "HTTP 400");
+    EXPECT_EQ(post("offline_time_check.php", victim.form() + named("1") + "&user_uuid=x"), "HTTP 400");
+    EXPECT_EQ(post("offline_time_check.php", victim.form() + named("1")), "43200");
+    EXPECT_EQ(post("offline_time_check.php", victim.form() + named("2")), "0");
+}
+
+/// A database of a server that banked the absences as one sum, and kept its answers so, pays no more for them than the
+/// game that capped the sum paid: twelve hours.
+TEST_F(ServerTest, TimeAwayBankedAsOneSumBeforeIsHeldToTwelveHours) {
+    const Player player{"Sleeper", std::string(32, 'a')};
+    server.reset();
+    std::filesystem::remove(databaseFile);
+    {
+        server::Database database(databaseFile, server::builtInMigrations().first(28));
+        database.change(
+            "INSERT INTO account (name, uuid, last_seen, away_seconds, away_taken_as, away_taken) "
+            "VALUES (?, ?, ?, 90000, '2', '86400')",
+            player.name, player.uuid, now.load());
+        database.change(
+            "INSERT INTO answered_request (account, script, request, reply, at) "
+            "SELECT id, 'offline_time_check.php', '1', '87000', ? FROM account",
+            now.load());
+    }
+    start();
+    EXPECT_EQ(post("offline_time_check.php", player.form() + named("1")), "43200") << "a kept answer";
+    EXPECT_EQ(post("offline_time_check.php", player.form() + named("2")), "43200") << "the account's latest";
+    EXPECT_EQ(post("offline_time_check.php", player.form() + named("3")), "43200") << "what was banked";
+    EXPECT_EQ(post("offline_time_check.php", player.form() + named("4")), "0");
+}
+
 /// The player's machine gives the server beside the game its clock: set two days back and then forward to the same
 /// time again, back and forth, it neither adds the day again, which bounds the check-in gifts, nor banks the two days
 /// as time away. A day really passed counts.
@@ -244,7 +321,7 @@ TEST_F(ServerTest, AClockSetBackAndForwardAgainCountsItsDayOnceAndNoTimeAway) {
     now += kDay;
     signOfLife();
     EXPECT_EQ(daysSeen(), 2);
-    EXPECT_EQ(post("offline_time_check.php", player.form()), std::to_string(kDay));
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "43200") << "a day away, within its twelve hours";
 }
 
 TEST_F(ServerTest, LevelRankGoesByLevelThenExperience) {

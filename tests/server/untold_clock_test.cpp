@@ -108,9 +108,10 @@ TEST_F(UntoldClockTest, AnOpeningUnderAClockPutRightAfterwardsLeavesNoTrace) {
 
     now = kToday + kDay;
     for (const Player& one : {player, twin}) post("user_data_update.php", one.form() + "&user_level=60&user_exp=1");
-    EXPECT_EQ(timesOf(player), fmt::format("last seen {}, 2 days seen, {} s away", kToday + kDay, kDay));
+    // A day away, banked within its twelve hours.
+    EXPECT_EQ(timesOf(player), fmt::format("last seen {}, 2 days seen, 43200 s away", kToday + kDay));
     EXPECT_EQ(timesOf(player), timesOf(twin));
-    EXPECT_EQ(post("offline_time_check.php", player.form()), std::to_string(kDay));
+    EXPECT_EQ(post("offline_time_check.php", player.form()), "43200");
     EXPECT_EQ(checkIn(player, 2), "attendance_reward_complete") << "the next day's check-in pays";
     EXPECT_EQ(checkIn(player, 3), "not_yet_earned") << "and the one after waits for its day";
 

@@ -1,5 +1,4 @@
 // What the server's calendar renews: the month, the day, the weekday, the PvP day, and the time spent away.
-#include <algorithm>
 #include <vector>
 
 #include "engine/net/http_message.h"
@@ -15,7 +14,6 @@ namespace {
 
 constexpr int kAttendanceBoardDays = 30;
 constexpr int kShortestAbsence = 600;
-constexpr int kLongestAbsence = 43200;
 constexpr int kSecondsPerDay = family::ServerStatus::kSecondsPerDay;
 
 void renewDailyCounters() {
@@ -181,12 +179,13 @@ ClaimSending C_SERVER_DATA_MANAGER::timeAwaySending() {
 
 battle_in_play::ResultHeard C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(const std::string& reply) {
     // The server answers with the seconds that it has handed out, which it banks no more. Any other answer pays for no
-    // time away, and the check stays owed.
+    // time away, and the check stays owed. The server banks each absence within its cap, so the seconds are paid as
+    // they come: those of an absence whose check went unheard come with the next, and no cap of the next cuts them.
     const std::optional<int> seconds = wholeNumber(reply);
     if (!seconds) return battle_in_play::ResultHeard::Unanswered;
     if (*seconds < kShortestAbsence) return battle_in_play::ResultHeard::Taken;
     // Paid in the write that owes the check no more: a game closed before the box, or with it up, has it all.
-    player().payTimeAway(std::min(*seconds, kLongestAbsence));
+    player().payTimeAway(*seconds);
     // The box shows all that has been paid since a box last showed, so one that waits for its turn shows this too.
     if (!ui::waitsInTurn(E_POPUPLIST::OfflineReward)) ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
     return battle_in_play::ResultHeard::Taken;

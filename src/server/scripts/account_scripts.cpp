@@ -72,7 +72,8 @@ std::string storeProgress(Call& call, const Account& account) {
     return reviewSanction(call, account);
 }
 
-/// Hands out the time banked away, and keeps what it handed out under the request's name.
+/// Hands out the time banked away, each absence within its cap and those that no check took before beside the latest,
+/// and keeps what it handed out under the request's name.
 std::string takeTimeAway(Call& call, const Account& account) {
     const std::string seconds =
         std::to_string(call.database.number("SELECT away_seconds FROM account WHERE id = ?", account.id));

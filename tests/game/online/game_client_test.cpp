@@ -250,9 +250,11 @@ TEST_F(GameClientTest, AReplyWhoseCallingLayerHasClosedTellsTheHub) {
     EXPECT_EQ(takeToasts(), Texts{text({"main", 174}, "01d 01:01:01")});
 }
 
-TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesToTwelveHours) {
+/// The server banks each absence within its twelve hours, and hands out with the latest those whose checks it never
+/// answered: all that it hands out is paid, from ten minutes on.
+TEST_F(GameClientTest, TimeAwayCountsFromTenMinutesAndPaysAllThatTheServerHandsOut) {
     int paid = 0;
-    for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"90000", 43200}}) {
+    for (const auto& [reply, seconds] : {std::pair{"599", 0}, {"600", 600}, {"43800", 43800}}) {
         exchange(&Game::onPostOfflineTimeCheck, reply);
         EXPECT_EQ(player().takeTimeAwayToShow().seconds, seconds);
         if (seconds > 0) ++paid;

@@ -304,6 +304,60 @@ TEST(TimeAwayClosed, EachSecondAwayIsPaidOnceWheneverTheGameCloses) {
     }
 }
 
+/// A day away, ten minutes and a day again, the first opening's check answered, failed or its answer lost: each absence
+/// is paid up to its own twelve hours, and none twice. What a check leaves with the server is paid with the next check,
+/// and the next absence's cap does not cut it.
+TEST(TimeAwayUnheard, EachAbsenceIsPaidWithinItsOwnCapWhateverBecameOfTheCheck) {
+    enum class Check { Answered, Failed, AnswerLost };
+    const struct {
+        Check check;
+        const char* what;
+        /// The minutes that the boxes of each opening show.
+        std::vector<int> minutes;
+    } cases[] = {
+        {Check::Answered, "answered", {720, 10, 720}},
+        // It never reached the server, which hands out the day with the ten minutes.
+        {Check::Failed, "failed", {0, 730, 720}},
+        // The server handed out the day, and hands it out again as the next opening sends the check again; the ten
+        // minutes go with the check after.
+        {Check::AnswerLost, "its answer lost", {0, 720, 730}},
+    };
+    for (const auto& [check, what, minutesShown] : cases) {
+        SCOPED_TRACE(what);
+        driver::Game game{{.player = driver::Player::Mid}};
+        const std::string database = engine::files::writablePath() + "server.sqlite";
+        // Closed just after its last request, so that the server counts each absence to the second.
+        const auto open = [&game, &database](int away) {
+            server::Database(database).change("UPDATE account SET last_seen = ?", game.now());
+            game.restart(away);
+            game.until("Start", 5);
+            game.tap("Start");
+        };
+        const std::string unreadable = engine::files::writablePath() + "unreadable.json";
+        ASSERT_TRUE(engine::files::writeAtomically(unreadable, R"({"Result":"unreadable"})"));
+        if (check == Check::Failed) game.holdReply(unreadable, "offline_time_check.php");
+
+        std::vector<int> minutes;
+        open(86400);
+        if (check == Check::AnswerLost) {
+            // Closed with the check on its way, which the server answers.
+            while (!owesTimeAway(game)) game.step();
+            minutes.push_back(0);
+        } else {
+            minutes.push_back(takeWhatComes(game));
+        }
+        game.releaseReply("offline_time_check.php");
+        open(600);
+        minutes.push_back(takeWhatComes(game));
+        open(86400);
+        minutes.push_back(takeWhatComes(game));
+
+        EXPECT_EQ(minutes, minutesShown);
+        EXPECT_FALSE(owesTimeAway(game));
+        EXPECT_EQ(server::Database(database).number("SELECT away_seconds FROM account"), 0);
+    }
+}
+
 TEST_F(ReviewTest, OnlyAConfirmedRatingClosesIt) {
     open(E_POPUPLIST::Review);
     game.back();
