@@ -16,6 +16,16 @@ constexpr int kAttendanceBoardDays = 30;
 constexpr int kShortestAbsence = 600;
 constexpr int kSecondsPerDay = family::ServerStatus::kSecondsPerDay;
 
+/// Should the layer go before the box of the time away has opened over it, what the box was to bring into the top bar
+/// comes in as it goes: the box that shows it will open elsewhere, if at all.
+class TimeAwayBoxWatch final : public Node {
+public:
+    void onExit() override {
+        player().landTimeAwayUntaken();
+        Node::onExit();
+    }
+};
+
 void renewDailyCounters() {
     C_DATA_MANAGER& state = player();
     state.resetUnityAdsDailyCount();
@@ -187,6 +197,10 @@ battle_in_play::ResultHeard C_SERVER_DATA_MANAGER::onRequestOfflineTimeCheck(con
     // Paid in the write that owes the check no more: a game closed before the box, or with it up, has it all.
     player().payTimeAway(*seconds);
     // The box shows all that has been paid since a box last showed, so one that waits for its turn shows this too.
-    if (!ui::waitsInTurn(E_POPUPLIST::OfflineReward)) ui::openInTurn(E_POPUPLIST::OfflineReward, reportingLayer());
+    if (!ui::waitsInTurn(E_POPUPLIST::OfflineReward)) {
+        Layer* layer = reportingLayer();
+        if (layer) layer->addChild(make<TimeAwayBoxWatch>());
+        ui::openInTurn(E_POPUPLIST::OfflineReward, layer);
+    }
     return battle_in_play::ResultHeard::Taken;
 }

@@ -62,10 +62,10 @@ void StatusBar::updateText() {
                             .diamonds = state.shown(Currency::Dia),
                             .enhanceRolls = state.shown(Currency::EnhanceRoll),
                             .soulStones = state.shown(Currency::SoulStone),
-                            .level = state.getLevel(),
-                            .experience = state.getNowExp(),
-                            .nextLevelAt = state.getMaxExp(),
-                            .percent = state.getExpPercent()};
+                            .level = state.shownLevel(),
+                            .experience = state.shownNowExp(),
+                            .nextLevelAt = state.shownMaxExp(),
+                            .percent = state.shownExpPercent()};
     if (shown_ == readings) return;
     show(readings);
     shown_ = readings;

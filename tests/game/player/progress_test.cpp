@@ -150,6 +150,43 @@ TEST_F(Levels, ANewLevelSetsTheStatsAgainAndTellsTheScreens) {
     }
 }
 
+/// What time away pays is in the save at once, but the top bar shows the gold, the level and the experience within it
+/// as they were until the box that tells the pay lands it, once; what no box takes lands for a box that will not come,
+/// which still tells it if it comes.
+TEST_F(Levels, TimeAwayIsHeldOffTheTopBarUntilItsBoxLandsIt) {
+    atLevel(3);
+    player().AddExpOfflineReward(40);
+    setCells(Table::Level, 3, {{19, 0.5}, {20, 2}});
+    setCells(Table::Level, 6, {{19, 0.5}, {20, 3}});
+    setCells(Table::Level, 9, {{20, 3}});
+    const double gold = player().getGold();
+    const auto shows = [](double gold, int level, double experience) {
+        EXPECT_EQ(player().shown(Currency::Gold), gold);
+        EXPECT_EQ(player().shownLevel(), level);
+        EXPECT_EQ(player().shownNowExp(), experience);
+        EXPECT_FLOAT_EQ(player().shownExpPercent(), static_cast<float>(experience));
+    };
+
+    player().payTimeAway(600);
+    EXPECT_EQ(savedFile()["character_01_level"].asInt(), 6);
+    EXPECT_EQ(savedFile()["gold"].asReal(), gold + 1800);
+    shows(gold, 3, 40);
+    family::TimeAway::Paid paid = player().takeTimeAwayToShow();
+    player().landTimeAway(paid.unshown);
+    shows(gold + 1800, 6, 40);
+    player().landTimeAway(paid.unshown);
+    shows(gold + 1800, 6, 40);
+
+    player().payTimeAway(600);
+    shows(gold + 1800, 6, 40);
+    player().landTimeAwayUntaken();
+    shows(gold + 3600, 9, 40);
+    paid = player().takeTimeAwayToShow();
+    EXPECT_EQ(paid.seconds, 600);
+    player().landTimeAway(paid.unshown);
+    shows(gold + 3600, 9, 40);
+}
+
 using Stages = PlayerTest;
 
 TEST_F(Stages, AnInfinityStepKeepsItsBoundsAndRecords) {

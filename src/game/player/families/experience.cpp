@@ -30,6 +30,14 @@ constexpr int kLevelsPerGroup = 25;
 constexpr int kLastGroup = 6;
 constexpr int kAchievementLevels[] = {10, 20, 30, 40, 50};
 
+/// What leaves no experience unshown once all its shares have landed, relative to the total.
+constexpr double kExpRoundingLeft = 1e-12;
+
+/// The experience gathered on reaching the level.
+double reachedAt(int level) {
+    return level < 2 ? 0 : cellReal(Table::Level, level - 1, LevelColumn::ExpTotal);
+}
+
 int levelGroupOf(int level) {
     return std::clamp((std::max(level, 1) - 1) / kLevelsPerGroup, 0, kLastGroup);
 }
@@ -72,8 +80,7 @@ void Experience::reportNewLevel() {
 }
 
 double Experience::getNowExp() const {
-    if (getLevel() < 2) return getTotalExp();
-    return getTotalExp() - cellReal(Table::Level, getLevel() - 1, LevelColumn::ExpTotal);
+    return getTotalExp() - reachedAt(getLevel());
 }
 
 double Experience::getMaxExp() const {
@@ -83,6 +90,28 @@ double Experience::getMaxExp() const {
 float Experience::getExpPercent() const {
     const double needed = getMaxExp();
     return needed == 0 ? 0 : static_cast<float>(getNowExp() * 100 / needed);
+}
+
+int Experience::shownLevel() const {
+    int level = getLevel();
+    if (unshown_ == 0) return level;
+    // The levels that the unshown part has brought are not shown yet, and none below the level that it was gained at.
+    const double shown = getTotalExp() - unshown_;
+    while (level > unshownFrom_ && reachedAt(level) > shown) --level;
+    return level;
+}
+
+double Experience::shownNowExp() const {
+    return getTotalExp() - unshown_ - reachedAt(shownLevel());
+}
+
+double Experience::shownMaxExp() const {
+    return cellReal(Table::Level, shownLevel(), LevelColumn::ExpNeeded);
+}
+
+float Experience::shownExpPercent() const {
+    const double needed = shownMaxExp();
+    return needed == 0 ? 0 : static_cast<float>(shownNowExp() * 100 / needed);
 }
 
 void Experience::AddExp(double amount) {
@@ -117,6 +146,20 @@ void Experience::AddExpOfflineReward(double amount) {
     accumulate(amount, kFlush);
     while (getLevel() < kTopHeroLevel && levelIsFull()) addLevel(1, kNoFlush);
     saveStore().flush();
+}
+
+double Experience::gainOfflineRewardUnshown(double amount) {
+    if (unshown_ == 0) unshownFrom_ = getLevel();
+    const double before = getTotalExp();
+    AddExpOfflineReward(amount);
+    const double gained = getTotalExp() - before;
+    unshown_ += gained;
+    return gained;
+}
+
+void Experience::landExp(double amount) {
+    unshown_ -= amount;
+    if (unshown_ <= std::max(getTotalExp(), 1.0) * kExpRoundingLeft) unshown_ = 0;
 }
 
 }  // namespace family

@@ -60,6 +60,17 @@ public:
     double getOfflineRewardGold() const;
     /// Not boosted, and good for any number of levels.
     void AddExpOfflineReward(double amount);
+    /// The same, but leaves what it gains out of what the bar shows until `landExp` brings it in: for a gain that a box
+    /// presents. Tells what was gained.
+    double gainOfflineRewardUnshown(double amount);
+    /// Brings that much of an unshown gain into what the bar shows.
+    void landExp(double amount);
+
+    /// What the bar shows: the level, and the experience within it, without what is still on its way to them.
+    int shownLevel() const;
+    double shownNowExp() const;
+    double shownMaxExp() const;
+    float shownExpPercent() const;
 
 private:
     double boosted(double amount) const;
@@ -72,6 +83,9 @@ private:
     Stored<double> total_{"character_01_exp", kNoFlush};
     int secondsAway_ = 0;
     std::function<void()> followNewLevel_;
+    /// Gained, but not yet shown, and the level from which it was gained: never saved.
+    double unshown_ = 0;
+    int unshownFrom_ = 1;
 };
 
 }  // namespace family

@@ -13,11 +13,11 @@ void TimeAway::payTimeAway(int seconds) {
     const C_JSON_MGR::OneWrite write;
     with_.experience.setOfflineTurm(seconds);
     const double experience = with_.experience.getOfflineRewardExp();
-    with_.experience.AddExpOfflineReward(experience);
+    toShow_.unshown.experience += with_.experience.gainOfflineRewardUnshown(experience);
     const double gold = with_.experience.getOfflineRewardGold();
     // The term is paid in full.
     with_.experience.setOfflineTurm(0);
-    with_.wallet.addGold(gold, false);
+    toShow_.unshown.gold += with_.wallet.gainUnshown(Currency::Gold, gold);
     with_.tallies.setOffLineRewardCount(1);
     saveStore().flush();
     toShow_.seconds += seconds;
@@ -28,6 +28,12 @@ void TimeAway::payTimeAway(int seconds) {
 
 TimeAway::Paid TimeAway::takeTimeAwayToShow() {
     return std::exchange(toShow_, {});
+}
+
+void TimeAway::landTimeAway(Unshown& held) {
+    const Unshown landing = std::exchange(held, {});
+    with_.wallet.land(Currency::Gold, landing.gold, false);
+    with_.experience.landExp(landing.experience);
 }
 
 void TimeAway::payTimeAwayAgain(const Paid& paid) {

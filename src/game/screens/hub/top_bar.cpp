@@ -23,6 +23,8 @@ HubTopBar::HubTopBar(Hub* hub) : hub_(hub), bar_(StatusBar::addTo(this, hub)) {
 
     updateText();
     schedule(&HubTopBar::updateText, 1);
+    // As often as a battle's: a gain that lands as a box shows it reaches the bar with the box.
+    schedule(&HubTopBar::updateAmounts, 0.1f);
 }
 
 void HubTopBar::addShopButtons() {
@@ -38,6 +40,10 @@ void HubTopBar::addGoldTicket() {
                   .at(ui::bottom(-50, -26))
                   .onTap(openTicket)
                   .addTo(bar_);
+}
+
+void HubTopBar::updateAmounts() {
+    bar_->updateText();
 }
 
 void HubTopBar::updateText() {

@@ -19,6 +19,8 @@ private:
 
     /// Once a second.
     void updateText();
+    /// The level, experience and currencies alone, ten times a second.
+    void updateAmounts();
     void showGoldTicket();
 
     Hub* hub_;

@@ -38,6 +38,7 @@ void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {
 void PopupOfflineReward::onInit() {
     lockBackKey();
     shown_ = player().takeTimeAwayToShow();
+    unshown_ = shown_.unshown;
     const std::string earnings = text(kEarnings, player().getUserName(), shown_.seconds / 60,
                                       withCommas(shown_.experience), withCommas(shown_.gold));
 
@@ -54,6 +55,17 @@ void PopupOfflineReward::onInit() {
         .at(ui::centre(0, 4))
         .addTo(board);
     ui::label(kNote, FontSize::Medium).color(ui::kSkyBlue).outlined().at(ui::centre(0, -32)).addTo(board);
+}
+
+void PopupOfflineReward::onEnter() {
+    Custom_Pop::onEnter();
+    // In sight: what it shows comes into the top bar, as the roulette's prize does as its wheel comes to rest.
+    player().landTimeAway(unshown_);
+}
+
+void PopupOfflineReward::onExit() {
+    player().landTimeAway(unshown_);
+    Custom_Pop::onExit();
 }
 
 void PopupOfflineReward::takeOnce() {
