@@ -12,7 +12,6 @@ using namespace online;
 
 namespace {
 
-constexpr int kAttendanceBoardDays = 30;
 constexpr int kShortestAbsence = 600;
 constexpr int kSecondsPerDay = family::ServerStatus::kSecondsPerDay;
 
@@ -143,15 +142,18 @@ void C_SERVER_DATA_MANAGER::onRequestAttendance(const std::string& reply) {
         return onHttpPost();
     }
 
-    // The day, its counters and the daily gifts that it owes in one write, the gold ticket's paid: a kill after the day
-    // alone lost its gifts.
+    // The day, its counters and the gifts that it owes in one write, the gold ticket's paid: a kill after the day alone
+    // lost its gifts. The board's day or the daily gifts are owed in it and claimed once it has reached the file; the
+    // board only shows its day.
     const C_JSON_MGR::OneWrite write;
     state.setAttendanceDate(*day);
     // The board, the gold ticket and the pay for the absence come together, and take turns.
-    if (state.getAttendanceValue() >= kAttendanceBoardDays) {
+    if (state.getAttendanceValue() >= family::Calendar::kBoardDays) {
         onPostAttendanceDaily(hubLayer());
     } else {
         state.setAttendanceValue(1);
+        state.noteBoardDayToShow(state.getAttendanceValue());
+        onPostAttendanceReward(hubLayer(), state.getAttendanceValue());
         ui::openInTurn(E_POPUPLIST::Attendance, hubLayer());
     }
     state.setAttendanceTotalValue(1);

@@ -1,11 +1,23 @@
 #include "game/online/claim_sending.h"
 
+#include <fmt/format.h>
+
+#include "engine/scene/director.h"
+
 bool ClaimWords::firstTold(bool inBox, const std::string& title, const std::string& message) const {
     return !told_ || told_->words.emplace(inBox, title, message).second;
 }
 
 void ClaimWords::box(const std::string& title, const std::string& message) const {
-    if (firstTold(true, title, message)) online::messageBox(title, message);
+    if (!firstTold(true, title, message)) return;
+    if (!overTheScreen_ || !director().isFading()) return online::messageBox(title, message);
+    static int waiting = 0;
+    const std::string key = fmt::format("claim box {}", ++waiting);
+    director().overlay()->schedule(key, [title, message, key](float) {
+        if (director().isFading()) return;
+        director().overlay()->unschedule(key);
+        online::messageBox(title, message);
+    });
 }
 
 void ClaimWords::toast(TextId message) const {

@@ -25,6 +25,13 @@ public:
     ClaimWords() = default;
     /// For the claims that an opening sends again: each of them holds what they have told, which goes with the last.
     static ClaimWords ofOneOpening() { return ClaimWords(std::make_shared<Told>()); }
+    /// For a claim that a screen comes with, as the check-in board with the day's: its box, heard while that screen's
+    /// scene fades in, comes once the scene is in front, over the screen, which takes no tap before.
+    static ClaimWords overTheScreen() {
+        ClaimWords words;
+        words.overTheScreen_ = true;
+        return words;
+    }
 
     void box(const std::string& title, const std::string& message) const;
     void toast(TextId message) const;
@@ -48,6 +55,7 @@ private:
     bool firstTold(bool inBox, const std::string& title, const std::string& message) const;
 
     std::shared_ptr<Told> told_;
+    bool overTheScreen_ = false;
 };
 
 struct ClaimSending {

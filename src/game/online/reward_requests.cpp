@@ -158,11 +158,11 @@ ResultHeard onRequestCouponResult(const std::string& reply, const ClaimWords& wo
     return accepted ? ResultHeard::Taken : ResultHeard::Refused;
 }
 
-/// The board's day counts as claimed in the write that follows the server's word that it has mailed its gift, and the
-/// server hears the new counts, whichever sending of the claim the answer came to.
+/// The board's day, owed from the write that took it, counts as sent in the write that follows the server's word that
+/// it has mailed its gift, and the server hears the new counts, whichever sending of the claim the answer came to.
 ResultHeard onRequestBoardGift(int day, const std::string& reply, const ClaimWords& words) {
     const ResultHeard said = reportMailedReward(reply, "attendance_reward_complete", words);
-    // Two boards, or a board and the opening's sending again, may have claimed the same day.
+    // A later day's answer, of days claimed together, may have come first.
     if (const int claimed = player().getAttendanceRewardValue(); said == ResultHeard::Taken && claimed < day) {
         player().setAttendanceRewardValue(day - claimed);
         gameServer().onPostAttendanceUpdate(player().getMainSceneLayer());
@@ -225,14 +225,8 @@ ResultHeard onRequestRecommendCode_Insert(const std::string& reply, const ClaimW
 
 }  // namespace
 
-void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid,
-                                                   std::function<void()> onUnpaid) {
-    askClaim({.mode = Mode::BoardGift, .number = day - 1}, layer,
-             [onPaid = std::move(onPaid), onUnpaid = std::move(onUnpaid)](ResultHeard said) {
-                 // Settled by another sending of the same claim, whose answer has moved the count as it should.
-                 const auto& then = said == ResultHeard::Taken || said == ResultHeard::Settled ? onPaid : onUnpaid;
-                 if (then) then();
-             });
+void C_SERVER_DATA_MANAGER::onPostAttendanceReward(Layer* layer, int day) {
+    askClaim({.mode = Mode::BoardGift, .number = day - 1}, layer, {}, ClaimWords::overTheScreen());
 }
 
 void C_SERVER_DATA_MANAGER::onPostAttendanceUpdate(Layer* layer) {
@@ -340,7 +334,8 @@ ClaimSending C_SERVER_DATA_MANAGER::claimSending(const OwedResult& claim) {
     return {.exchange = std::move(exchange), .read = std::move(read), .waits = waits, .quiet = quiet};
 }
 
-void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::function<void(ResultHeard)> heard) {
+void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::function<void(ResultHeard)> heard,
+                                     ClaimWords words) {
     std::optional<OwedResult> claim;
     {
         const C_JSON_MGR::OneWrite write;
@@ -355,8 +350,8 @@ void C_SERVER_DATA_MANAGER::askClaim(OwedResult asked, Layer* layer, std::functi
     }
     // It leaves once the write that owes it has reached the file, that of a caller's change that asked it included: a
     // kill after it left, before that write, lost what the server counted.
-    saveStore().afterOneWrite([this, claim = *claim, layer, heard = std::move(heard)]() mutable {
-        sendClaim(claim, layer, std::move(heard), ClaimWords());
+    saveStore().afterOneWrite([this, claim = *claim, layer, heard = std::move(heard), words]() mutable {
+        sendClaim(claim, layer, std::move(heard), words);
     });
 }
 

@@ -81,11 +81,9 @@ public:
 
     // Rewards that arrive as mail. Each claim is owed from the write that keeps it asked, and sent again under its
     // name at each opening until the server answers it.
-    /// Asks for the board's gift of that day, counted from 1. `onPaid` runs once the server has said that it has
-    /// mailed it, now or on an earlier claim, or another sending of the same claim has been answered; `onUnpaid` when
-    /// the request fails or is refused.
-    void onPostAttendanceReward(Layer* layer, int day, std::function<void()> onPaid = {},
-                                std::function<void()> onUnpaid = {});
+    /// Asks for the board's gift of that day, counted from 1, in the write that takes the day: its answer counts the
+    /// gift sent, and sends the server the new counts.
+    void onPostAttendanceReward(Layer* layer, int day);
     void onPostAttendanceUpdate(Layer* layer);
     void onPostAttendanceDaily(Layer* layer);
     void onPostThanksPointReward(Layer* layer, int index);
@@ -160,7 +158,8 @@ public:
     void reportOwed(Layer* hub, const std::function<void(const battle_in_play::OwedResult&, ResultHeard)>& heard);
     /// Asks for a claim: it is owed in a write of its own before it leaves, under the name of the one owed already that
     /// asks the same, so that a kill after the server counted it sends it again under that name at the next opening.
-    void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {});
+    void askClaim(battle_in_play::OwedResult claim, Layer* layer, std::function<void(ResultHeard)> heard = {},
+                  ClaimWords words = {});
     /// Sends a claim that the save owes. Its answers are told in its own words, through `words`; a failure, or an
     /// answer that the game does not know, leaves it owed, and is told to the player who asked, not of one that an
     /// opening sends again (ClaimWords::sentAgain). A refusal for good, which no sending again can change, owes it no

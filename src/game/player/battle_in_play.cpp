@@ -12,6 +12,7 @@
 #include "game/core/save_document.h"
 #include "game/core/tables.h"
 #include "game/player/families/battle_settings.h"
+#include "game/player/families/calendar.h"
 #include "game/player/families/entries.h"
 
 namespace battle_in_play {
@@ -120,7 +121,11 @@ constexpr std::array kOwedKinds{
              .battles = kRaidCount,
              .mostOwed = kRaidCount * family::Entries::kRaidEntries},
     OwedKind{.mode = Mode::Tower, .battles = kTowerCount, .mostOwed = kTowerCount * family::Entries::kTowerEntries},
-    OwedKind{.mode = Mode::BoardGift, .numbered = true, .choices = [] { return rowCount(Table::Attendance); }},
+    // Each day taken owes its own, and a save of an earlier build may owe all of the board's days at once.
+    OwedKind{.mode = Mode::BoardGift,
+             .numbered = true,
+             .choices = [] { return rowCount(Table::Attendance); },
+             .mostOwed = family::Calendar::kBoardDays},
     // The daily gifts and the guild check-in name the server's day that they were asked on.
     OwedKind{.mode = Mode::DailyGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},
     OwedKind{.mode = Mode::LevelGift, .numbered = true, .mostOwed = kClaimsAskedAtOnce},

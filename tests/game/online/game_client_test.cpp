@@ -469,33 +469,48 @@ TEST_F(GameClientTest, ATimeThatCouldNotBeTrueIsAFailedReply) {
     EXPECT_FALSE(player().getIsServerConnect()) << "a clock that could not be true is no connection";
 }
 
-TEST_F(GameClientTest, TheBoardHearsOfARewardThatWasNotPaid) {
-    int paid = 0;
-    int unpaid = 0;
-    const auto claim = [&] {
-        gameServer().onPostAttendanceReward(
-            hub.get(), 1, [&] { ++paid; }, [&] { ++unpaid; });
+/// A board's day counts as sent on the server's word that it has mailed its gift, now or on an earlier claim, and on no
+/// other: a refusal owes it no more, and an answer that is none of the server's, or none at all, leaves it owed.
+TEST_F(GameClientTest, ABoardDayCountsAsSentOnlyOnTheServersWordThatItMailedIt) {
+    const struct {
+        const char* reply;
+        bool sent;
+        bool owed;
+    } answers[] = {
+        {"attendance_reward_complete", true, false},
+        {"aleady reward", true, false},
+        {"", false, true},
+        {"Your uuid is invalid.", false, false},
+        {"Error(Not found key)", false, false},
+        {"not_yet_earned", false, false},
+        {"<html>Bad gateway</html>", false, true},
+        {nullptr, false, true},
     };
-    for (const char* mailed : {"attendance_reward_complete", "aleady reward"}) exchange(claim, mailed);
-    EXPECT_EQ(paid, 2);
-    EXPECT_EQ(unpaid, 0);
-    for (const char* refusal :
-         {"", "Your uuid is invalid.", "Error(Not found key)", "not_yet_earned", "<html>Bad gateway</html>"}) {
-        exchange(claim, refusal);
+    for (const auto& [reply, sent, owed] : answers) {
+        SCOPED_TRACE(reply ? reply : "a failure");
+        player().setAttendanceValue(1 - player().getAttendanceValue());
+        player().setAttendanceRewardValue(-player().getAttendanceRewardValue());
+        const auto claim = [this] { gameServer().onPostAttendanceReward(hub.get(), 1); };
+        if (reply) {
+            exchange(claim, reply);
+        } else {
+            willFail();
+            claim();
+            settle();
+        }
+        EXPECT_EQ(player().getAttendanceRewardValue(), sent ? 1 : 0);
+        EXPECT_EQ(battle_in_play::resultsOwed().size(), owed ? 1u : 0u);
+        forgetEveryOwed();
     }
-    willFail();
-    claim();
-    settle();
-    EXPECT_EQ(unpaid, 6);
 }
 
-/// A board's day owed from a claim that failed is sent again at the opening while the board claims it anew under the
-/// same name: whichever answer comes first pays the day once, sends the server the new counts once, and the board
-/// shows its count either way.
-TEST_F(GameClientTest, ABoardDayClaimedByTheBoardAndTheOpeningAtOncePaysOnceAndTellsTheServerOnce) {
+/// A board's day owed from a claim that failed is sent again at the opening while it is asked anew under the same name,
+/// as the player state's load asks a day that the count trails: whichever answer comes first counts the day once and
+/// sends the server the new counts once.
+TEST_F(GameClientTest, ABoardDayAskedAgainWhileTheOpeningSendsItCountsOnceAndTellsTheServerOnce) {
     const auto count = [&](const std::string& script) { return std::ranges::count(scripts, script); };
     for (const bool openingFirst : {true, false}) {
-        SCOPED_TRACE(openingFirst ? "the opening's first" : "the board's first");
+        SCOPED_TRACE(openingFirst ? "the opening's first" : "the asking anew first");
         player().setAttendanceValue(1 - player().getAttendanceValue());
         player().setAttendanceRewardValue(-player().getAttendanceRewardValue());
         willFail();
@@ -504,16 +519,14 @@ TEST_F(GameClientTest, ABoardDayClaimedByTheBoardAndTheOpeningAtOncePaysOnceAndT
         const auto owed = battle_in_play::resultsOwed();
         ASSERT_EQ(owed.size(), 1u);
         forget();
-        int shown = 0;
         const auto fromTheOpening = [&] { sendOwedAsAnOpening(); };
-        const auto fromTheBoard = [&] { gameServer().onPostAttendanceReward(hub.get(), 1, [&] { ++shown; }); };
+        const auto askedAnew = [&] { gameServer().onPostAttendanceReward(hub.get(), 1); };
         willReply("attendance_reward_complete");
         willReply("attendance_reward_complete");
-        openingFirst ? fromTheOpening() : fromTheBoard();
-        openingFirst ? fromTheBoard() : fromTheOpening();
+        openingFirst ? fromTheOpening() : askedAnew();
+        openingFirst ? askedAnew() : fromTheOpening();
         settle();
         EXPECT_EQ(player().getAttendanceRewardValue(), 1);
-        EXPECT_EQ(shown, 1);
         EXPECT_EQ(count("attendance_reward.php?"), 2);
         EXPECT_EQ(count("attendance_update.php?"), 1);
         EXPECT_THAT(battle_in_play::resultsOwed(), IsEmpty());
@@ -640,7 +653,10 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfAClaimLeavesItOwedOrPaidAndNeverBoth)
 /// with the day's gifts lost, the month's packages not restocked or the day's duel tickets not refilled. The day's
 /// gifts are owed before their claim leaves.
 TEST_F(GameClientTest, AKillAfterAnyWriteOfANewDayLeavesItUnseenOrSeenWithAllItBrings) {
-    const auto dailySent = [this] { return Json::Value(int(std::ranges::count(scripts, "attendance_daily.php?"))); };
+    const auto giftsAsked = [this] {
+        return Json::Value(int(std::ranges::count(scripts, "attendance_daily.php?") +
+                               std::ranges::count(scripts, "attendance_reward.php?")));
+    };
     const struct {
         const char* what;
         std::function<void()> ask;
@@ -658,6 +674,19 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfANewDayLeavesItUnseenOrSeenWithAllItB
              const bool counted = save["attendance_total_value"] == player().getAttendanceTotalValue();
              return counted && std::ranges::any_of(save["owed_battle_results"], [](const Json::Value& owed) {
                         return owed["mode"] == "daily gift" && owed["number"] == 5;
+                    });
+         }},
+        {"a new day of the board",
+         [this] {
+             player().setAttendanceValue(1 - player().getAttendanceValue());
+             player().setAttendanceRewardValue(1 - player().getAttendanceRewardValue());
+             gameServer().onPostAttendance(hub.get());
+         },
+         "6", [](const Json::Value& save) { return save["attendance_date"] == 6; },
+         [](const Json::Value& save) {
+             return save["attendance_value"] == 2 &&
+                    std::ranges::any_of(save["owed_battle_results"], [](const Json::Value& owed) {
+                        return owed["mode"] == "board gift" && owed["number"] == 1;
                     });
          }},
         {"a new month",
@@ -683,7 +712,7 @@ TEST_F(GameClientTest, AKillAfterAnyWriteOfANewDayLeavesItUnseenOrSeenWithAllItB
     for (const auto& day : days) {
         SCOPED_TRACE(day.what);
         forget();
-        const KillPoints kills(dailySent);
+        const KillPoints kills(giftsAsked);
         willReply(day.reply);
         willFail();
         day.ask();

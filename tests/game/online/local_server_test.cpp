@@ -311,12 +311,15 @@ TEST_F(LocalServerTest, AttendanceIsCountedOnceADayAndPaidOnceThroughTheMail) {
         gameServer().onPostAttendance(hub.get());
         settle();
     }
+    // Each day's gift is claimed as the day is taken.
+    EXPECT_EQ(player().getAttendanceRewardValue(), 30);
+    EXPECT_EQ(waitingGifts().size(), 29u);
     serverTime += kDay;
     opened.clear();
     gameServer().onPostAttendance(hub.get());
     settle();
     EXPECT_THAT(opened, IsEmpty()) << "a full board pays by mail alone";
-    EXPECT_EQ(waitingGifts().size(), 3u);
+    EXPECT_EQ(waitingGifts().size(), 29u + 3u);
     EXPECT_EQ(player().getAttendanceTotalValue(), 31);
 }
 
@@ -565,8 +568,13 @@ TEST_P(LostAnswerTest, AClaimWhoseAnswerWasLostIsAnsweredAsTheSameClaimAtTheNext
         {"a guild's founding", [&] { guildServer().onPost_Guild_Make("Lanterns"); },
          [&] { return player().getDia() == dia - 9000 && player().getIsGuildMake(); }, text({"pop_guild", 75}), 0,
          [&] { dia = player().getDia(); }},
-        {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 1); },
-         [] { return player().getAttendanceRewardValue() == 1; }, sentToGiftBox},
+        // The check-in above took the first day and claimed its gift: a second day, as the server too has seen.
+        {"a board's day", [&] { gameServer().onPostAttendanceReward(hub.get(), 2); },
+         [] { return player().getAttendanceRewardValue() == 2; }, sentToGiftBox, 1,
+         [&] {
+             player().setAttendanceValue(1);
+             database.change("UPDATE account SET days_seen = 2");
+         }},
         {"a thanks tier", [&] { gameServer().onPostThanksPointReward(hub.get(), 0); },
          [] { return player().getIsGetThanksPointGift(1); }, text({"pop_thanks", 124})},
         {"a level's gifts", [&] { gameServer().onPostLevelAchievementReward(hub.get(), 0); }, [] { return true; },

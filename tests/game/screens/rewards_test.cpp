@@ -1,10 +1,16 @@
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
 
 #include "driver/battle_entries.h"
 #include "engine/files/file_system.h"
 #include "engine/host/plugins.h"
+#include "engine/scene/director.h"
 #include "game/core/static_class.h"
 #include "game/online/server_data_manager.h"
+#include "game/player/battle_in_play.h"
 #include "game/screens/hub/ad_rewards.h"
 #include "game/ui/turns.h"
 #include "hub_player.h"
@@ -17,69 +23,176 @@ using AttendanceTest = HubPlayer;
 using OfflineRewardTest = HubPlayer;
 using ReviewTest = HubPlayer;
 
-TEST_F(AttendanceTest, EachOpeningClaimsTheOldestGiftAndCannotBeLeftMeanwhile) {
-    // Two more days on which the player checked in, as the server too has seen.
-    player().setAttendanceValue(2);
-    server::Database(engine::files::writablePath() + "server.sqlite").change("UPDATE account SET days_seen = 3");
-    for (const int claimed : {2, 3, 3}) {
-        const bool owed = player().getAttendanceRewardValue() < 3;
-        press("Daily");
-        game.back();
-        EXPECT_EQ(game.sees("Daily Check-in"), owed);
-        game.wait(2);
-        EXPECT_EQ(saved("attendance_reward_value"), claimed);
-        if (!owed) continue;
-        press("OK");
-        game.back();
+int takeWhatComes(driver::Game& game);
+
+/// The server's database beside the game, and what it has mailed of the board's days.
+struct BoardOnServer {
+    server::Database database{engine::files::writablePath() + "server.sqlite"};
+
+    Json::Value daysMailed() {
+        return Json::Value(Json::Int64(database.number("SELECT count(*) FROM claim WHERE kind = 'board'")));
     }
-    press("Mail");
-    game.wait(1);
-    press("Gifts");
-    for (const char* gift : {"Scrolls x30", "EXP potion x1"}) game.expect(gift);
+};
+
+/// The board's days, counted from 1, whose gifts a save's list of what it owes holds.
+std::vector<int> boardDaysOwed(const Json::Value& owedList) {
+    std::vector<int> days;
+    for (const Json::Value& owed : owedList) {
+        if (owed["mode"] == "board gift") days.push_back(owed["number"].asInt() + 1);
+    }
+    return days;
 }
 
-TEST_F(AttendanceTest, AFailedRequestLeavesTheGiftOwed) {
-    player().setAttendanceValue(1);
-    game.stopServer();
-    press("Daily");
-    game.wait(3);
-
-    game.expect("Gifts sent: 1");
-    EXPECT_EQ(saved("attendance_reward_value"), 1);
+/// Opens the game again that many seconds later, past its start screen.
+void openAgain(driver::Game& game, double away) {
+    game.restart(away);
+    game.until("Start", 5);
+    game.tap("Start");
 }
 
-/// The day counts as claimed only in a write after the server has mailed its gift: a kill after any earlier write
-/// leaves it to be claimed again at the next opening, and the server answers a claim that it has mailed as mailed.
-TEST_F(AttendanceTest, AKillBeforeTheServerHasMailedTheGiftLeavesItToClaim) {
-    player().setAttendanceValue(1);
-    server::Database server(engine::files::writablePath() + "server.sqlite");
-    server.change("UPDATE account SET days_seen = 2");
-    const auto mailed = [&] {
-        return Json::Value(Json::Int64(server.number("SELECT count(*) FROM claim WHERE kind = 'board'")));
-    };
-    const Json::Int64 mailedBefore = mailed().asInt64();
+/// Every gift of the days checked in has been mailed once, the save counts each sent and owes none, and the board shows
+/// as many gifts sent as check-ins.
+void expectEveryDaysGiftOnce(driver::Game& game, BoardOnServer& server, Json::Int64 mailedBefore, int days) {
+    EXPECT_EQ(game.saved("attendance_value").asInt(), days);
+    EXPECT_EQ(game.saved("attendance_reward_value").asInt(), days);
+    EXPECT_EQ(server.daysMailed().asInt64(), mailedBefore + days - 1);
+    EXPECT_THAT(boardDaysOwed(game.saved(driver::kOwedResultsKey)), testing::IsEmpty());
+    game.tap("Daily");
+    game.wait(1.5);
+    game.expect(text({"attendance", 39}, days));
+    game.expect(text({"attendance", 40}, days));
+    game.tap("popup_button_x.png");
+    game.wait(0.5);
+}
+
+/// The day's gift is owed in the write that takes the day, and counts as sent only in a write after the server has
+/// mailed it: a kill after any write leaves the day untaken, or taken with its gift owed or sent, and never sent before
+/// the server's mail.
+TEST_F(AttendanceTest, TheDaysGiftIsOwedInTheWriteThatTakesTheDayAndSentOnlyOnceMailed) {
+    BoardOnServer server;
+    const Json::Int64 mailedBefore = server.daysMailed().asInt64();
     std::vector<KillPoints::Left> left;
     {
-        const KillPoints kills(mailed);
-        press("Daily");
-        game.wait(3);
+        const KillPoints kills([&server] { return server.daysMailed(); });
+        openAgain(game, 86400);
+        game.until("Check-ins: 2", 10);
+        takeWhatComes(game);
         left = kills.left();
     }
-    ASSERT_EQ(saved("attendance_reward_value"), 2);
-    EXPECT_EQ(mailed().asInt64(), mailedBefore + 1);
-    for (const KillPoints::Left& kill : left) {
-        if (kill.save["attendance_reward_value"].asInt() < 2) continue;
-        EXPECT_EQ(kill.beside.asInt64(), mailedBefore + 1) << "a save that counts the day claimed before its mail";
-    }
-
-    // Claimed again, as by the opening after a kill between the server's mail and the write: it is mailed once.
-    player().setAttendanceRewardValue(-1);
-    press("OK");
-    game.back();
-    press("Daily");
-    game.wait(3);
     EXPECT_EQ(saved("attendance_reward_value"), 2);
-    EXPECT_EQ(mailed().asInt64(), mailedBefore + 1);
+    EXPECT_EQ(server.daysMailed().asInt64(), mailedBefore + 1);
+    bool taken = false;
+    for (const KillPoints::Left& kill : left) {
+        const bool dayTaken = kill.save["attendance_value"].asInt() == 2;
+        const bool sent = kill.save["attendance_reward_value"].asInt() == 2;
+        const bool owed = boardDaysOwed(kill.save[driver::kOwedResultsKey]) == std::vector{2};
+        EXPECT_TRUE(!dayTaken || sent != owed) << "the day taken, its gift " << (sent ? "both sent and owed" : "lost");
+        if (sent) {
+            EXPECT_EQ(kill.beside.asInt64(), mailedBefore + 1) << "counted sent before the server mailed it";
+        }
+        if (dayTaken && !std::exchange(taken, true)) {
+            EXPECT_EQ(kill.beside.asInt64(), mailedBefore) << "claimed before the write that owes it";
+        }
+    }
+    EXPECT_TRUE(taken);
+}
+
+/// However the new day's opening ends, the board closed within its first second by a player who does not wait for its
+/// gift, the game closed before the claim's answer, which the server may have mailed, or with the board up, the day's
+/// gift is mailed once, and the board of the next opening counts as many gifts sent as check-ins.
+TEST_F(AttendanceTest, TheDaysGiftIsHadOnceHoweverTheOpeningEnds) {
+    enum class Ends { BoardClosedAtOnce, ClosedBeforeTheAnswer, ClosedWithTheBoardUp };
+    const struct {
+        Ends ends;
+        const char* what;
+    } openings[] = {
+        {Ends::BoardClosedAtOnce, "the board closed at once"},
+        {Ends::ClosedBeforeTheAnswer, "the game closed before the claim's answer"},
+        {Ends::ClosedWithTheBoardUp, "the game closed with the board up"},
+    };
+    BoardOnServer server;
+    const Json::Int64 mailedBefore = server.daysMailed().asInt64();
+    int day = 1;
+    for (const auto& [ends, what] : openings) {
+        SCOPED_TRACE(what);
+        ++day;
+        openAgain(game, 86400);
+        const std::string board = text({"attendance", 39}, day);
+        switch (ends) {
+            case Ends::BoardClosedAtOnce: {
+                game.until(board, 10);
+                game.until([] { return !director().isChangingScene(); }, 5, "the hub in front");
+                // The back key closes the claim's box, if it has come, and then the board, as soon as either takes it.
+                int frames = 0;
+                for (; game.sees(board) && frames < driver::Game::kFramesPerSecond; ++frames) {
+                    game.back();
+                    game.step();
+                }
+                ASSERT_FALSE(game.sees(board)) << "the board still up a second after it came";
+                takeWhatComes(game);
+                break;
+            }
+            case Ends::ClosedBeforeTheAnswer:
+                game.until([&] { return player().getAttendanceValue() == day; }, 10, "the day taken");
+                ASSERT_EQ(player().getAttendanceRewardValue(), day - 1) << "answered in the frame that took the day";
+                openAgain(game, 60);
+                takeWhatComes(game);
+                break;
+            case Ends::ClosedWithTheBoardUp:
+                game.until(board, 10);
+                game.wait(0.3);
+                openAgain(game, 60);
+                takeWhatComes(game);
+                break;
+        }
+        expectEveryDaysGiftOnce(game, server, mailedBefore, day);
+    }
+}
+
+/// A save of an earlier build whose board closed before it claimed the day's gift trails its check-ins: as the player
+/// state loads, each day that it trails is owed once, all of them in one write, and a day owed already stays that one
+/// claim under its name; each is mailed once, and no later opening claims them again.
+TEST_F(AttendanceTest, ASaveThatTrailsItsCheckInsIsClaimedOnceForEachDayAsThePlayerStateLoads) {
+    BoardOnServer server;
+    const Json::Int64 mailedBefore = server.daysMailed().asInt64();
+    // Three more days checked in, as the server too has seen, whose gifts the board never claimed; the first of them
+    // owed, as a board of an earlier build owed it once it had claimed it.
+    player().setAttendanceValue(3);
+    server.database.change("UPDATE account SET days_seen = 4");
+    const std::string keyOfTheFirst =
+        battle_in_play::oweClaim({.mode = battle_in_play::Mode::BoardGift, .number = 1}).value().key;
+    saveStore().flush();
+    std::vector<KillPoints::Left> left;
+    {
+        const KillPoints kills;
+        openAgain(game, 60);
+        takeWhatComes(game);
+        left = kills.left();
+    }
+    for (const KillPoints::Left& kill : left) {
+        const std::vector<int> owed = boardDaysOwed(kill.save[driver::kOwedResultsKey]);
+        const int sent = kill.save["attendance_reward_value"].asInt();
+        // Each day sent is owed no more, and each day not yet sent is owed, from the one write that owes them all.
+        std::vector<int> unsent;
+        for (int day = sent + 1; day <= 4; ++day) unsent.push_back(day);
+        if (owed != std::vector{2}) {
+            EXPECT_EQ(owed, unsent) << kill.save[driver::kOwedResultsKey].toStyledString();
+        }
+        for (const Json::Value& claim : kill.save[driver::kOwedResultsKey]) {
+            if (claim["number"] == 1) {
+                EXPECT_EQ(claim["key"].asString(), keyOfTheFirst) << "the owed day asked anew";
+            }
+        }
+    }
+    expectEveryDaysGiftOnce(game, server, mailedBefore, 4);
+    game.tap("Mail");
+    game.wait(1);
+    game.tap("Gifts");
+    for (const char* gift : {"Scrolls x30", "EXP potion x1", "VIP potion x1"}) game.expect(gift);
+
+    openAgain(game, 60);
+    takeWhatComes(game);
+    expectEveryDaysGiftOnce(game, server, mailedBefore, 4);
 }
 
 /// The server hands out an absence of that many seconds, and the hub asks for it.
@@ -191,13 +304,15 @@ int takeWhatComes(driver::Game& game) {
     int minutes = 0;
     double quiet = 0;
     for (; quiet < 4; game.wait(0.5)) {
-        if (game.sees("Welcome back")) {
-            // Once it has opened.
+        // The server's words come over every box.
+        if (game.sees("waiting in your mail")) {
+            game.tap("OK");
+        } else if (game.sees("Welcome back")) {
+            // Once it has opened, unless the server's words have come over it meanwhile.
             game.wait(1);
+            if (game.sees("waiting in your mail")) continue;
             minutes += minutesOnTheBox();
             game.tap("Take it");
-        } else if (game.sees("waiting in your mail")) {
-            game.tap("OK");
         } else if (game.sees("Check-ins:")) {
             game.tap("popup_button_x.png");
         } else {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "game/player/families/server_status.h"
 #include "game/player/stored.h"
@@ -42,7 +43,11 @@ public:
     void setWeekRefillDay(int day) { weekRefillDay_.set(day, kNoFlush); }
     int getWeekRefillDay() const { return weekRefillDay_.get(); }
 
-    // Attendance. The three counters add their argument.
+    /// The check-in board's days, each with its gift; each day after them brings the daily gifts.
+    static constexpr int kBoardDays = 30;
+
+    // Attendance. The three counters add their argument. The board's gifts sent count the days whose gifts the server
+    // has mailed; a day's gift is owed from the write that takes the day (`battle_in_play::oweClaim`).
     void setAttendanceMonth(int month) { month_.set(month, kFlush); }
     int getAttendanceMonth() const { return month_.get(); }
     void setAttendanceDate(int date) { date_.set(date, kFlush); }
@@ -53,6 +58,10 @@ public:
     int getAttendanceRewardValue() const { return daysRewarded_.get(); }
     void setAttendanceTotalValue(int more) { daysInAll_.add(more, kNoFlush); }
     int getAttendanceTotalValue() const { return daysInAll_.get(); }
+    /// The board's day taken in this opening, for the board that shows its gift arriving; kept in memory only, and
+    /// handed to that board, so no more here. 0 when none is.
+    void noteBoardDayToShow(int day) { boardDayToShow_ = day; }
+    int takeBoardDayToShow() { return std::exchange(boardDayToShow_, 0); }
 
 private:
     static int eventNumber(int number) { return number < 3 ? number : 0; }
@@ -61,6 +70,7 @@ private:
     int diaEvent_ = 0, materialDrawEvent_ = 0, itemDrawEvent_ = 0, itemDiaDrawEvent_ = 0;
     int saleEvent_ = 0, coinEvent_ = 0;
     std::string eventEnd_;
+    int boardDayToShow_ = 0;
     SaveKey<int> weekDay_{"week_info"};
     SaveKey<int> weekRefillDay_{"week_refill_day", ServerStatus::kDayKept};
     SaveKey<int> month_{"attendance_month", ServerStatus::kMonthKept};

@@ -8,6 +8,7 @@
 #include "game/core/json_manager.h"
 #include "game/core/tables.h"
 #include "game/core/text.h"
+#include "game/player/battle_in_play.h"
 #include "game/player/families/ad_rewards.h"
 #include "game/player/families/boosts.h"
 #include "game/player/families/calendar.h"
@@ -226,6 +227,18 @@ bool Grants::payGoldTicketGiftOfANewDay() {
 
 void Grants::payGoldTicketGiftOwedByAnEarlierBuild() {
     if (with_.purchases.getIsGoldTicketGetReward()) payGoldTicketGift();
+}
+
+void Grants::oweBoardGiftsLeftByAnEarlierBuild() {
+    const int taken = std::min(with_.calendar.getAttendanceValue(), Calendar::kBoardDays);
+    const int sent = std::max(with_.calendar.getAttendanceRewardValue(), 0);
+    if (sent >= taken) return;
+    const C_JSON_MGR::OneWrite write;
+    // A day whose claim is owed already, as after a kill before its answer, is that claim.
+    for (int day = sent + 1; day <= taken; ++day) {
+        battle_in_play::oweClaim({.mode = battle_in_play::Mode::BoardGift, .number = day - 1});
+    }
+    saveStore().flush();
 }
 
 void Grants::grantBoostPack() {

@@ -71,6 +71,10 @@ public:
     bool payGoldTicketGiftOfANewDay();
     /// Pays, once, the gift that a save of an earlier build owes: for the opening, once the player state is loaded.
     void payGoldTicketGiftOwedByAnEarlierBuild();
+    /// Owes the board's gift of each day taken that a save of an earlier build left unclaimed, whose board claimed its
+    /// day as it showed it: a board closed first left the day taken and its gift unsent. Each day is owed once, all of
+    /// them in one write, and the opening sends them; for the opening, once the player state is loaded.
+    void oweBoardGiftsLeftByAnEarlierBuild();
 
     // The two outcomes of an ad that pays one dia
     void setUnityReward();

@@ -47,6 +47,8 @@ void loadPlayer() {
     // A save of an earlier build may owe a gift of the gold ticket, which its box would have paid. The box shows it
     // the next time it opens.
     player().payGoldTicketGiftOwedByAnEarlierBuild();
+    // And the board's gifts of days that its board never claimed, which the opening sends with what else is owed.
+    player().oweBoardGiftsLeftByAnEarlierBuild();
     C_SOUND_MGR::init();
     player().setBackKeyLock(false);
     player().setNowPosition(GamePosition::Hub);

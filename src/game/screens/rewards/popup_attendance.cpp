@@ -1,13 +1,16 @@
 #include "game/screens/rewards/popup_attendance.h"
 
+#include <algorithm>
+
 #include "engine/actions/actions.h"
+#include "engine/scene/director.h"
 #include "game/core/tables.h"
-#include "game/online/server_data_manager.h"
 #include "game/player/data_manager.h"
 #include "game/player/table_columns.h"
 #include "game/ui/effects.h"
 #include "game/ui/frames.h"
 #include "game/ui/message.h"
+#include "game/ui/popup_manager.h"
 #include "game/ui/sound_manager.h"
 
 namespace {
@@ -18,7 +21,7 @@ constexpr TextId kDay{"attendance", 37};
 constexpr TextId kDaysAttended{"attendance", 39};
 constexpr TextId kGiftsClaimed{"attendance", 40};
 
-constexpr int kDays = 30;
+constexpr int kDays = family::Calendar::kBoardDays;
 constexpr int kColumns = 5;
 
 /// `day` counts from 1.
@@ -44,7 +47,6 @@ Sprite* addDay(Sprite* board, int day) {
 void PopupAttendance::onInit() {
     const auto frame = ui::addLargeFrame(this, {.title = kAttendanceTitle, .base = {}});
     Sprite* board = frame.board;
-    cross_ = frame.cross;
     ui::label(text(kDaysAttended, player().getAttendanceValue()), FontSize::Huge)
         .color(ui::kParchment)
         .outlined()
@@ -58,8 +60,19 @@ void PopupAttendance::onInit() {
         .anchor(ui::kBottom)
         .at(ui::centre(0, -195))
         .addTo(board);
-    showClaimedCount();
     setAttendanceList(board);
+    showClaimedCount();
+    schedule("gifts sent", [this](float) {
+        // The server's answer to the day's claim may come while the board is up, and its words over it: the day's gift
+        // arrives while nothing covers the board.
+        showClaimedCount();
+        if (!todaysMark_) return;
+        if (isInFront()) {
+            todaysMark_->resume();
+        } else {
+            todaysMark_->pause();
+        }
+    });
     ui::animateOpening(board);
 }
 
@@ -69,20 +82,24 @@ void PopupAttendance::setAttendanceList(Sprite* board) {
         Sprite* slot = addDay(board, day);
         if (day <= today) todaysMark_ = ui::sprite("box_select.png").onTop().addTo(slot);
     }
-    if (!todaysMark_ || player().getAttendanceRewardValue() >= today) return;
-
-    setClosable(false);
+    // The day taken in this opening shows its gift arriving, which the write that took the day has claimed.
+    const bool arrives = player().takeBoardDayToShow() == today;
+    if (!todaysMark_ || !arrives) return;
+    shownUpTo_ = today - 1;
     todaysMark_->setOpacity(0);
-    runAction(act::after(0.25f, [this] { setAttendanceRewardAni(); }));
+    todaysMark_->runAction(act::after(0.25f, [this] { setAttendanceRewardAni(); }));
+}
+
+bool PopupAttendance::isInFront() const {
+    const auto& notices = director().overlay()->getChildren();
+    const bool noticeShown = std::ranges::any_of(notices, [](const auto& notice) { return notice->isVisible(); });
+    return !director().isChangingScene() && !noticeShown && popups().getLastPopup() == this;
 }
 
 void PopupAttendance::showClaimedCount() {
-    claimed_->setString(text(kGiftsClaimed, player().getAttendanceRewardValue()));
-}
-
-void PopupAttendance::setClosable(bool closable) {
-    cross_->setTouchEnabled(closable);
-    lockBackKey(!closable);
+    const int count = std::min(player().getAttendanceRewardValue(), shownUpTo_);
+    if (count != shownCount_) claimed_->setString(text(kGiftsClaimed, count));
+    shownCount_ = count;
 }
 
 void PopupAttendance::setAttendanceRewardAni() {
@@ -96,20 +113,6 @@ void PopupAttendance::setAttendanceRewardAni() {
 void PopupAttendance::setSlotEffect() {
     playSound("sounds/equipment.mp3");
     ui::landingSparks().addUnlessSavingBattery(todaysMark_->getParent());
-    runAction(act::after(0.1f, [this] { setReward(); }));
-}
-
-// The gift counts as claimed from the server's word that it has mailed it, in the write that follows that word: a game
-// closed before then sends the claim again under its name at the next opening, which the server answers as it did.
-void PopupAttendance::setReward() {
-    setClosable(true);
-    // A second board may have claimed it meanwhile.
-    if (player().getAttendanceRewardValue() >= player().getAttendanceValue()) return showClaimedCount();
-
-    const int day = player().getAttendanceRewardValue() + 1;
-    // The claim's answer sends the server the new counts.
-    const auto paid = [board = Weak<PopupAttendance>(this)] {
-        if (board) board->showClaimedCount();
-    };
-    gameServer().onPostAttendanceReward(player().getMainSceneLayer(), day, paid);
+    shownUpTo_ = kDays;
+    showClaimedCount();
 }

@@ -1,6 +1,8 @@
-// The board of the thirty days' gifts. While a gift is owed, opening it has the oldest one sent to the mail box.
+// The board of the thirty days' gifts. It only shows them: each day's gift is claimed in the write that takes the day,
+// and the board shows the day taken in this opening arriving.
 #pragma once
 
+#include "game/player/families/calendar.h"
 #include "game/ui/builders.h"
 #include "game/ui/custom_pop.h"
 
@@ -8,16 +10,19 @@ class PopupAttendance final : public Custom_Pop {
 private:
     void onInit() override;
     void setAttendanceList(Sprite* board);
+    /// The gifts that the server has mailed, as it answers.
     void showClaimedCount();
-    void setClosable(bool closable);
+    /// Whether the board is seen: no scene fades, and no popup or notice of the host covers it.
+    bool isInFront() const;
 
-    // The steps of a claim
+    // The steps of the day's gift arriving
     void setAttendanceRewardAni();
     void setSlotEffect();
-    void setReward();
 
-    C_Button* cross_ = nullptr;
     Label* claimed_ = nullptr;
     /// Null before the first day.
     Sprite* todaysMark_ = nullptr;
+    /// The day arriving counts among the gifts sent once its mark has landed.
+    int shownUpTo_ = family::Calendar::kBoardDays;
+    int shownCount_ = -1;
 };
