@@ -19,6 +19,7 @@
 #include "engine/files/file_system.h"
 #include "game/core/json_manager.h"
 #include "game/core/tables.h"
+#include "game/core/text.h"
 #include "game/core/xml_manager.h"
 #include "game/player/battle_in_play.h"
 #include "game/player/data_manager.h"
@@ -32,7 +33,7 @@
 namespace openings {
 
 /// Moments of an opening, in the order in which they come.
-enum class Moment : int { Opening, Answered, Board, TicketBox, Welcome, Video, After };
+enum class Moment : int { Opening, Answered, BoardArriving, Board, TicketBox, Welcome, Video, After };
 
 /// What the killer asks of the game's process, and what that process tells it.
 struct Witness {
@@ -60,6 +61,7 @@ constexpr int kNoKill = -1;
 constexpr int kFps = driver::Game::kFramesPerSecond;
 constexpr std::array kMomentNames{"before the server's answer",
                                   "between the answer and the boxes",
+                                  "while the check-in board's gift arrived",
                                   "with the check-in board up",
                                   "with the ticket's box up",
                                   "with the welcome box up",
@@ -69,7 +71,8 @@ constexpr std::array kMomentNames{"before the server's answer",
 /// Not a moment of the opening's own: the kill came there for want of the moment chosen.
 constexpr int kAtRest = static_cast<int>(kMomentNames.size()) - 1;
 /// Each mode's rounds are killed in these moments in turn.
-constexpr std::array kTicketMoments{Moment::Opening, Moment::Answered, Moment::Board, Moment::TicketBox, Moment::After};
+constexpr std::array kTicketMoments{Moment::Opening, Moment::Answered,  Moment::BoardArriving,
+                                    Moment::Board,   Moment::TicketBox, Moment::After};
 constexpr std::array kTimeMoments{Moment::Opening, Moment::Answered, Moment::Welcome, Moment::Video, Moment::After};
 /// A kill comes up to this many frames into its moment, or as the moment ends: a box stays until the player taps it,
 /// and the answers come within half a second, when the kill as they end finds the writes that they asked for on their
@@ -116,6 +119,9 @@ tap "OK"
 tap "popup_button_x.png"
 )";
 
+constexpr std::string_view kBoardCross = "popup_button_x.png";
+constexpr TextId kGiftsSent{"attendance", 40};
+
 /// A box of the opening, by a text that it shows and no other box does, and the button that closes it; none for the
 /// video, which ends by itself, and for the welcome box, whose button the player chooses.
 struct Box {
@@ -127,7 +133,7 @@ constexpr std::array kBoxes{
     Box{Moment::TicketBox, "Rewards taken", "OK"},
     Box{Moment::Welcome, "Welcome back", ""},
     Box{Moment::Board, "Check-in gift", "OK"},
-    Box{Moment::Board, "Daily Check-in", "popup_button_x.png"},
+    Box{Moment::Board, "Daily Check-in", kBoardCross},
     Box{Moment::Video, "There are no adverts here.", ""},
 };
 
@@ -186,10 +192,20 @@ private:
         }
         if (box_) {
             boxSeen_ = true;
-            return box_->moment;
+            return box_->moment == Moment::Board && boardGiftArrives() ? Moment::BoardArriving : box_->moment;
         }
         if (!answered()) return Moment::Opening;
         return boxSeen_ ? Moment::After : Moment::Answered;
+    }
+
+    /// Whether the board on top shows fewer gifts sent than check-ins: while the day's gift arrives, and until the
+    /// server's word that it has mailed it.
+    bool boardGiftArrives() const {
+        if (box_->button != kBoardCross) return false;
+        const int days = std::min(player().getAttendanceValue(), family::Calendar::kBoardDays);
+        return !std::ranges::any_of(driver::look(), [days](const driver::Sight& sight) {
+            return driver::shows(sight, text(kGiftsSent, days));
+        });
     }
 
     /// Whether the game has heard what the mode's opening asks: the day, or the time away.
@@ -278,7 +294,11 @@ Holdings holdingsOnDisk() {
             .ticketGiftsInAll = store->getIntegerForKey("ticket_gold_get_count_total"),
             .doubled = store->getIntegerForKey("offline_reward_admob_count"),
             .owesTimeAway = owesTimeAway(store->peek(driver::kOwedResultsKey)),
-            .day = store->getIntegerForKey("attendance_date")};
+            .day = store->getIntegerForKey("attendance_date"),
+            .checkIns = store->getIntegerForKey("attendance_value"),
+            .boardGiftsSent = store->getIntegerForKey("attendance_reward_value"),
+            .owesBoardGift = driver::owesOfMode(store->peek(driver::kOwedResultsKey),
+                                                battle_in_play::nameOf(battle_in_play::Mode::BoardGift))};
 }
 
 /// What the time away has paid the hero, as the game pays it: the experience of his level, and then the gold of the
@@ -383,6 +403,14 @@ std::int64_t Rounds::open(int moment, int delay, bool takesDouble) {
     return witness_.clock;
 }
 
+std::int64_t Rounds::boardDaysMailed() {
+    server::Database database(std::filesystem::path(options_.host.saveDir) / "server.sqlite");
+    return database.number(
+        "SELECT count(*) FROM claim JOIN account ON account.id = claim.account WHERE account.name = ? AND kind = "
+        "'board'",
+        readSave()->getStringForKey("user_name"));
+}
+
 std::vector<int> Rounds::handedOut() {
     server::Database database(std::filesystem::path(options_.host.saveDir) / "server.sqlite");
     auto rows = database.query(
@@ -475,6 +503,16 @@ Rounds::Outcome Rounds::play(Chance& chance) {
         lost.push_back(fmt::format("the save held {:.0f} {} where {:.0f} were owed", sum.held, sum.what, sum.owed));
     }
     if (held.owesTimeAway) lost.emplace_back("the time away was still owed at rest");
+    // Each day of the board taken has had its gift mailed once, and counted sent in the save.
+    const int boardDays = std::min(held.checkIns, family::Calendar::kBoardDays);
+    if (held.boardGiftsSent != boardDays) {
+        lost.push_back(fmt::format("the save counted {} of the board's gifts sent for {} of its days checked in",
+                                   held.boardGiftsSent, boardDays));
+    }
+    if (held.owesBoardGift) lost.emplace_back("a gift of the board was still owed at rest");
+    if (const auto mailed = boardDaysMailed(); mailed != boardDays) {
+        lost.push_back(fmt::format("the server mailed {} of the board's gifts for {} of its days", mailed, boardDays));
+    }
     outcome.lost = fmt::format("{}", fmt::join(lost, "; "));
     atRest_ = held;
     return outcome;

@@ -1,8 +1,9 @@
 // The rounds of zarvolun-kill that kill the game as it opens: on a new day with a gold ticket running, whose gift the
-// day owes, and after an hour away, whose seconds the server hands out. Each round opens the game and kills it at a
-// moment chosen in turn (before the server's answer, between the answer and the boxes, while a box is up or a video
-// plays, after the boxes), opens it again a little later, kills it again in every other round, and then plays it to
-// rest; the save it leaves must hold each gift and each second away paid once. The sums are exact.
+// day owes as it owes the check-in board's, and after an hour away, whose seconds the server hands out. Each round
+// opens the game and kills it at a moment chosen in turn (before the server's answer, between the answer and the
+// boxes, while the board's gift arrives, while a box is up or a video plays, after the boxes), opens it again a little
+// later, kills it again in every other round, and then plays it to rest; the save it leaves must hold each gift and
+// each second away paid once, and the server must have mailed each of the board's days once. The sums are exact.
 #pragma once
 
 #include <array>
@@ -36,6 +37,9 @@ struct Holdings {
     int doubled = 0;
     bool owesTimeAway = false;
     int day = 0;
+    int checkIns = 0;
+    int boardGiftsSent = 0;
+    bool owesBoardGift = false;
 };
 
 /// The rounds of one mode, each on the save that the round before left at rest.
@@ -60,6 +64,8 @@ private:
     std::int64_t open(int moment, int delay, bool takesDouble);
     /// The seconds away that the server has handed out since the last look, in turn.
     std::vector<int> handedOut();
+    /// The board's days whose gifts the server has mailed.
+    std::int64_t boardDaysMailed();
 
     std::string_view mode_;
     driver::Options options_;
