@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "reward_forms.h"
@@ -163,6 +164,32 @@ TEST_F(RewardTest, TheBoardPaysItsOwnGiftsAndNoMoreDaysThanThePlayerCame) {
     ASSERT_EQ(gifts.size(), 30u);
     for (const Json::Value& gift : gifts) {
         const int day = std::stoi(gift["post_title"].asString().substr(4));
+        EXPECT_EQ(gift["gift_type"], kCatalog.boardGifts[day - 1].type) << day;
+        EXPECT_EQ(gift["gift_value"], kCatalog.boardGifts[day - 1].amount) << day;
+    }
+}
+
+/// The days that a save trails are claimed together as it opens, each under a name of its own, and sent again under the
+/// same names while their answers are lost: each day is mailed once, whichever order the claims come in, and a name
+/// answers its own day alone.
+TEST_F(RewardTest, TheBoardsDaysClaimedTogetherUnderTheirOwnNamesAreEachMailedOnce) {
+    const Player player = newPlayer();
+    ASSERT_EQ(post("attendance_reward.php", player.form() + boardDay(1) + kKey), "attendance_reward_complete");
+    for (int day = 2; day <= 4; ++day) nextDay(player);
+    const auto claim = [&](int day, int named) {
+        return post("attendance_reward.php",
+                    player.form() + boardDay(day) + kKey +
+                        fmt::format("&{}=1735500000-{}", online_settings::kRequestIdField, named));
+    };
+    for (const int day : {3, 2, 4, 2, 4, 3}) EXPECT_EQ(claim(day, day), "attendance_reward_complete") << day;
+    EXPECT_EQ(claim(3, 2), "HTTP 400") << "the name of another day";
+
+    const Json::Value gifts = giftsOf(player);
+    ASSERT_EQ(gifts.size(), 4u);
+    std::set<int> days;
+    for (const Json::Value& gift : gifts) {
+        const int day = std::stoi(gift["post_title"].asString().substr(4));
+        EXPECT_TRUE(days.insert(day).second) << "day " << day << " mailed twice";
         EXPECT_EQ(gift["gift_type"], kCatalog.boardGifts[day - 1].type) << day;
         EXPECT_EQ(gift["gift_value"], kCatalog.boardGifts[day - 1].amount) << day;
     }
