@@ -1,7 +1,9 @@
 // Products, packages, the secret shop, boosts and crafting.
+#include <algorithm>
 #include <climits>
 
 #include "engine/scene/layer.h"
+#include "game/player/battle_in_play.h"
 #include "player_test.h"
 #include "support/stage.h"
 
@@ -378,3 +380,19 @@ TEST_F(Shop, ARecipeTakesItsMaterialsAndASaleRefundsAFifth) {
 }
 
 }  // namespace
+
+/// The board's gifts that a save of an earlier build left unclaimed are owed once an opening: a day that the server
+/// refuses, as one it has yet to see, is not owed again, with its words, each time the hub is built anew.
+TEST_F(Shop, TheBoardsGiftsThatAnEarlierBuildLeftAreOwedOnceAnOpening) {
+    const auto boardDaysOwed = [] {
+        return std::ranges::count_if(battle_in_play::resultsOwed(), [](const battle_in_play::OwedResult& owed) {
+            return owed.mode == battle_in_play::Mode::BoardGift;
+        });
+    };
+    player().setAttendanceValue(3);
+    player().oweBoardGiftsLeftByAnEarlierBuild();
+    EXPECT_EQ(boardDaysOwed(), 3);
+    for (const battle_in_play::OwedResult& owed : battle_in_play::resultsOwed()) battle_in_play::forgetResult(owed);
+    player().oweBoardGiftsLeftByAnEarlierBuild();
+    EXPECT_EQ(boardDaysOwed(), 0);
+}

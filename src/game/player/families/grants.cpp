@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "engine/host/device.h"
 #include "game/core/json_manager.h"
@@ -230,6 +231,7 @@ void Grants::payGoldTicketGiftOwedByAnEarlierBuild() {
 }
 
 void Grants::oweBoardGiftsLeftByAnEarlierBuild() {
+    if (std::exchange(boardCaughtUp_, true)) return;
     const int taken = std::min(with_.calendar.getAttendanceValue(), Calendar::kBoardDays);
     const int sent = std::max(with_.calendar.getAttendanceRewardValue(), 0);
     if (sent >= taken) return;

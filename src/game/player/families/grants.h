@@ -73,7 +73,8 @@ public:
     void payGoldTicketGiftOwedByAnEarlierBuild();
     /// Owes the board's gift of each day taken that a save of an earlier build left unclaimed, whose board claimed its
     /// day as it showed it: a board closed first left the day taken and its gift unsent. Each day is owed once, all of
-    /// them in one write, and the opening sends them; for the opening, once the player state is loaded.
+    /// them in one write, and the opening sends them; once an opening, as the player state is first loaded, so that a
+    /// day that the server refuses (not yet earned, as under a clock set back) is asked again only at the next opening.
     void oweBoardGiftsLeftByAnEarlierBuild();
 
     // The two outcomes of an ad that pays one dia
@@ -91,6 +92,8 @@ private:
     void grantDraw(int product);
 
     Siblings with_;
+    /// Whether this opening has owed what an earlier build left unclaimed.
+    bool boardCaughtUp_ = false;
 };
 
 }  // namespace family
