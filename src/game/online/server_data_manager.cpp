@@ -66,16 +66,27 @@ void C_SERVER_DATA_MANAGER::sendAndWait(Layer* layer, Exchange exchange) {
 }
 
 void C_SERVER_DATA_MANAGER::onHttpPost() {
+    // A reply is read only on a frame, and none runs in the background: one to a request that left before the game
+    // last went there tells the clock as it was then, as far behind as the game was away, and its failure tells
+    // nothing of the connection since. The request that the coming back sent answers for both.
+    const auto heeded = [this, asked = comeBacks_] { return asked == comeBacks_; };
     send({.script = "test2.php",
           .movesDoneFlag = false,
-          .onReply = onHttpRequestCompleted,
-          .onFailure = [](const HttpResponse&) { setServerClock(0); }});
+          .onReply =
+              [heeded](const std::string& reply) {
+                  if (heeded()) onHttpRequestCompleted(reply);
+              },
+          .onFailure =
+              [heeded](const HttpResponse&) {
+                  if (heeded()) setServerClock(0);
+              }});
 }
 
 void C_SERVER_DATA_MANAGER::onComeBack() {
     // The clock as the game left it is as far behind as the game was away: until the server tells it again, a new day
     // heard meanwhile waits for it, so that whether the gold ticket still runs, and owes the day's gift, is told by the
     // clock as it is, and every wait and boost reads the clock last told run on by the time away.
+    ++comeBacks_;
     player().comeBack();
     onHttpPost();
     // As an opening asks it: a day that turned meanwhile refills the tickets, the entries and the Pedlar.

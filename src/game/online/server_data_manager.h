@@ -295,6 +295,8 @@ private:
     online::StartAnswer onRequestRaidStart(int raid, const std::string& reply);
     void onRequestMyLevelRankingInfo(const std::string& reply);
 
+    /// How often the game has come back from the background: a clock asked before the latest is not heeded.
+    int comeBacks_ = 0;
     HeldReply generic_, firstRun_, events_, gameSetting_;
     std::array<HeldReply, kPostListCount> postLists_;
     HeldReply opponent_, endlessOpponent_, raidBoss_;
