@@ -5,6 +5,7 @@
 
 #include "engine/net/downloader.h"
 #include "game/core/build_settings.h"
+#include "game/core/name_info.h"
 #include "game/online/replies.h"
 #include "game/player/data_manager.h"
 #include "game/ui/popup_manager.h"
@@ -88,6 +89,9 @@ void C_SERVER_DATA_MANAGER::onComeBack() {
     // clock as it is, and every wait and boost reads the clock last told run on by the time away.
     ++comeBacks_;
     player().comeBack();
+    // And a day may have turned meanwhile: as an opening does, the game asks for it, once the clock is told again and
+    // with the hub in front; it waits, as an opening's board does, for the hub's tutorials.
+    if (player().getIsTutorialPop(NAMEINFO::kTutorialHubAfterBattle)) dayWaitsForClock_ = true;
     onHttpPost();
     // As an opening asks it: a day that turned meanwhile refills the tickets, the entries and the Pedlar.
     if (Layer* hub = hubLayer()) onPostPvpResetDate(hub);

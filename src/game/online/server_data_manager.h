@@ -311,7 +311,8 @@ private:
     bool m_bName = false;
     bool m_bGift = false;
     bool accountRequested_ = false;
-    /// A new day was named while no clock could be told, and waits for one.
+    /// A new day was named while no clock could be told, or may have turned while the game was in the background, and
+    /// waits for a clock.
     bool dayWaitsForClock_ = false;
     bool attendanceOnItsWay_ = false;
 };

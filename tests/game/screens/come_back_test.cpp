@@ -161,6 +161,9 @@ TEST_F(ComeBackTest, EveryCountReadsTheClockAfterTheBackground) {
              }
          }},
     };
+    // A day that turns while the game is away is taken as it comes back, and its check-in board would cover the counts:
+    // every day that these spells away reach is taken already.
+    player().setAttendanceDate(player().getAttendanceDate() + 30);
     for (const Count& count : counts) {
         for (const int away : {count.wait - 100, count.wait, count.wait + 100}) {
             SCOPED_TRACE(testing::Message() << count.what << ", away " << away << " s of " << count.wait);

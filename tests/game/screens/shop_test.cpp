@@ -558,10 +558,12 @@ TEST_F(ShopTest, ATicketPaysTheGiftOfItsPurchaseDayOnceThoughTheDayIsTakenAfterI
     for (const auto& [bought, fromMidnight, paidByTheCheckIn] : cases) {
         SCOPED_TRACE(bought);
         player().setGoldticketPossibleTime(player().getServerTime());
+        // Minimised until a few minutes before, and then left open across midnight: coming back takes the day as it is.
+        const std::int64_t buyAt = (game.now() / kDay + 1) * kDay + fromMidnight;
         game.background();
-        game.wait(static_cast<double>((game.now() / kDay + 1) * kDay + fromMidnight - game.now()));
+        game.wait(static_cast<double>(buyAt - 180 - game.now()));
         game.foreground();
-        game.wait(3);
+        game.idle(static_cast<double>(buyAt - game.now()));
         const int taken = game.saved("ticket_gold_get_count").asInt();
         const double diamonds = game.saved("dia").asDouble();
         open(kShopGoods);
