@@ -49,7 +49,9 @@ bool useBoostPotion(BoostKind kind, const BoostMessages& messages) {
     // An end that the boost could not keep would lose all of it: the potion is kept.
     if (!boost.takesAnotherHour(player().getServerTime())) return refuse(kNoLonger);
 
-    const bool wasRunning = boost.on.get();
+    // By the clock, as the potion's hour is added: the switch catches up only at its bar's next tick, and just back
+    // from the background it may still be on for a boost that ended while the game was away.
+    const bool wasRunning = boost.secondsLeft(player().getServerTime(), player().getLatestServerTime()) > 0;
     player().countDaily(DailyQuest::BoostUsed);
     boost.drink(player().getServerTime());
     player().setStatChange(true);

@@ -220,7 +220,7 @@ TEST_F(Bars, ABoostWaitsForAClockSetBackToComeForwardAgain) {
 
 /// A potion is refused in words, and kept, wherever the boost could not keep the end that it would give: without a
 /// clock, behind the latest clock read, and past the boost's longest end. Otherwise it starts the boost or lengthens
-/// it.
+/// it, as the clock tells, whatever its switch still says before its bar's next tick.
 TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
     constexpr int kNow = 1'800'000'000;
     struct Case {
@@ -230,6 +230,8 @@ TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
         unsigned end;
         TextId told;
         bool drunk;
+        /// The switch still on, as just back from the background.
+        bool switchedOn = false;
     };
     const Case cases[] = {
         {"no clock", 0, kNow, 0, {"main", 87}, false},
@@ -237,6 +239,7 @@ TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
         {"at the longest end", kNow, kNow, kNow + TimedBoost::kLongestBoost - 1800, {"pop_package", 78}, false},
         {"an hour short of it", kNow, kNow, kNow + TimedBoost::kLongestBoost - 3600, {"main", 95}, true},
         {"ended", kNow, kNow, kNow - 10, {"main", 96}, true},
+        {"ended, its switch still on", kNow, kNow, kNow - 10, {"main", 96}, true, true},
     };
     auto* panel = add(Layer::create());
     for (const Case& each : cases) {
@@ -246,7 +249,7 @@ TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
         player().setServerTime(each.clock);
         player().setIsServerConnect(each.clock > 0);
         player().vipBoost().end.set(each.end);
-        player().setIsVip(each.end > static_cast<unsigned>(kNow));
+        player().setIsVip(each.switchedOn || each.end > static_cast<unsigned>(kNow));
         player().addVipPotionValue(1 - player().getVipPotionValue());
         EXPECT_EQ(useBoostPotion(BoostKind::Vip, {.panel = panel}), each.drunk);
         EXPECT_TRUE(told(text(each.told)));
@@ -254,6 +257,8 @@ TEST_F(Bars, APotionIsRefusedAndKeptWhereverItsEndCouldNotBeKept) {
         if (!each.drunk) {
             EXPECT_EQ(player().getVipTime(), each.end);
         }
+        // Until its words have gone.
+        wait(10);
     }
 }
 
