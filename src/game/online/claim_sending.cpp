@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/director.h"
+#include "game/ui/popup_manager.h"
 
 bool ClaimWords::firstTold(bool inBox, const std::string& title, const std::string& message) const {
     return !told_ || told_->words.emplace(inBox, title, message).second;
@@ -10,11 +11,16 @@ bool ClaimWords::firstTold(bool inBox, const std::string& title, const std::stri
 
 void ClaimWords::box(const std::string& title, const std::string& message) const {
     if (!firstTold(true, title, message)) return;
-    if (!overTheScreen_ || !director().isFading()) return online::messageBox(title, message);
+    // Over the screen once it is seen whole: no scene fades, and the popup in front shows nothing arriving.
+    const auto screenIsBusy = [] {
+        const Custom_Pop* inFront = popups().getLastPopup();
+        return director().isFading() || (inFront && inFront->showsAnArrival());
+    };
+    if (!overTheScreen_ || !screenIsBusy()) return online::messageBox(title, message);
     static int waiting = 0;
     const std::string key = fmt::format("claim box {}", ++waiting);
-    director().overlay()->schedule(key, [title, message, key](float) {
-        if (director().isFading()) return;
+    director().overlay()->schedule(key, [title, message, key, screenIsBusy](float) {
+        if (screenIsBusy()) return;
         director().overlay()->unschedule(key);
         online::messageBox(title, message);
     });

@@ -55,6 +55,9 @@ public:
     virtual void initList(NAMEINFO::E_HELP_TYPE) {}
     virtual void setList(NAMEINFO::E_HELP_TYPE) {}
     virtual void setUpdate() {}
+    /// Whether the popup is still showing something arrive, which words over it would hide: a server's box that waits
+    /// for the screen waits for it too.
+    virtual bool showsAnArrival() const { return false; }
 
     bool onTouchBegan(const Touch&) override { return true; }
     // An override must call these two.

@@ -7,6 +7,10 @@
 #include "game/ui/custom_pop.h"
 
 class PopupAttendance final : public Custom_Pop {
+public:
+    /// Until the day taken in this opening has landed.
+    bool showsAnArrival() const override { return shownUpTo_ < family::Calendar::kBoardDays; }
+
 private:
     void onInit() override;
     void setAttendanceList(Sprite* board);
