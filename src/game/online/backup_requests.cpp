@@ -92,14 +92,19 @@ void C_SERVER_DATA_MANAGER::onHttpPostUserDataAutoSave() {
     afterItsWrite([this] { send(saveUpload()); });
 }
 
-void C_SERVER_DATA_MANAGER::onHttpPostUserDataSave(Layer* layer) {
-    afterItsWrite([this, layer = Weak(layer)] {
-        sendAndWait(layer, saveUpload(handler(&Self::onHttpRequestUserDataSaveCompleted), tellsFailure()));
+void C_SERVER_DATA_MANAGER::uploadSave(Layer* layer, std::function<void()> onKept) {
+    afterItsWrite([this, layer = Weak(layer), onKept = std::move(onKept)] {
+        sendAndWait(
+            layer,
+            saveUpload([this, onKept](const std::string& reply) { onHttpRequestUserDataSaveCompleted(reply, onKept); },
+                       tellsFailure()));
     });
 }
 
-void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string& reply) {
+void C_SERVER_DATA_MANAGER::onHttpRequestUserDataSaveCompleted(const std::string& reply,
+                                                               const std::function<void()>& onKept) {
     // Only the server's word that it has kept the save says so: a page in its place kept nothing.
+    if (reply == "user_data_save_complete" && onKept) onKept();
     if (!m_pLayer) return;
     readToken(reply, hubLayer(),
               {{"user_data_save_complete", kSaveUploaded},

@@ -60,7 +60,9 @@ public:
 
     // Backup and restore
     void onHttpPostUserDataAutoSave();
-    void onHttpPostUserDataSave(Layer* layer);
+    void onHttpPostUserDataSave(Layer* layer) { uploadSave(layer, {}); }
+    /// The same; `onKept` runs on the server's word that it has kept the save.
+    void uploadSave(Layer* layer, std::function<void()> onKept);
     void onPostGetBackupKey(Layer* layer);
     /// Restores the save that the code stands for: download, import, new identifier, restart at the loading scene.
     void onPostUserDataBackup(Layer* layer, const std::string& code);
@@ -271,7 +273,7 @@ private:
     void onRequestNameAndUuid(const std::string& reply);
     void onRequestNameCheck(const std::string& reply);
     void onRequestUserDataUpdate(const std::string& reply);
-    void onHttpRequestUserDataSaveCompleted(const std::string& reply);
+    void onHttpRequestUserDataSaveCompleted(const std::string& reply, const std::function<void()>& onKept);
     void onRequestGetBackupKey(const std::string& reply);
     void onRequestUserDataBackup(const std::string& reply);
     void onDownloaded(const std::string& archivePath, const std::string& member);

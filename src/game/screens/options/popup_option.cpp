@@ -35,10 +35,6 @@ void setDescription(Sprite* board) {
         .addTo(board);
 }
 
-void onPostUserDataSave() {
-    gameServer().onHttpPostUserDataSave(player().getMainSceneLayer());
-}
-
 void visitCommunity() {
     ui::openCommunityPage();
     player().countDaily(DailyQuest::CommunityPage);
@@ -125,9 +121,15 @@ C_Button* PopupOption::addEntry(Sprite* board, const Entry& entry, int place) {
 }
 
 void PopupOption::saveToServer() {
-    runAction(act::after(0, onPostUserDataSave));
-    saveRest_->begin();
-    showSaveRest(saveRest_->secondsLeft());
+    // The rest begins with the server's word that it has kept the save: an upload that failed, or that the server
+    // refused, spends none of it, and may be tried again at once.
+    runAction(act::after(0, [popup = Weak(this)] {
+        gameServer().uploadSave(player().getMainSceneLayer(), [popup] {
+            if (!popup) return player().setSaveTime(static_cast<unsigned>(player().stampTime()));
+            popup->saveRest_->begin();
+            popup->showSaveRest(popup->saveRest_->secondsLeft());
+        });
+    }));
 }
 
 void PopupOption::addRests(C_Button* saveEntry, C_Button* loadEntry) {
