@@ -76,6 +76,12 @@ TEST_F(ComeBackTest, EveryCountReadsTheClockAfterTheBackground) {
              open(E_POPUPLIST::Roulette);
          },
          inForm(Countdown::Minutes), [](std::int64_t) {}},
+        {"the Pedlar's video", 600,
+         [this](int now) {
+             player().setAdmobAdsTimeSecretShop(now);
+             open(E_POPUPLIST::SecretShop);
+         },
+         inForm(Countdown::Minutes), [](std::int64_t) {}},
         {"the rankings' refresh", PopupRanking::kRefreshSeconds,
          [this](int now) {
              player().setRankResetTime(static_cast<unsigned>(now));
