@@ -366,6 +366,18 @@ TEST_F(HubTest, BackFromTheBackgroundTheBoostAndTheVideoReadTheClock) {
     }
 }
 
+/// A clock that reads 0 while the game counts itself connected, as when the week's answer comes before the clock's just
+/// back from the background, tells no wait: the video is refused, and nothing is stamped.
+TEST_F(HubTest, TheVideoIsRefusedWhileTheClockReadsNothing) {
+    game.tap("Video");
+    game.wait(0.3);
+    player().setServerTime(0);
+    player().setIsServerConnect(true);
+    EXPECT_TRUE(tapSays("Yes", "need a connection"));
+    EXPECT_EQ(player().getUnityAdsDailyCount(), 0);
+    EXPECT_EQ(player().getUnityAdsTime(), 0u);
+}
+
 TEST_F(HubTest, TheVideoIsRefusedWithoutAConnectionAndAfterTheDaysLast) {
     game.tap("Video");
     game.wait(0.3);

@@ -29,7 +29,9 @@ FreeDiamonds::FreeDiamonds(C_Button* button, Node* hub)
 }
 
 void FreeDiamonds::take() {
-    if (!player().getIsServerConnect()) return ui::toast(hub_, kOffline, {.stay = 1.5f});
+    // A clock that reads 0, as just back from the background, is no connection either: the wait would be stamped at a
+    // clock that lies as far behind as the game was away.
+    if (!player().tellsTime()) return ui::toast(hub_, kOffline, {.stay = 1.5f});
     const auto spend = [this] {
         player().setUnityAdsDailyCount(1);
         coolDown_->begin();

@@ -47,7 +47,8 @@ void VideoButton::draw() {
 void VideoButton::take() {
     if (offer_.leftToday() < 1) return ui::toast(ui::hub(), offer_.noneLeft, {.box = {150, 30}});
     if (coolDown_->secondsLeft() > 0) return;
-    if (!player().getIsServerConnect()) return ui::toast(ui::hub(), shop::kOffline, {.box = {200, 50}});
+    // As every offer that needs the server: a clock that reads 0 tells no wait.
+    if (!player().tellsTime()) return ui::toast(ui::hub(), shop::kOffline, {.box = {200, 50}});
     if (!claimAdReward(offer_.reward, [this] { coolDown_->begin(); }))
         return service<MessageBoxes>().show(text(offer_.noVideoTitle), text(offer_.noVideo));
 
