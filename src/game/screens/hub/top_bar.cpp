@@ -21,6 +21,7 @@ HubTopBar::HubTopBar(Hub* hub) : hub_(hub), bar_(StatusBar::addTo(this, hub)) {
     nameTag_ = ui::place(make<NameTag>(hub)).at(ui::bottom(0, -25)).addTo(bar_);
     addGoldTicket();
 
+    updateAmounts();
     updateText();
     schedule(&HubTopBar::updateText, 1);
     // As often as a battle's: a gain that lands as a box shows it reaches the bar with the box.
@@ -47,7 +48,6 @@ void HubTopBar::updateAmounts() {
 }
 
 void HubTopBar::updateText() {
-    bar_->updateText();
     nameTag_->showName();
     showGoldTicket();
 }

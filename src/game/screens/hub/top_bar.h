@@ -17,7 +17,7 @@ private:
     void addShopButtons();
     void addGoldTicket();
 
-    /// Once a second.
+    /// The name and the ticket, once a second.
     void updateText();
     /// The level, experience and currencies alone, ten times a second.
     void updateAmounts();
