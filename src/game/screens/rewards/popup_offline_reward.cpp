@@ -38,7 +38,6 @@ void addCaption(C_Button* choice, TextId words, ui::TextSize size, float lift) {
 void PopupOfflineReward::onInit() {
     lockBackKey();
     shown_ = player().takeTimeAwayToShow();
-    unshown_ = shown_.unshown;
     const std::string earnings = text(kEarnings, player().getUserName(), shown_.seconds / 60,
                                       withCommas(shown_.experience), withCommas(shown_.gold));
 
@@ -60,11 +59,11 @@ void PopupOfflineReward::onInit() {
 void PopupOfflineReward::onEnter() {
     Custom_Pop::onEnter();
     // In sight: what it shows comes into the top bar, as the roulette's prize does as its wheel comes to rest.
-    player().landTimeAway(unshown_);
+    player().landTimeAway(shown_.unshown);
 }
 
 void PopupOfflineReward::onExit() {
-    player().landTimeAway(unshown_);
+    player().landTimeAway(shown_.unshown);
     Custom_Pop::onExit();
 }
 

@@ -15,8 +15,6 @@ private:
     void takeOnce();
     void takeTwice();
 
-    /// Paid already as the server answered.
+    /// Paid already as the server answered, with what of it the top bar does not show yet.
     family::TimeAway::Paid shown_;
-    /// What of it the top bar does not show yet.
-    family::TimeAway::Unshown unshown_;
 };
