@@ -113,7 +113,6 @@ void PopupRanking::startCountdown(Sprite* board) {
     // last drop by the whole period.
     CoolDown::addTo(this, {.seconds = kRefreshSeconds,
                            .begunAt = [] { return player().getRankResetTime(); },
-                           .store = [](int now) { player().setRankResetTime(static_cast<unsigned>(now)); },
                            .onCount = [this](int left) { showCountdown(left); },
                            .onOver = [this] { dropLists(); }});
 }
