@@ -26,7 +26,8 @@ public:
     /// For the claims that an opening sends again: each of them holds what they have told, which goes with the last.
     static ClaimWords ofOneOpening() { return ClaimWords(std::make_shared<Told>()); }
     /// For a claim that a screen comes with, as the check-in board with the day's: its box, heard while that screen's
-    /// scene fades in, comes once the scene is in front, over the screen, which takes no tap before.
+    /// scene fades in or the popup in front shows something arriving (`Custom_Pop::showsAnArrival`), comes once the
+    /// scene is in front and the arrival over, over the screen, which takes no tap before.
     static ClaimWords overTheScreen() {
         ClaimWords words;
         words.overTheScreen_ = true;
